@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds a release and starts the game on the demo league in the user's data folder.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+cd "$here"
+./scripts/deps.sh
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOR_TESTS=OFF -DKOR_BENCH=OFF >/dev/null
+cmake --build build-release -j "$(nproc)"
+
+data="${XDG_DATA_HOME:-$HOME/.local/share}/corvane"
+mkdir -p "$data"
+for f in fnames.txt lnames.txt; do
+  [ -f "$data/$f" ] || cp "data/$f" "$data/$f"
+done
+if [ -d data/demo ]; then
+  for f in data/demo/*; do
+    [ -e "$data/$(basename "$f")" ] || cp "$f" "$data/"
+  done
+fi
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display found: start it in a desktop session, or headless with: xvfb-run ./run.sh"
+  exit 1
+fi
+cd "$data"
+exec "$here/build-release/corvane" "$@"

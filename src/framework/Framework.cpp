@@ -1,0 +1,1 @@
+// Toolkit-neutral parts of the application framework.

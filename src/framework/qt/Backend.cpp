@@ -1,0 +1,2 @@
+// Qt implementation of the application framework.
+#include <QtGlobal>

@@ -1,0 +1,27 @@
+#pragma once
+
+// The one pseudo-random generator of the program: a linear congruential generator
+// (state × 214013 + 2531011) whose draws are bits 16..30 of the new state, 0..32767.
+// Seeded from the clock where fresh play is wanted; tests and benchmarks seed it through
+// SeedRandom so that a game can be replayed exactly.
+
+void SeedRandom(unsigned seed);
+void SeedRandomFromClock();
+
+// The next raw draw, 0..32767.
+int NextRandom();
+
+// r × x / 32768: a real in [0, x).
+double RandomReal(double x);
+
+// The whole part of r × n / 32768, computed in floating point, plus 1: 1..n (1 for n = 0).
+int RandomInt(int n);
+
+// Tests can replace the generator's draws by a scripted sequence (values 0..32767, used in
+// order, then the generator again). Passing nullptr ends the script.
+class IRandomSource {
+public:
+    virtual ~IRandomSource() = default;
+    virtual int Next() = 0;
+};
+void SetRandomSource(IRandomSource* source);

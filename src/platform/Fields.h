@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+class CFileStream;
+
+// Fixed-width fields of the league files. Writing: the value as decimal text (reals as
+// "%10.2f"), blanks appended, the first `width` characters kept, so every field is
+// left-justified and cut to its width. Reading: `width` bytes (fewer at the end of the file)
+// converted by the standard text-to-number rules: leading blanks skipped, conversion stops at
+// the first character that is not part of the number, an all-blank field reads 0.
+
+std::string IntField(long long value, int width);
+std::string RealField(double value, int width = 10);
+std::string TextField(std::string_view text, int width);
+
+int ParseIntField(std::string_view bytes);
+double ParseRealField(std::string_view bytes);
+std::string ParseTextField(std::string_view bytes);  // trailing blanks removed
+
+// The same on a stream at its current position.
+void WriteIntField(CFileStream& file, long long value, int width);
+void WriteRealField(CFileStream& file, double value, int width = 10);
+void WriteTextField(CFileStream& file, std::string_view text, int width);
+int ReadIntField(CFileStream& file, int width);
+double ReadRealField(CFileStream& file, int width = 10);
+std::string ReadTextField(CFileStream& file, int width);
+
+// The same at an absolute offset.
+void WriteIntFieldAt(CFileStream& file, long long offset, long long value, int width);
+void WriteRealFieldAt(CFileStream& file, long long offset, double value, int width = 10);
+void WriteTextFieldAt(CFileStream& file, long long offset, std::string_view text, int width);
+int ReadIntFieldAt(CFileStream& file, long long offset, int width);
+double ReadRealFieldAt(CFileStream& file, long long offset, int width = 10);
+std::string ReadTextFieldAt(CFileStream& file, long long offset, int width);
+
+// Field access inside a record already read into memory (offsets past the end read as blank).
+int IntAt(std::string_view record, size_t offset, int width);
+double RealAt(std::string_view record, size_t offset, int width = 10);
+std::string TextAt(std::string_view record, size_t offset, int width);
+void PutInt(std::string& record, size_t offset, long long value, int width);
+void PutReal(std::string& record, size_t offset, double value, int width = 10);
+void PutText(std::string& record, size_t offset, std::string_view text, int width);

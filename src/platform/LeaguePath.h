@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+// Every league file path is built here: data folder + league name + extension (with its dot).
+// Names and folders come from season.txt and dialogs, so they are checked before they reach a
+// path: a league name holds no separator, no "..", no control character; a data folder holds
+// no control character. A bad name raises CFileException.
+bool IsValidLeagueName(const std::string& name);
+bool IsValidDataFolder(const std::string& folder);
+
+// The data folder with its trailing separator ("" stays "", the current folder).
+std::string NormalizeDataFolder(const std::string& folder);
+
+std::string LeagueFilePath(const std::string& dataFolder, const std::string& leagueName, const std::string& extension);

@@ -1,0 +1,35 @@
+#include "platform/Prompt.h"
+
+#include "platform/FileStream.h"
+
+#include <cstdio>
+
+namespace {
+
+class ConsolePrompt : public IPrompt {
+public:
+    int Ask(const std::string& text, MessageButtons buttons, MessageIcon) override
+    {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        return buttons == MbYesNo || buttons == MbYesNoCancel ? IdYes : IdOk;
+    }
+};
+
+ConsolePrompt g_console;
+IPrompt* g_prompt = nullptr;
+
+}  // namespace
+
+void SetPrompt(IPrompt* prompt) { g_prompt = prompt; }
+
+IPrompt* CurrentPrompt() { return g_prompt ? g_prompt : &g_console; }
+
+int Prompt(const std::string& text, MessageButtons buttons, MessageIcon icon)
+{
+    return CurrentPrompt()->Ask(text, buttons, icon);
+}
+
+void ReportFileError(const CFileException& error)
+{
+    Prompt("A file error occurred while accessing " + error.Path() + ".\n" + error.Cause(), MbOk, MbIconStop);
+}

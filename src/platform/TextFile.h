@@ -1,0 +1,7 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Lines of a text file, with LF or CR LF line ends; the line ends are not kept.
+// Raises CFileException when the file cannot be opened.
+std::vector<std::string> ReadTextLines(const std::string& path);

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the program and runs the whole test suite (offscreen, no display needed).
+# With KOR_SANITIZE=1 it builds into build-sanitize with AddressSanitizer and UBSan.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/deps.sh
+jobs=$(nproc)
+if [ "${KOR_SANITIZE:-0}" = "1" ]; then
+  dir=build-sanitize
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOR_SANITIZE=ON -DKOR_BENCH=OFF >/dev/null
+else
+  dir=build
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$dir" -j "$jobs"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=0
+ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600

@@ -1,0 +1,64 @@
+#include "platform/Fields.h"
+#include "platform/FileStream.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+TEST(Fields, ReadsByTheStandardConversion)
+{
+    struct Case { const char* bytes; int expected; };
+    const Case cases[] = {
+        {"  12", 12}, {"12  ", 12}, {"12ab", 12}, {"-3  ", -3}, {"    ", 0}, {"", 0}, {"ab12", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseIntField(c.bytes), c.expected) << '"' << c.bytes << '"';
+}
+
+TEST(Fields, WritesLeftJustifiedAndCut)
+{
+    EXPECT_EQ(IntField(12345, 4), "1234");
+    EXPECT_EQ(IntField(-3, 4), "-3  ");
+    EXPECT_EQ(TextField("Al", 16), "Al" + std::string(14, ' '));
+    EXPECT_EQ(ParseTextField(TextField("Al", 16)), "Al");
+    EXPECT_EQ(RealField(7.5), "      7.50");
+    EXPECT_DOUBLE_EQ(ParseRealField(RealField(-12.25)), -12.25);
+}
+
+TEST(FileStream, ModesKeepOrEmptyTheFile)
+{
+    TempDir dir;
+    const std::string path = dir.File("x.dat");
+    try {
+        CFileStream missing(path, CFileStream::ModeRead);
+        FAIL() << "a missing file must raise";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.Path(), path);
+    }
+    {
+        CFileStream f(path, CFileStream::ModeCreate);
+        f.Write(std::string(100, ' '));
+    }
+    {
+        CFileStream f(path, CFileStream::ModeWrite);
+        WriteIntFieldAt(f, 10, 42, 4);
+    }
+    EXPECT_EQ(CFileStream::LengthOf(path), 100);
+    {
+        CFileStream f(path, CFileStream::ModeRead);
+        EXPECT_EQ(ReadIntFieldAt(f, 10, 4), 42);
+        f.Seek(98);
+        EXPECT_EQ(f.Read(10).size(), 2u);  // short read at the end
+        EXPECT_EQ(ReadIntFieldAt(f, 200, 4), 0);
+    }
+    {
+        CFileStream f(path, CFileStream::ModeWrite);
+        WriteIntFieldAt(f, 110, 7, 2);  // past the end: the gap becomes blanks
+    }
+    const std::string bytes = ReadWholeFile(path);
+    ASSERT_EQ(bytes.size(), 112u);
+    EXPECT_EQ(bytes.substr(100, 10), std::string(10, ' '));
+    {
+        CFileStream f(path, CFileStream::ModeCreate);
+    }
+    EXPECT_EQ(CFileStream::LengthOf(path), 0);
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+// A fresh folder under the system's temporary folder, removed with everything in it when the
+// object goes. Path() ends with a separator, ready to be a data folder.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& Path() const { return m_path; }
+    std::string File(const std::string& name) const { return m_path + name; }
+
+private:
+    std::string m_path;
+};
+
+// Whole-file helpers for byte-level tests.
+std::string ReadWholeFile(const std::string& path);
+void WriteWholeFile(const std::string& path, const std::string& bytes);
