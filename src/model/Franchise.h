@@ -1,0 +1,47 @@
+#pragma once
+#include "model/DraftPicks.h"
+#include "model/Team.h"
+
+// The state of a club's arena or relocation project: the part of a franchise that league
+// copies carry.
+struct CArenaProject {
+    int yearsLeft = 0;
+    int site = 0;  // team slot of the city of a relocation or new arena
+    int projCapacity = 0;
+    int projSuites = 0;
+    int projClubSeats = 0;
+    int projParking = 0;
+    int teamCost = 0;
+    int cityCost = 0;
+    int projCost = 0;
+    bool relocationApproved = false;
+    int payment = 0;
+    bool paymentDue = false;
+    int projStatus = 0;
+    bool projectLocked = false;
+    int projExtra = 0;
+    int projField = 0;
+};
+
+// Per club slot: the league's 33 pick tables, a club record and the project state. Large
+// (about 150 KB): kept in the league's heap array, never copied whole.
+class CFranchise : public CArenaProject {
+public:
+    static constexpr int kPickTables = 33;
+
+    int number = 0;  // carried
+    CDraftPicks draftPicks[kPickTables];
+    CTeam team;
+
+    CFranchise() = default;
+    CFranchise(const CFranchise&) = delete;
+    CFranchise& operator=(const CFranchise&) = delete;
+    ~CFranchise() = default;
+
+    // Copies the project and relocation state (yearsLeft .. projField) and nothing else.
+    CFranchise& CopyArenaProject(const CFranchise& other)
+    {
+        CArenaProject::operator=(other);
+        return *this;
+    }
+};

@@ -1,0 +1,353 @@
+#pragma once
+#include <string>
+
+#include "model/Rounding.h"
+
+class CStaffMember;
+
+// Counters of one simulated statistics block (regular season or playoffs). Field goals here
+// are two-pointers only and `rebounds` counts the rebounds that are not offensive.
+struct CStatLine {
+    int games = 0;
+    int minutes = 0;
+    int twosMade = 0;
+    int twosAttempted = 0;
+    int freeThrowsMade = 0;
+    int freeThrowsAttempted = 0;
+    int threesMade = 0;
+    int threesAttempted = 0;
+    int offensiveRebounds = 0;
+    int rebounds = 0;
+    int assists = 0;
+    int steals = 0;
+    int turnovers = 0;
+    int blocks = 0;
+    int fouls = 0;
+
+    // The fifteen counters in the order above (games = 0 ... fouls = 14), for code that walks
+    // them in file or game-line order.
+    static constexpr int kCount = 15;
+    static int CStatLine::* const kFields[kCount];
+    int& At(int i) { return this->*kFields[i]; }
+    int At(int i) const { return this->*kFields[i]; }
+};
+
+// Index of each per-game figure inside baseAverages, seasonAverages and playoffAverages.
+enum PlayerAverage : int {
+    kAvgMinutes = 0,
+    kAvgPoints,
+    kAvgRebounds,
+    kAvgAssists,
+    kAvgSteals,
+    kAvgBlocks,
+    kAvgOffRebounds,
+    kAvgTurnovers,
+    kAvgFouls,
+    kFieldGoalPct,
+    kThreePointPct,
+    kFreeThrowPct,
+    kAverageCount
+};
+
+// Index of each statistical rating inside statRatings and ratingGrades.
+enum StatRating : int {
+    kRating2ptScoring = 0,   // two-point attempts
+    kRating2ptShooting,      // two-point percentage
+    kRatingFtScoring,        // free-throw attempts
+    kRatingFtShooting,       // free-throw percentage
+    kRating3ptScoring,       // three-point attempts
+    kRating3ptShooting,      // three-point percentage
+    kRatingOffRebound,
+    kRatingDefRebound,
+    kRatingPassing,
+    kRatingStealing,
+    kRatingTurnovers,
+    kRatingBlocking,
+    kStatRatingCount
+};
+
+// Entries of baseDerived, seasonDerived and playoffDerived.
+enum DerivedEntry : int {
+    kDerivedOverAverage = 0,  // value over the league average per 48 minutes
+    kDerivedOutsideOffense = 4,
+    kDerivedDrivingOffense = 5,
+    kDerivedPostOffense = 6,
+    kDerivedTransitionOffense = 7,
+    kDerivedOutsideDefense = 8,
+    kDerivedDrivingDefense = 9,
+    kDerivedPostDefense = 10,
+    kDerivedTransitionDefense = 11,
+    kDerivedCount = 21
+};
+
+// One basketball player. A plain value record: copies are complete, member by member.
+// Team tables (teamInterest, offer*, teamTable) are indexed by team 0..32; salary-like
+// tables by contract year 1..6 (entry 0 unused and 0).
+class CPlayer {
+public:
+    static constexpr int kTeamSlots = 33;
+    static constexpr int kContractYears = 6;
+
+    // Identity
+    int gamesStarted = 0;  // regular-season starts; the 2-character field of the season line
+    int number = 1;
+    std::string lastName;
+    int injuryGames = 0;
+    int age = 22;
+    int id = 0;
+
+    // Base statistics (roster file): field goals include threes, rebounds are all rebounds.
+    int games = 0;
+    int minutes = 0;
+    int fieldGoalsMade = 0;
+    int fieldGoalsAttempted = 0;
+    int freeThrowsMade = 0;
+    int freeThrowsAttempted = 0;
+    int threesMade = 0;
+    int threesAttempted = 0;
+    int offensiveRebounds = 0;
+    int rebounds = 0;
+    int assists = 0;
+    int steals = 0;
+    int turnovers = 0;
+    int blocks = 0;
+    int fouls = 0;
+
+    // Game ratings: the eight offense/defense 1..9, clutch and consistency 1..3.
+    int outsideOffense = 1;
+    int outsideDefense = 1;
+    int drivingOffense = 1;
+    int drivingDefense = 1;
+    int postOffense = 1;
+    int postDefense = 1;
+    int transitionOffense = 1;
+    int transitionDefense = 1;
+    int clutch = 1;
+    int consistency = 1;
+
+    // Depth chart and status
+    int depthPG = 0;
+    int depthSG = 0;
+    int depthSF = 0;
+    int depthPF = 0;
+    int depthC = 0;
+    int active = 1;
+    int rosterExtra3 = 0;
+    std::string teamName;
+    int reportTeam = 0;  // carried and copied (the player report's team, counted from 1)
+    int reportSlot = 0;  // carried and copied (the player report's slot)
+
+    // Per-game figures, indexed by PlayerAverage.
+    double baseAverages[kAverageCount] = {};
+    double seasonAverages[kAverageCount] = {};
+    double playoffAverages[kAverageCount] = {};
+
+    // Values and derived ratings
+    double valuePerGame = 0;
+    double baseDerived[kDerivedCount] = {};
+    double seasonDerived[kDerivedCount] = {};
+    double playoffDerived[kDerivedCount] = {};
+    double ageAdjustedValue = 0;
+    int statRatings[kStatRatingCount] = {};
+    int ratingGrades[kStatRatingCount] = {};
+    int talent2 = 3;
+    int skill2 = 3;
+    int intangibles2 = 3;
+    int peakAge2 = 27;
+
+    // Contract (money in units of $10,000)
+    int salary[kContractYears + 1] = {};
+    int currentSalary = 0;
+    int factorCoach = 3;
+    int factorSecurity = 3;
+    int factorLoyalty = 3;
+    int factorWinning = 3;
+    int factorPlayingTime = 3;
+    int factorTradition = 3;
+    int seasonLineIndex = 0;
+    int playoffLineIndex = 0;
+    int draftRound = 0;
+    int draftPick = 0;
+    double statValue = 0;
+    int secondId = 0;  // carried and copied (the league draft sets it to the id)
+
+    // Simulated statistics
+    CStatLine season;
+    CStatLine playoff;
+
+    // Projections, flags, names and contract state
+    int campTeam = 0;
+    int talent = 3;
+    int skill = 3;
+    int intangibles = 3;
+    int peakAge = 27;
+    int rosterExtra2 = 0;
+    double freeAgentUrgency = 0;
+    int projectedSkill = 0;
+    int projectedTalent = 0;
+    int projectedIntangibles = 0;
+    bool randomizeYearsPro = true;
+    bool randomizeContract = true;
+    bool randomizeFactors = true;
+    bool randomizeProjections = true;
+    bool rookieContract = false;
+    bool hasBirdRights = false;
+    std::string fullName;
+    std::string position;
+    int contractRecord = 0;
+    int contractTeam = -1;
+    int previousTeam = -1;
+    int birdYears = 0;
+    int yearsPro = 0;
+    int contractYears = 0;
+    int contractTotal = 0;
+    int contractRemaining = 0;
+    int askedTotal = 0;
+    int contractYear = 0;
+    int agreedSalary[kContractYears + 1] = {};
+    int teamInterest[kTeamSlots] = {};
+    int askedYears = 0;
+    int askedSalary[kContractYears + 1] = {};
+    bool contractEnds = false;
+    int contractOwnerTeam = 0;
+    std::string contractOwner;
+    bool offerMade[kTeamSlots] = {};
+    int offerYears[kTeamSlots] = {};
+    int offerSalary[kTeamSlots][kContractYears + 1] = {};
+    int offerTotal[kTeamSlots] = {};
+    int chosenTeam = 0;
+    int teamTable[kTeamSlots] = {};
+    bool freeAgencySettled = false;
+    int campOrder = 0;  // carried and copied (training camp's order number)
+
+    CPlayer() = default;
+    CPlayer(const CPlayer&) = default;
+    CPlayer& operator=(const CPlayer&) = default;
+    ~CPlayer() = default;
+
+    // Accessors
+    std::string GetName() const { return fullName; }
+    void SetName(const std::string& name) { fullName = name; }
+    std::string GetPosition() const { return position; }
+    void SetPosition(const std::string& text) { position = text; }
+    std::string GetTeamName() const { return teamName; }
+    void SetTeamName(const std::string& name) { teamName = name; }
+    std::string GetLastName() const { return lastName; }
+
+    int GetInjuryGames() const { return injuryGames; }
+    int GetAge() const { return age; }
+    int GetGames() const { return games; }
+    int GetMinutes() const { return minutes; }
+    int GetFieldGoalsMade() const { return fieldGoalsMade; }
+    int GetFieldGoalsAttempted() const { return fieldGoalsAttempted; }
+    int GetFreeThrowsMade() const { return freeThrowsMade; }
+    int GetFreeThrowsAttempted() const { return freeThrowsAttempted; }
+    int GetThreesMade() const { return threesMade; }
+    int GetThreesAttempted() const { return threesAttempted; }
+    int GetOffensiveRebounds() const { return offensiveRebounds; }
+    int GetSteals() const { return steals; }
+    int GetTurnovers() const { return turnovers; }
+    int GetBlocks() const { return blocks; }
+    int GetDepthPG() const { return depthPG; }
+    int GetDepthSG() const { return depthSG; }
+    int GetDepthSF() const { return depthSF; }
+    int GetDepthPF() const { return depthPF; }
+    int GetDepthC() const { return depthC; }
+    int IsActive() const { return active; }
+    double GetAgeAdjustedValue() const { return ageAdjustedValue; }
+
+    void SetActive(int flag) { active = flag; }
+    void SetOutsideOffense(int rating) { outsideOffense = rating; }
+
+    // The age-adjusted value for kind 1, else the per-game value.
+    double GetValue(int kind) const { return kind == 1 ? ageAdjustedValue : valuePerGame; }
+
+    // A one-year contract at the minimum for his years in the league, unless he has one.
+    void SignMinimumContract();
+    static int MinimumSalary(int yearsInLeague);
+
+    // Value formulas
+    void CalcStatValue(int mode);
+    void CalcValuePerGame(int injuryGamesNow);
+    void CalcAgeAdjustedValue();
+    // Base counts of the player and a coach's orderings 4 to 8 (entries 1..5 of each).
+    void CalcCoachStatValue(int made, int attempted, int threes, int threesTried, int ftMade,
+                            int ftAttempted, int offReb, int reb, int ast, int stl, int to, int blk,
+                            const int* scoring, const int* shooting, const int* rebounding,
+                            const int* ballHandling, const int* defense);
+    // A coach's perception tables of talent, skill and intangibles, indexed by the level 1..5.
+    void CalcCoachAgeAdjustedValue(const int* talentView, const int* skillView,
+                                   const int* intangiblesView);
+
+    // The statistical value of base counts with field goals counted with threes.
+    static double StatValueOf(int made, int attempted, int threes, int ftMade, int ftAttempted,
+                              int reb, int offReb, int stl, int to, int blk, int ast);
+
+    // Derived ratings: each fills its entry of the base, season and playoff blocks.
+    void CalcOutsideOffense();
+    void CalcDrivingOffense();
+    void CalcPostOffense();
+    void CalcTransitionOffense();
+    void CalcOutsideDefense();
+    void CalcDrivingDefense();
+    void CalcPostDefense();
+    void CalcTransitionDefense();
+    void CalcAllDerivedRatings();  // the eight above, in the roster reader's order
+
+    // Per-game figures. Per-game setters take (divisor, count), a divisor of 0 counting as 1;
+    // percentage setters take (made, attempted), an attempted 0 counting as 1.
+    void SetBaseAvgMinutes(int divisor, int count);
+    void SetBaseAvgPoints(int games, int twos, int freeThrows, int threes);
+    void SetBaseAvgRebounds(int divisor, int count);
+    void SetBaseAvgAssists(int divisor, int count);
+    void SetBaseAvgSteals(int divisor, int count);
+    void SetBaseAvgBlocks(int divisor, int count);
+    void SetBaseFieldGoalPct(int made, int attempted);
+    void SetBaseThreePointPct(int made, int attempted);
+    void SetBaseFreeThrowPct(int made, int attempted);
+    void SetBaseAvgOffRebounds(int divisor, int count);
+    void SetBaseAvgTurnovers(int divisor, int count);
+    void SetBaseAvgFouls(int divisor, int count);
+
+    void SetSeasonAvgMinutes(int divisor, int count);
+    void SetSeasonAvgPoints(int games, int twos, int freeThrows, int threes);
+    void SetSeasonAvgRebounds(int divisor, int count);
+    void SetSeasonAvgAssists(int divisor, int count);
+    void SetSeasonAvgSteals(int divisor, int count);
+    void SetSeasonAvgBlocks(int divisor, int count);
+    void SetSeasonFieldGoalPct(int made, int attempted);
+    void SetSeasonThreePointPct(int made, int attempted);
+    void SetSeasonFreeThrowPct(int made, int attempted);
+    void SetSeasonAvgOffRebounds(int divisor, int count);
+    void SetSeasonAvgTurnovers(int divisor, int count);
+    void SetSeasonAvgFouls(int divisor, int count);
+
+    void SetPlayoffAvgMinutes(int divisor, int count);
+    void SetPlayoffAvgPoints(int games, int twos, int freeThrows, int threes);
+    void SetPlayoffAvgRebounds(int divisor, int count);
+    void SetPlayoffAvgAssists(int divisor, int count);
+    void SetPlayoffAvgSteals(int divisor, int count);
+    void SetPlayoffAvgBlocks(int divisor, int count);
+    void SetPlayoffFieldGoalPct(int made, int attempted);
+    void SetPlayoffThreePointPct(int made, int attempted);
+    void SetPlayoffFreeThrowPct(int made, int attempted);
+    void SetPlayoffAvgOffRebounds(int divisor, int count);
+    void SetPlayoffAvgTurnovers(int divisor, int count);
+    void SetPlayoffAvgFouls(int divisor, int count);
+
+    // All 36 per-game figures of this player from his three blocks.
+    void ComputeAverages();
+
+    // The twelve grades of statRatings as the scout perceives them.
+    void ComputeRatingGrades(CStaffMember scout);
+    // One rating value through one ordering (entries 1..5); quarter mode for percentages.
+    static int GradeRating(int value, const int* ordering, bool quarter);
+
+    // The twelve statistical ratings from the base statistics against the league maxima
+    // (bucket 0 of CLeagueData): 2PA, FTA, 3PA, ORB, DRB, AST, STL, TO, BLK rates.
+    void ComputeRatingsFromStats(int max2PA, int maxFTA, int max3PA, int maxORB, int maxDRB,
+                                 int maxAST, int maxSTL, int maxTO, int maxBLK);
+};
+
+// The per-game figures of players[0] .. players[count - 1] (a dialog's league array: 841).
+void ComputeAllPlayerAverages(CPlayer* players, int count);

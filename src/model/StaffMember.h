@@ -1,0 +1,61 @@
+#pragma once
+#include <string>
+
+// One coach, scout or general manager. Orderings are indexed orderings[k][e]: k = 0..7 for
+// the 1st to 8th ordering (talent, skill, intangibles, scoring, shooting, rebounding, ball
+// handling, defense), e = 1..5 holding a permutation of 1..5 (entry 0 stays 0). derived[k]
+// is the 1..7 rating of ordering k.
+class CStaffMember {
+public:
+    static constexpr int kOrderings = 8;
+    static constexpr int kRatings = 23;
+    static constexpr int kTeamSlots = 33;
+
+    int counters[6] = {};  // 1..4 career wins, losses, playoff seasons, titles; 5 season score
+    int scoutOfferTeam = -1;
+    int coachOfferTeam = -1;
+    int gmOfferTeam = -1;
+    int teamLinks[3] = {-1, -1, -1};
+    bool flag = false;
+    std::string name;
+    std::string status;
+    int age = 0;
+    int valueA = 0;  // the staff member's number
+    int valueB = 0;
+    std::string label;
+    int derived[kOrderings] = {3, 3, 3, 3, 3, 3, 3, 3};
+    int ratings[kRatings] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+    int orderings[kOrderings][6] = {{0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5},
+                                    {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5},
+                                    {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}};
+    int extra[3] = {};
+    bool extraFlags[6] = {};
+    double offerAmounts[kTeamSlots] = {};
+    double attractiveness[kTeamSlots] = {};
+
+    CStaffMember() = default;
+    CStaffMember(const CStaffMember&) = default;
+    CStaffMember& operator=(const CStaffMember&) = default;
+    virtual ~CStaffMember() = default;
+
+    void Reset();
+    void Randomize();
+    void DevelopYearly(int ageLimit);
+    void UpdateDerivedRatings();
+
+    // Among clubs 0..count-1 whose offers[i] equals key, the one this person finds most
+    // attractive (ties keep the lower club); -1 when none or when retiring or hired.
+    void ChooseScoutOffer(const int* offers, int key, int count);
+    void ChooseCoachOffer(const int* offers, int key, int count);
+    void ChooseGMOffer(const int* offers, int key, int count);
+    int ChooseOffer(const int* offers, int key, int count) const;
+
+    // One yearly step of a rating, within 1..max.
+    int DevelopRating(int value, int ageLimit, int max) const;
+
+    // 8 - (S + 2) / 2 where S is the ordering's distance from 1,2,3,4,5: 7 down to 1.
+    static int CalcDerivedRating(const int* ordering);
+    // Five distinct RandomInt(5) draws into entries 1..5, redrawn while it starts with 5 or
+    // ends with 1.
+    static void RandomOrdering(int* ordering);
+};
