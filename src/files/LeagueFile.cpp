@@ -1,0 +1,93 @@
+#include "files/LeagueFile.h"
+
+#include "model/Random.h"
+#include "platform/FileStream.h"
+#include "platform/LeaguePath.h"
+
+#include <algorithm>
+
+namespace {
+
+// Blanks are written in chunks of this size; the resulting files are the same as with one
+// buffer of the whole request.
+constexpr int kBlankChunk = 65536;
+
+void WriteBlanks(CFileStream& file, int n)
+{
+    static const std::string chunk(kBlankChunk, ' ');
+    while (n > 0) {
+        const int part = std::min(n, kBlankChunk);
+        file.Write(chunk.data(), static_cast<size_t>(part));
+        n -= part;
+    }
+}
+
+}  // namespace
+
+// Only files this program writes for a league. Four further names that belong to no league
+// file (".con", ".mis", ".fra", ".dea") are left alone: deleting a league must not take files
+// of the same name that something else put in the data folder.
+const char* const CLeagueFile::kLeagueFileExtensions[] = {
+    ".all", ".arf", ".awa", ".box", ".bud", ".cam", ".car", ".csm", ".dra", ".dta", ".dub",
+    ".frn", ".fro", ".fut", ".his", ".hof", ".lge", ".kie", ".sch", ".msc", ".own", ".pbp",
+    ".rec", ".roo", ".sal", ".sta", ".tra"};
+const int CLeagueFile::kLeagueFileExtensionCount =
+    static_cast<int>(sizeof(kLeagueFileExtensions) / sizeof(kLeagueFileExtensions[0]));
+
+CLeagueFile::CLeagueFile() : m_pProspects(new CPlayer[kProspects]) {}
+
+CLeagueFile::~CLeagueFile() { delete[] m_pProspects; }
+
+bool CLeagueFile::FileExists(const std::string& path) { return CFileStream::Exists(path); }
+
+void CLeagueFile::CreateBlankFile(const std::string& path, int n)
+{
+    CFileStream file(path, CFileStream::ModeCreate);
+    WriteBlanks(file, n);
+}
+
+void CLeagueFile::CreateBlankFilePair(const std::string& path, int n)
+{
+    if (FileExists(path))
+        return;
+    CFileStream file(path, CFileStream::ModeCreate);
+    WriteBlanks(file, n);
+    WriteBlanks(file, n);
+}
+
+void CLeagueFile::ExtendFile(const std::string& path, int n)
+{
+    CFileStream file(path, CFileStream::ModeReadWrite);
+    const int64_t length = file.Length();
+    const int add = std::max(n, 0);
+    // The final length first, so the file is whole even if the write is cut short.
+    file.SetLength(length + add);
+    file.Seek(length);
+    WriteBlanks(file, add);
+}
+
+void CLeagueFile::DeleteFileIfPresent(const std::string& path)
+{
+    if (FileExists(path))
+        CFileStream::Remove(path);
+}
+
+void CLeagueFile::DeleteLeagueFiles(const std::string& dataFolder, const std::string& leagueName)
+{
+    // Every path is built (and so checked) before the first file goes.
+    std::string paths[sizeof(kLeagueFileExtensions) / sizeof(kLeagueFileExtensions[0])];
+    for (int i = 0; i < kLeagueFileExtensionCount; ++i)
+        paths[i] = LeagueFilePath(dataFolder, leagueName, kLeagueFileExtensions[i]);
+    for (int i = 0; i < kLeagueFileExtensionCount; ++i)
+        DeleteFileIfPresent(paths[i]);
+}
+
+void CLeagueFile::DeleteLeagueFiles(const std::string& base)
+{
+    const size_t cut = base.find_last_of("/\\");
+    const std::string folder = cut == std::string::npos ? std::string() : base.substr(0, cut + 1);
+    const std::string league = cut == std::string::npos ? base : base.substr(cut + 1);
+    DeleteLeagueFiles(folder, league);
+}
+
+int LeagueFileRandomInt(int n) { return RandomInt(n); }

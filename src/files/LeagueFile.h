@@ -1,0 +1,148 @@
+#pragma once
+#include <string>
+
+#include "model/LeagueData.h"
+#include "model/Player.h"
+
+// The league files: one fixed-layout text file per kind of data, records at fixed byte
+// offsets, numbers as left-justified decimal text cut to their width. A CLeagueFile is built
+// for one job: the caller copies into it what is to be written (chiefly m_League), calls one or
+// more operations with full file paths, copies out what was read, and destroys it. No file
+// stays open between calls; a failed open raises CFileException, which the operations let
+// through to the command in progress.
+class CLeagueFile {
+public:
+    static constexpr int kNamePool = 1001;
+    static constexpr int kProspects = 97;
+    static constexpr int kScheduleMonths = 13;
+    static constexpr int kScheduleDays = 32;
+    static constexpr int kScheduleSlots = 17;
+    static constexpr int kTeamNames = 33;
+
+    CLeagueFile();
+    virtual ~CLeagueFile();
+    CLeagueFile(const CLeagueFile&) = delete;
+    CLeagueFile& operator=(const CLeagueFile&) = delete;
+
+    // First and last names of generated players, entries 1..1000 (entry 0 stays empty).
+    std::string m_strFirstNames[kNamePool];
+    std::string m_strLastNames[kNamePool];
+    // Work copy; WritePlayerContract writes the contract of the player assigned to it.
+    CPlayer m_Player;
+    // The prospect class, entries 1..96 used (97 records on the heap).
+    CPlayer* m_pProspects = nullptr;
+    // Schedule grids [month][day][slot]: game codes (visitor × 100 + home) and results.
+    int m_nScheduleCodes[kScheduleMonths][kScheduleDays][kScheduleSlots] = {};
+    int m_nScheduleResults[kScheduleMonths][kScheduleDays][kScheduleSlots] = {};
+    // The league the readers fill and the writers take their records from.
+    CLeagueData m_League;
+    // Team t's name in the roster file (t = 0..31); the caller fills it before WriteRosters.
+    std::string m_strTeamNames[kTeamNames];
+
+    // --- Common file operations ---
+    bool FileExists(const std::string& path);
+    // Creates (or empties) the file and fills it with n blanks.
+    void CreateBlankFile(const std::string& path, int n);
+    // Only when the file is missing: creates it with 2 × n blanks.
+    void CreateBlankFilePair(const std::string& path, int n);
+    // Appends n blanks; the new length is set before the blanks are written.
+    void ExtendFile(const std::string& path, int n);
+    void DeleteFileIfPresent(const std::string& path);
+    // Deletes every file of one league in its data folder. The name and folder are checked
+    // before they reach a path (a bad one raises CFileException and deletes nothing).
+    void DeleteLeagueFiles(const std::string& dataFolder, const std::string& leagueName);
+    // The same for data folder + league name in one string, split at its last separator.
+    void DeleteLeagueFiles(const std::string& base);
+    // The extensions that DeleteLeagueFiles removes, in its order.
+    static const char* const kLeagueFileExtensions[];
+    static const int kLeagueFileExtensionCount;
+
+    // --- Roster file (.dta) ---
+    static constexpr int kRosterInitialStart = 72001;
+    // The current rosters and pool from m_League and m_strTeamNames.
+    void WriteRosters(const std::string& path);
+    // The initial rosters and pool (league creation, the new-league draft), keeping the
+    // initial league line intact.
+    void WriteInitialRosters(const std::string& path);
+    // One section (start 0 current, 72,001 initial) into m_League's player array.
+    void ReadRosters(const std::string& path, int start);
+
+    // --- Statistics (.sta) and league averages (.avg) ---
+    void WriteSeasonStats(const std::string& path);
+    void WritePlayoffStats(const std::string& path);
+    void WriteTeamTotals(const std::string& path);
+    void WritePlayoffTeamTotals(const std::string& path);
+    // campLayout: the player array has 20 places per team (free agency to training camp).
+    void ReadSeasonStats(const std::string& path, bool campLayout);
+    void ReadPlayoffStats(const std::string& path);
+    void ReadTeamTotals(const std::string& path);
+    void ReadPlayoffTeamTotals(const std::string& path);
+    void WriteLeagueAverages(const std::string& path);
+    void ReadLeagueAverages(const std::string& path);
+
+    // --- Contracts (.sal) ---
+    // Every player of m_League; a scale above 1.0 counts as 1.0.
+    void WriteContracts(const std::string& path, double scale);
+    // m_Player's record, unscaled and without filling missing values.
+    void WritePlayerContract(const std::string& path);
+    void ReadContracts(const std::string& path, bool campLayout);
+
+    // --- Franchise, budget, project, award, off-season, off-court, career and prospect files ---
+    // Franchises (.frn, .arf, default.frn): clubs 0..99 of m_League; a blank city or arena
+    // name reads as "City n" / "Arena n" (n = slot + 1).
+    void ReadFranchises(const std::string& path);
+    void WriteFranchises(const std::string& path);
+    // Budgets (.bud, .dub): the reader fills clubs 0..100; the writer writes clubs first..last.
+    void ReadBudgets(const std::string& path);
+    void WriteBudgets(const std::string& path, int first, int last);
+    // Arena and relocation projects (.fut) of franchises 0..99; the flags are not stored.
+    void ReadFranchiseProposals(const std::string& path);
+    void WriteFranchiseProposals(const std::string& path);
+
+    // One season of the award history (.awa). Lists are indexed by place, 1..5 used.
+    struct CAwardRecord {
+        enum List : int {
+            kMostValuable = 0, kSixthMan, kDefensivePlayer, kRookieOfTheYear,
+            kPointsLeader, kReboundsLeader, kAssistsLeader, kStealsLeader, kBlocksLeader,
+            kLists
+        };
+        static constexpr int kFirstLeader = kPointsLeader;
+        std::string path;
+        int season = 0;
+        int ids[kLists][6] = {};
+        int teams[kLists][6] = {};
+        int values[kLists][6] = {};  // the five leader lists only (e.g. points per game × 100)
+        int finalsMvpId = 0;
+        int finalsMvpTeam = 0;
+        // Rows 1..4: champion, runner-up, champion's series wins, runner-up's series wins.
+        int finals[6] = {};
+    };
+    // A season before the file's first season raises CFileException and writes nothing.
+    void WriteAwards(const CAwardRecord& record);
+
+    // Off-season player file (.cam): slots 0..838 of m_League's players as records 0..838;
+    // the reader fills slots 0..839 from records 1..840 and sets campTeam from the camp slot.
+    // The blank file is made by CreateBlankCampFile (files/CampFile.h).
+    void WriteCampFile(const std::string& path);
+    void ReadCampFile(const std::string& path);
+
+    // Off-court ratings (.msc current, .csm initial): the writer writes slots 1..580, the
+    // reader updates slots 0..839. keepRandomized keeps the present values of every group whose
+    // randomize flag reads as set.
+    void WriteContractRatings(const std::string& path);
+    void ReadContractRatings(const std::string& path, bool keepRandomized);
+
+    // Career file (.car), players 0..580 with an id of 1 or more: the head of each record and
+    // the Hall of Fame mark.
+    void InitCareerFile(const std::string& path);
+    void ReadCareerFile(const std::string& path);
+    bool QualifiesForHallOfFame(const CPlayer& player) const;
+
+    // Prospect file (.kie, .roo): records 0..95 into m_pProspects[1..96].
+    void ReadProspectPool(const std::string& path);
+
+    // --- Schedule, league-header and stage fields ---
+};
+
+// 1..n from the shared generator (the contract writer draws missing factors with it).
+int LeagueFileRandomInt(int n);
