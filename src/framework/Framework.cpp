@@ -1,1 +1,10 @@
 // Toolkit-neutral parts of the application framework.
+#include "framework/Application.h"
+#include "framework/Backend.h"
+#include "framework/DC.h"
+#include "framework/Dialog.h"
+#include "framework/FrameWnd.h"
+#include "framework/Help.h"
+#include "framework/MessageBox.h"
+#include "framework/PropertySheet.h"
+#include "framework/Resources.h"
