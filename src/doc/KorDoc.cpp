@@ -1,0 +1,51 @@
+#include "doc/KorDoc.h"
+
+#include "game/Announcer.h"
+#include "game/GameEngine.h"
+#include "platform/FileStream.h"
+#include "platform/LeaguePath.h"
+
+#include <algorithm>
+
+CKorDoc::CKorDoc()
+    : m_pGeneralManagers(new CStaffMember[100]),
+      m_pScouts(new CStaffMember[100]),
+      m_pCoaches(new CStaffMember[100]),
+      m_pFrontOffices(new CFrontOffice[100]),
+      m_pStandings(new CTeamStanding[33]),
+      m_pDraftPicks(new CDraftPicks[33]),
+      m_pTeams(new CTeam[201])
+{
+    m_pGameEngine = new CGameEngine();
+    m_pAnnouncer = new CAnnouncer();
+}
+
+CKorDoc::~CKorDoc()
+{
+    delete[] m_pGeneralManagers;
+    delete[] m_pScouts;
+    delete[] m_pCoaches;
+    delete[] m_pFrontOffices;
+    delete[] m_pStandings;
+    delete[] m_pDraftPicks;
+    delete[] m_pTeams;
+}
+
+std::string CKorDoc::LeaguePath(const std::string& extension) const
+{
+    return LeagueFilePath(m_strDataFolder, m_strLeagueName, extension);
+}
+
+void CKorDoc::EnsureLeagueFile(const std::string& path, long long size)
+{
+    if (CFileStream::Exists(path))
+        return;
+    CFileStream file(path, CFileStream::ModeCreate);
+    // Blanks in chunks, so any size is served.
+    const std::string chunk(static_cast<size_t>(std::min<long long>(size, 300000)), ' ');
+    for (long long left = size; left > 0;) {
+        const long long n = std::min<long long>(left, static_cast<long long>(chunk.size()));
+        file.Write(chunk.data(), static_cast<size_t>(n));
+        left -= n;
+    }
+}

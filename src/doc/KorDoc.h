@@ -1,0 +1,143 @@
+#pragma once
+#include <string>
+
+#include "framework/FrameWnd.h"
+#include "model/DraftPicks.h"
+#include "model/LeagueData.h"
+#include "model/StaffMember.h"
+#include "model/Team.h"
+#include "model/TeamStanding.h"
+#include "transactions/FrontOffice.h"
+
+class CAnnouncer;
+class CGameEngine;
+namespace fw {
+class Wnd;
+}
+
+// One entry of the rotation table that game set-up builds for each side and position.
+struct RotationEntry {
+    int slot = 0;             // engine player slot; 0 = none
+    double playingTime = 0;   // entries 0 and 2 only
+    double score = 0;         // the ordering score the entry was chosen or sorted by
+    bool ranked = false;      // a backup whose depth value at the position is 1 to 4
+};
+
+// The document: owns the open league for the whole run. Per-team arrays are indexed by the
+// 0-based team index (team numbers in game codes are 1-based); arrays by side use 1 for the
+// visitor and 2 for the home team.
+class CKorDoc : public fw::Document {
+public:
+    static constexpr int kMonths = 13;
+    static constexpr int kDays = 32;
+    static constexpr int kSlots = 17;
+    using ScheduleGrid = int[kMonths][kDays][kSlots];
+
+    CKorDoc();
+    ~CKorDoc() override;
+    CKorDoc(const CKorDoc&) = delete;
+    CKorDoc& operator=(const CKorDoc&) = delete;
+
+    // ---- League name and files ----------------------------------------------------------
+    std::string GetLeagueName() const { return m_strLeagueName; }
+    void SetLeagueName(const std::string& name) { m_strLeagueName = name; }
+    // data folder + league name + extension, the name checked first.
+    std::string LeaguePath(const std::string& extension) const;
+    // Creates a missing file as `size` blanks; an existing file is left as it is.
+    static void EnsureLeagueFile(const std::string& path, long long size);
+
+    // ---- Members (construction values as commented) -------------------------------------
+    fw::Wnd* m_pPlayButton = nullptr;
+    bool m_bFirstRun = false;
+    CStaffMember* m_pGeneralManagers = nullptr;  // [100]
+    CStaffMember* m_pScouts = nullptr;           // [100]
+    CStaffMember* m_pCoaches = nullptr;          // [100]
+    CFrontOffice* m_pFrontOffices = nullptr;     // [100]
+    int m_nSavePlayByPlay[33] = {};
+    int m_nSaveBoxScores[33] = {};
+    int m_nGameSlot = 0;
+    int m_nStopDay = -1;
+    int m_nStopMonth = -1;
+    int m_bThreePointersOff = 0;
+    int m_bThreeFootRuleOff = 0;
+    std::string m_strSeasonFilePath;
+    CTeamStanding* m_pStandings = nullptr;  // [33]
+    ScheduleGrid m_nSchedule = {};
+    std::string m_strGameController[kMonths][kDays][kSlots];
+    ScheduleGrid m_nResults = {};
+    int m_nTeamFouls[3] = {};
+    int m_nOnCourt[3][6] = {};
+    int m_nOnCourtPosition[3][6] = {{0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}};
+    std::string m_strHomeTeam;
+    std::string m_strVisitorTeam;
+    int m_bHomeComputerCoach = 0;
+    int m_bVisitorComputerCoach = 0;
+    int m_bHomeAutoSubs = 0;
+    int m_bVisitorAutoSubs = 0;
+    int m_bGameInProgress = 0;
+    bool m_bVisitorRosterFull = false;
+    bool m_bHomeRosterFull = false;
+    bool m_bStageTextShown = false;
+    CGameEngine* m_pGameEngine = nullptr;  // freed by the view at shutdown
+    CAnnouncer* m_pAnnouncer = nullptr;    // freed by the view at shutdown
+    fw::Wnd* m_pAutoPlayButton = nullptr;
+    std::string m_strOnCourtController[33];
+    bool m_bGameOptionsShown = false;
+    int m_nCourtPlayers[11] = {};
+    double m_dSalaryCap = 35.5;
+    bool m_bPlayLoopRunning = false;
+    bool m_bStopRequested = false;
+    int m_bFinances = 0;
+    int m_bFreeAgency = 0;
+    int m_nShowBoxScore[33] = {};
+    bool m_bReceiveTradeOffers[32] = {};
+    int m_bFactorSalaries = 1;
+    bool m_bRostersEdited = false;
+    CDraftPicks* m_pDraftPicks = nullptr;  // [33]
+    int m_nStage = 0;
+    int m_bAssistantGM = 0;
+    int m_nInjuryNoticeTeam = -1;
+    int m_nInjuryNotifyGames = 0;
+    CTeam* m_pTeams = nullptr;  // [201]: 0..99 this season, 100..199 the previous one
+    bool m_bHasPlayoffSchedule = false;
+    int m_nFirstHumanTeam = 0;
+    bool m_bHomeInjuryCovered = false;
+    bool m_bVisitorInjuryCovered = false;
+    std::string m_strOffCourtController[33];
+    bool m_bVisitorHasNine = false;
+    bool m_bHomeHasNine = false;
+    CLeagueData m_League;
+    double m_dScoringFactor = 1.0;
+    bool m_bStaffEnabled = false;
+    bool m_bStaffHiringPending = false;
+    int m_nScoutingTeam = 0;
+    int m_nSeasonYear = 0;
+    int m_bCareerLeague = 0;
+    int m_nMaxGamesPlayed = 0;
+    int m_bComputerTrading = 0;
+    int m_nDay = 0;
+    int m_nMonth = 0;
+    int m_nTeamCount = 0;
+    std::string m_strTeamNames[33];
+    bool m_bRefreshLineups = true;
+    int m_nPlayByPlaySpeed = 95;
+    bool m_bSeasonOver = false;
+    int m_nInjuries = 0;
+    bool m_bTipOffDone = false;
+    std::string m_strDataFolder;
+    int m_nGameWork[775] = {};
+    bool m_bAutoPlayRequested = false;
+    int m_bHomeCourtAdvantage = 1;
+    RotationEntry m_Rotation[3][6][10] = {};
+    int m_bShowStatsAfterGame = 0;
+    int m_nGameType = 2;
+    int m_nAutoPlay = 0;
+    bool m_bScreenDrawn = true;
+    std::string m_strSelectedTeam;
+    std::string m_strLeagueName = "demo";
+
+    // Game-flow members the game screen and the commands share.
+    int m_bTeamsLocked = 0;                // a game has been set up
+    int m_nStarters[2][5] = {};
+    char m_rollHistory[31][100] = {};      // consistent-shooting marks of the game in progress
+};
