@@ -46,6 +46,20 @@ public:
     // Creates a missing file as `size` blanks; an existing file is left as it is.
     static void EnsureLeagueFile(const std::string& path, long long size);
 
+    // --- Start-up and season.txt ---
+
+    // --- League load, staff and front-office file, league save ---
+
+    // --- Game set-up: teams into the engine, bench check, lineups and rotation ---
+
+    // --- Next-game search ---
+
+    // --- Play loop, game-day figures, end of game ---
+
+    // --- Playoffs and the season summary ---
+
+    // --- Menu commands ---
+
     // ---- Members (construction values as commented) -------------------------------------
     fw::Wnd* m_pPlayButton = nullptr;
     bool m_bFirstRun = false;
