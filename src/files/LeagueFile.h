@@ -142,6 +142,18 @@ public:
     void ReadProspectPool(const std::string& path);
 
     // --- Schedule, league-header and stage fields ---
+    // Season grid of the schedule file (.sch) into m_nScheduleCodes/m_nScheduleResults
+    // [0..11][0..30][0..15]; the other entries stay as they were.
+    void ReadSchedule(const std::string& path);
+    bool HasScheduleResults(const std::string& path);
+    // The schedule file is longer than 72,000 bytes: it holds the playoff section.
+    bool HasPlayoffSchedule(const std::string& path);
+    // Year at 3,992 of the league header (.lge); 2000 when blank, zero or missing (the last
+    // after "Go to League Edit to set up your new league").
+    int GetLeagueStartYear(const std::string& path);
+    void SetLeagueStartYear(const std::string& path, int year);
+    // Off-season stage at 306,001 of the staff and front-office file (.fro).
+    void WriteOffseasonStage(const std::string& path, int stage);
 };
 
 // 1..n from the shared generator (the contract writer draws missing factors with it).
