@@ -266,6 +266,14 @@ public:
     void SignMinimumContract();
     static int MinimumSalary(int yearsInLeague);
 
+    // Salary of contract year 1..6; 0 for any other year (a stored year or length above 6
+    // never reads past the table).
+    int SalaryOfYear(int year) const;
+    // From salary, contractYears (L) and contractYear (C): contractTotal = years 1..L,
+    // contractRemaining = years C..L, currentSalary = year C, contractEnds = (C == L); only
+    // years 1..6 count.
+    void UpdateContractFigures();
+
     // Value formulas
     void CalcStatValue(int mode);
     void CalcValuePerGame(int injuryGamesNow);
