@@ -1,0 +1,139 @@
+#include "season/NextGame.h"
+
+#include "season/Standings.h"
+
+#include <memory>
+
+namespace {
+
+bool IsCalendarCell(int month, int day, int slot)
+{
+    return month >= 0 && month < kCalendarMonths && day >= 0 && day < 32 && slot >= 0 && slot < kCalendarDayCells;
+}
+
+const std::string& Label(const CNextGameState& doc)
+{
+    static const std::string kNone;
+    if (!IsCalendarCell(doc.month, doc.day, doc.gameSlot))
+        return kNone;
+    return doc.gameController[CalendarIndex(doc.month, doc.day, doc.gameSlot)];
+}
+
+const std::string* NameOf(const CNextGameState& doc, int team)
+{
+    return team >= 1 && team <= 33 ? &doc.teamName[team - 1] : nullptr;
+}
+
+// Steps shared by both searches once the cell of the next game is known.
+void SetUpFromCell(CNextGameState& doc, int code, int result)
+{
+    if (code == 0 || result != 0) {
+        // No unplayed game is left for this search.
+        doc.seasonOver = true;
+        doc.gameType = 2;
+    }
+    int visitor = code / 100;
+    int home = code % 100;
+    if (visitor < 1 || visitor > 33)
+        visitor = 1;
+    if (home < 1 || home > 33)
+        home = 2;
+    doc.visitorTeam = doc.teamName[visitor - 1];
+    doc.homeTeam = doc.teamName[home - 1];
+    const bool visitorComputer = doc.onCourtControl[visitor - 1] == "Computer";
+    const bool homeComputer = doc.onCourtControl[home - 1] == "Computer";
+    if (visitorComputer) {
+        doc.visitorComputer = 1;
+        doc.computerSubsVisitor = 1;
+    }
+    if (homeComputer) {
+        doc.homeComputer = 1;
+        doc.computerSubsHome = 1;
+    }
+    if (visitorComputer && homeComputer && doc.autoPlayRequested) {
+        doc.autoPlay = 1;
+    } else {
+        doc.autoPlay = 0;
+        doc.autoPlayRequested = false;
+    }
+    if (!Label(doc).empty())
+        ApplyGameController(doc);
+}
+
+void HonourStopRequest(CNextGameState& doc)
+{
+    if (!doc.stopRequested)
+        return;
+    doc.playLoopRunning = false;
+    doc.autoPlay = 0;
+    doc.autoPlayRequested = false;
+    if (doc.setAutoPlayCaption)
+        doc.setAutoPlayCaption("Auto Play Off");
+    doc.stopRequested = false;
+}
+
+}  // namespace
+
+void FindNextGame(CNextGameState& doc)
+{
+    if (doc.gameType != 4) {
+        doc.homeCourtAdvantage = 1;
+        if (doc.gameType == 2 || doc.gameType == 3) {
+            bool taken = false;
+            for (int m = 0; m < 12 && !taken; ++m)
+                for (int d = 0; d < 31 && !taken; ++d)
+                    for (int s = 0; s < 16 && !taken; ++s) {
+                        const int index = CalendarIndex(m, d, s);
+                        const int code = doc.schedule[index];
+                        if (code <= 0 || doc.gameResult[index] != 0)
+                            continue;
+                        if (doc.gameType == 3) {
+                            const std::string* visitor = NameOf(doc, code / 100);
+                            const std::string* home = NameOf(doc, code % 100);
+                            if (!(visitor && *visitor == doc.selectedTeam) && !(home && *home == doc.selectedTeam))
+                                continue;
+                        }
+                        doc.month = m;
+                        doc.day = d;
+                        doc.gameSlot = s;
+                        taken = true;
+                    }
+        }
+        int code = 0;
+        int result = 0;
+        if (IsCalendarCell(doc.month, doc.day, doc.gameSlot)) {
+            const int index = CalendarIndex(doc.month, doc.day, doc.gameSlot);
+            code = doc.schedule[index];
+            result = doc.gameResult[index];
+        }
+        SetUpFromCell(doc, code, result);
+    }
+    HonourStopRequest(doc);
+}
+
+void FindNextGameFromFile(CNextGameState& doc, const std::string& dataFolder, const std::string& leagueName)
+{
+    {
+        auto standings = std::make_unique<CStandings>();
+        CStandings::CPlayoffState state;
+        bool found = false;
+        standings->NextPlayoffGame(dataFolder, leagueName, state, doc.month, doc.day, doc.gameSlot, found);
+        int code = 0;
+        int result = 0;
+        if (doc.month >= 0 && doc.month < 14 && doc.day >= 0 && doc.day < 32 && doc.gameSlot >= 0 && doc.gameSlot < 17) {
+            code = standings->m_gameCode[doc.month][doc.day][doc.gameSlot];
+            result = standings->m_gameResult[doc.month][doc.day][doc.gameSlot];
+        }
+        SetUpFromCell(doc, code, result);
+    }
+    HonourStopRequest(doc);
+}
+
+void ApplyGameController(CNextGameState& doc)
+{
+    const std::string& label = Label(doc);
+    if (label == "Player")
+        doc.autoPlay = 0;
+    else if (label == "Computer")
+        doc.autoPlay = 1;
+}

@@ -1,0 +1,322 @@
+#include "season/NextGame.h"
+#include "season/Standings.h"
+#include "support/SeasonFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The document's members that the search works on, with their start values.
+struct FakeDoc {
+    std::vector<int> schedule = std::vector<int>(kCalendarCells, 0);
+    std::vector<int> gameResult = std::vector<int>(kCalendarCells, 0);
+    std::vector<std::string> gameController = std::vector<std::string>(kCalendarCells);
+    int month = 0, day = 0, gameSlot = 0;
+    int gameType = 2;
+    bool seasonOver = false;
+    std::string selectedTeam;
+    std::string teamName[33];
+    std::string onCourtControl[33];
+    std::string visitorTeam, homeTeam;
+    int visitorComputer = 0, homeComputer = 0, computerSubsVisitor = 0, computerSubsHome = 0;
+    int homeCourtAdvantage = 0;
+    int autoPlay = 0;
+    bool autoPlayRequested = false, playLoopRunning = false, stopRequested = false;
+    std::string caption = "Auto Play On";
+
+    FakeDoc()
+    {
+        for (int t = 0; t < 33; ++t) {
+            teamName[t] = t < 8 ? "Team " + std::to_string(t + 1) : "";
+            onCourtControl[t] = "Computer";
+        }
+    }
+
+    CNextGameState Bind()
+    {
+        return CNextGameState{
+            .schedule = schedule.data(),
+            .gameResult = gameResult.data(),
+            .gameController = gameController.data(),
+            .month = month,
+            .day = day,
+            .gameSlot = gameSlot,
+            .gameType = gameType,
+            .seasonOver = seasonOver,
+            .selectedTeam = selectedTeam,
+            .teamName = teamName,
+            .onCourtControl = onCourtControl,
+            .visitorTeam = visitorTeam,
+            .homeTeam = homeTeam,
+            .visitorComputer = visitorComputer,
+            .homeComputer = homeComputer,
+            .computerSubsVisitor = computerSubsVisitor,
+            .computerSubsHome = computerSubsHome,
+            .homeCourtAdvantage = homeCourtAdvantage,
+            .autoPlay = autoPlay,
+            .autoPlayRequested = autoPlayRequested,
+            .playLoopRunning = playLoopRunning,
+            .stopRequested = stopRequested,
+            .setAutoPlayCaption = [this](const std::string& text) { caption = text; },
+        };
+    }
+    void Find()
+    {
+        CNextGameState s = Bind();
+        FindNextGame(s);
+    }
+    void Set(int m, int d, int s, int code, int result = 0, const std::string& label = "")
+    {
+        schedule[CalendarIndex(m, d, s)] = code;
+        gameResult[CalendarIndex(m, d, s)] = result;
+        gameController[CalendarIndex(m, d, s)] = label;
+    }
+};
+
+}  // namespace
+
+TEST(NextGame, LeagueTypeTakesTheFirstUnplayedCellInCalendarOrder)
+{
+    FakeDoc doc;
+    doc.Set(0, 0, 0, 102, 99098);  // played
+    doc.Set(0, 3, 5, 304);
+    doc.Set(0, 1, 9, 506);
+    doc.Set(0, 1, 10, 0, 0);       // empty cell
+    doc.Find();
+    EXPECT_EQ(doc.month, 0);
+    EXPECT_EQ(doc.day, 1);
+    EXPECT_EQ(doc.gameSlot, 9);
+    EXPECT_EQ(doc.visitorTeam, "Team 5");
+    EXPECT_EQ(doc.homeTeam, "Team 6");
+    EXPECT_FALSE(doc.seasonOver);
+    EXPECT_EQ(doc.gameType, 2);
+    EXPECT_EQ(doc.homeCourtAdvantage, 1);
+}
+
+TEST(NextGame, CalendarEdges)
+{
+    // The last day of a month comes before the first of the next; month 12 is never scanned.
+    FakeDoc doc;
+    doc.Set(12, 0, 0, 102);
+    doc.Set(1, 0, 0, 304);
+    doc.Set(0, 30, 15, 708);
+    doc.Find();
+    EXPECT_EQ(doc.month, 0);
+    EXPECT_EQ(doc.day, 30);
+    EXPECT_EQ(doc.gameSlot, 15);
+    doc.Set(0, 30, 15, 708, 100099);
+    doc.Find();
+    EXPECT_EQ(doc.month, 1);
+    EXPECT_EQ(doc.day, 0);
+    // The last cell of September.
+    FakeDoc last;
+    last.Set(11, 30, 15, 201);
+    last.Find();
+    EXPECT_EQ(last.month, 11);
+    EXPECT_EQ(last.visitorTeam, "Team 2");
+}
+
+TEST(NextGame, FinishedSeasonKeepsTheLastCellAndEndsTheRegularSeason)
+{
+    FakeDoc doc;
+    doc.Set(2, 4, 1, 302);
+    doc.Find();
+    EXPECT_FALSE(doc.seasonOver);
+    doc.Set(2, 4, 1, 302, 101100);
+    doc.gameType = 3;
+    doc.selectedTeam = "Team 3";
+    doc.Find();
+    EXPECT_EQ(doc.month, 2);
+    EXPECT_EQ(doc.day, 4);
+    EXPECT_EQ(doc.gameSlot, 1);
+    EXPECT_TRUE(doc.seasonOver);
+    EXPECT_EQ(doc.gameType, 2);
+    EXPECT_EQ(doc.visitorTeam, "Team 3");
+    EXPECT_EQ(doc.homeTeam, "Team 2");
+}
+
+TEST(NextGame, EmptyCellNamesTeamsOneAndTwo)
+{
+    FakeDoc doc;
+    doc.month = 5;
+    doc.day = 6;
+    doc.Find();
+    EXPECT_TRUE(doc.seasonOver);
+    EXPECT_EQ(doc.visitorTeam, "Team 1");
+    EXPECT_EQ(doc.homeTeam, "Team 2");
+    // A code outside the team range: visitor 34 becomes team 1, home 5 stays.
+    FakeDoc bad;
+    bad.Set(0, 0, 0, 3405);
+    bad.Find();
+    EXPECT_EQ(bad.visitorTeam, "Team 1");
+    EXPECT_EQ(bad.homeTeam, "Team 5");
+    // A date that lies outside the tables reads as an empty cell.
+    FakeDoc wild;
+    wild.gameType = 1;
+    wild.month = 40;
+    wild.Find();
+    EXPECT_TRUE(wild.seasonOver);
+}
+
+TEST(NextGame, SingleTeamScheduleMatchesHomeOrVisitor)
+{
+    FakeDoc doc;
+    doc.gameType = 3;
+    doc.selectedTeam = "Team 7";
+    doc.Set(0, 0, 0, 102);
+    doc.Set(0, 2, 0, 1207);   // team 12 has no name; team 7 at home
+    doc.Set(0, 3, 0, 703);
+    doc.Find();
+    EXPECT_EQ(doc.day, 2);
+    EXPECT_EQ(doc.homeTeam, "Team 7");
+    doc.Set(0, 2, 0, 1207, 90080);
+    doc.Find();
+    EXPECT_EQ(doc.day, 3);
+    EXPECT_EQ(doc.visitorTeam, "Team 7");
+}
+
+TEST(NextGame, ExhibitionDoesNotScan)
+{
+    FakeDoc doc;
+    doc.gameType = 1;
+    doc.month = 0;
+    doc.day = 4;
+    doc.Set(0, 0, 0, 102);
+    doc.Set(0, 4, 0, 304);
+    doc.Find();
+    EXPECT_EQ(doc.day, 4);
+    EXPECT_EQ(doc.gameType, 1);
+    EXPECT_EQ(doc.visitorTeam, "Team 3");
+    doc.Set(0, 4, 0, 304, 99098);
+    doc.Find();
+    EXPECT_EQ(doc.gameType, 2);  // the cell was played: back to league games
+    EXPECT_TRUE(doc.seasonOver);
+}
+
+TEST(NextGame, AutoPlayFollowsWhoCoaches)
+{
+    struct Case {
+        const char* visitor;
+        const char* home;
+        bool requested;
+        int autoPlay;
+        bool requestedAfter;
+    };
+    const Case cases[] = {
+        {"Computer", "Computer", true, 1, true},
+        {"Computer", "Computer", false, 0, false},
+        {"Player", "Computer", true, 0, false},
+        {"Computer", "Player", true, 0, false},
+    };
+    for (const Case& c : cases) {
+        FakeDoc doc;
+        doc.onCourtControl[0] = c.visitor;
+        doc.onCourtControl[1] = c.home;
+        doc.autoPlay = 1;
+        doc.autoPlayRequested = c.requested;
+        doc.Set(0, 0, 0, 102);
+        doc.Find();
+        EXPECT_EQ(doc.autoPlay, c.autoPlay) << c.visitor << c.home << int(c.requested);
+        EXPECT_EQ(doc.autoPlayRequested, c.requestedAfter);
+        EXPECT_EQ(doc.visitorComputer, std::string(c.visitor) == "Computer" ? 1 : 0);
+        EXPECT_EQ(doc.computerSubsVisitor, doc.visitorComputer);
+        EXPECT_EQ(doc.homeComputer, std::string(c.home) == "Computer" ? 1 : 0);
+        EXPECT_EQ(doc.computerSubsHome, doc.homeComputer);
+    }
+    // A "Player" side leaves flags raised earlier as they were.
+    FakeDoc doc;
+    doc.onCourtControl[0] = "Player";
+    doc.visitorComputer = 1;
+    doc.Set(0, 0, 0, 102);
+    doc.Find();
+    EXPECT_EQ(doc.visitorComputer, 1);
+}
+
+TEST(NextGame, PerGameLabels)
+{
+    FakeDoc doc;
+    doc.onCourtControl[0] = "Player";
+    doc.onCourtControl[1] = "Player";
+    doc.Set(0, 0, 0, 102, 0, "Computer");
+    doc.Find();
+    EXPECT_EQ(doc.autoPlay, 1);
+    EXPECT_FALSE(doc.autoPlayRequested);
+
+    FakeDoc both;
+    both.autoPlayRequested = true;
+    both.Set(0, 0, 0, 102, 0, "Player");
+    both.Find();
+    EXPECT_EQ(both.autoPlay, 0);
+    EXPECT_TRUE(both.autoPlayRequested);
+}
+
+TEST(NextGame, StopRequestIsHonouredWhateverTheType)
+{
+    for (int type : {1, 2, 3, 4}) {
+        FakeDoc doc;
+        doc.gameType = type;
+        doc.stopRequested = true;
+        doc.playLoopRunning = true;
+        doc.autoPlay = 1;
+        doc.autoPlayRequested = true;
+        doc.Find();
+        EXPECT_FALSE(doc.stopRequested) << type;
+        EXPECT_FALSE(doc.playLoopRunning);
+        EXPECT_EQ(doc.autoPlay, 0);
+        EXPECT_FALSE(doc.autoPlayRequested);
+        EXPECT_EQ(doc.caption, "Auto Play Off");
+    }
+    // Playoff type: nothing else is touched by the scan.
+    FakeDoc doc;
+    doc.gameType = 4;
+    doc.Set(0, 0, 0, 102);
+    doc.Find();
+    EXPECT_EQ(doc.visitorTeam, "");
+    EXPECT_EQ(doc.homeCourtAdvantage, 0);
+}
+
+TEST(NextGame, FromFileFindsThePlayoffGame)
+{
+    SeasonFixture f;
+    for (int t = 0; t < 8; ++t)
+        f.AddTeam("Team " + std::to_string(t + 1), t / 2);
+    for (int a = 1; a <= 8; ++a)
+        for (int b = a + 1; b <= 8; ++b)
+            f.Results(a, b, 1, 0);
+    f.SetRule("1 team per conference", "1 of 1");
+    f.Write();
+    {
+        auto s = std::make_unique<CStandings>();
+        CLeagueStructure names;
+        s->LoadLeague(f.Folder(), f.league, names);
+        s->RankForPlayoffs(names);
+        s->WritePlayoffMatchups(f.SchedulePath(), s->m_nRounds, names.roundFormat);
+    }
+    FakeDoc doc;
+    doc.gameType = 4;
+    doc.autoPlayRequested = true;
+    doc.Set(12, 0, 0, 0, 0, "");
+    CNextGameState state = doc.Bind();
+    FindNextGameFromFile(state, f.Folder(), f.league);
+    EXPECT_EQ(doc.month, 12);
+    EXPECT_EQ(doc.day, 0);
+    EXPECT_EQ(doc.gameSlot, 0);
+    EXPECT_FALSE(doc.seasonOver);
+    EXPECT_EQ(doc.gameType, 4);
+    // Team 1 leads the East, team 5 the West; "1 of 1" puts the home-court team at home.
+    EXPECT_EQ(doc.visitorTeam, "Team 5");
+    EXPECT_EQ(doc.homeTeam, "Team 1");
+    EXPECT_EQ(doc.autoPlay, 1);
+
+    // Once the final is played the cell is no longer open: no game is left.
+    {
+        auto s = std::make_unique<CStandings>();
+        s->StorePlayoffResult(f.SchedulePath(), 0, 0, 5, 90, 0, 1, 100, 0);
+    }
+    FindNextGameFromFile(state, f.Folder(), f.league);
+    EXPECT_TRUE(doc.seasonOver);
+    EXPECT_EQ(doc.gameType, 2);
+}
