@@ -71,5 +71,97 @@ public:
     void SetGameIncome(int amount) { figures[kFigureGameIncome] = amount; }
 
     // ---- Team economics (franchise code) ----
+    // Team economics
+    // Where the finance lines live. The franchise file (.frn) and the budget file (.bud) fix
+    // the stored ones; the game lines hold one game's figures from its set-up to its end.
+    // Other members: incomeBaseA fixed revenue per game (thousands of dollars), incomeBaseB
+    // local TV, incomeBaseC local radio, expenseBaseA arena advertising, expenseBaseB arena
+    // sponsorship (dollars per game); teamReal the roster value; proposalMade the
+    // proposal-considered flag, proposalDraw the project years, proposalSite the proposal
+    // target (-1 none), proposalFlagB the project-granted flag.
+    static constexpr int kFigHomeGames = 1;          // season, .bud
+    static constexpr int kFigScoutSalary = 2;        // game, dollars
+    static constexpr int kFigCoachSalary = 3;        // game
+    static constexpr int kFigGMSalary = 4;           // game
+    static constexpr int kFigArenaExpense = 5;       // game (arena maintenance)
+    static constexpr int kFigMarketingExpense = 6;   // game
+    static constexpr int kFigOperatingExpense = 7;   // game
+    static constexpr int kFigArenaBase = kFigureGameIncome;  // hundreds of dollars per game, .frn
+    static constexpr int kFigMarketingBase = 9;      // hundreds of dollars per game, .frn
+    static constexpr int kFigOperatingBase = 10;     // hundreds of dollars per game, .frn
+    static constexpr int kFigTotalExpenses = 11;     // game
+    static constexpr int kFigSeasonExpenses = 12;    // season, .bud
+    static constexpr int kFigSeasonScout = 13;       // season, .bud
+    static constexpr int kFigSeasonCoach = 14;       // season, .bud
+    static constexpr int kFigSeasonGM = 15;          // season, .bud
+    static constexpr int kFigSeasonArena = 16;       // season, .bud
+    static constexpr int kFigSeasonMarketing = 17;   // season, .bud
+    static constexpr int kFigSeasonOperating = 18;   // season, .bud
+    static constexpr int kFigOwnerCap = 19;          // dollars, .frn
+    // seasonTotals: entries 0..10 one home game, 11..21 the season's sums of the same lines.
+    static constexpr int kTotTicketsSold = 0;
+    static constexpr int kTotTicketRevenue = 1;
+    static constexpr int kTotPayroll = 2;            // dollars per game
+    static constexpr int kTotSuitesSold = 3;
+    static constexpr int kTotClubSeatsSold = 4;
+    static constexpr int kTotParkingSold = 5;
+    static constexpr int kTotSuiteRevenue = 6;
+    static constexpr int kTotClubRevenue = 7;
+    static constexpr int kTotParkingRevenue = 8;
+    static constexpr int kTotConcessionRevenue = 9;
+    static constexpr int kTotGameRevenue = 10;
+    static constexpr int kTotSeason = 11;            // add to a game line's index: its season line
+    static constexpr int kTotSeasonRevenue = kTotGameRevenue + kTotSeason;
+    static constexpr int kPlayoffGame = 4;           // game type of a playoff game
+
+    // New franchise: arena, city ratings, finances, owner cap, in this order.
+    void InitArena();
+    void RandomizeCityRatings();
+    void InitFinances();
+    void GenerateFranchise(const class CFrontOffice& frontOffice);
+    // One game's expenses and gate.
+    void SumPayroll();
+    void SumPlayerValues();
+    void SetScoutSalary(const CStaffMember& scout);
+    void SetCoachSalary(const CStaffMember& coach);
+    void SetGMSalary(const CStaffMember& gm);
+    void SetOperatingExpense();
+    void SetArenaExpense();
+    void SetMarketingExpense();
+    void TotalExpenses(int gameType);
+    void AddGameExpenses();
+    // referenceValue = 15 × the league average player value; a value of 0 or less (a new
+    // league) counts the roster as average. A games per season of 0 or less leaves the record
+    // out of the demand.
+    void ComputeTicketSales(const CStaffMember& coach, double referenceValue, int wins, int losses,
+                            int gamesPerSeason, int visitorTeamValue);
+    void ComputeSuiteSales(const CStaffMember& coach, double referenceValue, int wins, int losses,
+                           int gamesPerSeason, int visitorTeamValue);
+    void ComputeClubSeatSales(const CStaffMember& coach, double referenceValue, int wins, int losses,
+                              int gamesPerSeason, int visitorTeamValue);
+    void ComputeParkingRevenue(double referenceValue);
+    void ComputeConcessionRevenue(double referenceValue);
+    void TotalRevenue();
+    void AddHomeGameRevenue();
+    void AddAwayGameRevenue();
+    // Season end, per team in this order (RunSeasonEnd runs all five).
+    void AdjustTeamValue();
+    void ComputeOwnerCap(const class CFrontOffice& frontOffice);
+    void DriftCityRatings(int lastSeasonRevenue);
+    void SetExpenseBases();
+    void AdjustOtherRevenue();
+    void RunSeasonEnd(int lastSeasonRevenue, const class CFrontOffice& frontOffice);
+    // Yearly computer repricing and arena depreciation.
+    void AdjustTicketPrice(const CStaffMember& coach, double referenceValue, int, int, int);
+    void AdjustSuitePrice(const CStaffMember& coach, double referenceValue, int, int, int);
+    void AdjustClubSeatPrice(const CStaffMember& coach, double referenceValue, int, int, int);
+    void AdjustConcessionPrice(double referenceValue);
+    void SetParkingPrice(double referenceValue);
+    void DepreciateArenaValue();
+    // Proposal test against a city: its political support, economy, fan support, cost of
+    // living, population, interest, competition, and the franchise's city cost.
+    void TestProposal(int political, int economy, int fan, int cost, int population, int interest,
+                      int competition, int cityCost);
+    void DrawProposalTerm();
     // ---- end of team economics ----
 };

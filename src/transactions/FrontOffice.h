@@ -1,0 +1,107 @@
+#pragma once
+#include <string>
+
+#include "model/StaffMember.h"
+
+class CPlayer;
+
+// Index convention of the money arrays (the same as CPlayer::salary):
+//   payroll[k], releasedPayments[k]: the season k seasons ahead, k = 0..6; k = 0 is the season
+//       of each player's current contract year, k = 1 the next season. Entry 0 is kept.
+//   offerSalary[j]: contract year j = 1..6 of the current offer; year 1 is the next season, so
+//       offerSalary[k] and payroll[k] describe the same season. Entry 0 is unused and 0.
+// The cap tests compare payroll[k] + offerSalary[k] for k = 1..5.
+//
+// Money: salaries, payrolls and the league cap in units of $10,000 (100 = one million); the
+// owner cap alone in units of $1,000, compared with ten times a payroll.
+
+// The front-office part of CFrontOffice: everything CopyOwnFields copies.
+struct CFrontOfficeFields {
+    static constexpr int kSeasons = 7;
+    static constexpr int kLeaguePlayers = 841;
+    static constexpr int kBargainYears = 11;
+
+    int payroll[kSeasons] = {};
+    int franchiseLosses = 0;  // the franchise's total losses (staff file)
+    int franchiseWins = 0;    // the franchise's total wins (staff file)
+    int rosterStrength = 0;   // SumRosterValues; kept in the staff file
+    int stabilityFigure = 0;  // one-digit figure of the staff firing and attractiveness rules
+    int offerTargets[3] = {-1, -1, -1};  // coach, scout, GM: pool index offered the job
+    bool jobOpen[3] = {};                // coach, scout, GM: the job must be filled
+    bool hiredThisPeriod[3] = {};        // coach, GM, scout: hired in this hiring period
+    int fireThresholds[3] = {};          // scout, coach, GM (the "appeals" of the staff file)
+    int seasonScores[3] = {};            // scout, coach, GM: last season scores
+    double positionStrength[6] = {};     // 1..5 PG, SG, SF, PF, C; entry 0 stays 0
+    int releasedPayments[kSeasons] = {}; // owed to released players, also counted in payroll
+    bool userOffers[3] = {};             // scout, coach, GM: the user's team has made an offer
+    int targetPlayer = -1;               // league player index 0..840 of the current offer
+    int offerTotal = 0;
+    int offerYears = 0;                  // 1..6
+    int offerSalary[kSeasons] = {};
+    int ownerFactor = 3;                 // 0..9, from the staff file
+    int teamIndex = 0;                   // 0..32
+    int bargainScale[kBargainYears] = {30, 39, 46, 49, 51, 57, 64, 70, 76, 89, 100};
+    bool midLevelUsed = false;
+    bool midLevelPending = false;
+    bool minimumExceptionUsed = false;
+    bool minimumExceptionPending = false;
+    int leagueCap = 0;                   // $10,000
+    int ownerCap = 0;                    // $1,000
+    int offerToPlayer[kLeaguePlayers] = {};  // first-year salary of this team's offer to each player
+};
+
+// One team's front office: a staff member with the team's payroll, caps, exceptions and offer
+// state. Every salary-cap rule a computer offer must pass lives here.
+class CFrontOffice : public CStaffMember, public CFrontOfficeFields {
+public:
+    static constexpr int kMidLevelSalary = 225;
+    static constexpr int kMinimumExceptionSalary = 110;
+    static constexpr int kStageFlagOffset = 19501;  // in the league's .roo file
+
+    CFrontOffice() = default;
+    CFrontOffice(const CFrontOffice&) = default;
+    CFrontOffice& operator=(const CFrontOffice&) = default;
+    ~CFrontOffice() override = default;
+
+    // Copies the front-office part of another front office; the staff base stays.
+    void CopyOwnFields(const CFrontOffice& other) { CFrontOfficeFields::operator=(other); }
+
+    // payroll[0..5] from the team's 15 players (20 in the camp layout) starting at
+    // players[firstSlot]; the caller's array must hold them.
+    void ComputePayrollByYear(const CPlayer* players, int firstSlot, bool campLayout);
+    // Sum of the age-adjusted values of the 12 players from firstSlot, negatives as 0,
+    // truncated; stored as the roster strength and returned.
+    int SumRosterValues(const CPlayer* players, int firstSlot);
+
+    // The current offer stays under the league cap in seasons 1..5. A player with 3 or more
+    // Bird years whose previous team is this team always fits and sets `bird` (never clears it).
+    bool FitsLeagueCap(const CPlayer& player, bool& bird) const;
+    // (payroll + offer) × 10 stays under the owner cap in seasons 1..5.
+    bool FitsOwnerCap(const CPlayer& player) const;
+    // Next season's payroll is over the league cap and the player has no Bird right.
+    bool IsOverCap(bool bird) const;
+
+    void SetLeagueCap(int cap) { leagueCap = cap; }
+    void SetOwnerCap(int cap) { ownerCap = cap; }
+
+    // The Mid Level Exception, else the Minimum Exception, else a one-year minimum contract.
+    void MakeOverCapOffer(const CPlayer& player);
+    // Lowers offerSalary[1] to what an over-cap team may still pay.
+    void AdjustOffer(const CPlayer& player);
+    // Minimum salary for the player's years in the league.
+    int MinimumSalary(const CPlayer& player) const;
+    // One season at 225 when offerSalary[1] >= 225 and the exception is unused.
+    bool UseMidLevelException(const CPlayer& player);
+    // One season at 110 when offerSalary[1] >= 110, the Mid Level Exception is used and this
+    // one is not.
+    bool UseSmallException(const CPlayer& player);
+
+    // Marks the end of staff hiring in the league's .roo file ("1" at byte 19501). The file is
+    // never created here: with no prospect file there is no stage to mark, and false is returned.
+    static bool SetStageFlag(const std::string& rooPath);
+    // True unless the byte reads as the number 1; a missing file reports clear.
+    static bool IsStageFlagClear(const std::string& rooPath);
+
+private:
+    void MakeOneSeasonOffer(int amount);
+};
