@@ -6,6 +6,7 @@
 #include "platform/Progress.h"
 
 #include <algorithm>
+#include <limits>
 
 // Contract file (.sal): a 500-byte slot per permanent player id from byte 2,001. The slot
 // opens with the contract record (offsets 0..38); the salary cells of career years -3..30 lie
@@ -85,11 +86,12 @@ std::string BuildHead(const CPlayer& p, const ContractHead& h)
 }
 
 // Salary of contract year j lies in the cell of career year yearsPro - length + j - 1. The
-// cells that fall within the slot's salary area are written as one run.
-void WriteSalaryCells(CFileStream& file, long long slot, const CPlayer& p, double scale)
+// cells that fall within the slot's salary area form one run, built in `cells` (empty when no
+// cell fits); returns the career year of the first.
+int BuildSalaryCells(const CPlayer& p, double scale, std::string& cells)
 {
     const int length = ContractField(p.contractYears);
-    std::string cells;
+    cells.clear();
     int firstYear = 0;
     for (int j = 1; j <= length; ++j) {
         const int year = p.yearsPro - length + j - 1;
@@ -99,11 +101,57 @@ void WriteSalaryCells(CFileStream& file, long long slot, const CPlayer& p, doubl
             firstYear = year;
         PutInt(cells, cells.size(), static_cast<long long>(p.salary[j] * scale), kCellWidth);
     }
-    if (cells.empty())
-        return;
-    file.Seek(slot + kCellBase + kCellWidth * firstYear);
-    file.Write(cells);
+    return firstYear;
 }
+
+long long CellOffset(int careerYear) { return kCellBase + kCellWidth * careerYear; }
+
+// The file image that WriteContracts patches in memory: the records that lie within the file
+// as it is are written back with one write; a record beyond its end (an id newer than the
+// last lengthening) is written directly, which grows the file with blanks as it goes.
+class ContractImage {
+public:
+    ContractImage(CFileStream& file) : m_file(file)
+    {
+        m_file.Seek(0);
+        m_data = m_file.Read(static_cast<size_t>(m_file.Length()));
+    }
+
+    void Put(long long offset, const std::string& bytes)
+    {
+        if (bytes.empty())
+            return;
+        m_file.Seek(offset);
+        m_file.Write(bytes);
+    }
+
+    // Every write of one slot goes the same way, so later records still win over earlier ones
+    // of the same slot.
+    bool Holds(long long slot) const { return slot + kCellBase + kCellWidth * (kLastCareerYear + 1) <= static_cast<long long>(m_data.size()); }
+
+    void Patch(long long offset, const std::string& bytes)
+    {
+        if (bytes.empty())
+            return;
+        m_data.replace(static_cast<size_t>(offset), bytes.size(), bytes);
+        m_lo = std::min(m_lo, offset);
+        m_hi = std::max(m_hi, offset + static_cast<long long>(bytes.size()));
+    }
+
+    void Flush()
+    {
+        if (m_lo >= m_hi)
+            return;
+        m_file.Seek(m_lo);
+        m_file.Write(std::string_view(m_data).substr(static_cast<size_t>(m_lo), static_cast<size_t>(m_hi - m_lo)));
+    }
+
+private:
+    CFileStream& m_file;
+    std::string m_data;
+    long long m_lo = std::numeric_limits<long long>::max();
+    long long m_hi = 0;
+};
 
 void CheckId(const std::string& path, const CPlayer& p)
 {
@@ -128,6 +176,8 @@ void CLeagueFile::WriteContracts(const std::string& path, double scale)
             CheckId(path, players[k]);
 
     CFileStream file(path, CFileStream::ModeReadWrite);
+    ContractImage image(file);
+    std::string cells;
     for (int k = 0; k < kEntries; ++k) {
         ProgressPos(ProgressStep(k));
         const CPlayer& p = players[k];
@@ -135,20 +185,31 @@ void CLeagueFile::WriteContracts(const std::string& path, double scale)
         FillMissing(head, p.randomizeProjections);
         // Every player without a name shares slot 0.
         const long long slot = SlotOffset(p.fullName.empty() ? 0 : p.id);
-        file.Seek(slot);
-        file.Write(BuildHead(p, head));
-        WriteSalaryCells(file, slot, p, scale);
+        const int firstYear = BuildSalaryCells(p, scale, cells);
+        if (image.Holds(slot)) {
+            image.Patch(slot, BuildHead(p, head));
+            image.Patch(slot + CellOffset(firstYear), cells);
+        } else {
+            image.Put(slot, BuildHead(p, head));
+            image.Put(slot + CellOffset(firstYear), cells);
+        }
     }
+    image.Flush();
 }
 
 void CLeagueFile::WritePlayerContract(const std::string& path)
 {
     const CPlayer& p = m_Player;
     CheckId(path, p);
+    std::string cells;
+    const int firstYear = BuildSalaryCells(p, 1.0, cells);
     CFileStream file(path, CFileStream::ModeReadWrite);
     file.Seek(SlotOffset(p.id));
     file.Write(BuildHead(p, HeadOf(p)));
-    WriteSalaryCells(file, SlotOffset(p.fullName.empty() ? 0 : p.id), p, 1.0);
+    if (!cells.empty()) {
+        file.Seek(SlotOffset(p.fullName.empty() ? 0 : p.id) + CellOffset(firstYear));
+        file.Write(cells);
+    }
 }
 
 void CLeagueFile::ReadContracts(const std::string& path, bool campLayout)

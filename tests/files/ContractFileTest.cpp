@@ -448,6 +448,26 @@ TEST(ContractFile, IdsBeyondTheEndGrowTheFileOrReadBlank)
     EXPECT_EQ(f.Players()[3].contractYears, 0);
 }
 
+TEST(ContractFile, RecordAcrossTheEndOfAShortFile)
+{
+    LeagueFileFixture f;
+    const std::string path = f.dir.File("short.sal");
+    WriteWholeFile(path, std::string(Slot(5) + 100, 'H'));
+    f.Players()[1] = ContractPlayer(4);
+    f.Players()[2] = ContractPlayer(5);
+    f.Players()[3] = ContractPlayer(5);  // the later record of a slot wins
+    f.Players()[3].salary[1] = 777;
+    f.lf->WriteContracts(path, 1.0);
+    const std::string file = ReadWholeFile(path);
+    EXPECT_EQ(file.size(), Slot(5) + 100);  // written in place, never cut
+    EXPECT_EQ(Bytes(file, Slot(4) + 59, 12), "100 110 121 ");
+    EXPECT_EQ(Bytes(file, Slot(4) + 175, 325), std::string(325, 'H'));  // player 3's awards
+    EXPECT_EQ(Bytes(file, Slot(5) + 39, 20), std::string(20, 'H'));
+    EXPECT_EQ(Bytes(file, Slot(5) + 59, 12), "777 110 121 ");
+    f.lf->ReadContracts(path, false);
+    EXPECT_EQ(f.Players()[2].contractTotal, 777 + 110 + 121);
+}
+
 TEST(ContractFile, ShowsProgressInFortySteps)
 {
     ContractFixture f;
