@@ -1,0 +1,612 @@
+#include "game/GameEngine.h"
+
+#include <cmath>
+#include <new>
+
+#include "model/Random.h"
+
+using namespace game_terms;
+
+namespace {
+
+// Common form of a weighted pick: the slot i (1..5) whose interval (C(i-1), Ci] of the
+// cumulative weights holds u; 0 when none does.
+int SlotHolding(const double (&w)[6], double u)
+{
+    double bound = 0;
+    for (int i = 1; i <= 5; ++i) {
+        const double next = bound + w[i];
+        if (bound < u && u <= next)
+            return i;
+        bound = next;
+    }
+    return 0;
+}
+
+double SumOf(const double (&w)[6])
+{
+    double total = 0;
+    for (int i = 1; i <= 5; ++i)
+        total += w[i];
+    return total;
+}
+
+}  // namespace
+
+CGameEngine::CGameEngine()
+{
+    SeedRandomFromClock();
+    m_pPlayers = new (std::nothrow) CPlayer[kPlayerSlots];
+    m_pRatings = new (std::nothrow) CPlayerGameRatings[kPlayerSlots];
+    m_pTeamRatings = new (std::nothrow) CTeamGameRatings[3];
+    m_pLines = new (std::nothrow) CPlayerGameLine[kPlayerSlots];
+    for (CStaffMember*& group : m_pStaff)
+        group = new (std::nothrow) CStaffMember[kStaffRecords];
+}
+
+CGameEngine::~CGameEngine()
+{
+    delete[] m_pPlayers;
+    delete[] m_pRatings;
+    delete[] m_pTeamRatings;
+    delete[] m_pLines;
+    for (CStaffMember* group : m_pStaff)
+        delete[] group;
+}
+
+// ---- Clock and periods ---------------------------------------------------------------------
+
+void CGameEngine::NextPeriod()
+{
+    ++m_nPeriod;
+    m_nClock = m_nPeriod <= 4 ? 720 : 300;
+}
+
+void CGameEngine::RunClock(bool shortEvent, int playType)
+{
+    int seconds;
+    if (shortEvent) {
+        seconds = RandomInt(3);
+    } else if (playType == kFastBreak) {
+        seconds = RandomInt(3) + 2;
+    } else {
+        const double v = m_dPace / 2 + RandomReal(m_dPace);
+        seconds = static_cast<int>(std::floor(v + 0.5));
+        if (seconds == static_cast<int>(m_dPace))
+            seconds = RandomInt(21) + 3;
+    }
+
+    m_nClock -= seconds;
+    bool ended = false;
+    if (m_nClock <= 0) {
+        NextPeriod();
+        m_bPeriodOver = true;
+        ended = true;
+    }
+    // A short event never ends the fourth quarter or an overtime: the last second is kept for
+    // a real possession. Only a period that ended here is stepped back, so an overtime clock
+    // that merely reaches 300 is left alone.
+    if (shortEvent && ended && m_nPeriod >= 5 && m_nClock == 300) {
+        --m_nPeriod;
+        m_bPeriodOver = false;
+        m_nClock = 1;
+    }
+}
+
+void CGameEngine::ComputePace(double x, double y)
+{
+    const CTeamGameRatings& V = m_pTeamRatings[1];
+    const CTeamGameRatings& H = m_pTeamRatings[2];
+    const double r = (OffReboundRate(H) + OffReboundRate(V)) * 0.625;
+    const double q = ((StealRate(H) + DefReboundRate(H)) * 0.2 +
+                      (StealRate(V) + DefReboundRate(V)) * 0.2) *
+                     1.4;
+    const double a = (TurnoverRateBase(H) + ThreePointRateBase(H) + TwoPointRate(H) +
+                      FoulDrawRate(H)) +
+                     (TurnoverRateBase(V) + ThreePointRateBase(V) + TwoPointRate(V) +
+                      FoulDrawRate(V)) -
+                     1.25 * y - 0.2 * x;
+    double pace = (2880 - 2 * r - 4 * q) / (2 * a - (2 * x - r - q));
+    if (!(pace >= 13.0))
+        pace = 13.0;
+    else if (pace > 16.0)
+        pace = 16.0;
+    pace *= 2 - m_dTempo;
+    if (!(pace >= 1.0 && pace <= 24.0))
+        pace = 24.0;
+    m_dPace = pace;
+}
+
+// ---- Helpers ------------------------------------------------------------------------------
+
+double CGameEngine::FatigueFactor(int player) const
+{
+    const double f = (100 + m_pLines[player].energy / 30.0) / 100;
+    return f < 1.0 ? f : 1.0;
+}
+
+bool CGameEngine::IsInFoulTrouble(int player) const
+{
+    const int fouls = m_pLines[player].fouls;
+    if (m_nPeriod <= 3)
+        return fouls >= m_nPeriod || fouls >= 5;
+    return fouls >= 5 || (fouls >= 4 && m_nPeriod * 720 - m_nClock < 2580);
+}
+
+// ---- Draws ------------------------------------------------------------------------------
+
+int CGameEngine::JumpBallWinner() { return RandomInt(2); }
+
+int CGameEngine::PickActingPlayer(int preselected, int side, const LineupTable& lineup,
+                                  bool homeCourt, bool& accepted, int playType,
+                                  bool& threePointMode)
+{
+    CTeamGameRatings& team = m_pTeamRatings[side];
+    if (playType == kThree && preselected == 0) {
+        threePointMode = RandomReal(FoulDrawRate(team) + TurnoverRateBase(team) +
+                                    ThreePointRateBase(team) + TwoPointRate(team)) <=
+                         ThreeBudget(team);
+    }
+
+    const double h = HomeTerm(side, homeCourt);
+    double w[6] = {};
+    for (int i = 1; i <= 5; ++i) {
+        const CPlayerGameRatings& r = m_pRatings[lineup[side][i]];
+        if (threePointMode) {
+            // A player without two-point attempts has no share to scale: weight 0.
+            const double shots = ShotRate(r);
+            w[i] = shots != 0 ? ThreePointRate(r) +
+                                    (ThreePointRate(r) / shots) * (TurnoverRate(r) - h)
+                              : 0.0;
+        } else {
+            w[i] = ShotRate(r) + ThreePointRate(r) + TurnoverRate(r) + FoulDrawWeight(r);
+        }
+    }
+    double total = SumOf(w);
+
+    if (threePointMode) {
+        ThreeBudget(team) -= 2;
+        if (ThreeBudget(team) < 2)
+            ThreeBudget(team) = 2;
+    }
+
+    accepted = false;
+    int excluded = 0;
+    if (preselected >= 1 && preselected <= 5) {
+        const int player = lineup[side][preselected];
+        CPlayerGameRatings& r = m_pRatings[player];
+        double sel = TouchBudget(r);
+        double cap = 3 * (TurnoverRate(r) + ThreePointRate(r) + ShotRate(r) + FoulDrawWeight(r));
+        if (playType == kThree) {
+            sel = ThreeBudget(r);
+            cap = 4 * ThreePointRateBase(r);
+            ThreeBudget(r) -= 1;
+            if (ThreeBudget(r) < 1)
+                ThreeBudget(r) = 1;
+        }
+
+        // The first pending time-out boosts the coach's call once.
+        static const int kBoostOrder[4] = {kVisitorFull, kVisitorShort, kHomeFull, kHomeShort};
+        static const double kBoost[4] = {3.0, 2.0, 3.0, 2.0};
+        for (int i = 0; i < 4; ++i) {
+            if (m_bTimeoutJustCalled[kBoostOrder[i]]) {
+                sel *= kBoost[i];
+                m_bTimeoutJustCalled[kBoostOrder[i]] = false;
+                break;
+            }
+        }
+
+        int style = 0;
+        if (playType >= kOutside && playType <= kPost)
+            style = playType;
+        else if (playType == kComputerChoice)
+            style = RandomInt(3);
+        double d = 0;
+        if (style != 0) {
+            const int team = player >= 16 ? m_nHomeTeam : m_nVisitorTeam;
+            const CStaffMember* coaches = Coaches();
+            const int g = coaches && team >= 0 && team < kStaffRecords
+                              ? CoachStyleRating(coaches[team], static_cast<CoachStyle>(style))
+                              : 3;
+            d = (g - 3) * 0.01;
+        }
+        sel = (10 * d + 1) * sel;
+        if (sel > cap)
+            sel = cap;
+
+        const double u = RandomReal(total);
+        if (u <= sel)
+            accepted = true;
+        else if (playType != kThree)
+            excluded = preselected;
+
+        const double floor = 0.5 * (TurnoverRate(r) + ThreePointRate(r) + ShotRate(r) +
+                                    FoulDrawWeight(r));
+        TouchBudget(r) -= 2;
+        if (TouchBudget(r) < floor)
+            TouchBudget(r) = floor;
+        if (accepted)
+            return preselected;
+    }
+
+    // When no slot that may act carries weight, the draw below could never end: such slots
+    // then count alike.
+    double eligible = 0;
+    for (int i = 1; i <= 5; ++i)
+        if (i != excluded && w[i] > 0)
+            eligible += w[i];
+    if (!(eligible > 0)) {
+        for (int i = 1; i <= 5; ++i)
+            w[i] = i == excluded ? 0.0 : 1.0;
+        total = SumOf(w);
+    }
+
+    int heaviest = excluded == 1 ? 2 : 1;
+    for (int i = 1; i <= 5; ++i)
+        if (i != excluded && w[i] > w[heaviest])
+            heaviest = i;
+    // Weights so lopsided that no draw can reach an eligible slot end on the heaviest one.
+    for (int tries = 0; tries < 10000; ++tries) {
+        const int slot = SlotHolding(w, RandomReal(total));
+        if (slot != 0 && slot != excluded)
+            return slot;
+    }
+    return heaviest;
+}
+
+int CGameEngine::PickPlayOutcome(int actor, bool noThreeOrTurnover, const LineupTable& lineup,
+                                 bool homeCourt, double stealBaseline, double supportBaseline,
+                                 double supportTerm, int playType, bool threeOrTurnoverOnly)
+{
+    const CPlayerGameRatings& r = m_pRatings[actor];
+    const int side = SideOf(actor);
+    const double fatigue = FatigueFactor(actor);
+    const double h = HomeTerm(side, homeCourt);
+
+    double tw = (2 - fatigue) * TurnoverRate(r) - h;
+    double fw = fatigue * FoulDrawWeight(r) + h;
+
+    // A lineup without turnovers gives the steal pressure nothing to scale.
+    const double turnovers = SumTurnoverRates(actor, lineup, homeCourt);
+    if (turnovers != 0)
+        tw = tw + (SumStealRates(actor, lineup) - 0.8333333333333333 * stealBaseline) * tw /
+                      turnovers;
+
+    const double v = 0.25 * supportTerm;
+    if (supportBaseline != 0)
+        tw = tw - (v / (0.2 * supportBaseline)) * tw;
+    fw = fw + v;
+
+    if (fw <= 0)
+        fw = RandomReal(0.03);
+    if (tw <= 0)
+        tw = RandomReal(0.6);
+
+    if (threeOrTurnoverOnly) {
+        const double shots = ShotRate(r);
+        tw = shots != 0 ? (ThreePointRate(r) / shots) * tw : 0.0;
+    }
+
+    const double c1 = ShotRate(r);
+    const double c2 = c1 + ThreePointRate(r);
+    const double c3 = c2 + fw;
+    const double total = c3 + tw;
+
+    bool noThree = noThreeOrTurnover;
+    bool threeOnly = threeOrTurnoverOnly;
+    bool threeBarred = playType == kThree;
+    auto allowed = [&](int outcome) {
+        if ((noThree || threeBarred) && outcome == kThreePointAttempt)
+            return false;
+        if (noThree && outcome == kTurnover)
+            return false;
+        if (threeOnly && outcome != kThreePointAttempt && outcome != kTurnover)
+            return false;
+        return true;
+    };
+    // Restrictions that leave no outcome with weight would redraw forever: drop them.
+    const double weights[5] = {0, c1, c2 - c1, fw, tw};
+    bool reachable = false;
+    for (int o = 1; o <= 4; ++o)
+        if (allowed(o) && weights[o] > 0)
+            reachable = true;
+    if (!reachable)
+        noThree = threeOnly = threeBarred = false;
+
+    int outcome;
+    for (;;) {
+        const double u = RandomReal(total);
+        const int fallback = RandomInt(5);
+        if (u >= 0 && u <= c1)
+            outcome = kTwoPointAttempt;
+        else if (c1 < u && u <= c2)
+            outcome = kThreePointAttempt;
+        else if (c2 < u && u <= c3)
+            outcome = kShootingFoul;
+        else if (c3 < u && u <= total)
+            outcome = kTurnover;
+        else
+            outcome = fallback;
+        // An injury comes only from the injury roll below, never from the fallback.
+        if (outcome != kInjury && allowed(outcome))
+            break;
+    }
+
+    const int x = RandomInt(1025);
+    if (std::sqrt(static_cast<double>(InjuryRating(r))) >= x && !noThreeOrTurnover)
+        return kInjury;
+    return outcome;
+}
+
+bool CGameEngine::RollConsistentChance(int chance, int multiplier, int player,
+                                       RollHistory& history)
+{
+    const double fatigue = FatigueFactor(player);
+    int n = ((5 - m_pPlayers[player].consistency) / 2) * multiplier - 1;
+    if (n < 3)
+        n = 3;
+    // The history row holds 100 marks: never more bins than that.
+    if (n > kHistoryMarks - 1)
+        n = kHistoryMarks - 1;
+    const int bins = n + 1;
+
+    char* row = history[player];
+    bool full = true;
+    for (int i = 0; i < bins; ++i) {
+        if (!row[i]) {
+            full = false;
+            break;
+        }
+    }
+    if (full)
+        for (int i = 0; i < bins; ++i)
+            row[i] = 0;
+
+    // Bin of x: trunc((x - 1) / (1000 / bins)), in exact whole numbers.
+    int x;
+    int bin;
+    do {
+        x = RandomInt(1000);
+        bin = (x - 1) * bins / 1000;
+    } while (row[bin]);
+    row[bin] = 1;
+    return x <= chance * fatigue;
+}
+
+bool CGameEngine::RollChance(int chance, int player)
+{
+    const int x = RandomInt(1000);
+    return x <= chance * FatigueFactor(player);
+}
+
+int CGameEngine::PickReboundTeam(int offenseSide, const LineupTable& lineup)
+{
+    const int defense = OtherSide(offenseSide);
+    double offense = 0;
+    double defenders = 0;
+    for (int i = 1; i <= 5; ++i) {
+        const int o = lineup[offenseSide][i];
+        offense += OffReboundRate(m_pRatings[o]) * FatigueFactor(o);
+    }
+    for (int i = 1; i <= 5; ++i) {
+        const int d = lineup[defense][i];
+        defenders += DefReboundRate(m_pRatings[d]) * FatigueFactor(d);
+    }
+    const double u = RandomReal(offense + defenders);
+    return u <= offense ? offenseSide : defense;
+}
+
+int CGameEngine::PickRebounder(int offenseSide, const LineupTable& lineup, int reboundSide)
+{
+    double w[6] = {};
+    for (int i = 1; i <= 5; ++i) {
+        const int p = lineup[reboundSide][i];
+        const double rate = reboundSide == offenseSide ? OffReboundRate(m_pRatings[p])
+                                                       : DefReboundRate(m_pRatings[p]);
+        w[i] = rate * FatigueFactor(p);
+    }
+    const double u = RandomReal(SumOf(w));
+    const int fallback = RandomInt(5);
+    const int slot = SlotHolding(w, u);
+    return slot ? slot : fallback;
+}
+
+int CGameEngine::PickFouler(int side, const LineupTable& lineup)
+{
+    double w[6] = {};
+    for (int i = 1; i <= 5; ++i) {
+        const int p = lineup[side][i];
+        w[i] = (2 - FatigueFactor(p)) * FoulRate(m_pRatings[p]);
+        if (IsInFoulTrouble(p))
+            w[i] *= 0.6666666666666666;
+    }
+    const double u = RandomReal(SumOf(w));
+    const int fallback = RandomInt(5);
+    const int slot = SlotHolding(w, u);
+    return slot ? slot : fallback;
+}
+
+int CGameEngine::PickAssister(int side, const LineupTable& lineup, int actorSlot)
+{
+    double value[6] = {};
+    double all = 0;
+    for (int i = 1; i <= 5; ++i) {
+        const CPlayerGameRatings& r = m_pRatings[lineup[side][i]];
+        value[i] = ShotRate(r) * TwoPointMakeChance(r) / 1000 +
+                   ThreePointRate(r) * ThreePointPct(r) / 1000;
+        all += value[i];
+    }
+
+    double w[6] = {};
+    for (int i = 1; i <= 5; ++i) {
+        if (i == actorSlot)
+            continue;
+        // Teammates without scoring value leave nobody to set up: weight 0.
+        const double others = all - value[i];
+        if (others != 0) {
+            const int p = lineup[side][i];
+            w[i] = AssistRate(m_pRatings[p]) * FatigueFactor(p) / others;
+        }
+    }
+    const double sum = SumOf(w);
+    const double range = sum > 0.8181818181818182 ? sum * 1.222222222222222 : 1.0;
+    const double u = RandomReal(range);
+    if (u > sum)
+        return 0;
+    return SlotHolding(w, u);
+}
+
+int CGameEngine::PickStealer(int side, const LineupTable& lineup)
+{
+    double w[6] = {};
+    for (int i = 1; i <= 5; ++i) {
+        const int p = lineup[side][i];
+        w[i] = StealRate(m_pRatings[p]) * FatigueFactor(p);
+    }
+    const double steals = SumOf(w);
+    const int handlers = OtherSide(side);
+    double turnovers = 0;
+    for (int i = 1; i <= 5; ++i) {
+        const int p = lineup[handlers][i];
+        turnovers += TurnoverRateBase(m_pRatings[p]) * (2 - FatigueFactor(p));
+    }
+    const double u = RandomReal(turnovers);
+    if (u >= steals)
+        return 0;
+    const int slot = SlotHolding(w, u);
+    return slot ? slot : 1;
+}
+
+int CGameEngine::PickBlocker(int side, const LineupTable& lineup, bool three,
+                             double leagueFigure)
+{
+    const double q = leagueFigure;
+    // A league without statistics hands in 0: the share is the same fixed fraction.
+    double share;
+    if (q > 0 && std::isfinite(q))
+        share = three ? q * 0.04 / q : (q - q * 0.04) / q;
+    else
+        share = three ? 0.04 : 0.96;
+
+    const int fallback = RandomInt(5);
+    double w[6] = {};
+    for (int i = 1; i <= 5; ++i) {
+        const int p = lineup[side][i];
+        w[i] = BlockRate(m_pRatings[p]) * FatigueFactor(p) * share;
+    }
+    const double blocks = SumOf(w);
+
+    const int shooters = OtherSide(side);
+    double misses = 0;
+    for (int i = 1; i <= 5; ++i) {
+        const CPlayerGameRatings& r = m_pRatings[lineup[shooters][i]];
+        if (three)
+            misses += ThreePointRateBase(r) - ThreePointPct(r) * ThreePointRateBase(r) * 0.001;
+        else
+            misses += TwoPointRate(r) - TwoPointPct(r) * TwoPointRate(r) * 0.001;
+    }
+    const double u = RandomReal(misses);
+    if (u > blocks)
+        return 0;
+    const int slot = SlotHolding(w, u);
+    return slot ? slot : fallback;
+}
+
+double CGameEngine::ComputeSupportTerm(int actorSlot, int side, const LineupTable& lineup) const
+{
+    const double base = SupportRating(m_pPlayers[lineup[side][actorSlot]]) * 0.2 - 9.9;
+    double support = 0;
+    for (int i = 1; i <= 5; ++i) {
+        if (i == actorSlot)
+            continue;
+        const int p = lineup[side][i];
+        support += Efficiency(m_pPlayers[p]) * FatigueFactor(p);
+    }
+    return (support + m_dOpenManBonus - base) * 0.25;
+}
+
+double CGameEngine::SumBlockRates(int offenseSide, const LineupTable& lineup) const
+{
+    const int defense = OtherSide(offenseSide);
+    double sum = 0;
+    for (int i = 1; i <= 5; ++i)
+        sum += BlockRate(m_pRatings[lineup[defense][i]]);
+    return sum;
+}
+
+double CGameEngine::SumStealRates(int player, const LineupTable& lineup) const
+{
+    const int defense = OtherSide(SideOf(player));
+    double sum = 0;
+    for (int i = 1; i <= 5; ++i)
+        sum += StealRate(m_pRatings[lineup[defense][i]]);
+    return sum;
+}
+
+double CGameEngine::SumTurnoverRates(int player, const LineupTable& lineup, bool homeCourt) const
+{
+    const int side = SideOf(player);
+    const double h = HomeTerm(side, homeCourt);
+    double sum = 0;
+    for (int i = 1; i <= 5; ++i)
+        sum += TurnoverRate(m_pRatings[lineup[side][i]]) - h;
+    return sum;
+}
+
+void CGameEngine::ApplyDefensiveMatchup(int k, int& outside, int& drive, int& post,
+                                        const LineupTable& lineup, int playType)
+{
+    m_dOpenManBonus = 0;
+    if (k < 1 || k > 10)
+        return;
+    const int offense = k < 6 ? 2 : 1;
+    const int first = k < 6 ? 1 : 6;
+
+    const int own = m_nDefense[k];
+    switch (own) {
+    case kDefOutside:
+        outside -= 4, drive += 2, post += 2;
+        break;
+    case kDefDrive:
+        outside += 2, drive -= 4, post += 2;
+        break;
+    case kDefPost:
+        outside += 2, drive += 2, post -= 4;
+        break;
+    case kDefDoubleTeam:
+        outside -= 2, drive -= 2, post -= 2;
+        break;
+    default:
+        break;
+    }
+
+    const bool playTypeCode = playType >= kOutside && playType <= kPost;
+    for (int j = first; j < first + 5; ++j) {
+        const int code = m_nDefense[j];
+        const double efficiency = Efficiency(m_pPlayers[lineup[offense][j - first + 1]]);
+        if (efficiency > 0) {
+            if (code == kDefDoubleTeam && own != kDefDoubleTeam)
+                m_dOpenManBonus += efficiency;
+            if (playTypeCode && code == playType && own != playType)
+                m_dOpenManBonus += efficiency;
+        }
+        if (j == k)
+            continue;
+        switch (code) {
+        case kDefDoubleTeam:
+            ++outside, ++drive, ++post;
+            break;
+        case kDefPost:
+            ++outside, ++drive;
+            break;
+        case kDefDrive:
+            ++outside, ++post;
+            break;
+        case kDefOutside:
+            ++drive, ++post;
+            break;
+        default:
+            break;
+        }
+    }
+}

@@ -1,0 +1,194 @@
+#pragma once
+#include <string>
+
+#include "model/Player.h"
+#include "model/PlayerGameLine.h"
+#include "model/PlayerGameRatings.h"
+#include "model/StaffMember.h"
+#include "model/TeamGameRatings.h"
+
+// What the engine's draws call each figure of a rating block. The records keep the names of
+// the statistics they were computed from; the play weights read them through these names so
+// that the possession code and the engine agree on which figure plays which part.
+namespace game_terms {
+inline int TwoPointPct(const CPlayerGameRatings& r) { return r.twoPointPct; }
+inline int TwoPointMakeChance(const CPlayerGameRatings& r) { return r.twoPointPctNet; }
+inline int ThreePointPct(const CPlayerGameRatings& r) { return r.threePointPct; }
+inline double FoulDrawRate(const CPlayerGameRatings& r) { return r.freeThrowTripsPer48; }
+inline double FoulDrawWeight(const CPlayerGameRatings& r) { return r.freeThrowTripsNet; }
+inline double TwoPointRate(const CPlayerGameRatings& r) { return r.twoPointAttemptsPer48; }
+inline double ShotRate(const CPlayerGameRatings& r) { return r.twoPointAttemptsNet; }
+inline double& TouchBudget(CPlayerGameRatings& r) { return r.possessionFigure; }
+inline double& ThreeBudget(CPlayerGameRatings& r) { return r.attemptFigure; }
+inline double ThreePointRateBase(const CPlayerGameRatings& r) { return r.threePointAttemptsPer48; }
+inline double ThreePointRate(const CPlayerGameRatings& r) { return r.threePointAttemptsNet; }
+inline double OffReboundRate(const CPlayerGameRatings& r) { return r.offensiveReboundsPer48; }
+inline double DefReboundRate(const CPlayerGameRatings& r) { return r.defensiveReboundsPer48; }
+inline double AssistRate(const CPlayerGameRatings& r) { return r.assistsPer48; }
+inline double StealRate(const CPlayerGameRatings& r) { return r.stealsPer44; }
+inline double TurnoverRateBase(const CPlayerGameRatings& r) { return r.turnoversPer48; }
+inline double TurnoverRate(const CPlayerGameRatings& r) { return r.turnoversNet; }
+inline double BlockRate(const CPlayerGameRatings& r) { return r.blocksPer48; }
+inline double FoulRate(const CPlayerGameRatings& r) { return r.foulsPer48; }
+inline int InjuryRating(const CPlayerGameRatings& r) { return r.injuryRisk; }
+inline int FullEnergy(const CPlayerGameRatings& r) { return r.stamina; }
+
+// A player's production over the league average per 48 minutes (teammates' support, open men).
+inline double Efficiency(const CPlayer& p) { return p.baseDerived[kDerivedOverAverage]; }
+// The whole-number rating that sets the acting player's own share of the support term.
+inline int SupportRating(const CPlayer& p) { return p.rosterExtra3; }
+
+// A coach's eight play-style ratings (1..5).
+enum CoachStyle : int {
+    kStyleOutsideOffense = 1,
+    kStyleDriveOffense,
+    kStylePostOffense,
+    kStyleFastBreak,
+    kStyleOutsideDefense,
+    kStyleDriveDefense,
+    kStylePostDefense,
+    kStyleTransitionDefense
+};
+inline int CoachStyleRating(const CStaffMember& coach, CoachStyle style)
+{
+    return coach.ratings[10 + style];
+}
+}  // namespace game_terms
+
+// The state of the one game being played and every weighted random draw that decides it.
+// Sides: 1 visitor, 2 home. Player indexes 1..15 are the visitors', 16..30 the home side's;
+// game lines 15 and 30 hold the two sides' totals. A lineup table is int[3][6]: row s,
+// columns 1..5 hold the player indexes of side s's five on court by slot (PG SG SF PF C).
+class CGameEngine {
+public:
+    static constexpr int kPlayerSlots = 31;
+    static constexpr int kStaffRecords = 101;
+    static constexpr int kPlayByPlayLines = 400;
+    static constexpr int kHistoryMarks = 100;
+
+    enum StaffGroup : int { kScouts = 0, kGeneralManagers = 1, kCoaches = 2 };
+    enum Outcome : int {
+        kTwoPointAttempt = 1,
+        kThreePointAttempt = 2,
+        kShootingFoul = 3,
+        kTurnover = 4,
+        kInjury = 5
+    };
+    enum PlayType : int {
+        kOutside = 1,
+        kDrive = 2,
+        kPost = 3,
+        kThree = 5,
+        kComputerChoice = 6,
+        kFastBreak = 7
+    };
+    // Indexes of m_bTimeoutJustCalled.
+    enum TimeoutFlag : int {
+        kVisitorFull = 0,
+        kHomeFull = 1,
+        kVisitorShort = 2,
+        kHomeShort = 3
+    };
+    // Defensive assignment codes of m_nDefense.
+    enum DefenseCode : int {
+        kDefNormal = 0,
+        kDefOutside = 1,
+        kDefDrive = 2,
+        kDefPost = 3,
+        kDefDoubleTeam = 4
+    };
+
+    using LineupTable = int[3][6];
+    using RollHistory = char[kPlayerSlots][kHistoryMarks];
+
+    CGameEngine();
+    virtual ~CGameEngine();
+    CGameEngine(const CGameEngine&) = delete;
+    CGameEngine& operator=(const CGameEngine&) = delete;
+
+    // ---- State -------------------------------------------------------------------------
+    double m_dOpenManBonus = 0;  // rebuilt by ApplyDefensiveMatchup
+    double m_dPace = 0;          // average seconds per possession (ComputePace)
+    int m_nClock = 720;          // seconds left in the period
+    int m_nPeriod = 1;           // 1..4 quarters, 5 and up overtimes
+    bool m_bNewGameShown = false;
+    int m_lineScore[3][6] = {};  // [side][period 1..4, 5 = all overtime]
+    bool m_bPeriodOver = false;  // set by RunClock when the clock runs out
+    double m_dTempo = 1.0;       // the league's tempo option; the creator copies it in
+    CStaffMember* m_pStaff[3] = {};  // scouts, general managers, coaches (101 records each)
+    int m_nArrowSide = 1;
+    int m_nHomeTeam = 0;
+    int m_nVisitorTeam = 0;
+    std::string m_strShownSuffix;
+    std::string m_strScoreSuffix;
+    std::string m_strPlayByPlay[kPlayByPlayLines];
+    int m_nLastLine = 0;
+    std::string m_strLastText;
+    int m_nDefense[11] = {};  // 1..5 against the home offence's slots, 6..10 the visitors'
+    bool m_bDeadBall = true;
+    bool m_bTimeoutCalled = false;
+    int m_nFullTimeouts[2] = {7, 7};   // visitor, home
+    int m_nShortTimeouts[2] = {1, 1};  // visitor, home
+    bool m_bTimeoutJustCalled[4] = {};  // TimeoutFlag order
+    CPlayer* m_pPlayers = nullptr;                // 31
+    CPlayerGameRatings* m_pRatings = nullptr;     // 31
+    CTeamGameRatings* m_pTeamRatings = nullptr;   // 3, by side
+    CPlayerGameLine* m_pLines = nullptr;          // 31
+
+    CStaffMember* Scouts() const { return m_pStaff[kScouts]; }
+    CStaffMember* GeneralManagers() const { return m_pStaff[kGeneralManagers]; }
+    CStaffMember* Coaches() const { return m_pStaff[kCoaches]; }
+
+    // ---- Clock and periods --------------------------------------------------------------
+    int GetClock() const { return m_nClock; }
+    int GetPeriod() const { return m_nPeriod; }
+    void NextPeriod();
+    // Runs the seconds of one possession (a short event: 1..3 seconds); may end the period.
+    void RunClock(bool shortEvent, int playType);
+    // Sets m_dPace from two league figures: clamped to 13..16 s, scaled by 2 - tempo, and
+    // 24 when that falls outside 1..24.
+    void ComputePace(double x, double y);
+
+    // ---- Helpers of the draws -------------------------------------------------------------
+    static int SideOf(int player) { return player <= 15 ? 1 : 2; }
+    static int OtherSide(int side) { return side == 1 ? 2 : 1; }
+    // min(1, (100 + energy / 30) / 100): tired players weigh less.
+    double FatigueFactor(int player) const;
+    bool IsInFoulTrouble(int player) const;
+
+    // ---- The draws ------------------------------------------------------------------------
+    int JumpBallWinner();
+    // The slot (1..5) of side's player who acts. preselected: the user's slot or 0; accepted
+    // tells whether that slot was taken; threePointMode is in/out.
+    int PickActingPlayer(int preselected, int side, const LineupTable& lineup, bool homeCourt,
+                         bool& accepted, int playType, bool& threePointMode);
+    // Outcome 1..5 (Outcome) of the acting player's play.
+    int PickPlayOutcome(int actor, bool noThreeOrTurnover, const LineupTable& lineup,
+                        bool homeCourt, double stealBaseline, double supportBaseline,
+                        double supportTerm, int playType, bool threeOrTurnoverOnly);
+    // A make/miss roll that spreads a player's rolls over bins of 1..1000 (history row).
+    bool RollConsistentChance(int chance, int multiplier, int player, RollHistory& history);
+    bool RollChance(int chance, int player);
+    int PickReboundTeam(int offenseSide, const LineupTable& lineup);
+    int PickRebounder(int offenseSide, const LineupTable& lineup, int reboundSide);
+    int PickFouler(int side, const LineupTable& lineup);
+    int PickAssister(int side, const LineupTable& lineup, int actorSlot);  // 0: none
+    int PickStealer(int side, const LineupTable& lineup);                  // 0: none
+    int PickBlocker(int side, const LineupTable& lineup, bool three, double leagueFigure);
+
+    double ComputeSupportTerm(int actorSlot, int side, const LineupTable& lineup) const;
+    double SumBlockRates(int offenseSide, const LineupTable& lineup) const;
+    double SumStealRates(int player, const LineupTable& lineup) const;
+    double SumTurnoverRates(int player, const LineupTable& lineup, bool homeCourt) const;
+
+    // k: assignment index (actor's slot, + 5 when the visitors have the ball). Shifts the
+    // actor's outside, drive and post weights and rebuilds m_dOpenManBonus.
+    void ApplyDefensiveMatchup(int k, int& outside, int& drive, int& post,
+                               const LineupTable& lineup, int playType);
+
+private:
+    double HomeTerm(int side, bool homeCourt) const
+    {
+        return homeCourt ? (2 * side - 3) * 0.3 : 0.0;
+    }
+};
