@@ -1,0 +1,151 @@
+#pragma once
+#include <string>
+
+class CPlayer;
+class CPlayerGameRatings;
+class CPlayerGameLine;
+
+// The play-by-play commentary: tells each event of a game as lines of text. The possession
+// driver decides the event, writes the context (team, player, period, clock, scores) into the
+// members below and asks for the sentence; the commentary never changes the game.
+//
+// The wording is chosen by three stored selectors drawn from the shared generator
+// (model/Random.h). The constructor draws them, and a few methods redraw them (free throw: S1,
+// S2; rebounds, steal, block: S1, S2, S3); the jump ball and the and-one line draw one private
+// value more. These draws belong to the game's one random sequence, so every sentence must be
+// produced in full and in order for a game to replay exactly.
+//
+// Names (players, teams, the free-throw ordinal) are always arguments of a phrasing, never part
+// of its format, so any character in a name prints as it stands.
+class CAnnouncer {
+public:
+    // What the commentary reads of one player at the moment of the event: copied by the caller
+    // from the player's record (ratings, season block), his in-game rating block and his game
+    // line at the engine slot.
+    struct PlayerFacts {
+        std::string lastName;  // the text after the first blank of the full name (LastName)
+        int slot = 0;          // engine slot: 1 to 15 the visiting side, 16 to 30 the home side
+
+        // Player record: game ratings 1 to 9.
+        int drivingOffense = 1;
+        int postOffense = 1;
+
+        // Player record, season block (field goals are two-pointers only; `seasonRebounds`
+        // counts the rebounds that are not offensive).
+        int seasonGames = 0;
+        int seasonTwosMade = 0;
+        int seasonTwosAttempted = 0;
+        int seasonFreeThrowsMade = 0;
+        int seasonFreeThrowsAttempted = 0;
+        int seasonThreesMade = 0;
+        int seasonThreesAttempted = 0;
+        int seasonOffensiveRebounds = 0;
+        int seasonRebounds = 0;
+        int seasonAssists = 0;
+        int seasonSteals = 0;
+        int seasonBlocks = 0;
+
+        // In-game rating block: percentages in thousandths, rates per 48 (steals per 44).
+        int twoPointPct = 0;
+        int freeThrowPct = 0;
+        int threePointPct = 0;
+        double twoPointAttemptsPer48 = 0;
+        double threePointAttemptsPer48 = 0;
+        double offensiveReboundsPer48 = 0;
+        double defensiveReboundsPer48 = 0;
+        double assistsPer48 = 0;
+        double stealsPer44 = 0;
+        double turnoversPer48 = 0;
+        double blocksPer48 = 0;
+
+        // Game line of the current game, as it stands when the event is described.
+        int twosMade = 0;
+        int twosAttempted = 0;
+        int freeThrowsMade = 0;
+        int freeThrowsAttempted = 0;
+        int threesMade = 0;
+        int threesAttempted = 0;
+        int offensiveRebounds = 0;
+        int defensiveRebounds = 0;
+        int assists = 0;
+        int steals = 0;
+        int turnovers = 0;
+        int blocks = 0;
+    };
+
+    // The facts of the player at an engine slot, from the engine's three parallel arrays of
+    // 31 records (player records, in-game rating blocks, game lines). A slot outside 0 to 30
+    // reads nothing and gives default facts.
+    static PlayerFacts FactsAt(int slot, const CPlayer* players,
+                               const CPlayerGameRatings* ratingBlocks,
+                               const CPlayerGameLine* gameLines);
+
+    // Draws S1, S2 and S3 (three values of the shared generator).
+    CAnnouncer();
+    virtual ~CAnnouncer() = default;
+
+    // The opening tap: m_strTeam controls it, m_strPlayer is the player. Draws one value.
+    std::string DescribeJumpBall();
+
+    // Shots. kind: 1 outside, 2 drive, 3 post (0: a missed second-chance shot of no named kind).
+    // A made two is already counted in the shooter's game line; a three is not. andOne draws
+    // one value when the basket is made.
+    std::string DescribeFieldGoal(int kind, bool made, bool secondChance,
+                                  const PlayerFacts& shooter, bool andOne, bool putBack);
+    std::string DescribeThree(bool made, const PlayerFacts& shooter, bool fourPointChance);
+    // Remark on poor shooting after a miss; sets m_strPlayer to the shooter's last name.
+    std::string DescribeColdShooting(const PlayerFacts& shooter);
+
+    // Fouls and free throws. ordinal is "1st", "2nd" or "3rd"; the shooter's name is
+    // m_strPlayer. DescribeFreeThrow redraws S1 and S2.
+    std::string DescribeFreeThrow(bool made, const PlayerFacts& shooter,
+                                  const std::string& ordinal);
+    std::string DescribeFoulKind(bool onTheShot, int teamFouls, const std::string& teamName,
+                                 bool beforeShot);
+    std::string DescribeFoulDrawn(const std::string& foulerName, int foulCount,
+                                  bool noDrawnLine, bool onTheShot, bool countOnly);
+
+    // Turnovers and injuries; the name in the text is m_strPlayer. The game line's turnovers
+    // include the turnover described.
+    std::string DescribeTurnover(const PlayerFacts& player, bool offensiveFoul);
+    std::string DescribeInjury(int gamesOut);
+
+    // Rebounds; name is the rebounder's last name, m_strTeam the rebounding side. The game line
+    // does not yet hold this rebound. Both redraw S1, S2 and S3.
+    std::string DescribeOffensiveRebound(const std::string& name, const PlayerFacts& rebounder,
+                                         bool ownMiss, bool looseBall, bool brief);
+    std::string DescribeDefensiveRebound(const std::string& name, const PlayerFacts& rebounder);
+    std::string DescribeReboundOutOfBounds(const std::string& teamName);
+
+    // Moves between players. teammateSlot 0 selects the one-side fast-break wording. The
+    // assist is already in the game line; a steal or block being described is not. Steal and
+    // block redraw S1, S2 and S3.
+    std::string DescribeFastBreak(int teammateSlot, const std::string& teammateName,
+                                  const std::string& teamName);
+    std::string DescribePass(const std::string& passerName, const std::string& receiverName,
+                             double passerAssistsPer48);
+    std::string DescribeAssist(const PlayerFacts& player, const std::string& passerName);
+    std::string DescribeSteal(const std::string& stealerName, const std::string& victimName,
+                              const PlayerFacts& stealer);
+    std::string DescribeBlock(const std::string& blockerName, const std::string& shooterName,
+                              const PlayerFacts& blocker);
+    std::string DescribeBlockedThree(const std::string& blockerName,
+                                     const std::string& shooterName);
+
+    // The text after the first blank of a full name; a name without a blank is taken whole.
+    static std::string LastName(const std::string& fullName);
+
+    // Selectors S1, S2, S3 in [0, 1).
+    double m_dSel1 = 0;
+    double m_dSel2 = 0;
+    double m_dSel3 = 0;
+    std::string m_strTeam;       // the side in possession, or the rebounding side
+    std::string m_strOtherTeam;  // the scoring side, set before a made two is described
+    std::string m_strPlayer;     // last name of the acting player
+    int m_nPeriod = 0;           // 1 to 4, 5 and up for overtime
+    int m_nClock = 0;            // seconds left in the period
+    int m_nScore[3] = {0, 0, 0};  // [1] visiting side, [2] home side; [0] unused
+
+private:
+    void Redraw(int count);
+};

@@ -1,0 +1,162 @@
+#pragma once
+// The commentary's phrase tables and the one selection routine and formatter that every
+// describing method of CAnnouncer goes through. Internal to the Announcer*.cpp files (and their
+// tests).
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace announcer {
+
+constexpr double kLow = -std::numeric_limits<double>::infinity();
+constexpr double kHigh = std::numeric_limits<double>::infinity();
+
+// A band of values (a selector, a count, a rating or a percentage). Most selector tables close
+// a band at its lower end, [a, b); some at its upper end, (a, b]. Selectors are whole multiples
+// of 1/32768, so values such as 0.25 or 0.5 do land on a threshold and must fall on the side
+// the table gives.
+struct Band {
+    double lo;
+    double hi;
+    bool loClosed;
+    bool hiClosed;
+    constexpr bool Holds(double v) const
+    {
+        return (loClosed ? lo <= v : lo < v) && (hiClosed ? v <= hi : v < hi);
+    }
+};
+constexpr Band CO(double a, double b) { return {a, b, true, false}; }   // [a, b)
+constexpr Band OC(double a, double b) { return {a, b, false, true}; }   // (a, b]
+constexpr Band OO(double a, double b) { return {a, b, false, false}; }  // (a, b)
+constexpr Band Always() { return CO(kLow, kHigh); }
+
+// One row of a table: its band, its phrasing (nullptr: the band says nothing, unless the tag
+// hands the choice to the method), the arguments its placeholders take in order (one letter
+// per placeholder, letters as the method names its arguments), and a tag for rows whose
+// wording also depends on something other than the band's value.
+struct Row {
+    Band band;
+    const char* text;
+    const char* args = "";
+    int tag = 0;
+};
+
+// The first row whose band holds v; nullptr when none does.
+template <std::size_t N>
+constexpr const Row* Pick(const Row (&rows)[N], double v)
+{
+    for (const Row& r : rows)
+        if (r.band.Holds(v))
+            return &r;
+    return nullptr;
+}
+
+// The arguments of one call, each under a letter. Only %s, %d and %.1f occur in the
+// phrasings; a text argument is copied as it stands.
+class Args {
+public:
+    Args& Str(char key, std::string_view s) { return Add(key, 's', 0, 0, s); }
+    Args& Int(char key, int n) { return Add(key, 'd', n, 0, {}); }
+    Args& Real(char key, double d) { return Add(key, 'f', 0, d, {}); }
+
+    struct Entry {
+        char key;
+        char kind;  // 's', 'd' or 'f'
+        int n;
+        double d;
+        std::string_view s;
+    };
+    const Entry* Find(char key) const
+    {
+        for (int i = 0; i < m_nCount; ++i)
+            if (m_entries[i].key == key)
+                return &m_entries[i];
+        return nullptr;
+    }
+
+private:
+    Args& Add(char key, char kind, int n, double d, std::string_view s)
+    {
+        if (m_nCount < kCapacity)
+            m_entries[m_nCount++] = Entry{key, kind, n, d, s};
+        return *this;
+    }
+    static constexpr int kCapacity = 8;
+    Entry m_entries[kCapacity];
+    int m_nCount = 0;
+};
+
+// Formats one phrasing onto out: each placeholder takes the argument named by the next letter
+// of order.
+void Append(std::string& out, const char* text, const char* order, const Args& args);
+
+// Appends the row's phrasing; a missing row or a row without text adds nothing.
+inline void Append(std::string& out, const Row* row, const Args& args)
+{
+    if (row && row->text)
+        Append(out, row->text, row->args, args);
+}
+
+// A remark chosen by the scoring side's margin, the period and the clock (inclusive ranges);
+// the first row that applies gives it.
+struct LeadRow {
+    int marginLo, marginHi;
+    int periodLo, periodHi;
+    int clockLo, clockHi;
+    const char* text;
+    const char* args;
+};
+constexpr int kMin = std::numeric_limits<int>::min();
+constexpr int kMax = std::numeric_limits<int>::max();
+
+template <std::size_t N>
+const LeadRow* PickLead(const LeadRow (&rows)[N], int margin, int period, int clock)
+{
+    for (const LeadRow& r : rows)
+        if (r.marginLo <= margin && margin <= r.marginHi && r.periodLo <= period &&
+            period <= r.periodHi && r.clockLo <= clock && clock <= r.clockHi)
+            return &r;
+    return nullptr;
+}
+
+// The season-figure rule: games read as a real, a stored 0 taken as 1; a season figure is
+// quoted only when the result is above 1.
+inline double SeasonGames(int games) { return games == 0 ? 1.0 : static_cast<double>(games); }
+
+// The side of an engine slot: 1 for slots up to 15, else 2.
+inline int SideOfSlot(int slot) { return slot <= 15 ? 1 : 2; }
+
+// Every row of every table, in table order, for checks of the data (placeholders against
+// argument letters, bands ascending without overlap or gap).
+struct RowInfo {
+    const char* table;
+    const char* text;
+    const char* args;
+    Band band;
+    bool banded;  // false: rows chosen by conditions, not by a band of one value
+};
+void ListCoreRows(std::vector<RowInfo>& out);
+void ListShotRows(std::vector<RowInfo>& out);
+void ListFoulRows(std::vector<RowInfo>& out);
+void ListReboundRows(std::vector<RowInfo>& out);
+void ListPassRows(std::vector<RowInfo>& out);
+
+template <std::size_t N>
+void ListRows(std::vector<RowInfo>& out, const char* table, const Row (&rows)[N])
+{
+    for (const Row& r : rows)
+        out.push_back(RowInfo{table, r.text, r.args, r.band, true});
+}
+
+template <std::size_t N>
+void ListRows(std::vector<RowInfo>& out, const char* table, const LeadRow (&rows)[N])
+{
+    for (const LeadRow& r : rows)
+        out.push_back(RowInfo{table, r.text, r.args, Always(), false});
+}
+
+}  // namespace announcer
+
+#define ANNOUNCER_ROWS(out, t) announcer::ListRows(out, #t, t)

@@ -1,0 +1,52 @@
+#pragma once
+// Shared set-up of the commentary tests: an announcer with a known context and selectors, and
+// helpers for the shared generator.
+#include "game/Announcer.h"
+#include "model/Random.h"
+#include "support/ScriptedRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+// The raw draw that gives the selector s (whole multiples of 1/32768 give exactly s).
+inline int RawFor(double s) { return static_cast<int>(std::lround(s * 32768.0)); }
+
+// The draw that follows n draws after seeding with seed.
+inline int DrawAfter(unsigned seed, int n)
+{
+    SeedRandom(seed);
+    for (int i = 0; i < n; ++i)
+        NextRandom();
+    return NextRandom();
+}
+
+class AnnouncerTest : public ::testing::Test {
+protected:
+    AnnouncerTest()
+    {
+        SeedRandom(1);
+        an = std::make_unique<CAnnouncer>();
+        an->m_strPlayer = "Smith";
+        an->m_strTeam = "Owls";
+        an->m_strOtherTeam = "Hawks";
+        an->m_nPeriod = 2;
+        an->m_nClock = 500;
+        an->m_nScore[1] = 40;
+        an->m_nScore[2] = 40;
+        facts.lastName = "Smith";
+        facts.slot = 3;
+    }
+
+    void Selectors(double s1, double s2, double s3)
+    {
+        an->m_dSel1 = s1;
+        an->m_dSel2 = s2;
+        an->m_dSel3 = s3;
+    }
+
+    std::unique_ptr<CAnnouncer> an;
+    CAnnouncer::PlayerFacts facts;
+};

@@ -1,0 +1,155 @@
+#include "AnnouncerFixture.h"
+#include "game/AnnouncerPhrases.h"
+
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <vector>
+
+using namespace announcer;
+
+TEST(Announcer, ConstructorDrawsThreeSelectors)
+{
+    SeedRandom(1);
+    CAnnouncer a;
+    EXPECT_EQ(a.m_dSel1, 41 / 32768.0);
+    EXPECT_EQ(a.m_dSel2, 18467 / 32768.0);
+    EXPECT_EQ(a.m_dSel3, 6334 / 32768.0);
+    EXPECT_TRUE(a.m_strTeam.empty());
+    EXPECT_TRUE(a.m_strOtherTeam.empty());
+    EXPECT_TRUE(a.m_strPlayer.empty());
+    const int next = NextRandom();
+    EXPECT_EQ(next, DrawAfter(1, 3));
+
+    // A second instance advances the shared sequence by three more.
+    SeedRandom(1);
+    CAnnouncer first;
+    CAnnouncer second;
+    const int after = NextRandom();
+    EXPECT_EQ(after, DrawAfter(1, 6));
+}
+
+TEST(Announcer, LastNameIsTheTextAfterTheFirstBlank)
+{
+    EXPECT_EQ(CAnnouncer::LastName("John Smith"), "Smith");
+    EXPECT_EQ(CAnnouncer::LastName("Jean Claude Van Damme"), "Claude Van Damme");
+    EXPECT_EQ(CAnnouncer::LastName("Cher"), "Cher");
+    EXPECT_EQ(CAnnouncer::LastName(" Lead"), "Lead");
+    EXPECT_EQ(CAnnouncer::LastName(""), "");
+}
+
+TEST_F(AnnouncerTest, JumpBallDrawsOnePrivateValue)
+{
+    struct Case { int raw; const char* expected; };
+    const Case cases[] = {
+        {0, "Owls get the tip.\nIt's Controlled by Smith.\n"},
+        {8192, "Owls get the tip.\nIt's Controlled by Smith.\n"},  // 0.25
+        {8193, "Owls won the tip.\nIt's Controlled by Smith.\n"},
+        {16384, "Owls won the tip.\nIt's Controlled by Smith.\n"},  // 0.5
+        {16385, "Owls with control of the tip.\nIt's Controlled by Smith.\n"},
+        {24576, "Owls with control of the tip.\nIt's Controlled by Smith.\n"},  // 0.75
+        {24577, "Owls with control of the jump ball.\nIt's Controlled by Smith.\n"},
+        {32767, "Owls with control of the jump ball.\nIt's Controlled by Smith.\n"},
+    };
+    Selectors(0.1, 0.2, 0.3);
+    for (const Case& c : cases) {
+        ScriptedRandom script;
+        script.Raw(c.raw);
+        EXPECT_EQ(an->DescribeJumpBall(), c.expected) << c.raw;
+        EXPECT_EQ(script.Used(), 1u);
+    }
+    EXPECT_EQ(an->m_dSel1, 0.1);
+    EXPECT_EQ(an->m_dSel2, 0.2);
+    EXPECT_EQ(an->m_dSel3, 0.3);
+}
+
+TEST_F(AnnouncerTest, NamesPrintAsTheyStand)
+{
+    an->m_strTeam = "100% Club";
+    an->m_strPlayer = "%s%d%n%.1f";
+    ScriptedRandom script;
+    script.Raw(0);
+    EXPECT_EQ(an->DescribeJumpBall(), "100% Club get the tip.\nIt's Controlled by %s%d%n%.1f.\n");
+
+    Selectors(0.0, 0.45, 0.0);
+    EXPECT_EQ(an->DescribeFoulDrawn("50%", 2, false, true, false),
+              "Foul is drawn by %s%d%n%.1f.\n50%'s 2nd.\n");
+}
+
+TEST(AnnouncerFormat, RealsAsPrintfWithOneDecimalWhateverTheLocale)
+{
+    const double values[] = {0.0, 0.05, 0.25, 1.0, 2.25, 2.35, 9.95, 12.349999, 33.333333,
+                             66.666667, 99.95, 100.0, 2.0 / 3.0 * 100.0};
+    for (double v : values) {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.1f percent.\n", v);
+        std::string out;
+        Append(out, "%.1f percent.\n", "x", Args().Real('x', v));
+        EXPECT_EQ(out, expected) << v;
+    }
+    std::string out;
+    Append(out, "%d and %d, 100%% of %s\n", "bas", Args().Int('a', -3).Int('b', 12).Str('s', "x"));
+    EXPECT_EQ(out, "12 and -3, 100% of x\n");
+}
+
+namespace {
+
+int Placeholders(const char* text)
+{
+    int n = 0;
+    for (const char* p = text; (p = std::strchr(p, '%')); ++p)
+        if (p[1] == 's' || p[1] == 'd' || std::strncmp(p + 1, ".1f", 3) == 0)
+            ++n;
+    return n;
+}
+
+std::vector<RowInfo> AllRows()
+{
+    std::vector<RowInfo> rows;
+    ListCoreRows(rows);
+    ListShotRows(rows);
+    ListFoulRows(rows);
+    ListReboundRows(rows);
+    ListPassRows(rows);
+    return rows;
+}
+
+bool IsAlways(const Band& b) { return b.lo == kLow && b.hi == kHigh; }
+
+}  // namespace
+
+TEST(AnnouncerTables, EveryPhrasingTakesOneArgumentPerPlaceholderAndEndsALine)
+{
+    const auto rows = AllRows();
+    EXPECT_GT(rows.size(), 500u);
+    for (const RowInfo& r : rows) {
+        if (!r.text) {
+            EXPECT_STREQ(r.args, "") << r.table;
+            continue;
+        }
+        EXPECT_EQ(Placeholders(r.text), static_cast<int>(std::strlen(r.args)))
+            << r.table << ": " << r.text;
+        const std::size_t n = std::strlen(r.text);
+        EXPECT_TRUE(n > 0 && r.text[n - 1] == '\n') << r.table << ": " << r.text;
+    }
+}
+
+TEST(AnnouncerTables, BandsRiseWithoutGapOrOverlap)
+{
+    const auto rows = AllRows();
+    std::set<std::string> tables;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        tables.insert(rows[i].table);
+        const Band& b = rows[i].band;
+        EXPECT_LT(b.lo, b.hi) << rows[i].table << " row " << i;
+        if (i + 1 == rows.size() || std::strcmp(rows[i + 1].table, rows[i].table) != 0)
+            continue;
+        const Band& next = rows[i + 1].band;
+        if (!rows[i].banded || IsAlways(b) || IsAlways(next))
+            continue;  // rows chosen by conditions
+        EXPECT_EQ(b.hi, next.lo) << rows[i].table << " after " << (rows[i].text ? rows[i].text : "-");
+        // The shared threshold belongs to exactly one of the two rows.
+        EXPECT_NE(b.hiClosed, next.loClosed) << rows[i].table << " at " << b.hi;
+    }
+    EXPECT_GT(tables.size(), 90u);
+}
