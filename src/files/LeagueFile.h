@@ -141,6 +141,20 @@ public:
     // Prospect file (.kie, .roo): records 0..95 into m_pProspects[1..96].
     void ReadProspectPool(const std::string& path);
 
+    // --- Name lists and prospect pool writer ---
+    // The first 1,000 lines of each list into entries 1..1000 of m_strFirstNames and
+    // m_strLastNames (missing lines leave empty entries). A list that cannot be opened raises
+    // CFileException.
+    void LoadNameLists(const std::string& firstNamesPath, const std::string& lastNamesPath);
+    // Writes m_pProspects[1..96] as records 0..95 of an existing prospect file (.kie, .roo).
+    // generate: first fills them with a new class modelled on m_League's rostered players and
+    // named from the name lists; a league without a qualified player of every position, or
+    // name lists without a usable name, raise CFileException before anything is written.
+    void WriteProspectPool(const std::string& path, bool generate);
+    // A random pool player (1..count) whose position text is that of position 1..5; 0 when the
+    // pool holds none.
+    int PickPlayerOfPosition(int position, int count, const CPlayer* pool);
+
     // --- Schedule, league-header and stage fields ---
     // Season grid of the schedule file (.sch) into m_nScheduleCodes/m_nScheduleResults
     // [0..11][0..30][0..15]; the other entries stay as they were.

@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+
+#include "game/GameEngine.h"
+#include "model/DraftPicks.h"
+#include "model/Franchise.h"
+#include "model/LeagueData.h"
+
+// The computer general manager: a working copy of the whole league in which it tries trades,
+// signs and releases players and saves or reloads player data at the season's end. Also the
+// base of the off-season career worker. Holds a whole league (tens of MB): build it with new.
+class CTransactionEngine : public CGameEngine {
+public:
+    static constexpr int kTeamSlots = 33;
+    static constexpr int kSideMarks = 41;
+
+    CTransactionEngine();
+    ~CTransactionEngine() override;
+
+    bool m_bSecondReceivesOffers = false;
+    bool m_bFirstReceivesOffers = false;
+    int m_nSideMarks[kSideMarks] = {};
+    int m_nFreeAgency = 0;       // the league's Free Agency option (1 on)
+    int m_nFactorSalaries = 0;   // Factor Salaries in Trades (1 on)
+    int m_nSeasonYear = 0;
+    // Element 0: the league's pick-owner table; element t: team t's working trade record.
+    CDraftPicks* m_pDraftPicks = nullptr;
+    int m_nAssistantGM = 0;      // Allow Assistant GM to Fill Rosters (1 on)
+    bool m_bPlayerControlled[kTeamSlots] = {};
+    std::string m_strOffCourtController[kTeamSlots];  // team t at index t - 1
+    // The working league: team t's slots 1..15 are players (t - 1) × 15 + 1 .. + 15, the free
+    // agents players 481..576.
+    CLeagueData m_League;
+    int m_nSecondTeam = 0;
+    int m_nFirstTeam = 0;
+    int m_nValueMode = 0;        // 1: a player is worth his age-adjusted value
+    int m_nComputerTrading = 0;
+    int m_nDay = 0;
+    int m_nMonth = 0;            // 0 = October
+    std::string m_strLeagueName;
+    std::string m_strDataFolder;
+    int m_nTeamCount = 0;
+    std::string m_strOnCourtController[kTeamSlots];  // team t at index t - 1
+    std::string m_strTeamNames[kTeamSlots];          // team t at index t - 1
+    CFranchise m_ScratchFranchise;
+
+    // data folder + league name + extension (the name is checked on the way).
+    std::string LeaguePath(const char* extension) const;
+
+    // Every team's name and players and the free agents of m_League into the roster file
+    // (.dta), which must exist.
+    void SavePlayerData();
+    // The season statistics file (.sta) into m_League's players: each slot read is replaced by
+    // a default player carrying the name, the two fields after it, games and the counters.
+    void LoadPlayerStats();
+};
