@@ -44,6 +44,8 @@ public:
     virtual void Center() = 0;
     // A person's click on a button (through the toolkit's own button).
     virtual void Click() = 0;
+    // Rectangle of part `index` (a list view's row) in the window's client coordinates.
+    virtual Rect PartRect(int index) const { return Rect{}; }
     // Dialogs and sheets.
     virtual int RunModal() = 0;
     virtual void EndModal(int code) = 0;
@@ -98,6 +100,8 @@ public:
 };
 
 Backend* CurrentBackend();
+// The backend reports the window that gained the keyboard focus (HasFocus answers from it).
+void NoteFocus(Wnd* wnd);
 void SetBackend(Backend* backend);
 
 }  // namespace fw

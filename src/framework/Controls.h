@@ -38,7 +38,8 @@ public:
     void Click();
     void DoubleClick();
 
-    // backend
+    // backend: the toolkit's button was clicked (radio and check logic, then Clicked).
+    void ClickedByUser();
     void SetPressedFlag(bool pressed) { m_bPressed = pressed; }
     void SetCheckFromUser(int check) { m_nCheck = check; }
 
@@ -258,7 +259,8 @@ public:
     Color GetTextColor() const { return m_text; }
     int GetRowHeight() const;  // from the font
     int GetHeaderHeight() const;
-    // Rectangles of a row (client coordinates): the whole row, its icon (empty) or first-column label.
+    // Rectangles of a row in the coordinates of the rows' area (below the headings): the whole
+    // row, its icon (empty) or its first-column label.
     Rect GetItemRect(int item, int kind) const;
 
     // Draws one row. The default paints the row with the list's colours, the selection and
@@ -274,6 +276,11 @@ public:
     // backend
     const std::vector<ListColumn>& Columns() const { return m_columns; }
     void SetSelectionFromUser(const std::vector<int>& rows, int focused);
+    void SetColumnWidthFromUser(int column, int width)
+    {
+        if (column >= 0 && column < int(m_columns.size()))
+            m_columns[size_t(column)].width = width;
+    }
     int FocusedItem() const { return m_nFocus; }
 
 protected:

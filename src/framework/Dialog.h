@@ -203,6 +203,7 @@ private:
     bool m_bReportColors = false;
     bool m_bInModal = false;
     bool m_bInitDone = false;
+    bool m_bEnded = false;
     int m_nResult = 0;
     std::vector<std::unique_ptr<Wnd>> m_own;  // controls made from the template
     std::map<int, Wnd*> m_byId;               // id -> current object (bound member or own)

@@ -45,11 +45,15 @@ public:
     bool IsButtonChecked(int command) const;
     // A person pressing button `command` (runs the command when enabled).
     void PressButton(int command);
+    // backend: the user docked or floated the bar.
+    void SetDockFromUser(unsigned side, bool floating) { m_nDockedSide = side; m_bFloating = floating; }
 
 private:
     ToolbarTemplate m_buttons;
     Bitmap m_strip;
     unsigned m_nDockSides = DockTop;
+    unsigned m_nDockedSide = DockTop;
+    bool m_bFloating = false;
 };
 
 // A status bar: pane 0 is the message pane, the others key indicators by string id

@@ -22,6 +22,9 @@ public:
     virtual bool OnSetActive() { return true; }
     virtual bool OnKillActive() { return UpdateData(true); }
     bool WasShown() const { return m_bShown; }
+    // A page does not close anything itself: the sheet's buttons do.
+    void OnOK() override {}
+    void OnCancel() override {}
 
 private:
     friend class PropertySheet;

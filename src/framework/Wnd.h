@@ -283,6 +283,8 @@ public:
     const Cursor* GetCursor() const { return m_pCursor; }
     bool IsToolTipActive() const { return m_bToolTipActive; }
     bool VisibleFlag() const { return m_bVisible; }
+    void StoreText(const std::string& text) { m_strText = text; }  // the user's edit, no echo
+    void StoreVisible(bool visible) { m_bVisible = visible; }
 
 protected:
     // Common part of every Create: remembers everything and makes the window when it can.
@@ -301,6 +303,9 @@ protected:
 
 private:
     friend class Dialog;
+    friend class PropertySheet;
+    friend class FrameWnd;
+    friend class View;
     WndKind m_kind = WndKind::Window;
     Wnd* m_pParent = nullptr;
     std::vector<Wnd*> m_children;

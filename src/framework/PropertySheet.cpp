@@ -1,0 +1,214 @@
+#include "framework/PropertySheet.h"
+
+#include "framework/Backend.h"
+#include "framework/Help.h"
+
+#include <algorithm>
+
+namespace fw {
+
+PropertyPage::PropertyPage(const DialogTemplate& tmpl, const HandlerTable& handlers, int helpTopic)
+    : Dialog(tmpl, handlers, helpTopic)
+{
+    SetKind(WndKind::PropertyPage);
+}
+
+PropertyPage::PropertyPage(const DialogTemplate& tmpl, int helpTopic) : Dialog(tmpl, helpTopic)
+{
+    SetKind(WndKind::PropertyPage);
+}
+
+PropertySheet::PropertySheet(const std::string& caption, Wnd* parent, int firstPage) : m_nActive(firstPage)
+{
+    (void)parent;
+    SetKind(WndKind::PropertySheet);
+    StoreText(caption);
+    m_ok.Create("OK", kDefault | kTabStop, Rect{}, this, IDOK);
+    m_cancel.Create("Cancel", kTabStop, Rect{}, this, IDCANCEL);
+    m_help.Create("Help", kTabStop | kHidden, Rect{}, this, IDHELP);
+}
+
+PropertySheet::~PropertySheet()
+{
+    DestroyWindow();
+    for (PropertyPage* p : m_pages)
+        if (p->m_pSheet == this) {
+            p->SetParentOnly(nullptr);
+            p->m_pSheet = nullptr;
+        }
+}
+
+void PropertySheet::AddPage(PropertyPage& page)
+{
+    page.m_pSheet = this;
+    page.m_bShown = false;
+    page.SetParentOnly(this);
+    m_pages.push_back(&page);
+    PushToPeer(APages);
+}
+
+void PropertySheet::RemovePage(int index)
+{
+    if (index < 0 || index >= int(m_pages.size()))
+        return;
+    PropertyPage* p = m_pages[size_t(index)];
+    p->DestroyWindow();
+    p->m_bCreated = false;
+    p->SetParentOnly(nullptr);
+    p->m_pSheet = nullptr;
+    m_pages.erase(m_pages.begin() + index);
+    if (m_nActive >= int(m_pages.size()))
+        m_nActive = std::max(0, int(m_pages.size()) - 1);
+    else if (index < m_nActive)
+        --m_nActive;
+    PushToPeer(APages);
+    if (HasWindow() && !m_pages.empty())
+        SetActivePage(m_nActive);
+}
+
+PropertyPage* PropertySheet::GetPage(int index) const
+{
+    return index >= 0 && index < int(m_pages.size()) ? m_pages[size_t(index)] : nullptr;
+}
+
+bool PropertySheet::SetActivePage(int index)
+{
+    if (index < 0 || index >= int(m_pages.size()))
+        return false;
+    if (HasWindow() && index != m_nActive)
+        if (PropertyPage* old = GetPage(m_nActive))
+            if (old->HasWindow() && !old->OnKillActive())
+                return false;
+    m_nActive = index;
+    PropertyPage* page = m_pages[size_t(index)];
+    if (HasWindow()) {
+        if (!page->HasWindow()) {
+            // Pages are made when first shown.
+            page->m_bCreated = true;
+            page->m_bShown = true;
+            page->Realize();
+        }
+        PushToPeer(ASelection, index);
+        page->OnSetActive();
+    }
+    return true;
+}
+
+void PropertySheet::SetTabFont(const Font* font)
+{
+    m_pTabFont = font;
+    PushToPeer(AFont);
+}
+
+bool PropertySheet::Realize()
+{
+    if (!CurrentBackend())
+        return false;
+    if (!Wnd::Realize())
+        return false;
+    OnInitDialog();
+    if (!m_pages.empty())
+        SetActivePage(std::clamp(m_nActive, 0, int(m_pages.size()) - 1));
+    return true;
+}
+
+int PropertySheet::DoModal()
+{
+    if (!CurrentBackend())
+        return -1;
+    m_bCreated = true;
+    m_nResult = IDCANCEL;
+    for (PropertyPage* p : m_pages)
+        p->m_bShown = false;
+    m_bInModal = true;
+    if (Realize() && m_pPeer)
+        m_pPeer->RunModal();
+    m_bInModal = false;
+    DestroyWindow();
+    for (PropertyPage* p : m_pages)
+        p->m_bCreated = false;
+    return m_nResult;
+}
+
+void PropertySheet::EndDialog(int result)
+{
+    m_nResult = result;
+    if (m_bInModal && m_pPeer)
+        m_pPeer->EndModal(result);
+}
+
+Wnd* PropertySheet::GetDlgItem(int id) const
+{
+    switch (id) {
+    case IDOK: return const_cast<Button*>(&m_ok);
+    case IDCANCEL: return const_cast<Button*>(&m_cancel);
+    case IDHELP: return const_cast<Button*>(&m_help);
+    default: return Wnd::GetDlgItem(id);
+    }
+}
+
+Button& PropertySheet::GetButton(int id) { return *static_cast<Button*>(GetDlgItem(id)); }
+
+void PropertySheet::OnOK()
+{
+    if (PropertyPage* active = GetActivePage())
+        if (active->HasWindow() && !active->OnKillActive())
+            return;
+    for (PropertyPage* p : m_pages)
+        if (p->m_bShown)
+            p->OnOK();
+    EndDialog(IDOK);
+}
+
+void PropertySheet::OnCancel()
+{
+    for (PropertyPage* p : m_pages)
+        if (p->m_bShown)
+            p->OnCancel();
+    EndDialog(IDCANCEL);
+}
+
+bool PropertySheet::OnNotify(const Notify& n)
+{
+    if (OnCmdMsg(n))
+        return true;
+    if (n.code == Clicked || n.code == Command) {
+        if (n.id == IDOK) {
+            OnOK();
+            return true;
+        }
+        if (n.id == IDCANCEL) {
+            OnCancel();
+            return true;
+        }
+        if (n.id == IDHELP) {
+            if (PropertyPage* p = GetActivePage())
+                p->OnHelpInfo();
+            return true;
+        }
+    }
+    if (n.code == HelpRequest) {
+        ShowHelpContents();
+        return true;
+    }
+    return false;
+}
+
+void PropertySheet::PressButton(int id)
+{
+    if (auto* b = dynamic_cast<Button*>(GetDlgItem(id)))
+        b->Click();
+}
+
+Size PropertySheet::PageAreaSize() const
+{
+    Size s{0, 0};
+    for (PropertyPage* p : m_pages) {
+        Rect r = DialogUnitsToPixels(Rect{0, 0, p->Template().size.cx, p->Template().size.cy}, p->BaseUnits());
+        s.cx = std::max(s.cx, r.Width());
+        s.cy = std::max(s.cy, r.Height());
+    }
+    return s;
+}
+
+}  // namespace fw

@@ -1,0 +1,22 @@
+#pragma once
+#include "framework/Wnd.h"
+
+#include <string>
+
+// Helps tests drive what only the toolkit shows: message boxes of the toolkit prompt and
+// pictures of windows. Implemented by the Qt backend; needs StartToolkitForTests().
+namespace fw {
+
+// Installs the toolkit's message-box prompt (RunApplication does this for the program).
+void InstallToolkitPrompt();
+// The text and caption of the message box now open (empty when none).
+std::string ActiveMessageBoxText();
+std::string ActiveMessageBoxCaption();
+// Presses the button of the open message box that gives `answer` (IdOk, IdYes, ...).
+bool AnswerActiveMessageBox(int answer);
+// Renders a window (with its children) into a PNG file.
+bool GrabToPng(const Wnd& wnd, const std::string& path);
+// The title of the help window and the topic it shows (empty when it is not open).
+std::string HelpWindowText();
+
+}  // namespace fw

@@ -1,2 +1,0 @@
-// Qt implementation of the application framework.
-#include <QtGlobal>

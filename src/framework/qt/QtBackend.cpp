@@ -1,0 +1,794 @@
+// Qt implementation of the framework's backend: toolkit start, message loop services,
+// drawing contexts, printing, pictures, message boxes, help window and settings.
+#include "framework/qt/QtCommon.h"
+
+#include "framework/Application.h"
+#include "framework/DC.h"
+#include "framework/Dialog.h"
+#include "framework/Help.h"
+#include "framework/Resources.h"
+#include "framework/TestDriver.h"
+#include "platform/Prompt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
+
+#include <cmath>
+#include <map>
+
+static void InitCorvaneResources()
+{
+    Q_INIT_RESOURCE(corvane);
+}
+
+namespace fw {
+
+std::unique_ptr<WndPeer> CreateQtPeer(Wnd& wnd);
+void DropAllQtPeers();
+
+namespace qt {
+
+// ---- texts, fonts, keys, pictures ----
+
+namespace {
+bool ValidUtf8(const std::string& s)
+{
+    const size_t n = s.size();
+    size_t i = 0;
+    while (i < n) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const int k = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (k < 0 || i + size_t(k) >= n + (k == 0 ? 1 : 0))
+            return false;
+        for (int j = 1; j <= k; ++j)
+            if ((static_cast<unsigned char>(s[i + size_t(j)]) >> 6) != 2)
+                return false;
+        i += size_t(k) + 1;
+    }
+    return true;
+}
+}  // namespace
+
+QString ToQ(const std::string& s)
+{
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return ValidUtf8(s) ? QString::fromUtf8(s.data(), qsizetype(s.size())) : QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+std::string FromQ(const QString& s)
+{
+    for (QChar c : s)
+        if (c.unicode() > 0xFF) {
+            QByteArray b = s.toUtf8();
+            return std::string(b.constData(), size_t(b.size()));
+        }
+    QByteArray b = s.toLatin1();
+    return std::string(b.constData(), size_t(b.size()));
+}
+
+QFont ToQFont(const FontSpec& spec)
+{
+    QFont f(ToQ(spec.face.empty() ? std::string("Arial") : spec.face));
+    int h = spec.height == 0 ? -11 : spec.height;
+    if (h < 0) {
+        f.setPixelSize(std::max(1, -h));
+    } else {
+        // A cell height: scale the character height so that ascent + descent is h.
+        static std::map<std::string, double> ratio;
+        auto it = ratio.find(spec.face);
+        if (it == ratio.end()) {
+            QFont probe(ToQ(spec.face));
+            probe.setPixelSize(100);
+            QFontMetrics fm(probe);
+            it = ratio.emplace(spec.face, (fm.ascent() + fm.descent()) / 100.0).first;
+        }
+        f.setPixelSize(std::max(1, int(std::lround(h / std::max(0.5, it->second)))));
+    }
+    int w = spec.weight <= 0 ? 400 : std::min(spec.weight, 1000);
+    f.setWeight(QFont::Weight(w));
+    f.setItalic(spec.italic);
+    f.setUnderline(spec.underline);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+QFont DialogQFont(const std::string& face, int points)
+{
+    QFont f(ToQ(face.empty() ? std::string("Arial") : face));
+    f.setPixelSize(std::max(1, (points * 96 + 36) / 72));
+    return f;
+}
+
+QPixmap Picture(const char* kind, int id)
+{
+    static std::map<std::pair<std::string, int>, QPixmap> cache;
+    auto key = std::make_pair(std::string(kind), id);
+    auto it = cache.find(key);
+    if (it != cache.end())
+        return it->second;
+    QPixmap pm(ToQ(ResourcePath(kind, id)));
+    cache[key] = pm;
+    return pm;
+}
+
+int ToQtKey(int key)
+{
+    if (key >= KeyF1 && key <= KeyF12)
+        return Qt::Key_F1 + (key - KeyF1);
+    switch (key) {
+    case KeyBack: return Qt::Key_Backspace;
+    case KeyTab: return Qt::Key_Tab;
+    case KeyReturn: return Qt::Key_Return;
+    case KeyEscape: return Qt::Key_Escape;
+    case KeySpace: return Qt::Key_Space;
+    case KeyPrior: return Qt::Key_PageUp;
+    case KeyNext: return Qt::Key_PageDown;
+    case KeyEnd: return Qt::Key_End;
+    case KeyHome: return Qt::Key_Home;
+    case KeyLeft: return Qt::Key_Left;
+    case KeyUp: return Qt::Key_Up;
+    case KeyRight: return Qt::Key_Right;
+    case KeyDown: return Qt::Key_Down;
+    case KeyInsert: return Qt::Key_Insert;
+    case KeyDelete: return Qt::Key_Delete;
+    case KeyApps: return Qt::Key_Menu;
+    default: return key;  // letters and digits share their codes
+    }
+}
+
+int FromQtKey(int k)
+{
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
+        return KeyF1 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return KeyBack;
+    case Qt::Key_Tab: return KeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return KeyReturn;
+    case Qt::Key_Escape: return KeyEscape;
+    case Qt::Key_Space: return KeySpace;
+    case Qt::Key_PageUp: return KeyPrior;
+    case Qt::Key_PageDown: return KeyNext;
+    case Qt::Key_End: return KeyEnd;
+    case Qt::Key_Home: return KeyHome;
+    case Qt::Key_Left: return KeyLeft;
+    case Qt::Key_Up: return KeyUp;
+    case Qt::Key_Right: return KeyRight;
+    case Qt::Key_Down: return KeyDown;
+    case Qt::Key_Insert: return KeyInsert;
+    case Qt::Key_Delete: return KeyDelete;
+    case Qt::Key_Menu: return KeyApps;
+    default: return k < 0x80 ? k : 0;
+    }
+}
+
+int FromQtModifiers(Qt::KeyboardModifiers m)
+{
+    int r = 0;
+    if (m & Qt::ShiftModifier)
+        r |= ModShift;
+    if (m & Qt::ControlModifier)
+        r |= ModCtrl;
+    if (m & Qt::AltModifier)
+        r |= ModAlt;
+    return r;
+}
+
+Qt::KeyboardModifiers ToQtModifiers(int m)
+{
+    Qt::KeyboardModifiers r;
+    if (m & ModShift)
+        r |= Qt::ShiftModifier;
+    if (m & ModCtrl)
+        r |= Qt::ControlModifier;
+    if (m & ModAlt)
+        r |= Qt::AltModifier;
+    return r;
+}
+
+// ---- drawing contexts ----
+
+namespace {
+
+class PainterDC : public DCPeer {
+public:
+    PainterDC(QPainter* p, QPaintDevice* device) : m_p(p), m_device(device) {}
+
+    void FillRect(const Rect& r, Color c) override { m_p->fillRect(ToQ(r), ToQ(c)); }
+
+    void Line(Point a, Point b, Color c, int width) override
+    {
+        m_p->save();
+        m_p->setRenderHint(QPainter::Antialiasing, false);
+        m_p->setPen(QPen(ToQ(c), width));
+        m_p->drawLine(a.x, a.y, b.x, b.y);
+        m_p->restore();
+    }
+
+    void FocusRect(const Rect& r) override
+    {
+        m_p->save();
+        QPen pen(Qt::black, 1, Qt::DotLine);
+        m_p->setPen(pen);
+        m_p->setBrush(Qt::NoBrush);
+        m_p->drawRect(QRect(r.left, r.top, r.Width() - 1, r.Height() - 1));
+        m_p->restore();
+    }
+
+    void DrawText(const std::string& text, const Rect& r, unsigned format, const FontSpec& font, Color color,
+                  const Color* bk) override
+    {
+        QFont f = ToQFont(font);
+        m_p->setFont(f);
+        QFontMetrics fm(f, m_device);
+        int flags = 0;
+        flags |= (format & DT_CENTER) ? Qt::AlignHCenter : (format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+        if (format & DT_SINGLELINE)
+            flags |= (format & DT_VCENTER) ? Qt::AlignVCenter : (format & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
+        else
+            flags |= Qt::AlignTop;
+        if (format & DT_SINGLELINE)
+            flags |= Qt::TextSingleLine;
+        if (format & DT_WORDBREAK)
+            flags |= Qt::TextWordWrap;
+        if (!(format & DT_NOPREFIX))
+            flags |= Qt::TextShowMnemonic;
+        if (format & DT_NOCLIP)
+            flags |= Qt::TextDontClip;
+        QString s = ToQ(text);
+        if (format & DT_END_ELLIPSIS)
+            s = fm.elidedText(s, Qt::ElideRight, std::max(0, r.Width()));
+        QRect box = ToQ(r);
+        if (bk)
+            m_p->fillRect(fm.boundingRect(box, flags, s), ToQ(*bk));
+        m_p->setPen(ToQ(color));
+        m_p->drawText(box, flags, s);
+    }
+
+    void TextOut(Point p, unsigned align, const std::string& text, const FontSpec& font, Color color,
+                 const Color* bk) override
+    {
+        QFont f = ToQFont(font);
+        m_p->setFont(f);
+        QFontMetrics fm(f, m_device);
+        QString s = ToQ(text);
+        const int w = fm.horizontalAdvance(s);
+        int x = p.x;
+        if ((align & TA_CENTER) == TA_CENTER)
+            x -= w / 2;
+        else if (align & TA_RIGHT)
+            x -= w;
+        int baseline = p.y + fm.ascent();
+        if ((align & TA_BASELINE) == TA_BASELINE)
+            baseline = p.y;
+        else if (align & TA_BOTTOM)
+            baseline = p.y - fm.descent();
+        if (bk)
+            m_p->fillRect(QRect(x, baseline - fm.ascent(), w, fm.ascent() + fm.descent()), ToQ(*bk));
+        m_p->setPen(ToQ(color));
+        m_p->drawText(QPoint(x, baseline), s);
+    }
+
+    Size TextExtent(const FontSpec& font, const std::string& text) override
+    {
+        QFontMetrics fm(ToQFont(font), m_device);
+        return Size{fm.horizontalAdvance(ToQ(text)), fm.ascent() + fm.descent()};
+    }
+
+    Size TextMetrics(const FontSpec& font) override
+    {
+        QFontMetrics fm(ToQFont(font), m_device);
+        return Size{fm.averageCharWidth(), fm.ascent() + fm.descent()};
+    }
+
+    void SetClip(const Rect* r) override
+    {
+        if (r)
+            m_p->setClipRect(ToQ(*r));
+        else
+            m_p->setClipping(false);
+    }
+
+    void DrawPicture(const char* kind, int id, const Rect& dest, bool tile, bool disabled) override
+    {
+        QPixmap pm = Picture(kind, id);
+        if (pm.isNull())
+            return;
+        if (disabled) {
+            QIcon icon(pm);
+            pm = icon.pixmap(pm.size(), QIcon::Disabled);
+        }
+        if (tile)
+            m_p->drawTiledPixmap(ToQ(dest), pm);
+        else
+            m_p->drawPixmap(ToQ(dest), pm);
+    }
+
+    void Blit(Point dest, Size size, DCPeer& source, Point src) override;
+
+    int DeviceCaps(int index) override
+    {
+        switch (index) {
+        case HORZRES: return m_device ? m_device->width() : 0;
+        case VERTRES: return m_device ? m_device->height() : 0;
+        case LOGPIXELSX: return m_device ? m_device->logicalDpiX() : 96;
+        case LOGPIXELSY: return m_device ? m_device->logicalDpiY() : 96;
+        default: return 0;
+        }
+    }
+
+    QImage* Image() { return m_image.get(); }
+
+protected:
+    QPainter* m_p;
+    QPaintDevice* m_device;
+    std::unique_ptr<QImage> m_image;
+};
+
+class MemoryPainterDC : public PainterDC {
+public:
+    explicit MemoryPainterDC(Size size) : PainterDC(nullptr, nullptr)
+    {
+        m_image = std::make_unique<QImage>(std::max(1, size.cx), std::max(1, size.cy), QImage::Format_ARGB32_Premultiplied);
+        m_image->fill(Qt::transparent);
+        m_device = m_image.get();
+        m_painter.begin(m_image.get());
+        m_p = &m_painter;
+    }
+    ~MemoryPainterDC() override { m_painter.end(); }
+
+private:
+    QPainter m_painter;
+};
+
+void PainterDC::Blit(Point dest, Size size, DCPeer& source, Point src)
+{
+    auto* s = dynamic_cast<PainterDC*>(&source);
+    if (!s || !s->Image())
+        return;
+    m_p->drawImage(QRect(dest.x, dest.y, size.cx, size.cy), *s->Image(), QRect(src.x, src.y, size.cx, size.cy));
+}
+
+class PrinterPainterDC : public PainterDC {
+public:
+    explicit PrinterPainterDC(std::unique_ptr<QPrinter> printer) : PainterDC(nullptr, nullptr), m_printer(std::move(printer))
+    {
+        m_device = m_printer.get();
+        m_p = &m_painter;
+    }
+    ~PrinterPainterDC() override
+    {
+        if (m_painter.isActive())
+            m_painter.end();
+    }
+    bool StartDoc(const std::string& name) override
+    {
+        m_printer->setDocName(ToQ(name));
+        return m_painter.begin(m_printer.get());
+    }
+    bool NewPage() override { return m_printer->newPage(); }
+    bool EndDoc() override { return !m_painter.isActive() || m_painter.end(); }
+    int DeviceCaps(int index) override
+    {
+        switch (index) {
+        case HORZRES: return m_printer->width();
+        case VERTRES: return m_printer->height();
+        case LOGPIXELSX:
+        case LOGPIXELSY: return m_printer->resolution();
+        default: return 0;
+        }
+    }
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;
+};
+
+}  // namespace
+
+std::unique_ptr<DCPeer> MakePainterDC(QPainter* painter, QWidget* device)
+{
+    return std::make_unique<PainterDC>(painter, device);
+}
+
+// ---- help window ----
+
+namespace {
+
+class HelpWindow : public QDialog {
+public:
+    HelpWindow()
+    {
+        setWindowTitle(ToQ((App() ? App()->AppTitle() : std::string("Corvane Basketball")) + " Help"));
+        auto* layout = new QHBoxLayout(this);
+        m_list = new QListWidget(this);
+        m_text = new QTextBrowser(this);
+        layout->addWidget(m_list, 1);
+        layout->addWidget(m_text, 3);
+        resize(640, 420);
+        connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+            if (row >= 0 && row < int(m_numbers.size()))
+                ShowTopic(m_numbers[size_t(row)], false);
+        });
+    }
+
+    void Fill()
+    {
+        m_list->blockSignals(true);
+        m_list->clear();
+        m_numbers.clear();
+        for (int n = 1; n < 1000; ++n)
+            if (const HelpTopic* t = FindHelpTopic(n)) {
+                m_list->addItem(ToQ(t->title));
+                m_numbers.push_back(n);
+            }
+        m_list->blockSignals(false);
+    }
+
+    void ShowTopic(int number, bool select)
+    {
+        const HelpTopic* t = number > 0 ? FindHelpTopic(number) : nullptr;
+        QString html;
+        if (t) {
+            html = "<h3>" + ToQ(t->title).toHtmlEscaped() + "</h3><p>" + ToQ(t->text).toHtmlEscaped().replace("\n", "<br>") + "</p>";
+            m_current = t->title;
+        } else {
+            html = "<h3>Contents</h3><p>Choose a topic on the left.</p>";
+            if (number > 0)
+                html += "<p>Help topic " + QString::number(number) + " is not written yet.</p>";
+            m_current = number > 0 ? "Help topic " + std::to_string(number) : "Contents";
+        }
+        m_text->setHtml(html);
+        if (select) {
+            m_list->blockSignals(true);
+            for (size_t i = 0; i < m_numbers.size(); ++i)
+                if (m_numbers[i] == number)
+                    m_list->setCurrentRow(int(i));
+            m_list->blockSignals(false);
+        }
+    }
+
+    std::string m_current;
+
+private:
+    QListWidget* m_list;
+    QTextBrowser* m_text;
+    std::vector<int> m_numbers;
+};
+
+QPointer<HelpWindow> g_help;
+
+}  // namespace
+
+// ---- message boxes ----
+
+namespace {
+
+class QtPrompt : public IPrompt {
+public:
+    int Ask(const std::string& text, MessageButtons buttons, MessageIcon icon) override
+    {
+        QMessageBox::Icon qi = QMessageBox::NoIcon;
+        switch (icon) {
+        case MbIconInformation: qi = QMessageBox::Information; break;
+        case MbIconQuestion: qi = QMessageBox::Question; break;
+        case MbIconWarning: qi = QMessageBox::Warning; break;
+        case MbIconStop: qi = QMessageBox::Critical; break;
+        default: break;
+        }
+        QMessageBox::StandardButtons b = QMessageBox::Ok;
+        switch (buttons) {
+        case MbOkCancel: b = QMessageBox::Ok | QMessageBox::Cancel; break;
+        case MbYesNo: b = QMessageBox::Yes | QMessageBox::No; break;
+        case MbYesNoCancel: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        default: break;
+        }
+        const std::string caption = App() ? App()->AppTitle() : std::string("Corvane Basketball");
+        QMessageBox box(qi, ToQ(caption), ToQ(text), b, QApplication::activeWindow());
+        box.setObjectName("fwMessageBox");
+        const int r = box.exec();
+        switch (r) {
+        case QMessageBox::Yes: return IdYes;
+        case QMessageBox::No: return IdNo;
+        case QMessageBox::Cancel: return IdCancel;
+        case QMessageBox::Ok: return IdOk;
+        default: return buttons == MbOk ? IdOk : (buttons == MbYesNo ? IdNo : IdCancel);
+        }
+    }
+};
+
+QtPrompt g_qtPrompt;
+
+QMessageBox* ActiveBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w))
+            if (box->isVisible())
+                return box;
+    return nullptr;
+}
+
+}  // namespace
+
+// ---- the backend ----
+
+namespace {
+
+class QtBackend : public Backend {
+public:
+    std::unique_ptr<WndPeer> CreatePeer(Wnd& wnd) override { return CreateQtPeer(wnd); }
+
+    void PumpMessages() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+    void Post(std::function<void()> fn) override { QTimer::singleShot(0, qApp, std::move(fn)); }
+
+    void Quit(int code) override { QCoreApplication::exit(code); }
+
+    Size ScreenSize() override
+    {
+        QScreen* s = QGuiApplication::primaryScreen();
+        if (!s)
+            return Size{1024, 768};
+        QRect g = s->geometry();
+        return Size{g.width(), g.height()};
+    }
+
+    Size BaseUnits(const DialogFont& font) override
+    {
+        static std::map<std::pair<std::string, int>, Size> cache;
+        auto key = std::make_pair(font.face, font.points);
+        auto it = cache.find(key);
+        if (it != cache.end())
+            return it->second;
+        QFontMetrics fm(DialogQFont(font.face, font.points));
+        // Average width of the alphabet, rounded as the classic dialog rule does.
+        const int alphabet = fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        Size s{(alphabet / 26 + 1) / 2, fm.ascent() + fm.descent()};
+        cache[key] = s;
+        return s;
+    }
+
+    Size TextExtent(const FontSpec& font, const std::string& text) override
+    {
+        QFontMetrics fm(ToQFont(font));
+        return Size{fm.horizontalAdvance(ToQ(text)), fm.ascent() + fm.descent()};
+    }
+
+    Size TextMetrics(const FontSpec& font) override
+    {
+        QFontMetrics fm(ToQFont(font));
+        return Size{fm.averageCharWidth(), fm.ascent() + fm.descent()};
+    }
+
+    Size PictureSize(const char* kind, int id) override
+    {
+        QPixmap pm = Picture(kind, id);
+        return pm.isNull() ? Size{} : Size{pm.width(), pm.height()};
+    }
+
+    std::unique_ptr<DCPeer> CreatePrinter(const std::string& pdfPath) override
+    {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!pdfPath.empty()) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(ToQ(pdfPath));
+        } else {
+            QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+            dialog.setMinMax(1, 1);
+            if (dialog.exec() != QDialog::Accepted)
+                return nullptr;
+        }
+        return std::make_unique<PrinterPainterDC>(std::move(printer));
+    }
+
+    std::unique_ptr<DCPeer> CreateMemory(Size size) override { return std::make_unique<MemoryPainterDC>(size); }
+
+    bool FileDialog(bool open, const std::string& defaultExt, const std::string& initialName, const std::string& filter,
+                    std::string& path, Wnd* parent) override
+    {
+        // "League Files (*.lge)|*.lge|" -> "League Files (*.lge)"
+        QStringList filters;
+        QStringList parts = ToQ(filter).split('|');
+        for (int i = 0; i + 1 < parts.size(); i += 2) {
+            QString desc = parts[i], pattern = parts[i + 1];
+            if (desc.isEmpty())
+                continue;
+            filters << (desc.contains('(') ? desc : desc + " (" + pattern + ")");
+        }
+        QFileDialog dlg(WidgetOf(parent));
+        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        dlg.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        dlg.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        dlg.setNameFilters(filters);
+        QString ext = ToQ(defaultExt);
+        if (ext.startsWith('.'))
+            ext = ext.mid(1);
+        dlg.setDefaultSuffix(ext);
+        dlg.setDirectory(QDir::current());
+        if (!initialName.empty())
+            dlg.selectFile(ToQ(initialName));
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return false;
+        path = FromQ(QDir::toNativeSeparators(dlg.selectedFiles().first()));
+        QDir::setCurrent(QFileInfo(dlg.selectedFiles().first()).absolutePath());
+        return true;
+    }
+
+    void ShowHelp(int topic) override
+    {
+        if (!g_help)
+            g_help = new HelpWindow;
+        g_help->Fill();
+        g_help->ShowTopic(topic, true);
+        g_help->show();
+        g_help->raise();
+    }
+
+    bool OpenUrl(const std::string& url) override { return QDesktopServices::openUrl(QUrl(ToQ(url))); }
+
+    std::string ReadSetting(const std::string& key, bool& found) override
+    {
+        QSettings s = Settings();
+        found = s.contains(ToQ(key));
+        return found ? FromQ(s.value(ToQ(key)).toString()) : std::string();
+    }
+
+    void WriteSetting(const std::string& key, const std::string& value) override
+    {
+        QSettings s = Settings();
+        s.setValue(ToQ(key), ToQ(value));
+    }
+
+private:
+    static QSettings Settings()
+    {
+        Application* app = App();
+        return QSettings(ToQ(app ? app->RegistryKey() : std::string("Corvane")),
+                         ToQ(app ? app->AppTitle() : std::string("Corvane Basketball")));
+    }
+};
+
+QtBackend* g_backend = nullptr;
+QApplication* g_qapp = nullptr;
+
+// Key and mouse presses go to the application object first (the splash window closes on them).
+class InputFilter : public QObject {
+public:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        Application* app = App();
+        if (!app || !obj->isWidgetType())
+            return false;
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->isAutoRepeat())
+                return false;
+            return app->PreTranslateInput(InputEvent{InputEvent::KeyDown, FromQtKey(k->key())});
+        }
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::NonClientAreaMouseButtonPress)
+            return app->PreTranslateInput(InputEvent{InputEvent::MouseDown, 0});
+        return false;
+    }
+};
+
+void StartToolkit(int& argc, char** argv)
+{
+    if (g_qapp)
+        return;
+    g_qapp = new QApplication(argc, argv);
+    InitCorvaneResources();
+    g_backend = new QtBackend;
+    SetBackend(g_backend);
+    g_qapp->installEventFilter(new InputFilter);
+}
+
+}  // namespace
+}  // namespace qt
+
+int RunApplication(Application& app, int argc, char** argv)
+{
+    qt::StartToolkit(argc, argv);
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
+    app.SetArguments(args);
+    SetPrompt(&qt::g_qtPrompt);
+    int code = 0;
+    if (app.InitInstance())
+        code = QApplication::exec();
+    code = std::max(code, app.ExitInstance());
+    if (app.m_pMainWnd)
+        app.m_pMainWnd->DestroyWindow();
+    DropAllQtPeers();
+    SetBackend(nullptr);
+    SetPrompt(nullptr);
+    return code;
+}
+
+void StartToolkitForTests()
+{
+    if (qt::g_qapp)
+        return;
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // Settings of tests stay out of the user's own.
+    const QString dir = QDir::tempPath() + "/corvane-test-settings";
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir);
+    static int argc = 1;
+    static char name[] = "corvane-tests";
+    static char* argv[] = {name, nullptr};
+    qt::StartToolkit(argc, argv);
+}
+
+bool ToolkitRunning() { return qt::g_qapp != nullptr; }
+
+// ---- test driver ----
+
+void InstallToolkitPrompt() { SetPrompt(&qt::g_qtPrompt); }
+
+std::string ActiveMessageBoxText()
+{
+    QMessageBox* box = qt::ActiveBox();
+    return box ? qt::FromQ(box->text()) : std::string();
+}
+
+std::string ActiveMessageBoxCaption()
+{
+    QMessageBox* box = qt::ActiveBox();
+    return box ? qt::FromQ(box->windowTitle()) : std::string();
+}
+
+bool AnswerActiveMessageBox(int answer)
+{
+    QMessageBox* box = qt::ActiveBox();
+    if (!box)
+        return false;
+    QMessageBox::StandardButton b = answer == IdYes ? QMessageBox::Yes
+                                    : answer == IdNo ? QMessageBox::No
+                                    : answer == IdCancel ? QMessageBox::Cancel
+                                                         : QMessageBox::Ok;
+    QAbstractButton* button = box->button(b);
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}
+
+bool GrabToPng(const Wnd& wnd, const std::string& path)
+{
+    QWidget* w = qt::WidgetOf(&wnd);
+    if (!w)
+        return false;
+    return w->grab().save(qt::ToQ(path), "PNG");
+}
+
+std::string HelpWindowText()
+{
+    if (!qt::g_help || !qt::g_help->isVisible())
+        return std::string();
+    return qt::g_help->m_current;
+}
+
+}  // namespace fw

@@ -1,0 +1,46 @@
+#pragma once
+// Shared helpers of the Qt backend. Only framework/qt includes this file.
+#include "framework/Backend.h"
+#include "framework/Types.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+#include <string>
+
+class QWidget;
+
+namespace fw::qt {
+
+// Program texts are bytes: UTF-8 where they are valid UTF-8, else Latin-1 (league files).
+QString ToQ(const std::string& s);
+std::string FromQ(const QString& s);
+
+inline QColor ToQ(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+inline QRect ToQ(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+inline Rect FromQ(const QRect& r) { return Rect{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()}; }
+
+// A font description as a toolkit font (heights in pixels: positive = cell, negative = character).
+QFont ToQFont(const FontSpec& spec);
+// The font of a dialog template: face and points on a 96-dpi screen.
+QFont DialogQFont(const std::string& face, int points);
+
+// A picture of the resources by kind ("icon", "bitmap", "cursor") and id; null when missing.
+QPixmap Picture(const char* kind, int id);
+
+// Key codes between the framework and the toolkit.
+int ToQtKey(int key);
+int FromQtKey(int qtKey);
+int FromQtModifiers(Qt::KeyboardModifiers m);
+Qt::KeyboardModifiers ToQtModifiers(int modifiers);
+
+// The toolkit window of a framework window (null when it has none).
+QWidget* WidgetOf(const Wnd* wnd);
+
+// Drawing context peer on a painter.
+std::unique_ptr<DCPeer> MakePainterDC(class QPainter* painter, QWidget* device);
+
+}  // namespace fw::qt

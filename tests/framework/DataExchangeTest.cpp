@@ -1,0 +1,157 @@
+#include "FwTest.h"
+#include "SampleDialog.h"
+#include "support/ScriptedPrompt.h"
+
+using namespace fw;
+
+// Data exchange works on the controls' content, so it runs without any toolkit.
+class DataExchangeTest : public HeadlessTest {};
+
+TEST_F(DataExchangeTest, MembersRoundTripThroughTheControls)
+{
+    CSampleDlg dlg;
+    dlg.m_strTeamName = "Chargers";
+    dlg.m_nYear = 2010;
+    dlg.m_dRate = 2.25;
+    dlg.m_bCareer = false;
+    dlg.m_nInjuries = 2;
+    dlg.m_nBox1 = 3;
+    dlg.m_nSpeed = 55;
+    ASSERT_TRUE(dlg.UpdateData(false));
+    EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kTeamName), "Chargers");
+    EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kYear), "2010");
+    EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kRate), "2.25");
+    EXPECT_EQ(dlg.IsDlgButtonChecked(CSampleDlg::kInjRandom), 1);
+    EXPECT_EQ(dlg.Item<ComboBox>(CSampleDlg::kBox1).GetWindowText(), "post");
+    EXPECT_EQ(dlg.Item<Edit>(CSampleDlg::kTeamName).GetLimitText(), 32);
+
+    dlg.m_strTeamName.clear();
+    dlg.m_nYear = 0;
+    dlg.m_dRate = 0;
+    dlg.m_bCareer = true;
+    dlg.m_nInjuries = -1;
+    dlg.m_nBox1 = -1;
+    dlg.m_nSpeed = 0;
+    ASSERT_TRUE(dlg.UpdateData(true));
+    EXPECT_EQ(dlg.m_strTeamName, "Chargers");
+    EXPECT_EQ(dlg.m_nYear, 2010);
+    EXPECT_DOUBLE_EQ(dlg.m_dRate, 2.25);
+    EXPECT_FALSE(dlg.m_bCareer);
+    EXPECT_EQ(dlg.m_nInjuries, 2);
+    EXPECT_EQ(dlg.m_nBox1, 3);
+    EXPECT_EQ(dlg.m_nSpeed, 55);
+}
+
+TEST_F(DataExchangeTest, EachBadValueShowsItsStandardMessage)
+{
+    struct Case {
+        int id;
+        std::string text;
+        std::string message;  // empty: accepted
+    };
+    const Case cases[] = {
+        {CSampleDlg::kYear, "2001", ""},
+        {CSampleDlg::kYear, " 2001 ", ""},
+        {CSampleDlg::kYear, "", "Please enter an integer."},
+        {CSampleDlg::kYear, "20x1", "Please enter an integer."},
+        {CSampleDlg::kYear, "99999999999", "Please enter an integer."},
+        {CSampleDlg::kYear, "999", "Please enter an integer between 1000 and 4999."},
+        {CSampleDlg::kYear, "5000", "Please enter an integer between 1000 and 4999."},
+        {CSampleDlg::kRate, "1.75", ""},
+        {CSampleDlg::kRate, "abc", "Please enter a number."},
+        {CSampleDlg::kRate, "3", "Please enter a number between 0.5 and 2.5."},
+        {CSampleDlg::kTeamName, std::string(32, 'a'), ""},
+        {CSampleDlg::kTeamName, std::string(33, 'a'), "Please enter no more than 32 characters."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScriptedPrompt prompt;
+        CSampleDlg dlg;
+        ASSERT_TRUE(dlg.UpdateData(false));
+        dlg.SetDlgItemText(c.id, c.text);
+        const bool ok = dlg.UpdateData(true);
+        EXPECT_EQ(ok, c.message.empty());
+        if (c.message.empty()) {
+            EXPECT_TRUE(prompt.texts.empty());
+        } else {
+            ASSERT_EQ(prompt.texts.size(), 1u);
+            EXPECT_EQ(prompt.texts[0], c.message);
+            EXPECT_TRUE(dlg.GetDlgItem(c.id)->HasFocus());
+        }
+    }
+}
+
+namespace {
+class UIntDlg : public Dialog {
+public:
+    UIntDlg() : Dialog(SampleTemplate()) {}
+    unsigned m_nValue = 0;
+    void DoDataExchange(DataExchange& dx) override { dx.UInt(CSampleDlg::kYear, m_nValue); }
+};
+}  // namespace
+
+TEST_F(DataExchangeTest, UnsignedRefusesNegativeNumbers)
+{
+    ScriptedPrompt prompt;
+    UIntDlg dlg;
+    dlg.SetDlgItemText(CSampleDlg::kYear, "-3");
+    EXPECT_FALSE(dlg.UpdateData(true));
+    dlg.SetDlgItemText(CSampleDlg::kYear, "12");
+    EXPECT_TRUE(dlg.UpdateData(true));
+    EXPECT_EQ(dlg.m_nValue, 12u);
+    EXPECT_EQ(prompt.texts, (std::vector<std::string>{"Please enter a positive integer."}));
+}
+
+TEST_F(DataExchangeTest, WindowlessDialogKeepsEverythingAndRunsNothing)
+{
+    CSampleDlg dlg;
+    dlg.SetDlgItemText(CSampleDlg::kVisitor, "Hawks");
+    dlg.GetDlgItem(CSampleDlg::kHome)->EnableWindow(false);
+    dlg.Item<ListBox>(CSampleDlg::kDefenderList).AddString("PG Zed");
+    dlg.Item<ListBox>(CSampleDlg::kDefenderList).AddString("SG Amos");
+    dlg.Invalidate();
+    dlg.UpdateWindow();
+    EXPECT_EQ(dlg.DoModal(), -1);
+    EXPECT_FALSE(dlg.HasWindow());
+    EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kVisitor), "Hawks");
+    EXPECT_FALSE(dlg.GetDlgItem(CSampleDlg::kHome)->IsWindowEnabled());
+    EXPECT_EQ(dlg.Item<ListBox>(CSampleDlg::kDefenderList).GetText(1), "SG Amos");
+    EXPECT_EQ(dlg.Item<ComboBox>(CSampleDlg::kBox1).GetCount(), 5);
+    EXPECT_THROW(dlg.Item<ListBox>(CSampleDlg::kBox1), std::logic_error);
+    DC dc;
+    dc.TextOut(1, 2, "nothing to draw on");
+    dc.FillSolidRect(Rect{0, 0, 5, 5}, kBlack);
+}
+
+TEST_F(DataExchangeTest, ModalScriptAnswersDoModalWithoutADisplay)
+{
+    CSampleDlg dlg;
+    SetModalScript([](Dialog& d) {
+        d.SetDlgItemText(CSampleDlg::kYear, "2002");
+        d.UpdateData(true);
+        return IDOK;
+    });
+    dlg.UpdateData(false);
+    const int result = dlg.DoModal();
+    SetModalScript(nullptr);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dlg.m_nYear, 2002);
+}
+
+TEST_F(DataExchangeTest, SortedListsAndExactSearchIgnoreCase)
+{
+    CSampleDlg dlg;
+    ListBox box;
+    box.Create(kSort | kNotify, Rect{}, &dlg, 9000);
+    for (const char* t : {"Pacific", "atlantic", "Midwest", "Central"})
+        box.AddString(t);
+    EXPECT_EQ(box.GetText(0), "atlantic");
+    EXPECT_EQ(box.GetText(3), "Pacific");
+    EXPECT_EQ(box.FindStringExact(-1, "MIDWEST"), 2);
+    EXPECT_EQ(box.FindStringExact(-1, "Mid"), LB_ERR);
+    EXPECT_EQ(box.FindString(-1, "Mid"), 2);
+    box.SetCurSel(2);
+    box.DeleteString(0);
+    EXPECT_EQ(box.GetCurSel(), 1);
+    EXPECT_EQ(box.DeleteString(7), LB_ERR);
+}

@@ -1,0 +1,290 @@
+#include "FwTest.h"
+#include "SampleDialog.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
+
+#include "framework/Help.h"
+#include "framework/TestDriver.h"
+
+using namespace fw;
+
+namespace {
+
+// An owner-drawn list that records which rows it was asked to draw.
+class RecordingList : public ListCtrl {
+public:
+    std::vector<int> drawn;
+    void DrawItem(DC& dc, const DrawRowInfo& info) override
+    {
+        drawn.push_back(info.item);
+        ListCtrl::DrawItem(dc, info);
+    }
+};
+
+}  // namespace
+
+TEST(DialogUnits, ConvertAsClassicDialogsDo)
+{
+    // x by width / 4 and y by height / 8, each of position and size rounded on its own.
+    EXPECT_EQ(DialogUnitsToPixels(Rect{45, 5, 106, 19}, Size{6, 13}), (Rect{68, 8, 160, 31}));
+    EXPECT_EQ(DialogUnitsToPixels(Rect{0, 0, 422, 199}, Size{6, 13}), (Rect{0, 0, 633, 323}));
+    EXPECT_EQ(DialogUnitsToPixels(Rect{3, 82, 186, 158}, Size{7, 14}), (Rect{5, 144, 325, 277}));
+}
+
+class DialogTest : public ToolkitTest {};
+
+TEST_F(DialogTest, ControlsLandWhereTheDialogUnitRulePutsThem)
+{
+    CSampleDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    const Size base = DialogBaseUnits(DialogFont{"Arial", 8});
+    // Arial 8 on a 96-dpi screen: about 6 pixels wide and 13 to 15 high.
+    EXPECT_GE(base.cx, 5);
+    EXPECT_LE(base.cx, 7);
+    EXPECT_GE(base.cy, 12);
+    EXPECT_LE(base.cy, 15);
+    EXPECT_EQ(dlg.GetClientRect(), DialogUnitsToPixels(Rect{0, 0, 422, 199}, base));
+    for (const ControlRow& row : SampleTemplate().controls) {
+        if (row.id == IDC_STATIC)
+            continue;
+        const Rect want = DialogUnitsToPixels(Rect{row.x, row.y, row.x + row.cx, row.y + row.cy}, base);
+        const Rect got = dlg.GetDlgItem(row.id)->GetWindowRect();
+        SCOPED_TRACE(row.id);
+        EXPECT_EQ(got.left, want.left);
+        EXPECT_EQ(got.top, want.top);
+        EXPECT_EQ(got.Width(), want.Width());
+        if (row.kind != ComboBoxCtl)  // a drop-down list is one line high; its row height is the list's
+            EXPECT_EQ(got.Height(), want.Height());
+    }
+    dlg.DestroyWindow();
+}
+
+TEST_F(DialogTest, ModalRunEndsWithTheButtonPressedAndDataComeBack)
+{
+    ScriptedPrompt prompt;
+    CSampleDlg dlg;
+    PostCall([&] {
+        EXPECT_TRUE(dlg.IsModalRunning());
+        dlg.Item<Edit>(CSampleDlg::kTeamName).UserType("Home Team");
+        dlg.Item<Edit>(CSampleDlg::kYear).UserType("2004");
+        dlg.Item<Button>(CSampleDlg::kInjRandom).Click();
+        dlg.Item<ComboBox>(CSampleDlg::kBox1).UserSelect(4);
+        dlg.PressButton(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_strTeamName, "Home Team");
+    EXPECT_EQ(dlg.m_nYear, 2004);
+    EXPECT_EQ(dlg.m_nInjuries, 2);
+    EXPECT_EQ(dlg.m_nBox1, 4);
+    EXPECT_FALSE(dlg.HasWindow());
+    EXPECT_TRUE(prompt.texts.empty());
+
+    // Cancel leaves the members alone, Escape is Cancel.
+    PostCall([&] {
+        dlg.Item<Edit>(CSampleDlg::kYear).UserType("1990");
+        dlg.OnKeyDown(KeyEscape, ModNone);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.m_nYear, 2004);
+}
+
+TEST_F(DialogTest, BadValueKeepsTheDialogOpenWithTheFocusOnTheBox)
+{
+    ScriptedPrompt prompt;
+    CSampleDlg dlg;
+    bool stillOpen = false, focused = false;
+    PostCall([&] {
+        dlg.Item<Edit>(CSampleDlg::kYear).UserType("999");
+        dlg.PressButton(IDOK);
+        stillOpen = dlg.IsModalRunning() && dlg.IsWindowVisible();
+        focused = dlg.GetDlgItem(CSampleDlg::kYear)->HasFocus();
+        dlg.Item<Edit>(CSampleDlg::kYear).UserType("1999");
+        dlg.PressButton(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(focused);
+    ASSERT_EQ(prompt.texts.size(), 1u);
+    EXPECT_EQ(prompt.texts[0], "Please enter an integer between 1000 and 4999.");
+    EXPECT_EQ(dlg.m_nYear, 1999);
+}
+
+TEST_F(DialogTest, NestedModalDialogsReturnInOrder)
+{
+    CSampleDlg outer, inner;
+    std::vector<std::string> order;
+    PostCall([&] {
+        PostCall([&] {
+            order.push_back("inner running");
+            inner.PressButton(IDCANCEL);
+        });
+        order.push_back("inner " + std::to_string(inner.DoModal()));
+        EXPECT_TRUE(outer.IsModalRunning());
+        outer.PressButton(IDOK);
+    });
+    EXPECT_EQ(outer.DoModal(), IDOK);
+    EXPECT_EQ(order, (std::vector<std::string>{"inner running", "inner 2"}));
+}
+
+TEST_F(DialogTest, HandlersRunByIdAndNotification)
+{
+    ScriptedPrompt prompt;
+    CSampleDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    dlg.PressButton(CSampleDlg::kHome);
+    dlg.PressButton(CSampleDlg::kVisitor);
+    dlg.Item<ListBox>(CSampleDlg::kDefenderList).AddString("C  Dee");
+    dlg.Item<ListBox>(CSampleDlg::kDefenderList).UserDoubleClick(0);
+    dlg.Item<ComboBox>(CSampleDlg::kBox5).UserSelect(1);
+    dlg.m_listPlayers.UserFocus();
+    dlg.Item<Edit>(CSampleDlg::kTeamName).UserType("Hawks");
+    dlg.m_listOffense.UserClickColumn(2);
+    dlg.m_listOffense.UserClickItem(1);
+    dlg.m_listOffense.UserDoubleClickItem(2);
+    dlg.Item<SliderCtrl>(CSampleDlg::kSpeed).UserMove(120);
+    EXPECT_EQ(dlg.calls, (std::vector<std::string>{"home", "visitor", "swap 0", "box 1236", "focus players", "name Hawks",
+                                                    "column 2", "row 1", "row 2", "double 2", "speed 99"}));
+    EXPECT_EQ(dlg.m_listOffense.GetSelectionMark(), 2);
+
+    // A disabled or hidden button does nothing when pressed.
+    dlg.calls.clear();
+    dlg.GetDlgItem(CSampleDlg::kHome)->EnableWindow(false);
+    dlg.PressButton(CSampleDlg::kHome);
+    dlg.GetDlgItem(CSampleDlg::kVisitor)->ShowWindow(SW_HIDE);
+    dlg.PressButton(CSampleDlg::kVisitor);
+    EXPECT_TRUE(dlg.calls.empty());
+
+    // A file error inside a handler is reported with the standard box; the dialog goes on.
+    dlg.Item<ListCtrl>(CSampleDlg::kDefense).InsertColumn(0, "Pos", LVCFMT_LEFT, 42);
+    dlg.Item<ListCtrl>(CSampleDlg::kDefense).UserClickColumn(0);
+    ASSERT_EQ(prompt.texts.size(), 1u);
+    EXPECT_NE(prompt.texts[0].find("/data/demo.sta"), std::string::npos);
+    EXPECT_TRUE(dlg.HasWindow());
+    dlg.DestroyWindow();
+}
+
+TEST_F(DialogTest, HelpKeyAndContextMenuOpenTheDialogsTopic)
+{
+    CSampleDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    ResetLastHelpRequest();
+    dlg.PressHelpKey();
+    EXPECT_EQ(LastHelpRequest(), 17);
+    ResetLastHelpRequest();
+    dlg.RequestContextMenu(CSampleDlg::kPlayerList);
+    EXPECT_EQ(LastHelpRequest(), 17);
+    EXPECT_EQ(HelpWindowText(), "Help topic 17");
+    ResetLastHelpRequest();
+    dlg.SetContextMenuHelp(false);
+    dlg.RequestContextMenu(0);
+    EXPECT_EQ(LastHelpRequest(), -1);
+    dlg.DestroyWindow();
+}
+
+TEST_F(DialogTest, RadioButtonsOfAGroupExcludeEachOther)
+{
+    CSampleDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    EXPECT_EQ(dlg.IsDlgButtonChecked(CSampleDlg::kInjStat), 1);
+    dlg.Item<Button>(CSampleDlg::kInjNone).Click();
+    EXPECT_EQ(dlg.IsDlgButtonChecked(CSampleDlg::kInjNone), 1);
+    EXPECT_EQ(dlg.IsDlgButtonChecked(CSampleDlg::kInjStat), 0);
+    dlg.Item<Button>(CSampleDlg::kInjNone).Click();  // an auto radio button stays checked
+    EXPECT_EQ(dlg.IsDlgButtonChecked(CSampleDlg::kInjNone), 1);
+    dlg.Item<Button>(CSampleDlg::kCareer).Click();
+    dlg.Item<Button>(CSampleDlg::kCareer).Click();
+    dlg.Item<Button>(CSampleDlg::kCareer).Click();
+    ASSERT_TRUE(dlg.UpdateData(true));
+    EXPECT_EQ(dlg.m_nInjuries, 0);
+    EXPECT_FALSE(dlg.m_bCareer);
+    dlg.DestroyWindow();
+}
+
+TEST_F(DialogTest, ListViewShowsColumnsRowsAndColours)
+{
+    CSampleDlg dlg;
+    RecordingList recording;
+    ASSERT_TRUE(dlg.Create());
+    // The sample binds its own member; bind a recording one to the other report list.
+    dlg.Bind(CSampleDlg::kDefense, recording);
+    recording.InsertColumn(0, "Pos", LVCFMT_LEFT, 42);
+    recording.InsertColumn(1, "Defense", LVCFMT_CENTER, 96);
+    for (int i = 0; i < 4; ++i) {
+        recording.InsertItem(i, "r" + std::to_string(i));
+        recording.SetItemText(i, 1, "d" + std::to_string(i));
+    }
+    recording.SetBkColor(Rgb(253, 236, 170));
+    EXPECT_EQ(recording.GetColumnCount(), 2);
+    EXPECT_EQ(recording.GetColumnWidth(1), 96);
+    EXPECT_EQ(recording.GetColumn(1).format, LVCFMT_CENTER);
+    EXPECT_EQ(recording.GetItemText(3, 1), "d3");
+    EXPECT_EQ(recording.GetBkColor(), Rgb(253, 236, 170));
+    EXPECT_EQ(dlg.m_listOffense.GetItemCount(), 3);
+    EXPECT_EQ(dlg.m_listOffense.GetItemText(2, 2), "58");
+
+    // Painting asks the list for every visible row.
+    TempDir dir;
+    ASSERT_TRUE(GrabToPng(dlg, dir.File("dlg.png")));
+    EXPECT_EQ(recording.drawn, (std::vector<int>{0, 1, 2, 3}));
+    const Rect r0 = recording.GetItemRect(0, LVIR_BOUNDS), r1 = recording.GetItemRect(1, LVIR_BOUNDS);
+    EXPECT_EQ(r1.top - r0.top, recording.GetRowHeight());
+    EXPECT_EQ(r0.Width(), 42 + 96);
+    EXPECT_EQ(recording.GetItemRect(0, LVIR_LABEL).Width(), 42);
+
+    // Single selection: a click moves the one selected row.
+    recording.ModifyStyle(0, kSingleSel);
+    recording.UserClickItem(1);
+    recording.UserClickItem(3);
+    EXPECT_EQ(recording.GetSelectedCount(), 1);
+    EXPECT_EQ(recording.GetNextItem(-1, LVIS_SELECTED), 3);
+    dlg.DestroyWindow();
+}
+
+TEST_F(DialogTest, GrabbedDialogIsAPngOfItsSize)
+{
+    CSampleDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    TempDir dir;
+    ASSERT_TRUE(GrabToPng(dlg, dir.File("sample.png")));
+    const std::string png = ReadWholeFile(dir.File("sample.png"));
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    auto be32 = [&](size_t at) {
+        return (unsigned char)png[at] << 24 | (unsigned char)png[at + 1] << 16 | (unsigned char)png[at + 2] << 8 |
+               (unsigned char)png[at + 3];
+    };
+    EXPECT_EQ(int(be32(16)), dlg.GetClientRect().Width());
+    EXPECT_EQ(int(be32(20)), dlg.GetClientRect().Height());
+    if (const char* keep = std::getenv("KOR_KEEP_GRAB"))
+        WriteWholeFile(keep, png);
+    dlg.DestroyWindow();
+}
+
+TEST_F(DialogTest, ToolkitMessageBoxCarriesTheTitleAndAnswers)
+{
+    struct TestApp : Application {
+    } app;
+    app.m_strAppName = "Corvane Basketball";
+    IPrompt* before = CurrentPrompt();
+    InstallToolkitPrompt();
+    std::string text, caption;
+    PostCall([&] {
+        text = ActiveMessageBoxText();
+        caption = ActiveMessageBoxCaption();
+        AnswerActiveMessageBox(IdNo);
+    });
+    const int answer = Prompt("Are you sure you want to cancel?", MbYesNo, MbIconQuestion);
+    SetPrompt(before);
+    EXPECT_EQ(answer, IdNo);
+    EXPECT_EQ(text, "Are you sure you want to cancel?");
+    EXPECT_EQ(caption, "Corvane Basketball");
+}
+
+TEST_F(DialogTest, ScriptedPromptRecordsAndAnswers)
+{
+    ScriptedPrompt prompt;
+    prompt.Answer(IdNo);
+    EXPECT_EQ(Prompt("Delete the league?", MbYesNo), IdNo);
+    EXPECT_EQ(Prompt("Saved.", MbOk), IdOk);
+    EXPECT_EQ(prompt.texts, (std::vector<std::string>{"Delete the league?", "Saved."}));
+}
