@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <new>
+#include <utility>
 
 #include "model/Random.h"
 
@@ -31,11 +32,68 @@ double SumOf(const double (&w)[6])
     return total;
 }
 
+// The arrays of the last engine destroyed on this thread, kept for the next one. Every game
+// builds a new engine; resetting some 400 KB of records in place is far cheaper than getting
+// fresh pages for them from the system each time.
+struct SpareArrays {
+    CPlayer* players = nullptr;
+    CPlayerGameRatings* ratings = nullptr;
+    CTeamGameRatings* teamRatings = nullptr;
+    CPlayerGameLine* lines = nullptr;
+    CStaffMember* staff[3] = {};
+
+    bool closed = false;  // thread ending: engines destroyed later free their own arrays
+
+    bool Full() const
+    {
+        return players && ratings && teamRatings && lines && staff[0] && staff[1] && staff[2];
+    }
+    bool Empty() const
+    {
+        return !players && !ratings && !teamRatings && !lines && !staff[0] && !staff[1] &&
+               !staff[2];
+    }
+    ~SpareArrays()
+    {
+        closed = true;
+        delete[] players;
+        delete[] ratings;
+        delete[] teamRatings;
+        delete[] lines;
+        for (CStaffMember* group : staff)
+            delete[] group;
+    }
+};
+thread_local SpareArrays t_spare;
+
+template <class T>
+void ResetAll(T* records, int count)
+{
+    const T blank;
+    for (int i = 0; i < count; ++i)
+        records[i] = blank;
+}
+
 }  // namespace
 
 CGameEngine::CGameEngine()
 {
     SeedRandomFromClock();
+    if (!t_spare.closed && t_spare.Full()) {
+        m_pPlayers = std::exchange(t_spare.players, nullptr);
+        m_pRatings = std::exchange(t_spare.ratings, nullptr);
+        m_pTeamRatings = std::exchange(t_spare.teamRatings, nullptr);
+        m_pLines = std::exchange(t_spare.lines, nullptr);
+        for (int g = 0; g < 3; ++g)
+            m_pStaff[g] = std::exchange(t_spare.staff[g], nullptr);
+        ResetAll(m_pPlayers, kPlayerSlots);
+        ResetAll(m_pRatings, kPlayerSlots);
+        ResetAll(m_pTeamRatings, 3);
+        ResetAll(m_pLines, kPlayerSlots);
+        for (CStaffMember* group : m_pStaff)
+            ResetAll(group, kStaffRecords);
+        return;
+    }
     m_pPlayers = new (std::nothrow) CPlayer[kPlayerSlots];
     m_pRatings = new (std::nothrow) CPlayerGameRatings[kPlayerSlots];
     m_pTeamRatings = new (std::nothrow) CTeamGameRatings[3];
@@ -46,6 +104,17 @@ CGameEngine::CGameEngine()
 
 CGameEngine::~CGameEngine()
 {
+    const bool complete = m_pPlayers && m_pRatings && m_pTeamRatings && m_pLines &&
+                          m_pStaff[0] && m_pStaff[1] && m_pStaff[2];
+    if (complete && !t_spare.closed && t_spare.Empty()) {
+        t_spare.players = m_pPlayers;
+        t_spare.ratings = m_pRatings;
+        t_spare.teamRatings = m_pTeamRatings;
+        t_spare.lines = m_pLines;
+        for (int g = 0; g < 3; ++g)
+            t_spare.staff[g] = m_pStaff[g];
+        return;
+    }
     delete[] m_pPlayers;
     delete[] m_pRatings;
     delete[] m_pTeamRatings;
@@ -203,10 +272,10 @@ int CGameEngine::PickActingPlayer(int preselected, int side, const LineupTable& 
             style = RandomInt(3);
         double d = 0;
         if (style != 0) {
-            const int team = player >= 16 ? m_nHomeTeam : m_nVisitorTeam;
+            const int club = player >= 16 ? m_nHomeTeam : m_nVisitorTeam;
             const CStaffMember* coaches = Coaches();
-            const int g = coaches && team >= 0 && team < kStaffRecords
-                              ? CoachStyleRating(coaches[team], static_cast<CoachStyle>(style))
+            const int g = coaches && club >= 0 && club < kStaffRecords
+                              ? CoachStyleRating(coaches[club], static_cast<CoachStyle>(style))
                               : 3;
             d = (g - 3) * 0.01;
         }
@@ -220,11 +289,11 @@ int CGameEngine::PickActingPlayer(int preselected, int side, const LineupTable& 
         else if (playType != kThree)
             excluded = preselected;
 
-        const double floor = 0.5 * (TurnoverRate(r) + ThreePointRate(r) + ShotRate(r) +
+        const double least = 0.5 * (TurnoverRate(r) + ThreePointRate(r) + ShotRate(r) +
                                     FoulDrawWeight(r));
         TouchBudget(r) -= 2;
-        if (TouchBudget(r) < floor)
-            TouchBudget(r) = floor;
+        if (TouchBudget(r) < least)
+            TouchBudget(r) = least;
         if (accepted)
             return preselected;
     }

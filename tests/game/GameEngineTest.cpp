@@ -2,6 +2,7 @@
 #include "GameEngineFixture.h"
 
 #include <ctime>
+#include <memory>
 
 TEST_F(GameEngineTest, NewEngineStartsAtTheOpeningTap)
 {
@@ -44,6 +45,41 @@ TEST_F(GameEngineTest, NewEngineStartsAtTheOpeningTap)
     EXPECT_EQ(e.m_pRatings[30].twoPointAttemptsNet, 0.0);
     EXPECT_EQ(e.m_pLines[30].energy, 0);
     EXPECT_EQ(e.Coaches()[100].ratings[11], 3);
+}
+
+TEST(GameEngineLifetime, EachNewEngineStartsFromDefaultRecords)
+{
+    // Engines follow one another game after game: nothing of a finished game's records may
+    // reach the next one.
+    for (int game = 0; game < 3; ++game) {
+        auto e = std::make_unique<CGameEngine>();
+        EXPECT_EQ(e->m_pPlayers[7].fullName, "") << game;
+        EXPECT_EQ(e->m_pPlayers[7].consistency, 1) << game;
+        EXPECT_EQ(e->m_pPlayers[7].offerSalary[32][6], 0) << game;
+        EXPECT_EQ(e->m_pRatings[30].possessionFigure, 0.0) << game;
+        EXPECT_EQ(e->m_pTeamRatings[2].attemptFigure, 0.0) << game;
+        EXPECT_EQ(e->m_pLines[15].fouls, 0) << game;
+        EXPECT_EQ(e->m_pLines[15].name, "") << game;
+        EXPECT_EQ(e->Coaches()[32].ratings[12], 3) << game;
+        EXPECT_EQ(e->GeneralManagers()[100].name, "") << game;
+        EXPECT_EQ(e->Scouts()[0].orderings[7][5], 5) << game;
+
+        e->m_pPlayers[7].fullName = "Somebody Else";
+        e->m_pPlayers[7].consistency = 3;
+        e->m_pPlayers[7].offerSalary[32][6] = 99;
+        e->m_pRatings[30].possessionFigure = 12.5;
+        e->m_pTeamRatings[2].attemptFigure = 4;
+        e->m_pLines[15].fouls = 6;
+        e->m_pLines[15].name = "Totals";
+        e->Coaches()[32].ratings[12] = 5;
+        e->GeneralManagers()[100].name = "Manager";
+        e->Scouts()[0].orderings[7][5] = 1;
+    }
+    // Two engines alive at once have arrays of their own.
+    CGameEngine a;
+    CGameEngine b;
+    EXPECT_NE(a.m_pPlayers, b.m_pPlayers);
+    EXPECT_NE(a.Coaches(), b.Coaches());
 }
 
 TEST(GameEngineSeeding, ConstructionSeedsTheGeneratorFromTheClock)
