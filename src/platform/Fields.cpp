@@ -3,6 +3,7 @@
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 
+#include <charconv>
 #include <cstdlib>
 
 namespace {
@@ -23,7 +24,13 @@ std::string_view Slice(std::string_view record, size_t offset, int width)
 
 }  // namespace
 
-std::string IntField(long long value, int width) { return Fit(Format("%lld", value), width); }
+std::string IntField(long long value, int width)
+{
+    // Hot in every league save: to_chars instead of printf.
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return Fit(std::string(digits, end), width);
+}
 
 std::string RealField(double value, int width) { return Fit(Format("%10.2f", value), width); }
 
