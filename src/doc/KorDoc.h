@@ -55,6 +55,12 @@ public:
     // --- Next-game search ---
 
     // --- Play loop, game-day figures, end of game ---
+    // In season the guidance text and the next game; in the off-season the next stage's line,
+    // with the Play button's caption set to the stage.
+    std::string UpdateStageText();
+    // Game-day money at set-up: both teams' rosters, payroll and expenses, then the home gate.
+    void RefreshVisitorForGame();
+    void RefreshHomeForGame();
 
     // --- Playoffs and the season summary ---
 

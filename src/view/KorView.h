@@ -27,6 +27,40 @@ public:
     // --- Computer coaching ---
 
     // --- Play loop, simulation commands, end of game, game logs ---
+    // Play button (id 103): runs the off-season stage its caption names, or the simulation
+    // loop: one set-up step or one possession per pass, passes repeated while auto play is on.
+    void OnPlay();
+    void OnAutoPlay();        // Simulate/Auto Play (F3)
+    void OnAutoPlayButton();  // the Auto Play button (id 142)
+    // Stop date one day, one week (not past the month's end) or one month ahead of the next
+    // game, auto play on, then Play.
+    void OnSimulateDay();
+    void OnSimulateWeek();
+    void OnSimulateMonth();
+    enum SimulateSpan : int { kSimulateDay = 0, kSimulateWeek = 1, kSimulateMonth = 2 };
+    static void ComputeStopDate(int span, int day, int month, int& stopDay, int& stopMonth);
+    void OnExitGame();  // Game/Exit Game (Ctrl+F2): abandons the game in progress
+    void OnUpdateExitGame(fw::CmdUI& ui);
+    void StopGame();
+    // Discards the current game, makes a fresh engine and resets every per-game member.
+    void NewGame();
+    // The final buzzer, called by the possession driver: closing line, line score, minutes,
+    // and the result, records, logs and statistics of a league or playoff game.
+    void EndGame();
+    void AddGameToSeasonStats();
+    // Append the finished game to .pbp / .box when either team keeps them.
+    void SavePlayByPlay();
+    void SaveBoxScore();
+    // An injury record in the season's transaction log (team number from 1).
+    void LogInjury(int teamNumber, int playerId, int games);
+    // True while OnPlay's loop runs (commands dispatched by its message pump see it).
+    bool IsPlayLoopActive() const { return m_nLoopDepth > 0; }
+
+    int m_bGameOver = 0;         // the final buzzer has sounded; the next pass closes the game
+    int m_bNextGamePending = 1;  // the next pass sets up a game instead of playing a possession
+    int m_nLoopDepth = 0;        // OnPlay loops running (only ever 0 or 1)
+    bool m_bInStep = false;      // a set-up step or a possession is being run
+    bool m_bPlayAgain = false;   // Play was pressed while the loop was busy: one more pass
 
     // --- Playoffs ---
 

@@ -1,0 +1,4 @@
+#include "doc/KorDoc.h"
+#include "view/KorView.h"
+
+void CKorView::EndGame() {}

@@ -1,0 +1,3 @@
+#include "doc/KorDoc.h"
+
+std::string CKorDoc::UpdateStageText() { return std::string(); }
