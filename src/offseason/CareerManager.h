@@ -37,11 +37,15 @@ public:
     // --- Career file ---
     // Only when the file is missing: 1,200,000 blanks.
     void CreateCareerFile();
+    // Lengthens the career file with blanks, when needed, so that it holds the blocks of ids
+    // up to highestId (2,500 bytes each after the header's block).
+    void EnsureCareerRoom(int highestId);
     // Rewrites the age and id of every line of the roster file and mirrors them into
     // m_pPlayers (line k visited = slot k). renumber gives the named lines ids 1, 2, ... and
     // writes their count into the career file's header.
     void UpdateRosterFile(bool addYear, bool renumber);
-    // The number of ids handed out, at offset 0 of the career file.
+    // The number of ids handed out, at offset 0 of the career file, which is lengthened to
+    // hold that many blocks.
     void WriteCareerCount(int count);
     // Appends the season just played (m_pPlayers' season lines, year m_nYear) to every
     // player's block and fills the four attribute tables.
@@ -64,4 +68,8 @@ public:
 
 private:
     std::string CareerPath() const { return LeaguePath(".car"); }
+    // data folder + list (the folder is checked on the way).
+    std::string NameListPath(const char* list) const;
+    // Both lists' paths, for the error of pools without a usable name.
+    std::string NameListsLabel() const;
 };

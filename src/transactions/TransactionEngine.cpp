@@ -10,7 +10,3 @@ std::string CTransactionEngine::LeaguePath(const char* extension) const
 {
     return LeagueFilePath(m_strDataFolder, m_strLeagueName, extension);
 }
-
-void CTransactionEngine::SavePlayerData() {}
-
-void CTransactionEngine::LoadPlayerStats() {}

@@ -46,11 +46,4 @@ public:
 
     // data folder + league name + extension (the name is checked on the way).
     std::string LeaguePath(const char* extension) const;
-
-    // Every team's name and players and the free agents of m_League into the roster file
-    // (.dta), which must exist.
-    void SavePlayerData();
-    // The season statistics file (.sta) into m_League's players: each slot read is replaced by
-    // a default player carrying the name, the two fields after it, games and the counters.
-    void LoadPlayerStats();
 };
