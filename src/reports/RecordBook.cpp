@@ -1,8 +1,160 @@
 #include "reports/RecordBook.h"
 
+#include "platform/Fields.h"
+#include "platform/FileStream.h"
+
+namespace {
+const char* const kHeadings[CRecordBook::kCategories] = {"Rebounds", "Assists", "Steals", "Blocks", "Points"};
+
+bool IsTeamBlock(int block) { return block >= 0 && block < CRecordBook::kTeamBlocks; }
+}  // namespace
+
 CRecordBook::CRecordBook() = default;
+
 CRecordBook::~CRecordBook() = default;
-void CRecordBook::LoadForGame() {}
-void CRecordBook::UpdateAfterGame(bool) {}
-void CRecordBook::InsertRecord(const std::string&, int, int, int, int) {}
-void CRecordBook::LoadAll() {}
+
+long long CRecordBook::BlockOffset(int section, int block)
+{
+    return block == kLeagueBlock ? section + 1LL : section + 1001LL + 1000LL * block;
+}
+
+int CRecordBook::CategoryValue(const CPlayerGameLine& line, int category)
+{
+    switch (category) {
+    case 0: return line.offensiveRebounds + line.defensiveRebounds;
+    case 1: return line.assists;
+    case 2: return line.steals;
+    case 3: return line.blocks;
+    case 4: return 2 * line.twosMade + line.freeThrowsMade + 3 * line.threesMade;
+    default: return 0;
+    }
+}
+
+const char* CRecordBook::CategoryHeading(int category)
+{
+    return category >= 0 && category < kCategories ? kHeadings[category] : "";
+}
+
+// A block as stored, from bytes that start at file offset bytesStart; what the bytes do not
+// reach reads as an empty name and 0.
+void CRecordBook::ReadBlock(const std::string& bytes, long long bytesStart, int block)
+{
+    const long long start = BlockOffset(m_nSection, block) - bytesStart;
+    for (int c = 0; c < kCategories; ++c)
+        for (int p = 0; p < kPlaces; ++p) {
+            const long long at = start + kRowSize * c + kPlaceSize * p;
+            const int e = EntryIndex(block, p, c);
+            m_strName[e] = at < static_cast<long long>(bytes.size()) ? bytes.substr(at, kNameWidth) : std::string();
+            m_nValue[e] = IntAt(bytes, static_cast<size_t>(at + kNameWidth), kValueWidth);
+        }
+}
+
+void CRecordBook::LoadForGame()
+{
+    CFileStream file(m_strFile, CFileStream::ModeRead);
+    auto readBlock = [&](int block) {
+        const long long at = BlockOffset(m_nSection, block);
+        file.Seek(at);
+        ReadBlock(file.Read(kBlockSize), at, block);
+    };
+    readBlock(kLeagueBlock);
+    // Block 32 is the league's: a side that matched no team must not read a "team block 32",
+    // which would lie in the next section (or past the end of the file) and replace the league
+    // records just read.
+    if (IsTeamBlock(m_nVisitorBlock))
+        readBlock(m_nVisitorBlock);
+    if (IsTeamBlock(m_nHomeBlock))
+        readBlock(m_nHomeBlock);
+}
+
+void CRecordBook::LoadAll()
+{
+    CFileStream file(m_strFile, CFileStream::ModeRead);
+    file.Seek(m_nSection);
+    // One read from the league block to the end of the last team block.
+    const std::string bytes = file.Read(static_cast<size_t>(BlockOffset(0, kTeamBlocks - 1) + kBlockSize));
+    ReadBlock(bytes, m_nSection, kLeagueBlock);
+    for (int t = 0; t < kTeamBlocks; ++t)
+        ReadBlock(bytes, m_nSection, t);
+}
+
+bool CRecordBook::InsertInMemory(const std::string& name, int value, int block, int place, int category)
+{
+    if (block < 0 || block >= kBlocks || place < 0 || place >= kPlaces || category < 0 || category >= kCategories)
+        return false;
+    for (int p = kPlaces - 1; p > place; --p) {
+        const int to = EntryIndex(block, p, category);
+        const int from = EntryIndex(block, p - 1, category);
+        m_strName[to] = m_strName[from];
+        m_nValue[to] = m_nValue[from];
+    }
+    const int e = EntryIndex(block, place, category);
+    m_strName[e] = name;
+    m_nValue[e] = value;
+    return true;
+}
+
+std::string CRecordBook::EncodeRow(int block, int category) const
+{
+    std::string row(kRowSize, ' ');
+    for (int p = 0; p < kPlaces; ++p) {
+        const int e = EntryIndex(block, p, category);
+        PutText(row, static_cast<size_t>(kPlaceSize * p), m_strName[e], kNameWidth);
+        PutInt(row, static_cast<size_t>(kPlaceSize * p + kNameWidth), m_nValue[e], kValueWidth);
+    }
+    return row;
+}
+
+void CRecordBook::WriteRows(const bool (&dirty)[kBlocks][kCategories])
+{
+    CFileStream file;
+    for (int b = 0; b < kBlocks; ++b)
+        for (int c = 0; c < kCategories; ++c) {
+            if (!dirty[b][c])
+                continue;
+            if (!file.IsOpen())
+                file.Open(m_strFile, CFileStream::ModeWrite);
+            file.Seek(BlockOffset(m_nSection, b) + kRowSize * c);
+            file.Write(EncodeRow(b, c));
+        }
+}
+
+void CRecordBook::InsertRecord(const std::string& name, int value, int block, int place, int category)
+{
+    if (!InsertInMemory(name, value, block, place, category))
+        return;
+    bool dirty[kBlocks][kCategories] = {};
+    dirty[block][category] = true;
+    WriteRows(dirty);
+}
+
+void CRecordBook::UpdateAfterGame(bool leagueRecords)
+{
+    const int blockA = leagueRecords ? kLeagueBlock : m_nVisitorBlock;
+    const int blockB = leagueRecords ? kLeagueBlock : m_nHomeBlock;
+    // Every insertion changes the book at once; the changed rows go to the file together at
+    // the end, one open for the whole game instead of one per record.
+    bool dirty[kBlocks][kCategories] = {};
+    auto compareSide = [&](int firstLine, int block) {
+        // A team update for a side that is no team of the league (block 32) would write the
+        // league block's place of the team rows; leave that side out.
+        if (!leagueRecords && !IsTeamBlock(block))
+            return;
+        for (int slot = firstLine; slot < firstLine + 12; ++slot) {
+            const CPlayerGameLine& line = m_lines[slot];
+            const std::string name = line.GetName();
+            for (int c = 0; c < kCategories; ++c) {
+                const int v = CategoryValue(line, c);
+                for (int p = 0; p < kPlaces; ++p)
+                    if (v > m_nValue[EntryIndex(block, p, c)]) {
+                        InsertInMemory(name, v, block, p, c);
+                        dirty[block][c] = true;
+                        break;
+                    }
+            }
+        }
+    };
+    compareSide(1, blockA);
+    compareSide(16, blockB);
+    WriteRows(dirty);
+}

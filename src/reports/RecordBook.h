@@ -5,34 +5,62 @@
 
 // The single-game records of a league: for the league and each of its 32 teams the three best
 // marks of one game in rebounds, assists, steals, blocks and points, kept apart for league and
-// playoff games. ".rec" holds the season's, ".all" those of all time, in the same layout.
+// playoff games. ".rec" holds the season's, ".all" those of all time, in the same layout:
+// section S (0 league games, 33,000 playoffs), league block at S + 1, team t's block at
+// S + 1001 + 1000 t; a block is five 60-byte category rows of three 20-byte places (name 16,
+// value 4).
 class CRecordBook {
 public:
-    static constexpr int kCategories = 5;
+    static constexpr int kCategories = 5;  // rebounds, assists, steals, blocks, points
     static constexpr int kPlaces = 3;
     static constexpr int kTeamBlocks = 32;
     static constexpr int kLeagueBlock = 32;
     static constexpr int kBlocks = 33;
     static constexpr int kEntries = kBlocks * kPlaces * kCategories;  // 495
+    static constexpr int kLeagueSection = 0;
     static constexpr int kPlayoffSection = 33000;
     static constexpr int kFileSize = 66000;
     static constexpr int kLines = 31;
+    static constexpr int kNameWidth = 16;
+    static constexpr int kValueWidth = 4;
+    static constexpr int kPlaceSize = 20;
+    static constexpr int kRowSize = 60;
+    static constexpr int kBlockSize = 300;
 
     CRecordBook();
     virtual ~CRecordBook();
+    CRecordBook(const CRecordBook&) = delete;
+    CRecordBook& operator=(const CRecordBook&) = delete;
 
-    int m_nSection = 0;
-    CPlayerGameLine m_lines[kLines];
+    int m_nSection = kLeagueSection;
+    CPlayerGameLine m_lines[kLines];  // 1..15 the visitors (15 their totals), 16..30 the home side
     std::string m_strName[kEntries];
     int m_nValue[kEntries] = {};
-    int m_nVisitorBlock = kLeagueBlock;
+    int m_nVisitorBlock = kLeagueBlock;  // stays 32 when the side is no team of the league
     int m_nHomeBlock = kLeagueBlock;
     std::string m_strFile;
 
     static int EntryIndex(int block, int place, int category) { return block * 15 + place * 5 + category; }
+    // Offset of a block in the file (league block for 32).
+    static long long BlockOffset(int section, int block);
+    // A game line's value in a category.
+    static int CategoryValue(const CPlayerGameLine& line, int category);
+    static const char* CategoryHeading(int category);
 
+    // The league block and the two teams' blocks of the section in use. A side whose block is
+    // 32 (no team matched) has no team block: only the league block is read for it.
     void LoadForGame();
+    // With true both sides' lines against the league block, else each side against its own
+    // team's block (a side with no team block is left out). Strictly greater values enter.
     void UpdateAfterGame(bool leagueRecords);
+    // Puts one record in, shifting the lower places down, and rewrites the category's row.
     void InsertRecord(const std::string& name, int value, int block, int place, int category);
+    // The league block and all 32 team blocks of the section in use.
     void LoadAll();
+
+private:
+    void ReadBlock(const std::string& bytes, long long bytesStart, int block);
+    std::string EncodeRow(int block, int category) const;
+    void WriteRows(const bool (&dirty)[kBlocks][kCategories]);
+    bool InsertInMemory(const std::string& name, int value, int block, int place, int category);
 };

@@ -1,0 +1,249 @@
+#include "reports/RecordBook.h"
+
+#include "platform/Fields.h"
+#include "platform/FileStream.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+struct RecordFile {
+    TempDir dir;
+    std::string path = dir.File("lg.rec");
+    RecordFile() { WriteWholeFile(path, std::string(CRecordBook::kFileSize, ' ')); }
+    std::string Bytes() const { return ReadWholeFile(path); }
+};
+
+// Entry (category, place) of a block as stored: name (16) and value (4).
+std::string NameAt(const std::string& bytes, int section, int block, int category, int place)
+{
+    return bytes.substr(CRecordBook::BlockOffset(section, block) + 60 * category + 20 * place, 16);
+}
+int ValueAt(const std::string& bytes, int section, int block, int category, int place)
+{
+    return IntAt(bytes, CRecordBook::BlockOffset(section, block) + 60 * category + 20 * place + 16, 4);
+}
+
+std::string Padded(const std::string& name) { return name + std::string(16 - name.size(), ' '); }
+
+void SetPoints(CPlayerGameLine& line, const std::string& name, int twos, int threes = 0, int ft = 0)
+{
+    line.name = name;
+    line.twosMade = twos;
+    line.threesMade = threes;
+    line.freeThrowsMade = ft;
+}
+
+std::unique_ptr<CRecordBook> Book(const std::string& path, int visitorBlock, int homeBlock, int section = 0)
+{
+    auto book = std::make_unique<CRecordBook>();
+    book->m_strFile = path;
+    book->m_nSection = section;
+    book->m_nVisitorBlock = visitorBlock;
+    book->m_nHomeBlock = homeBlock;
+    return book;
+}
+
+void RunGame(CRecordBook& book)
+{
+    book.LoadForGame();
+    book.UpdateAfterGame(true);
+    book.UpdateAfterGame(false);
+}
+
+}  // namespace
+
+TEST(RecordBook, LayoutAndCategories)
+{
+    EXPECT_EQ(CRecordBook::BlockOffset(0, 32), 1);
+    EXPECT_EQ(CRecordBook::BlockOffset(0, 0), 1001);
+    EXPECT_EQ(CRecordBook::BlockOffset(0, 31), 32001);
+    EXPECT_EQ(CRecordBook::BlockOffset(33000, 32), 33001);
+    EXPECT_EQ(CRecordBook::BlockOffset(33000, 5), 39001);
+    EXPECT_EQ(CRecordBook::EntryIndex(32, 2, 4), 494);
+
+    CPlayerGameLine l;
+    l.offensiveRebounds = 3;
+    l.defensiveRebounds = 7;
+    l.assists = 4;
+    l.steals = 2;
+    l.blocks = 1;
+    l.twosMade = 5;
+    l.threesMade = 2;
+    l.freeThrowsMade = 3;
+    EXPECT_EQ(CRecordBook::CategoryValue(l, 0), 10);
+    EXPECT_EQ(CRecordBook::CategoryValue(l, 1), 4);
+    EXPECT_EQ(CRecordBook::CategoryValue(l, 2), 2);
+    EXPECT_EQ(CRecordBook::CategoryValue(l, 3), 1);
+    EXPECT_EQ(CRecordBook::CategoryValue(l, 4), 19);
+    EXPECT_STREQ(CRecordBook::CategoryHeading(4), "Points");
+}
+
+TEST(RecordBook, FirstGameOnABlankFileFillsLeagueAndTeamBlocks)
+{
+    RecordFile f;
+    auto book = Book(f.path, 3, 7);
+    SetPoints(book->m_lines[1], "Visitor One", 10);      // 20
+    SetPoints(book->m_lines[2], "Visitor Two", 0, 5);    // 15
+    SetPoints(book->m_lines[16], "Home One", 10);        // 20, ties the visitor: ranks below him
+    SetPoints(book->m_lines[17], "Home Two", 1);         // 2
+    book->m_lines[15].name = "Visitor Totals";           // team totals never enter
+    book->m_lines[15].twosMade = 40;
+    book->m_lines[13].name = "Thirteenth";               // nor lines 13, 14, 28, 29
+    book->m_lines[13].assists = 30;
+    book->m_lines[28].name = "Twenty-eighth";
+    book->m_lines[28].steals = 30;
+    RunGame(*book);
+
+    const std::string b = f.Bytes();
+    ASSERT_EQ(b.size(), 66000u);
+    // League block: 20 (visitor, compared first), 20 (home), 15.
+    EXPECT_EQ(NameAt(b, 0, 32, 4, 0), Padded("Visitor One"));
+    EXPECT_EQ(ValueAt(b, 0, 32, 4, 0), 20);
+    EXPECT_EQ(NameAt(b, 0, 32, 4, 1), Padded("Home One"));
+    EXPECT_EQ(ValueAt(b, 0, 32, 4, 1), 20);
+    EXPECT_EQ(NameAt(b, 0, 32, 4, 2), Padded("Visitor Two"));
+    // Team blocks hold each side's own.
+    EXPECT_EQ(NameAt(b, 0, 3, 4, 0), Padded("Visitor One"));
+    EXPECT_EQ(NameAt(b, 0, 3, 4, 1), Padded("Visitor Two"));
+    EXPECT_EQ(NameAt(b, 0, 3, 4, 2), std::string(16, ' '));  // nobody else scored
+    EXPECT_EQ(NameAt(b, 0, 7, 4, 0), Padded("Home One"));
+    EXPECT_EQ(ValueAt(b, 0, 7, 4, 1), 2);
+    // Categories without a value above 0 stay blank; the excluded lines left no trace.
+    EXPECT_EQ(b.substr(CRecordBook::BlockOffset(0, 32), 60 * 4), std::string(240, ' '));
+    EXPECT_EQ(b.substr(CRecordBook::BlockOffset(0, 3), 240), std::string(240, ' '));
+    // The playoff section is untouched.
+    EXPECT_EQ(b.substr(33000), std::string(33000, ' '));
+}
+
+TEST(RecordBook, StrictComparisonAgainstStoredPlaces)
+{
+    struct Case {
+        int value;
+        int expect[3];
+        bool newSecond;  // the new holder is second
+    };
+    const Case cases[] = {
+        {31, {31, 30, 20}, false},
+        {30, {30, 30, 20}, true},
+        {25, {30, 25, 20}, true},
+        {10, {30, 20, 10}, false},
+        {0, {30, 20, 10}, false},
+    };
+    for (const Case& c : cases) {
+        RecordFile f;
+        {
+            auto seed = Book(f.path, 0, 1);
+            seed->LoadForGame();
+            seed->InsertRecord("Third", 10, 32, 0, 1);
+            seed->InsertRecord("Second", 20, 32, 0, 1);
+            seed->InsertRecord("First", 30, 32, 0, 1);
+        }
+        auto book = Book(f.path, 0, 1);
+        book->m_lines[5].name = "Newcomer";
+        book->m_lines[5].assists = c.value;
+        book->LoadForGame();
+        book->UpdateAfterGame(true);
+        const std::string b = f.Bytes();
+        for (int p = 0; p < 3; ++p)
+            EXPECT_EQ(ValueAt(b, 0, 32, 1, p), c.expect[p]) << "value " << c.value << " place " << p;
+        EXPECT_EQ(NameAt(b, 0, 32, 1, 1) == Padded("Newcomer"), c.newSecond) << "value " << c.value;
+    }
+}
+
+TEST(RecordBook, PlayoffGameChangesOnlyThePlayoffSectionAndRecAndAllAreIndependent)
+{
+    TempDir dir;
+    const std::string rec = dir.File("lg.rec"), all = dir.File("lg.all");
+    WriteWholeFile(rec, std::string(66000, ' '));
+    std::string allBytes(66000, ' ');
+    PutText(allBytes, CRecordBook::BlockOffset(33000, 32) + 60 * 3, "Old Blocker", 16);
+    PutInt(allBytes, CRecordBook::BlockOffset(33000, 32) + 60 * 3 + 16, 9, 4);
+    WriteWholeFile(all, allBytes);
+
+    for (const std::string& path : {rec, all}) {
+        auto book = Book(path, 2, 4, CRecordBook::kPlayoffSection);
+        book->m_lines[20].name = "Swatter";
+        book->m_lines[20].blocks = 6;
+        RunGame(*book);
+    }
+    const std::string r = ReadWholeFile(rec), a = ReadWholeFile(all);
+    EXPECT_EQ(r.substr(0, 33000), std::string(33000, ' '));
+    EXPECT_EQ(a.substr(0, 33000), std::string(33000, ' '));
+    // A season record that is not an all-time one.
+    EXPECT_EQ(NameAt(r, 33000, 32, 3, 0), Padded("Swatter"));
+    EXPECT_EQ(NameAt(a, 33000, 32, 3, 0), Padded("Old Blocker"));
+    EXPECT_EQ(NameAt(a, 33000, 32, 3, 1), Padded("Swatter"));
+    EXPECT_EQ(NameAt(r, 33000, 4, 3, 0), Padded("Swatter"));
+}
+
+TEST(RecordBook, UnmatchedSideSkipsItsTeamBlock)
+{
+    for (int section : {0, CRecordBook::kPlayoffSection}) {
+        RecordFile f;
+        std::string seeded(66000, ' ');
+        PutText(seeded, CRecordBook::BlockOffset(section, 32) + 60, "Champion", 16);
+        PutInt(seeded, CRecordBook::BlockOffset(section, 32) + 60 + 16, 20, 4);
+        WriteWholeFile(f.path, seeded);
+        auto book = Book(f.path, 32, 5, section);  // the visitors matched no team
+        book->m_lines[1].name = "Stranger";
+        book->m_lines[1].assists = 12;
+        book->m_lines[16].name = "Local";
+        book->m_lines[16].assists = 8;
+        RunGame(*book);
+        const std::string b = f.Bytes();
+        ASSERT_EQ(b.size(), 66000u) << "section " << section;
+        // League records keep theirs and take both sides; the home team's block its own
+        // player; nothing else is written.
+        EXPECT_EQ(NameAt(b, section, 32, 1, 0), Padded("Champion"));
+        EXPECT_EQ(NameAt(b, section, 32, 1, 1), Padded("Stranger"));
+        EXPECT_EQ(NameAt(b, section, 32, 1, 2), Padded("Local"));
+        EXPECT_EQ(NameAt(b, section, 5, 1, 0), Padded("Local"));
+        std::string expected = seeded;
+        for (int block : {32, 5})
+            for (int p = 0; p < 3; ++p) {
+                const size_t at = CRecordBook::BlockOffset(section, block) + 60 + 20 * p;
+                expected.replace(at, 20, b.substr(at, 20));
+            }
+        EXPECT_EQ(b, expected) << "section " << section;
+    }
+}
+
+TEST(RecordBook, NamesAreCutToSixteenAndReadBackWithTheirBlanks)
+{
+    RecordFile f;
+    {
+        auto book = Book(f.path, 0, 1);
+        book->m_lines[3].name = "Bartholomew Fitzgerald-Smythe";
+        book->m_lines[3].steals = 4;
+        RunGame(*book);
+    }
+    const std::string b = f.Bytes();
+    EXPECT_EQ(NameAt(b, 0, 32, 2, 0), "Bartholomew Fitz");
+    auto all = Book(f.path, 0, 1);
+    all->LoadAll();
+    EXPECT_EQ(all->m_strName[CRecordBook::EntryIndex(0, 0, 2)], "Bartholomew Fitz");
+    EXPECT_EQ(all->m_nValue[CRecordBook::EntryIndex(0, 0, 2)], 4);
+    EXPECT_EQ(all->m_strName[CRecordBook::EntryIndex(0, 1, 2)], std::string(16, ' '));
+    EXPECT_EQ(all->m_nValue[CRecordBook::EntryIndex(32, 1, 2)], 0);
+}
+
+TEST(RecordBook, ShortFileReadsEmptyAndMissingFileRaises)
+{
+    TempDir dir;
+    const std::string path = dir.File("short.rec");
+    WriteWholeFile(path, std::string(1, ' ') + "Short Name      12  ");
+    auto book = Book(path, 0, 1);
+    book->LoadForGame();
+    EXPECT_EQ(book->m_strName[CRecordBook::EntryIndex(32, 0, 0)], "Short Name      ");
+    EXPECT_EQ(book->m_nValue[CRecordBook::EntryIndex(32, 0, 0)], 12);
+    EXPECT_EQ(book->m_strName[CRecordBook::EntryIndex(32, 1, 0)], "");
+    EXPECT_EQ(book->m_nValue[CRecordBook::EntryIndex(0, 0, 0)], 0);
+
+    auto missing = Book(dir.File("none.rec"), 0, 1);
+    EXPECT_THROW(missing->LoadForGame(), CFileException);
+}
