@@ -1,3 +1,4 @@
+#include "files/LeagueFile.h"
 #include "model/LeagueEngine.h"
 #include "model/Random.h"
 #include "support/TempDir.h"
@@ -168,6 +169,43 @@ TEST(InitContracts, EveryRosteredPlayerGetsAValidContract)
             EXPECT_LE(p.salary[1], 324);
         }
     }
+}
+
+TEST(InitContracts, GeneratedContractsSurviveTheLeagueFiles)
+{
+    // The league load's path for a league without .msc and .sal: generate, write the off-court
+    // ratings, read them back keeping the generated groups, build the contract file, read it.
+    FixtureLeague fx;
+    SeedRandom(5);
+    ASSERT_TRUE(fx.engine->InitContracts(1.0));
+    auto lf = std::make_unique<CLeagueFile>();
+    for (int n = 0; n <= 580; ++n)
+        lf->m_League.players[n] = fx.engine->league.players[n];
+    lf->CreateBlankFile(fx.File(".msc"), 300000);
+    lf->WriteContractRatings(fx.File(".msc"));
+    lf->CreateBlankFile(fx.File(".sal"), 600000);
+    lf->ReadContractRatings(fx.File(".msc"), true);
+    lf->WriteContracts(fx.File(".sal"), 1.0);
+    lf->ReadContracts(fx.File(".sal"), false);
+
+    for (int n = 1; n <= 490; ++n) {
+        const CPlayer& made = fx.engine->league.players[n];
+        const CPlayer& read = lf->m_League.players[n];
+        if (made.fullName.empty())
+            continue;
+        SCOPED_TRACE(n);
+        EXPECT_EQ(read.yearsPro, made.yearsPro);
+        EXPECT_EQ(read.birdYears, made.birdYears);
+        EXPECT_EQ(read.contractYear, made.contractYear);
+        EXPECT_EQ(read.contractYears, made.contractYears);
+        for (int j = 0; j <= 6; ++j)
+            EXPECT_EQ(read.salary[j], made.salary[j]) << j;
+        EXPECT_EQ(read.contractTotal, made.contractTotal);
+        EXPECT_EQ(read.currentSalary, made.currentSalary);
+        EXPECT_EQ(read.factorSecurity, made.factorSecurity);
+    }
+    // Both files now exist: a second run changes nothing.
+    EXPECT_FALSE(fx.engine->InitContracts(1.0));
 }
 
 TEST(CityDecisions, AMoveThatTheClubInsistsOn)
