@@ -56,11 +56,33 @@ public:
     // True while OnPlay's loop runs (commands dispatched by its message pump see it).
     bool IsPlayLoopActive() const { return m_nLoopDepth > 0; }
 
+    // Invalidates the play-by-play text box (no erase).
+    void RepaintTextBox();
+
     int m_bGameOver = 0;         // the final buzzer has sounded; the next pass closes the game
     int m_bNextGamePending = 1;  // the next pass sets up a game instead of playing a possession
     int m_nLoopDepth = 0;        // OnPlay loops running (only ever 0 or 1)
     bool m_bInStep = false;      // a set-up step or a possession is being run
     bool m_bPlayAgain = false;   // Play was pressed while the loop was busy: one more pass
+    // Tells a running loop that the view was destroyed under it (the main window closed from
+    // inside the loop's message pump), so that the loop touches nothing of it afterwards.
+    struct CLoopLifeline {
+        bool* pGone = nullptr;
+        ~CLoopLifeline()
+        {
+            if (pGone)
+                *pGone = true;
+        }
+    };
+    CLoopLifeline m_loopLifeline;
+
+private:
+    void RunPlayLoop();
+    void RunLoopPass();
+    void AnnounceAfterLoop();
+    void Simulate(int span);
+
+public:
 
     // --- Playoffs ---
 

@@ -1,0 +1,95 @@
+#include "game/GameLogs.h"
+
+#include <algorithm>
+
+#include "model/Player.h"
+#include "model/PlayerGameLine.h"
+#include "platform/Fields.h"
+#include "platform/FileStream.h"
+#include "platform/Format.h"
+
+std::string EncodeGameLogHeader(const CGameLogHeader& h)
+{
+    std::string bytes(kGameLogHeaderSize, ' ');
+    PutInt(bytes, 0, h.month, 4);
+    PutInt(bytes, 4, h.day, 4);
+    PutText(bytes, 8, h.visitor, 16);
+    PutInt(bytes, 24, h.visitorPoints, 3);
+    PutText(bytes, 27, h.home, 16);
+    PutInt(bytes, 43, h.homePoints, 3);
+    return bytes;
+}
+
+std::string EncodeBoxScoreLine(const std::string& name, const CPlayerGameLine& line)
+{
+    std::string bytes(kBoxScoreLineWidth, ' ');
+    PutText(bytes, 0, name, 16);
+    PutInt(bytes, 16, (line.seconds + 29) / 60, 4);
+    // The thirteen counters from two-point goals to fouls, in the game line's order.
+    for (int k = 0; k < 13; ++k)
+        PutInt(bytes, static_cast<size_t>(20 + 4 * k), line.At(2 + k), 4);
+    return bytes;
+}
+
+int ReadGameLogCount(CFileStream& file, int stride)
+{
+    file.Seek(0);
+    const int count = ParseIntField(file.Read(kLogCountWidth16));
+    const int64_t length = file.Length();
+    const int64_t room = length > kGameLogFirstRecord ? (length - kGameLogFirstRecord) / stride : 0;
+    return static_cast<int>(std::clamp<int64_t>(count, 0, room));
+}
+
+namespace {
+// Count + 1 at the front, then the record at its place, in one open.
+void AppendRecord(const std::string& path, int stride, const std::string& record)
+{
+    CFileStream file(path, CFileStream::ModeReadWrite);
+    const int count = ReadGameLogCount(file, stride);
+    file.Seek(0);
+    file.Write(IntField(count + 1, kLogCountWidth16));
+    file.Seek(kGameLogFirstRecord + static_cast<int64_t>(count) * stride);
+    file.Write(record);
+}
+}  // namespace
+
+void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines,
+                      int lineCount)
+{
+    const int kept = std::clamp(lineCount, 0, kPlayByPlayMaxLines);
+    std::string record = EncodeGameLogHeader(header);
+    record.reserve(record.size() + static_cast<size_t>(kept) * kPlayByPlayLineWidth + kPlayByPlayTrailingBlanks);
+    for (int i = 0; i < kept; ++i)
+        record += TextField(lines[i], kPlayByPlayLineWidth);
+    record.append(kPlayByPlayTrailingBlanks, ' ');
+    AppendRecord(path, kPlayByPlayStride, record);
+}
+
+void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
+                    const CPlayerGameLine* lines, int visitorTeam, int homeTeam)
+{
+    std::string record = EncodeGameLogHeader(header);
+    for (int i = 1; i <= kBoxScoreLines; ++i)
+        record += EncodeBoxScoreLine(players[i].GetName(), lines[i]);
+    record += IntField(visitorTeam, 2);
+    record += IntField(homeTeam, 2);
+    record.append(kBoxScoreTrailingBlanks, ' ');
+    AppendRecord(path, kBoxScoreStride, record);
+}
+
+std::string ScoreboardClockText(int clock, int period)
+{
+    static const char* const kLabels[] = {"1st", "2nd", "3rd", "4th"};
+    const char* label = period >= 1 && period <= 4 ? kLabels[period - 1] : "OT ";
+    const int minutes = clock / 60;
+    const int seconds = clock % 60;
+    return Format("%s%s%d:%s%d", label, minutes < 10 ? "         " : "        ", minutes,
+                  seconds < 10 ? "0" : "", seconds);
+}
+
+std::string ScoreboardLine(int clock, int period, const std::string& visitor, int visitorPoints,
+                           const std::string& home, int homePoints)
+{
+    return ScoreboardClockText(clock, period) + "\n" + visitor + " " + std::to_string(visitorPoints) + " " + home +
+           " " + std::to_string(homePoints);
+}

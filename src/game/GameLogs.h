@@ -1,0 +1,60 @@
+#pragma once
+#include <string>
+
+class CPlayer;
+class CPlayerGameLine;
+class CFileStream;
+
+// The saved-game logs of a league: .pbp (play-by-play, a record of 100,000 bytes per game)
+// and .box (box scores, 3,000 bytes per game). Both start with a 16-character game count; game
+// k (from 1) starts at 49 + (k - 1) x stride with the 46-byte header below. Every append also
+// writes a run of blanks after the game, so the file already reaches over the next game's place.
+
+constexpr int kLogCountWidth16 = 16;
+constexpr int kGameLogFirstRecord = 49;
+constexpr int kGameLogHeaderSize = 46;
+constexpr int kPlayByPlayStride = 100000;
+constexpr int kPlayByPlayLineWidth = 400;
+constexpr int kPlayByPlayMaxLines = 249;  // whole lines that fit a record after its header
+constexpr int kPlayByPlayTrailingBlanks = 200000;
+constexpr int kBoxScoreStride = 3000;
+constexpr int kBoxScoreLineWidth = 72;
+constexpr int kBoxScoreLines = 30;
+constexpr int kBoxScoreTrailingBlanks = 6000;
+
+struct CGameLogHeader {
+    int month = 0;  // month index, 0 = October (12 in the playoffs)
+    int day = 0;    // day index (or playoff row)
+    std::string visitor;
+    int visitorPoints = 0;
+    std::string home;
+    int homePoints = 0;
+};
+
+// month (4), day (4), visitor (16), points (3), home (16), points (3).
+std::string EncodeGameLogHeader(const CGameLogHeader& header);
+
+// A box-score line: the name (16), then minutes ((seconds + 29) / 60), two-point goals and
+// attempts, free throws made and attempted, three-point goals and attempts, offensive and
+// defensive rebounds, assists, steals, turnovers, blocks and fouls, 4 characters each.
+std::string EncodeBoxScoreLine(const std::string& name, const CPlayerGameLine& line);
+
+// The game count of an open log, read from its 16-character field and bounded to the games
+// the file's length can hold at this stride (a damaged count can send no write far past the
+// end of the file).
+int ReadGameLogCount(CFileStream& file, int stride);
+
+// Appends one game. lines[0..lineCount-1] are the play-by-play lines (at most 249 are kept).
+// Raises CFileException when the file cannot be opened or written.
+void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines,
+                      int lineCount);
+// players[1..30] and lines[1..30] of the game; the two teams' league indexes.
+void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
+                    const CPlayerGameLine* lines, int visitorTeam, int homeTeam);
+
+// The scoreboard's clock text: "1st", "2nd", "3rd", "4th" or "OT ", 8 blanks (9 before a
+// one-digit minute), minutes, ":" and two-digit seconds.
+std::string ScoreboardClockText(int clock, int period);
+// The engine's score line: clock text, line break, visitor name, points, home name, points.
+std::string ScoreboardLine(int clock, int period, const std::string& visitor, int visitorPoints,
+                           const std::string& home, int homePoints);
