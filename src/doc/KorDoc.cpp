@@ -29,6 +29,10 @@ CKorDoc::~CKorDoc()
     delete[] m_pStandings;
     delete[] m_pDraftPicks;
     delete[] m_pTeams;
+    // The view deletes the engine and the announcer at shutdown and clears the pointers; a
+    // document that never had a view (tests, benchmarks, a failed start) frees its own.
+    delete m_pGameEngine;
+    delete m_pAnnouncer;
 }
 
 std::string CKorDoc::LeaguePath(const std::string& extension) const

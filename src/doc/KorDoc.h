@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "framework/FrameWnd.h"
@@ -10,6 +11,7 @@
 #include "transactions/FrontOffice.h"
 
 class CAnnouncer;
+class CLeagueFile;
 class CGameEngine;
 namespace fw {
 class Wnd;
@@ -49,10 +51,58 @@ public:
     // --- Start-up and season.txt ---
 
     // --- League load, staff and front-office file, league save ---
+    // The whole load of the open league: clears the game work tables, then the header, the
+    // start year, the files, the structure and standings, and the next game. False when it was
+    // refused before anything was read or written (name lists missing, see CheckNameLists).
+    bool LoadOpenLeague();
+    // Header fields, team names and on-court controllers; nothing when the header is missing.
+    void ReadLeagueHeader();
+    void ReadLeagueStartYear();
+    // Creates the missing files, generates what a league cannot do without and reads every
+    // file into the document. False when refused before anything was written.
+    bool LoadLeague();
+    void LoadLeagueStructure(const std::string& dataFolder, const std::string& leagueName);
+    // Generating careers, staff or prospects needs fnames.txt and lnames.txt in the data
+    // folder. True when they are there or nothing missing needs them; otherwise tells the user
+    // and returns false. The league name and folder are checked on the way.
+    bool CheckNameLists() const;
+    // A file of the data folder that is no league file (fnames.txt, ...); the folder is checked.
+    std::string DataFolderFile(const std::string& fileName) const;
+
+    // Staff and front-office file (.fro). The players are those whose roster values the first
+    // use writes; without them, m_League's.
+    void ReadFrontOffice();
+    void ReadFrontOffice(const CPlayer* players);
+    void WriteFrontOffice();
+    void InitFrontOfficeFile();
+    void InitFrontOfficeFile(const CPlayer* players);
+
+    // Budgets and stage always; rosters, statistics and contracts when the season is under way
+    // outside the off-season files, or when the rosters changed.
+    void SaveLeague();
+    // Deletes and recreates the season files blank (box scores and play-by-play kept in a
+    // career league).
+    void ResetSeasonFiles();
+    // Every change of the document's rosters outside the play loop calls this (editors, trades,
+    // depth charts, active flags): the next saves then write the rosters.
+    void MarkRostersEdited() { m_bRostersEdited = true; }
+    // The roster fields of players 0..580 differ from what the last load or save left.
+    bool RostersChangedSinceLoad() const;
+    unsigned long long RosterFingerprint() const;
+    // The staging league of the load and the save, as a new one would be. One object is kept
+    // for the document's life: building a whole league each time costs far more than
+    // resetting it.
+    CLeagueFile& StagingLeagueFile();
 
     // --- Game set-up: teams into the engine, bench check, lineups and rotation ---
 
     // --- Next-game search ---
+    // The next unplayed game of the game type from the document's season grid.
+    void FindNextGame();
+    // The next playoff game from the schedule file (advancing a completed round).
+    void FindNextGameFromFile();
+    // The per-game controller label of the current cell switches auto play.
+    void ApplyGameController();
 
     // --- Play loop, game-day figures, end of game ---
     // In season the guidance text and the next game; in the off-season the next stage's line,
@@ -98,8 +148,8 @@ public:
     bool m_bVisitorRosterFull = false;
     bool m_bHomeRosterFull = false;
     bool m_bStageTextShown = false;
-    CGameEngine* m_pGameEngine = nullptr;  // freed by the view at shutdown
-    CAnnouncer* m_pAnnouncer = nullptr;    // freed by the view at shutdown
+    CGameEngine* m_pGameEngine = nullptr;  // the view deletes it at shutdown and clears this
+    CAnnouncer* m_pAnnouncer = nullptr;    // the view deletes it at shutdown and clears this
     fw::Wnd* m_pAutoPlayButton = nullptr;
     std::string m_strOnCourtController[33];
     bool m_bGameOptionsShown = false;
@@ -160,4 +210,6 @@ public:
     int m_bTeamsLocked = 0;                // a game has been set up
     int m_nStarters[2][5] = {};
     char m_rollHistory[31][100] = {};      // consistent-shooting marks of the game in progress
+    unsigned long long m_nRosterFingerprint = 0;  // roster fields as the last load or save left them
+    std::shared_ptr<CLeagueFile> m_pStagingFile;  // the load's and save's staging league, kept warm
 };

@@ -1,0 +1,81 @@
+// Loading and saving a full 32-team league through the document: what start-up and every
+// command that reloads the league wait for, and what every exit waits for.
+#include "doc/KorDoc.h"
+
+#include "platform/Prompt.h"
+#include "season/ScheduleFile.h"
+
+// The test fixture writes the league with the program's own writers; it carries no test
+// framework, so the benchmark compiles it in.
+#include "../tests/support/LeagueFixture.cpp"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+class Silent : public IPrompt {
+public:
+    int Ask(const std::string&, MessageButtons, MessageIcon) override { return IdOk; }
+};
+
+struct BenchLeague {
+    BenchLeague()
+    {
+        SetPrompt(&silent);
+        fixture.RoundRobin(4, 20);  // a season under way: results, so a save writes everything
+        fixture.WriteAll();
+        // One load gives the staff file its first values; later loads only read.
+        auto doc = std::make_unique<CKorDoc>();
+        fixture.LoadInto(*doc);
+    }
+    ~BenchLeague() { SetPrompt(nullptr); }
+    Silent silent;
+    LeagueFixture fixture{32, "bench", 96};
+};
+
+BenchLeague& League()
+{
+    static BenchLeague league;
+    return league;
+}
+
+void BM_LoadLeague(benchmark::State& state)
+{
+    BenchLeague& league = League();
+    auto doc = std::make_unique<CKorDoc>();
+    for (auto _ : state) {
+        league.fixture.LoadInto(*doc);
+        benchmark::DoNotOptimize(doc->m_nTeamCount);
+    }
+}
+BENCHMARK(BM_LoadLeague)->Unit(benchmark::kMillisecond);
+
+void BM_SaveLeague(benchmark::State& state)
+{
+    BenchLeague& league = League();
+    auto doc = std::make_unique<CKorDoc>();
+    league.fixture.LoadInto(*doc);
+    for (auto _ : state)
+        doc->SaveLeague();
+}
+BENCHMARK(BM_SaveLeague)->Unit(benchmark::kMillisecond);
+
+// A save before the first game of a season: budgets and stage only.
+void BM_SaveLeagueBeforeFirstGame(benchmark::State& state)
+{
+    LeagueFixture fixture(32, "early", 96);
+    Silent silent;
+    SetPrompt(&silent);
+    fixture.RoundRobin(4, 0);
+    fixture.WriteAll();
+    auto doc = std::make_unique<CKorDoc>();
+    fixture.LoadInto(*doc);
+    for (auto _ : state)
+        doc->SaveLeague();
+    SetPrompt(nullptr);
+}
+BENCHMARK(BM_SaveLeagueBeforeFirstGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,401 @@
+// League load: the files of one league into the document.
+#include "doc/KorDoc.h"
+
+#include "files/LeagueFile.h"
+#include "model/LeagueEngine.h"
+#include "offseason/CareerManager.h"
+#include "platform/FileStream.h"
+#include "platform/Format.h"
+#include "platform/LeaguePath.h"
+#include "platform/Prompt.h"
+#include "season/LeagueHeader.h"
+#include "season/Standings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <type_traits>
+
+namespace {
+
+constexpr int kLastRostered = 480;   // 32 teams x 15 places
+constexpr int kLastFreeAgent = 580;
+constexpr int kPlacesPerTeam = 15;
+constexpr int kFranchiseSlots = 100;
+constexpr int kTeamTable = 33;
+
+// The team count as an index bound: a header or caller can never make the loops run past the
+// 33-entry team tables.
+int TeamsOf(int count) { return std::clamp(count, 0, kMaxLeagueTeams); }
+
+// Every file of the load, built (and so checked) before the first one is touched.
+struct LoadPaths {
+    explicit LoadPaths(const CKorDoc& doc)
+        : dta(doc.LeaguePath(".dta")), sch(doc.LeaguePath(".sch")), sta(doc.LeaguePath(".sta")),
+          tra(doc.LeaguePath(".tra")), rec(doc.LeaguePath(".rec")), all(doc.LeaguePath(".all")),
+          pbp(doc.LeaguePath(".pbp")), box(doc.LeaguePath(".box")), fro(doc.LeaguePath(".fro")),
+          fut(doc.LeaguePath(".fut")), dub(doc.LeaguePath(".dub")), arf(doc.LeaguePath(".arf")),
+          awa(doc.LeaguePath(".awa")), frn(doc.LeaguePath(".frn")), bud(doc.LeaguePath(".bud")),
+          own(doc.LeaguePath(".own")), car(doc.LeaguePath(".car")), msc(doc.LeaguePath(".msc")),
+          csm(doc.LeaguePath(".csm")), sal(doc.LeaguePath(".sal")), kie(doc.LeaguePath(".kie")),
+          firstNames(doc.DataFolderFile("fnames.txt")), lastNames(doc.DataFolderFile("lnames.txt"))
+    {
+    }
+    std::string dta, sch, sta, tra, rec, all, pbp, box, fro, fut, dub, arf, awa, frn, bud, own, car,
+        msc, csm, sal, kie, firstNames, lastNames;
+};
+
+// Value of one statistics block over the league rate f (value per 48 minutes of all players).
+double BlockValue(int games, int minutes, int made, int attempted, int threes, int ftMade, int ftAttempted,
+                  int rebounds, int offRebounds, int steals, int turnovers, int blocks, int assists, double f)
+{
+    if (games == 0)
+        return 0;
+    const double g = games;
+    const double s = CPlayer::StatValueOf(made, attempted, threes, ftMade, ftAttempted, rebounds, offRebounds,
+                                          steals, turnovers, blocks, assists);
+    const double m = s / g - (minutes / g) * f / 48 + 100;
+    // g × m¹³ / (100¹³ + m¹³), in the form that cannot overflow.
+    const double r = std::pow(m / 100, 13);
+    const double share = 1 + r == 0 ? 0 : r / (1 + r);
+    return g * share - g * 0.5;
+}
+
+void StoreBlockValues(CPlayer& p, double f)
+{
+    if (p.minutes > 0)
+        p.baseDerived[kDerivedOverAverage] =
+            BlockValue(p.games, p.minutes, p.fieldGoalsMade, p.fieldGoalsAttempted, p.threesMade, p.freeThrowsMade,
+                       p.freeThrowsAttempted, p.rebounds, p.offensiveRebounds, p.steals, p.turnovers, p.blocks,
+                       p.assists, f);
+    auto line = [f](const CStatLine& b, double& out) {
+        if (b.minutes <= 0)
+            return;
+        out = BlockValue(b.games, b.minutes, b.twosMade + b.threesMade, b.twosAttempted + b.threesAttempted,
+                         b.threesMade, b.freeThrowsMade, b.freeThrowsAttempted, b.rebounds + b.offensiveRebounds,
+                         b.offensiveRebounds, b.steals, b.turnovers, b.blocks, b.assists, f);
+    };
+    line(p.season, p.seasonDerived[kDerivedOverAverage]);
+    line(p.playoff, p.playoffDerived[kDerivedOverAverage]);
+}
+
+template <class Table>
+void ZeroTable(Table& table)
+{
+    std::fill_n(&table[0], sizeof(table) / sizeof(table[0]), std::remove_reference_t<decltype(table[0])>{});
+}
+
+}  // namespace
+
+CLeagueFile& CKorDoc::StagingLeagueFile()
+{
+    if (!m_pStagingFile) {
+        m_pStagingFile = std::make_shared<CLeagueFile>();
+        return *m_pStagingFile;
+    }
+    // Everything a reader or writer of the load or the save may meet, and everything the
+    // league assignment hands on, back to a new object's values.
+    CLeagueFile& lf = *m_pStagingFile;
+    const CPlayer blank;
+    for (std::string& name : lf.m_strFirstNames)
+        name.clear();
+    for (std::string& name : lf.m_strLastNames)
+        name.clear();
+    for (std::string& name : lf.m_strTeamNames)
+        name.clear();
+    lf.m_Player = blank;
+    std::fill_n(lf.m_pProspects, CLeagueFile::kProspects, blank);
+    std::fill_n(&lf.m_nScheduleCodes[0][0][0], kMonths * kDays * kSlots, 0);
+    std::fill_n(&lf.m_nScheduleResults[0][0][0], kMonths * kDays * kSlots, 0);
+
+    CLeagueData& league = lf.m_League;
+    std::fill_n(league.players.get(), CLeagueData::kPlayers, blank);
+    const CTeamFields team;
+    for (int t = 0; t < CLeagueData::kTeams; ++t)
+        static_cast<CTeamFields&>(league.teams[t]) = team;
+    for (int f = 0; f < CLeagueData::kFranchises; ++f) {
+        static_cast<CArenaProject&>(league.franchises[f]) = CArenaProject();
+        league.names[f].clear();
+    }
+    for (auto& row : league.averages)
+        ZeroTable(row);
+    for (auto& row : league.bestRates)
+        ZeroTable(row);
+    for (auto& row : league.averageRatings)
+        ZeroTable(row);
+    for (auto& row : league.workingSums)
+        ZeroTable(row);
+    for (auto& row : league.workingValueSums)
+        ZeroTable(row);
+    ZeroTable(league.qualifyingPlayers);
+    ZeroTable(league.avgValuePerGame);
+    ZeroTable(league.avgAgeAdjustedValue);
+    ZeroTable(league.mostMinutes);
+    ZeroTable(league.mostGames);
+    ZeroTable(league.pickValues);
+    ZeroTable(league.teamFigures);
+    league.releaseThreshold = 0;
+    return lf;
+}
+
+std::string CKorDoc::DataFolderFile(const std::string& fileName) const
+{
+    if (!IsValidDataFolder(m_strDataFolder))
+        throw CFileException(m_strDataFolder, "not a valid data folder");
+    return NormalizeDataFolder(m_strDataFolder) + fileName;
+}
+
+bool CKorDoc::CheckNameLists() const
+{
+    const std::string firstNames = DataFolderFile("fnames.txt");
+    const std::string lastNames = DataFolderFile("lnames.txt");
+    const bool needed = !CFileStream::Exists(LeaguePath(".car")) || !CFileStream::Exists(LeaguePath(".kie"));
+    if (!needed || (CFileStream::Exists(firstNames) && CFileStream::Exists(lastNames)))
+        return true;
+    Prompt(Format("The league %s cannot be set up: the name lists fnames.txt and lnames.txt must be in "
+                  "the data folder %s.",
+                  m_strLeagueName.c_str(), m_strDataFolder.c_str()),
+           MbOk, MbIconStop);
+    return false;
+}
+
+bool CKorDoc::LoadOpenLeague()
+{
+    // Refused before the header is read, so the document keeps the league it had.
+    if (!CheckNameLists())
+        return false;
+    std::fill(&m_nGameWork[0], &m_nGameWork[0] + 775, 0);
+    std::fill(&m_nOnCourt[0][0], &m_nOnCourt[0][0] + 3 * 6, 0);
+    ReadLeagueHeader();
+    ReadLeagueStartYear();
+    if (!LoadLeague())
+        return false;
+    LoadLeagueStructure(m_strDataFolder, GetLeagueName());
+    FindNextGame();
+    return true;
+}
+
+void CKorDoc::ReadLeagueHeader()
+{
+    CLeagueHeader header;
+    if (!ReadLeagueHeaderFile(LeaguePath(".lge"), header))
+        return;
+    m_nSeasonYear = header.year;
+    m_bCareerLeague = header.careerLeague;
+    m_bComputerTrading = header.trading;
+    m_nInjuries = header.injuries;
+    m_nTeamCount = TeamsOf(header.teamCount);
+    for (int i = 0; i < m_nTeamCount; ++i) {
+        m_strTeamNames[i] = header.teams[i].name;
+        m_strOnCourtController[i] = header.teams[i].controller;
+    }
+    for (int i = m_nTeamCount; i < kTeamTable; ++i)
+        m_strTeamNames[i].clear();
+}
+
+void CKorDoc::ReadLeagueStartYear()
+{
+    // The league-file object's reader, without building a whole staging league for one field.
+    CLeagueHeader header;
+    if (!ReadLeagueHeaderFile(LeaguePath(".lge"), header)) {
+        Prompt("Go to League Edit to set up your new league", MbOkCancel);
+        m_nSeasonYear = 2000;
+        return;
+    }
+    m_nSeasonYear = HeaderYearOr(header, 2000);
+}
+
+void CKorDoc::LoadLeagueStructure(const std::string& dataFolder, const std::string& leagueName)
+{
+    auto standings = std::make_unique<CStandings>();
+    CLeagueStructure names;
+    standings->LoadLeague(dataFolder, leagueName, names);
+    m_nMonth = standings->m_nNextMonth;
+    m_nDay = standings->m_nNextDay;
+    for (int i = 0; i < kTeamTable; ++i)
+        m_pStandings[i] = standings->m_rows[i];
+}
+
+bool CKorDoc::LoadLeague()
+{
+    const LoadPaths p(*this);
+    if (!CheckNameLists())
+        return false;
+    const int teams = TeamsOf(m_nTeamCount);
+
+    // 1. The files that are only created here.
+    const std::pair<const std::string*, long long> blanks[] = {
+        {&p.dta, 144000}, {&p.sch, 64000},  {&p.sta, 288000}, {&p.tra, 64000},  {&p.rec, 66000},
+        {&p.all, 66000},  {&p.pbp, 100000}, {&p.box, 10000},  {&p.fro, 350000}, {&p.fut, 100000},
+        {&p.dub, 110000}, {&p.arf, 110000}, {&p.awa, 32000}};
+    for (const auto& [path, size] : blanks)
+        EnsureLeagueFile(*path, size);
+
+    // 2. The staging league; which generated files are missing now.
+    CLeagueFile& lf = StagingLeagueFile();
+    CLeagueData& league = lf.m_League;
+    CPlayer* const players = league.players.get();
+    const bool hadMsc = lf.FileExists(p.msc);
+    const bool hadCsm = lf.FileExists(p.csm);
+    const bool hadSal = lf.FileExists(p.sal);
+    const bool hadCar = lf.FileExists(p.car);
+
+    // 3. Schedule and results.
+    lf.ReadSchedule(p.sch);
+    std::copy(&lf.m_nScheduleCodes[0][0][0], &lf.m_nScheduleCodes[0][0][0] + kMonths * kDays * kSlots,
+              &m_nSchedule[0][0][0]);
+    std::copy(&lf.m_nScheduleResults[0][0][0], &lf.m_nScheduleResults[0][0][0] + kMonths * kDays * kSlots,
+              &m_nResults[0][0][0]);
+
+    // 4. New franchises.
+    if (!lf.FileExists(p.frn)) {
+        lf.CreateBlankFile(p.frn, 110000);
+        for (int t = 0; t < kFranchiseSlots; ++t) {
+            m_pTeams[t].GenerateFranchise(m_pFrontOffices[t]);
+            league.teams[t] = m_pTeams[t];
+        }
+        lf.WriteFranchises(p.frn);
+    }
+
+    // 5. Default budgets.
+    if (!lf.FileExists(p.bud)) {
+        lf.CreateBlankFile(p.bud, 110000);
+        const CTeam fresh;
+        for (int t = 0; t < kFranchiseSlots; ++t) {
+            m_pTeams[t] = fresh;
+            league.teams[t] = m_pTeams[t];
+        }
+        lf.WriteBudgets(p.bud, 0, 100);
+    }
+
+    // 6. The previous season's franchises and budgets.
+    lf.ReadFranchises(p.arf);
+    lf.ReadBudgets(p.dub);
+    for (int t = 0; t < kFranchiseSlots; ++t)
+        m_pTeams[100 + t] = league.teams[t];
+
+    // 7. This season's.
+    lf.ReadFranchises(p.frn);
+    lf.ReadBudgets(p.bud);
+    lf.ReadRosters(p.dta, 0);
+    for (int t = 0; t < kFranchiseSlots; ++t) {
+        if (t < teams)
+            league.teams[t].teamName = m_strTeamNames[t];
+        m_pTeams[t] = league.teams[t];
+    }
+
+    // 8. Last season's records carry this season's names.
+    for (int i = 0; i < teams; ++i) {
+        m_pTeams[100 + i].teamName = m_pTeams[i].teamName;
+        m_pTeams[100 + i].cityName = m_pTeams[i].cityName;
+        m_pTeams[100 + i].arenaName = m_pTeams[i].arenaName;
+    }
+
+    // 9. Draft picks.
+    if (!lf.FileExists(p.own)) {
+        const CDraftPicks own;
+        for (int k = 0; k < kTeamTable; ++k)
+            m_pDraftPicks[k] = own;
+        lf.CreateBlankFile(p.own, 64000);
+        m_pDraftPicks[0].WritePickFile(p.own);
+    }
+    m_pDraftPicks[0].ReadPickFile(p.own);
+
+    // 10, 11. League averages; roster places.
+    league.ComputePositionAverages();
+    for (int n = 1; n <= kLastRostered; ++n) {
+        players[n].number = n;
+        players[n].campTeam = (n - 1) / kPlacesPerTeam + 1;
+    }
+    m_nMaxGamesPlayed = league.mostGames[0];
+
+    // 12. Careers, ids and a generated staff.
+    if (!hadCar) {
+        auto careers = std::make_unique<CCareerManager>();
+        careers->m_strDataFolder = m_strDataFolder;
+        careers->m_strLeagueName = m_strLeagueName;
+        careers->m_nTeamCount = teams;
+        careers->CreateCareerFile();
+        std::copy(players, players + kLastFreeAgent + 1, careers->m_pPlayers);
+        careers->UpdateRosterFile(false, true);
+        careers->m_nSeasonGames = m_nMaxGamesPlayed;
+        careers->LoadNamePools();
+        careers->m_bCareerLeague = m_bCareerLeague != 0;
+        careers->GenerateStaffFile();
+        std::copy(careers->m_pPlayers, careers->m_pPlayers + kLastFreeAgent + 1, players);
+    }
+
+    // 13, 14. Staff, front offices and options (first use writes the roster values of the
+    // players being loaded); the playoff section.
+    ReadFrontOffice(players);
+    m_bHasPlayoffSchedule = lf.HasPlayoffSchedule(p.sch);
+
+    // 15 to 18. Contracts and off-court ratings.
+    if (!hadSal || !hadMsc) {
+        auto engine = std::make_unique<CLeagueEngine>();
+        engine->dataFolder = m_strDataFolder;
+        engine->leagueName = m_strLeagueName;
+        engine->teamCount = teams;
+        std::copy(players + 1, players + kLastFreeAgent + 1, engine->league.players.get() + 1);
+        engine->InitContracts(1.0);
+        std::copy(engine->league.players.get() + 1, engine->league.players.get() + kLastFreeAgent + 1, players + 1);
+        if (!hadMsc) {
+            lf.CreateBlankFile(p.msc, 300000);
+            lf.WriteContractRatings(p.msc);
+        }
+    }
+    if (!hadCsm) {
+        lf.CreateBlankFile(p.csm, 300000);
+        lf.WriteContractRatings(p.csm);
+    }
+    if (!hadSal) {
+        lf.CreateBlankFile(p.sal, 600000);
+        lf.ReadContractRatings(p.msc, true);
+        lf.WriteContracts(p.sal, 1.0);
+    }
+    lf.ReadContracts(p.sal, false);
+
+    // 19. Career heads.
+    if (!hadCar)
+        lf.InitCareerFile(p.car);
+    lf.ReadCareerFile(p.car);
+
+    // 20. Block values over the rate of the league being loaded.
+    const double rate = league.averages[kAvgStatValuePer48][0];
+    for (int n = 0; n <= kLastFreeAgent; ++n)
+        StoreBlockValues(players[n], rate);
+
+    // 21. Team membership.
+    for (int n = 1; n <= kLastRostered; ++n)
+        players[n].contractOwnerTeam = (n - 1) / kPlacesPerTeam + 1;
+    for (int n = 0; n <= kLastFreeAgent; ++n) {
+        const int team = players[n].contractOwnerTeam;
+        if (team > 0 && team <= kTeamTable)
+            players[n].contractOwner = m_strTeamNames[team - 1];
+    }
+
+    // 22. Statistics.
+    lf.ReadSeasonStats(p.sta, false);
+    lf.ReadPlayoffStats(p.sta);
+    lf.ReadTeamTotals(p.sta);
+    lf.ReadPlayoffTeamTotals(p.sta);
+
+    // 23. The document takes the league.
+    m_League = league;
+
+    // 24. Next year's prospects. A league without players to model them on (a header just set
+    // up) cannot have a class yet: the blank file goes again, so that the first load with
+    // rosters generates it.
+    if (!lf.FileExists(p.kie)) {
+        lf.CreateBlankFile(p.kie, 110000);
+        try {
+            lf.LoadNameLists(p.firstNames, p.lastNames);
+            lf.WriteProspectPool(p.kie, true);
+        } catch (const CFileException&) {
+            lf.DeleteFileIfPresent(p.kie);
+        }
+    }
+
+    m_nRosterFingerprint = RosterFingerprint();
+    return true;
+}

@@ -1,0 +1,135 @@
+// League save and the new-season file reset.
+#include "doc/KorDoc.h"
+
+#include "files/LeagueFile.h"
+#include "platform/FileStream.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace {
+
+constexpr int kClubs = 32;
+constexpr int kLastBudget = 100;
+constexpr int kLastFreeAgent = 580;
+
+// FNV-1a over the fields of a roster line.
+class Fingerprint {
+public:
+    void Add(std::string_view text)
+    {
+        for (unsigned char c : text)
+            Byte(c);
+        Byte(0xFF);  // ends the text, so "ab"+"c" and "a"+"bc" differ
+    }
+    void Add(int value)
+    {
+        const auto v = static_cast<uint32_t>(value);
+        for (int shift = 0; shift < 32; shift += 8)
+            Byte(static_cast<unsigned char>(v >> shift));
+    }
+    uint64_t Value() const { return m_hash; }
+
+private:
+    void Byte(unsigned char c)
+    {
+        m_hash ^= c;
+        m_hash *= 1099511628211ULL;
+    }
+    uint64_t m_hash = 14695981039346656037ULL;
+};
+
+}  // namespace
+
+unsigned long long CKorDoc::RosterFingerprint() const
+{
+    Fingerprint f;
+    const CPlayer* players = m_League.players.get();
+    for (int n = 0; n <= kLastFreeAgent; ++n) {
+        const CPlayer& p = players[n];
+        f.Add(p.fullName);
+        f.Add(p.position);
+        for (int v : {p.age, p.id, p.contractOwnerTeam, p.rosterExtra2, p.rosterExtra3, p.games, p.minutes,
+                      p.fieldGoalsMade, p.fieldGoalsAttempted, p.freeThrowsMade, p.freeThrowsAttempted,
+                      p.threesMade, p.threesAttempted, p.offensiveRebounds, p.rebounds, p.assists, p.steals,
+                      p.turnovers, p.blocks, p.fouls, p.outsideOffense, p.outsideDefense, p.drivingOffense,
+                      p.drivingDefense, p.postOffense, p.postDefense, p.transitionOffense, p.transitionDefense,
+                      p.clutch, p.consistency, p.depthPG, p.depthSG, p.depthSF, p.depthPF, p.depthC, p.active})
+            f.Add(v);
+    }
+    return f.Value();
+}
+
+bool CKorDoc::RostersChangedSinceLoad() const { return RosterFingerprint() != m_nRosterFingerprint; }
+
+void CKorDoc::SaveLeague()
+{
+    m_bGameOptionsShown = false;
+    const std::string bud = LeaguePath(".bud");
+    const std::string dta = LeaguePath(".dta");
+    const std::string sta = LeaguePath(".sta");
+    const std::string sal = LeaguePath(".sal");
+    const std::string fro = LeaguePath(".fro");
+    const std::string sch = LeaguePath(".sch");
+    const std::string cam = LeaguePath(".cam");
+    const std::string roo = LeaguePath(".roo");
+
+    CLeagueFile& lf = StagingLeagueFile();
+    lf.m_League = m_League;
+    for (int t = 0; t <= kLastBudget; ++t)
+        lf.m_League.teams[t] = m_pTeams[t];
+    // The roster file keeps the team names, so players read back keep theirs.
+    for (int t = 0; t < kClubs; ++t)
+        lf.m_strTeamNames[t] = t < m_nTeamCount ? m_strTeamNames[t] : std::string();
+
+    const bool offseasonFiles = lf.FileExists(cam) || lf.FileExists(roo);
+    const bool results = lf.HasScheduleResults(sch);
+
+    lf.WriteBudgets(bud, 0, kLastBudget);
+
+    // Before the first result, depth-chart and active-flag changes would be lost without the
+    // fingerprint: nothing else marks them.
+    const bool underWay = results || RostersChangedSinceLoad();
+    if ((!offseasonFiles && underWay) || m_bRostersEdited) {
+        lf.WriteRosters(dta);
+        lf.WriteSeasonStats(sta);
+        lf.WritePlayoffStats(sta);
+        lf.WriteTeamTotals(sta);
+        lf.WritePlayoffTeamTotals(sta);
+        lf.WriteContracts(sal, 1.0);
+        m_nRosterFingerprint = RosterFingerprint();
+    }
+
+    lf.WriteOffseasonStage(fro, m_nStage);
+}
+
+void CKorDoc::ResetSeasonFiles()
+{
+    const std::string sta = LeaguePath(".sta");
+    const std::string tra = LeaguePath(".tra");
+    const std::string rec = LeaguePath(".rec");
+    const std::string box = LeaguePath(".box");
+    const std::string pbp = LeaguePath(".pbp");
+    const std::string bud = LeaguePath(".bud");
+
+    auto remove = [](const std::string& path) {
+        if (CFileStream::Exists(path))
+            CFileStream::Remove(path);
+    };
+    remove(sta);
+    remove(tra);
+    remove(rec);
+    if (m_bCareerLeague == 0) {
+        remove(box);
+        remove(pbp);
+    }
+    remove(bud);
+
+    EnsureLeagueFile(sta, 288000);
+    EnsureLeagueFile(tra, 64000);
+    EnsureLeagueFile(rec, 66000);
+    EnsureLeagueFile(pbp, 33000);
+    EnsureLeagueFile(box, 10000);
+    EnsureLeagueFile(bud, 110000);
+}

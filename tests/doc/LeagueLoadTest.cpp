@@ -1,0 +1,314 @@
+#include "doc/KorDoc.h"
+
+#include "files/LeagueFile.h"
+#include "game/GameEngine.h"
+#include "model/DraftPicks.h"
+#include "platform/Fields.h"
+#include "platform/FileStream.h"
+#include "season/LeagueHeader.h"
+#include "support/LeagueFixture.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+
+namespace {
+
+std::unique_ptr<CKorDoc> NewDoc() { return std::make_unique<CKorDoc>(); }
+
+std::set<std::string> FilesIn(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
+// A header only: `teams` clubs, the given controllers.
+LeagueFixture& HeaderOnly(LeagueFixture& f, bool nameLists = true)
+{
+    f.header.teams[2].controller = "Player";
+    f.WriteHeader();
+    if (nameLists)
+        f.WriteNameLists();
+    return f;
+}
+
+}  // namespace
+
+TEST(LeagueLoad, HeaderOnlyLeagueBecomesPlayable)
+{
+    LeagueFixture f(10, "fresh");
+    HeaderOnly(f);
+    auto doc = NewDoc();
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(f.LoadInto(*doc));
+    EXPECT_TRUE(prompt.texts.empty());
+
+    const std::pair<const char*, long long> sizes[] = {
+        {".dta", 144000}, {".sch", 64000},  {".sta", 288000}, {".tra", 64000},  {".rec", 66000},
+        {".all", 66000},  {".pbp", 100000}, {".box", 10000},  {".fro", 350000}, {".frn", 110000},
+        {".bud", 110000}, {".dub", 110000}, {".arf", 110000}, {".kie", 110000}, {".awa", 32000},
+        {".own", 64000},  {".car", 1200000}, {".msc", 300000}, {".csm", 300000}, {".fut", 100000}};
+    for (const auto& [ext, size] : sizes) {
+        if (std::string(ext) == ".kie")
+            continue;  // see HeaderOnlyLeagueDefersTheProspectClass
+        EXPECT_EQ(CFileStream::LengthOf(f.Path(ext)), size) << ext;
+    }
+    EXPECT_GE(CFileStream::LengthOf(f.Path(".sal")), 600000);
+
+    // Header members.
+    EXPECT_EQ(doc->m_nTeamCount, 10);
+    EXPECT_EQ(doc->m_nSeasonYear, 2001);
+    EXPECT_EQ(doc->m_bCareerLeague, 1);
+    EXPECT_EQ(doc->m_strTeamNames[9], "Jarrow");
+    EXPECT_EQ(doc->m_strOnCourtController[2], "Player");
+    for (int i = 10; i < 33; ++i)
+        EXPECT_TRUE(doc->m_strTeamNames[i].empty()) << i;
+
+    // Franchises generated, default budgets, names: teams 10..99 have no team name but the
+    // franchise file's city and arena.
+    EXPECT_EQ(doc->m_pTeams[3].teamName, "Dunmore");
+    EXPECT_FALSE(doc->m_pTeams[3].cityName.empty());
+    EXPECT_TRUE(doc->m_pTeams[10].teamName.empty());
+    EXPECT_FALSE(doc->m_pTeams[10].cityName.empty());
+    EXPECT_FALSE(doc->m_pTeams[10].arenaName.empty());
+    EXPECT_EQ(doc->m_pTeams[103].teamName, "Dunmore");
+    EXPECT_EQ(doc->m_pTeams[103].cityName, doc->m_pTeams[3].cityName);
+    EXPECT_EQ(doc->m_pTeams[5].figures[CTeam::kFigSeasonExpenses], 0);
+    EXPECT_EQ(doc->m_pTeams[5].seasonTotals[CTeam::kTotSeasonRevenue], 0);
+
+    // Every club owns its own picks.
+    for (int c = 0; c < 33; ++c)
+        EXPECT_EQ(doc->m_pDraftPicks[0].owner[1][1][c], c);
+
+    // Staff: generated names, first-use values, control values.
+    const std::string fro = ReadWholeFile(f.Path(".fro"));
+    EXPECT_EQ(fro.substr(300101, 5), "301  ");
+    EXPECT_EQ(IntAt(fro, 201, 5), 1);
+    EXPECT_EQ(IntAt(fro, 299 * 1000 + 201, 5), 300);
+    EXPECT_FALSE(doc->m_pCoaches[4].name.empty());
+    EXPECT_EQ(doc->m_pCoaches[4].label, "Elston");
+    EXPECT_TRUE(doc->m_bStaffEnabled);  // a career league
+    EXPECT_DOUBLE_EQ(doc->m_dSalaryCap, 35.5);
+    EXPECT_EQ(doc->m_strOffCourtController[2], "Computer");
+
+    // No game yet: the search reads the empty first cell.
+    EXPECT_TRUE(doc->m_bSeasonOver);
+    EXPECT_EQ(doc->m_nMonth, 0);
+    EXPECT_EQ(doc->m_nDay, 0);
+    EXPECT_EQ(doc->m_strVisitorTeam, "Ashford");
+    EXPECT_EQ(doc->m_strHomeTeam, "Bramley");
+    EXPECT_EQ(doc->m_pStandings[9].m_strTeam, "Jarrow");
+}
+
+TEST(LeagueLoad, HeaderOnlyLeagueDefersTheProspectClass)
+{
+    // No player to model prospects on: the blank class file goes again, so that the first
+    // load with rosters generates the class.
+    LeagueFixture f(10, "fresh");
+    HeaderOnly(f);
+    auto doc = NewDoc();
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(f.LoadInto(*doc));
+    EXPECT_FALSE(CFileStream::Exists(f.Path(".kie")));
+}
+
+TEST(LeagueLoad, GeneratesProspectsCareersStaffAndContractsForRosters)
+{
+    LeagueFixture f(6);
+    f.WriteAll();
+    for (const char* ext : {".kie", ".car", ".sal", ".msc", ".csm"})
+        CFileStream::Remove(f.Path(ext));
+    // The load renumbers the players it finds: ids start again from 1.
+    auto doc = NewDoc();
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(f.LoadInto(*doc));
+    EXPECT_EQ(CFileStream::LengthOf(f.Path(".kie")), 110000);
+    EXPECT_EQ(CFileStream::LengthOf(f.Path(".car")), 1200000);
+    EXPECT_GE(CFileStream::LengthOf(f.Path(".sal")), 600000);
+    const std::string kie = ReadWholeFile(f.Path(".kie"));
+    EXPECT_NE(TextAt(kie, 2, 16), "");
+    EXPECT_NE(TextAt(kie, 95 * 200 + 2, 16), "");
+
+    const CPlayer& p = doc->m_League.players[1];
+    EXPECT_EQ(p.fullName, f.League().players[1].fullName);
+    EXPECT_EQ(p.id, 1);
+    EXPECT_GT(p.contractYears, 0);
+    EXPECT_GT(p.currentSalary, 0);
+    const std::string car = ReadWholeFile(f.Path(".car"));
+    EXPECT_EQ(TextAt(car, 2500 + 8, 16), p.fullName);
+}
+
+TEST(LeagueLoad, FullLeagueIntoTheDocument)
+{
+    LeagueFixture f(4);
+    f.header.teams[1].controller = "Player";
+    f.RoundRobin(2, 2);
+    f.Player(2, 3).season.games = 2;
+    f.Player(2, 3).season.minutes = 70;
+    f.Player(2, 3).season.twosMade = 12;
+    f.Player(2, 3).season.twosAttempted = 20;
+    f.WriteAll();
+    auto doc = NewDoc();
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(f.LoadInto(*doc));
+    EXPECT_TRUE(prompt.texts.empty());
+
+    EXPECT_EQ(doc->m_nTeamCount, 4);
+    EXPECT_EQ(doc->m_strTeamNames[1], "Bramley");
+    EXPECT_EQ(doc->m_strOnCourtController[1], "Player");
+    EXPECT_EQ(doc->m_strOffCourtController[1], "Player");
+    EXPECT_EQ(doc->m_strOffCourtController[0], "Computer");
+
+    const CPlayer& p = doc->m_League.players[18];
+    const CPlayer& want = f.Player(2, 3);
+    EXPECT_EQ(p.fullName, want.fullName);
+    EXPECT_EQ(p.id, want.id);
+    EXPECT_EQ(p.postOffense, want.postOffense);
+    EXPECT_EQ(p.depthSF, 1);
+    EXPECT_EQ(p.salary[2], want.salary[2]);
+    EXPECT_EQ(p.season.twosMade, 12);
+    EXPECT_EQ(p.number, 18);
+    EXPECT_EQ(p.campTeam, 2);
+    EXPECT_EQ(p.contractOwnerTeam, 2);
+    EXPECT_EQ(p.contractOwner, "Bramley");
+    EXPECT_EQ(p.teamName, "Bramley");
+    EXPECT_NE(p.baseDerived[kDerivedOverAverage], 0.0);
+    // The last rostered place gets team 32; the first free agent keeps his own.
+    EXPECT_EQ(doc->m_League.players[480].campTeam, 32);
+    EXPECT_EQ(doc->m_League.players[480].contractOwnerTeam, 32);
+    EXPECT_EQ(doc->m_League.players[481].contractOwnerTeam, 0);
+    EXPECT_EQ(doc->m_League.players[481].fullName, f.League().players[481].fullName);
+    EXPECT_GT(doc->m_nMaxGamesPlayed, 69);
+
+    // Schedule, standings, the next game (the first unplayed day).
+    int played = 0;
+    for (int d = 0; d < 31; ++d)
+        for (int s = 0; s < 16; ++s)
+            played += doc->m_nResults[0][d][s] != 0;
+    EXPECT_EQ(played, 4);
+    int wins = 0;
+    for (int t = 0; t < 4; ++t)
+        wins += doc->m_pStandings[t].m_nWins;
+    EXPECT_EQ(wins, 4);
+    EXPECT_EQ(doc->m_nMonth, 0);
+    EXPECT_EQ(doc->m_nDay, 2);
+    EXPECT_EQ(doc->m_nGameSlot, 0);
+    EXPECT_FALSE(doc->m_bSeasonOver);
+    const int code = doc->m_nSchedule[0][2][0];
+    EXPECT_EQ(doc->m_strVisitorTeam, doc->m_strTeamNames[code / 100 - 1]);
+    EXPECT_EQ(doc->m_strHomeTeam, doc->m_strTeamNames[code % 100 - 1]);
+    EXPECT_FALSE(doc->m_bHasPlayoffSchedule);
+
+    // Staff tables reach the game engine.
+    EXPECT_EQ(doc->m_pGameEngine->Coaches()[2].label, "Carden");
+}
+
+TEST(LeagueLoad, MissingFilesAreRegeneratedOneByOne)
+{
+    LeagueFixture f(4);
+    f.WriteAll();
+    auto first = NewDoc();
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(f.LoadInto(*first));
+
+    // Budgets back to a new team's; the picks back to their first owners; only the initial
+    // off-court ratings rewritten from the players, without new contracts.
+    const std::string sal = ReadWholeFile(f.Path(".sal"));
+    first->m_pDraftPicks[0].owner[1][1][2] = 3;
+    first->m_pDraftPicks[0].WritePickFile(f.Path(".own"));
+    for (const char* ext : {".bud", ".own", ".csm"})
+        CFileStream::Remove(f.Path(ext));
+    auto doc = NewDoc();
+    ASSERT_TRUE(f.LoadInto(*doc));
+    EXPECT_EQ(doc->m_pDraftPicks[0].owner[1][1][2], 2);
+    EXPECT_EQ(doc->m_pTeams[1].figures[CTeam::kFigSeasonExpenses], 0);
+    EXPECT_EQ(CFileStream::LengthOf(f.Path(".csm")), 300000);
+    EXPECT_NE(ReadWholeFile(f.Path(".csm")).find(f.League().players[5].fullName), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(f.Path(".sal")), sal);
+    EXPECT_EQ(doc->m_League.players[5].salary[1], f.League().players[5].salary[1]);
+}
+
+TEST(LeagueLoad, MissingNameListsStopTheLoadBeforeAnythingIsWritten)
+{
+    for (const char* missing : {"fnames.txt", "lnames.txt"}) {
+        LeagueFixture f(10, "fresh");
+        HeaderOnly(f);
+        std::filesystem::remove(f.Folder() + missing);
+        const auto before = FilesIn(f.Folder());
+        auto doc = NewDoc();
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(f.LoadInto(*doc));
+        ASSERT_EQ(prompt.texts.size(), 1u);
+        EXPECT_NE(prompt.texts[0].find("fnames.txt and lnames.txt"), std::string::npos);
+        EXPECT_EQ(FilesIn(f.Folder()), before) << missing;
+        // The document kept what it had: nothing of the refused league.
+        EXPECT_EQ(doc->m_nTeamCount, 0);
+        EXPECT_TRUE(doc->m_strTeamNames[0].empty());
+    }
+    // A league that needs no generation loads without them.
+    LeagueFixture f(4);
+    f.WriteAll();
+    std::filesystem::remove(f.Folder() + "fnames.txt");
+    std::filesystem::remove(f.Folder() + "lnames.txt");
+    auto doc = NewDoc();
+    ScriptedPrompt prompt;
+    EXPECT_TRUE(f.LoadInto(*doc));
+    EXPECT_TRUE(prompt.texts.empty());
+}
+
+TEST(LeagueLoad, TeamCountAboveThirtyTwoStaysInsideTheTables)
+{
+    LeagueFixture f(32, "big");
+    f.WriteAll();
+    std::string lge = ReadWholeFile(f.Path(".lge"));
+    lge.replace(4002, 2, "99");
+    WriteWholeFile(f.Path(".lge"), lge);
+    auto doc = NewDoc();
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(f.LoadInto(*doc));
+    EXPECT_EQ(doc->m_nTeamCount, 32);
+    EXPECT_EQ(doc->m_strTeamNames[31], "Morland");
+    EXPECT_TRUE(doc->m_strTeamNames[32].empty());
+}
+
+TEST(LeagueLoad, BadLeagueNameOrFolderNeverBecomesAPath)
+{
+    LeagueFixture f(4);
+    f.WriteAll();
+    const auto before = FilesIn(f.Folder());
+    for (const auto& [folder, name] : {std::pair<std::string, std::string>{f.Folder(), "../escape"},
+                                       {f.Folder(), "a/b"},
+                                       {f.Folder(), ""},
+                                       {f.Folder() + "\n", "fixture"}}) {
+        auto doc = NewDoc();
+        doc->m_strDataFolder = folder;
+        doc->SetLeagueName(name);
+        ScriptedPrompt prompt;
+        EXPECT_THROW(doc->LoadOpenLeague(), CFileException) << name;
+        EXPECT_THROW(doc->LoadLeague(), CFileException) << name;
+        EXPECT_THROW(doc->SaveLeague(), CFileException) << name;
+    }
+    EXPECT_EQ(FilesIn(f.Folder()), before);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(f.Folder()).parent_path().parent_path() / "escape.dta"));
+}
+
+TEST(LeagueLoad, MissingHeaderStillLoadsWithTheDefaultYear)
+{
+    TempDir dir;
+    LeagueFixture f(4);
+    f.WriteNameLists();
+    auto doc = NewDoc();
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(f.LoadInto(*doc));
+    ASSERT_EQ(prompt.texts.size(), 1u);
+    EXPECT_EQ(prompt.texts[0], "Go to League Edit to set up your new league");
+    EXPECT_EQ(doc->m_nSeasonYear, 2000);
+    EXPECT_EQ(doc->m_nTeamCount, 0);
+    EXPECT_TRUE(CFileStream::Exists(f.Path(".dta")));
+}
