@@ -242,7 +242,11 @@ TEST_F(DialogTest, ListViewShowsColumnsRowsAndColours)
 
 TEST_F(DialogTest, GrabbedDialogIsAPngOfItsSize)
 {
+    struct TestApp : Application {
+    } app;
+    app.SetDialogBkColor(Rgb(238, 200, 142));
     CSampleDlg dlg;
+    dlg.UseReportColors();
     ASSERT_TRUE(dlg.Create());
     TempDir dir;
     ASSERT_TRUE(GrabToPng(dlg, dir.File("sample.png")));

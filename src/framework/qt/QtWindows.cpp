@@ -256,6 +256,42 @@ protected:
     }
 };
 
+// A group box as classic dialogs draw it: an etched frame whose top line runs through the
+// middle of the caption.
+class GroupBoxWidget : public QWidget {
+public:
+    GroupBoxWidget(QtPeer* peer, QWidget* parent) : QWidget(parent), m_peer(peer)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QtPeer* m_peer;
+    QString m_title;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QFontMetrics fm = fontMetrics();
+        const int top = fm.height() / 2;
+        const QRect box(0, top, width() - 2, height() - top - 2);
+        p.setPen(QColor(160, 160, 160));
+        p.drawRect(box);
+        p.setPen(QColor(255, 255, 255));
+        p.drawRect(box.translated(1, 1));
+        if (m_title.isEmpty())
+            return;
+        const int x = fm.averageCharWidth() + 2;
+        const int w = fm.horizontalAdvance(m_title) + 4;
+        QColor back = palette().color(QPalette::Window);
+        if (QWidget* pw = parentWidget())
+            back = pw->palette().color(QPalette::Window);
+        p.fillRect(QRect(x - 2, 0, w, fm.height()), back);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(QRect(x, 0, w, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    }
+};
+
 class DialogWidget : public QDialog {
 public:
     DialogWidget(QtPeer* peer, QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags), m_peer(peer) {}
@@ -782,9 +818,8 @@ void QtPeer::Build()
         break;
     }
     case WndKind::GroupBox: {
-        auto* g = new QGroupBox(StripMnemonic(ToQ(o.GetWindowText())), parent);
-        g->setAttribute(Qt::WA_TransparentForMouseEvents);
-        g->setFocusPolicy(Qt::NoFocus);
+        auto* g = new GroupBoxWidget(this, parent);
+        g->m_title = StripMnemonic(ToQ(o.GetWindowText()));
         w = g;
         break;
     }
@@ -1235,8 +1270,10 @@ void QtPeer::Update(int aspect, int index)
             e->setText(t);
         else if (auto* te = qobject_cast<QPlainTextEdit*>(m_w.data()))
             te->setPlainText(t);
-        else if (auto* gb = qobject_cast<QGroupBox*>(m_w.data()))
-            gb->setTitle(StripMnemonic(t));
+        else if (kind == WndKind::GroupBox) {
+            static_cast<GroupBoxWidget*>(m_w.data())->m_title = StripMnemonic(t);
+            m_w->update();
+        }
         else if (auto* b = qobject_cast<QAbstractButton*>(m_w.data()))
             b->setText(t);
         else if (kind == WndKind::ComboBox)
