@@ -49,6 +49,29 @@ public:
     static void EnsureLeagueFile(const std::string& path, long long size);
 
     // --- Start-up and season.txt ---
+    // season.txt in the current folder remembers the last league: data folder (64 bytes),
+    // league name (64) and play-by-play speed (3), from offset 0, no separators.
+    struct SeasonFileRecord {
+        std::string dataFolder;  // trailing white space removed; empty when blank
+        std::string leagueName;
+        int speed = 0;
+    };
+    static constexpr int kSeasonFieldWidth = 64;
+    static constexpr int kSeasonFileLength = 131;      // as rewritten at every shutdown
+    static constexpr int kSeasonFileFirstLength = 256; // as created at a first run
+    // Reads the three fields; a missing or short file gives blank fields (speed 0).
+    static SeasonFileRecord ReadSeasonFile(const std::string& path);
+    // Truncates the file and writes exactly 131 bytes. A folder or name longer than its field
+    // is never cut into another one: the field keeps what the file held before, and the result
+    // says which were refused (false when any was).
+    static bool WriteSeasonFile(const std::string& path, const SeasonFileRecord& record,
+                                std::string* refused = nullptr);
+    // The document's new-document handler: season.txt (created at a first run), then the
+    // league load of the league it names.
+    bool OnNewDocument() override;
+    // Shutdown: rewrites season.txt where start-up found it with the folder, name and speed
+    // of the moment; a folder or name too long to be stored is refused with a message.
+    void SaveSeasonFile();
 
     // --- League load, staff and front-office file, league save ---
     // The whole load of the open league: clears the game work tables, then the header, the

@@ -1,9 +1,349 @@
 #include "view/KorView.h"
 
+#include "app/Resource.h"
 #include "doc/KorDoc.h"
+#include "framework/Application.h"
+#include "framework/DC.h"
+#include "game/Announcer.h"
+#include "game/GameEngine.h"
+#include "platform/FileStream.h"
+#include "platform/Prompt.h"
+#include "view/ProgressDlg.h"
 
-CKorView::CKorView() = default;
+#include <algorithm>
 
-CKorView::~CKorView() = default;
+namespace {
+
+constexpr fw::Color kListBack = fw::Rgb(253, 236, 170);
+constexpr fw::Color kListText = fw::Rgb(0, 0, 64);
+constexpr fw::Color kButtonRestBack = fw::Rgb(235, 182, 101);
+constexpr fw::Color kButtonActiveBack = fw::Rgb(239, 198, 135);
+constexpr fw::Color kButtonRestText = fw::Rgb(0, 0, 0);
+constexpr fw::Color kButtonActiveText = fw::Rgb(46, 35, 18);
+constexpr fw::Color kTextBoxBack = fw::Rgb(245, 222, 186);
+
+struct ButtonInfo {
+    int id;
+    const char* caption;
+    int tip;
+    int icon;  // 0: caption only
+};
+
+// In the order the buttons are made.
+constexpr ButtonInfo kButtons[] = {
+    {CKorView::kPlay, "Play", IDS_TIP_PLAY, 0},
+    {CKorView::kStartPlayoffs, "Start Playoffs", IDS_TIP_START_PLAYOFFS, IDI_START_PLAYOFFS},
+    {CKorView::kDepthCharts, "Depth Charts", IDS_TIP_DEPTH_CHARTS, IDI_DEPTH_CHARTS},
+    {CKorView::kTrading, "Trading", IDS_TIP_TRADING, IDI_TRADING},
+    {CKorView::kStandings, "Standings", IDS_TIP_STANDINGS, IDI_STANDINGS},
+    {CKorView::kAutoPlay, "Auto Play Off", IDS_TIP_AUTO_PLAY, IDI_AUTO_PLAY},
+    {CKorView::kStatsRatings, "Stats/Ratings", IDS_TIP_STATS_RATINGS, IDI_STATS_RATINGS},
+    {CKorView::kSchedule, "Schedule", IDS_TIP_SCHEDULE, IDI_SCHEDULE},
+    {CKorView::kOptions, "Options", IDS_TIP_OPTIONS, IDI_OPTIONS},
+    {CKorView::kDefense, "Defense", IDS_TIP_DEFENSE, IDI_DEFENSE},
+    // The substitution button: its command is Substitute, its caption "Offense".
+    {CKorView::kSubstitute, "Offense", IDS_TIP_SUBSTITUTE, IDI_SUBSTITUTE},
+    {CKorView::kTimeOut, "Time Out", IDS_TIP_TIME_OUT, IDI_TIME_OUT},
+};
+
+struct ColumnInfo {
+    const char* heading;
+    int width;
+};
+
+constexpr ColumnInfo kBoxColumns[] = {{"player", 41}, {"pt", 22}, {"fg", 24}, {"fa", 22}, {"r", 23},
+                                      {"a", 22},      {"f", 16},  {"en", 24}, {"o", 22},  {"d", 22}};
+constexpr ColumnInfo kMatchupColumns[] = {{"Pos", 36}, {"Player", 97}, {"Defender", 97}};
+constexpr const char* kShotRows[] = {"Auto", "Three", "Outside", "Drive", "Post"};
+
+}  // namespace
+
+CKorView::CKorView()
+{
+    m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
+    m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
+    m_nBackgroundHeight = m_bmpBackground.GetSize().cy;
+    m_nScreenWidth = fw::ScreenWidth();
+    m_nScreenHeight = fw::ScreenHeight();
+}
+
+CKorView::~CKorView()
+{
+    // Normally the window's destruction has deleted the controls already (after saving); a view
+    // whose window never went through it (tests, a failed start) frees them here, saving nothing.
+    if (CKorDoc* doc = GetDocument()) {
+        delete doc->m_pPlayButton;
+        doc->m_pPlayButton = nullptr;
+        delete doc->m_pAutoPlayButton;
+        doc->m_pAutoPlayButton = nullptr;
+    }
+    for (CIconButton* button : {m_pStartPlayoffsButton, m_pScheduleButton, m_pOptionsButton, m_pDepthChartsButton,
+                                m_pTradingButton, m_pStandingsButton, m_pStatsRatingsButton, m_pDefenseButton,
+                                m_pTimeOutButton, m_pSubstituteButton})
+        delete button;
+    for (CFullRowListCtrl* list : {m_pVisitorMatchups, m_pHomeMatchups, m_pVisitorBoxList, m_pHomeBoxList,
+                                   m_pVisitorShotList, m_pHomeShotList, m_pScoreboard})
+        delete list;
+}
 
 CKorDoc* CKorView::GetDocument() const { return static_cast<CKorDoc*>(fw::View::GetDocument()); }
+
+fw::Rect CKorView::ControlRect(int id, int w)
+{
+    const int l = w / 8;
+    const int r = w - (w / 4) / 2;
+    const int a = w == 640 ? 192 : 240;
+    const int b = w == 640 ? 360 : 400;
+    switch (id) {
+    // The centre column: 80 pixels wide.
+    case kPlay: return {w / 2 - 40, 170, w / 2 + 40, 190};
+    case kSubstitute: return {w / 2 - 40, 80, w / 2 + 40, 100};
+    case kDefense: return {w / 2 - 40, 110, w / 2 + 40, 130};
+    case kTimeOut: return {w / 2 - 40, 140, w / 2 + 40, 160};
+    // The left and right columns: 100 x 19 stacked from y = 3.
+    case kStatsRatings: return {l - 50, 3, l + 50, 22};
+    case kStandings: return {l - 50, 22, l + 50, 41};
+    case kTrading: return {l - 50, 41, l + 50, 60};
+    case kDepthCharts: return {l - 50, 60, l + 50, 79};
+    case kOptions: return {r - 50, 3, r + 50, 22};
+    case kSchedule: return {r - 50, 22, r + 50, 41};
+    case kStartPlayoffs: return {r - 50, 41, r + 50, 60};
+    case kAutoPlay: return {r - 50, 60, r + 50, 79};
+    // The lists.
+    case kVisitorBox: return {3 * w / 10 - a + 2, 200, 3 * w / 10, b};
+    case kHomeBox: return {7 * w / 10, 200, 7 * w / 10 + a - 2, b};
+    case kVisitorMatchups: return {l, 79, l + 230, 185};
+    case kHomeMatchups: return {r - 230, 79, r, 185};
+    case kScoreboard: return {w / 4, 1, w - w / 4, 59};
+    case kHomeShots: return {r, 79, r + 51, 171};
+    case kVisitorShots: return {l - 51, 79, l, 171};
+    default: return {};
+    }
+}
+
+int CKorView::OnCreate()
+{
+    if (fw::View::OnCreate() == -1)
+        return -1;
+    CKorDoc* doc = GetDocument();
+    if (!doc)
+        return -1;
+    const int w = m_nScreenWidth;
+
+    m_fontSmall.Create("Arial", 11, 850);
+    m_fontMedium.Create("Arial", 13, 850);
+    m_fontHeavy.Create("Arial", 13, 1250);
+
+    // The buttons, in the order they are made.
+    auto* play = new CIconButton;
+    auto* autoPlay = new CIconButton;
+    doc->m_pPlayButton = play;
+    doc->m_pAutoPlayButton = autoPlay;
+    m_pStartPlayoffsButton = new CIconButton;
+    m_pScheduleButton = new CIconButton;
+    m_pOptionsButton = new CIconButton;
+    m_pDepthChartsButton = new CIconButton;
+    m_pTradingButton = new CIconButton;
+    m_pStandingsButton = new CIconButton;
+    m_pStatsRatingsButton = new CIconButton;
+    m_pDefenseButton = new CIconButton;
+    m_pTimeOutButton = new CIconButton;
+    m_pSubstituteButton = new CIconButton;
+
+    auto buttonOf = [&](int id) -> CIconButton* {
+        switch (id) {
+        case kPlay: return play;
+        case kAutoPlay: return autoPlay;
+        case kStartPlayoffs: return m_pStartPlayoffsButton;
+        case kSchedule: return m_pScheduleButton;
+        case kOptions: return m_pOptionsButton;
+        case kDepthCharts: return m_pDepthChartsButton;
+        case kTrading: return m_pTradingButton;
+        case kStandings: return m_pStandingsButton;
+        case kStatsRatings: return m_pStatsRatingsButton;
+        case kDefense: return m_pDefenseButton;
+        case kTimeOut: return m_pTimeOutButton;
+        case kSubstitute: return m_pSubstituteButton;
+        default: return nullptr;
+        }
+    };
+
+    for (const ButtonInfo& info : kButtons) {
+        CIconButton* button = buttonOf(info.id);
+        button->Create(info.caption, fw::kBorder | fw::kTabStop, ControlRect(info.id, w), this, info.id);
+        if (info.id == kPlay)
+            button->SetFocus();
+        else if (info.id == kStartPlayoffs)
+            button->EnableWindow(false);
+    }
+    // Enabled while a coached game is in progress.
+    m_pTimeOutButton->EnableWindow(false);
+    m_pSubstituteButton->EnableWindow(false);
+    m_pDefenseButton->EnableWindow(false);
+
+    // The lists, in the order they are made.
+    m_pVisitorMatchups = new CFullRowListCtrl;
+    m_pHomeMatchups = new CFullRowListCtrl;
+    m_pVisitorBoxList = new CFullRowListCtrl;
+    m_pHomeBoxList = new CFullRowListCtrl;
+    m_pVisitorShotList = new CFullRowListCtrl;
+    m_pHomeShotList = new CFullRowListCtrl;
+    m_pScoreboard = new CFullRowListCtrl;
+
+    const uint32_t childStyle = fw::kBorder | fw::kTabStop;
+    auto makeList = [&](CFullRowListCtrl* list, int id, uint32_t style) {
+        list->Create(childStyle | style, ControlRect(id, w), this, id);
+    };
+    auto finishList = [](CFullRowListCtrl* list) {
+        list->SetExtendedStyle(fw::LVS_EX_GRIDLINES | fw::LVS_EX_FULLROWSELECT);
+        list->SetBkColor(kListBack);
+        list->SetTextBkColor(kListBack);
+        list->SetTextColor(kListText);
+    };
+
+    for (CFullRowListCtrl* box : {m_pVisitorBoxList, m_pHomeBoxList}) {
+        makeList(box, box == m_pVisitorBoxList ? kVisitorBox : kHomeBox, fw::kShowSelAlways);
+        int c = 0;
+        for (const ColumnInfo& col : kBoxColumns)
+            box->InsertColumn(c++, col.heading, fw::LVCFMT_LEFT, col.width);
+        finishList(box);
+    }
+
+    makeList(m_pVisitorMatchups, kVisitorMatchups, fw::kShowSelAlways);
+    for (int c = 0; c < 3; ++c)
+        m_pVisitorMatchups->InsertColumn(c, kMatchupColumns[c].heading, fw::LVCFMT_LEFT, kMatchupColumns[c].width);
+    finishList(m_pVisitorMatchups);
+
+    makeList(m_pScoreboard, kScoreboard, 0);
+    const int scoreColumn = (w - 2 * (w / 4)) / 3;
+    m_pScoreboard->InsertColumn(0, "Visitor", fw::LVCFMT_LEFT, scoreColumn);
+    m_pScoreboard->InsertColumn(1, "Quarter  Time", fw::LVCFMT_LEFT, scoreColumn);
+    m_pScoreboard->InsertColumn(2, "Home", fw::LVCFMT_LEFT, scoreColumn);
+    finishList(m_pScoreboard);
+
+    makeList(m_pHomeMatchups, kHomeMatchups, fw::kShowSelAlways);
+    for (int c = 0; c < 3; ++c)
+        m_pHomeMatchups->InsertColumn(c, kMatchupColumns[c].heading, fw::LVCFMT_LEFT, kMatchupColumns[c].width);
+    finishList(m_pHomeMatchups);
+
+    for (CFullRowListCtrl* shots : {m_pHomeShotList, m_pVisitorShotList}) {
+        makeList(shots, shots == m_pHomeShotList ? kHomeShots : kVisitorShots, fw::kSingleSel | fw::kShowSelAlways);
+        shots->InsertColumn(0, "Shoot", fw::LVCFMT_LEFT, 51);
+        finishList(shots);
+    }
+
+    for (CFullRowListCtrl* shots : {m_pVisitorShotList, m_pHomeShotList}) {
+        int row = 0;
+        for (const char* text : kShotRows)
+            shots->InsertItem(row++, text);
+    }
+
+    for (const ButtonInfo& info : kButtons)
+        buttonOf(info.id)->SetFont(&m_fontSmall);
+    m_pVisitorBoxList->SetFont(&m_fontSmall);
+    m_pHomeBoxList->SetFont(&m_fontSmall);
+    for (CFullRowListCtrl* list : {m_pVisitorMatchups, m_pHomeMatchups, m_pVisitorShotList, m_pHomeShotList})
+        list->SetFont(&m_fontMedium);
+    m_pScoreboard->SetFont(&m_fontHeavy);
+
+    for (const ButtonInfo& info : kButtons) {
+        CIconButton* button = buttonOf(info.id);
+        button->SetRestBackColor(kButtonRestBack);
+        button->SetActiveBackColor(kButtonActiveBack);
+        button->SetRestTextColor(kButtonRestText);
+        button->SetActiveTextColor(kButtonActiveText);
+        button->SetButtonCursor(IDC_BUTTON_CURSOR);
+        button->SetTooltipText(info.tip, true);
+        if (info.icon != 0)
+            button->SetIcon(info.icon, info.icon);
+    }
+    return 0;
+}
+
+void CKorView::OnDraw(fw::DC& dc)
+{
+    CKorDoc* doc = GetDocument();
+    // After a first run the title names the league once the screen first shows.
+    if (doc && doc->m_bFirstRun) {
+        if (fw::Application* app = fw::App(); app && app->m_pMainWnd)
+            app->m_pMainWnd->SetWindowText("CORVANE BASKETBALL - " + doc->GetLeagueName());
+        doc->m_bFirstRun = false;
+    }
+
+    const fw::Rect client = GetClientRect();
+    if (m_bmpBackground.IsLoaded())
+        dc.TileBitmap(m_bmpBackground, client);
+    else
+        dc.FillSolidRect(client, fw::Rgb(238, 200, 142));
+
+    // The play-by-play text box between the two box lists.
+    const int w = m_nScreenWidth;
+    dc.FillSolidRect(fw::Rect{3 * w / 10, 199, 7 * w / 10, 401}, fw::kBlack);
+    dc.FillSolidRect(fw::Rect{3 * w / 10 + 1, 200, 7 * w / 10 - 1, 400}, kTextBoxBack);
+    fw::Font font;
+    font.Create("Arial", m_nScreenHeight == 480 ? 12 : m_nScreenHeight < 601 ? 13 : 14, 750);
+    const fw::Font* old = dc.SelectObject(&font);
+    dc.SetTextColor(fw::kBlack);
+    dc.SetBkMode(fw::Transparent);
+    fw::Rect box{3 * w / 10, 200, 7 * w / 10, 400};
+    std::string text = m_strScreenText;
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    const int lines = 1 + int(std::count(text.begin(), text.end(), '\n'));
+    const int height = lines * dc.GetTextExtent("Ag").cy;
+    box.top += std::max(0, (box.Height() - height) / 2);
+    dc.DrawText(text, box, fw::DT_CENTER | fw::DT_WORDBREAK);
+    dc.SelectObject(old);
+}
+
+bool CKorView::OnNotify(const fw::Notify& n)
+{
+    if (CProgressDlg::IsActive())
+        return true;
+    return fw::View::OnNotify(n);
+}
+
+void CKorView::OnDestroy()
+{
+    fw::View::OnDestroy();
+    CKorDoc* doc = GetDocument();
+    if (!doc)
+        return;
+
+    // What must survive is written before anything is taken down: the last league first, then
+    // the league itself.
+    doc->SaveSeasonFile();
+    try {
+        doc->SaveLeague();
+    } catch (const CFileException& error) {
+        ReportFileError(error);
+    }
+
+    delete doc->m_pPlayButton;
+    doc->m_pPlayButton = nullptr;
+    for (CIconButton** button : {&m_pStartPlayoffsButton, &m_pScheduleButton, &m_pOptionsButton, &m_pDepthChartsButton,
+                                 &m_pTradingButton, &m_pStandingsButton}) {
+        delete *button;
+        *button = nullptr;
+    }
+    delete doc->m_pAutoPlayButton;
+    doc->m_pAutoPlayButton = nullptr;
+    for (CIconButton** button : {&m_pStatsRatingsButton, &m_pDefenseButton, &m_pTimeOutButton, &m_pSubstituteButton}) {
+        delete *button;
+        *button = nullptr;
+    }
+    for (CFullRowListCtrl** list : {&m_pVisitorMatchups, &m_pHomeMatchups, &m_pVisitorBoxList, &m_pHomeBoxList,
+                                    &m_pVisitorShotList, &m_pHomeShotList, &m_pScoreboard}) {
+        delete *list;
+        *list = nullptr;
+    }
+    delete doc->m_pGameEngine;
+    doc->m_pGameEngine = nullptr;
+    delete doc->m_pAnnouncer;
+    doc->m_pAnnouncer = nullptr;
+
+    // A running auto-play loop must never regain control over a torn-down screen: everything
+    // is written and closed above, so the process ends here.
+    if (doc->m_nAutoPlay == 1)
+        fw::ExitProcess(0);
+}

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "framework/FrameWnd.h"
+#include "view/FullRowListCtrl.h"
+#include "view/IconButton.h"
 
 class CKorDoc;
 
@@ -19,8 +21,55 @@ public:
     CKorDoc* GetDocument() const;
 
     // --- Construction, layout and drawing of the game screen ---
+    // Control ids of the game screen; a button's id is also its command.
+    enum Control : int {
+        kPlay = 103, kVisitorMatchups = 116, kHomeMatchups = 117, kScoreboard = 118, kVisitorShots = 119,
+        kHomeShots = 120, kDefense = 121, kSubstitute = 123, kTimeOut = 124, kVisitorBox = 125, kHomeBox = 126,
+        kStartPlayoffs = 135, kSchedule = 136, kOptions = 137, kDepthCharts = 138, kStatsRatings = 139,
+        kTrading = 140, kStandings = 141, kAutoPlay = 142,
+    };
+    // Where control `id` sits on a screen `screenWidth` pixels wide (view client coordinates);
+    // the layout follows the screen's width, not the window's.
+    static fw::Rect ControlRect(int id, int screenWidth);
+    // Window creation: the fonts, the twelve buttons (Play and Auto Play held by the document)
+    // and the seven lists, laid out, coloured and labelled.
+    int OnCreate() override;
+    // The game screen: the tiled background and the play-by-play text box.
+    void OnDraw(fw::DC& dc) override;
+    // While a progress window is up no control starts anything.
+    bool OnNotify(const fw::Notify& n) override;
+
+    int m_nBackgroundWidth = 0;
+    int m_nBackgroundHeight = 0;
+    fw::Bitmap m_bmpBackground;
+    fw::Font m_fontSmall;   // Arial 11, weight 850: the buttons and the box lists
+    fw::Font m_fontMedium;  // Arial 13, weight 850: the matchup and shot-choice lists
+    fw::Font m_fontHeavy;   // Arial 13, weight 1250: the scoreboard
+    int m_nScreenWidth = 0;
+    int m_nScreenHeight = 0;
+    CIconButton* m_pStartPlayoffsButton = nullptr;
+    CIconButton* m_pScheduleButton = nullptr;
+    CIconButton* m_pOptionsButton = nullptr;
+    CIconButton* m_pDepthChartsButton = nullptr;
+    CIconButton* m_pTradingButton = nullptr;
+    CIconButton* m_pStandingsButton = nullptr;
+    CIconButton* m_pStatsRatingsButton = nullptr;
+    CIconButton* m_pDefenseButton = nullptr;
+    CIconButton* m_pTimeOutButton = nullptr;
+    CIconButton* m_pSubstituteButton = nullptr;  // captioned "Offense"
+    CFullRowListCtrl* m_pVisitorMatchups = nullptr;
+    CFullRowListCtrl* m_pHomeMatchups = nullptr;
+    CFullRowListCtrl* m_pVisitorBoxList = nullptr;
+    CFullRowListCtrl* m_pHomeBoxList = nullptr;
+    CFullRowListCtrl* m_pVisitorShotList = nullptr;
+    CFullRowListCtrl* m_pHomeShotList = nullptr;
+    CFullRowListCtrl* m_pScoreboard = nullptr;
+    std::string m_strScreenText = "Jump Ball\n";  // the play-by-play text box
 
     // --- Start-up and shutdown ---
+    // Window destruction: rewrites season.txt, saves the league, deletes the screen's buttons
+    // and lists, the game engine and the announcer; with auto play on the process then ends.
+    void OnDestroy() override;
 
     // --- Possession driver and possession events ---
 

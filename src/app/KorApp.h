@@ -1,0 +1,22 @@
+#pragma once
+#include "framework/Application.h"
+
+#include <string>
+
+// The application object: configures the framework, registers the one document template
+// (document, main frame, main view), lets the framework build them (which loads the last
+// league) and titles the main window after the league.
+class CKorApp : public fw::Application {
+public:
+    CKorApp();
+    bool InitInstance() override;
+    // The splash window sees every key and mouse press first; while a long job shows its
+    // progress window, presses are swallowed.
+    bool PreTranslateInput(const fw::InputEvent& input) override;
+    void OnAppAbout();
+
+    // "CORVANE BASKETBALL - " and the league name.
+    static std::string MainTitle(const std::string& leagueName);
+    // The league name field of season.txt in the current folder; false when there is none.
+    static bool ReadSeasonLeagueName(std::string& leagueName);
+};

@@ -1,0 +1,183 @@
+#include "doc/KorDoc.h"
+
+#include "platform/Fields.h"
+#include "platform/FileStream.h"
+#include "platform/Format.h"
+#include "platform/LeaguePath.h"
+#include "platform/Prompt.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr const char* kSeasonFile = "season.txt";
+constexpr size_t kFolderOffset = 0;
+constexpr size_t kNameOffset = 64;
+constexpr size_t kSpeedOffset = 128;
+constexpr size_t kSpeedWidth = 3;
+
+// A text field of season.txt: its bytes up to the first zero byte, without trailing white space.
+std::string SeasonText(const std::string& file, size_t offset)
+{
+    if (offset >= file.size())
+        return std::string();
+    std::string text = file.substr(offset, CKorDoc::kSeasonFieldWidth);
+    const size_t zero = text.find('\0');
+    if (zero != std::string::npos)
+        text.resize(zero);
+    const size_t last = text.find_last_not_of(" \t\r\n\v\f");
+    text.resize(last == std::string::npos ? 0 : last + 1);
+    return text;
+}
+
+// The speed field: the usual decimal conversion, which stops at the first byte that is no digit.
+int SeasonSpeed(const std::string& file)
+{
+    if (kSpeedOffset >= file.size())
+        return 0;
+    const std::string field = file.substr(kSpeedOffset, kSpeedWidth);
+    return std::atoi(field.c_str());
+}
+
+// "%d" in exactly three bytes; a shorter number is followed by zero bytes, so no byte of the
+// field is left undefined.
+std::string SpeedField(int speed)
+{
+    std::string text = Format("%d", speed);
+    text.resize(kSpeedWidth, '\0');
+    return text;
+}
+
+std::string ReadWholeFileOrEmpty(const std::string& path)
+{
+    if (!CFileStream::Exists(path))
+        return std::string();
+    CFileStream file(path, CFileStream::ModeRead);
+    return file.Read(static_cast<size_t>(file.Length()));
+}
+
+// The full path of a file named in the current folder.
+std::string FullPathOf(const char* name)
+{
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(name, error);
+    return error ? std::string(name) : full.string();
+}
+
+}  // namespace
+
+CKorDoc::SeasonFileRecord CKorDoc::ReadSeasonFile(const std::string& path)
+{
+    const std::string file = ReadWholeFileOrEmpty(path);
+    SeasonFileRecord record;
+    record.dataFolder = SeasonText(file, kFolderOffset);
+    record.leagueName = SeasonText(file, kNameOffset);
+    record.speed = SeasonSpeed(file);
+    return record;
+}
+
+bool CKorDoc::WriteSeasonFile(const std::string& path, const SeasonFileRecord& record, std::string* refused)
+{
+    // A folder or name that does not fit its field would be cut into another folder or league:
+    // the field then keeps the setting the file held before.
+    const std::string before = ReadWholeFileOrEmpty(path);
+    std::string image(kSeasonFileLength, ' ');
+    bool ok = true;
+    if (refused)
+        refused->clear();
+    auto putText = [&](size_t offset, const std::string& value, const char* what) {
+        if (value.size() <= size_t(kSeasonFieldWidth)) {
+            PutText(image, offset, value, kSeasonFieldWidth);
+            return;
+        }
+        ok = false;
+        if (refused)
+            *refused += std::string(refused->empty() ? "" : " and the ") + what + " \"" + value + "\"";
+        PutText(image, offset, SeasonText(before, offset), kSeasonFieldWidth);
+    };
+    putText(kFolderOffset, record.dataFolder, "data folder");
+    putText(kNameOffset, record.leagueName, "league name");
+    image.replace(kSpeedOffset, kSpeedWidth, SpeedField(record.speed));
+
+    CFileStream file(path, CFileStream::ModeCreate);
+    file.Write(image);
+    file.Close();
+    return ok;
+}
+
+bool CKorDoc::OnNewDocument()
+{
+    if (!fw::Document::OnNewDocument())
+        return false;
+
+    m_bFirstRun = false;
+    if (!CFileStream::Exists(kSeasonFile)) {
+        m_bFirstRun = true;
+        m_strSeasonFilePath = FullPathOf(kSeasonFile);
+        try {
+            // Blank fields (with the first-run speed), so that a start after an abnormal end
+            // behaves like a first run.
+            std::string image(kSeasonFileFirstLength, ' ');
+            image.replace(kSpeedOffset, kSpeedWidth, SpeedField(100));
+            CFileStream file(kSeasonFile, CFileStream::ModeCreate);
+            file.Write(image);
+        } catch (const CFileException&) {
+            // A folder we cannot write to: the defaults below still hold for this run.
+        }
+    }
+
+    m_strSeasonFilePath = FullPathOf(kSeasonFile);
+    SeasonFileRecord record;
+    try {
+        record = ReadSeasonFile(kSeasonFile);
+    } catch (const CFileException&) {
+        record = SeasonFileRecord{};
+    }
+    m_nPlayByPlaySpeed = record.speed;
+    if (m_bFirstRun) {
+        m_nPlayByPlaySpeed = 100;
+        record.dataFolder.clear();
+        record.leagueName.clear();
+    }
+
+    // The file is outside input: a folder or name that no league path may hold falls back to
+    // the defaults instead of reaching a path.
+    std::string folder = record.dataFolder;
+    if (!folder.empty() && !IsValidDataFolder(folder))
+        folder.clear();
+    if (folder.empty()) {
+        const size_t nameLength = std::char_traits<char>::length(kSeasonFile);
+        folder = m_strSeasonFilePath.size() > nameLength
+                     ? m_strSeasonFilePath.substr(0, m_strSeasonFilePath.size() - nameLength)
+                     : std::string();
+    }
+    m_strDataFolder = folder;
+
+    std::string league = record.leagueName;
+    if (league.empty() || !IsValidLeagueName(league))
+        league = "demo";
+    SetLeagueName(league);
+
+    LoadOpenLeague();
+    return true;
+}
+
+void CKorDoc::SaveSeasonFile()
+{
+    SeasonFileRecord record;
+    record.dataFolder = m_strDataFolder;
+    record.leagueName = GetLeagueName();
+    record.speed = m_nPlayByPlaySpeed;
+    std::string refused;
+    try {
+        if (!WriteSeasonFile(m_strSeasonFilePath, record, &refused))
+            Prompt(Format("The %s is longer than %d characters, so season.txt cannot remember it.\n"
+                          "The next start opens the league that season.txt remembered before.",
+                          refused.c_str(), kSeasonFieldWidth),
+                   MbOk, MbIconWarning);
+    } catch (const CFileException& error) {
+        ReportFileError(error);
+    }
+}

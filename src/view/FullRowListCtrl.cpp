@@ -1,0 +1,127 @@
+#include "view/FullRowListCtrl.h"
+
+#include "framework/DC.h"
+
+#include <algorithm>
+
+CFullRowListCtrl::CFullRowListCtrl() = default;
+
+CFullRowListCtrl::~CFullRowListCtrl() = default;
+
+bool CFullRowListCtrl::PreCreateWindow(uint32_t& style)
+{
+    style &= ~uint32_t(fw::kShowSelAlways);
+    style |= fw::kOwnerDraw;
+    return fw::ListCtrl::PreCreateWindow(style);
+}
+
+void CFullRowListCtrl::DrawItem(fw::DC& dc, const fw::DrawRowInfo& info)
+{
+    const int item = info.item;
+    dc.SaveDC();
+
+    const unsigned state = GetItemState(item, fw::LVIS_SELECTED | fw::LVIS_FOCUSED | fw::LVIS_DROPHILITED);
+    const bool highlighted = (state & fw::LVIS_DROPHILITED) ||
+                             ((state & fw::LVIS_SELECTED) && (info.listHasFocus || (GetStyle() & fw::kShowSelAlways)));
+
+    // The whole row, out to the list's right edge, in the row's colour.
+    fw::Rect row = info.rect;
+    row.right = std::max(row.right, GetClientRect().right);
+    dc.FillSolidRect(row, RowColor(item));
+
+    // Bounds and label follow the row the list asked for (its scrolled position).
+    fw::Rect bounds = info.rect;
+    fw::Rect label{bounds.left, bounds.top, bounds.left + GetColumnWidth(0), bounds.bottom};
+
+    const fw::Font* oldFont = dc.SelectObject(GetFont());
+    const int margin = 2 * std::max(1, dc.GetTextExtent(" ").cx);
+
+    fw::Rect highlight = bounds;
+    highlight.left = label.left;
+    if (m_nHighlight == 1 && highlighted) {
+        dc.SetTextColor(fw::kHighlightText);
+        dc.SetBkColor(fw::kHighlight);
+        dc.FillSolidRect(highlight, kSelectedRow);
+    }
+    dc.SetBkMode(fw::Transparent);
+
+    // First column, clipped to its width.
+    dc.SaveDC();
+    dc.IntersectClipRect(fw::Rect{bounds.left, bounds.top, bounds.left + GetColumnWidth(0), bounds.bottom});
+    dc.SetTextColor(fw::kBlack);
+    fw::Rect text = label;
+    text.left += margin / 2;
+    text.right -= margin;
+    dc.DrawText(GetItemText(item, 0), text,
+                fw::DT_LEFT | fw::DT_SINGLELINE | fw::DT_VCENTER | fw::DT_NOPREFIX | fw::DT_NOCLIP |
+                    fw::DT_END_ELLIPSIS);
+    dc.RestoreDC();
+
+    // The other columns, clipped to the row.
+    fw::Rect clip = bounds;
+    clip.right = std::max(clip.right, highlight.right);
+    dc.IntersectClipRect(clip);
+    dc.SetTextColor(fw::kBlack);
+    fw::Rect column = label;
+    for (int c = 1; c < GetColumnCount(); ++c) {
+        column.left = column.right;
+        column.right = column.left + GetColumnWidth(c);
+        const std::string cell = GetItemText(item, c);
+        if (cell.empty())
+            continue;
+        const int format = GetColumn(c).format;
+        const unsigned align = format == fw::LVCFMT_RIGHT ? fw::DT_RIGHT : format == fw::LVCFMT_CENTER ? fw::DT_CENTER : fw::DT_LEFT;
+        fw::Rect cellText = column;
+        cellText.left += margin;
+        cellText.right -= margin;
+        dc.DrawText(cell, cellText, align | fw::DT_SINGLELINE | fw::DT_VCENTER | fw::DT_NOPREFIX | fw::DT_END_ELLIPSIS);
+    }
+
+    // Grid lines, as the list's extended style asks.
+    if (GetExtendedStyle() & fw::LVS_EX_GRIDLINES) {
+        dc.SelectObject(fw::Pen(fw::Rgb(192, 192, 192)));
+        int x = bounds.left;
+        for (int c = 0; c < GetColumnCount(); ++c) {
+            x += GetColumnWidth(c);
+            dc.MoveTo(x - 1, bounds.top);
+            dc.LineTo(x - 1, bounds.bottom);
+        }
+        dc.MoveTo(bounds.left, bounds.bottom - 1);
+        dc.LineTo(std::max(x, bounds.right), bounds.bottom - 1);
+    }
+
+    if ((state & fw::LVIS_FOCUSED) && info.listHasFocus)
+        dc.DrawFocusRect(highlight);
+
+    dc.SelectObject(oldFont);
+    dc.RestoreDC();
+}
+
+void CFullRowListCtrl::OnSetFocus()
+{
+    fw::ListCtrl::OnSetFocus();
+    RepaintFocusRows();
+}
+
+void CFullRowListCtrl::OnKillFocus()
+{
+    fw::ListCtrl::OnKillFocus();
+    RepaintFocusRows();
+}
+
+void CFullRowListCtrl::RepaintFocusRows()
+{
+    // The focused row and, without show-selection-always, every selected row change their look
+    // with the focus.
+    const int focused = GetNextItem(-1, fw::LVIS_FOCUSED);
+    if (focused >= 0) {
+        const fw::Rect r = GetItemRect(focused, fw::LVIR_BOUNDS);
+        InvalidateRect(&r, false);
+    }
+    if (!(GetStyle() & fw::kShowSelAlways))
+        for (int i = GetNextItem(-1, fw::LVIS_SELECTED); i >= 0; i = GetNextItem(i, fw::LVIS_SELECTED)) {
+            const fw::Rect r = GetItemRect(i, fw::LVIR_BOUNDS);
+            InvalidateRect(&r, false);
+        }
+    UpdateWindow();
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+
+#include "framework/Controls.h"
+
+// The report list of the game screen and of the report dialogs: whole rows in alternating
+// colours, the selected row highlighted across all columns in one fixed colour, black text.
+class CFullRowListCtrl : public fw::ListCtrl {
+public:
+    static constexpr fw::Color kEvenRow = fw::Rgb(253, 236, 170);
+    static constexpr fw::Color kOddRow = fw::Rgb(254, 247, 218);
+    static constexpr fw::Color kSelectedRow = fw::Rgb(251, 208, 38);
+
+    CFullRowListCtrl();
+    ~CFullRowListCtrl() override;
+
+    // Lists made by code: report view, owner drawn, label editing; a selection is shown only
+    // while the list has the focus.
+    bool PreCreateWindow(uint32_t& style) override;
+    void DrawItem(fw::DC& dc, const fw::DrawRowInfo& info) override;
+    void OnSetFocus() override;
+    void OnKillFocus() override;
+
+    // The background of row `item`.
+    static fw::Color RowColor(int item) { return item % 2 == 0 ? kEvenRow : kOddRow; }
+
+private:
+    void RepaintFocusRows();
+
+    int m_nHighlight = 1;  // the highlight runs from the first column's label to the row's end
+};

@@ -1,0 +1,114 @@
+#include "view/ProgressDlg.h"
+
+#include "framework/Application.h"
+
+#include <algorithm>
+
+namespace {
+
+const fw::DialogTemplate kTemplate{
+    288,
+    "",
+    {152, 30},
+    {"Arial", 8},
+    fw::kNoCaption | fw::kModalFrame,
+    {
+        {fw::ProgressBar, CProgressDlg::kBar, 0, 16, 152, 8, "", fw::kBorder},
+        {fw::EditBox, CProgressDlg::kMessage, 30, 2, 122, 12, "", fw::kReadOnly | fw::kCenter},
+    }};
+
+}  // namespace
+
+int CProgressDlg::s_nOpen = 0;
+
+CProgressDlg::CProgressDlg(fw::Wnd* parent) : fw::Dialog(kTemplate)
+{
+    (void)parent;  // always shown without a parent
+}
+
+CProgressDlg::~CProgressDlg() { DestroyWindow(); }
+
+bool CProgressDlg::Open(const std::string& message)
+{
+    if (!message.empty())
+        m_strMessage = message;
+    if (!Create(nullptr))
+        return false;
+    ShowWindow(fw::SW_SHOW);
+    Refresh();
+    return true;
+}
+
+void CProgressDlg::DoDataExchange(fw::DataExchange& dx)
+{
+    dx.Control(kMessage, m_edit);
+    dx.Control(kBar, m_progress);
+}
+
+bool CProgressDlg::OnInitDialog()
+{
+    fw::Dialog::OnInitDialog();
+    m_edit.SetWindowText(m_strMessage);
+    return true;
+}
+
+bool CProgressDlg::Realize()
+{
+    const bool hadWindow = HasWindow();
+    if (!fw::Dialog::Realize())
+        return false;
+    if (!hadWindow && HasWindow() && !m_bInstalled) {
+        m_pPreviousSink = CurrentProgressSink();
+        SetProgressSink(this);
+        m_bInstalled = true;
+        ++s_nOpen;
+    }
+    return true;
+}
+
+void CProgressDlg::OnDestroy()
+{
+    if (m_bInstalled) {
+        if (CurrentProgressSink() == this)
+            SetProgressSink(m_pPreviousSink);
+        m_bInstalled = false;
+        --s_nOpen;
+    }
+    fw::Dialog::OnDestroy();
+}
+
+void CProgressDlg::SetMessage(const std::string& text)
+{
+    m_strMessage = text;
+    m_edit.SetWindowText(text);
+    Refresh();
+}
+
+void CProgressDlg::SetRange(int lower, int upper)
+{
+    m_nLower = std::min(lower, upper);
+    m_nUpper = std::max(lower, upper);
+    m_progress.SetRange(lower, upper);
+    Refresh();
+}
+
+void CProgressDlg::SetPos(int pos)
+{
+    // Several jobs count more records than their range foresees; the bar then stays full.
+    const int clamped = std::clamp(pos, m_nLower, m_nUpper);
+    if (clamped == m_progress.GetPos())
+        return;
+    m_progress.SetPos(clamped);
+    Refresh();
+}
+
+void CProgressDlg::Refresh()
+{
+    if (!HasWindow())
+        return;
+    // Paint now. The job runs in this thread, so the window's events are handled here; while a
+    // progress window is up the application swallows key and mouse presses and the main frame
+    // refuses commands, so no click starts another command in the middle of the job.
+    fw::PumpMessages();
+    UpdateWindow();
+}

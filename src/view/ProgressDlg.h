@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+
+#include "framework/Controls.h"
+#include "framework/Dialog.h"
+#include "platform/Progress.h"
+
+// The small window with a one-line message and a progress bar that a long job shows while it
+// runs in the user-interface thread. While its window is up it is the progress sink, so the
+// file jobs' ProgressMessage/ProgressRange/ProgressPos calls reach it.
+//
+//   CProgressDlg progress;
+//   progress.Open("Saving Contract Info");   // or set m_strMessage, Create(), ShowWindow()
+//   ... the job ...                          // the window closes with the object
+class CProgressDlg : public fw::Dialog, public IProgressSink {
+public:
+    enum Control : int { kMessage = 1277, kBar = 1404 };
+
+    explicit CProgressDlg(fw::Wnd* parent = nullptr);
+    ~CProgressDlg() override;
+
+    // Sets the message, makes and shows the window without a parent.
+    bool Open(const std::string& message = std::string());
+
+    // The progress interface (also what a job calls directly).
+    void SetMessage(const std::string& text) override;
+    void SetRange(int lower, int upper) override;
+    void SetPos(int pos) override;  // clamped into the range
+    int GetPos() const { return m_progress.GetPos(); }
+    std::string GetMessageText() const { return m_edit.GetWindowText(); }
+
+    // True while a progress window is up (the commands of the main window wait for it).
+    static bool IsActive() { return s_nOpen > 0; }
+
+    bool Realize() override;
+
+    std::string m_strMessage;
+
+protected:
+    void DoDataExchange(fw::DataExchange& dx) override;
+    bool OnInitDialog() override;
+    void OnDestroy() override;
+    void OnCancel() override {}  // Escape does not end a job's window
+
+private:
+    void Refresh();
+
+    fw::Edit m_edit;
+    fw::ProgressCtrl m_progress;
+    IProgressSink* m_pPreviousSink = nullptr;
+    bool m_bInstalled = false;
+    int m_nLower = 0;
+    int m_nUpper = 100;
+    static int s_nOpen;
+};

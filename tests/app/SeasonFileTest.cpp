@@ -1,0 +1,200 @@
+#include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
+
+#include "doc/KorDoc.h"
+#include "framework/Backend.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using Record = CKorDoc::SeasonFileRecord;
+
+std::string Field(const std::string& text, size_t width)
+{
+    std::string f = text;
+    f.resize(width, ' ');
+    return f;
+}
+
+TEST(SeasonFile, RewriteIsExactly131BytesWithEverySpeedByteDefined)
+{
+    TempDir dir;
+    const std::string path = dir.File("season.txt");
+    WriteWholeFile(path, std::string(256, 'x'));  // a longer file is truncated first
+
+    const struct {
+        int speed;
+        std::string bytes;
+    } speeds[] = {{100, "100"}, {42, std::string("42\0", 3)}, {5, std::string("5\0\0", 3)}, {0, std::string("0\0\0", 3)}};
+    for (const auto& s : speeds) {
+        ASSERT_TRUE(CKorDoc::WriteSeasonFile(path, Record{"/data/leagues/", "Summer League", s.speed}));
+        const std::string file = ReadWholeFile(path);
+        ASSERT_EQ(file.size(), 131u) << s.speed;
+        EXPECT_EQ(file.substr(0, 64), Field("/data/leagues/", 64));
+        EXPECT_EQ(file.substr(64, 64), Field("Summer League", 64));
+        EXPECT_EQ(file.substr(128), s.bytes) << s.speed;
+
+        const Record back = CKorDoc::ReadSeasonFile(path);
+        EXPECT_EQ(back.dataFolder, "/data/leagues/");
+        EXPECT_EQ(back.leagueName, "Summer League");
+        EXPECT_EQ(back.speed, s.speed);
+    }
+}
+
+TEST(SeasonFile, TooLongFolderOrNameIsNeverCutIntoAnotherOne)
+{
+    TempDir dir;
+    const std::string path = dir.File("season.txt");
+    ASSERT_TRUE(CKorDoc::WriteSeasonFile(path, Record{"/old/folder/", "demo", 95}));
+
+    const std::string longFolder = "/" + std::string(68, 'f') + "/";  // 70 characters
+    std::string refused;
+    EXPECT_FALSE(CKorDoc::WriteSeasonFile(path, Record{longFolder, "pros", 60}, &refused));
+    EXPECT_NE(refused.find("data folder"), std::string::npos);
+    Record back = CKorDoc::ReadSeasonFile(path);
+    EXPECT_EQ(back.dataFolder, "/old/folder/");  // the last good one
+    EXPECT_EQ(back.leagueName, "pros");          // what fits is still written
+    EXPECT_EQ(back.speed, 60);
+    EXPECT_EQ(ReadWholeFile(path).size(), 131u);
+
+    // A name of 65 characters: the name the file held stays.
+    EXPECT_FALSE(CKorDoc::WriteSeasonFile(path, Record{"/new/", std::string(65, 'n'), 60}, &refused));
+    EXPECT_NE(refused.find("league name"), std::string::npos);
+    back = CKorDoc::ReadSeasonFile(path);
+    EXPECT_EQ(back.dataFolder, "/new/");
+    EXPECT_EQ(back.leagueName, "pros");
+
+    // Exactly 64 characters still fit.
+    const std::string folder64 = "/" + std::string(62, 'g') + "/";
+    EXPECT_TRUE(CKorDoc::WriteSeasonFile(path, Record{folder64, "pros", 60}));
+    EXPECT_EQ(CKorDoc::ReadSeasonFile(path).dataFolder, folder64);
+}
+
+TEST(SeasonFile, ReadingStopsAtZeroBytesTrimsWhiteSpaceAndToleratesShortFiles)
+{
+    TempDir dir;
+    const std::string path = dir.File("season.txt");
+    std::string image(131, ' ');
+    image.replace(0, 12, std::string("/a/b/\0junk\t ", 12));
+    image.replace(64, 8, "pros\t\r\n ");
+    image.replace(128, 3, std::string("7\0\x7f", 3));
+    WriteWholeFile(path, image);
+    Record r = CKorDoc::ReadSeasonFile(path);
+    EXPECT_EQ(r.dataFolder, "/a/b/");
+    EXPECT_EQ(r.leagueName, "pros");
+    EXPECT_EQ(r.speed, 7);
+
+    // Fields the file does not reach read empty; the speed then reads 0.
+    WriteWholeFile(path, "/short/");
+    r = CKorDoc::ReadSeasonFile(path);
+    EXPECT_EQ(r.dataFolder, "/short/");
+    EXPECT_EQ(r.leagueName, "");
+    EXPECT_EQ(r.speed, 0);
+
+    r = CKorDoc::ReadSeasonFile(dir.File("missing.txt"));
+    EXPECT_EQ(r.dataFolder, "");
+    EXPECT_EQ(r.speed, 0);
+}
+
+// Start-up and shutdown run in a folder of their own, as the program runs in its data folder.
+class SeasonStartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_saved = fw::CurrentBackend();
+        fw::SetBackend(nullptr);
+        m_previous = std::filesystem::current_path();
+        std::filesystem::current_path(m_dir.Path());
+    }
+    void TearDown() override
+    {
+        std::filesystem::current_path(m_previous);
+        fw::SetBackend(m_saved);
+    }
+
+    TempDir m_dir;
+    ScriptedPrompt m_prompt;  // the league load's messages (no name lists here)
+    std::filesystem::path m_previous;
+    fw::Backend* m_saved = nullptr;
+};
+
+TEST_F(SeasonStartupTest, FirstRunCreatesTheFileAndTakesTheDefaults)
+{
+    auto doc = std::make_unique<CKorDoc>();
+    ASSERT_TRUE(doc->OnNewDocument());
+    EXPECT_TRUE(doc->m_bFirstRun);
+    EXPECT_EQ(ReadWholeFile(m_dir.File("season.txt")).size(), 256u);
+    EXPECT_EQ(std::filesystem::path(doc->m_strSeasonFilePath), std::filesystem::path(m_dir.File("season.txt")));
+    // The folder of season.txt, with its separator.
+    EXPECT_EQ(std::filesystem::path(doc->m_strDataFolder), std::filesystem::path(m_dir.Path()));
+    EXPECT_EQ(doc->m_strDataFolder.back(), '/');
+    EXPECT_EQ(doc->GetLeagueName(), "demo");
+    EXPECT_EQ(doc->m_nPlayByPlaySpeed, 100);
+
+    // A normal end writes the 131-byte record.
+    doc->SaveSeasonFile();
+    const Record r = CKorDoc::ReadSeasonFile(m_dir.File("season.txt"));
+    EXPECT_EQ(ReadWholeFile(m_dir.File("season.txt")).size(), 131u);
+    EXPECT_EQ(r.leagueName, "demo");
+    EXPECT_EQ(r.speed, 100);
+    EXPECT_EQ(r.dataFolder, doc->m_strDataFolder);
+}
+
+TEST_F(SeasonStartupTest, LaterRunsTakeTheRememberedLeague)
+{
+    TempDir other;
+    ASSERT_TRUE(CKorDoc::WriteSeasonFile(m_dir.File("season.txt"), Record{other.Path(), "pros", 42}));
+    auto doc = std::make_unique<CKorDoc>();
+    ASSERT_TRUE(doc->OnNewDocument());
+    EXPECT_FALSE(doc->m_bFirstRun);
+    EXPECT_EQ(doc->m_strDataFolder, other.Path());
+    EXPECT_EQ(doc->GetLeagueName(), "pros");
+    EXPECT_EQ(doc->m_nPlayByPlaySpeed, 42);
+}
+
+TEST_F(SeasonStartupTest, BlankOrUnusableFieldsFallBackToTheDefaults)
+{
+    const struct {
+        std::string folder, name;
+    } cases[] = {{"", ""}, {"", "../elsewhere"}, {"", "a/b"}, {std::string("/bad\x01" "folder/"), "demo"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(CKorDoc::WriteSeasonFile(m_dir.File("season.txt"), Record{c.folder, c.name, 0}));
+        auto doc = std::make_unique<CKorDoc>();
+        ASSERT_TRUE(doc->OnNewDocument());
+        EXPECT_EQ(doc->GetLeagueName(), "demo") << c.name;
+        EXPECT_EQ(std::filesystem::path(doc->m_strDataFolder), std::filesystem::path(m_dir.Path())) << c.folder;
+        EXPECT_EQ(doc->m_nPlayByPlaySpeed, 0);
+    }
+}
+
+TEST_F(SeasonStartupTest, ShutdownWritesWhereStartupFoundTheFile)
+{
+    auto doc = std::make_unique<CKorDoc>();
+    ASSERT_TRUE(doc->OnNewDocument());
+    // A file dialog moved the current folder meanwhile.
+    TempDir elsewhere;
+    std::filesystem::current_path(elsewhere.Path());
+    doc->m_nPlayByPlaySpeed = 7;
+    doc->SaveSeasonFile();
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.File("season.txt")));
+    EXPECT_EQ(CKorDoc::ReadSeasonFile(m_dir.File("season.txt")).speed, 7);
+}
+
+TEST_F(SeasonStartupTest, ShutdownRefusesAFolderTooLongToRememberAndSaysSo)
+{
+    ASSERT_TRUE(CKorDoc::WriteSeasonFile(m_dir.File("season.txt"), Record{m_dir.Path(), "demo", 80}));
+    auto doc = std::make_unique<CKorDoc>();
+    ASSERT_TRUE(doc->OnNewDocument());
+    m_prompt.texts.clear();
+    doc->m_strDataFolder = "/" + std::string(80, 'x') + "/";
+    doc->SaveSeasonFile();
+    ASSERT_EQ(m_prompt.texts.size(), 1u);
+    EXPECT_NE(m_prompt.texts[0].find("longer than 64 characters"), std::string::npos);
+    EXPECT_EQ(CKorDoc::ReadSeasonFile(m_dir.File("season.txt")).dataFolder, m_dir.Path());
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "app/MainFrame.h"
+#include "app/Resource.h"
+#include "framework/Application.h"
+#include "platform/Progress.h"
+#include "view/ProgressDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace fw;
+
+namespace {
+
+class ProgressDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        StartToolkitForTests();
+        RegisterAppResources();
+    }
+};
+
+// A sink that was there before the window opened.
+class EarlierSink : public IProgressSink {
+public:
+    void SetMessage(const std::string&) override {}
+    void SetRange(int, int) override {}
+    void SetPos(int) override {}
+};
+
+TEST_F(ProgressDlgTest, ShowsTheJobsMessageAndPositionsWhileOpen)
+{
+    EarlierSink earlier;
+    SetProgressSink(&earlier);
+    {
+        CProgressDlg progress;
+        ASSERT_TRUE(progress.Open("Saving Contract Info"));
+        EXPECT_TRUE(progress.HasWindow());
+        EXPECT_TRUE(progress.IsWindowVisible());
+        EXPECT_TRUE(CProgressDlg::IsActive());
+        EXPECT_EQ(CurrentProgressSink(), &progress);
+        EXPECT_EQ(progress.GetMessageText(), "Saving Contract Info");
+
+        // What a file job reports goes to the window.
+        ProgressMessage("Reading Contract Info");
+        EXPECT_EQ(progress.GetMessageText(), "Reading Contract Info");
+        ProgressRange(1, 40);
+        ProgressPos(12);
+        EXPECT_EQ(progress.GetPos(), 12);
+    }
+    EXPECT_FALSE(CProgressDlg::IsActive());
+    EXPECT_EQ(CurrentProgressSink(), &earlier);
+    SetProgressSink(nullptr);
+}
+
+TEST_F(ProgressDlgTest, PositionsBeyondTheRangeAreClamped)
+{
+    CProgressDlg progress;
+    ASSERT_TRUE(progress.Open("Opening Player Ratings"));
+    progress.SetRange(1, 10);
+    // 600 players at 58 per step reach 11: the bar stays full instead.
+    progress.SetPos(600 / 58 + 1);
+    EXPECT_EQ(progress.GetPos(), 10);
+    progress.SetPos(-4);
+    EXPECT_EQ(progress.GetPos(), 1);
+    progress.SetPos(7);
+    EXPECT_EQ(progress.GetPos(), 7);
+}
+
+TEST_F(ProgressDlgTest, NothingStartsWhileAJobShowsItsProgress)
+{
+    CMainFrame frame;
+    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
+    ASSERT_NE(frame.GetStatusBar(), nullptr);
+    {
+        CProgressDlg progress;
+        ASSERT_TRUE(progress.Open("Writing Franchise Data"));
+        frame.RunCommand(ID_VIEW_STATUS_BAR);
+        EXPECT_TRUE(frame.GetStatusBar()->IsWindowVisible());
+        frame.OnClose();  // the window stays until the job is done
+        EXPECT_TRUE(frame.HasWindow());
+    }
+    frame.RunCommand(ID_VIEW_STATUS_BAR);
+    EXPECT_FALSE(frame.GetStatusBar()->IsWindowVisible());
+}
+
+}  // namespace

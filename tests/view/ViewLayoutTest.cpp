@@ -1,0 +1,202 @@
+#include "app/MainFrame.h"
+#include "app/Resource.h"
+#include "doc/KorDoc.h"
+#include "framework/Application.h"
+#include "framework/Backend.h"
+#include "view/KorView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+namespace fw {
+// Readable rectangles in failure messages.
+inline void PrintTo(const Rect& r, std::ostream* os) { *os << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}"; }
+}  // namespace fw
+
+using namespace fw;
+
+namespace {
+
+struct Expected {
+    int width;
+    int id;
+    Rect rect;
+};
+
+// Rectangles follow the screen width: L = W/8, R = W - W/8.
+const Expected kLayout[] = {
+    {1024, CKorView::kPlay, {472, 170, 552, 190}},
+    {1024, CKorView::kStatsRatings, {78, 3, 178, 22}},
+    {1024, CKorView::kStandings, {78, 22, 178, 41}},
+    {1024, CKorView::kTrading, {78, 41, 178, 60}},
+    {1024, CKorView::kDepthCharts, {78, 60, 178, 79}},
+    {1024, CKorView::kOptions, {846, 3, 946, 22}},
+    {1024, CKorView::kSchedule, {846, 22, 946, 41}},
+    {1024, CKorView::kStartPlayoffs, {846, 41, 946, 60}},
+    {1024, CKorView::kAutoPlay, {846, 60, 946, 79}},
+    {1024, CKorView::kSubstitute, {472, 80, 552, 100}},
+    {1024, CKorView::kDefense, {472, 110, 552, 130}},
+    {1024, CKorView::kTimeOut, {472, 140, 552, 160}},
+    {1024, CKorView::kVisitorMatchups, {128, 79, 358, 185}},
+    {1024, CKorView::kHomeMatchups, {666, 79, 896, 185}},
+    {1024, CKorView::kVisitorShots, {77, 79, 128, 171}},
+    {1024, CKorView::kHomeShots, {896, 79, 947, 171}},
+    {1024, CKorView::kScoreboard, {256, 1, 768, 59}},
+    {1024, CKorView::kVisitorBox, {69, 200, 307, 400}},
+    {1024, CKorView::kHomeBox, {716, 200, 954, 400}},
+    {800, CKorView::kPlay, {360, 170, 440, 190}},
+    {800, CKorView::kStatsRatings, {50, 3, 150, 22}},
+    {800, CKorView::kAutoPlay, {650, 60, 750, 79}},
+    {800, CKorView::kScoreboard, {200, 1, 600, 59}},
+    {800, CKorView::kVisitorBox, {2, 200, 240, 400}},
+    {800, CKorView::kHomeBox, {560, 200, 798, 400}},
+    {640, CKorView::kPlay, {280, 170, 360, 190}},
+    {640, CKorView::kStatsRatings, {30, 3, 130, 22}},
+    {640, CKorView::kHomeMatchups, {330, 79, 560, 185}},
+    {640, CKorView::kVisitorShots, {29, 79, 80, 171}},
+    {640, CKorView::kScoreboard, {160, 1, 480, 59}},
+    // At 640 the box lists are narrower and shorter.
+    {640, CKorView::kVisitorBox, {2, 200, 192, 360}},
+    {640, CKorView::kHomeBox, {448, 200, 638, 360}},
+};
+
+TEST(ViewLayout, ControlsSitWhereTheScreenWidthPutsThem)
+{
+    for (const Expected& e : kLayout)
+        EXPECT_EQ(CKorView::ControlRect(e.id, e.width), e.rect) << "width " << e.width << ", control " << e.id;
+    for (int w : {640, 800, 1024, 1280}) {
+        const Rect box = CKorView::ControlRect(CKorView::kVisitorBox, w);
+        EXPECT_EQ(box.Width(), w == 640 ? 190 : 238) << w;
+        EXPECT_EQ(box.bottom, w == 640 ? 360 : 400) << w;
+        // The box lists flank the play-by-play box (3W/10 .. 7W/10).
+        EXPECT_EQ(box.right, 3 * w / 10);
+        EXPECT_EQ(CKorView::ControlRect(CKorView::kHomeBox, w).left, 7 * w / 10);
+    }
+}
+
+// The real screen, made as start-up makes it: frame, then view with its document.
+class GameScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        StartToolkitForTests();
+        RegisterAppResources();
+        SetScreenSizeForTests(1024, 768);
+        m_doc = std::make_unique<CKorDoc>();
+        m_frame = std::make_unique<CMainFrame>();
+        ASSERT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME));
+        m_view = std::make_unique<CKorView>();
+        m_view->SetDocument(m_doc.get());
+        m_doc->SetView(m_view.get());
+        ASSERT_TRUE(m_view->Create(m_frame.get()));
+    }
+    void TearDown() override
+    {
+        // The view goes without its shutdown (that saves a league): only its controls go.
+        m_view.reset();
+        m_frame.reset();
+        m_doc.reset();
+        SetScreenSizeForTests(0, 0);
+    }
+
+    Wnd* Control(int id) const { return m_view->GetDlgItem(id); }
+
+    std::unique_ptr<CKorDoc> m_doc;
+    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<CKorView> m_view;
+};
+
+TEST_F(GameScreenTest, EveryControlIsMadeAtItsPlaceWithItsStartingState)
+{
+    for (const Expected& e : kLayout) {
+        if (e.width != 1024)
+            continue;
+        Wnd* w = Control(e.id);
+        ASSERT_NE(w, nullptr) << e.id;
+        EXPECT_TRUE(w->HasWindow()) << e.id;
+        EXPECT_EQ(w->GetWindowRect(), e.rect) << e.id;
+    }
+    ASSERT_NE(m_doc->m_pPlayButton, nullptr);
+    EXPECT_EQ(m_doc->m_pPlayButton, Control(CKorView::kPlay));
+    EXPECT_EQ(m_doc->m_pAutoPlayButton, Control(CKorView::kAutoPlay));
+
+    // Start Playoffs and the three coaching buttons wait for their moment; Play has the focus.
+    for (int id : {CKorView::kStartPlayoffs, CKorView::kDefense, CKorView::kSubstitute, CKorView::kTimeOut})
+        EXPECT_FALSE(Control(id)->IsWindowEnabled()) << id;
+    for (int id : {CKorView::kPlay, CKorView::kAutoPlay, CKorView::kSchedule, CKorView::kOptions,
+                   CKorView::kDepthCharts, CKorView::kTrading, CKorView::kStandings, CKorView::kStatsRatings})
+        EXPECT_TRUE(Control(id)->IsWindowEnabled()) << id;
+    EXPECT_TRUE(m_doc->m_pPlayButton->HasFocus());
+
+    EXPECT_EQ(Control(CKorView::kSubstitute)->GetWindowText(), "Offense");
+    EXPECT_EQ(Control(CKorView::kAutoPlay)->GetWindowText(), "Auto Play Off");
+    EXPECT_EQ(Control(CKorView::kPlay)->GetWindowText(), "Play");
+}
+
+TEST_F(GameScreenTest, ButtonsCarryTheirColoursIconsCursorAndTooltips)
+{
+    auto* playoffs = dynamic_cast<CIconButton*>(Control(CKorView::kStartPlayoffs));
+    auto* play = dynamic_cast<CIconButton*>(Control(CKorView::kPlay));
+    ASSERT_TRUE(playoffs && play);
+    EXPECT_EQ(playoffs->GetRestBackColor(), Rgb(235, 182, 101));
+    EXPECT_EQ(playoffs->GetActiveBackColor(), Rgb(239, 198, 135));
+    EXPECT_EQ(playoffs->GetRestTextColor(), Rgb(0, 0, 0));
+    EXPECT_EQ(playoffs->GetActiveTextColor(), Rgb(46, 35, 18));
+    EXPECT_EQ(playoffs->GetToolTip(), "Click to start the playoffs");
+    EXPECT_EQ(play->GetToolTip(), "Click to continue season or game");
+    EXPECT_EQ(dynamic_cast<CIconButton*>(Control(CKorView::kSubstitute))->GetToolTip(),
+              "Click to sub players during games");
+    EXPECT_TRUE(playoffs->GetHoverIcon().IsLoaded());
+    EXPECT_EQ(playoffs->GetHoverIcon().ResourceId(), IDI_START_PLAYOFFS);
+    EXPECT_EQ(playoffs->GetIconWidth(), 32);
+    EXPECT_FALSE(play->GetHoverIcon().IsLoaded());  // Play shows its caption alone
+    ASSERT_NE(play->GetButtonCursor(), nullptr);
+    EXPECT_TRUE(play->GetButtonCursor()->IsLoaded());
+    EXPECT_EQ(play->GetFont(), &m_view->m_fontSmall);
+    EXPECT_TRUE(play->GetStyle() & kOwnerDraw);
+}
+
+TEST_F(GameScreenTest, ListsHaveTheirColumnsRowsFontsAndColours)
+{
+    auto* scoreboard = dynamic_cast<CFullRowListCtrl*>(Control(CKorView::kScoreboard));
+    auto* box = dynamic_cast<CFullRowListCtrl*>(Control(CKorView::kVisitorBox));
+    auto* matchups = dynamic_cast<CFullRowListCtrl*>(Control(CKorView::kHomeMatchups));
+    auto* shots = dynamic_cast<CFullRowListCtrl*>(Control(CKorView::kVisitorShots));
+    ASSERT_TRUE(scoreboard && box && matchups && shots);
+
+    ASSERT_EQ(scoreboard->GetColumnCount(), 3);
+    EXPECT_EQ(scoreboard->GetColumn(1).text, "Quarter  Time");
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(scoreboard->GetColumnWidth(c), 170);
+    EXPECT_EQ(scoreboard->GetFont(), &m_view->m_fontHeavy);
+
+    ASSERT_EQ(box->GetColumnCount(), 10);
+    int total = 0;
+    for (int c = 0; c < 10; ++c)
+        total += box->GetColumnWidth(c);
+    EXPECT_EQ(total, 238);
+    EXPECT_EQ(box->GetColumn(7).text, "en");
+    EXPECT_EQ(box->GetFont(), &m_view->m_fontSmall);
+
+    ASSERT_EQ(matchups->GetColumnCount(), 3);
+    EXPECT_EQ(matchups->GetColumn(2).text, "Defender");
+    EXPECT_EQ(matchups->GetFont(), &m_view->m_fontMedium);
+
+    ASSERT_EQ(shots->GetItemCount(), 5);
+    const char* rows[] = {"Auto", "Three", "Outside", "Drive", "Post"};
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(shots->GetItemText(r, 0), rows[r]);
+    EXPECT_TRUE(shots->GetStyle() & kSingleSel);
+
+    for (CFullRowListCtrl* list : {scoreboard, box, matchups, shots}) {
+        EXPECT_EQ(list->GetBkColor(), Rgb(253, 236, 170));
+        EXPECT_EQ(list->GetTextBkColor(), Rgb(253, 236, 170));
+        EXPECT_EQ(list->GetTextColor(), Rgb(0, 0, 64));
+        EXPECT_EQ(list->GetExtendedStyle(), unsigned(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT));
+        EXPECT_FALSE(list->GetStyle() & kShowSelAlways);
+    }
+}
+
+}  // namespace
