@@ -757,7 +757,7 @@ void ListCtrl::SetTextColor(Color c)
 
 int ListCtrl::GetRowHeight() const
 {
-    FontSpec f = GetFont() && GetFont()->IsCreated() ? GetFont()->Spec() : FontSpec{"Arial", -11, 400};
+    const FontSpec f = EffectiveFont();
     int h;
     if (Backend* b = CurrentBackend())
         h = b->TextMetrics(f).cy;
@@ -794,7 +794,8 @@ void ListCtrl::DrawItem(DC& dc, const DrawRowInfo& info)
     const bool fullRow = (m_nExStyle & LVS_EX_FULLROWSELECT) != 0;
     Rect row = info.rect;
     dc.FillSolidRect(row, m_textBk);
-    const Font* old = dc.SelectObject(GetFont());
+    const Font shown(EffectiveFont());
+    const Font* old = dc.SelectObject(&shown);
     dc.SetBkMode(Transparent);
     int x = row.left;
     for (int c = 0; c < int(m_columns.size()); ++c) {
@@ -805,7 +806,7 @@ void ListCtrl::DrawItem(DC& dc, const DrawRowInfo& info)
             dc.FillSolidRect(cell, kHighlight);
         dc.SetTextColor(hi ? kHighlightText : m_text);
         Rect text = cell;
-        text.Deflate(4, 0);
+        text.Deflate(3, 0);
         unsigned align = col.format == LVCFMT_RIGHT ? DT_RIGHT : col.format == LVCFMT_CENTER ? DT_CENTER : DT_LEFT;
         dc.DrawText(GetItemText(info.item, c), text, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
         x += col.width;

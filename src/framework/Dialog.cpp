@@ -657,22 +657,18 @@ bool Dialog::OnKeyDown(int key, int modifiers)
     return false;
 }
 
+FontSpec Dialog::EffectiveFont() const
+{
+    if (const Font* f = GetFont(); f && f->IsCreated())
+        return f->Spec();
+    // Points on a 96-dpi screen, as a character height.
+    return FontSpec{m_tmpl.font.face, -((m_tmpl.font.points * 96 + 36) / 72), 400};
+}
+
 void Dialog::OnCtlColor(Wnd& control, CtlColor& colors)
 {
-    Application* app = App();
-    const Color dlgBk = app ? app->DialogBkColor() : kButtonFace;
-    colors.text = app ? app->DialogTextColor() : kBlack;
-    switch (control.Kind()) {
-    case WndKind::Edit:
-        colors.background = (control.GetStyle() & kReadOnly) ? dlgBk : kWindowBack;
-        break;
-    case WndKind::ListBox:
-    case WndKind::ComboBox:
-    case WndKind::ListView: colors.background = kWindowBack; break;
-    case WndKind::PushButton: colors.background = kButtonFace; break;
-    default: colors.background = dlgBk; break;
-    }
-    colors.transparentText = true;
+    // A dialog is the top of its controls' chain: the application's colours, then the report look.
+    DefaultColors(control, colors);
     if (m_bReportColors) {
         colors.text = kBlack;
         if (control.Kind() == WndKind::ListBox || control.Kind() == WndKind::ComboBox)

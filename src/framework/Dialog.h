@@ -177,6 +177,7 @@ public:
 
     bool OnNotify(const Notify& n) override;
     void OnCtlColor(Wnd& control, CtlColor& colors) override;
+    FontSpec EffectiveFont() const override;
     bool OnKeyDown(int key, int modifiers) override;
     bool Realize() override;
 

@@ -26,7 +26,7 @@ bool ToolBar::LoadToolBar(int resourceId)
     if (!t)
         return false;
     m_buttons = *t;
-    PushToPeer(AButtons);
+    PushToPeer(AItems);
     return true;
 }
 

@@ -207,6 +207,15 @@ void Wnd::SetFont(const Font* font, bool)
     PushToPeer(AFont);
 }
 
+FontSpec Wnd::EffectiveFont() const
+{
+    if (m_pFont && m_pFont->IsCreated())
+        return m_pFont->Spec();
+    if (m_pParent)
+        return m_pParent->EffectiveFont();
+    return FontSpec{"Arial", -11, 400};
+}
+
 Wnd* Wnd::SetFocus()
 {
     Wnd* old = g_focus;
@@ -281,6 +290,25 @@ void Wnd::OnCtlColor(Wnd& control, CtlColor& colors)
 {
     if (m_pParent)
         m_pParent->OnCtlColor(control, colors);
+    else
+        DefaultColors(control, colors);
+}
+
+void Wnd::DefaultColors(Wnd& control, CtlColor& colors)
+{
+    // The application's dialog colours, as the top of every chain gives them.
+    const Application* app = App();
+    const Color dlgBk = app ? app->DialogBkColor() : kButtonFace;
+    colors.text = app ? app->DialogTextColor() : kBlack;
+    colors.transparentText = true;
+    switch (control.Kind()) {
+    case WndKind::Edit: colors.background = (control.GetStyle() & kReadOnly) ? dlgBk : kWindowBack; break;
+    case WndKind::ListBox:
+    case WndKind::ComboBox:
+    case WndKind::ListView: colors.background = kWindowBack; break;
+    case WndKind::PushButton: colors.background = kButtonFace; break;
+    default: colors.background = dlgBk; break;
+    }
 }
 
 void Wnd::NotifyParent(Notification code, int item, int column, int pos)

@@ -238,6 +238,8 @@ public:
     bool IsWindowEnabled() const { return m_bEnabled; }
     void SetFont(const Font* font, bool redraw = true);
     const Font* GetFont() const { return m_pFont; }
+    // The font the window shows: its own, else its parent's (a dialog's is its template font).
+    virtual FontSpec EffectiveFont() const;
     Wnd* SetFocus();
     bool HasFocus() const;
     void Invalidate(bool erase = true);
@@ -271,6 +273,8 @@ public:
     virtual bool OnNotify(const Notify& n) { return OnCmdMsg(n); }
     // Colours of a child control; the default asks the parent, the top gives the application's.
     virtual void OnCtlColor(Wnd& control, CtlColor& colors);
+    // The application's dialog colours for a control of that kind.
+    static void DefaultColors(Wnd& control, CtlColor& colors);
 
     // ---- for the backend ----
     WndPeer* Peer() const { return m_pPeer.get(); }

@@ -2,6 +2,8 @@
 #include "SampleDialog.h"
 #include "support/ScriptedPrompt.h"
 
+#include "framework/Resources.h"
+
 using namespace fw;
 
 // Data exchange works on the controls' content, so it runs without any toolkit.
@@ -154,4 +156,31 @@ TEST_F(DataExchangeTest, SortedListsAndExactSearchIgnoreCase)
     box.DeleteString(0);
     EXPECT_EQ(box.GetCurSel(), 1);
     EXPECT_EQ(box.DeleteString(7), LB_ERR);
+}
+
+TEST_F(DataExchangeTest, FileDialogAnswerSplitsIntoFolderNameAndTitle)
+{
+    std::string seenFilter;
+    SetFileDialogScript([&](bool open, const std::string& filter) {
+        seenFilter = filter;
+        return open ? std::string("/leagues/2000-2001.lge") : std::string();
+    });
+    FileDialogResult r;
+    ASSERT_TRUE(FileDialog(true, ".lge", "2000-2001", "League Files (*.lge)|*.lge|", r));
+    EXPECT_EQ(seenFilter, "League Files (*.lge)|*.lge|");
+    EXPECT_EQ(r.folder, "/leagues/");
+    EXPECT_EQ(r.name, "2000-2001.lge");
+    EXPECT_EQ(r.title, "2000-2001");
+    EXPECT_FALSE(FileDialog(false, ".lge", "x", "League Files (*.lge)|*.lge|", r));  // cancelled
+    SetFileDialogScript(nullptr);
+    EXPECT_FALSE(FileDialog(true, ".lge", "x", "", r));  // no toolkit, no script: nothing chosen
+}
+
+TEST_F(DataExchangeTest, StringTableMessagesTakeTheirArguments)
+{
+    RegisterString(61214, "%1 Selection: %2");
+    EXPECT_EQ(FormatString(61214, {"Hawks", "Ann Arbor"}), "Hawks Selection: Ann Arbor");
+    EXPECT_EQ(FormatMessage("Please enter an integer between %1 and %2.", {"1000", "4999"}),
+              "Please enter an integer between 1000 and 4999.");
+    EXPECT_EQ(FormatMessage("100%% sure %3", {"a"}), "100%% sure ");
 }

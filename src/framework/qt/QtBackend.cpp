@@ -699,6 +699,9 @@ void StartToolkit(int& argc, char** argv)
     if (g_qapp)
         return;
     g_qapp = new QApplication(argc, argv);
+    QApplication::setStyle("Fusion");
+    // The classic desktop's 8-point sans-serif for menus, bars and controls without a font.
+    QApplication::setFont(DialogQFont("Arial", 8));
     InitCorvaneResources();
     g_backend = new QtBackend;
     SetBackend(g_backend);

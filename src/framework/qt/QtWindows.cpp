@@ -1158,6 +1158,7 @@ void QtPeer::BuildSheet()
     d->setFont(DialogQFont("Arial", 8));
     m_tabs = new QTabBar(d);
     m_tabs->setDrawBase(false);
+    m_tabs->setExpanding(false);
     m_pages = new QWidget(d);
     const int margin = 7;
     const Size area = sheet->PageAreaSize();
@@ -1324,7 +1325,9 @@ void QtPeer::Update(int aspect, int index)
     case AItems:
     case AItemInserted:
     case AItemRemoved:
-        if (kind == WndKind::ListBox) {
+        if (kind == WndKind::ToolBar) {
+            FillToolBar();
+        } else if (kind == WndKind::ListBox) {
             auto* l = static_cast<QListWidget*>(m_w.data());
             auto* lb = static_cast<ListBox*>(&o);
             if (aspect == AItemInserted && index >= 0)
@@ -1591,6 +1594,17 @@ void QtPeer::ApplyFont()
     }
 }
 
+namespace {
+// Colours of the enabled look only: a disabled control keeps the style's grey text.
+void SetRole(QPalette& pal, QPalette::ColorRole role, const QColor& c)
+{
+    pal.setColor(QPalette::Active, role, c);
+    pal.setColor(QPalette::Inactive, role, c);
+    if (role == QPalette::Window || role == QPalette::Base)
+        pal.setColor(QPalette::Disabled, role, c);
+}
+}  // namespace
+
 void QtPeer::ApplyColors()
 {
     if (!m_w)
@@ -1603,37 +1617,37 @@ void QtPeer::ApplyColors()
         m_owner->OnCtlColor(*m_owner, c);
     QPalette pal = m_w->palette();
     const QColor text = ToQ(c.text), back = ToQ(c.background);
-    pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::Text, text);
+    SetRole(pal, QPalette::WindowText, text);
+    SetRole(pal, QPalette::Text, text);
     switch (m_owner->Kind()) {
     case WndKind::Dialog:
     case WndKind::PropertySheet:
     case WndKind::PropertyPage:
-        pal.setColor(QPalette::Window, back);
-        pal.setColor(QPalette::ButtonText, text);
+        SetRole(pal, QPalette::Window, back);
+        SetRole(pal, QPalette::ButtonText, text);
         break;
     case WndKind::Edit:
     case WndKind::ListBox:
-        pal.setColor(QPalette::Base, back);
+        SetRole(pal, QPalette::Base, back);
         break;
     case WndKind::ComboBox:
-        pal.setColor(QPalette::ButtonText, text);
+        SetRole(pal, QPalette::ButtonText, text);
         if (m_comboList) {
             QPalette lp = m_comboList->palette();
-            lp.setColor(QPalette::Base, back);
-            lp.setColor(QPalette::Text, text);
+            SetRole(lp, QPalette::Base, back);
+            SetRole(lp, QPalette::Text, text);
             m_comboList->setPalette(lp);
         } else if (auto* cb = qobject_cast<QComboBox*>(m_w.data())) {
             QPalette vp = cb->view()->palette();
-            vp.setColor(QPalette::Base, back);
-            vp.setColor(QPalette::Text, text);
+            SetRole(vp, QPalette::Base, back);
+            SetRole(vp, QPalette::Text, text);
             cb->view()->setPalette(vp);
         }
         break;
     case WndKind::ListView: {
         auto* l = static_cast<ListCtrl*>(m_owner);
-        pal.setColor(QPalette::Base, ToQ(l->GetBkColor()));
-        pal.setColor(QPalette::Text, ToQ(l->GetTextColor()));
+        SetRole(pal, QPalette::Base, ToQ(l->GetBkColor()));
+        SetRole(pal, QPalette::Text, ToQ(l->GetTextColor()));
         break;
     }
     case WndKind::StaticText:
@@ -1641,7 +1655,7 @@ void QtPeer::ApplyColors()
     case WndKind::RadioButton:
     case WndKind::GroupBox:
     case WndKind::StaticIcon: {
-        pal.setColor(QPalette::Window, back);
+        SetRole(pal, QPalette::Window, back);
         // Only a colour that differs from the dialog's is painted; otherwise the dialog shows.
         CtlColor parentColors;
         if (Wnd* parent = m_owner->GetParent())
@@ -1649,7 +1663,7 @@ void QtPeer::ApplyColors()
         m_w->setAutoFillBackground(c.background != parentColors.background);
         break;
     }
-    case WndKind::PushButton: pal.setColor(QPalette::ButtonText, text); break;
+    case WndKind::PushButton: SetRole(pal, QPalette::ButtonText, text); break;
     default: break;
     }
     m_w->setPalette(pal);
