@@ -2,6 +2,7 @@
 #include "model/TeamStanding.h"
 #include "season/LeagueHeader.h"
 #include "season/ScheduleFile.h"
+#include "transactions/FrontOffice.h"
 
 #include <string>
 
@@ -61,8 +62,22 @@ public:
     void WriteNextRound(const std::string& schedulePath, int round, int rounds, const bool (&winners)[33],
                         const int (&finishedTeams)[16], std::string code);
 
+    // ---- Season summary ----------------------------------------------------------------
+
+    // The caller sets m_strTeamName, m_frontOffices (roster values summed), m_strDataFolder,
+    // m_strLeagueName and m_nSeasonYear, and calls this only when the schedule file holds a
+    // playoff section. Builds the history lines and the playoff marks, then AppendHistory and
+    // UpdateStaffRecords.
+    void WriteSeasonSummary();
+    // Appends the season's 4,000-byte block to the history file (.his): 33 lines "%s (%d)"
+    // with CR LF line ends, then blanks.
+    void AppendHistory();
+    // Adds the season to the staff records of teams 0..32 of the three groups (.fro).
+    void UpdateStaffRecords();
+
     // ---- Members -------------------------------------------------------------------------
 
+    CFrontOffice m_frontOffices[33];  // copies of the teams' front offices (season summary)
     int m_nSeasonYear = 0;
     std::string m_strHistoryLine[33];
     std::string m_strTeamName[33];

@@ -1,0 +1,246 @@
+#include "season/PlayoffResultsDlg.h"
+
+#include "doc/KorDoc.h"
+#include "framework/DC.h"
+#include "platform/Fields.h"
+#include "platform/FileStream.h"
+#include "platform/Format.h"
+#include "platform/LeaguePath.h"
+#include "season/Standings.h"
+
+#include <memory>
+
+namespace {
+
+const fw::DialogTemplate kTemplate{
+    CPlayoffResultsDlg::kTemplateId,
+    "Playoff Results",
+    {330, 262},
+    {"Arial", 8},
+    fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
+    {
+        {fw::ListBoxCtl, CPlayoffResultsDlg::kResults, 7, 7, 316, 228, "",
+         fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kTabStop},
+        {fw::PushButton, CPlayoffResultsDlg::kPrint, 7, 241, 50, 14, "Print", fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 273, 241, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+    }};
+
+const fw::Handlers<CPlayoffResultsDlg> kHandlers{
+    {CPlayoffResultsDlg::kPrint, fw::Clicked, &CPlayoffResultsDlg::OnPrint},
+};
+
+// The printer page of every printout: 1000 x 1000 logical units around the page centre, y up,
+// text on its baseline.
+void SetupPrintMapping(fw::DC& dc)
+{
+    const int width = dc.GetDeviceCaps(fw::HORZRES);
+    const int height = dc.GetDeviceCaps(fw::VERTRES);
+    dc.SetMapMode(fw::MM_ISOTROPIC);
+    dc.SetWindowExt(1000, 1000);
+    dc.SetViewportExt(width / 2, -height / 2);
+    dc.SetViewportOrg(width / 2, height / 2);
+    dc.SetTextAlign(fw::TA_BASELINE | fw::TA_LEFT);
+}
+
+constexpr int kVariablePitchModern = 0x32;
+constexpr int kLinesPerColumn = 76;
+
+}  // namespace
+
+CPlayoffResultsDlg::CPlayoffResultsDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+
+const char* CPlayoffResultsDlg::MarginWords(int margin)
+{
+    if (margin <= 3)
+        return " edge out the ";
+    if (margin <= 7)
+        return " get by the  ";
+    if (margin <= 14)
+        return " beat the";
+    if (margin <= 21)
+        return " win easily over the ";
+    if (margin <= 35)
+        return " blow out the ";
+    return " humiliate the ";
+}
+
+std::vector<std::string> CPlayoffResultsDlg::ReportLines() const
+{
+    std::vector<std::string> lines;
+    const char* league = m_strLeagueName.c_str();
+    auto standings = std::make_unique<CStandings>();
+    std::string bytes;
+    try {
+        CLeagueStructure names;
+        standings->LoadLeague(m_strDataFolder, m_strLeagueName, names);
+        bytes = ReadScheduleBytes(LeagueFilePath(m_strDataFolder, m_strLeagueName, ".sch"));
+    } catch (const CFileException&) {
+        // No schedule to read: the league has no playoffs to tell.
+        bytes.clear();
+    }
+    const CPlayoffHeader header = PlayoffHeaderAt(bytes);
+    if (header.code[0].empty()) {
+        lines.push_back(Format("No playoff scheduled for the league %s", league));
+        return lines;
+    }
+
+    auto name = [this](int team) { return m_strTeamName[team - 1].c_str(); };
+    const CTeamStanding* rows = standings->m_rows;
+    int champion = 0;
+    bool championTold = false;
+    bool anyGame = false;
+    bool roundGame = false;
+    for (int i = 0; i < kPlayoffRows; ++i) {
+        const int round = 1 + i / kPlayoffGames;
+        const std::string& code = header.code[round - 1];
+        if (code.empty())
+            continue;
+        if (i % kPlayoffGames == 0)
+            roundGame = false;
+        const int needed = ParseIntField(code.substr(0, 1));
+        for (int k = 0; k < kPlayoffSeries; ++k) {
+            const CPlayoffCell c = PlayoffCellAt(bytes, i, k);
+            if (c.visitor <= 0 || c.home <= 0)
+                continue;
+            const CTeamStanding& v = rows[c.visitor - 1];
+            const CTeamStanding& h = rows[c.home - 1];
+            if (c.visitorPoints != c.homePoints)
+                lines.push_back(Format("%s %d-%d at %s %d-%d", name(c.visitor), v.m_nWins, v.m_nLosses, name(c.home),
+                                       h.m_nWins, h.m_nLosses));
+
+            const bool visitorLeads = c.visitorWins >= c.homeWins;
+            const int leader = visitorLeads ? c.visitor : c.home;
+            const int trailer = visitorLeads ? c.home : c.visitor;
+            const int leaderWins = visitorLeads ? c.visitorWins : c.homeWins;
+            const int trailerWins = visitorLeads ? c.homeWins : c.visitorWins;
+            const char* relation = c.visitorWins == c.homeWins ? " are tied with the " : " lead the ";
+            const bool decided = c.visitorWins == needed || c.homeWins == needed;
+            if (decided) {
+                relation = " defeat the ";
+                if (round == header.rounds)
+                    champion = leader;
+            }
+
+            const bool visitorWon = c.visitorPoints >= c.homePoints;
+            const int winner = visitorWon ? c.visitor : c.home;
+            const int loser = visitorWon ? c.home : c.visitor;
+            const int winnerPoints = visitorWon ? c.visitorPoints : c.homePoints;
+            const int loserPoints = visitorWon ? c.homePoints : c.visitorPoints;
+            if (winnerPoints <= 0)
+                continue;
+            lines.push_back(Format("%s %s %s %d-%d", name(winner), MarginWords(winnerPoints - loserPoints),
+                                   name(loser), winnerPoints, loserPoints));
+            if (leaderWins < 2)
+                lines.push_back(
+                    Format("%s %s %s %d game to %d ", name(leader), relation, name(trailer), leaderWins, trailerWins));
+            else if (decided)
+                lines.push_back(Format("*** %s %s %s %d games to %d ***", name(leader), relation, name(trailer),
+                                       leaderWins, trailerWins));
+            else
+                lines.push_back(
+                    Format("%s %s %s %d games to %d ", name(leader), relation, name(trailer), leaderWins, trailerWins));
+            lines.emplace_back();
+            anyGame = true;
+            roundGame = true;
+        }
+
+        if (i % kPlayoffGames != kPlayoffGames - 1)
+            continue;
+        std::string closing;
+        if (round != header.rounds) {
+            if (roundGame && round < header.round)
+                closing = Format("*** Round %d completed ***", round);
+        } else {
+            if (champion > 0 && !championTold) {
+                lines.push_back(Format("%s win the %s league championship", name(champion), league));
+                lines.emplace_back();
+                championTold = true;
+            }
+            closing = "*** End of playoffs ***";
+        }
+        if (anyGame) {
+            lines.push_back(closing);
+            lines.emplace_back();
+        } else if (round == 1) {
+            lines.push_back(Format("No playoff results for the league %s", league));
+        }
+    }
+    return lines;
+}
+
+void CPlayoffResultsDlg::DoDataExchange(fw::DataExchange& dx) { dx.Control(kResults, m_listResults); }
+
+bool CPlayoffResultsDlg::OnInitDialog()
+{
+    fw::Dialog::OnInitDialog();
+    m_listResults.ResetContent();
+    for (const std::string& line : ReportLines())
+        m_listResults.AddString(line);
+    m_listResults.SetCurSel(m_listResults.GetCount() - 1);
+    return true;
+}
+
+void CPlayoffResultsDlg::OnPrint()
+{
+    fw::PrintDialog printer;
+    if (printer.DoModal() != fw::IDOK)
+        return;
+    std::unique_ptr<fw::PrinterDC> dc = printer.TakePrinterDC();
+    if (!dc)
+        return;
+    dc->StartDoc("Playoff Results");
+    dc->StartPage();
+    SetupPrintMapping(*dc);
+    fw::Font font;
+    font.Create("Arial", 20, 420, kVariablePitchModern);
+    const fw::Font* previous = dc->SelectObject(&font);
+
+    // Three columns of 76 lines a page, each headed by the title.
+    const std::string title = m_strLeagueName + " Playoff Results";
+    int x = -900;
+    int y = 950;
+    int inColumn = 0;
+    dc->TextOut(x, 1000, title);
+    for (int i = 0; i < m_listResults.GetCount(); ++i) {
+        if (inColumn == kLinesPerColumn) {
+            if (x == 300) {
+                dc->EndPage();
+                dc->StartPage();
+                x = -900;
+            } else {
+                x += 600;
+            }
+            dc->TextOut(x, 1000, title);
+            y = 950;
+            inColumn = 0;
+        }
+        dc->TextOut(x, y, m_listResults.GetText(i));
+        y -= 25;
+        ++inColumn;
+    }
+    dc->EndPage();
+    dc->EndDoc();
+    dc->SelectObject(previous);
+}
+
+void CKorDoc::OnPlayoffResults()
+{
+    auto dlg = std::make_unique<CPlayoffResultsDlg>();
+    for (int t = 0; t < 33; ++t)
+        dlg->m_strTeamName[t] = m_strTeamNames[t];
+    dlg->m_strLeagueName = GetLeagueName();
+    dlg->m_strDataFolder = m_strDataFolder;
+    dlg->DoModal();
+    m_nAutoPlay = 0;
+}
+
+void CKorDoc::OnUpdatePlayoffResults(fw::CmdUI& ui)
+{
+    int64_t length = -1;
+    try {
+        length = CFileStream::LengthOf(LeaguePath(".sch"));
+    } catch (const CFileException&) {
+        length = -1;  // a name that makes no path: no schedule
+    }
+    ui.Enable(length >= kPlayoffFlagOffset);
+}

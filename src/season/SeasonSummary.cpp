@@ -1,0 +1,278 @@
+// The season summary: how each team's season ended (its last playoff series or its record),
+// appended to the history file, and the season added to every team's staff records.
+#include "season/Standings.h"
+
+#include "doc/KorDoc.h"
+#include "platform/Fields.h"
+#include "platform/FileStream.h"
+#include "platform/Format.h"
+#include "platform/LeaguePath.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int kTeams = 33;
+constexpr int kHistoryBlock = 4000;
+
+// Staff file: three groups of 100 records of 1,000 bytes from offset 1; record i of a group
+// belongs to team i. Field offsets from a record's start S.
+constexpr int kStaffRecordSize = 1000;
+constexpr int kStaffGroupSize = 100;
+constexpr int kScore = 207;       // 3
+constexpr int kWins = 210;        // 5
+constexpr int kLosses = 215;      // 5
+constexpr int kPlayoffs = 220;    // 3
+constexpr int kTitles = 223;      // 3
+constexpr int kRosterValue = 300; // 5, in the general manager's record: the team's
+constexpr int kTotalWins = 315;   // 6
+constexpr int kTotalLosses = 321; // 6
+constexpr size_t kStaffSpan = 1 + kStaffRecordSize * (2 * kStaffGroupSize + kTeams);
+
+enum StaffGroup { kGeneralManagers = 0, kScouts = 1, kCoaches = 2 };
+
+size_t RecordStart(int group, int team)
+{
+    return 1 + static_cast<size_t>(kStaffRecordSize) * static_cast<size_t>(kStaffGroupSize * group + team);
+}
+
+// A number too large for its field would lose its last digits when cut; it stays at the
+// field's largest value instead.
+void PutCount(std::string& bytes, size_t offset, long long value, int width)
+{
+    long long most = 1;
+    for (int i = 0; i < width; ++i)
+        most *= 10;
+    PutInt(bytes, offset, std::clamp(value, 0LL, most - 1), width);
+}
+
+struct RoundInfo {
+    const char* name;
+    int points;
+};
+
+// By the distance of a round from the last round.
+RoundInfo RoundByDistance(int distance)
+{
+    switch (distance) {
+    case 0: return {"championship", 4};
+    case 1: return {"semi-finals", 2};
+    case 2: return {"quarter-finals", 1};
+    default: return {"first round", 1};
+    }
+}
+
+int WinsNeeded(const std::string& code) { return code.empty() ? 0 : ParseIntField(code.substr(0, 1)); }
+
+// A staff member's new security score after a season: the team's season against the person's
+// career, the change of the roster's strength and the playoff points. kind: the staff group.
+int SeasonScore(int kind, int oldScore, int previousRoster, int currentRoster, int careerWins, int careerLosses,
+                const CTeamStanding& row)
+{
+    int wins = row.m_nWins;
+    int losses = row.m_nLosses;
+    if (wins + losses == 0)
+        wins = losses = 1;
+    const double season = static_cast<double>(wins) / (wins + losses);
+    if (careerWins + careerLosses == 0)
+        careerWins = careerLosses = 1;
+    const double career = static_cast<double>(careerWins) / (careerWins + careerLosses);
+    const int record = career < season ? 1 : career > season ? -1 : 0;
+    const int level = static_cast<int>(10 * season);
+    const int trend = 2 * (record + level - 5);
+    const int playoffs = row.m_nPlayoffPoints;
+    int score = 0;
+    if (kind == kScouts) {
+        const int roster = previousRoster > currentRoster ? -1 : 1;
+        score = oldScore + 3 * roster + playoffs + trend;
+    } else {
+        const int roster = previousRoster < currentRoster ? 1 : previousRoster > currentRoster ? -1 : 0;
+        score = kind == kCoaches ? oldScore + roster + 3 * playoffs + trend : oldScore + 2 * roster + 2 * playoffs + trend;
+    }
+    return std::max(score, 0);
+}
+
+// The season-score slot of a group in the front office (scout, coach, GM).
+int ScoreSlot(int group) { return group == kScouts ? 0 : group == kCoaches ? 1 : 2; }
+
+}  // namespace
+
+void CStandings::WriteSeasonSummary()
+{
+    CLeagueStructure names;
+    LoadLeague(m_strDataFolder, m_strLeagueName, names);
+    const std::string bytes = ReadScheduleBytes(LeagueFilePath(m_strDataFolder, m_strLeagueName, ".sch"));
+    const CPlayoffHeader header = PlayoffHeaderAt(bytes);
+    const int rounds = header.rounds;
+
+    for (std::string& line : m_strHistoryLine)
+        line.clear();
+    int points[kTeams + 1] = {};
+    if (!header.code[0].empty()) {
+        for (int i = 0; i < kPlayoffRows; ++i) {
+            const int round = 1 + i / kPlayoffGames;
+            const std::string& code = header.code[round - 1];
+            if (code.empty())
+                continue;
+            const int needed = WinsNeeded(code);
+            const RoundInfo info = RoundByDistance(rounds - round);
+            for (int k = 0; k < kPlayoffSeries; ++k) {
+                const CPlayoffCell cell = PlayoffCellAt(bytes, i, k);
+                if (cell.visitor <= 0 || cell.home <= 0)
+                    continue;
+                if (cell.visitorWins != needed && cell.homeWins != needed)
+                    continue;  // not the game that decided the series
+                const bool visitorWon = cell.visitorWins >= cell.homeWins;
+                const int winner = visitorWon ? cell.visitor : cell.home;
+                const int loser = visitorWon ? cell.home : cell.visitor;
+                const int winnerWins = visitorWon ? cell.visitorWins : cell.homeWins;
+                const int loserWins = visitorWon ? cell.homeWins : cell.visitorWins;
+                const CTeamStanding& w = m_rows[winner - 1];
+                const CTeamStanding& l = m_rows[loser - 1];
+                const std::string& winnerName = m_strTeamName[winner - 1];
+                const std::string& loserName = m_strTeamName[loser - 1];
+                const bool oneGame = winnerWins <= 1;
+                m_strHistoryLine[winner - 1] =
+                    Format(oneGame ? "%s (%d-%d) %s %s (%d-%d) %d game to %d in the %s"
+                                   : "%s (%d-%d) %s %s (%d-%d) %d games to %d in the %s",
+                           winnerName.c_str(), w.m_nWins, w.m_nLosses, " defeat the ", loserName.c_str(), l.m_nWins,
+                           l.m_nLosses, winnerWins, loserWins, info.name);
+                m_strHistoryLine[loser - 1] =
+                    Format(oneGame ? "%s (%d-%d) lose to the %s (%d-%d) %d game to %d in the %s"
+                                   : "%s (%d-%d) lose to the %s (%d-%d) %d games to %d in the %s",
+                           loserName.c_str(), l.m_nWins, l.m_nLosses, winnerName.c_str(), w.m_nWins, w.m_nLosses,
+                           winnerWins, loserWins, info.name);
+                if (round == rounds)
+                    m_rows[winner - 1].m_bChampion = true;
+                points[winner] += info.points;
+                m_rows[winner - 1].m_bPlayoffTeam = true;
+                m_rows[loser - 1].m_bPlayoffTeam = true;
+            }
+        }
+    }
+
+    for (int k = 0; k < kTeams; ++k) {
+        CTeamStanding& row = m_rows[k];
+        if (!m_strHistoryLine[k].empty())
+            row.m_nPlayoffPoints = points[k + 1];
+        else if (!m_strTeamName[k].empty())
+            m_strHistoryLine[k] = Format("%s (%d-%d)", m_strTeamName[k].c_str(), row.m_nWins, row.m_nLosses);
+    }
+
+    AppendHistory();
+    UpdateStaffRecords();
+}
+
+void CStandings::AppendHistory()
+{
+    const std::string path = LeagueFilePath(m_strDataFolder, m_strLeagueName, ".his");
+    // CR LF whatever the platform: the history viewer reads the blocks as the file's own.
+    std::string block;
+    block.reserve(kHistoryBlock);
+    for (const std::string& line : m_strHistoryLine)
+        block += Format("%s (%d)", line.c_str(), m_nSeasonYear) + "\r\n";
+    // The block keeps its size whatever the names, so the seasons stay 4,000 bytes apart.
+    block.resize(kHistoryBlock, ' ');
+
+    const bool exists = CFileStream::Exists(path);
+    CFileStream file(path, exists ? CFileStream::ModeReadWrite : CFileStream::ModeCreate);
+    const int64_t start = exists ? file.Length() : 0;
+    file.Seek(start);
+    file.Write(block);
+}
+
+void CStandings::UpdateStaffRecords()
+{
+    CFileStream file(LeagueFilePath(m_strDataFolder, m_strLeagueName, ".fro"), CFileStream::ModeReadWrite);
+    file.Seek(0);
+    std::string bytes = file.Read(kStaffSpan);
+    if (bytes.size() < kStaffSpan)
+        bytes.resize(kStaffSpan, ' ');
+
+    // The roster value of the previous season's end, as the general manager's record held it
+    // before this update writes this season's.
+    int previousRoster[kTeams];
+    for (int i = 0; i < kTeams; ++i)
+        previousRoster[i] = IntAt(bytes, RecordStart(kGeneralManagers, i) + kRosterValue, 5);
+
+    for (int group : {kGeneralManagers, kScouts, kCoaches}) {
+        for (int i = 0; i < kTeams; ++i) {
+            const size_t s = RecordStart(group, i);
+            const size_t gm = RecordStart(kGeneralManagers, i);
+            const int score = IntAt(bytes, s + kScore, 3);
+            const int wins = IntAt(bytes, s + kWins, 5);
+            const int losses = IntAt(bytes, s + kLosses, 5);
+            const int playoffs = IntAt(bytes, s + kPlayoffs, 3);
+            const int titles = IntAt(bytes, s + kTitles, 3);
+            const int totalWins = IntAt(bytes, gm + kTotalWins, 6);
+            const int totalLosses = IntAt(bytes, gm + kTotalLosses, 6);
+
+            CFrontOffice& office = m_frontOffices[i];
+            const CTeamStanding& row = m_rows[i];
+            const int newScore =
+                SeasonScore(group, score, previousRoster[i], office.rosterStrength, wins, losses, row);
+            office.seasonScores[ScoreSlot(group)] = newScore;
+
+            PutCount(bytes, s + kScore, newScore, 3);
+            PutCount(bytes, s + kWins, wins + row.m_nWins, 5);
+            PutCount(bytes, s + kLosses, losses + row.m_nLosses, 5);
+            PutCount(bytes, s + kPlayoffs, playoffs + (row.m_bPlayoffTeam ? 1 : 0), 3);
+            PutCount(bytes, s + kTitles, titles + (row.m_bChampion ? 1 : 0), 3);
+            PutCount(bytes, s + kRosterValue, office.rosterStrength, 5);
+            PutCount(bytes, s + kTotalWins, totalWins + row.m_nWins, 6);
+            PutCount(bytes, s + kTotalLosses, totalLosses + row.m_nLosses, 6);
+        }
+    }
+    file.Seek(0);
+    file.Write(bytes);
+}
+
+bool CKorDoc::WriteSeasonSummary()
+{
+    const std::string schedulePath = LeaguePath(".sch");
+    if (CFileStream::LengthOf(schedulePath) <= kPlayoffFlagOffset)
+        return false;
+
+    auto standings = std::make_unique<CStandings>();
+    for (int t = 0; t < kTeams; ++t) {
+        standings->m_strTeamName[t] = m_strTeamNames[t];
+        CFrontOffice& office = m_pFrontOffices[t];
+        office.SumRosterValues(m_League.players.get(), 1 + 15 * t);
+        standings->m_frontOffices[t].CopyOwnFields(office);
+    }
+    standings->m_strDataFolder = m_strDataFolder;
+    standings->m_strLeagueName = m_strLeagueName;
+    standings->m_nSeasonYear = m_nSeasonYear;
+    standings->WriteSeasonSummary();
+
+    // The staff records here follow the file, so that no later save writes the season back out.
+    std::string bytes;
+    {
+        CFileStream file(LeaguePath(".fro"), CFileStream::ModeRead);
+        bytes = file.Read(kStaffSpan);
+    }
+    CStaffMember* groups[3] = {m_pGeneralManagers, m_pScouts, m_pCoaches};
+    for (int group : {kGeneralManagers, kScouts, kCoaches}) {
+        for (int i = 0; i < kTeams; ++i) {
+            const size_t s = RecordStart(group, i);
+            CStaffMember& staff = groups[group][i];
+            staff.counters[5] = IntAt(bytes, s + kScore, 3);
+            staff.counters[1] = IntAt(bytes, s + kWins, 5);
+            staff.counters[2] = IntAt(bytes, s + kLosses, 5);
+            staff.counters[3] = IntAt(bytes, s + kPlayoffs, 3);
+            staff.counters[4] = IntAt(bytes, s + kTitles, 3);
+        }
+    }
+    for (int i = 0; i < kTeams; ++i) {
+        const size_t s = RecordStart(kGeneralManagers, i);
+        CFrontOffice& office = m_pFrontOffices[i];
+        office.rosterStrength = IntAt(bytes, s + kRosterValue, 5);
+        office.franchiseWins = IntAt(bytes, s + kTotalWins, 6);
+        office.franchiseLosses = IntAt(bytes, s + kTotalLosses, 6);
+        office.seasonScores[0] = standings->m_frontOffices[i].seasonScores[0];
+        office.seasonScores[1] = standings->m_frontOffices[i].seasonScores[1];
+        office.seasonScores[2] = standings->m_frontOffices[i].seasonScores[2];
+    }
+    return true;
+}
