@@ -18,6 +18,16 @@ PropertyPage::PropertyPage(const DialogTemplate& tmpl, int helpTopic) : Dialog(t
     SetKind(WndKind::PropertyPage);
 }
 
+PropertyPage::~PropertyPage()
+{
+    // Pages are often members of the sheet's own class and go before it.
+    if (m_pSheet) {
+        auto& pages = m_pSheet->m_pages;
+        pages.erase(std::remove(pages.begin(), pages.end(), this), pages.end());
+        m_pSheet = nullptr;
+    }
+}
+
 PropertySheet::PropertySheet(const std::string& caption, Wnd* parent, int firstPage) : m_nActive(firstPage)
 {
     (void)parent;

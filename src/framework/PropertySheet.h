@@ -16,6 +16,7 @@ class PropertyPage : public Dialog {
 public:
     PropertyPage(const DialogTemplate& tmpl, const HandlerTable& handlers, int helpTopic = 0);
     explicit PropertyPage(const DialogTemplate& tmpl, int helpTopic = 0);
+    ~PropertyPage() override;
     PropertySheet* GetParentSheet() const { return m_pSheet; }
     const std::string& Caption() const { return Template().caption; }
     // Called each time the page becomes the shown one (after OnInitDialog the first time).
@@ -68,6 +69,7 @@ public:
     Size PageAreaSize() const;           // pixels: the largest page
 
 private:
+    friend class PropertyPage;
     std::vector<PropertyPage*> m_pages;
     int m_nActive = 0;
     bool m_bHelpButton = false;

@@ -77,6 +77,24 @@ TEST_F(PropertySheetTest, PagesAreMadeWhenFirstShownAndRemovedByIndex)
     EXPECT_EQ(contract.oks, 1);
 }
 
+TEST_F(PropertySheetTest, PagesOwnedByTheSheetsClassGoFirst)
+{
+    // As the player report sheet holds its pages: members of the derived sheet.
+    struct CPropSheet : PropertySheet {
+        CPropSheet() : PropertySheet("PG Ann Arbor"), m_stats(kStatsPage), m_contract(kContractPage)
+        {
+            AddPage(m_stats);
+            AddPage(m_contract);
+        }
+        CountingPage m_stats, m_contract;
+    };
+    auto sheet = std::make_unique<CPropSheet>();
+    PostCall([&] { sheet->PressButton(IDOK); });
+    EXPECT_EQ(sheet->DoModal(), IDOK);
+    EXPECT_EQ(sheet->m_stats.inits, 1);
+    sheet.reset();  // no page is touched after it is gone (the sanitizer run checks)
+}
+
 TEST_F(PropertySheetTest, AHiddenInjuryBoxAppearsWhenShown)
 {
     CountingPage stats(kStatsPage);
