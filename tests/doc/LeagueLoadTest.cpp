@@ -206,7 +206,9 @@ TEST(LeagueLoad, FullLeagueIntoTheDocument)
     EXPECT_FALSE(doc->m_bHasPlayoffSchedule);
 
     // Staff tables reach the game engine.
+    EXPECT_FALSE(doc->m_pCoaches[2].name.empty());
     EXPECT_EQ(doc->m_pGameEngine->Coaches()[2].label, "Carden");
+    EXPECT_EQ(doc->m_pGameEngine->Coaches()[2].name, doc->m_pCoaches[2].name);
 }
 
 TEST(LeagueLoad, MissingFilesAreRegeneratedOneByOne)
@@ -250,6 +252,10 @@ TEST(LeagueLoad, MissingNameListsStopTheLoadBeforeAnythingIsWritten)
         // The document kept what it had: nothing of the refused league.
         EXPECT_EQ(doc->m_nTeamCount, 0);
         EXPECT_TRUE(doc->m_strTeamNames[0].empty());
+        // The file step alone, as the commands that rewrite league files call it.
+        doc->ReadLeagueHeader();
+        EXPECT_FALSE(doc->LoadLeague());
+        EXPECT_EQ(FilesIn(f.Folder()), before) << missing;
     }
     // A league that needs no generation loads without them.
     LeagueFixture f(4);

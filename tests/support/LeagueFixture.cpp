@@ -3,6 +3,7 @@
 
 #include "doc/KorDoc.h"
 #include "model/DraftPicks.h"
+#include "offseason/CareerManager.h"
 #include "platform/FileStream.h"
 #include "platform/Fields.h"
 #include "platform/Format.h"
@@ -284,8 +285,19 @@ void LeagueFixture::WriteAll()
             PutInt(staff, 305112 + t, player ? 1 : 0, 1);
         }
     }
-    CFileStream fro(Path(".fro"), CFileStream::ModeCreate);
-    fro.Write(staff);
+    {
+        CFileStream fro(Path(".fro"), CFileStream::ModeCreate);
+        fro.Write(staff);
+    }
+    if (generateStaff) {
+        auto careers = std::make_unique<CCareerManager>();
+        careers->m_strDataFolder = m_folder;
+        careers->m_strLeagueName = league;
+        careers->m_nTeamCount = teamCount;
+        careers->LoadNamePools();
+        careers->m_bCareerLeague = header.careerLeague != 0;
+        careers->GenerateStaffFile();
+    }
 }
 
 bool LeagueFixture::LoadInto(CKorDoc& doc) const

@@ -50,9 +50,11 @@ public:
     void WriteNameLists() const;  // fnames.txt, lnames.txt: 1,000 lines each
     void WriteSchedule() const;
     // Header, name lists, schedule, rosters, statistics, contracts, off-court ratings,
-    // franchises and budgets (both seasons), picks, careers, the staff file (blank with the
-    // league's control flags: the load gives it its first-use values) and a blank prospect file.
+    // franchises and budgets (both seasons), picks, careers, the staff file (the league's
+    // control flags and, with generateStaff, the staff generator's names and ratings; the load
+    // gives it its first-use values) and a blank prospect file.
     void WriteAll();
+    bool generateStaff = true;
 
     // Points the document at this league and runs the whole load.
     bool LoadInto(CKorDoc& doc) const;
