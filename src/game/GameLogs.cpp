@@ -57,11 +57,17 @@ void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, con
                       int lineCount)
 {
     const int kept = std::clamp(lineCount, 0, kPlayByPlayMaxLines);
-    std::string record = EncodeGameLogHeader(header);
-    record.reserve(record.size() + static_cast<size_t>(kept) * kPlayByPlayLineWidth + kPlayByPlayTrailingBlanks);
-    for (int i = 0; i < kept; ++i)
-        record += TextField(lines[i], kPlayByPlayLineWidth);
-    record.append(kPlayByPlayTrailingBlanks, ' ');
+    // A game's record with its blanks is about 300 KB: one buffer for every game of the run
+    // instead of a fresh one (fresh pages) for each.
+    static thread_local std::string record;
+    record.assign(kGameLogHeaderSize + static_cast<size_t>(kept) * kPlayByPlayLineWidth + kPlayByPlayTrailingBlanks,
+                  ' ');
+    record.replace(0, kGameLogHeaderSize, EncodeGameLogHeader(header));
+    for (int i = 0; i < kept; ++i) {
+        // The line, cut to its field (the buffer is blank already).
+        const size_t n = std::min(lines[i].size(), static_cast<size_t>(kPlayByPlayLineWidth));
+        record.replace(kGameLogHeaderSize + static_cast<size_t>(i) * kPlayByPlayLineWidth, n, lines[i], 0, n);
+    }
     AppendRecord(path, kPlayByPlayStride, record);
 }
 

@@ -52,6 +52,11 @@ void CRecordBook::ReadBlock(const std::string& bytes, long long bytesStart, int 
 void CRecordBook::LoadForGame()
 {
     CFileStream file(m_strFile, CFileStream::ModeRead);
+    LoadForGame(file);
+}
+
+void CRecordBook::LoadForGame(CFileStream& file)
+{
     auto readBlock = [&](int block) {
         const long long at = BlockOffset(m_nSection, block);
         file.Seek(at);
@@ -105,36 +110,59 @@ std::string CRecordBook::EncodeRow(int block, int category) const
     return row;
 }
 
-void CRecordBook::WriteRows(const bool (&dirty)[kBlocks][kCategories])
+void CRecordBook::WriteRows(CFileStream& file, const DirtyRows& dirty)
 {
-    CFileStream file;
     for (int b = 0; b < kBlocks; ++b)
-        for (int c = 0; c < kCategories; ++c) {
-            if (!dirty[b][c])
-                continue;
-            if (!file.IsOpen())
-                file.Open(m_strFile, CFileStream::ModeWrite);
-            file.Seek(BlockOffset(m_nSection, b) + kRowSize * c);
-            file.Write(EncodeRow(b, c));
-        }
+        for (int c = 0; c < kCategories; ++c)
+            if (dirty[b][c]) {
+                file.Seek(BlockOffset(m_nSection, b) + kRowSize * c);
+                file.Write(EncodeRow(b, c));
+            }
+}
+
+void CRecordBook::WriteRows(const DirtyRows& dirty)
+{
+    for (const auto& block : dirty)
+        for (bool row : block)
+            if (row) {
+                CFileStream file(m_strFile, CFileStream::ModeWrite);
+                WriteRows(file, dirty);
+                return;
+            }
 }
 
 void CRecordBook::InsertRecord(const std::string& name, int value, int block, int place, int category)
 {
     if (!InsertInMemory(name, value, block, place, category))
         return;
-    bool dirty[kBlocks][kCategories] = {};
+    DirtyRows dirty = {};
     dirty[block][category] = true;
     WriteRows(dirty);
 }
 
 void CRecordBook::UpdateAfterGame(bool leagueRecords)
 {
+    // Every insertion changes the book at once; the changed rows go to the file together at
+    // the end, one open instead of one per record.
+    DirtyRows dirty = {};
+    CompareGame(leagueRecords, dirty);
+    WriteRows(dirty);
+}
+
+void CRecordBook::UpdateForGame()
+{
+    CFileStream file(m_strFile, CFileStream::ModeReadWrite);
+    LoadForGame(file);
+    DirtyRows dirty = {};
+    CompareGame(true, dirty);
+    CompareGame(false, dirty);
+    WriteRows(file, dirty);
+}
+
+void CRecordBook::CompareGame(bool leagueRecords, DirtyRows& dirty)
+{
     const int blockA = leagueRecords ? kLeagueBlock : m_nVisitorBlock;
     const int blockB = leagueRecords ? kLeagueBlock : m_nHomeBlock;
-    // Every insertion changes the book at once; the changed rows go to the file together at
-    // the end, one open for the whole game instead of one per record.
-    bool dirty[kBlocks][kCategories] = {};
     auto compareSide = [&](int firstLine, int block) {
         // A team update for a side that is no team of the league (block 32) would write the
         // league block's place of the team rows; leave that side out.
@@ -156,5 +184,4 @@ void CRecordBook::UpdateAfterGame(bool leagueRecords)
     };
     compareSide(1, blockA);
     compareSide(16, blockB);
-    WriteRows(dirty);
 }

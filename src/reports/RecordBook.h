@@ -3,6 +3,8 @@
 
 #include "model/PlayerGameLine.h"
 
+class CFileStream;
+
 // The single-game records of a league: for the league and each of its 32 teams the three best
 // marks of one game in rebounds, assists, steals, blocks and points, kept apart for league and
 // playoff games. ".rec" holds the season's, ".all" those of all time, in the same layout:
@@ -57,10 +59,18 @@ public:
     void InsertRecord(const std::string& name, int value, int block, int place, int category);
     // The league block and all 32 team blocks of the section in use.
     void LoadAll();
+    // What the end of a game does with each file, in one open: LoadForGame, then
+    // UpdateAfterGame(true) and UpdateAfterGame(false). The file ends byte for byte as after
+    // the three calls.
+    void UpdateForGame();
 
 private:
+    using DirtyRows = bool[kBlocks][kCategories];
     void ReadBlock(const std::string& bytes, long long bytesStart, int block);
+    void LoadForGame(CFileStream& file);
+    void CompareGame(bool leagueRecords, DirtyRows& dirty);
     std::string EncodeRow(int block, int category) const;
-    void WriteRows(const bool (&dirty)[kBlocks][kCategories]);
+    void WriteRows(CFileStream& file, const DirtyRows& dirty);
+    void WriteRows(const DirtyRows& dirty);
     bool InsertInMemory(const std::string& name, int value, int block, int place, int category);
 };

@@ -247,3 +247,41 @@ TEST(RecordBook, ShortFileReadsEmptyAndMissingFileRaises)
     auto missing = Book(dir.File("none.rec"), 0, 1);
     EXPECT_THROW(missing->LoadForGame(), CFileException);
 }
+
+TEST(RecordBook, OneOpenUpdateEndsLikeTheThreeCalls)
+{
+    for (int section : {0, CRecordBook::kPlayoffSection}) {
+        for (int visitorBlock : {4, 32}) {
+            RecordFile a, b;
+            std::string seeded(66000, ' ');
+            for (int block : {32, 4, 9})
+                for (int c = 0; c < 5; ++c)
+                    for (int p = 0; p < 3; ++p) {
+                        const size_t at = CRecordBook::BlockOffset(section, block) + 60 * c + 20 * p;
+                        PutText(seeded, at, "Holder " + std::to_string(block * 100 + c * 10 + p), 16);
+                        PutInt(seeded, at + 16, 12 - 3 * p + c, 4);
+                    }
+            WriteWholeFile(a.path, seeded);
+            WriteWholeFile(b.path, seeded);
+            auto fill = [](CRecordBook& book) {
+                for (int i = 1; i <= 30; ++i) {
+                    CPlayerGameLine& l = book.m_lines[i];
+                    l.name = "Line " + std::to_string(i);
+                    l.twosMade = i % 9;
+                    l.defensiveRebounds = (i * 7) % 15;
+                    l.assists = (i * 5) % 13;
+                    l.steals = i % 4;
+                    l.blocks = (i * 3) % 5;
+                }
+            };
+            auto one = Book(a.path, visitorBlock, 9, section);
+            fill(*one);
+            RunGame(*one);
+            auto batch = Book(b.path, visitorBlock, 9, section);
+            fill(*batch);
+            batch->UpdateForGame();
+            EXPECT_EQ(a.Bytes(), b.Bytes()) << section << " " << visitorBlock;
+            EXPECT_NE(a.Bytes(), seeded);
+        }
+    }
+}
