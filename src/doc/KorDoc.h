@@ -118,6 +118,23 @@ public:
     CLeagueFile& StagingLeagueFile();
 
     // --- Game set-up: teams into the engine, bench check, lineups and rotation ---
+    // Copies the teams of m_strVisitorTeam and m_strHomeTeam into the current engine with
+    // their in-game ratings, checks both benches and builds the rotation table. No league
+    // record changes. A name that is no team of the league is refused with a message and
+    // nothing is set up (false).
+    bool SetUpGame();
+    // Keeps at most 12 usable players per side at the front of its engine slots, empties the
+    // rest, and sets the has-nine, injury-covered and roster-full flags of both sides.
+    void PrepareBenches();
+    // Fills the depth-chart gaps of the engine's copies and builds m_Rotation for both sides.
+    void BuildRotation();
+    // The starter of a side (1, 2) at a position (1..5): an engine slot, 0 for none.
+    int PlannedStarter(int side, int position) const { return m_Rotation[side][position][0].slot; }
+    // Where the player of an engine slot is now in the league's player array: his roster place
+    // at set-up when he is still there, else wherever the league holds him (matched by id and
+    // name); -1 for an empty slot or a player no longer in the league. Bookings of a game go
+    // through this, so a roster change during the game never credits someone else.
+    int LeagueIndexOfGameSlot(int slot) const;
 
     // --- Next-game search ---
     // The next unplayed game of the game type from the document's season grid.

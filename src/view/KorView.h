@@ -6,6 +6,7 @@
 #include "view/IconButton.h"
 
 class CKorDoc;
+struct CPossessionStep;
 
 // The main view: the game screen with its buttons and lists, and the game in progress (the
 // possession driver and the play loop live here because they drive the screen). Its game state
@@ -72,8 +73,71 @@ public:
     void OnDestroy() override;
 
     // --- Possession driver and possession events ---
+    // One step of the game in progress: the opening tap on the first call of a game, then one
+    // possession of the side with the ball (put-backs included), the clock and the periods; at
+    // the final buzzer it hands over to EndGame.
+    void PlayPossession();
+    // The shot choice of the side with the ball (1 outside, 2 drive, 3 post, 5 three, 6 auto)
+    // and, when the user selected a player row, m_nActingSlot = that row. What the game
+    // screen's lists hold; without a window, the computer's choice.
+    int GetShotChoice();
+    // Outcome handlers of a possession step.
+    void PlayTwoPointAttempt(CPossessionStep& step);
+    void PlayThreePointAttempt(CPossessionStep& step);
+    void PlayFoul(CPossessionStep& step);
+    void PlayFreeThrows(CPossessionStep& step);
+    void PlayTurnover(CPossessionStep& step);
+    void PlayInjury(CPossessionStep& step);
+    // Events. PlayRebound returns the put-back flag and puts the rebounder in `shooter`.
+    bool PlayRebound(int& shooter, bool blocked);
+    void PlayPass(int passerSlot, int shooter, bool made);
+    void AnnounceAssist(int passerSlot);
+    bool PlaySteal(int ballCarrier);
+    bool PlayBlock(int shooter, bool three);
+    // Seconds on court and energy of both sides since the last update.
+    void UpdateMinutesPlayed();
+    // A player of a side the user substitutes for fouled out or was hurt: the Substitute
+    // Players dialog, with auto play suspended meanwhile.
+    void UserSubstitution(int side);
+    // After the clock: a period that just began (arrow, line score, time-outs, rest at half
+    // time, team fouls); and what every step ends with (time-out button and flags).
+    void StartPeriodIfOver();
+    void EndPossessionStep();
+
+    // Next-game set-up: one set-up step of the play loop (next game found, teams set up, roster
+    // check, pace and starting lineups).
+    void StartNextGame();
+    // The teams are in the engine (SetUpGame): the roster check of user-managed sides, then the
+    // game is put in progress with its pace and starting lineups. False when a side's roster
+    // message was shown and the game is not put in progress.
+    bool BeginGame();
+    // The end of every set-up step: a waiting injury notice, the lists' first rows, Time Out.
+    void PostSetUpStep();
+    void SetStartingLineups();
+    void SwitchPossession() { m_nBallSide = m_nBallSide == 1 ? 2 : 1; }
+
+    // Game state of the driver, reset for each game by NewGame.
+    int m_nScore[3] = {};          // points, [1] visitor, [2] home
+    int m_nBallSide = 1;           // side with the ball
+    int m_nActingSlot = 1;         // lineup slot 1..5 of the acting player, 0 while none
+    bool m_bFastBreak = false;     // the defence just gained the ball: test a fast break
+    int m_nMinutesMark = 0;        // game seconds at the last minutes update
+    std::string m_strJumpBallTeam; // the side that won the opening tap
+    std::string m_strPlayerName;   // last name of the player last described
+    // The game screen's inputs: the shot list row (as a choice) and the selected matchup row.
+    int m_nShotChoice = 6;
+    int m_nSelectedRow = 0;
 
     // --- Computer coaching ---
+    // The computer's bench coach, at every dead ball that allows changes: rebuilds the five on
+    // court of each side it substitutes for from the rotation table; stops the game when a
+    // side cannot field five.
+    void ComputerSubstitutions();
+    bool m_bRestRegulars = false;  // a blowout: the regulars sit for the rest of the game
+    // A side that cannot field five stops the game (Exit Game); inside a possession step the
+    // stop waits for the end of the step, which still uses the engine.
+    bool m_bInPossessionStep = false;
+    bool m_bStopGamePending = false;
 
     // --- Play loop, simulation commands, end of game, game logs ---
     // Play button (id 103): runs the off-season stage its caption names, or the simulation

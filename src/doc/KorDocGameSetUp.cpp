@@ -1,0 +1,403 @@
+// Game set-up: both teams copied into the engine with their in-game ratings, the bench check
+// and the lineups with the rotation table.
+#include "doc/KorDoc.h"
+
+#include "doc/KorDocGameRatings.h"
+#include "game/Announcer.h"
+#include "game/GameEngine.h"
+#include "platform/Format.h"
+#include "platform/Prompt.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int kRosterPlaces = 15;
+constexpr int kConditioningRating = 19;  // the coach's conditioning, 1..5
+
+// The team index whose name is `name` (the later one when two match); -1 for none. An empty
+// name is no team's, though the unused entries are empty too.
+int TeamIndexOf(const std::string (&names)[33], const std::string& name)
+{
+    int found = -1;
+    if (name.empty())
+        return found;
+    for (int t = 0; t < 32; ++t)
+        if (names[t] == name)
+            found = t;
+    return found;
+}
+
+// Positions 1 PG .. 5 C by the position text (the center's has a leading blank); 0 for others.
+int PositionNumber(const std::string& text)
+{
+    if (text == "PG")
+        return 1;
+    if (text == "SG")
+        return 2;
+    if (text == "SF")
+        return 3;
+    if (text == "PF")
+        return 4;
+    if (text == " C")
+        return 5;
+    return 0;
+}
+
+int& DepthAt(CPlayer& p, int position)
+{
+    switch (position) {
+    case 1: return p.depthPG;
+    case 2: return p.depthSG;
+    case 3: return p.depthSF;
+    case 4: return p.depthPF;
+    default: return p.depthC;
+    }
+}
+
+}  // namespace
+
+bool CKorDoc::SetUpGame()
+{
+    CGameEngine& game = *m_pGameEngine;
+
+    // Step 1: team numbers. A name that is no team's would play some other club's players.
+    const int visitor = TeamIndexOf(m_strTeamNames, m_strVisitorTeam);
+    const int home = TeamIndexOf(m_strTeamNames, m_strHomeTeam);
+    for (const std::string* name : {&m_strVisitorTeam, &m_strHomeTeam}) {
+        if (TeamIndexOf(m_strTeamNames, *name) < 0) {
+            Prompt(Format("The team \"%s\" is not in this league.\nThe game cannot be set up.",
+                          name->c_str()),
+                   MbOk, MbIconStop);
+            return false;
+        }
+    }
+    game.m_nVisitorTeam = visitor;
+    game.m_nHomeTeam = home;
+
+    // Step 2: players, values, rating blocks and game lines, side by side.
+    const GameSetUpAverages averages = GameSetUpAverages::Of(m_League);
+    for (int side = 1; side <= 2; ++side) {
+        const int team = side == 1 ? visitor : home;
+        const int first = side == 1 ? 1 : 16;
+        GameSetUpOptions options;
+        options.maxGamesPlayed = m_nMaxGamesPlayed;
+        options.injuries = m_nInjuries;
+        const CStaffMember* coaches = game.Coaches();
+        options.conditioning = coaches ? coaches[team].ratings[kConditioningRating] : 3;
+
+        GameSetUpTotals totals;
+        for (int k = 1; k <= kRosterPlaces; ++k) {
+            const int slot = first + k - 1;
+            CPlayer& copy = game.m_pPlayers[slot];
+            copy = m_League.players[team * kRosterPlaces + k];
+            copy.lastName = CAnnouncer::LastName(copy.fullName);
+            RecomputeGameValues(copy, averages);
+
+            game.m_pRatings[slot] = BuildPlayerGameRatings(copy, averages, options);
+            CPlayerGameLine& line = game.m_pLines[slot];
+            line = CPlayerGameLine();
+            line.SetName(copy.fullName);
+            line.SetEnergy(game.m_pRatings[slot].stamina);
+            totals.Add(copy);
+        }
+
+        CTeamGameRatings& block = game.m_pTeamRatings[side];
+        block = BuildTeamGameRatings(totals, averages);
+        for (int k = 1; k <= kRosterPlaces; ++k) {
+            const int slot = first + k - 1;
+            ApplyFastBreakShare(game.m_pRatings[slot], game.m_pPlayers[slot].transitionOffense, block);
+        }
+    }
+
+    // Steps 3 and 4.
+    PrepareBenches();
+    BuildRotation();
+    return true;
+}
+
+void CKorDoc::PrepareBenches()
+{
+    CGameEngine& game = *m_pGameEngine;
+    m_bVisitorHasNine = m_bHomeHasNine = true;
+    m_bVisitorInjuryCovered = m_bHomeInjuryCovered = true;
+    m_bVisitorRosterFull = m_bHomeRosterFull = false;
+
+    for (int side = 1; side <= 2; ++side) {
+        const int team = side == 1 ? game.m_nVisitorTeam : game.m_nHomeTeam;
+        const int first = side == 1 ? 1 : 16;
+        const int last = first + kRosterPlaces - 1;
+        int destination = first;
+        int named = 0;
+        int namedActive = 0;
+        int usable = 0;
+        bool longInjury = false;
+
+        for (int k = 1; k <= 14; ++k) {
+            const int source = first + k - 1;
+            int injured = m_League.players[team * kRosterPlaces + k].injuryGames;
+            if (m_nGameType == 1)
+                injured = 0;  // exhibitions ignore injuries
+            if (injured >= 5)
+                longInjury = true;
+
+            const CPlayer& p = game.m_pPlayers[source];
+            if (p.fullName.empty())
+                continue;
+            ++named;
+            if (p.active == 0)
+                continue;
+            ++namedActive;
+            if (injured >= 1 || usable >= 12)
+                continue;
+            // The destination never passes the source, so this compacts the side in place.
+            if (destination != source) {
+                game.m_pPlayers[destination] = game.m_pPlayers[source];
+                game.m_pRatings[destination] = game.m_pRatings[source];
+                game.m_pLines[destination] = game.m_pLines[source];
+            }
+            game.m_pLines[destination].rosterSlot = k;
+            ++usable;
+            ++destination;
+        }
+
+        bool& hasNine = side == 1 ? m_bVisitorHasNine : m_bHomeHasNine;
+        bool& rosterFull = side == 1 ? m_bVisitorRosterFull : m_bHomeRosterFull;
+        bool& injuryCovered = side == 1 ? m_bVisitorInjuryCovered : m_bHomeInjuryCovered;
+        if (usable < 9)
+            hasNine = false;
+        if (named == 14)
+            rosterFull = true;
+        if (longInjury && namedActive < 14 && m_nGameType == 2 && usable <= 10)
+            injuryCovered = false;
+
+        static const CPlayer kNoPlayer;
+        for (int slot = destination; slot <= last; ++slot) {
+            game.m_pPlayers[slot] = kNoPlayer;
+            game.m_pRatings[slot] = CPlayerGameRatings();
+            game.m_pLines[slot] = CPlayerGameLine();
+        }
+    }
+}
+
+void CKorDoc::BuildRotation()
+{
+    CGameEngine& game = *m_pGameEngine;
+    CPlayer* players = game.m_pPlayers;
+    const CPlayerGameRatings* ratings = game.m_pRatings;
+    auto firstSlot = [](int side) { return side == 1 ? 1 : 16; };
+    // Listed positions, once: every step below asks for them again and again.
+    int listed[31] = {};
+    bool isNamed[31] = {};
+    for (int slot = 1; slot <= 30; ++slot) {
+        listed[slot] = PositionNumber(players[slot].position);
+        isNamed[slot] = !players[slot].fullName.empty();
+    }
+    auto named = [&](int slot) { return isNamed[slot]; };
+    auto listedAt = [&](int slot) { return listed[slot]; };
+    auto mpgOf = [&](int slot) { return ratings[slot].GetMinutesPerGame(); };
+
+    // Step 1: clear.
+    for (auto& side : m_Rotation)
+        for (auto& position : side)
+            for (RotationEntry& e : position)
+                e = RotationEntry();
+
+    // Step 2: depth-chart gaps, in the engine's copies only.
+    for (int side = 1; side <= 2; ++side) {
+        for (int slot = firstSlot(side); slot < firstSlot(side) + 12; ++slot) {
+            CPlayer& p = players[slot];
+            const int own = listed[slot];
+            if (own != 0 && DepthAt(p, own) == 0)
+                DepthAt(p, own) = 5;
+            // kNeighbour[q][own]: a player listed at `own` can also fill position q.
+            static const bool kNeighbour[6][6] = {
+                {},
+                {false, false, true, true, false, false},   // PG: by an SG or SF
+                {false, true, false, true, false, false},   // SG: by a PG or SF
+                {false, false, true, false, true, false},   // SF: by an SG or PF
+                {false, false, false, true, false, true},   // PF: by an SF or C
+                {false, false, false, true, true, false}};  // C: by an SF or PF
+            for (int q = 1; q <= 5; ++q)
+                if (kNeighbour[q][own] && DepthAt(p, q) == 0)
+                    DepthAt(p, q) = 6;
+        }
+    }
+
+    // Step 3: starters, best value with the depth bonus; a player starts at one position only.
+    bool taken[31] = {};
+    for (int side = 1; side <= 2; ++side) {
+        for (int p = 1; p <= 5; ++p) {
+            double best = 0;
+            double bonus = 0;
+            int chosen = 0;
+            for (int slot = firstSlot(side); slot < firstSlot(side) + 12; ++slot) {
+                if (!named(slot))
+                    continue;
+                const double value = players[slot].GetValue(m_bCareerLeague);
+                const int d = DepthAt(players[slot], p);
+                if (d >= 1 && value + (10 - d) * 240 > best && !taken[slot]) {
+                    best = value + (10 - d) * 240;
+                    bonus = (10 - d) * 240;
+                    chosen = slot;
+                } else if (value > best && listedAt(slot) == p && !taken[slot]) {
+                    best = value;
+                    chosen = slot;
+                }
+            }
+            taken[chosen] = true;
+            RotationEntry& starter = m_Rotation[side][p][0];
+            starter.slot = chosen;
+            starter.score = best + 480 - bonus;
+        }
+    }
+
+    // Step 4, per side: regulars, backups with the emergency substitute, playing time.
+    bool emergencyTaken[31] = {};
+    double mpg[31] = {};
+    for (int side = 1; side <= 2; ++side) {
+        auto& table = m_Rotation[side];
+        for (bool& t : taken)
+            t = false;
+
+        // (a) Regulars: the most-used player listed at the position.
+        for (int p = 1; p <= 5; ++p) {
+            double best = 0;
+            for (int slot = firstSlot(side); slot < firstSlot(side) + 12; ++slot) {
+                if (!named(slot) || listedAt(slot) != p || !(mpgOf(slot) + 240 > best))
+                    continue;
+                const bool eligible = DepthAt(players[slot], p) >= 1 || table[p][0].slot == slot;
+                if (eligible && !taken[slot]) {
+                    taken[slot] = true;
+                    table[p][1].slot = slot;
+                    table[p][1].score = mpgOf(slot) + 240;
+                    best = table[p][1].score;
+                }
+            }
+        }
+
+        // (b) Backups, their order and the emergency substitute, position by position.
+        for (int p = 1; p <= 5; ++p) {
+            auto& entries = table[p];
+            int k = 2;
+            for (int slot = firstSlot(side); slot < firstSlot(side) + 12; ++slot) {
+                if (!named(slot))
+                    continue;
+                if (entries[0].slot == slot && listedAt(slot) == p)
+                    continue;
+                bool regularElsewhere = false;
+                for (int q = 1; q <= 5; ++q)
+                    if (q != p && table[q][1].slot == slot)
+                        regularElsewhere = true;
+                const double m = mpgOf(slot);
+                const int d = DepthAt(players[slot], p);
+                if (d >= 1 && k <= 8) {
+                    entries[k].slot = slot;
+                    entries[k].score = regularElsewhere ? m + 96 : (m < 12 ? m + 144 : m + 192);
+                    entries[k].ranked = d < 5;
+                    ++k;
+                } else if (listedAt(slot) == p && !regularElsewhere && k <= 5) {
+                    entries[k].slot = slot;
+                    entries[k].score = m < 12 ? m : m + 48;
+                    entries[k].ranked = false;
+                    ++k;
+                }
+            }
+
+            // Order by score (the regular takes part), then by ranked depth.
+            for (int j = 2; j <= k - 1; ++j)
+                for (int i = 1; i <= j - 1; ++i)
+                    if (entries[i].score < entries[j].score)
+                        std::swap(entries[i], entries[j]);
+            for (int j = 2; j <= k - 1; ++j) {
+                for (int i = 1; i <= j - 1; ++i) {
+                    const int dj = DepthAt(players[entries[j].slot], p);
+                    const int di = DepthAt(players[entries[i].slot], p);
+                    if (dj >= 1 && di >= 1 && dj < di)
+                        std::swap(entries[i], entries[j]);
+                }
+            }
+
+            // Emergency substitute: the last backup who starts or is a regular nowhere and is
+            // not yet another position's emergency man.
+            if (k >= 3) {
+                for (int e = 2; e <= k - 1; ++e) {
+                    const int slot = entries[e].slot;
+                    bool acceptable = !emergencyTaken[slot];
+                    for (int q = 1; q <= 5 && acceptable; ++q)
+                        if (table[q][0].slot == slot || table[q][1].slot == slot)
+                            acceptable = false;
+                    if (acceptable) {
+                        emergencyTaken[entries[9].slot] = false;
+                        entries[9] = entries[e];
+                    }
+                }
+            }
+            if (entries[9].slot == 0)
+                entries[9].slot = entries[0].slot;
+            if (k >= 3)
+                emergencyTaken[entries[k - 1].slot] = true;
+        }
+
+        // (c) Playing time of the starters and their first backups.
+        for (int p = 1; p <= 5; ++p) {
+            mpg[table[p][0].slot] = mpgOf(table[p][0].slot);
+            mpg[table[p][1].slot] = mpgOf(table[p][1].slot);
+        }
+        for (int p = 1; p <= 5; ++p) {
+            mpg[table[p][0].slot] -= 8;
+            mpg[table[p][1].slot] -= 8;
+        }
+        for (int p = 1; p <= 5; ++p) {
+            const double u = 32 - mpg[table[p][0].slot];
+            const int backup = table[p][2].slot;
+            for (int q = 1; q <= 5; ++q)
+                if (table[q][0].slot == backup)
+                    table[q][0].playingTime = mpg[backup] - u;
+        }
+        for (int p = 1; p <= 5; ++p) {
+            const double v = table[p][0].playingTime != 0 ? table[p][0].playingTime : mpg[table[p][0].slot];
+            table[p][0].playingTime = v * 4 / 3;
+            table[p][2].playingTime = (32 - v) * 0.75;
+        }
+        double acc[31] = {};
+        for (int p = 1; p <= 5; ++p) {
+            RotationEntry& starter = table[p][0];
+            RotationEntry& backup = table[p][2];
+            const double w = table[p][3].ranked ? 0.6 : 1.0;
+            if (acc[starter.slot] > 0)
+                starter.playingTime -= w * acc[starter.slot];
+            else if (acc[backup.slot] > 0)
+                starter.playingTime -= w * acc[backup.slot];
+            acc[starter.slot] += w * starter.playingTime;
+            acc[backup.slot] += w * backup.playingTime;
+        }
+    }
+}
+
+int CKorDoc::LeagueIndexOfGameSlot(int slot) const
+{
+    if (slot < 1 || slot > 30 || !m_pGameEngine || !m_League.players)
+        return -1;
+    const CGameEngine& game = *m_pGameEngine;
+    const CPlayer& who = game.m_pPlayers[slot];
+    const int place = game.m_pLines[slot].rosterSlot;
+    if (who.fullName.empty() || place < 1 || place > kRosterPlaces)
+        return -1;
+    const CPlayer* league = m_League.players.get();
+    auto same = [&](int index) {
+        return league[index].id == who.id && league[index].fullName == who.fullName;
+    };
+    const int team = slot <= 15 ? game.m_nVisitorTeam : game.m_nHomeTeam;
+    const int expected = team * kRosterPlaces + place;
+    if (same(expected))
+        return expected;
+    for (int k = 1; k <= kRosterPlaces; ++k)
+        if (same(team * kRosterPlaces + k))
+            return team * kRosterPlaces + k;
+    // Rosters, the free-agent pool and the training-camp layout: every place a player can be.
+    for (int index = 1; index <= 700; ++index)
+        if (same(index))
+            return index;
+    return -1;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// Small helpers shared by the possession driver, its events and the computer's coaching.
+#include <string>
+
+#include "doc/KorDoc.h"
+#include "game/Announcer.h"
+#include "game/GameEngine.h"
+#include "model/LeagueData.h"
+
+namespace game_step {
+
+// The team-total line of a side: 15 for the visitors, 30 for the home side.
+inline int TeamLine(int side) { return side == 1 ? 15 : 30; }
+
+inline const std::string& SideName(const CKorDoc& doc, int side)
+{
+    return side == 1 ? doc.m_strVisitorTeam : doc.m_strHomeTeam;
+}
+
+inline int TeamIndexOfSide(const CGameEngine& game, int side)
+{
+    return side == 1 ? game.m_nVisitorTeam : game.m_nHomeTeam;
+}
+
+// The side's computer-substitution flag.
+inline bool ComputerSubstitutes(const CKorDoc& doc, int side)
+{
+    return (side == 1 ? doc.m_bVisitorAutoSubs : doc.m_bHomeAutoSubs) != 0;
+}
+
+// The coach of a side: the engine's copy of the coach of the side's league team.
+inline const CStaffMember* CoachOf(const CGameEngine& game, int side)
+{
+    const CStaffMember* coaches = game.Coaches();
+    const int team = TeamIndexOfSide(game, side);
+    return coaches && team >= 0 && team < CGameEngine::kStaffRecords ? &coaches[team] : nullptr;
+}
+
+// What a 1-to-5 coach rating adds to a play this step: 5 +1, 1 -1, 4 and 2 only on coin 1.
+inline int CoachModifier(int rating, int coin)
+{
+    if (rating >= 5)
+        return 1;
+    if (rating == 4)
+        return coin == 1 ? 1 : 0;
+    if (rating == 2)
+        return coin == 1 ? -1 : 0;
+    if (rating <= 1)
+        return -1;
+    return 0;
+}
+
+inline int StyleModifier(const CGameEngine& game, int side, game_terms::CoachStyle style, int coin)
+{
+    const CStaffMember* coach = CoachOf(game, side);
+    return coach ? CoachModifier(game_terms::CoachStyleRating(*coach, style), coin) : 0;
+}
+
+inline CAnnouncer::PlayerFacts FactsAt(const CGameEngine& game, int slot)
+{
+    return CAnnouncer::FactsAt(slot, game.m_pPlayers, game.m_pRatings, game.m_pLines);
+}
+
+// The league's all-player average of a row per 48 minutes.
+inline double LeagueAverage(const CKorDoc& doc, LeagueAverageRow row) { return doc.m_League.averages[row][0]; }
+
+// Game seconds elapsed: 720 a quarter, then 300 an overtime.
+inline int ElapsedSeconds(const CGameEngine& game)
+{
+    const int period = game.GetPeriod();
+    const int clock = game.GetClock();
+    return period <= 4 ? 720 * period - clock : 300 * period - clock + 1680;
+}
+
+// The games an injury keeps a player out: a draw over the root of his injury risk, widened up
+// to three times while it is short; 1 to 99 games.
+int InjuryGamesFor(int injuryRating);
+
+}  // namespace game_step

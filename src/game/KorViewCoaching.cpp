@@ -1,0 +1,294 @@
+// Computer coaching: the substitutions of the sides the computer coaches.
+#include "view/KorView.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "game/GameStepHelpers.h"
+#include "model/Random.h"
+
+using namespace game_step;
+using namespace game_terms;
+
+namespace {
+
+// Who a candidate is for the foul-trouble test of the fourth quarter: the first choice and the
+// second entry sit from 2160 to 2580 seconds, the later backups only from 2580 on.
+enum Role { kFirstChoice, kBackup };
+
+// What the coach knows of every player when he looks down the bench: taken once per pass.
+struct BenchState {
+    bool named[31] = {};
+    bool injured[31] = {};
+    bool tired[31] = {};
+    int fouls[31] = {};
+
+    explicit BenchState(const CGameEngine& game)
+    {
+        for (int slot = 1; slot <= 30; ++slot) {
+            const CPlayerGameLine& line = game.m_pLines[slot];
+            named[slot] = !game.m_pPlayers[slot].fullName.empty();
+            injured[slot] = line.injuryGames > 0;
+            tired[slot] = line.energy < 0;
+            fouls[slot] = line.fouls;
+        }
+    }
+};
+
+class SideCoach {
+public:
+    SideCoach(const BenchState& bench, int elapsed, bool garbageTime)
+        : m_bench(bench), m_nElapsed(elapsed), m_bGarbage(garbageTime)
+    {
+    }
+
+    bool taken[31] = {};
+
+    // Injured or tired; an empty entry can never play.
+    bool Out(int slot) const { return !m_bench.named[slot] || m_bench.injured[slot] || m_bench.tired[slot]; }
+
+    bool InFoulTrouble(int slot, Role role) const
+    {
+        const int f = m_bench.fouls[slot];
+        const int E = m_nElapsed;
+        const bool lastMinutes = role == kFirstChoice ? (2160 < E && E <= 2580) : E >= 2580;
+        bool trouble = (m_bGarbage && f > 1) || (720 < E && E < 1441 && f > 2) ||
+                       (1440 < E && E < 2161 && f > 3) || (lastMinutes && f > 4);
+        // Now and then the coach leaves him in all the same.
+        if (trouble && RandomReal(1.0) == 0.0)
+            trouble = false;
+        return trouble || f >= 6;
+    }
+
+    bool Available(int slot, Role role) const { return !taken[slot] && !Out(slot) && !InFoulTrouble(slot, role); }
+
+    // May stand on court at all: a name, not fouled out, not hurt.
+    bool Eligible(int slot) const
+    {
+        return m_bench.named[slot] && m_bench.fouls[slot] < 6 && !m_bench.injured[slot];
+    }
+
+private:
+    const BenchState& m_bench;
+    int m_nElapsed;
+    bool m_bGarbage;
+};
+
+double PassingRatio(const CPlayerGameRatings& r)
+{
+    const double turnovers = TurnoverRateBase(r);
+    if (turnovers > 0)
+        return AssistRate(r) / turnovers;
+    return AssistRate(r) > 0 ? 1e9 : 0.0;
+}
+
+}  // namespace
+
+void CKorView::ComputerSubstitutions()
+{
+    CKorDoc& doc = *GetDocument();
+    CGameEngine& game = *doc.m_pGameEngine;
+    UpdateMinutesPlayed();
+    game.m_bDeadBall = true;
+
+    const int E = ElapsedSeconds(game);
+    const int margin = std::abs(m_nScore[1] - m_nScore[2]);
+    bool garbage = false;
+    if (margin > 48 && game.GetPeriod() < 4) {
+        m_bRestRegulars = true;
+    } else if (margin > 2 * ((2880 - E) / 60) + 14) {
+        m_bRestRegulars = true;
+        garbage = true;
+    }
+
+    bool unable = false;
+    const BenchState bench(game);
+    for (int side = 1; side <= 2; ++side) {
+        if (!ComputerSubstitutes(doc, side))
+            continue;
+        doc.m_bRefreshLineups = true;
+        const auto& table = doc.m_Rotation[side];
+        const int first = side == 1 ? 1 : 16;
+        SideCoach coach(bench, E, garbage);
+        auto isRegular = [&](int slot) {
+            for (int q = 1; q <= 5; ++q)
+                if (table[q][0].slot == slot)
+                    return true;
+            return false;
+        };
+
+        int chosen[6] = {};
+        bool lastByWindowOrFill = false;
+        for (int p = 1; p <= 5; ++p) {
+            const RotationEntry& e0 = table[p][0];
+            const RotationEntry& e1 = table[p][1];
+            const RotationEntry& e2 = table[p][2].slot ? table[p][2] : e0;
+            const RotationEntry& e3 = table[p][3].slot ? table[p][3] : e2;
+            const RotationEntry& e4 = table[p][4].slot ? table[p][4] : e3;
+            const RotationEntry& e9 = table[p][9];
+
+            int firstChoice = e0.slot;
+            if (m_bRestRegulars) {
+                if (!isRegular(e9.slot))
+                    firstChoice = e9.slot;
+                else if (!isRegular(e4.slot))
+                    firstChoice = e4.slot;
+                else if (!isRegular(e3.slot))
+                    firstChoice = e3.slot;
+                else if (!isRegular(e2.slot))
+                    firstChoice = e2.slot;
+            }
+
+            int choice = 0;
+            bool byWindow = false;
+            if (E <= 240 || (1380 <= E && E <= 1680)) {
+                // Game start and around half time: the first choice.
+                if (coach.Available(firstChoice, kFirstChoice))
+                    choice = firstChoice;
+            } else if ((1200 <= E && E < 1441) || E >= 2580) {
+                // The end of each half: the first choice, else the second entry.
+                if (coach.Available(firstChoice, kFirstChoice))
+                    choice = firstChoice;
+                else if (!m_bRestRegulars && coach.Available(e1.slot, kFirstChoice))
+                    choice = e1.slot;
+            }
+            byWindow = choice != 0;
+
+            if (choice == 0) {
+                // By the minutes of the starter and his first backup.
+                const double m0 = e0.playingTime;
+                const double m2 = e2.playingTime;
+                const double r = RandomReal(m0 + m2);
+                const double m0p = m0 > 0 ? m0 : 0.0;
+                const double A = m0p + m2 * 2 / 3;
+                const double B = m0p + m2 * 8 / 9;
+                const bool firstAvailable = coach.Available(firstChoice, kFirstChoice);
+
+                if (!e3.ranked) {
+                    if ((!firstAvailable || r >= m0p) && coach.Available(e2.slot, kBackup))
+                        choice = e2.slot;
+                    else if (firstAvailable)
+                        choice = firstChoice;
+                }
+                auto occasional = [&](const RotationEntry& e, double threshold) {
+                    return r >= threshold && !coach.taken[e.slot] && !coach.Out(e.slot) &&
+                           !coach.InFoulTrouble(e.slot, kBackup) && (e.ranked || RandomReal(1.0) > 0.9);
+                };
+                if (choice == 0 && occasional(e4, B))
+                    choice = e4.slot;
+                if (choice == 0 && occasional(e3, A))
+                    choice = e3.slot;
+                if (choice == 0) {
+                    if (r >= m0p && coach.Available(e2.slot, kBackup)) {
+                        choice = e2.slot;
+                    } else if (!firstAvailable) {
+                        if (r >= B && coach.Available(e4.slot, kBackup))
+                            choice = e4.slot;
+                        else if (coach.Available(e3.slot, kBackup))
+                            choice = e3.slot;
+                        else if (coach.Available(e4.slot, kBackup))
+                            choice = e4.slot;
+                        else if (coach.Available(e9.slot, kBackup))
+                            choice = e9.slot;
+                    } else {
+                        choice = firstChoice;
+                    }
+                }
+            }
+
+            // Never a player who fouled out or got hurt: the next backup instead.
+            if (choice != 0 && !coach.Eligible(choice)) {
+                choice = 0;
+                for (int slot : {e2.slot, e3.slot, e9.slot}) {
+                    if (!coach.taken[slot] && coach.Eligible(slot)) {
+                        choice = slot;
+                        break;
+                    }
+                }
+            }
+            if (choice != 0) {
+                coach.taken[choice] = true;
+                chosen[p] = choice;
+            }
+            if (p == 5)
+                lastByWindowOrFill = byWindow;
+        }
+
+        // Open positions: a player listed at the position, else the last who can play.
+        bool open = false;
+        for (int p = 1; p <= 5; ++p) {
+            if (chosen[p] != 0)
+                continue;
+            int fill = 0;
+            for (int slot = first; slot < first + 12 && fill == 0; ++slot) {
+                if (coach.taken[slot] || !coach.Eligible(slot))
+                    continue;
+                for (const RotationEntry& e : table[p])
+                    if (e.slot == slot)
+                        fill = slot;
+            }
+            if (fill == 0)
+                for (int slot = first; slot < first + 12; ++slot)
+                    if (!coach.taken[slot] && coach.Eligible(slot))
+                        fill = slot;
+            if (fill != 0) {
+                coach.taken[fill] = true;
+                chosen[p] = fill;
+                if (p == 5)
+                    lastByWindowOrFill = true;
+            } else {
+                open = true;
+            }
+        }
+        if (open) {
+            // Rebuild the whole five from whoever can still play.
+            int eligible = 0;
+            for (int slot = first; slot < first + 12; ++slot)
+                eligible += coach.Eligible(slot) ? 1 : 0;
+            if (eligible < 5) {
+                unable = true;
+                continue;
+            }
+            for (bool& t : coach.taken)
+                t = false;
+            for (int p = 1; p <= 5; ++p) {
+                chosen[p] = 0;
+                for (int slot = first; slot < first + 12; ++slot)
+                    if (!coach.taken[slot] && coach.Eligible(slot))
+                        chosen[p] = slot;
+                coach.taken[chosen[p]] = true;
+            }
+            lastByWindowOrFill = true;
+        }
+
+        // A reshuffled five: the better passer at the point, the shot blocker in the middle, the
+        // better defensive rebounder at center.
+        if (m_bRestRegulars || lastByWindowOrFill) {
+            const CPlayerGameRatings* r = game.m_pRatings;
+            if (PassingRatio(r[chosen[2]]) > PassingRatio(r[chosen[1]]))
+                std::swap(chosen[1], chosen[2]);
+            if (BlockRate(r[chosen[3]]) > BlockRate(r[chosen[4]]))
+                std::swap(chosen[3], chosen[4]);
+            if (DefReboundRate(r[chosen[4]]) > DefReboundRate(r[chosen[5]]))
+                std::swap(chosen[4], chosen[5]);
+        }
+        for (int p = 1; p <= 5; ++p)
+            doc.m_nOnCourt[side][p] = chosen[p];
+    }
+
+    bool stop = unable;
+    for (int side = 1; side <= 2 && !stop; ++side) {
+        for (int p = 1; p <= 5; ++p) {
+            const int slot = doc.m_nOnCourt[side][p];
+            if (slot == 0 || game.m_pLines[slot].fouls > 6)
+                stop = true;
+        }
+    }
+    if (stop) {
+        // Stopping discards this engine: inside a possession step that waits for the step's end.
+        if (m_bInPossessionStep)
+            m_bStopGamePending = true;
+        else
+            OnExitGame();
+    }
+}

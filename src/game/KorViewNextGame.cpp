@@ -1,0 +1,243 @@
+// Next-game set-up: one set-up step of the play loop, the roster check, pace and starting
+// lineups.
+#include "view/KorView.h"
+
+#include <memory>
+
+#include "game/GameStepHelpers.h"
+#include "platform/FileStream.h"
+#include "platform/Format.h"
+#include "platform/Prompt.h"
+#include "season/Standings.h"
+
+using namespace game_step;
+
+namespace {
+
+constexpr long long kPlayoffSection = 72000;  // a longer schedule file holds the playoffs
+
+// The schedule file's length and the playoff marker at the start of its playoff section.
+struct ScheduleState {
+    long long length = 0;
+    char marker = 0;
+};
+
+ScheduleState ReadScheduleState(const std::string& path)
+{
+    ScheduleState state;
+    CFileStream file(path, CFileStream::ModeRead);
+    state.length = file.Length();
+    if (state.length > kPlayoffSection) {
+        file.Seek(kPlayoffSection);
+        char c = 0;
+        if (file.Read(&c, 1) == 1)
+            state.marker = c;
+    }
+    return state;
+}
+
+}  // namespace
+
+void CKorView::StartNextGame()
+{
+    CKorDoc& doc = *GetDocument();
+    doc.m_bRefreshLineups = true;
+    for (CIconButton* button : {m_pTimeOutButton, m_pSubstituteButton, m_pDefenseButton})
+        if (button)
+            button->EnableWindow(true);
+
+    // Phase: a schedule file with a playoff section means the playoffs, except in exhibitions.
+    const std::string schedulePath = doc.LeaguePath(".sch");
+    const ScheduleState schedule = ReadScheduleState(schedulePath);
+    if (schedule.length > kPlayoffSection && doc.m_nGameType != 1) {
+        doc.m_bSeasonOver = true;
+        doc.m_nGameType = 4;
+    } else {
+        doc.m_bSeasonOver = false;
+        if (doc.m_nGameType == 4)
+            doc.m_nGameType = 2;
+    }
+
+    doc.FindNextGame();
+
+    // Stop date of a Simulate command: the game on it is set up and left ready.
+    if (doc.m_nDay == doc.m_nStopDay && doc.m_nMonth == doc.m_nStopMonth) {
+        doc.m_nStopDay = doc.m_nStopMonth = -1;
+        doc.m_nAutoPlay = 0;
+        doc.m_bAutoPlayRequested = false;
+        if (doc.m_pAutoPlayButton)
+            doc.m_pAutoPlayButton->SetWindowText("Auto Play Off");
+        OnExitGame();
+    }
+
+    bool playoffsOver = false;
+    bool setUp = false;
+    if (doc.m_bSeasonOver && schedule.marker != 'Y') {
+        // The regular season is over: the standings until the playoffs are started.
+        // (The League Standings dialog is shown here once it exists.)
+        if (m_pStartPlayoffsButton)
+            m_pStartPlayoffsButton->EnableWindow(true);
+        doc.m_nGameType = 4;
+        doc.m_bSeasonOver = false;
+        doc.m_nAutoPlay = 0;
+        doc.m_bAutoPlayRequested = false;
+        OnExitGame();
+        m_strScreenText = CFileStream::LengthOf(schedulePath) > kPlayoffSection
+                              ? "The Playoff matchups have been set.\nPlayoff games are now ready to begin."
+                              : "The regular season has ended.\nClick the Start Playoffs Button";
+        PostSetUpStep();
+        return;
+    }
+
+    if (doc.m_nGameType == 4 && doc.m_bTeamsLocked == 0) {
+        doc.m_bHomeCourtAdvantage = 1;
+        auto standings = std::make_unique<CStandings>();
+        CStandings::CPlayoffState state;
+        bool found = false;
+        standings->NextPlayoffGame(doc.m_strDataFolder, doc.GetLeagueName(), state, doc.m_nMonth, doc.m_nDay,
+                                   doc.m_nGameSlot, found);
+        bool roundCompleted = false;
+        if (!found) {
+            // The first call has written the next round when the last one was decided.
+            roundCompleted = true;
+            standings->NextPlayoffGame(doc.m_strDataFolder, doc.GetLeagueName(), state, doc.m_nMonth, doc.m_nDay,
+                                       doc.m_nGameSlot, found);
+        }
+        int code;
+        if (state.round > state.rounds || (state.round == 0 && state.rounds == 0) || !found) {
+            playoffsOver = true;
+            code = 102;
+            doc.m_nGameType = 1;
+            std::string second;
+            if (doc.m_bCareerLeague == 1 && !found) {
+                second = "Click Begin Offseason to view the award winners and end the season";
+                if (m_pStartPlayoffsButton)
+                    m_pStartPlayoffsButton->EnableWindow(false);
+                if (doc.m_pPlayButton)
+                    doc.m_pPlayButton->SetWindowText("Begin Offseason");
+            }
+            m_strScreenText = "The playoffs have ended.\n"
+                              "Click Reset Schedule from the league schedule\nto replay the current season.\n" +
+                              second;
+        } else {
+            code = standings->m_gameCode[doc.m_nMonth][doc.m_nDay][doc.m_nGameSlot];
+        }
+        int visitor = code / 100;
+        int home = code % 100;
+        if (visitor < 1 || visitor > 33)
+            visitor = 1;
+        if (home < 1 || home > 33)
+            home = 2;
+        doc.m_strVisitorTeam = doc.m_strTeamNames[visitor - 1];
+        doc.m_strHomeTeam = doc.m_strTeamNames[home - 1];
+        const bool visitorComputer = doc.m_strOnCourtController[visitor - 1] == "Computer";
+        const bool homeComputer = doc.m_strOnCourtController[home - 1] == "Computer";
+        if (visitorComputer)
+            doc.m_bVisitorComputerCoach = doc.m_bVisitorAutoSubs = 1;
+        if (homeComputer)
+            doc.m_bHomeComputerCoach = doc.m_bHomeAutoSubs = 1;
+        if (visitorComputer && homeComputer && doc.m_bAutoPlayRequested) {
+            doc.m_nAutoPlay = 1;
+        } else {
+            doc.m_nAutoPlay = 0;
+            doc.m_bAutoPlayRequested = false;
+        }
+        standings.reset();
+        if (!doc.m_strGameController[doc.m_nMonth][doc.m_nDay][doc.m_nGameSlot].empty())
+            doc.ApplyGameController();
+        // A completed round shows the Playoff Results (auto play off); playoffs that are over
+        // stop auto play.
+        FinishPlayoffSetUp(roundCompleted, playoffsOver);
+    }
+
+    if ((doc.m_nGameType == 2 || doc.m_nGameType == 3 || doc.m_nGameType == 4) && doc.m_bTeamsLocked == 0 &&
+        !doc.m_strVisitorTeam.empty() && !doc.m_strHomeTeam.empty()) {
+        setUp = doc.SetUpGame();
+        if (setUp) {
+            doc.RefreshVisitorForGame();
+            doc.RefreshHomeForGame();
+        } else {
+            doc.m_nAutoPlay = 0;
+        }
+    } else if (!playoffsOver) {
+        // An exhibition: the teams come from the exhibition dialog, which sets the game up
+        // when the user confirms two teams. Until that dialog exists nothing is set up.
+        doc.m_nAutoPlay = 0;
+    }
+
+    if (setUp)
+        BeginGame();
+    PostSetUpStep();
+}
+
+void CKorView::PostSetUpStep()
+{
+    CKorDoc& doc = *GetDocument();
+    if (doc.m_nInjuryNoticeTeam >= 0) {
+        const int team = doc.m_nInjuryNoticeTeam;
+        Prompt(Format("%s player has suffered an injury",
+                      team < 33 ? doc.m_strTeamNames[team].c_str() : ""),
+               MbOk);
+        doc.m_nInjuryNoticeTeam = -1;
+        doc.m_nAutoPlay = 0;
+        doc.m_bAutoPlayRequested = false;
+        OnExitGame();
+    }
+    for (CFullRowListCtrl* list : {m_pVisitorMatchups, m_pHomeMatchups, m_pVisitorShotList, m_pHomeShotList})
+        if (list && list->GetItemCount() > 0)
+            list->SetItemState(0, fw::LVIS_SELECTED | fw::LVIS_FOCUSED, fw::LVIS_SELECTED | fw::LVIS_FOCUSED);
+    // (The computer general managers' roster moves and trade attempt come here in league games.)
+    if (m_pTimeOutButton)
+        m_pTimeOutButton->EnableWindow(true);
+}
+
+bool CKorView::BeginGame()
+{
+    CKorDoc& doc = *GetDocument();
+    CGameEngine& game = *doc.m_pGameEngine;
+
+    bool refused = false;
+    for (int side = 1; side <= 2; ++side) {
+        bool complete = true;
+        for (int p = 1; p <= 5; ++p)
+            complete = complete && doc.PlannedStarter(side, p) != 0;
+        const bool valid = side == 1 ? doc.m_bVisitorHasNine : doc.m_bHomeHasNine;
+        const int team = TeamIndexOfSide(game, side);
+        if ((!complete || !valid) && team >= 0 && team < 33 && doc.m_strOffCourtController[team] == "Player") {
+            Prompt(Format("%s roster is invalid.\nNine active healthy players required\n"
+                          "(Please acquire players to replace ineligible players)",
+                          SideName(doc, side).c_str()),
+                   MbOk);
+            doc.m_nAutoPlay = 0;
+            refused = true;
+        }
+    }
+    // (Computer general managers sign replacements for short computer-managed sides here.)
+    if (refused)
+        return false;
+
+    m_bNextGamePending = 0;
+    doc.m_bTeamsLocked = 1;
+    const double fouls = LeagueAverage(doc, kAvgFoulsPer48);
+    const double fieldGoals = LeagueAverage(doc, kAvgFieldGoalsAttemptedPer48);
+    const double turnovers = LeagueAverage(doc, kAvgTurnoversPer48);
+    const double offensiveRebounds = LeagueAverage(doc, kAvgOffensiveReboundsPer48);
+    game.ComputePace((fouls + fieldGoals) * 5 + turnovers * 4.5, offensiveRebounds * 5);
+    SetStartingLineups();
+    return true;
+}
+
+void CKorView::SetStartingLineups()
+{
+    CKorDoc& doc = *GetDocument();
+    for (int side = 1; side <= 2; ++side) {
+        for (int p = 1; p <= 5; ++p) {
+            if (doc.m_nOnCourt[side][p] == 0)
+                doc.m_nOnCourt[side][p] = doc.PlannedStarter(side, p);
+            doc.m_nOnCourtPosition[side][p] = p;
+            // The starter's place in the league, found again by who he is.
+            const int index = doc.LeagueIndexOfGameSlot(doc.m_nOnCourt[side][p]);
+            doc.m_nStarters[side - 1][p - 1] = index > 0 ? index : 0;
+        }
+    }
+}

@@ -1,0 +1,312 @@
+// The possession driver: one step of the game in progress.
+#include "view/KorView.h"
+
+#include "game/GameStepHelpers.h"
+#include "game/PossessionStep.h"
+#include "model/Random.h"
+
+using namespace game_step;
+using namespace game_terms;
+
+namespace {
+
+// The defender who guards the acting slot: the slot of the defence whose matchup entry names
+// it; a matchup row that is no permutation leaves the defender in the acting slot.
+int DefenderSlot(const CKorDoc& doc, int defence, int actingSlot)
+{
+    for (int m = 1; m <= 5; ++m)
+        if (doc.m_nOnCourtPosition[defence][m] == actingSlot)
+            return m;
+    return actingSlot;
+}
+
+}  // namespace
+
+int CKorView::GetShotChoice()
+{
+    if (m_nSelectedRow >= 1 && m_nSelectedRow <= 5)
+        m_nActingSlot = m_nSelectedRow;
+    return m_nShotChoice;
+}
+
+void CKorView::UserSubstitution(int side)
+{
+    CKorDoc& doc = *GetDocument();
+    const int autoPlay = doc.m_nAutoPlay;
+    doc.m_nAutoPlay = 0;
+    // The Substitute Players dialog belongs to the game screen's coaching dialogs; until it
+    // is there the user's lineup stays as it is.
+    (void)side;
+    if (autoPlay == 1)
+        doc.m_nAutoPlay = 1;
+}
+
+void CKorView::PlayPossession()
+{
+    CKorDoc& doc = *GetDocument();
+    CGameEngine& game = *doc.m_pGameEngine;
+    CAnnouncer& announcer = *doc.m_pAnnouncer;
+    const CGameEngine::LineupTable& lineup = doc.m_nOnCourt;
+    const bool homeCourt = doc.m_bHomeCourtAdvantage == 1;
+
+    game.m_bPeriodOver = false;
+    m_bInPossessionStep = true;
+    m_bStopGamePending = false;
+    if (!doc.m_bTipOffDone) {
+        // The opening tap: no clock runs.
+        doc.m_bTipOffDone = true;
+        m_nBallSide = game.JumpBallWinner();
+        game.m_nArrowSide = m_nBallSide;
+        bool accepted = false;
+        bool threeMode = false;
+        m_nActingSlot = game.PickActingPlayer(0, m_nBallSide, lineup, homeCourt, accepted,
+                                              CGameEngine::kComputerChoice, threeMode);
+        m_strPlayerName = game.m_pPlayers[lineup[m_nBallSide][m_nActingSlot]].lastName;
+        m_strJumpBallTeam = SideName(doc, m_nBallSide);
+        announcer.m_strTeam = m_strJumpBallTeam;
+        announcer.m_strPlayer = m_strPlayerName;
+        m_strScreenText = announcer.DescribeJumpBall();
+        EndPossessionStep();
+        return;
+    }
+
+    CPossessionStep step;
+    step.kind = 6;
+    game.m_bDeadBall = false;
+    m_nActingSlot = 0;
+    step.shotChoice = GetShotChoice();
+    step.selectedSlot = m_nActingSlot;
+    step.coin = RandomInt(2);
+    m_strScreenText.clear();
+
+    // Fast break: a defensive rebound or a steal gives the new offence a chance to run.
+    bool fastBreakTested = false;
+    if (m_bFastBreak && !game.m_bTimeoutCalled) {
+        m_bFastBreak = false;
+        const int s = RandomInt(5);
+        const int t = RandomInt(18);
+        const int f = game.m_pPlayers[lineup[m_nBallSide][s]].transitionOffense +
+                      StyleModifier(game, m_nBallSide, kStyleFastBreak, step.coin) -
+                      (doc.m_nGameType == 4 ? 1 : 0);
+        if (t <= f) {
+            step.kind = 7;
+            m_nActingSlot = s;
+            fastBreakTested = true;
+        }
+    }
+    if (!fastBreakTested) {
+        m_nActingSlot = game.PickActingPlayer(step.selectedSlot, m_nBallSide, lineup, homeCourt,
+                                              step.userPlayer, step.shotChoice, step.threeOrTurnoverOnly);
+    }
+
+    step.putBack = false;
+    step.missedThree = false;
+    step.blocked = false;
+    bool injured = false;
+    for (;;) {
+        // The attempt: once, and again for each put-back that an offensive rebound gives.
+        step.actor = lineup[m_nBallSide][m_nActingSlot];
+        const CPlayer& actor = game.m_pPlayers[step.actor];
+        m_strPlayerName = actor.lastName;
+        announcer.m_strPlayer = m_strPlayerName;
+        announcer.m_strTeam = SideName(doc, m_nBallSide);
+        step.actorRatings = game.m_pRatings[step.actor];
+
+        step.outsideRating = actor.outsideOffense;
+        step.driveRating = actor.drivingOffense;
+        step.postRating = actor.postOffense;
+        step.outsideWeight = step.outsideRating + StyleModifier(game, m_nBallSide, kStyleOutsideOffense, step.coin);
+        step.driveWeight = step.driveRating + StyleModifier(game, m_nBallSide, kStyleDriveOffense, step.coin);
+        step.postWeight = step.postRating + StyleModifier(game, m_nBallSide, kStylePostOffense, step.coin);
+
+        // Play type.
+        auto computersDraw = [&step]() {
+            const int u = RandomInt(step.outsideWeight + step.driveWeight + step.postWeight);
+            if (u > step.outsideWeight + step.driveWeight)
+                return int(CGameEngine::kPost);
+            if (u > step.outsideWeight)
+                return int(CGameEngine::kDrive);
+            return int(CGameEngine::kOutside);
+        };
+        const bool calledShot = step.shotChoice >= 1 && step.shotChoice <= 3;
+        if (step.putBack || step.shotChoice == 6) {
+            step.shotType = computersDraw();
+        } else if (step.userPlayer && calledShot) {
+            const int rating = step.shotChoice == 1 ? step.outsideRating
+                               : step.shotChoice == 2 ? step.driveRating
+                                                      : step.postRating;
+            const int u = RandomInt(step.outsideRating + step.driveRating + step.postRating);
+            if (u > 2 * rating) {
+                step.userPlayer = false;
+                step.shotType = computersDraw();
+            } else {
+                step.shotType = step.shotChoice;
+            }
+        } else if (step.userPlayer && step.shotChoice == 5) {
+            step.shotType = CGameEngine::kThree;
+        } else {
+            // A called shot without a player, or a player the draw did not give the ball: the
+            // computer chooses the play.
+            step.shotType = computersDraw();
+        }
+
+        // Defence and the teammates' support.
+        const int assignment = m_nBallSide == 1 ? m_nActingSlot + 5 : m_nActingSlot;
+        game.ApplyDefensiveMatchup(assignment, step.outsideWeight, step.driveWeight, step.postWeight, lineup,
+                                   step.shotType);
+        step.support = game.ComputeSupportTerm(m_nActingSlot, m_nBallSide, lineup);
+
+        // Outcome.
+        if (step.putBack)
+            step.threeOrTurnoverOnly = false;
+        do {
+            if (step.shotType == CGameEngine::kThree && step.userPlayer)
+                step.outcome = CGameEngine::kThreePointAttempt;
+            else
+                step.outcome = game.PickPlayOutcome(step.actor, step.putBack, lineup, homeCourt,
+                                                    5 * LeagueAverage(doc, kAvgStealsPer48),
+                                                    5 * LeagueAverage(doc, kAvgTurnoversPer48), step.support,
+                                                    step.shotType, step.threeOrTurnoverOnly);
+        } while (doc.m_nInjuries == 0 && step.outcome == CGameEngine::kInjury);
+        if (step.outcome == CGameEngine::kThreePointAttempt && doc.m_bThreePointersOff == 1)
+            step.outcome = CGameEngine::kTwoPointAttempt;
+
+        step.assisterSlot = game.PickAssister(m_nBallSide, lineup, m_nActingSlot);
+        step.assisted = step.assisterSlot != 0;
+        announcer.m_nScore[1] = m_nScore[1];
+        announcer.m_nScore[2] = m_nScore[2];
+        announcer.m_nClock = game.GetClock();
+        announcer.m_nPeriod = game.GetPeriod();
+
+        // The defender and the quality of the shot he allows.
+        const int defence = CGameEngine::OtherSide(m_nBallSide);
+        const CPlayer& defender = game.m_pPlayers[lineup[defence][DefenderSlot(doc, defence, m_nActingSlot)]];
+        const int outsideDefence = defender.outsideDefense + StyleModifier(game, defence, kStyleOutsideDefense, step.coin);
+        const int driveDefence = defender.drivingDefense + StyleModifier(game, defence, kStyleDriveDefense, step.coin);
+        const int postDefence = defender.postDefense + StyleModifier(game, defence, kStylePostDefense, step.coin);
+        const int transitionDefence =
+            defender.transitionDefense + StyleModifier(game, defence, kStyleTransitionDefense, step.coin);
+        const int S = step.outsideRating + step.driveRating + step.postRating;
+        const double V = S != 0 ? double(step.outsideRating * (step.outsideRating - 5) +
+                                         step.driveRating * (step.driveRating - 5) +
+                                         step.postRating * (step.postRating - 5)) /
+                                      S
+                                : 0.0;
+        double Q;
+        if (step.kind == 7)
+            Q = 5 - transitionDefence;
+        else if (step.shotType == CGameEngine::kDrive)
+            Q = step.driveWeight - V - driveDefence;
+        else if (step.shotType == CGameEngine::kPost)
+            Q = step.postWeight - V - postDefence;
+        else
+            Q = step.outsideWeight - V - outsideDefence;
+        if (step.threeOrTurnoverOnly && step.outcome == CGameEngine::kThreePointAttempt)
+            Q -= 4;
+        step.shotQuality = Q * (1 + 0.25 * (doc.m_nGameType == 4 ? 1 : 0));
+
+        if (step.kind == 7 && !step.putBack) {
+            // The two-man wording names the teammate who sets the shot up; without one, the side.
+            const int teammate = step.assisted ? lineup[m_nBallSide][step.assisterSlot] : 0;
+            m_strScreenText += announcer.DescribeFastBreak(teammate, game.m_pPlayers[teammate].lastName,
+                                                           SideName(doc, m_nBallSide));
+        }
+
+        const bool putBackAttempt = step.putBack;
+        if (step.outcome == CGameEngine::kTwoPointAttempt)
+            PlayTwoPointAttempt(step);
+        else if (step.outcome == CGameEngine::kThreePointAttempt && !putBackAttempt)
+            PlayThreePointAttempt(step);
+        if (step.outcome == CGameEngine::kShootingFoul) {
+            PlayFoul(step);
+        } else if (step.outcome == CGameEngine::kTurnover && !putBackAttempt) {
+            PlayTurnover(step);
+        } else if (step.outcome == CGameEngine::kInjury && !putBackAttempt) {
+            PlayInjury(step);
+            injured = true;
+        }
+        if (!step.putBack)
+            break;
+    }
+
+    // Clock (an injury step runs none) and the periods.
+    if (!injured)
+        game.RunClock(step.putBack, step.kind);
+    StartPeriodIfOver();
+
+    if (m_bStopGamePending) {
+        // The computer could not field five: the game is abandoned.
+        EndPossessionStep();
+        OnExitGame();
+        return;
+    }
+    if (game.GetClock() == 300 && game.GetPeriod() > 4 && m_nScore[1] != m_nScore[2]) {
+        EndGame();
+    } else if (game.GetClock() == 300 && game.GetPeriod() == 5) {
+        // Regulation ended level: the fourth quarter's points are known now.
+        for (int side = 1; side <= 2; ++side)
+            game.m_lineScore[side][4] =
+                m_nScore[side] - game.m_lineScore[side][1] - game.m_lineScore[side][2] - game.m_lineScore[side][3];
+    }
+    EndPossessionStep();
+}
+
+void CKorView::StartPeriodIfOver()
+{
+    CKorDoc& doc = *GetDocument();
+    CGameEngine& game = *doc.m_pGameEngine;
+    const int period = game.GetPeriod();
+    if (!game.m_bPeriodOver || period <= 1)
+        return;
+
+    // The side that lost the tap starts periods 2 and 3, the winner period 4; overtimes alternate.
+    if (period == 2 || period >= 4)
+        game.m_nArrowSide = CGameEngine::OtherSide(game.m_nArrowSide);
+    m_nBallSide = game.m_nArrowSide;
+    m_bFastBreak = false;
+    int(&line)[3][6] = game.m_lineScore;
+    switch (period) {
+    case 2:
+        m_strScreenText += "*** End of the 1st Quarter ***\n";
+        for (int side = 1; side <= 2; ++side)
+            line[side][1] = m_nScore[side];
+        break;
+    case 3:
+        m_strScreenText += "*** End of the 1st Half ***\n";
+        for (int side = 1; side <= 2; ++side)
+            line[side][2] = m_nScore[side] - line[side][1];
+        break;
+    case 4:
+        m_strScreenText += "*** End of the 3rd Quarter ***\n";
+        for (int side = 1; side <= 2; ++side)
+            line[side][3] = m_nScore[side] - line[side][1] - line[side][2];
+        break;
+    default:
+        break;
+    }
+    ComputerSubstitutions();
+
+    if (game.GetClock() == 300) {
+        game.m_nFullTimeouts[0] = game.m_nFullTimeouts[1] = 3;
+    } else if (period == 3) {
+        game.m_nShortTimeouts[0] = game.m_nShortTimeouts[1] = 1;
+        // Half time: everyone is rested.
+        for (int p = 1; p <= 30; ++p)
+            game.m_pLines[p].energy = FullEnergy(game.m_pRatings[p]);
+    } else if (period == 4) {
+        game.m_nFullTimeouts[0] = game.m_nFullTimeouts[1] = 4;
+    }
+    doc.m_nTeamFouls[1] = doc.m_nTeamFouls[2] = 0;
+}
+
+void CKorView::EndPossessionStep()
+{
+    m_bInPossessionStep = false;
+    m_bStopGamePending = false;
+    CGameEngine& game = *GetDocument()->m_pGameEngine;
+    if (m_pTimeOutButton)
+        m_pTimeOutButton->EnableWindow(true);
+    for (bool& called : game.m_bTimeoutJustCalled)
+        called = false;
+    game.m_bTimeoutCalled = false;
+}

@@ -1,0 +1,216 @@
+// Whole computer-coached games: what must hold of every one of them, what the league's options
+// change, and that a seed replays a game sentence for sentence.
+#include "doc/KorDoc.h"
+#include "game/GameEngine.h"
+#include "support/GameFixture.h"
+#include "view/KorView.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// The thirteen box counters a side's total line keeps beside its players' lines.
+int CPlayerGameLine::* const kCounters[] = {
+    &CPlayerGameLine::twosMade,          &CPlayerGameLine::twosAttempted,     &CPlayerGameLine::freeThrowsMade,
+    &CPlayerGameLine::freeThrowsAttempted, &CPlayerGameLine::threesMade,      &CPlayerGameLine::threesAttempted,
+    &CPlayerGameLine::assists,           &CPlayerGameLine::steals,            &CPlayerGameLine::turnovers,
+    &CPlayerGameLine::blocks,            &CPlayerGameLine::fouls};
+
+int Points(const CPlayerGameLine& l) { return l.freeThrowsMade + 2 * l.twosMade + 3 * l.threesMade; }
+
+// Plays one game step by step, checking the lineups after every step (each foul, turnover,
+// injury and new period is followed by a computer pass).
+void PlayChecked(GameFixture& f, unsigned seed)
+{
+    ASSERT_TRUE(f.SetUp(seed));
+    CKorDoc& doc = f.Doc();
+    CKorView& view = f.View();
+    int steps = 0;
+    while (!view.m_bGameOver && steps < 1500) {
+        view.PlayPossession();
+        ++steps;
+        const CGameEngine& g = *doc.m_pGameEngine;
+        for (int side = 1; side <= 2; ++side) {
+            for (int s = 1; s <= 5; ++s) {
+                const int p = doc.m_nOnCourt[side][s];
+                ASSERT_GE(p, side == 1 ? 1 : 16) << "seed " << seed;
+                ASSERT_LE(p, side == 1 ? 14 : 29) << "seed " << seed;
+                ASSERT_FALSE(g.m_pPlayers[p].fullName.empty()) << "seed " << seed;
+                ASSERT_LT(g.m_pLines[p].fouls, 6) << "seed " << seed << " step " << steps;
+                ASSERT_EQ(g.m_pLines[p].injuryGames, 0) << "seed " << seed << " step " << steps;
+                for (int t = s + 1; t <= 5; ++t)
+                    ASSERT_NE(p, doc.m_nOnCourt[side][t]) << "seed " << seed;
+            }
+        }
+    }
+    ASSERT_TRUE(view.m_bGameOver) << "seed " << seed;
+}
+
+TEST(GameInvariants, TwoHundredComputerCoachedGames)
+{
+    GameFixture f(8);
+    int overtimeGames = 0, injuries = 0;
+    for (unsigned g = 0; g < 200; ++g) {
+        const int visitor = g % 8;
+        f.Pair(visitor, (visitor + 1 + g / 8 % 7) % 8);
+        const unsigned seed = 5000 + g;
+        PlayChecked(f, seed);
+        if (testing::Test::HasFatalFailure())
+            return;
+        const CGameEngine& e = *f.Doc().m_pGameEngine;
+        const int* score = f.View().m_nScore;
+
+        // The final buzzer: 2,880 seconds and whole overtimes, and a winner.
+        ASSERT_EQ(e.GetClock(), 300) << seed;
+        ASSERT_GE(e.GetPeriod(), 5) << seed;
+        const int elapsed = 2880 + 300 * (e.GetPeriod() - 5);
+        EXPECT_NE(score[1], score[2]) << seed;
+        overtimeGames += e.GetPeriod() > 5;
+
+        for (int side = 1; side <= 2; ++side) {
+            const int first = side == 1 ? 1 : 16;
+            const CPlayerGameLine& team = e.m_pLines[side == 1 ? 15 : 30];
+            int seconds = 0, points = 0, offensive = 0, defensive = 0;
+            int sums[std::size(kCounters)] = {};
+            for (int p = first; p < first + 14; ++p) {
+                const CPlayerGameLine& l = e.m_pLines[p];
+                seconds += l.seconds;
+                points += Points(l);
+                offensive += l.offensiveRebounds;
+                defensive += l.defensiveRebounds;
+                for (std::size_t c = 0; c < std::size(kCounters); ++c)
+                    sums[c] += l.*kCounters[c];
+                if (l.injuryGames != 0) {
+                    ++injuries;
+                    EXPECT_GE(l.injuryGames, 1) << seed;
+                    EXPECT_LE(l.injuryGames, 99) << seed;
+                }
+            }
+            for (std::size_t c = 0; c < std::size(kCounters); ++c)
+                EXPECT_EQ(team.*kCounters[c], sums[c]) << "seed " << seed << " side " << side << " counter " << c;
+            // Rebounds out of bounds are the team's alone.
+            EXPECT_GE(team.offensiveRebounds, offensive) << seed;
+            EXPECT_GE(team.defensiveRebounds, defensive) << seed;
+            EXPECT_EQ(points, score[side]) << seed;
+            EXPECT_EQ(Points(team), score[side]) << seed;
+            EXPECT_EQ(seconds, 5 * elapsed) << seed;
+            // The line score adds up to the final score.
+            int lines = 0;
+            for (int q = 1; q <= 5; ++q)
+                lines += e.m_lineScore[side][q];
+            EXPECT_EQ(lines, score[side]) << seed;
+        }
+    }
+    // Sanity of the sample itself: some overtime, some injuries.
+    EXPECT_GE(overtimeGames, 1);
+    EXPECT_GE(injuries, 1);
+}
+
+TEST(GameInvariants, WithoutInjuriesNobodyIsHurt)
+{
+    GameFixture f(4);
+    f.Doc().m_nInjuries = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        f.Pair(seed % 4, (seed + 1) % 4);
+        f.PlayGame(seed);
+        for (int p = 1; p <= 30; ++p)
+            ASSERT_EQ(f.Doc().m_pGameEngine->m_pLines[p].injuryGames, 0) << seed;
+    }
+}
+
+TEST(GameInvariants, WithThreePointersOffNoThreeIsTried)
+{
+    GameFixture f(4);
+    f.Doc().m_bThreePointersOff = 1;
+    int twos = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        f.Pair(seed % 4, (seed + 1) % 4);
+        f.PlayGame(seed);
+        const CGameEngine& e = *f.Doc().m_pGameEngine;
+        ASSERT_EQ(e.m_pLines[15].threesAttempted + e.m_pLines[30].threesAttempted, 0) << seed;
+        twos += e.m_pLines[15].twosAttempted;
+    }
+    EXPECT_GT(twos, 40 * 70);
+}
+
+TEST(GameInvariants, RandomInjuriesAreHeldToTheRandomRange)
+{
+    GameFixture f(2);
+    f.Doc().m_nInjuries = 2;
+    ASSERT_TRUE(f.SetUp(3));
+    for (int p = 1; p <= 30; ++p) {
+        if (f.Doc().m_pGameEngine->m_pPlayers[p].fullName.empty())
+            continue;
+        EXPECT_GE(f.Doc().m_pGameEngine->m_pRatings[p].injuryRisk, 2);
+        EXPECT_LE(f.Doc().m_pGameEngine->m_pRatings[p].injuryRisk, 5);
+    }
+}
+
+// The full play-by-play of a game, with the box lines of both sides.
+std::string Record(unsigned seed)
+{
+    GameFixture f(4);
+    f.Pair(2, 3);
+    std::string text;
+    f.PlayGame(seed, &text);
+    std::ostringstream out;
+    out << text << "Final " << f.View().m_nScore[1] << "-" << f.View().m_nScore[2] << "\n";
+    const CGameEngine& e = *f.Doc().m_pGameEngine;
+    for (int p = 1; p <= 30; ++p) {
+        const CPlayerGameLine& l = e.m_pLines[p];
+        if (l.name.empty() && p != 15 && p != 30)
+            continue;
+        out << p << " " << l.name;
+        for (int i = 1; i < CPlayerGameLine::kCount - 2; ++i)
+            out << " " << l.At(i);
+        out << "\n";
+    }
+    return out.str();
+}
+
+TEST(GameReplay, TheSameSeedGivesTheSameGameSentenceForSentence)
+{
+    const std::string first = Record(2024);
+    EXPECT_EQ(Record(2024), first);
+    EXPECT_NE(Record(2025), first);
+}
+
+// A regression guard: one seeded game as it was told when this test was written. Set
+// KOR_UPDATE_GOLDEN=1 to write the file anew after an intended change of the simulation.
+TEST(GameReplay, GoldenPlayByPlay)
+{
+    const std::filesystem::path golden = std::filesystem::path(__FILE__).parent_path() / "golden" / "game_2024.txt";
+    const std::string now = Record(2024);
+    if (std::getenv("KOR_UPDATE_GOLDEN")) {
+        std::filesystem::create_directories(golden.parent_path());
+        std::ofstream(golden, std::ios::binary) << now;
+        GTEST_SKIP() << "golden play-by-play written";
+    }
+    std::ifstream in(golden, std::ios::binary);
+    ASSERT_TRUE(in) << golden;
+    std::ostringstream expected;
+    expected << in.rdbuf();
+    const std::string want = expected.str();
+    if (now == want)
+        return;
+    // Report the first line that differs.
+    std::istringstream a(now), b(want);
+    std::string la, lb;
+    for (int line = 1;; ++line) {
+        const bool ga = static_cast<bool>(std::getline(a, la));
+        const bool gb = static_cast<bool>(std::getline(b, lb));
+        if (!ga && !gb)
+            break;
+        if (la != lb || ga != gb) {
+            ADD_FAILURE() << "play-by-play differs at line " << line << ":\n  now:    " << la << "\n  golden: " << lb;
+            break;
+        }
+    }
+}
+
+}  // namespace

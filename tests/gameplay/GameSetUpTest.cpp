@@ -1,0 +1,341 @@
+// Game set-up through the document: teams into the engine, the bench check and the rotation.
+#include "doc/KorDoc.h"
+#include "game/GameEngine.h"
+#include "support/GameFixture.h"
+#include "support/ScriptedPrompt.h"
+#include "view/KorView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class GameSetUpTest : public ::testing::Test {
+protected:
+    GameSetUpTest() { f.Pair(0, 1); }
+
+    CKorDoc& Doc() { return f.Doc(); }
+    CGameEngine& Game() { return *f.Doc().m_pGameEngine; }
+    // A fresh engine for the next set-up.
+    void NewEngine() { f.View().NewGame(); }
+    bool SetUpGame()
+    {
+        NewEngine();
+        return Doc().SetUpGame();
+    }
+    // Places 14 and 15 of a team named too, copies of places 12 and 13.
+    void FillRoster(int team)
+    {
+        for (int k = 14; k <= 15; ++k) {
+            f.Player(team, k) = f.Player(team, k - 2);
+            f.Player(team, k).fullName += " II";
+            f.Player(team, k).id += 50;
+        }
+    }
+    // The roster places (game-line roster slot) of a side's slots, 0 for an empty slot.
+    std::vector<int> Places(int side)
+    {
+        std::vector<int> places;
+        for (int slot = side == 1 ? 1 : 16; slot < (side == 1 ? 16 : 31); ++slot)
+            places.push_back(Game().m_pPlayers[slot].fullName.empty() ? 0 : Game().m_pLines[slot].rosterSlot);
+        return places;
+    }
+
+    GameFixture f{4};
+};
+
+TEST_F(GameSetUpTest, CopiesBothTeamsWithRatingsAndLeavesTheLeagueAlone)
+{
+    const CPlayer before = f.Player(1, 4);
+    ASSERT_TRUE(SetUpGame());
+    CGameEngine& g = Game();
+    EXPECT_EQ(g.m_nVisitorTeam, 0);
+    EXPECT_EQ(g.m_nHomeTeam, 1);
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_EQ(g.m_pPlayers[k].fullName, f.Player(0, k).fullName);
+        EXPECT_EQ(g.m_pPlayers[15 + k].fullName, f.Player(1, k).fullName);
+        EXPECT_EQ(g.m_pLines[15 + k].name, f.Player(1, k).fullName);
+        EXPECT_EQ(g.m_pLines[15 + k].energy, g.m_pRatings[15 + k].stamina);
+        EXPECT_GE(g.m_pRatings[15 + k].stamina, 480);
+    }
+    EXPECT_EQ(g.m_pPlayers[19].lastName, f.Player(1, 4).fullName.substr(f.Player(1, 4).fullName.find(' ') + 1));
+    EXPECT_GT(g.m_pTeamRatings[1].twoPointAttemptsPer48, 0);
+    EXPECT_GT(g.m_pTeamRatings[2].attemptFigure, 0);
+    EXPECT_GT(g.m_pRatings[1].possessionFigure, 0);
+    // The depth chart gaps are filled in the engine's copies only.
+    EXPECT_EQ(g.m_pPlayers[10].depthSF, 5);
+    EXPECT_EQ(f.Player(0, 10).depthSF, 0);
+
+    const CPlayer& after = f.Player(1, 4);
+    EXPECT_EQ(after.fullName, before.fullName);
+    EXPECT_EQ(after.lastName, before.lastName);
+    EXPECT_EQ(after.valuePerGame, before.valuePerGame);
+    EXPECT_EQ(after.depthPG, before.depthPG);
+    EXPECT_EQ(after.baseDerived[kDerivedOverAverage], before.baseDerived[kDerivedOverAverage]);
+}
+
+TEST_F(GameSetUpTest, ATeamNameThatIsNoTeamIsRefusedWithAMessage)
+{
+    ScriptedPrompt prompt;
+    Doc().m_strHomeTeam = "Nowhere";
+    NewEngine();
+    EXPECT_FALSE(Doc().SetUpGame());
+    ASSERT_EQ(prompt.texts.size(), 1u);
+    EXPECT_NE(prompt.texts[0].find("Nowhere"), std::string::npos);
+    // Nothing was set up: no team's players stand in for the unknown one.
+    EXPECT_TRUE(Game().m_pPlayers[16].fullName.empty());
+    EXPECT_TRUE(Game().m_pPlayers[1].fullName.empty());
+
+    Doc().m_strHomeTeam.clear();
+    NewEngine();
+    EXPECT_FALSE(Doc().SetUpGame());
+    EXPECT_EQ(prompt.texts.size(), 2u);
+}
+
+TEST_F(GameSetUpTest, TwoTeamsOfOneNameGiveTheLaterOne)
+{
+    Doc().m_strTeamNames[3] = Doc().m_strTeamNames[1];
+    ASSERT_TRUE(SetUpGame());
+    EXPECT_EQ(Game().m_nHomeTeam, 3);
+    EXPECT_EQ(Game().m_pPlayers[16].fullName, f.Player(3, 1).fullName);
+}
+
+TEST_F(GameSetUpTest, TheFifteenthPlayerCountsInTheTotalsButNeverPlays)
+{
+    FillRoster(1);
+    ASSERT_TRUE(SetUpGame());
+    const double withFifteenth = Game().m_pTeamRatings[2].twoPointAttemptsPer48;
+    EXPECT_TRUE(Game().m_pPlayers[30].fullName.empty());
+
+    f.Player(1, 15) = CPlayer();
+    ASSERT_TRUE(SetUpGame());
+    EXPECT_NE(Game().m_pTeamRatings[2].twoPointAttemptsPer48, withFifteenth);
+}
+
+TEST_F(GameSetUpTest, BenchCheck)
+{
+    struct Case {
+        const char* name;
+        int gameType;
+        void (*change)(GameFixture&);
+        std::vector<int> places;  // of the home side's 15 slots
+        bool hasNine, rosterFull, injuryCovered;
+    };
+    const std::vector<Case> cases = {
+        {"full healthy roster", 2, [](GameFixture&) {},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0, 0}, true, true, true},
+        {"places 3 and 7 out a game", 2,
+         [](GameFixture& g) { g.Player(1, 3).injuryGames = g.Player(1, 7).injuryGames = 1; },
+         {1, 2, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 0, 0, 0}, true, true, true},
+        {"an exhibition ignores injuries", 1,
+         [](GameFixture& g) { g.Player(1, 3).injuryGames = g.Player(1, 7).injuryGames = 20; },
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0, 0}, true, true, true},
+        {"eight usable", 2,
+         [](GameFixture& g) {
+             for (int k = 9; k <= 15; ++k)
+                 g.Player(1, k) = CPlayer();
+         },
+         {1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0, 0, 0, 0, 0}, false, false, true},
+        {"short bench after a long injury", 2,
+         [](GameFixture& g) {
+             g.Player(1, 13) = g.Player(1, 14) = CPlayer();
+             g.Player(1, 2).injuryGames = 6;
+             g.Player(1, 5).SetActive(0);
+         },
+         {1, 3, 4, 6, 7, 8, 9, 10, 11, 12, 0, 0, 0, 0, 0}, true, false, false},
+        {"one more healthy player covers it", 2,
+         [](GameFixture& g) {
+             g.Player(1, 14) = CPlayer();
+             g.Player(1, 2).injuryGames = 6;
+             g.Player(1, 5).SetActive(0);
+         },
+         {1, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 0, 0, 0, 0}, true, false, true},
+        {"the same in a single-team schedule", 3,
+         [](GameFixture& g) {
+             g.Player(1, 13) = g.Player(1, 14) = CPlayer();
+             g.Player(1, 2).injuryGames = 6;
+             g.Player(1, 5).SetActive(0);
+         },
+         {1, 3, 4, 6, 7, 8, 9, 10, 11, 12, 0, 0, 0, 0, 0}, true, false, true},
+    };
+    for (const Case& c : cases) {
+        GameFixture g(2);
+        g.Pair(0, 1);
+        for (int k = 14; k <= 15; ++k) {
+            g.Player(1, k) = g.Player(1, k - 2);
+            g.Player(1, k).fullName += " II";
+        }
+        c.change(g);
+        g.Doc().m_nGameType = c.gameType;
+        g.View().NewGame();
+        ASSERT_TRUE(g.Doc().SetUpGame()) << c.name;
+        CGameEngine& e = *g.Doc().m_pGameEngine;
+        std::vector<int> places;
+        for (int slot = 16; slot <= 30; ++slot)
+            places.push_back(e.m_pPlayers[slot].fullName.empty() ? 0 : e.m_pLines[slot].rosterSlot);
+        EXPECT_EQ(places, c.places) << c.name;
+        EXPECT_EQ(g.Doc().m_bHomeHasNine, c.hasNine) << c.name;
+        EXPECT_EQ(g.Doc().m_bHomeRosterFull, c.rosterFull) << c.name;
+        EXPECT_EQ(g.Doc().m_bHomeInjuryCovered, c.injuryCovered) << c.name;
+        // Emptied slots hold nothing at all.
+        for (int slot = 16; slot <= 30; ++slot) {
+            if (!e.m_pPlayers[slot].fullName.empty())
+                continue;
+            EXPECT_EQ(e.m_pRatings[slot].stamina, 0) << c.name;
+            EXPECT_TRUE(e.m_pLines[slot].name.empty()) << c.name;
+            EXPECT_EQ(e.m_pLines[slot].rosterSlot, 0) << c.name;
+        }
+        // The visitors, untouched by any of it, keep their first twelve.
+        EXPECT_TRUE(g.Doc().m_bVisitorHasNine) << c.name;
+    }
+}
+
+TEST_F(GameSetUpTest, AnInactivePlayerIsNamedButNeitherActiveNorUsable)
+{
+    FillRoster(1);
+    f.Player(1, 4).SetActive(0);
+    Doc().m_nGameType = 2;
+    ASSERT_TRUE(SetUpGame());
+    EXPECT_EQ(Places(2), (std::vector<int>{1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0, 0, 0}));
+    EXPECT_TRUE(Doc().m_bHomeRosterFull);  // 14 named
+}
+
+TEST_F(GameSetUpTest, StartersAndRegularsFromTheDepthChart)
+{
+    ASSERT_TRUE(SetUpGame());
+    for (int side = 1; side <= 2; ++side) {
+        const int first = side == 1 ? 0 : 15;
+        for (int p = 1; p <= 5; ++p) {
+            EXPECT_EQ(Doc().PlannedStarter(side, p), first + p);
+            EXPECT_EQ(Doc().m_Rotation[side][p][1].slot, first + p);  // the most-used at the position
+        }
+    }
+    // Playing time: the starter of 35 minutes a game, regular of his position too, keeps
+    // 35 - 2 x 8 = 19 minutes: 19 x 4/3 for him and (32 - 19) x 0.75 for his first backup.
+    const RotationEntry(&pg)[10] = Doc().m_Rotation[1][1];
+    EXPECT_NEAR(pg[0].playingTime, 19 * 4.0 / 3, 1e-9);
+    EXPECT_NEAR(pg[2].playingTime, 13 * 0.75, 1e-9);
+    EXPECT_EQ(pg[2].slot, 8);  // the backup point guard, listed second
+    EXPECT_TRUE(pg[2].ranked);
+    EXPECT_EQ(pg[9].slot, 12);  // the last backup who neither starts nor is a regular
+}
+
+TEST_F(GameSetUpTest, AnEmptyDepthChartStillGivesFiveStartersByValue)
+{
+    for (int team = 0; team < 2; ++team) {
+        for (int k = 1; k <= 13; ++k) {
+            CPlayer& p = f.Player(team, k);
+            p.depthPG = p.depthSG = p.depthSF = p.depthPF = p.depthC = 0;
+        }
+    }
+    ASSERT_TRUE(SetUpGame());
+    for (int side = 1; side <= 2; ++side) {
+        bool seen[31] = {};
+        for (int p = 1; p <= 5; ++p) {
+            const int slot = Doc().PlannedStarter(side, p);
+            ASSERT_NE(slot, 0);
+            EXPECT_FALSE(seen[slot]) << "a player starts at one position only";
+            seen[slot] = true;
+            static const char* const kText[] = {"", "PG", "SG", "SF", "PF", " C"};
+            EXPECT_EQ(Game().m_pPlayers[slot].position, kText[p]);
+        }
+    }
+}
+
+TEST_F(GameSetUpTest, DepthBonusAgainstValue)
+{
+    // The center (slot 5) listed first at PF against the power forward (slot 4) listed second:
+    // 2160 against 1920, so the center starts there unless the forward is worth more than 240
+    // more; at exactly 240 the earlier slot keeps it.
+    struct Case {
+        double forwardEdge;
+        int starterAtPF;
+    } cases[] = {{0, 5}, {239, 5}, {240, 4}, {241, 4}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(SetUpGame());
+        CPlayer* players = Game().m_pPlayers;
+        for (int slot = 1; slot <= 12; ++slot)
+            players[slot].valuePerGame = 1;
+        players[5].depthPF = 1;
+        players[5].valuePerGame = 10;
+        players[4].depthPF = 2;
+        players[4].valuePerGame = 10 + c.forwardEdge;
+        Doc().BuildRotation();
+        EXPECT_EQ(Doc().PlannedStarter(1, 4), c.starterAtPF) << c.forwardEdge;
+        // Its score is the value plus 480, the depth bonus taken off again.
+        EXPECT_EQ(Doc().m_Rotation[1][4][0].score, 10 + (c.starterAtPF == 5 ? 0 : c.forwardEdge) + 480)
+            << c.forwardEdge;
+        // The center starts once: at center, the next best then.
+        if (c.starterAtPF == 5)
+            EXPECT_EQ(Doc().PlannedStarter(1, 5), 9);
+    }
+}
+
+TEST_F(GameSetUpTest, EmergencySubstitutes)
+{
+    // Five players only: every backup starts elsewhere, so each position's emergency man is its
+    // own starter; the one backup a position has is still marked for the next positions.
+    for (int k = 6; k <= 13; ++k)
+        f.Player(0, k) = CPlayer();
+    ASSERT_TRUE(SetUpGame());
+    for (int p = 1; p <= 5; ++p)
+        EXPECT_EQ(Doc().m_Rotation[1][p][9].slot, Doc().PlannedStarter(1, p)) << p;
+
+    // Six players: the one backup who neither starts nor is a regular is the emergency man.
+    GameFixture g(2);
+    for (int k = 7; k <= 13; ++k)
+        g.Player(0, k) = CPlayer();
+    g.Pair(0, 1);
+    g.View().NewGame();
+    ASSERT_TRUE(g.Doc().SetUpGame());
+    // Place 6, a shooting guard listed second: first backup at SG, 6 at PG and SF.
+    EXPECT_EQ(g.Doc().m_Rotation[1][2][2].slot, 6);
+    EXPECT_EQ(g.Doc().m_Rotation[1][1][9].slot, 6);
+}
+
+TEST_F(GameSetUpTest, EqualBackupsKeepTheirSlotOrder)
+{
+    for (int k : {10, 11}) {
+        CPlayer& p = f.Player(0, k);
+        p = f.Player(0, 10);
+        p.fullName += std::to_string(k);
+        p.position = "SF";
+        p.depthSF = 3;
+    }
+    ASSERT_TRUE(SetUpGame());
+    const RotationEntry(&sf)[10] = Doc().m_Rotation[1][3];
+    int first = 0, second = 0;
+    for (int e = 2; e <= 8; ++e) {
+        if (sf[e].slot == 10)
+            first = e;
+        if (sf[e].slot == 11)
+            second = e;
+    }
+    ASSERT_NE(first, 0);
+    ASSERT_NE(second, 0);
+    EXPECT_DOUBLE_EQ(sf[first].score, sf[second].score);
+    EXPECT_LT(first, second);
+}
+
+TEST_F(GameSetUpTest, TheLeagueIndexOfAGameSlotFollowsThePlayer)
+{
+    ASSERT_TRUE(SetUpGame());
+    EXPECT_EQ(Doc().LeagueIndexOfGameSlot(3), 3);
+    EXPECT_EQ(Doc().LeagueIndexOfGameSlot(18), 15 + 3);
+    EXPECT_EQ(Doc().LeagueIndexOfGameSlot(14), -1);  // emptied slot
+    EXPECT_EQ(Doc().LeagueIndexOfGameSlot(0), -1);
+
+    // A roster change during the game: places 2 and 3 swapped, place 4 released.
+    std::swap(f.Player(0, 2), f.Player(0, 3));
+    Doc().m_League.players[490] = f.Player(0, 4);
+    f.Player(0, 4) = CPlayer();
+    EXPECT_EQ(Doc().LeagueIndexOfGameSlot(2), 3);
+    EXPECT_EQ(Doc().LeagueIndexOfGameSlot(3), 2);
+    EXPECT_EQ(Doc().LeagueIndexOfGameSlot(4), 490);
+    Doc().m_League.players[490] = CPlayer();
+    EXPECT_EQ(Doc().LeagueIndexOfGameSlot(4), -1);
+}
+
+}  // namespace
