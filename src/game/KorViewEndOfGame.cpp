@@ -1,4 +1,102 @@
+// The final buzzer: the closing line, the last line-score entries, the minutes, and what a
+// finished league or playoff game leaves behind (result, records, logs, statistics).
 #include "doc/KorDoc.h"
+#include "game/GameEngine.h"
+#include "platform/FileStream.h"
+#include "platform/Format.h"
+#include "platform/Prompt.h"
+#include "reports/RecordBook.h"
+#include "season/ScheduleFile.h"
 #include "view/KorView.h"
 
-void CKorView::EndGame() {}
+namespace {
+constexpr int kExhibition = 1;
+constexpr int kLeagueGame = 2;
+constexpr int kTeamSchedule = 3;
+constexpr int kPlayoffs = 4;
+
+// The season and all-time records of the game's players, league and both teams.
+void UpdateRecords(const CKorDoc& doc, const CGameEngine& game)
+{
+    CRecordBook book;
+    if (doc.m_nGameType == kPlayoffs)
+        book.m_nSection = CRecordBook::kPlayoffSection;
+    for (int i = 0; i < CRecordBook::kTeamBlocks; ++i) {
+        if (doc.m_strTeamNames[i] == doc.m_strVisitorTeam)
+            book.m_nVisitorBlock = i;
+        if (doc.m_strTeamNames[i] == doc.m_strHomeTeam)
+            book.m_nHomeBlock = i;
+    }
+    for (int i = 0; i < CRecordBook::kLines; ++i)
+        book.m_lines[i] = game.m_pLines[i];
+    for (const char* extension : {".rec", ".all"}) {
+        book.m_strFile = doc.LeaguePath(extension);
+        book.UpdateForGame();  // LoadForGame, UpdateAfterGame(true), UpdateAfterGame(false)
+    }
+}
+}  // namespace
+
+void CKorView::EndGame()
+{
+    CKorDoc* doc = GetDocument();
+    CGameEngine* game = doc ? doc->m_pGameEngine : nullptr;
+    if (!game)
+        return;
+    m_strScreenText += "*** End of the Game ***\n";
+
+    // The period at the buzzer tells whether overtime was played: regulation ends as period 5
+    // begins. (A visitor held scoreless in the fourth quarter leaves a 0 there even after an
+    // overtime, so that entry cannot tell.)
+    int(&line)[3][6] = game->m_lineScore;
+    const bool overtime = game->GetPeriod() > 5;
+    for (int side = 1; side <= 2; ++side) {
+        if (overtime)
+            line[side][5] = m_nScore[side] - line[side][1] - line[side][2] - line[side][3] - line[side][4];
+        else
+            line[side][4] = m_nScore[side] - line[side][1] - line[side][2] - line[side][3];
+    }
+    UpdateMinutesPlayed();
+    m_bGameOver = 1;
+
+    const int type = doc->m_nGameType;
+    if (type == kExhibition) {
+        doc->m_nAutoPlay = 0;
+        return;
+    }
+    if (type != kLeagueGame && type != kTeamSchedule && type != kPlayoffs)
+        return;
+
+    if (type == kLeagueGame || type == kTeamSchedule) {
+        const int m = doc->m_nMonth, d = doc->m_nDay, s = doc->m_nGameSlot;
+        if (m < 0 || m >= kScheduleMonths || d < 0 || d >= kScheduleDays || s < 0 || s >= kScheduleSlots)
+            return;
+        const int result = m_nScore[1] * 1000 + m_nScore[2];
+        const std::string path = doc->LeaguePath(".sch");
+        try {
+            WriteSeasonCell(path, m, d, s, doc->m_nSchedule[m][d][s], result);
+        } catch (const CFileException& e) {
+            // Nothing of the game is booked, so the grid and the file still agree: the game
+            // stays unplayed and is found again by the next search.
+            doc->m_nAutoPlay = 0;
+            Prompt(Format("The result of %s @ %s could not be written to the schedule file\n%s\n(%s).\n\n"
+                          "The game was not recorded and auto play has stopped.",
+                          doc->m_strVisitorTeam.c_str(), doc->m_strHomeTeam.c_str(), e.Path().c_str(),
+                          e.Cause().c_str()),
+                   MbOk, MbIconStop);
+            return;
+        }
+        doc->m_nResults[m][d][s] = result;
+    }
+    // LEFT OUT until the playoff side is in: a playoff result goes to the playoff section only
+    // (CKorView::EndPlayoffGame); when it cannot be stored nothing of the game is booked.
+
+    try {
+        UpdateRecords(*doc, *game);
+    } catch (const CFileException& e) {
+        // The records book is a by-product: its failure must not cost the game's statistics.
+        ReportFileError(e);
+    }
+    SavePlayByPlay();
+    SaveBoxScore();
+    AddGameToSeasonStats();
+}

@@ -1,6 +1,76 @@
+// The writers of the finished game: play-by-play (.pbp), box score (.box), and the injury
+// records of the transaction log (.tra). They report nothing: a log that cannot be written is
+// left as it was, and the game goes on.
+#include <algorithm>
+
 #include "doc/KorDoc.h"
+#include "game/GameEngine.h"
+#include "game/GameLogs.h"
+#include "platform/FileStream.h"
+#include "transactions/TransactionLog.h"
 #include "view/KorView.h"
 
-void CKorView::SavePlayByPlay() {}
-void CKorView::SaveBoxScore() {}
-void CKorView::LogInjury(int, int, int) {}
+namespace {
+bool KeepsLog(const int (&option)[33], int team) { return team >= 0 && team < 33 && option[team] != 0; }
+
+CGameLogHeader HeaderOf(const CKorDoc& doc, const int (&score)[3])
+{
+    CGameLogHeader h;
+    h.month = doc.m_nMonth;
+    h.day = doc.m_nDay;
+    h.visitor = doc.m_strVisitorTeam;
+    h.visitorPoints = score[1];
+    h.home = doc.m_strHomeTeam;
+    h.homePoints = score[2];
+    return h;
+}
+}  // namespace
+
+void CKorView::SavePlayByPlay()
+{
+    CKorDoc* doc = GetDocument();
+    CGameEngine* game = doc ? doc->m_pGameEngine : nullptr;
+    if (!game)
+        return;
+    if (!KeepsLog(doc->m_nSavePlayByPlay, game->m_nVisitorTeam) && !KeepsLog(doc->m_nSavePlayByPlay, game->m_nHomeTeam))
+        return;
+    // The final score line (what the scoreboard shows at the buzzer, without booking a result).
+    game->m_strScoreSuffix = ScoreboardLine(game->GetClock(), game->GetPeriod(), doc->m_strVisitorTeam, m_nScore[1],
+                                            doc->m_strHomeTeam, m_nScore[2]);
+    // The last line goes in at the log's next index, which is not advanced. A full log (400
+    // lines) has no room for it, and the file keeps only the first 249 lines anyway.
+    int count = std::clamp(game->m_nLastLine, 0, CGameEngine::kPlayByPlayLines);
+    if (count < CGameEngine::kPlayByPlayLines)
+        game->m_strPlayByPlay[count++] = m_strScreenText + "\n" + game->m_strScoreSuffix;
+    try {
+        AppendPlayByPlay(doc->LeaguePath(".pbp"), HeaderOf(*doc, m_nScore), game->m_strPlayByPlay, count);
+    } catch (const CFileException&) {
+    }
+}
+
+void CKorView::SaveBoxScore()
+{
+    CKorDoc* doc = GetDocument();
+    CGameEngine* game = doc ? doc->m_pGameEngine : nullptr;
+    if (!game)
+        return;
+    if (!KeepsLog(doc->m_nSaveBoxScores, game->m_nVisitorTeam) && !KeepsLog(doc->m_nSaveBoxScores, game->m_nHomeTeam))
+        return;
+    try {
+        AppendBoxScore(doc->LeaguePath(".box"), HeaderOf(*doc, m_nScore), game->m_pPlayers, game->m_pLines,
+                       game->m_nVisitorTeam, game->m_nHomeTeam);
+    } catch (const CFileException&) {
+    }
+}
+
+void CKorView::LogInjury(int teamNumber, int playerId, int games)
+{
+    CKorDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    try {
+        ::LogInjury(doc->LeaguePath(".tra"), LogDate{doc->m_nMonth, doc->m_nDay, doc->m_nSeasonYear}, teamNumber,
+                    playerId, games);
+    } catch (const CFileException&) {
+    }
+}

@@ -1,18 +1,325 @@
+// The Play button and the commands around it: the simulation loop (one set-up step or one
+// possession per pass, repeated while auto play is on), Auto Play, Simulate Day, Week and
+// Month, Exit Game, and the reset of every per-game member for the next game.
 #include "doc/KorDoc.h"
+#include "framework/Application.h"
+#include "game/GameEngine.h"
+#include "platform/FileStream.h"
+#include "platform/Format.h"
+#include "platform/Prompt.h"
 #include "view/KorView.h"
 
-void CKorView::OnPlay() {}
-void CKorView::OnAutoPlay() {}
-void CKorView::OnAutoPlayButton() { OnAutoPlay(); }
-void CKorView::OnSimulateDay() {}
-void CKorView::OnSimulateWeek() {}
-void CKorView::OnSimulateMonth() {}
-void CKorView::ComputeStopDate(int, int, int, int& stopDay, int& stopMonth)
+namespace {
+const char kEndOfSeasonText[] = "The regular season has ended.\nClick the Start Playoffs Button";
+constexpr int kStaffCopies = 33;
+
+int TeamIndexOf(const CKorDoc& doc, const std::string& name)
 {
-    stopDay = -1;
-    stopMonth = -1;
+    for (int t = 0; t < 33; ++t)
+        if (doc.m_strTeamNames[t] == name)
+            return t;
+    return -1;
 }
-void CKorView::OnExitGame() {}
-void CKorView::OnUpdateExitGame(fw::CmdUI&) {}
-void CKorView::StopGame() {}
-void CKorView::NewGame() {}
+
+bool CoachedByUser(const CKorDoc& doc, const std::string& team)
+{
+    const int t = TeamIndexOf(doc, team);
+    return t >= 0 && doc.m_strOnCourtController[t] == "Player";
+}
+
+void SetCaption(fw::Wnd* button, const char* caption)
+{
+    if (button)
+        button->SetWindowText(caption);
+}
+
+void FocusPlay(CKorDoc& doc)
+{
+    if (doc.m_pPlayButton)
+        doc.m_pPlayButton->SetFocus();
+}
+
+// While a step runs, a command that a nested message loop dispatches (a dialog's) must not
+// start the play loop over the half-done step.
+struct StepScope {
+    bool& flag;
+    explicit StepScope(bool& f) : flag(f) { flag = true; }
+    ~StepScope() { flag = false; }
+};
+}  // namespace
+
+const fw::HandlerTable& CKorView::PlayLoopHandlers()
+{
+    enum : int {
+        kAutoPlayCommand = 32787, kExitGame = 32788, kCurrentGameStats = 32779, kSubstituteKey = 32791,
+        kSimulateDay = 32846, kSimulateWeek = 32847, kSimulateMonth = 32849
+    };
+    static const fw::Handlers<CKorView> kHandlers{
+        {kPlay, fw::Clicked, &CKorView::OnPlay},
+        {kPlay, fw::Command, &CKorView::OnPlay},
+        {kAutoPlay, fw::Clicked, &CKorView::OnAutoPlayButton},
+        {kAutoPlay, fw::Command, &CKorView::OnAutoPlayButton},
+        {kAutoPlayCommand, fw::Command, &CKorView::OnAutoPlay},
+        {kSimulateDay, fw::Command, &CKorView::OnSimulateDay},
+        {kSimulateWeek, fw::Command, &CKorView::OnSimulateWeek},
+        {kSimulateMonth, fw::Command, &CKorView::OnSimulateMonth},
+        {kExitGame, fw::Command, &CKorView::OnExitGame},
+        // Exit Game and the commands of a game in progress are off while no game is set up.
+        {kExitGame, fw::UpdateCommand, &CKorView::OnUpdateExitGame},
+        {kDefense, fw::UpdateCommand, &CKorView::OnUpdateExitGame},
+        {kSubstitute, fw::UpdateCommand, &CKorView::OnUpdateExitGame},
+        {kSubstituteKey, fw::UpdateCommand, &CKorView::OnUpdateExitGame},
+        {kCurrentGameStats, fw::UpdateCommand, &CKorView::OnUpdateExitGame},
+    };
+    return kHandlers;
+}
+
+void CKorView::RepaintTextBox()
+{
+    const int w = m_nScreenWidth > 0 ? m_nScreenWidth : fw::ScreenWidth();
+    const fw::Rect box{w * 3 / 10 - 1, 199, w * 7 / 10 + 1, 401};
+    InvalidateRect(&box, false);
+}
+
+void CKorView::OnPlay()
+{
+    CKorDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    doc->m_bPlayLoopRunning = true;
+    const std::string caption = doc->m_pPlayButton ? doc->m_pPlayButton->GetWindowText() : std::string("Play");
+    if (m_nLoopDepth > 0) {
+        // Play again while the loop runs (its message pump dispatched the click): the running
+        // loop makes one more pass, rather than a second loop starting over the same game.
+        if (!m_bInStep && caption == "Play")
+            m_bPlayAgain = true;
+        return;
+    }
+    if (caption == "Play") {
+        RunPlayLoop();
+        return;
+    }
+    // LEFT OUT: the off-season stage commands come with the off-season issues. By caption:
+    // "Begin Offseason" OnBeginOffseason, "Staff Hiring" OnStaffHiring, "Rookie Draft"
+    // OnRookieDraft, "Free Agency" OnFreeAgency, "Prices" CKorDoc::OnBudgetSheet, "Proposals"
+    // CKorDoc::OnArenasCities, "Training Camp" OnTrainingCamp. Any other caption does nothing.
+}
+
+void CKorView::RunPlayLoop()
+{
+    CKorDoc* doc = GetDocument();
+    bool gone = false;
+    m_loopLifeline.pGone = &gone;
+    const bool hadWindow = HasWindow();
+    ++m_nLoopDepth;
+    do {
+        m_bPlayAgain = false;
+        RunLoopPass();
+        // Menus, keys and the Auto Play button stay live between steps.
+        fw::PumpMessages();
+        if (gone)
+            return;  // the view was destroyed meanwhile: nothing of it may be touched
+        if (hadWindow && !HasWindow()) {
+            // The main window was closed (the league was saved on the way): stop here.
+            --m_nLoopDepth;
+            m_loopLifeline.pGone = nullptr;
+            return;
+        }
+    } while (doc->m_nAutoPlay == 1 || m_bPlayAgain);
+    --m_nLoopDepth;
+    m_loopLifeline.pGone = nullptr;
+    AnnounceAfterLoop();
+}
+
+void CKorView::RunLoopPass()
+{
+    CKorDoc* doc = GetDocument();
+    try {
+        StepScope step(m_bInStep);
+        if (m_bGameOver == 1) {
+            const CGameEngine* game = doc->m_pGameEngine;
+            const bool wanted = doc->m_bShowStatsAfterGame == 1 ||
+                                (game && game->m_nVisitorTeam >= 0 && game->m_nVisitorTeam < 33 &&
+                                 doc->m_nShowBoxScore[game->m_nVisitorTeam] == 1) ||
+                                (game && game->m_nHomeTeam >= 0 && game->m_nHomeTeam < 33 &&
+                                 doc->m_nShowBoxScore[game->m_nHomeTeam] == 1);
+            if (wanted) {
+                // LEFT OUT: CKorView::ShowGameStats (the Game Statistics dialog of the game just
+                // finished, after which auto play is off) comes with the Game Statistics issue.
+            }
+            m_bNextGamePending = 1;
+            NewGame();
+        }
+        if (m_bNextGamePending == 1) {
+            StartNextGame();
+            if (doc->m_pGameEngine)
+                doc->m_pGameEngine->m_bNewGameShown = true;
+            // LEFT OUT until the game screen's drawing is in: FillRosterLists().
+        } else {
+            PlayPossession();
+        }
+    } catch (const CFileException& e) {
+        // A league file the step needs is missing or unreadable: stop here and say so, rather
+        // than let the error run out of the loop.
+        doc->m_nAutoPlay = 0;
+        SetCaption(doc->m_pAutoPlayButton, "Auto Play Off");
+        Prompt(Format("The league cannot be played on: the file\n%s\ncould not be read or written (%s).\n\n"
+                      "Auto play has stopped.",
+                      e.Path().c_str(), e.Cause().c_str()),
+               MbOk, MbIconStop);
+    }
+    RepaintTextBox();
+    // LEFT OUT until the game screen's drawing is in: DrawScoreboard(0), and RefreshLineups()
+    // when doc->m_bRefreshLineups or m_bGameOver is set.
+}
+
+void CKorView::AnnounceAfterLoop()
+{
+    CKorDoc* doc = GetDocument();
+    CGameEngine* game = doc->m_pGameEngine;
+    if (!game || !game->m_bNewGameShown || m_strScreenText == kEndOfSeasonText)
+        return;
+    game->m_bNewGameShown = false;
+    if (CoachedByUser(*doc, doc->m_strVisitorTeam))
+        m_strScreenText += "\n" + doc->m_strVisitorTeam + ": player coached game";
+    if (CoachedByUser(*doc, doc->m_strHomeTeam))
+        m_strScreenText += "\n" + doc->m_strHomeTeam + ": player coached game";
+    // A game is set up and its opening tap is the next click.
+    if (doc->m_bTeamsLocked && !doc->m_bTipOffDone)
+        m_strScreenText += "\nPrepare for the opening tap";
+    // LEFT OUT until the game screen's drawing is in: DrawScoreboard(0), RefreshLineups().
+    Invalidate(true);
+}
+
+void CKorView::OnAutoPlay()
+{
+    CKorDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    if (doc->m_nAutoPlay == 1) {
+        if (doc->m_nPlayByPlaySpeed == 100 && doc->m_bPlayLoopRunning && !doc->m_bStopRequested) {
+            // At full speed the game in progress is finished first; the next set-up stops.
+            doc->m_bStopRequested = true;
+            FocusPlay(*doc);
+            return;
+        }
+        doc->m_nAutoPlay = 0;
+        doc->m_bAutoPlayRequested = false;
+        SetCaption(doc->m_pAutoPlayButton, "Auto Play Off");
+    } else {
+        doc->m_nAutoPlay = 1;
+        doc->m_bAutoPlayRequested = true;
+        doc->m_bPlayLoopRunning = false;
+        SetCaption(doc->m_pAutoPlayButton, "Auto Play On");
+    }
+    FocusPlay(*doc);
+}
+
+void CKorView::OnAutoPlayButton() { OnAutoPlay(); }
+
+void CKorView::ComputeStopDate(int span, int day, int month, int& stopDay, int& stopMonth)
+{
+    auto nextMonth = [](int m) { return m + 1 > 11 ? 0 : m + 1; };
+    if (span == kSimulateMonth) {
+        stopDay = day;
+        stopMonth = nextMonth(month);
+        return;
+    }
+    // Months of 31 days; a week that crosses a month's end stops on the next month's first day.
+    stopDay = day + (span == kSimulateWeek ? 7 : 1);
+    stopMonth = month;
+    if (stopDay > 30) {
+        stopDay = 0;
+        stopMonth = nextMonth(month);
+    }
+}
+
+void CKorView::Simulate(int span)
+{
+    CKorDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    ComputeStopDate(span, doc->m_nDay, doc->m_nMonth, doc->m_nStopDay, doc->m_nStopMonth);
+    doc->m_nAutoPlay = 0;
+    OnAutoPlay();
+    OnPlay();
+}
+
+void CKorView::OnSimulateDay() { Simulate(kSimulateDay); }
+
+void CKorView::OnSimulateWeek() { Simulate(kSimulateWeek); }
+
+void CKorView::OnSimulateMonth() { Simulate(kSimulateMonth); }
+
+void CKorView::OnExitGame()
+{
+    CKorDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    StopGame();
+    m_strScreenText = doc->UpdateStageText();
+    RepaintTextBox();
+}
+
+void CKorView::OnUpdateExitGame(fw::CmdUI& ui)
+{
+    const CKorDoc* doc = GetDocument();
+    if (!doc || doc->m_bTeamsLocked == 0)
+        ui.Enable(false);
+}
+
+void CKorView::StopGame()
+{
+    CKorDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    doc->m_nAutoPlay = 0;
+    m_bNextGamePending = 1;
+    RepaintTextBox();
+    NewGame();
+}
+
+void CKorView::NewGame()
+{
+    CKorDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    delete doc->m_pGameEngine;
+    doc->m_pGameEngine = nullptr;
+    CGameEngine* game = new CGameEngine;
+    doc->m_pGameEngine = game;
+    game->m_dTempo = doc->m_dScoringFactor;
+    // Scouts, general managers and coaches of the teams, in the engine's group order.
+    const CStaffMember* groups[3] = {doc->m_pScouts, doc->m_pGeneralManagers, doc->m_pCoaches};
+    for (int g = 0; g < 3; ++g)
+        if (groups[g] && game->m_pStaff[g])
+            for (int i = 0; i < kStaffCopies; ++i)
+                game->m_pStaff[g][i] = groups[g][i];
+    doc->m_bTeamsLocked = 0;
+
+    m_strScreenText = "Jump Ball\n";
+    m_nBallSide = 1;
+    m_nActingSlot = 1;
+    m_strPlayerName.clear();
+    m_nScore[1] = 0;
+    m_nScore[2] = 0;
+    m_nMinutesMark = 0;
+    m_bFastBreak = false;
+    m_bRestRegulars = false;
+    m_bGameOver = 0;
+
+    doc->m_bTipOffDone = false;
+    for (int& fouls : doc->m_nTeamFouls)
+        fouls = 0;
+    for (auto& side : doc->m_nOnCourt)
+        for (int& slot : side)
+            slot = 0;
+    for (auto& row : doc->m_rollHistory)
+        for (char& mark : row)
+            mark = 0;
+
+    for (fw::Wnd* button : {static_cast<fw::Wnd*>(m_pTimeOutButton), static_cast<fw::Wnd*>(m_pSubstituteButton),
+                            static_cast<fw::Wnd*>(m_pDefenseButton)})
+        if (button)
+            button->EnableWindow(false);
+}

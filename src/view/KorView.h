@@ -171,6 +171,10 @@ public:
 
     // Invalidates the play-by-play text box (no erase).
     void RepaintTextBox();
+    // The commands above in the view's message map: Play (103) and Auto Play (142) buttons,
+    // Simulate/Auto Play, Day, Week, Month, Game/Exit Game and its update handler. The view's
+    // construction adds it: AddHandlers(PlayLoopHandlers()).
+    static const fw::HandlerTable& PlayLoopHandlers();
 
     int m_bGameOver = 0;         // the final buzzer has sounded; the next pass closes the game
     int m_bNextGamePending = 1;  // the next pass sets up a game instead of playing a possession

@@ -1,0 +1,107 @@
+// What a user waits for when the computer plays the league: a simulated month and a whole
+// regular season of a 30-team league, at the fastest play-by-play speed, through the real
+// document and view, with every game's play-by-play and box score kept.
+#include "doc/KorDoc.h"
+#include "platform/Prompt.h"
+#include "view/KorView.h"
+
+// The test fixtures write the league with the program's own writers and carry no test
+// framework, so the benchmark compiles them in.
+#include "../tests/support/FullSeason.h"
+#include "../tests/support/LeagueFixture.cpp"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+class Silent : public IPrompt {
+public:
+    int Ask(const std::string&, MessageButtons, MessageIcon) override { return IdOk; }
+};
+
+struct SeasonRun {
+    Silent silent;
+    LeagueFixture league{30, "bench", 96};
+    std::unique_ptr<CKorDoc> doc;
+    std::unique_ptr<CKorView> view;
+
+    SeasonRun() { SetPrompt(&silent); }
+    ~SeasonRun() { SetPrompt(nullptr); }
+
+    // A fresh league on disk, loaded, with the logs kept as asked.
+    void Reset(bool keepLogs)
+    {
+        view.reset();
+        doc.reset();
+        league.schedule.assign(kScheduleBlankSize, ' ');
+        ScheduleFullSeason(league, 82);
+        league.WriteAll();
+        doc = std::make_unique<CKorDoc>();
+        view = std::make_unique<CKorView>();
+        view->SetDocument(doc.get());
+        league.LoadInto(*doc);
+        doc->m_nPlayByPlaySpeed = 100;
+        for (int t = 0; t < 30; ++t) {
+            doc->m_nSavePlayByPlay[t] = keepLogs;
+            doc->m_nSaveBoxScores[t] = keepLogs;
+        }
+    }
+    int PlayedGames() const
+    {
+        int n = 0;
+        for (int m = 0; m < 12; ++m)
+            for (int d = 0; d < 31; ++d)
+                for (int s = 0; s < 16; ++s)
+                    n += doc->m_nResults[m][d][s] != 0;
+        return n;
+    }
+};
+
+SeasonRun& Run()
+{
+    static SeasonRun run;
+    return run;
+}
+
+// October: 31 game days of 15 games.
+void BM_SimulatedMonth(benchmark::State& state)
+{
+    SeasonRun& run = Run();
+    int games = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.Reset(state.range(0) != 0);
+        state.ResumeTiming();
+        run.view->OnSimulateMonth();
+        state.PauseTiming();
+        games = run.PlayedGames();
+        state.ResumeTiming();
+    }
+    state.counters["games"] = games;
+}
+BENCHMARK(BM_SimulatedMonth)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole regular season: 1,230 games.
+void BM_RegularSeason(benchmark::State& state)
+{
+    SeasonRun& run = Run();
+    int games = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.Reset(state.range(0) != 0);
+        state.ResumeTiming();
+        run.view->OnAutoPlay();
+        run.view->OnPlay();
+        state.PauseTiming();
+        games = run.PlayedGames();
+        state.ResumeTiming();
+    }
+    state.counters["games"] = games;
+    state.counters["ms_per_game"] = benchmark::Counter(games, benchmark::Counter::kIsIterationInvariantRate |
+                                                                  benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RegularSeason)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace

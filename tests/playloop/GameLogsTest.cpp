@@ -1,0 +1,144 @@
+#include "GameDayFixture.h"
+
+#include "game/GameLogs.h"
+#include "platform/Fields.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+TEST(GameLogs, PlayByPlayRecordsFollowOneAnotherAtTheirStride)
+{
+    GameDayFixture f;
+    f.doc->m_nSavePlayByPlay[GameDayFixture::kVisitor] = 1;
+    CGameEngine& g = f.Game();
+    g.m_strPlayByPlay[0] = "Jump Ball\n";
+    g.m_strPlayByPlay[1] = "Player 1 scores";
+    g.m_nLastLine = 2;
+    f.view->m_strScreenText = "*** End of the Game ***\n";
+    f.view->SavePlayByPlay();
+
+    std::string b = ReadWholeFile(f.Path(".pbp"));
+    EXPECT_EQ(b.substr(0, 16), "1               ");
+    EXPECT_EQ(b.substr(49, 46), "1   4   Visitors        98 Hosts           101");
+    EXPECT_EQ(b.substr(95, 400), TextField("Jump Ball\n", 400));
+    EXPECT_EQ(b.substr(495, 400), TextField("Player 1 scores", 400));
+    // The last line: the screen text, a line break and the final score line.
+    EXPECT_EQ(b.substr(895, 400),
+              TextField("*** End of the Game ***\n\nOT          5:00\nVisitors 98 Hosts 101", 400));
+    EXPECT_EQ(b.size(), 95u + 3 * 400 + 200000);
+
+    f.view->SavePlayByPlay();
+    b = ReadWholeFile(f.Path(".pbp"));
+    EXPECT_EQ(b.substr(0, 16), "2               ");
+    EXPECT_EQ(b.substr(100049, 8), "1   4   ");
+}
+
+TEST(GameLogs, NothingIsWrittenWithoutAKeepOption)
+{
+    GameDayFixture f;
+    f.doc->m_nSavePlayByPlay[0] = 1;  // another team's option
+    f.doc->m_nSaveBoxScores[0] = 1;
+    f.view->SavePlayByPlay();
+    f.view->SaveBoxScore();
+    EXPECT_TRUE(f.IsBlank(".pbp"));
+    EXPECT_TRUE(f.IsBlank(".box"));
+    EXPECT_EQ(ReadWholeFile(f.Path(".pbp")).size(), 100000u);
+    EXPECT_EQ(ReadWholeFile(f.Path(".box")).size(), 10000u);
+}
+
+TEST(GameLogs, LongAndFullLogsKeepTheirFirst249Lines)
+{
+    for (int last : {300, CGameEngine::kPlayByPlayLines}) {
+        GameDayFixture f;
+        f.doc->m_nSavePlayByPlay[GameDayFixture::kHome] = 1;
+        CGameEngine& g = f.Game();
+        for (int i = 0; i < CGameEngine::kPlayByPlayLines; ++i)
+            g.m_strPlayByPlay[i] = "line " + std::to_string(i);
+        g.m_nLastLine = last;  // a full log has no place left for the final line
+        f.view->SavePlayByPlay();
+        const std::string b = ReadWholeFile(f.Path(".pbp"));
+        EXPECT_EQ(b.size(), 95u + 249 * 400 + 200000) << last;
+        EXPECT_EQ(b.substr(95 + 248 * 400, 400), TextField("line 248", 400)) << last;
+        EXPECT_EQ(g.m_strPlayByPlay[CGameEngine::kPlayByPlayLines - 1], "line 399");
+    }
+}
+
+TEST(GameLogs, CountsAreBoundedByWhatTheFileHolds)
+{
+    struct Case {
+        const char* count;
+        int expectSlot;  // record index the game goes to
+    };
+    // A fresh 100,000-byte file has room for the first game only; a damaged count cannot send
+    // the write far past the end.
+    const Case cases[] = {{"", 0}, {"0", 0}, {"-5", 0}, {"99999999999999", 0}, {"3", 0}};
+    TempDir dir;
+    const std::string path = dir.File("lg.pbp");
+    const std::string line = "Jump Ball";
+    for (const Case& c : cases) {
+        std::string bytes(100000, ' ');
+        PutText(bytes, 0, c.count, 16);
+        WriteWholeFile(path, bytes);
+        AppendPlayByPlay(path, CGameLogHeader{}, &line, 1);
+        const std::string b = ReadWholeFile(path);
+        EXPECT_EQ(b.substr(0, 16), IntField(c.expectSlot + 1, 16)) << c.count;
+        EXPECT_EQ(b.size(), 49u + 46 + 400 + 200000) << c.count;
+    }
+    // The count takes all 16 characters: 15 games stored read as 15, not 1.
+    const std::string boxPath = dir.File("lg.box");
+    std::string bytes(49 + 16 * 3000 + 5210, ' ');
+    PutText(bytes, 0, "              15", 16);
+    WriteWholeFile(boxPath, bytes);
+    CPlayer players[31];
+    CPlayerGameLine lines[31];
+    AppendBoxScore(boxPath, CGameLogHeader{1, 4, "V", 1, "H", 2}, players, lines, 0, 1);
+    const std::string b = ReadWholeFile(boxPath);
+    EXPECT_EQ(b.substr(0, 16), "16              ");
+    EXPECT_EQ(b.substr(49 + 15 * 3000, 8), "1   4   ");
+}
+
+TEST(GameLogs, BoxScoreLinesAndTeamIndexes)
+{
+    GameDayFixture f;
+    f.doc->m_nSaveBoxScores[GameDayFixture::kHome] = 1;
+    CGameEngine& g = f.Game();
+    CPlayerGameLine& a = g.m_pLines[1];
+    a.seconds = 30;
+    CPlayerGameLine& b = g.m_pLines[2];
+    b = CPlayerGameLine();
+    b.seconds = 31;
+    b.twosMade = 4, b.twosAttempted = 9, b.freeThrowsMade = 3, b.freeThrowsAttempted = 4;
+    b.threesMade = 1, b.threesAttempted = 3, b.offensiveRebounds = 2, b.defensiveRebounds = 5;
+    b.assists = 6, b.steals = 1, b.turnovers = 2, b.blocks = 0, b.fouls = 4;
+    f.view->SaveBoxScore();
+
+    const std::string box = ReadWholeFile(f.Path(".box"));
+    const size_t line1 = 49 + 46;
+    EXPECT_EQ(box.substr(line1, 16), "Player 1        ");
+    EXPECT_EQ(box.substr(line1 + 16, 4), "0   ");
+    EXPECT_EQ(box.substr(line1 + 72 + 16, 56), "1   4   9   3   4   1   3   2   5   6   1   2   0   4   ");
+    EXPECT_EQ(box.substr(line1 + 30 * 72, 4), "2 11");
+    EXPECT_EQ(box.substr(line1 + 30 * 72 + 4).find_first_not_of(' '), std::string::npos);
+    EXPECT_EQ(box.size(), 10000u);  // the fresh file already reached past the blanks
+    EXPECT_EQ(EncodeBoxScoreLine("x", a).size(), 72u);
+}
+
+TEST(GameLogs, InjuryRecordCarriesTheCalendarDate)
+{
+    GameDayFixture f;
+    f.doc->m_nMonth = 1;
+    f.doc->m_nDay = 2;  // 3 November
+    f.view->LogInjury(12, 4711, 3);
+    const std::string tra = ReadWholeFile(f.Path(".tra"));
+    EXPECT_EQ(tra.substr(0, 16), "1               ");
+    EXPECT_EQ(tra.substr(17, 20), "11 32003 1  471112 3");
+    f.view->LogInjury(12, 4711, 1);  // one game is not logged
+    EXPECT_EQ(ReadWholeFile(f.Path(".tra")).substr(0, 16), "1               ");
+}
+
+TEST(GameLogs, ScoreboardClockText)
+{
+    EXPECT_EQ(ScoreboardClockText(65, 2), "2nd         1:05");
+    EXPECT_EQ(ScoreboardClockText(600, 2), "2nd        10:00");
+    EXPECT_EQ(ScoreboardClockText(300, 6), "OT          5:00");
+}

@@ -1,0 +1,269 @@
+#include "doc/KorDoc.h"
+#include "framework/Application.h"
+#include "game/GameEngine.h"
+#include "platform/FileStream.h"
+
+#include <algorithm>
+#include <functional>
+#include "season/ScheduleFile.h"
+#include "support/LeagueFixture.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
+#include "view/KorView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(PlayLoop, StopDates)
+{
+    struct Case {
+        int span, day, month, stopDay, stopMonth;
+    };
+    const Case cases[] = {
+        {CKorView::kSimulateDay, 30, 11, 0, 0},   {CKorView::kSimulateDay, 4, 2, 5, 2},
+        {CKorView::kSimulateDay, 30, 3, 0, 4},    {CKorView::kSimulateWeek, 27, 5, 0, 6},
+        {CKorView::kSimulateWeek, 23, 5, 30, 5},  {CKorView::kSimulateWeek, 24, 11, 0, 0},
+        {CKorView::kSimulateMonth, 17, 2, 17, 3}, {CKorView::kSimulateMonth, 30, 11, 30, 0},
+    };
+    for (const Case& c : cases) {
+        int day = -1, month = -1;
+        CKorView::ComputeStopDate(c.span, c.day, c.month, day, month);
+        EXPECT_EQ(day, c.stopDay) << c.span << " " << c.day << " " << c.month;
+        EXPECT_EQ(month, c.stopMonth) << c.span << " " << c.day << " " << c.month;
+    }
+}
+
+namespace {
+// A loaded fixture league with a document and a view, no windows.
+struct LoopFixture {
+    LeagueFixture league;
+    std::unique_ptr<CKorDoc> doc = std::make_unique<CKorDoc>();
+    std::unique_ptr<CKorView> view = std::make_unique<CKorView>();
+    explicit LoopFixture(int teams = 4, int rounds = 2) : league(teams)
+    {
+        league.RoundRobin(rounds);
+        league.WriteAll();
+        view->SetDocument(doc.get());
+        if (!league.LoadInto(*doc))
+            ADD_FAILURE() << "the fixture league did not load";
+        doc->m_nPlayByPlaySpeed = 100;
+    }
+    int PlayedGames() const
+    {
+        int n = 0;
+        for (int m = 0; m < 12; ++m)
+            for (int d = 0; d < 31; ++d)
+                for (int s = 0; s < 16; ++s)
+                    n += doc->m_nResults[m][d][s] != 0;
+        return n;
+    }
+};
+}  // namespace
+
+// Runs fn at the n-th pump of the loop from now (the pump runs posted calls between steps).
+void PostAfter(int n, std::function<void()> fn)
+{
+    if (n <= 1) {
+        fw::PostCall(std::move(fn));
+        return;
+    }
+    fw::PostCall([n, fn = std::move(fn)]() mutable { PostAfter(n - 1, std::move(fn)); });
+}
+
+int GamesOf(const CKorDoc& doc, int team, bool played)
+{
+    int n = 0;
+    for (int m = 0; m < 12; ++m)
+        for (int d = 0; d < 31; ++d)
+            for (int s = 0; s < 16; ++s) {
+                const int code = doc.m_nSchedule[m][d][s];
+                if (code && (code / 100 == team || code % 100 == team) && (doc.m_nResults[m][d][s] != 0) == played)
+                    ++n;
+            }
+    return n;
+}
+
+TEST(PlayLoop, SimulateDayAndWeekStopAtTheirDate)
+{
+    LoopFixture f(6, 3);  // 3 games a day on days 0..14
+    f.view->OnSimulateDay();
+    EXPECT_EQ(f.PlayedGames(), 3);
+    EXPECT_EQ(f.doc->m_nAutoPlay, 0);
+    EXPECT_EQ(f.doc->m_nDay, 1);
+    EXPECT_EQ(f.doc->m_nStopDay, -1);
+
+    f.view->OnSimulateWeek();  // day 1 + 7
+    EXPECT_EQ(f.PlayedGames(), 3 + 7 * 3);
+    EXPECT_EQ(f.doc->m_nDay, 8);
+    EXPECT_EQ(f.doc->m_nAutoPlay, 0);
+
+    // Auto play on and Play run the rest of the season.
+    f.view->OnAutoPlay();
+    f.view->OnPlay();
+    EXPECT_EQ(f.PlayedGames(), 45);
+    EXPECT_EQ(f.view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
+}
+
+TEST(PlayLoop, AutoPlayStopsBeforeAGameTheUserCoaches)
+{
+    LoopFixture f(5, 2);  // odd league: a team rests each day
+    f.doc->m_strOnCourtController[2] = "Player";  // team 3
+    f.view->OnAutoPlay();
+    f.view->OnPlay();
+    EXPECT_EQ(f.doc->m_nAutoPlay, 0);
+    EXPECT_EQ(GamesOf(*f.doc, 3, true), 0);
+    EXPECT_GT(f.PlayedGames(), 0);
+    const bool teamThree = f.doc->m_strVisitorTeam == f.doc->m_strTeamNames[2] ||
+                           f.doc->m_strHomeTeam == f.doc->m_strTeamNames[2];
+    EXPECT_TRUE(teamThree);
+    EXPECT_NE(f.view->m_strScreenText.find(f.doc->m_strTeamNames[2] + ": player coached game"), std::string::npos);
+    EXPECT_EQ(f.doc->m_bTeamsLocked, 1);
+
+    // The user's game goes one possession per click.
+    const int before = f.PlayedGames();
+    f.view->OnPlay();
+    f.view->OnPlay();
+    EXPECT_EQ(f.PlayedGames(), before);
+    EXPECT_TRUE(f.doc->m_bTipOffDone);
+}
+
+TEST(PlayLoop, AutoPlayButtonStates)
+{
+    LoopFixture f(4, 1);
+    CKorDoc& d = *f.doc;
+    // Through the view's message map, as the button and the menu reach it.
+    f.view->AddHandlers(CKorView::PlayLoopHandlers());
+    fw::Notify click;
+    click.id = CKorView::kAutoPlay;
+    click.code = fw::Clicked;
+    ASSERT_TRUE(f.view->OnCmdMsg(click));
+    EXPECT_EQ(d.m_nAutoPlay, 1);
+    EXPECT_TRUE(d.m_bAutoPlayRequested);
+    EXPECT_FALSE(d.m_bPlayLoopRunning);
+    // At full speed with the loop running the first press only asks for a stop.
+    d.m_bPlayLoopRunning = true;
+    f.view->OnAutoPlayButton();
+    EXPECT_EQ(d.m_nAutoPlay, 1);
+    EXPECT_TRUE(d.m_bStopRequested);
+    f.view->OnAutoPlayButton();
+    EXPECT_EQ(d.m_nAutoPlay, 0);
+    EXPECT_FALSE(d.m_bAutoPlayRequested);
+    // At any other speed it ends auto play at once.
+    d.m_bStopRequested = false;
+    d.m_nPlayByPlaySpeed = 60;
+    f.view->OnAutoPlay();
+    f.view->OnAutoPlay();
+    EXPECT_EQ(d.m_nAutoPlay, 0);
+    EXPECT_FALSE(d.m_bStopRequested);
+
+    // Exit Game is off until a game is set up.
+    for (int locked : {0, 1}) {
+        d.m_bTeamsLocked = locked;
+        fw::CmdUI exitGame(32788);
+        ASSERT_TRUE(f.view->OnUpdateCmdUI(exitGame));
+        EXPECT_EQ(exitGame.m_bEnabled, locked == 1);
+    }
+    d.m_bTeamsLocked = 0;
+}
+
+TEST(PlayLoop, CommandsFromInsideTheLoopDoNotStartASecondLoop)
+{
+    LoopFixture f(6, 2);
+    int depthSeen = 0;
+    int calls = 0;
+    std::function<void()> press = [&] {
+        ++calls;
+        depthSeen = std::max(depthSeen, f.view->m_nLoopDepth);
+        f.view->OnPlay();         // Play pressed while the loop runs
+        f.view->OnSimulateWeek(); // and a Simulate command
+        if (calls < 20)
+            PostAfter(7, press);
+    };
+    PostAfter(3, press);
+    f.view->OnAutoPlay();
+    f.view->OnPlay();
+    f.view->OnAutoPlay();  // whatever the week left, finish the season
+    f.view->OnPlay();
+    EXPECT_GT(calls, 0);
+    EXPECT_EQ(depthSeen, 1);
+    EXPECT_EQ(f.view->m_nLoopDepth, 0);
+    EXPECT_EQ(f.PlayedGames(), 30);
+    for (int t = 1; t <= 6; ++t)
+        EXPECT_EQ(GamesOf(*f.doc, t, true), 10) << t;
+    fw::PumpMessages();  // drop what is left
+}
+
+TEST(PlayLoop, ExitGameFromInsideTheLoopDiscardsTheGameInProgress)
+{
+    LoopFixture f(4, 2);
+    f.doc->m_nPlayByPlaySpeed = 50;  // Auto Play pressed would stop after the current possession
+    // The first game is set up at the first pump; a few possessions later the user exits.
+    PostAfter(6, [&] { f.view->OnExitGame(); });
+    f.view->OnAutoPlay();
+    f.view->OnPlay();
+    EXPECT_EQ(f.doc->m_nAutoPlay, 0);
+    EXPECT_EQ(f.PlayedGames(), 0);
+    EXPECT_EQ(f.doc->m_bTeamsLocked, 0);
+    EXPECT_EQ(f.view->m_bNextGamePending, 1);
+    EXPECT_EQ(f.view->m_strScreenText, f.doc->UpdateStageText());
+    // Play again sets the same game up afresh and plays it through.
+    f.view->OnAutoPlay();
+    f.view->OnPlay();
+    EXPECT_EQ(f.PlayedGames(), 12);
+}
+
+TEST(PlayLoop, ScheduleFileLostInsideTheLoopStopsWithAMessage)
+{
+    LoopFixture f(4, 2);
+    ScriptedPrompt prompt;
+    PostAfter(5, [&] { CFileStream::Remove(f.league.Path(".sch")); });
+    f.view->OnAutoPlay();
+    EXPECT_NO_THROW(f.view->OnPlay());
+    EXPECT_EQ(f.doc->m_nAutoPlay, 0);
+    EXPECT_EQ(f.view->m_nLoopDepth, 0);
+    ASSERT_FALSE(prompt.texts.empty());
+    EXPECT_NE(prompt.texts.back().find(".sch"), std::string::npos);
+    EXPECT_EQ(f.PlayedGames(), 0);
+}
+
+TEST(PlayLoop, ViewDestroyedInsideTheLoopIsNotTouchedAgain)
+{
+    LoopFixture f(4, 2);
+    PostAfter(4, [&] { f.view.reset(); });
+    CKorView* view = f.view.get();
+    view->OnAutoPlay();
+    view->OnPlay();
+    EXPECT_EQ(f.view, nullptr);
+}
+
+TEST(PlayLoop, ClosingTheWindowInsideTheLoopSavesTheLeagueAndEnds)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");  // the child shares the fixture's folder
+    {
+        // Auto play on: the league is saved and the process ends from inside the loop.
+        LoopFixture f(4, 2);
+        f.doc->m_strSeasonFilePath = f.league.Folder() + "season.txt";
+        const std::string statistics = ReadWholeFile(f.league.Path(".sta"));
+        EXPECT_EXIT(
+            {
+                PostAfter(300, [&] { f.view->OnDestroy(); });
+                f.view->OnAutoPlay();
+                f.view->OnPlay();
+                std::exit(3);  // never reached: the loop does not regain control
+            },
+            ::testing::ExitedWithCode(0), "");
+        EXPECT_EQ(ReadWholeFile(f.league.Folder() + "season.txt").size(), 131u);
+        EXPECT_NE(ReadWholeFile(f.league.Path(".sta")), statistics);  // games played so far
+    }
+    {
+        // Auto play off: the loop's pass ends without touching the taken-down screen.
+        LoopFixture f(4, 2);
+        f.doc->m_strSeasonFilePath = f.league.Folder() + "season.txt";
+        PostAfter(1, [&] { f.view->OnDestroy(); });
+        f.view->OnPlay();  // one set-up step
+        EXPECT_EQ(f.doc->m_pGameEngine, nullptr);
+        EXPECT_EQ(f.view->m_nLoopDepth, 0);
+        EXPECT_EQ(ReadWholeFile(f.league.Folder() + "season.txt").size(), 131u);
+    }
+}
