@@ -16,6 +16,9 @@ std::string ActiveMessageBoxCaption();
 bool AnswerActiveMessageBox(int answer);
 // Renders a window (with its children) into a PNG file.
 bool GrabToPng(const Wnd& wnd, const std::string& path);
+// The text a PDF file shows, page after page (text objects on separate lines), decoded with
+// the file's own character maps: tests check what a printout holds.
+std::string PdfText(const std::string& path);
 // The title of the help window and the topic it shows (empty when it is not open).
 std::string HelpWindowText();
 

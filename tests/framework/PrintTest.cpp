@@ -2,6 +2,7 @@
 #include "support/TempDir.h"
 
 #include "framework/DC.h"
+#include "framework/TestDriver.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -86,7 +87,16 @@ TEST_F(PrintTest, PrintingToAPdfHoldsThePagesAndTheText)
     EXPECT_EQ(jobs[0][0].y, 1000);
     EXPECT_EQ(jobs[0][3].text, "Second column");
 
-    // The text itself, read back from the file when a PDF reader is at hand.
+    // The file itself holds the text, page after page.
+    const std::string shown = PdfText(path);
+    const size_t title = shown.find("Game Play by Play"), jump = shown.find("Jump Ball"),
+                 second = shown.find("Second column");
+    EXPECT_NE(title, std::string::npos) << shown;
+    EXPECT_NE(jump, std::string::npos) << shown;
+    EXPECT_NE(second, std::string::npos) << shown;
+    EXPECT_LT(jump, second);
+
+    // And so says a PDF reader, when one is at hand.
     if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
         const std::string txt = dir.File("pbp.txt");
         ASSERT_EQ(std::system(("pdftotext '" + path + "' '" + txt + "'").c_str()), 0);

@@ -15,7 +15,9 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QImage>
@@ -785,6 +787,112 @@ bool GrabToPng(const Wnd& wnd, const std::string& path)
     if (!w)
         return false;
     return w->grab().save(qt::ToQ(path), "PNG");
+}
+
+std::string PdfText(const std::string& path)
+{
+    QFile file(qt::ToQ(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::string();
+    const QByteArray pdf = file.readAll();
+    // Every stream, inflated where it is compressed.
+    std::vector<QByteArray> streams;
+    for (qsizetype at = pdf.indexOf("stream"); at >= 0; at = pdf.indexOf("stream", at + 6)) {
+        if (at >= 3 && pdf.mid(at - 3, 3) == "end")
+            continue;
+        qsizetype begin = at + 6;
+        if (begin < pdf.size() && pdf[begin] == '\r')
+            ++begin;
+        if (begin < pdf.size() && pdf[begin] == '\n')
+            ++begin;
+        const qsizetype end = pdf.indexOf("endstream", begin);
+        if (end < 0)
+            break;
+        const QByteArray raw = pdf.mid(begin, end - begin);
+        const QByteArray dict = pdf.mid(std::max<qsizetype>(0, at - 200), 200);
+        if (dict.contains("/FlateDecode")) {
+            QByteArray sized(4, '\0');
+            const quint32 guess = quint32(raw.size() * 32 + 4096);
+            sized[0] = char(guess >> 24);
+            sized[1] = char(guess >> 16);
+            sized[2] = char(guess >> 8);
+            sized[3] = char(guess);
+            streams.push_back(qUncompress(sized + raw));
+        } else {
+            streams.push_back(raw);
+        }
+        at = end;
+    }
+    // Glyph codes to characters from the character maps (bfchar and bfrange entries).
+    std::map<uint32_t, QString> glyphs;
+    QRegularExpression hex("<([0-9A-Fa-f]+)>");
+    auto code = [](const QString& h) { return uint32_t(h.toUInt(nullptr, 16)); };
+    auto text = [&](const QString& h) {
+        QString out;
+        for (int i = 0; i + 4 <= h.size(); i += 4)
+            out += QChar(char16_t(h.mid(i, 4).toUShort(nullptr, 16)));
+        return out;
+    };
+    for (const QByteArray& st : streams) {
+        const QString s = QString::fromLatin1(st);
+        for (qsizetype b = s.indexOf("beginbfrange"); b >= 0; b = s.indexOf("beginbfrange", b + 1)) {
+            const qsizetype e = s.indexOf("endbfrange", b);
+            for (const QString& line : s.mid(b, e - b).split('\n')) {
+                QList<QString> parts;
+                for (auto it = hex.globalMatch(line); it.hasNext();)
+                    parts << it.next().captured(1);
+                if (parts.size() < 3)
+                    continue;
+                const uint32_t lo = code(parts[0]), hi = code(parts[1]);
+                if (line.contains('[')) {
+                    for (uint32_t c = lo; c <= hi && int(c - lo) + 2 < parts.size(); ++c)
+                        glyphs[c] = text(parts[int(c - lo) + 2]);
+                } else {
+                    const uint32_t first = code(parts[2]);
+                    for (uint32_t c = lo; c <= hi; ++c)
+                        glyphs[c] = QChar(char16_t(first + (c - lo)));
+                }
+            }
+        }
+        for (qsizetype b = s.indexOf("beginbfchar"); b >= 0; b = s.indexOf("beginbfchar", b + 1)) {
+            const qsizetype e = s.indexOf("endbfchar", b);
+            for (const QString& line : s.mid(b, e - b).split('\n')) {
+                QList<QString> parts;
+                for (auto it = hex.globalMatch(line); it.hasNext();)
+                    parts << it.next().captured(1);
+                if (parts.size() >= 2)
+                    glyphs[code(parts[0])] = text(parts[1]);
+            }
+        }
+    }
+    // The text objects of the content streams, in order.
+    QString out;
+    QRegularExpression shown("<([0-9A-Fa-f]+)>\\s*Tj|\\[([^\\]]*)\\]\\s*TJ|\\bET\\b");
+    for (const QByteArray& st : streams) {
+        const QString s = QString::fromLatin1(st);
+        if (!s.contains("BT"))
+            continue;
+        for (auto it = shown.globalMatch(s); it.hasNext();) {
+            const auto m = it.next();
+            if (m.captured(0) == "ET") {
+                out += '\n';
+                continue;
+            }
+            QString codes = m.captured(1);
+            if (codes.isEmpty())
+                for (auto h = hex.globalMatch(m.captured(2)); h.hasNext();)
+                    codes += h.next().captured(1);
+            for (int i = 0; i + 4 <= codes.size(); i += 4) {
+                auto g = glyphs.find(code(codes.mid(i, 4)));
+                QString c = g == glyphs.end() ? QString("?") : g->second;
+                for (QChar& ch : c)
+                    if (ch.unicode() < 0x20)
+                        ch = ' ';  // the space glyph is mapped to a control character
+                out += c;
+            }
+        }
+    }
+    return qt::FromQ(out);
 }
 
 std::string HelpWindowText()
