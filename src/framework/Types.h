@@ -97,6 +97,7 @@ enum Key : int {
 enum KeyModifier : int { ModNone = 0, ModShift = 1, ModCtrl = 2, ModAlt = 4 };
 
 // What a control tells its parent; the handler tables bind (id, notification) to members.
+// Inside window classes write fw::SetFocus and fw::KillFocus: Wnd has members of those names.
 enum Notification : int {
     Command,          // menu item, accelerator, toolbar button (and a button click)
     UpdateCommand,    // idle-time update of a command's menu item and toolbar button
