@@ -12,6 +12,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+
+#include <clocale>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -701,6 +703,8 @@ void StartToolkit(int& argc, char** argv)
     if (g_qapp)
         return;
     g_qapp = new QApplication(argc, argv);
+    // Qt adopts the user's locale; league files and commentary need "." as the decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setStyle("Fusion");
     // The classic desktop's 8-point sans-serif for menus, bars and controls without a font.
     QApplication::setFont(DialogQFont("Arial", 8));
