@@ -1,0 +1,154 @@
+// A fixture league plays its whole season and its playoffs through the real document and view,
+// headless, to a champion; the season summary then names that champion.
+#include "doc/KorDoc.h"
+#include "framework/Backend.h"
+#include "framework/Dialog.h"
+#include "platform/FileStream.h"
+#include "season/PlayoffResultsDlg.h"
+#include "season/Standings.h"
+#include "support/LeagueFixture.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
+#include "view/IconButton.h"
+#include "view/KorView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Presses Play with auto play on until the loop stops by itself; returns false when it had to
+// be pressed more often than any sound loop needs.
+bool PlayUntilStopped(CKorView& view, CKorDoc& doc)
+{
+    if (doc.m_nAutoPlay == 0)
+        view.OnAutoPlay();
+    view.OnPlay();
+    return doc.m_nAutoPlay == 0;
+}
+
+}  // namespace
+
+TEST(SeasonToChampion, AFixtureLeaguePlaysItsSeasonAndPlayoffsToAChampion)
+{
+    fw::Backend* backend = fw::CurrentBackend();
+    fw::SetBackend(nullptr);  // no windows: the loop runs as in a benchmark
+
+    LeagueFixture league(4);
+    league.RoundRobin(2);
+    league.WriteAll();
+    auto doc = std::make_unique<CKorDoc>();
+    auto view = std::make_unique<CKorView>();
+    view->SetDocument(doc.get());
+    view->m_pStartPlayoffsButton = new CIconButton;
+    ScriptedPrompt prompt;  // Yes to Start Playoffs, OK to the rest
+    ASSERT_TRUE(league.LoadInto(*doc));
+    int resultsShown = 0;
+    std::vector<std::string> lastReport;
+    fw::SetModalScript([&](fw::Dialog& d) {
+        if (auto* dlg = dynamic_cast<CPlayoffResultsDlg*>(&d)) {
+            ++resultsShown;
+            lastReport = dlg->ReportLines();
+        }
+        return fw::IDOK;
+    });
+
+    // The regular season: 12 games, then the standings until the playoffs are started.
+    ASSERT_TRUE(PlayUntilStopped(*view, *doc));
+    EXPECT_EQ(view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
+    EXPECT_TRUE(view->m_pStartPlayoffsButton->IsWindowEnabled());
+    const std::string season = ReadScheduleBytes(league.Path(".sch"));
+    int played = 0;
+    ForEachSeasonCell(season, [&](int, int, int, int code, int result) { played += code > 0 && result > 0; });
+    EXPECT_EQ(played, 12);
+
+    view->OnStartPlayoffs();
+    ASSERT_EQ(CFileStream::LengthOf(league.Path(".sch")), 72718);
+    EXPECT_FALSE(view->m_pStartPlayoffsButton->IsWindowEnabled());
+
+    // The playoffs: the loop stops after each round with the Playoff Results.
+    int presses = 0;
+    while (doc->m_nGameType != 1 && presses < 10) {
+        ++presses;
+        ASSERT_TRUE(PlayUntilStopped(*view, *doc));
+    }
+    fw::SetModalScript(nullptr);
+    fw::SetBackend(backend);
+    ASSERT_EQ(doc->m_nGameType, 1);  // back to exhibitions
+    EXPECT_EQ(view->m_strScreenText.rfind("The playoffs have ended.\n", 0), 0u) << view->m_strScreenText;
+    EXPECT_EQ(resultsShown, 2);  // after the semi-finals and after the final
+    EXPECT_EQ(doc->m_nAutoPlay, 0);
+
+    // Two best-of-seven rounds, every series decided; the final's winner is the champion.
+    const std::string bytes = ReadScheduleBytes(league.Path(".sch"));
+    EXPECT_EQ(bytes.size(), 73390u);
+    int champion = 0;
+    for (int row = 7; row < 14; ++row) {
+        const CPlayoffCell cell = PlayoffCellAt(bytes, row, 0);
+        if (cell.visitorWins == 4)
+            champion = cell.visitor;
+        else if (cell.homeWins == 4)
+            champion = cell.home;
+    }
+    ASSERT_GT(champion, 0);
+    const std::string name = doc->m_strTeamNames[champion - 1];
+    ASSERT_FALSE(lastReport.empty());
+    EXPECT_EQ(lastReport[lastReport.size() - 4], name + " win the fixture league championship");
+
+    ASSERT_TRUE(doc->WriteSeasonSummary());
+    const std::string history = ReadWholeFile(league.Path(".his"));
+    ASSERT_EQ(history.size(), 4000u);
+    std::vector<std::string> lines;
+    for (size_t pos = 0, end; lines.size() < 33 && (end = history.find("\r\n", pos)) != std::string::npos;
+         pos = end + 2)
+        lines.push_back(history.substr(pos, end - pos));
+    ASSERT_EQ(lines.size(), 33u);
+    const std::string& line = lines[champion - 1];
+    EXPECT_EQ(line.rfind(name + " (", 0), 0u) << line;
+    EXPECT_NE(line.find("  defeat the  "), std::string::npos) << line;
+    EXPECT_NE(line.find(" in the championship (" + std::to_string(doc->m_nSeasonYear) + ")"), std::string::npos)
+        << line;
+}
+
+// A series left without the games that could decide it (a damaged grid): the loop plays what
+// can be played, then stops with a message instead of running on.
+TEST(SeasonToChampion, AnUndecidableSeriesStopsThePlayoffsWithAMessage)
+{
+    fw::Backend* backend = fw::CurrentBackend();
+    fw::SetBackend(nullptr);
+
+    LeagueFixture league(4);
+    league.RoundRobin(2, 6);  // every regular-season game played
+    league.WriteAll();
+    auto doc = std::make_unique<CKorDoc>();
+    auto view = std::make_unique<CKorView>();
+    view->SetDocument(doc.get());
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(league.LoadInto(*doc));
+    fw::SetModalScript([](fw::Dialog&) { return fw::IDOK; });
+
+    view->OnStartPlayoffs();
+    ASSERT_EQ(CFileStream::LengthOf(league.Path(".sch")), 72718);
+    for (int row = 1; row < 7; ++row)
+        WritePlayoffCell(league.Path(".sch"), row, 0, CPlayoffCell());
+    const CPlayoffCell first = PlayoffCellAt(ReadScheduleBytes(league.Path(".sch")), 0, 0);
+
+    prompt.texts.clear();
+    ASSERT_TRUE(PlayUntilStopped(*view, *doc));
+    fw::SetModalScript(nullptr);
+    fw::SetBackend(backend);
+
+    const std::string expected = "The playoffs cannot go on: the series " + doc->m_strTeamNames[first.visitor - 1] +
+                                 " - " + doc->m_strTeamNames[first.home - 1] +
+                                 " of round 1 has no game left to play and no winner.";
+    ASSERT_FALSE(prompt.texts.empty());
+    EXPECT_EQ(prompt.texts.back().rfind(expected, 0), 0u) << prompt.texts.back();
+    EXPECT_EQ(view->m_strScreenText.rfind("The playoffs have stopped without a champion:\n", 0), 0u);
+    EXPECT_EQ(doc->m_nAutoPlay, 0);
+    EXPECT_FALSE(doc->m_bAutoPlayRequested);
+    // Game 1 of the damaged series and the whole other series were played; round 2 never came.
+    const std::string bytes = ReadScheduleBytes(league.Path(".sch"));
+    EXPECT_GT(PlayoffCellAt(bytes, 0, 0).visitorPoints + PlayoffCellAt(bytes, 0, 0).homePoints, 0);
+    EXPECT_EQ(bytes.size(), 72718u);
+}
