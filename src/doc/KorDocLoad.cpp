@@ -223,7 +223,7 @@ bool CKorDoc::LoadLeague()
         return false;
     const int teams = TeamsOf(m_nTeamCount);
 
-    // 1. The files that are only created here.
+    // The files that are only created here.
     const std::pair<const std::string*, long long> blanks[] = {
         {&p.dta, 144000}, {&p.sch, 64000},  {&p.sta, 288000}, {&p.tra, 64000},  {&p.rec, 66000},
         {&p.all, 66000},  {&p.pbp, 100000}, {&p.box, 10000},  {&p.fro, 350000}, {&p.fut, 100000},
@@ -231,7 +231,7 @@ bool CKorDoc::LoadLeague()
     for (const auto& [path, size] : blanks)
         EnsureLeagueFile(*path, size);
 
-    // 2. The staging league; which generated files are missing now.
+    // The staging league; which generated files are missing now.
     CLeagueFile& lf = StagingLeagueFile();
     CLeagueData& league = lf.m_League;
     CPlayer* const players = league.players.get();
@@ -240,14 +240,14 @@ bool CKorDoc::LoadLeague()
     const bool hadSal = lf.FileExists(p.sal);
     const bool hadCar = lf.FileExists(p.car);
 
-    // 3. Schedule and results.
+    // Schedule and results.
     lf.ReadSchedule(p.sch);
     std::copy(&lf.m_nScheduleCodes[0][0][0], &lf.m_nScheduleCodes[0][0][0] + kMonths * kDays * kSlots,
               &m_nSchedule[0][0][0]);
     std::copy(&lf.m_nScheduleResults[0][0][0], &lf.m_nScheduleResults[0][0][0] + kMonths * kDays * kSlots,
               &m_nResults[0][0][0]);
 
-    // 4. New franchises.
+    // New franchises.
     if (!lf.FileExists(p.frn)) {
         lf.CreateBlankFile(p.frn, 110000);
         for (int t = 0; t < kFranchiseSlots; ++t) {
@@ -257,7 +257,7 @@ bool CKorDoc::LoadLeague()
         lf.WriteFranchises(p.frn);
     }
 
-    // 5. Default budgets.
+    // Default budgets.
     if (!lf.FileExists(p.bud)) {
         lf.CreateBlankFile(p.bud, 110000);
         const CTeam fresh;
@@ -268,13 +268,13 @@ bool CKorDoc::LoadLeague()
         lf.WriteBudgets(p.bud, 0, 100);
     }
 
-    // 6. The previous season's franchises and budgets.
+    // The previous season's franchises and budgets.
     lf.ReadFranchises(p.arf);
     lf.ReadBudgets(p.dub);
     for (int t = 0; t < kFranchiseSlots; ++t)
         m_pTeams[100 + t] = league.teams[t];
 
-    // 7. This season's.
+    // This season's.
     lf.ReadFranchises(p.frn);
     lf.ReadBudgets(p.bud);
     lf.ReadRosters(p.dta, 0);
@@ -284,14 +284,14 @@ bool CKorDoc::LoadLeague()
         m_pTeams[t] = league.teams[t];
     }
 
-    // 8. Last season's records carry this season's names.
+    // Last season's records carry this season's names.
     for (int i = 0; i < teams; ++i) {
         m_pTeams[100 + i].teamName = m_pTeams[i].teamName;
         m_pTeams[100 + i].cityName = m_pTeams[i].cityName;
         m_pTeams[100 + i].arenaName = m_pTeams[i].arenaName;
     }
 
-    // 9. Draft picks.
+    // Draft picks.
     if (!lf.FileExists(p.own)) {
         const CDraftPicks own;
         for (int k = 0; k < kTeamTable; ++k)
@@ -301,7 +301,7 @@ bool CKorDoc::LoadLeague()
     }
     m_pDraftPicks[0].ReadPickFile(p.own);
 
-    // 10, 11. League averages; roster places.
+    // League averages; roster places.
     league.ComputePositionAverages();
     for (int n = 1; n <= kLastRostered; ++n) {
         players[n].number = n;
@@ -309,7 +309,7 @@ bool CKorDoc::LoadLeague()
     }
     m_nMaxGamesPlayed = league.mostGames[0];
 
-    // 12. Careers, ids and a generated staff.
+    // Careers, ids and a generated staff.
     if (!hadCar) {
         auto careers = std::make_unique<CCareerManager>();
         careers->m_strDataFolder = m_strDataFolder;
@@ -325,12 +325,12 @@ bool CKorDoc::LoadLeague()
         std::copy(careers->m_pPlayers, careers->m_pPlayers + kLastFreeAgent + 1, players);
     }
 
-    // 13, 14. Staff, front offices and options (first use writes the roster values of the
+    // Staff, front offices and options (first use writes the roster values of the
     // players being loaded); the playoff section.
     ReadFrontOffice(players);
     m_bHasPlayoffSchedule = lf.HasPlayoffSchedule(p.sch);
 
-    // 15 to 18. Contracts and off-court ratings.
+    // Contracts and off-court ratings.
     if (!hadSal || !hadMsc) {
         auto engine = std::make_unique<CLeagueEngine>();
         engine->dataFolder = m_strDataFolder;
@@ -355,17 +355,17 @@ bool CKorDoc::LoadLeague()
     }
     lf.ReadContracts(p.sal, false);
 
-    // 19. Career heads.
+    // Career heads.
     if (!hadCar)
         lf.InitCareerFile(p.car);
     lf.ReadCareerFile(p.car);
 
-    // 20. Block values over the rate of the league being loaded.
+    // Block values over the rate of the league being loaded.
     const double rate = league.averages[kAvgStatValuePer48][0];
     for (int n = 0; n <= kLastFreeAgent; ++n)
         StoreBlockValues(players[n], rate);
 
-    // 21. Team membership.
+    // Team membership.
     for (int n = 1; n <= kLastRostered; ++n)
         players[n].contractOwnerTeam = (n - 1) / kPlacesPerTeam + 1;
     for (int n = 0; n <= kLastFreeAgent; ++n) {
@@ -374,16 +374,16 @@ bool CKorDoc::LoadLeague()
             players[n].contractOwner = m_strTeamNames[team - 1];
     }
 
-    // 22. Statistics.
+    // Statistics.
     lf.ReadSeasonStats(p.sta, false);
     lf.ReadPlayoffStats(p.sta);
     lf.ReadTeamTotals(p.sta);
     lf.ReadPlayoffTeamTotals(p.sta);
 
-    // 23. The document takes the league.
+    // The document takes the league.
     m_League = league;
 
-    // 24. Next year's prospects. A league without players to model them on (a header just set
+    // Next year's prospects. A league without players to model them on (a header just set
     // up) cannot have a class yet: the blank file goes again, so that the first load with
     // rosters generates it.
     if (!lf.FileExists(p.kie)) {
