@@ -1,5 +1,6 @@
 #include "season/PlayoffResultsDlg.h"
 
+#include "app/Resource.h"
 #include "doc/KorDoc.h"
 #include "framework/DC.h"
 #include "platform/Fields.h"
@@ -243,4 +244,13 @@ void CKorDoc::OnUpdatePlayoffResults(fw::CmdUI& ui)
         length = -1;  // a name that makes no path: no schedule
     }
     ui.Enable(length >= kPlayoffFlagOffset);
+}
+
+const fw::HandlerTable& CKorDoc::PlayoffResultsHandlers()
+{
+    static const fw::Handlers<CKorDoc> kHandlers{
+        {ID_SEASON_PLAYOFF_RESULTS, fw::Command, &CKorDoc::OnPlayoffResults},
+        {ID_SEASON_PLAYOFF_RESULTS, fw::UpdateCommand, &CKorDoc::OnUpdatePlayoffResults},
+    };
+    return kHandlers;
 }

@@ -62,3 +62,12 @@ void CKorView::OnStartPlayoffs()
         m_pStartPlayoffsButton->EnableWindow(false);
     doc->m_bHasPlayoffSchedule = true;
 }
+
+const fw::HandlerTable& CKorView::PlayoffHandlers()
+{
+    static const fw::Handlers<CKorView> kHandlers{
+        {kStartPlayoffs, fw::Clicked, &CKorView::OnStartPlayoffs},
+        {kStartPlayoffs, fw::Command, &CKorView::OnStartPlayoffs},
+    };
+    return kHandlers;
+}

@@ -265,6 +265,11 @@ TEST(PlayoffResultsCommand, EnabledFrom72000BytesAndStopsAutoPlay)
     league.doc->OnUpdatePlayoffResults(missing);
     EXPECT_FALSE(missing.m_bEnabled);
 
+    // Both reach the document through its message map.
+    fw::CmdUI routed(32808);
+    EXPECT_TRUE(league.doc->OnUpdateCmdUI(routed));
+    EXPECT_FALSE(routed.m_bEnabled);
+
     std::string seen;
     fw::SetModalScript([&seen](fw::Dialog& d) {
         auto& dlg = dynamic_cast<CPlayoffResultsDlg&>(d);
@@ -272,7 +277,7 @@ TEST(PlayoffResultsCommand, EnabledFrom72000BytesAndStopsAutoPlay)
         return fw::IDOK;
     });
     league.doc->m_nAutoPlay = 1;
-    league.doc->OnPlayoffResults();
+    EXPECT_TRUE(league.doc->OnCmdMsg(fw::Notify{32808, fw::Command}));
     fw::SetModalScript(nullptr);
     EXPECT_EQ(seen, "fixture|" + league.doc->m_strDataFolder + "|Team 32");
     EXPECT_EQ(league.doc->m_nAutoPlay, 0);

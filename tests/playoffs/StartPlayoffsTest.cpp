@@ -125,3 +125,12 @@ TEST(StartPlayoffs, AMissingScheduleFileIsReportedAndChangesNothing)
     EXPECT_EQ(league.view->m_strScreenText, "before");
     EXPECT_FALSE(league.doc->m_bHasPlayoffSchedule);
 }
+
+TEST(StartPlayoffs, TheButtonRunsTheCommand)
+{
+    PlayoffLeague league;
+    ScriptedPrompt prompt;
+    prompt.Answer(IdNo);
+    EXPECT_TRUE(league.view->OnCmdMsg(fw::Notify{CKorView::kStartPlayoffs, fw::Clicked}));
+    EXPECT_EQ(prompt.texts, std::vector<std::string>{kQuestion});
+}
