@@ -60,6 +60,9 @@ constexpr const char* kShotRows[] = {"Auto", "Three", "Outside", "Drive", "Post"
 
 CKorView::CKorView()
 {
+    // The message map: each part of the view brings its own table.
+    AddHandlers(PlayLoopHandlers());
+    AddHandlers(PlayoffHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
     m_nBackgroundHeight = m_bmpBackground.GetSize().cy;
