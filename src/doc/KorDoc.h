@@ -135,6 +135,10 @@ public:
     // name); -1 for an empty slot or a player no longer in the league. Bookings of a game go
     // through this, so a roster change during the game never credits someone else.
     int LeagueIndexOfGameSlot(int slot) const;
+    // At the final buzzer, before the game is booked: each game line's roster place becomes the
+    // place its player holds in his team now (0 when he left it), so a trade or signing during
+    // the game never books his line or his injury to whoever took his old place.
+    void UpdateGameRosterPlaces();
 
     // --- Next-game search ---
     // The next unplayed game of the game type from the document's season grid.

@@ -381,17 +381,16 @@ int CKorDoc::LeagueIndexOfGameSlot(int slot) const
         return -1;
     const CGameEngine& game = *m_pGameEngine;
     const CPlayer& who = game.m_pPlayers[slot];
-    const int place = game.m_pLines[slot].rosterSlot;
-    if (who.fullName.empty() || place < 1 || place > kRosterPlaces)
+    if (who.fullName.empty())
         return -1;
     const CPlayer* league = m_League.players.get();
     auto same = [&](int index) {
         return league[index].id == who.id && league[index].fullName == who.fullName;
     };
     const int team = slot <= 15 ? game.m_nVisitorTeam : game.m_nHomeTeam;
-    const int expected = team * kRosterPlaces + place;
-    if (same(expected))
-        return expected;
+    const int place = game.m_pLines[slot].rosterSlot;
+    if (place >= 1 && place <= kRosterPlaces && same(team * kRosterPlaces + place))
+        return team * kRosterPlaces + place;
     for (int k = 1; k <= kRosterPlaces; ++k)
         if (same(team * kRosterPlaces + k))
             return team * kRosterPlaces + k;
@@ -400,4 +399,20 @@ int CKorDoc::LeagueIndexOfGameSlot(int slot) const
         if (same(index))
             return index;
     return -1;
+}
+
+void CKorDoc::UpdateGameRosterPlaces()
+{
+    if (!m_pGameEngine)
+        return;
+    CGameEngine& game = *m_pGameEngine;
+    for (int slot = 1; slot <= 30; ++slot) {
+        if (game.m_pPlayers[slot].fullName.empty())
+            continue;  // no player, or a side's totals
+        const int team = slot <= 15 ? game.m_nVisitorTeam : game.m_nHomeTeam;
+        const int index = LeagueIndexOfGameSlot(slot);
+        const int place = index - team * kRosterPlaces;
+        // A player who left his team has no place in it: his line is credited to nobody else.
+        game.m_pLines[slot].rosterSlot = index > 0 && place >= 1 && place <= kRosterPlaces ? place : 0;
+    }
 }

@@ -41,6 +41,7 @@ ScheduleState ReadScheduleState(const std::string& path)
 void CKorView::StartNextGame()
 {
     CKorDoc& doc = *GetDocument();
+    RepaintTextBox();
     doc.m_bRefreshLineups = true;
     for (CIconButton* button : {m_pTimeOutButton, m_pSubstituteButton, m_pDefenseButton})
         if (button)
@@ -85,6 +86,7 @@ void CKorView::StartNextGame()
         m_strScreenText = CFileStream::LengthOf(schedulePath) > kPlayoffSection
                               ? "The Playoff matchups have been set.\nPlayoff games are now ready to begin."
                               : "The regular season has ended.\nClick the Start Playoffs Button";
+        RepaintTextBox();
         PostSetUpStep();
         return;
     }
@@ -119,6 +121,7 @@ void CKorView::StartNextGame()
             m_strScreenText = "The playoffs have ended.\n"
                               "Click Reset Schedule from the league schedule\nto replay the current season.\n" +
                               second;
+            RepaintTextBox();
         } else {
             code = standings->m_gameCode[doc.m_nMonth][doc.m_nDay][doc.m_nGameSlot];
         }
@@ -141,6 +144,7 @@ void CKorView::StartNextGame()
         } else {
             doc.m_nAutoPlay = 0;
             doc.m_bAutoPlayRequested = false;
+            RepaintTextBox();
         }
         standings.reset();
         if (!doc.m_strGameController[doc.m_nMonth][doc.m_nDay][doc.m_nGameSlot].empty())
@@ -235,7 +239,9 @@ void CKorView::SetStartingLineups()
             if (doc.m_nOnCourt[side][p] == 0)
                 doc.m_nOnCourt[side][p] = doc.PlannedStarter(side, p);
             doc.m_nOnCourtPosition[side][p] = p;
-            // The starter's place in the league, found again by who he is.
+            // The starter's place in the league, found again by who he is (and once more at the
+            // buzzer, from his engine slot).
+            m_nStarterSlots[side][p] = doc.m_nOnCourt[side][p];
             const int index = doc.LeagueIndexOfGameSlot(doc.m_nOnCourt[side][p]);
             doc.m_nStarters[side - 1][p - 1] = index > 0 ? index : 0;
         }

@@ -241,6 +241,13 @@ void CKorView::PlayPossession()
         return;
     }
     if (game.GetClock() == 300 && game.GetPeriod() > 4 && m_nScore[1] != m_nScore[2]) {
+        // The bookings go to the players who played, wherever the rosters put them meanwhile.
+        doc.UpdateGameRosterPlaces();
+        for (int side = 1; side <= 2; ++side)
+            for (int p = 1; p <= 5; ++p) {
+                const int index = doc.LeagueIndexOfGameSlot(m_nStarterSlots[side][p]);
+                doc.m_nStarters[side - 1][p - 1] = index > 0 ? index : 0;
+            }
         EndGame();
     } else if (game.GetClock() == 300 && game.GetPeriod() == 5) {
         // Regulation ended level: the fourth quarter's points are known now.

@@ -127,6 +127,7 @@ public:
     // The game screen's inputs: the shot list row (as a choice) and the selected matchup row.
     int m_nShotChoice = 6;
     int m_nSelectedRow = 0;
+    int m_nStarterSlots[3][6] = {};  // engine slots of the starters (m_nStarters by who they are)
 
     // --- Computer coaching ---
     // The computer's bench coach, at every dead ball that allows changes: rebuilds the five on
