@@ -108,26 +108,38 @@ void CKorView::OnPlay()
 void CKorView::RunPlayLoop()
 {
     CKorDoc* doc = GetDocument();
-    bool gone = false;
-    m_loopLifeline.pGone = &gone;
-    const bool hadWindow = HasWindow();
-    ++m_nLoopDepth;
-    do {
-        m_bPlayAgain = false;
-        RunLoopPass();
-        // Menus, keys and the Auto Play button stay live between steps.
-        fw::PumpMessages();
-        if (gone)
-            return;  // the view was destroyed meanwhile: nothing of it may be touched
-        if (hadWindow && !HasWindow()) {
-            // The main window was closed (the league was saved on the way): stop here.
-            --m_nLoopDepth;
-            m_loopLifeline.pGone = nullptr;
-            return;
+    // Marks the loop as running and unmarks it however the loop ends (an error included), except
+    // when the view itself went away: then nothing of it may be touched.
+    struct LoopScope {
+        CKorView& view;
+        bool gone = false;
+        explicit LoopScope(CKorView& v) : view(v)
+        {
+            view.m_loopLifeline.pGone = &gone;
+            ++view.m_nLoopDepth;
         }
-    } while (doc->m_nAutoPlay == 1 || m_bPlayAgain);
-    --m_nLoopDepth;
-    m_loopLifeline.pGone = nullptr;
+        ~LoopScope()
+        {
+            if (gone)
+                return;
+            --view.m_nLoopDepth;
+            view.m_loopLifeline.pGone = nullptr;
+        }
+    };
+    const bool hadWindow = HasWindow();
+    {
+        LoopScope scope(*this);
+        do {
+            m_bPlayAgain = false;
+            RunLoopPass();
+            // Menus, keys and the Auto Play button stay live between steps.
+            fw::PumpMessages();
+            if (scope.gone)
+                return;  // the view was destroyed meanwhile
+            if (hadWindow && !HasWindow())
+                return;  // the main window was closed (the league was saved on the way)
+        } while (doc->m_nAutoPlay == 1 || m_bPlayAgain);
+    }
     AnnounceAfterLoop();
 }
 
