@@ -16,6 +16,7 @@ CKorDoc::CKorDoc()
       m_pDraftPicks(new CDraftPicks[33]),
       m_pTeams(new CTeam[201])
 {
+    AddHandlers(PlayoffResultsHandlers());
     m_pGameEngine = new CGameEngine();
     m_pAnnouncer = new CAnnouncer();
 }

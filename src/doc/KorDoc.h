@@ -157,8 +157,18 @@ public:
     void RefreshHomeForGame();
 
     // --- Playoffs and the season summary ---
+    // The season summary of a season whose playoffs were played: every team's season into the
+    // history file (.his) and into its staff records (.fro), the staff records here refreshed to
+    // match. False, and nothing written, while the schedule holds no playoff section.
+    bool WriteSeasonSummary();
 
     // --- Menu commands ---
+    // Season/Playoff Results (Ctrl+F8): the Playoff Results dialog; auto play is off afterwards.
+    void OnPlayoffResults();
+    // Enabled while the schedule file is at least 72,000 bytes long.
+    void OnUpdatePlayoffResults(fw::CmdUI& ui);
+    // The two above in the document's message map; the construction adds it.
+    static const fw::HandlerTable& PlayoffResultsHandlers();
 
     // ---- Members (construction values as commented) -------------------------------------
     fw::Wnd* m_pPlayButton = nullptr;

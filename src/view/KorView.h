@@ -203,6 +203,19 @@ private:
 public:
 
     // --- Playoffs ---
+    // Start Playoffs button (id 135): ranks the league, writes round 1 of the playoff section of
+    // the schedule and makes its first game the next one.
+    void OnStartPlayoffs();
+    // Start Playoffs in the view's message map; the construction adds it.
+    static const fw::HandlerTable& PlayoffHandlers();
+    // While set, the Schedule command opens on its playoff page (Start Playoffs shows the matchups).
+    bool m_bStartPlayoffsMode = false;
+    // The final buzzer of a playoff game: the result and the series wins into the playoff section.
+    // False when it could not be stored (the user was told, auto play is off).
+    bool EndPlayoffGame();
+    // The end of the playoff part of a set-up step: a completed round shows the Playoff Results;
+    // playoffs that are over stop auto play, and say so when a series was left undecided.
+    void FinishPlayoffSetUp(bool roundCompleted, bool playoffsOver);
 
     // --- View commands ---
 };
