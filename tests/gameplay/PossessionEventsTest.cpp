@@ -30,6 +30,41 @@ TEST_F(PossessionEventsTest, TheFirstStepOfAGameIsTheOpeningTapAlone)
         }
 }
 
+// One of the fast-break sentences of the side on the run.
+bool TellsAFastBreak(const std::string& text, const std::string& team)
+{
+    for (const char* words : {" out on the run.", " out on the break.", " with a fast break chance.", " lanes.",
+                              " pushing the ball upcourt.", " looking to run.", " running the floor.",
+                              " in transition."})
+        if (text.find(team + words) != std::string::npos)
+            return true;
+    return text.find("Fast break for the " + team + " offense.") != std::string::npos ||
+           text.find(" on the fastbreak.") != std::string::npos;
+}
+
+TEST_F(PossessionEventsTest, AFastBreakAfterAStealOrADefensiveRebound)
+{
+    // The coin, then the runner's slot and the test against his transition offence.
+    const std::string team = View().m_nBallSide == 1 ? Doc().m_strVisitorTeam : Doc().m_strHomeTeam;
+    View().m_bFastBreak = true;
+    {
+        PrefixRandom draws({0, 0, 0});
+        View().PlayPossession();
+    }
+    EXPECT_TRUE(TellsAFastBreak(View().m_strScreenText, team)) << View().m_strScreenText;
+
+    // Not after a time-out in the dead ball: the chance waits for the next step.
+    StartGame(7);
+    View().m_bFastBreak = true;
+    Game().m_bTimeoutCalled = true;
+    {
+        PrefixRandom draws({0, 0, 0});
+        View().PlayPossession();
+    }
+    EXPECT_FALSE(TellsAFastBreak(View().m_strScreenText, team)) << View().m_strScreenText;
+    EXPECT_FALSE(Game().m_bTimeoutCalled);  // cleared at the end of every step
+}
+
 TEST_F(PossessionEventsTest, AMadeTwoIsBookedScoredAndTheBallChangesHands)
 {
     int andOnes = 0;
