@@ -973,6 +973,10 @@ void QtPeer::Build()
         m_model = new ListModel(this);
         v->setModel(m_model);
         v->header()->setSectionsClickable(!(style & kNoSortHeader));
+        // Columns laid out to the control's width would otherwise overflow by the frame and
+        // show a needless horizontal bar.
+        if (!(style & kHScroll))
+            v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QObject::connect(v->header(), &QHeaderView::sectionClicked, v, [this](int column) {
             m_owner->NotifyParent(ColumnClick, -1, column);
         });
