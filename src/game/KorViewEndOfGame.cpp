@@ -87,8 +87,10 @@ void CKorView::EndGame()
         }
         doc->m_nResults[m][d][s] = result;
     }
-    // LEFT OUT until the playoff side is in: a playoff result goes to the playoff section only
-    // (CKorView::EndPlayoffGame); when it cannot be stored nothing of the game is booked.
+    // A playoff result goes to the playoff section only; when it cannot be stored (the player
+    // was told, auto play stopped) nothing of the game is booked, as for a league game.
+    if (type == kPlayoffs && !EndPlayoffGame())
+        return;
 
     try {
         UpdateRecords(*doc, *game);

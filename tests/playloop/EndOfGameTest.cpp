@@ -100,19 +100,22 @@ TEST(EndOfGame, MissingScheduleStopsAutoPlayWithAMessageAndBooksNothing)
     EXPECT_TRUE(f.IsBlank(".rec"));
 }
 
-TEST(EndOfGame, PlayoffGameBooksOnlyPlayoffFiguresAndLeavesTheSeasonGrid)
+TEST(EndOfGame, PlayoffGameWhoseResultCannotBeStoredBooksNothing)
 {
+    // No playoff section in the schedule file: the playoff result has nowhere to go.
     GameDayFixture f;
+    ScriptedPrompt prompt;
     f.doc->m_nGameType = 4;
     f.doc->m_nMonth = 12;
     f.doc->m_nDay = 0;
     f.doc->m_nGameSlot = 2;
+    f.doc->m_nAutoPlay = 1;
     const std::string schedule = ReadWholeFile(f.Path(".sch"));
-    f.view->EndGame();
+    EXPECT_NO_THROW(f.view->EndGame());
     EXPECT_EQ(ReadWholeFile(f.Path(".sch")), schedule);
-    EXPECT_TRUE(f.IsBlank(".rec", 0, 33000));
-    EXPECT_FALSE(f.IsBlank(".rec", 33000));
-    const CPlayer& p = f.League(GameDayFixture::kHome, 2);
-    EXPECT_EQ(p.playoff.games, 1);
-    EXPECT_EQ(p.season.games, 0);
+    EXPECT_EQ(f.doc->m_nAutoPlay, 0);
+    EXPECT_EQ(prompt.texts.size(), 1u);
+    EXPECT_TRUE(f.IsBlank(".rec"));
+    EXPECT_EQ(f.League(GameDayFixture::kHome, 2).playoff.games, 0);
+    EXPECT_EQ(f.League(GameDayFixture::kHome, 2).season.games, 0);
 }
