@@ -136,10 +136,12 @@ void CKorView::AddGameToSeasonStats()
         const int ownTotals = side == 1 ? 15 : 30;
         const int otherTotals = side == 1 ? 30 : 15;
         for (int j = 0; j < 13; ++j) {
-            const CPlayerGameLine& line = lines[first + j];
-            if (line.rosterSlot < 1 || line.rosterSlot > 15)
+            // Booked to the player who played, wherever he is now (a trade or release during
+            // the game moves him).
+            const int index = doc->LeagueIndexOfGameSlot(first + j);
+            if (index < 1)
                 continue;  // no player on this line
-            book(players[g * 15 + line.rosterSlot], line);
+            book(players[index], lines[first + j]);
         }
         CPlayer& totals = players[kTeamTotalsSlot + g];
         totals.SetName(doc->m_strTeamNames[g]);

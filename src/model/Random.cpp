@@ -1,6 +1,6 @@
 #include "model/Random.h"
 
-#include <ctime>
+#include <chrono>
 
 namespace {
 unsigned g_state = 1;
@@ -9,7 +9,13 @@ IRandomSource* g_source = nullptr;
 
 void SeedRandom(unsigned seed) { g_state = seed; }
 
-void SeedRandomFromClock() { SeedRandom(static_cast<unsigned>(std::time(nullptr))); }
+void SeedRandomFromClock()
+{
+    // A finer clock than whole seconds: auto play builds many engines a second, and each would
+    // otherwise replay the same sequence.
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    SeedRandom(static_cast<unsigned>(ticks ^ (ticks >> 32)));
+}
 
 void SetRandomSource(IRandomSource* source) { g_source = source; }
 

@@ -1,3 +1,4 @@
+#include <array>
 // The engine's state: construction, clock, periods, pace, foul trouble and defensive matchups.
 #include "GameEngineFixture.h"
 
@@ -84,18 +85,19 @@ TEST(GameEngineLifetime, EachNewEngineStartsFromDefaultRecords)
 
 TEST(GameEngineSeeding, ConstructionSeedsTheGeneratorFromTheClock)
 {
-    // The first draw after construction is the first draw of a generator seeded with the
-    // current time in seconds (either side of a second boundary).
-    const auto firstDrawAfterSeed = [](unsigned seed) {
-        SeedRandom(seed);
-        return NextRandom();
-    };
-    const unsigned before = static_cast<unsigned>(std::time(nullptr));
+    // Construction reseeds: the draws after it are not those of the seed set before, and two
+    // engines built within the same second do not replay one sequence.
+    const auto threeDraws = [] { return std::array<int, 3>{NextRandom(), NextRandom(), NextRandom()}; };
+    SeedRandom(12345);
+    const auto fromSeed = threeDraws();
     SeedRandom(12345);
     CGameEngine engine;
-    const int drawn = NextRandom();
-    const unsigned after = static_cast<unsigned>(std::time(nullptr));
-    EXPECT_TRUE(drawn == firstDrawAfterSeed(before) || drawn == firstDrawAfterSeed(after));
+    const auto first = threeDraws();
+    EXPECT_NE(first, fromSeed);
+    {
+        CGameEngine second;
+        EXPECT_NE(threeDraws(), first);
+    }
 
     // Seeding after construction replays the same draws.
     SeedRandom(77);

@@ -59,10 +59,11 @@ TEST(GameBooking, LinesAndStartsFollowThePlayersThroughARosterChange)
         EXPECT_EQ(now.season.games - was.season.games, line.seconds != 0 ? 1 : 0) << slot;
         EXPECT_EQ(now.gamesStarted - was.gamesStarted, 1) << slot;
     }
-    // The released player's line is booked to nobody: not to his old place's new occupant.
+    // The released player's line follows him to the free agents, never to his old place.
     const CPlayer& gone = doc.m_League.players[490];
     EXPECT_EQ(gone.id, released);
-    EXPECT_EQ(gone.season.twosAttempted, before[released].season.twosAttempted);
+    EXPECT_EQ(gone.season.twosAttempted - before[released].season.twosAttempted, game.m_pLines[4].twosAttempted);
+    EXPECT_EQ(gone.season.fouls - before[released].season.fouls, game.m_pLines[4].fouls);
     EXPECT_EQ(f.Player(0, 4).season.games, 0);
     // His start is found where he is now.
     EXPECT_EQ(doc.m_nStarters[0][3], 490);
