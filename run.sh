@@ -5,7 +5,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here"
 ./scripts/deps.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOR_TESTS=OFF -DKOR_BENCH=OFF >/dev/null
-cmake --build build-release -j "$(nproc)"
+cmake --build build-release --target corvane -j "$(nproc)"
 
 data="${XDG_DATA_HOME:-$HOME/.local/share}/corvane"
 mkdir -p "$data"
@@ -23,4 +23,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exit 1
 fi
 cd "$data"
-exec "$here/build-release/corvane" "$@"
+exec "$here/build-release/src/corvane" "$@"
