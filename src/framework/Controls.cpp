@@ -198,6 +198,26 @@ int ListItems::Insert(int index, const std::string& text, bool sorted)
     return index;
 }
 
+int ListItems::Insert(int index, const std::string& text, bool sorted, int& curSel)
+{
+    const int i = Insert(index, text, sorted);
+    if (curSel >= i)
+        ++curSel;
+    return i;
+}
+
+bool ListItems::Erase(int index, int& curSel)
+{
+    if (index < 0 || index >= int(items.size()))
+        return false;
+    items.erase(items.begin() + index);
+    if (curSel == index)
+        curSel = -1;
+    else if (curSel > index)
+        --curSel;
+    return true;
+}
+
 int ListItems::FindPrefix(int start, const std::string& prefix) const
 {
     const int n = int(items.size());
@@ -229,31 +249,22 @@ bool ListBox::Create(uint32_t style, const Rect& rect, Wnd* parent, int id)
 
 int ListBox::AddString(const std::string& text)
 {
-    const int i = m_list.Insert(-1, text, (GetStyle() & kSort) != 0);
-    if (m_nCurSel >= i)
-        ++m_nCurSel;
+    const int i = m_list.Insert(-1, text, (GetStyle() & kSort) != 0, m_nCurSel);
     PushToPeer(AItemInserted, i);
     return i;
 }
 
 int ListBox::InsertString(int index, const std::string& text)
 {
-    const int i = m_list.Insert(index, text, false);
-    if (m_nCurSel >= i)
-        ++m_nCurSel;
+    const int i = m_list.Insert(index, text, false, m_nCurSel);
     PushToPeer(AItemInserted, i);
     return i;
 }
 
 int ListBox::DeleteString(int index)
 {
-    if (index < 0 || index >= GetCount())
+    if (!m_list.Erase(index, m_nCurSel))
         return LB_ERR;
-    m_list.items.erase(m_list.items.begin() + index);
-    if (m_nCurSel == index)
-        m_nCurSel = -1;
-    else if (m_nCurSel > index)
-        --m_nCurSel;
     PushToPeer(AItemRemoved, index);
     return GetCount();
 }
@@ -426,31 +437,22 @@ bool ComboBox::Create(uint32_t style, const Rect& rect, Wnd* parent, int id)
 
 int ComboBox::AddString(const std::string& text)
 {
-    const int i = m_list.Insert(-1, text, (GetStyle() & kSort) != 0);
-    if (m_nCurSel >= i)
-        ++m_nCurSel;
+    const int i = m_list.Insert(-1, text, (GetStyle() & kSort) != 0, m_nCurSel);
     PushToPeer(AItemInserted, i);
     return i;
 }
 
 int ComboBox::InsertString(int index, const std::string& text)
 {
-    const int i = m_list.Insert(index, text, false);
-    if (m_nCurSel >= i)
-        ++m_nCurSel;
+    const int i = m_list.Insert(index, text, false, m_nCurSel);
     PushToPeer(AItemInserted, i);
     return i;
 }
 
 int ComboBox::DeleteString(int index)
 {
-    if (index < 0 || index >= GetCount())
+    if (!m_list.Erase(index, m_nCurSel))
         return CB_ERR;
-    m_list.items.erase(m_list.items.begin() + index);
-    if (m_nCurSel == index)
-        m_nCurSel = -1;
-    else if (m_nCurSel > index)
-        --m_nCurSel;
     PushToPeer(AItemRemoved, index);
     return GetCount();
 }

@@ -101,6 +101,10 @@ struct ListItems {
     };
     std::vector<Item> items;
     int Insert(int index, const std::string& text, bool sorted);
+    // The same, keeping a current-selection index on its item.
+    int Insert(int index, const std::string& text, bool sorted, int& curSel);
+    // Removes item `index` (false when there is none), keeping `curSel` on its item or -1.
+    bool Erase(int index, int& curSel);
     int FindPrefix(int start, const std::string& prefix) const;  // case-insensitive, wraps
     int FindExact(int start, const std::string& text) const;     // case-insensitive, wraps
 };
