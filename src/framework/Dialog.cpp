@@ -660,7 +660,7 @@ bool Dialog::OnKeyDown(int key, int modifiers)
 FontSpec Dialog::EffectiveFont() const
 {
     if (const Font* f = GetFont(); f && f->IsCreated())
-        return f->Spec();
+        return f->Description();
     // Points on a 96-dpi screen, as a character height.
     return FontSpec{m_tmpl.font.face, -((m_tmpl.font.points * 96 + 36) / 72), 400};
 }

@@ -25,7 +25,7 @@ Rect Rect::Union(const Rect& o) const
 
 bool Font::Create(const std::string& face, int height, int weight, int pitchAndFamily)
 {
-    m_spec = FontSpec{face, height, weight, false, false, pitchAndFamily};
+    m_desc = FontSpec{face, height, weight, false, false, pitchAndFamily};
     m_bCreated = true;
     return true;
 }
@@ -33,7 +33,7 @@ bool Font::Create(const std::string& face, int height, int weight, int pitchAndF
 bool Font::CreatePointFont(int tenthsOfPoint, const std::string& face)
 {
     // Screen fonts are 96 pixels to the inch; a negative height is the character height.
-    m_spec = FontSpec{face, -((tenthsOfPoint * 96 + 360) / 720), 0};
+    m_desc = FontSpec{face, -((tenthsOfPoint * 96 + 360) / 720), 0};
     m_bCreated = true;
     return true;
 }

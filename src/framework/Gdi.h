@@ -24,17 +24,17 @@ struct FontSpec {
 class Font {
 public:
     Font() = default;
-    explicit Font(FontSpec spec) : m_spec(std::move(spec)), m_bCreated(true) {}
+    explicit Font(FontSpec desc) : m_desc(std::move(desc)), m_bCreated(true) {}
     // The program's usual call: face, height, weight.
     bool Create(const std::string& face, int height, int weight, int pitchAndFamily = 0);
     // A font of `tenthsOfPoint` (80 = 8 points) on the screen.
     bool CreatePointFont(int tenthsOfPoint, const std::string& face);
     void DeleteObject() { m_bCreated = false; }
     bool IsCreated() const { return m_bCreated; }
-    const FontSpec& Spec() const { return m_spec; }
+    const FontSpec& Description() const { return m_desc; }
 
 private:
-    FontSpec m_spec;
+    FontSpec m_desc;
     bool m_bCreated = false;
 };
 

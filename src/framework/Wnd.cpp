@@ -210,7 +210,7 @@ void Wnd::SetFont(const Font* font, bool)
 FontSpec Wnd::EffectiveFont() const
 {
     if (m_pFont && m_pFont->IsCreated())
-        return m_pFont->Spec();
+        return m_pFont->Description();
     if (m_pParent)
         return m_pParent->EffectiveFont();
     return FontSpec{"Arial", -11, 400};

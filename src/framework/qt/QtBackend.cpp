@@ -93,28 +93,28 @@ std::string FromQ(const QString& s)
     return std::string(b.constData(), size_t(b.size()));
 }
 
-QFont ToQFont(const FontSpec& spec)
+QFont ToQFont(const FontSpec& desc)
 {
-    QFont f(ToQ(spec.face.empty() ? std::string("Arial") : spec.face));
-    int h = spec.height == 0 ? -11 : spec.height;
+    QFont f(ToQ(desc.face.empty() ? std::string("Arial") : desc.face));
+    int h = desc.height == 0 ? -11 : desc.height;
     if (h < 0) {
         f.setPixelSize(std::max(1, -h));
     } else {
         // A cell height: scale the character height so that ascent + descent is h.
         static std::map<std::string, double> ratio;
-        auto it = ratio.find(spec.face);
+        auto it = ratio.find(desc.face);
         if (it == ratio.end()) {
-            QFont probe(ToQ(spec.face));
+            QFont probe(ToQ(desc.face));
             probe.setPixelSize(100);
             QFontMetrics fm(probe);
-            it = ratio.emplace(spec.face, (fm.ascent() + fm.descent()) / 100.0).first;
+            it = ratio.emplace(desc.face, (fm.ascent() + fm.descent()) / 100.0).first;
         }
         f.setPixelSize(std::max(1, int(std::lround(h / std::max(0.5, it->second)))));
     }
-    int w = spec.weight <= 0 ? 400 : std::min(spec.weight, 1000);
+    int w = desc.weight <= 0 ? 400 : std::min(desc.weight, 1000);
     f.setWeight(QFont::Weight(w));
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
+    f.setItalic(desc.italic);
+    f.setUnderline(desc.underline);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }

@@ -24,7 +24,7 @@ inline QRect ToQ(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Heigh
 inline Rect FromQ(const QRect& r) { return Rect{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()}; }
 
 // A font description as a toolkit font (heights in pixels: positive = cell, negative = character).
-QFont ToQFont(const FontSpec& spec);
+QFont ToQFont(const FontSpec& desc);
 // The font of a dialog template: face and points on a 96-dpi screen.
 QFont DialogQFont(const std::string& face, int points);
 

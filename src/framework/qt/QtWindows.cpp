@@ -1299,7 +1299,7 @@ void QtPeer::Update(int aspect, int index)
         if (kind == WndKind::PropertySheet && m_tabs) {
             auto* sheet = static_cast<PropertySheet*>(&o);
             if (sheet->TabFont())
-                m_tabs->setFont(ToQFont(sheet->TabFont()->Spec()));
+                m_tabs->setFont(ToQFont(sheet->TabFont()->Description()));
         } else {
             ApplyFont();
         }
@@ -1591,7 +1591,7 @@ void QtPeer::ApplyFont()
     if (!m_w)
         return;
     if (const Font* f = m_owner->GetFont(); f && f->IsCreated()) {
-        QFont qf = ToQFont(f->Spec());
+        QFont qf = ToQFont(f->Description());
         m_w->setFont(qf);
         if (m_view)
             m_view->header()->setFont(qf);
