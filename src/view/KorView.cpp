@@ -272,6 +272,11 @@ void CKorView::OnDraw(fw::DC& dc)
             app->m_pMainWnd->SetWindowText("CORVANE BASKETBALL - " + doc->GetLeagueName());
         doc->m_bFirstRun = false;
     }
+    // Between games the text box tells how to run the league and which game is next.
+    if (doc && !doc->m_bStageTextShown && doc->m_bTeamsLocked == 0) {
+        m_strScreenText = doc->UpdateStageText();
+        doc->m_bStageTextShown = true;
+    }
 
     const fw::Rect client = GetClientRect();
     if (m_bmpBackground.IsLoaded())
