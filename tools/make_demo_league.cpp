@@ -6,7 +6,7 @@
 //
 // The generator is seeded with a fixed value, so the files come out the same on every run as
 // long as the program's own generators (names, ratings, franchises) stay the same.
-#include "draft/ProspectGeneration.h"
+#include "draft/DraftClass.h"
 #include "files/LeagueFile.h"
 #include "model/Random.h"
 #include "model/Rounding.h"

@@ -1,4 +1,4 @@
-#include "draft/ProspectGeneration.h"
+#include "draft/DraftClass.h"
 
 #include "files/FileSpan.h"
 #include "files/LeagueFile.h"

@@ -1,4 +1,4 @@
-#include "draft/ProspectGeneration.h"
+#include "draft/DraftClass.h"
 #include "files/LeagueFile.h"
 #include "model/Random.h"
 #include "platform/Fields.h"
@@ -15,14 +15,14 @@ namespace {
 
 const char* const kPositions[5] = {"PG", "SG", "SF", "PF", " C"};
 
-class ProspectGenerationTest : public ::testing::Test {
+class DraftClassTest : public ::testing::Test {
 protected:
     TempDir dir;
     std::unique_ptr<CLeagueFile> lf = std::make_unique<CLeagueFile>();
     std::string kie = dir.File("demo.kie");
     std::string roo = dir.File("demo.roo");
 
-    ProspectGenerationTest()
+    DraftClassTest()
     {
         WriteWholeFile(dir.File("fnames.txt"), "Aron\r\nBela\r\n\r\nCsaba\r\nDario\r\n");
         WriteWholeFile(dir.File("lnames.txt"), "Venn\nKoll\nAron\nLongsurnameoftwenty\n");
@@ -69,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(ProspectGenerationTest, PlayerValueOfAPerGameLine)
+TEST_F(DraftClassTest, PlayerValueOfAPerGameLine)
 {
     const struct { int flag; double minutes; double line[12]; double value; } cases[] = {
         {1, 48, {1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0.5},
@@ -85,7 +85,7 @@ TEST_F(ProspectGenerationTest, PlayerValueOfAPerGameLine)
     }
 }
 
-TEST_F(ProspectGenerationTest, PickOfPositionFindsOnlyExactPositionTexts)
+TEST_F(DraftClassTest, PickOfPositionFindsOnlyExactPositionTexts)
 {
     auto pool = std::make_unique<CPlayer[]>(301);
     for (int i = 1; i <= 300; ++i)
@@ -99,7 +99,7 @@ TEST_F(ProspectGenerationTest, PickOfPositionFindsOnlyExactPositionTexts)
     EXPECT_EQ(lf->PickPlayerOfPosition(1, 0, pool.get()), 0);
 }
 
-TEST_F(ProspectGenerationTest, GeneratedClassIsValidAndRoundTrips)
+TEST_F(DraftClassTest, GeneratedClassIsValidAndRoundTrips)
 {
     const std::string before = NewFile(kie);
     SeedRandom(1234);
@@ -222,7 +222,7 @@ TEST_F(ProspectGenerationTest, GeneratedClassIsValidAndRoundTrips)
     EXPECT_EQ(copy[19501], '1');
 }
 
-TEST_F(ProspectGenerationTest, ModelsWithoutThreesGiveProspectsWithoutThrees)
+TEST_F(DraftClassTest, ModelsWithoutThreesGiveProspectsWithoutThrees)
 {
     FillLeague(lf->m_League, false);
     NewFile(kie);
@@ -235,7 +235,7 @@ TEST_F(ProspectGenerationTest, ModelsWithoutThreesGiveProspectsWithoutThrees)
     }
 }
 
-TEST_F(ProspectGenerationTest, LeaguesThatCannotModelAClassEndInAnError)
+TEST_F(DraftClassTest, LeaguesThatCannotModelAClassEndInAnError)
 {
     const struct { const char* what; void (*spoil)(CLeagueFile&); } cases[] = {
         {"no players", [](CLeagueFile& f) {
@@ -278,7 +278,7 @@ TEST_F(ProspectGenerationTest, LeaguesThatCannotModelAClassEndInAnError)
     }
 }
 
-TEST_F(ProspectGenerationTest, NameListsFillEntriesOneToAThousand)
+TEST_F(DraftClassTest, NameListsFillEntriesOneToAThousand)
 {
     EXPECT_EQ(lf->m_strFirstNames[0], "");
     EXPECT_EQ(lf->m_strFirstNames[1], "Aron");

@@ -9,7 +9,7 @@
 
 namespace {
 
-class ProspectFileTest : public ::testing::Test {
+class DraftPoolFileTest : public ::testing::Test {
 protected:
     TempDir dir;
     std::unique_ptr<CLeagueFile> lf = std::make_unique<CLeagueFile>();
@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(ProspectFileTest, RecordFieldsAreReadIntoTheirEntry)
+TEST_F(DraftPoolFileTest, RecordFieldsAreReadIntoTheirEntry)
 {
     PutProspect(0, "Dario Venn", " C", 10, 480);
     PutProspect(95, "Last One", "PG", 10, 480);
@@ -90,7 +90,7 @@ TEST_F(ProspectFileTest, RecordFieldsAreReadIntoTheirEntry)
     EXPECT_EQ(lf->m_pProspects[96].position, "PG");
 }
 
-TEST_F(ProspectFileTest, MinutesAndGamesNormalisations)
+TEST_F(DraftPoolFileTest, MinutesAndGamesNormalisations)
 {
     struct Case { int games; int minutes; int expectedMinutes; bool valued; };
     const Case cases[] = {{10, 0, 1, true}, {10, 480, 480, true}, {0, 480, 480, false}, {0, 0, 1, false}};
@@ -110,7 +110,7 @@ TEST_F(ProspectFileTest, MinutesAndGamesNormalisations)
     }
 }
 
-TEST_F(ProspectFileTest, BlankRecordsReplaceEveryEntryButTheFirst)
+TEST_F(DraftPoolFileTest, BlankRecordsReplaceEveryEntryButTheFirst)
 {
     WriteWholeFile(kie, bytes);
     lf->m_pProspects[0].SetName("Untouched");
@@ -127,7 +127,7 @@ TEST_F(ProspectFileTest, BlankRecordsReplaceEveryEntryButTheFirst)
     EXPECT_EQ(p.valuePerGame, 0);
 }
 
-TEST_F(ProspectFileTest, MissingFileRaises)
+TEST_F(DraftPoolFileTest, MissingFileRaises)
 {
     EXPECT_THROW(lf->ReadProspectPool(dir.File("none.kie")), CFileException);
 }
