@@ -24,19 +24,6 @@ constexpr int kPickMissesPerPlayer = 64;
 const char* const kPositionText[6] = {"", "PG", "SG", "SF", "PF", " C"};
 const char* const kNameLists = "fnames.txt and lnames.txt";
 
-// The whole part toward zero; a figure beyond the range of an int (none should come) is held
-// at its end rather than left undefined.
-int Whole(double x)
-{
-    if (!(x == x))
-        return 0;
-    if (x >= std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    if (x <= std::numeric_limits<int>::min())
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(x);
-}
-
 // made / attempted, 0 without attempts.
 double Pct(double made, double attempted) { return attempted > 0 ? made / attempted : 0; }
 
@@ -149,7 +136,7 @@ void CLeagueFile::WriteProspectPool(const std::string& path, bool generate)
         int perPosition[6] = {};
         for (int i = 1; i <= kTemplateSlots; ++i) {
             const CPlayer& p = m_League.players[i];
-            if (p.fullName.empty() || p.games < Whole(G * 0.25) || !(p.minutes > 8 * G))
+            if (p.fullName.empty() || p.games < WholePart(G * 0.25) || !(p.minutes > 8 * G))
                 continue;
             pool[++n] = p;
             ++perPosition[CLeagueData::PositionBucket(p.position)];
@@ -176,7 +163,7 @@ void CLeagueFile::WriteProspectPool(const std::string& path, bool generate)
             const double B = (RandomReal(y) + 1 - y) * 0.99;
             const double B2 = 1 - (1 - B) * 0.5;
 
-            const int g = Whole(static_cast<double>(T[0]->games) / G * 82);
+            const int g = WholePart(static_cast<double>(T[0]->games) / G * 82);
             // A model with too few games for one of 82 still gives his minutes a game.
             const double m0 = static_cast<double>(T[0]->minutes) / (g > 0 ? g : 1);
 
@@ -237,20 +224,20 @@ void CLeagueFile::WriteProspectPool(const std::string& path, bool generate)
             }
 
             prospect.games = g;
-            prospect.minutes = Whole(g * mpg);
-            prospect.fieldGoalsMade = Whole(g * (l.twoM + l.threeM));
-            prospect.fieldGoalsAttempted = Whole(g * (l.twoA + l.threeA));
-            prospect.freeThrowsMade = Whole(g * l.ftM);
-            prospect.freeThrowsAttempted = Whole(g * l.ftA);
-            prospect.threesMade = Whole(g * l.threeM);
-            prospect.threesAttempted = Whole(g * l.threeA);
-            prospect.offensiveRebounds = Whole(g * l.orb);
-            prospect.rebounds = Whole(g * (l.orb + l.drb));
-            prospect.assists = Whole(g * l.ast);
-            prospect.steals = Whole(g * l.stl);
-            prospect.turnovers = Whole(g * l.to);
-            prospect.blocks = l.blk == 0 ? (RandomReal(1.0) < 0.5 ? 1 : 0) : Whole(g * l.blk);
-            prospect.fouls = Whole(g * l.pf);
+            prospect.minutes = WholePart(g * mpg);
+            prospect.fieldGoalsMade = WholePart(g * (l.twoM + l.threeM));
+            prospect.fieldGoalsAttempted = WholePart(g * (l.twoA + l.threeA));
+            prospect.freeThrowsMade = WholePart(g * l.ftM);
+            prospect.freeThrowsAttempted = WholePart(g * l.ftA);
+            prospect.threesMade = WholePart(g * l.threeM);
+            prospect.threesAttempted = WholePart(g * l.threeA);
+            prospect.offensiveRebounds = WholePart(g * l.orb);
+            prospect.rebounds = WholePart(g * (l.orb + l.drb));
+            prospect.assists = WholePart(g * l.ast);
+            prospect.steals = WholePart(g * l.stl);
+            prospect.turnovers = WholePart(g * l.to);
+            prospect.blocks = l.blk == 0 ? (RandomReal(1.0) < 0.5 ? 1 : 0) : WholePart(g * l.blk);
+            prospect.fouls = WholePart(g * l.pf);
             prospect.depthPG = prospect.depthSG = prospect.depthSF = prospect.depthPF =
                 prospect.depthC = 0;
 
@@ -301,7 +288,7 @@ void CLeagueFile::WriteProspectPool(const std::string& path, bool generate)
         const int stats[15] = {p.games,          p.minutes,           made,
                                p.fieldGoalsAttempted, p.freeThrowsMade, p.freeThrowsAttempted,
                                p.threesMade,     p.threesAttempted,   p.offensiveRebounds,
-                               p.rebounds,       p.assists,           std::max(p.steals, Whole(p.minutes * 0.01)),
+                               p.rebounds,       p.assists,           std::max(p.steals, WholePart(p.minutes * 0.01)),
                                p.turnovers,      p.blocks,            p.fouls};
         for (int i = 0; i < 15; ++i)
             PutInt(bytes, at + 30 + 4 * i, stats[i], 4);

@@ -8,18 +8,6 @@
 
 namespace {
 
-// The whole part of x toward zero, kept inside the int range (NaN reads 0).
-int Whole(double x)
-{
-    if (!(x == x))
-        return 0;
-    if (x >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (x <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(x);
-}
-
 double PerGame(int divisor, int count)
 {
     return static_cast<double>(count) / (divisor == 0 ? 1 : divisor);
@@ -37,9 +25,20 @@ double Points(int games, int twos, int freeThrows, int threes)
 
 }  // namespace
 
+int WholePart(double x)
+{
+    if (!(x == x))
+        return 0;
+    if (x >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (x <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(x);
+}
+
 int RoundHalfDown(double x)
 {
-    const int n = Whole(x);
+    const int n = WholePart(x);
     return x - n > 0.5 ? n + 1 : n;
 }
 
@@ -170,8 +169,8 @@ int CPlayer::GradeRating(int value, const int* o, bool quarter)
     const int perceived = 10 * perceive(tens) + perceive(units);
 
     if (quarter)
-        return Whole(v * ((perceived - v) * 0.25 + 100) * 0.01);
-    return Whole(v * (perceived - v + 100) * 0.01);
+        return WholePart(v * ((perceived - v) * 0.25 + 100) * 0.01);
+    return WholePart(v * (perceived - v + 100) * 0.01);
 }
 
 void CPlayer::ComputeRatingGrades(CStaffMember scout)
@@ -198,7 +197,7 @@ void CPlayer::ComputeRatingsFromStats(int max2PA, int maxFTA, int max3PA, int ma
     auto rate = [&](int x, int maximum) {
         if (maximum == 0)
             return 0;
-        return Whole(100 * (480 * w * x / m) / maximum);
+        return WholePart(100 * (480 * w * x / m) / maximum);
     };
     auto percent = [](int made, int attempted) {
         if (attempted == 0)

@@ -39,18 +39,6 @@ void ZeroTable(T (&table)[R][C])
     std::fill(&table[0][0], &table[0][0] + R * C, T{});
 }
 
-// The whole part of x toward zero, kept inside the int range (NaN reads 0).
-int Whole(double x)
-{
-    if (!(x == x))
-        return 0;
-    if (x >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (x <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(x);
-}
-
 }  // namespace
 
 CLeagueData& CLeagueData::operator=(const CLeagueData& other)
@@ -163,13 +151,13 @@ void CLeagueData::ComputePositionAverages()
             mostMinutes[b] = std::max(mostMinutes[b], min);
             mostGames[b] = std::max(mostGames[b], g);
             for (const auto& r : kRates) {
-                const int candidate = 1 + (min != 0 ? Whole(480 * w * counts[r.sum] / min) : 0);
+                const int candidate = 1 + (min != 0 ? WholePart(480 * w * counts[r.sum] / min) : 0);
                 bestRates[r.row][b] = std::max(bestRates[r.row][b], candidate);
             }
             for (const auto& r : kPercents) {
                 if (counts[r.attempted] == 0)
                     continue;
-                const int candidate = Whole(100.0 * counts[r.made] / counts[r.attempted]);
+                const int candidate = WholePart(100.0 * counts[r.made] / counts[r.attempted]);
                 bestRates[r.row][b] = std::max(bestRates[r.row][b], candidate);
             }
             for (int s = 0; s < kWorkingSumRows; ++s)
@@ -232,7 +220,7 @@ void CLeagueData::ComputePositionAverages()
     for (int b = 0; b < kBuckets; ++b) {
         for (const auto& r : kAverageRatings) {
             const int best = bestRates[r.best][0];
-            const int part = best != 0 ? Whole(1000 * averages[r.average][b] / best) : 0;
+            const int part = best != 0 ? WholePart(1000 * averages[r.average][b] / best) : 0;
             averageRatings[r.rating][b] = r.rating == kAvgRatingTurnovers ? 101 - part : 1 + part;
         }
     }
