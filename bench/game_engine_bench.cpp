@@ -84,15 +84,13 @@ void BM_PossessionPicks(benchmark::State& state)
     for (auto _ : state) {
         bool accepted = false;
         bool three = false;
-        const int slot = engine.PickActingPlayer(0, side, lineup, true, accepted,
-                                                 CGameEngine::kComputerChoice, three);
+        const int slot = engine.PickActingPlayer(0, side, lineup, true, accepted, CGameEngine::kComputerChoice, three);
         int o = 5, d = 5, p = 5;
-        engine.ApplyDefensiveMatchup(side == 1 ? slot + 5 : slot, o, d, p, lineup,
-                                     CGameEngine::kDrive);
+        engine.ApplyDefensiveMatchup(side == 1 ? slot + 5 : slot, o, d, p, lineup, CGameEngine::kDrive);
         const double support = engine.ComputeSupportTerm(slot, side, lineup);
         const int actor = lineup[side][slot];
-        const int outcome = engine.PickPlayOutcome(actor, false, lineup, true, 8.0, 15.0, support,
-                                                   CGameEngine::kDrive, three);
+        const int outcome =
+            engine.PickPlayOutcome(actor, false, lineup, true, 8.0, 15.0, support, CGameEngine::kDrive, three);
         const int assister = engine.PickAssister(side, lineup, slot);
         const double blocks = engine.SumBlockRates(side, lineup);
         const bool made = engine.RollConsistentChance(480, 16, actor, history);
@@ -105,8 +103,8 @@ void BM_PossessionPicks(benchmark::State& state)
         engine.m_nClock = 720;
         engine.m_nPeriod = 2;
         engine.RunClock(false, CGameEngine::kDrive);
-        benchmark::DoNotOptimize(outcome + assister + blocker + rebounder + stealer + fouler +
-                                 made + freeThrow + blocks);
+        benchmark::DoNotOptimize(outcome + assister + blocker + rebounder + stealer + fouler + made + freeThrow +
+                                 blocks);
         side = CGameEngine::OtherSide(side);
     }
 }

@@ -99,8 +99,8 @@ void BM_RegularSeason(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["games"] = games;
-    state.counters["ms_per_game"] = benchmark::Counter(games, benchmark::Counter::kIsIterationInvariantRate |
-                                                                  benchmark::Counter::kInvert);
+    state.counters["ms_per_game"] =
+        benchmark::Counter(games, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RegularSeason)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -98,8 +98,8 @@ const TeamDef kTeamDefs[kTeams] = {
 constexpr int kTeamsPerDivision = kTeams / kDivisions;
 
 std::string TeamName(int index) { return std::string(kTeamDefs[index].city) + " " + kTeamDefs[index].nickname; }
-int DivisionOf(int index) { return index / kTeamsPerDivision; }      // 0..3
-int ConferenceOf(int index) { return DivisionOf(index) / 2; }        // 0..1
+int DivisionOf(int index) { return index / kTeamsPerDivision; }  // 0..3
+int ConferenceOf(int index) { return DivisionOf(index) / 2; }    // 0..1
 
 CLeagueHeader BuildHeader()
 {
@@ -139,11 +139,11 @@ struct PositionLine {
 };
 const PositionLine kPositionLines[6] = {
     {},
-    {8.0, 0.465, 4.6, 0.355, 3.4, 0.81, 0.6, 3.1, 7.4, 1.5, 2.8, 0.2, 2.7},  // PG
-    {9.6, 0.470, 4.8, 0.360, 3.8, 0.80, 0.8, 3.6, 3.4, 1.2, 2.0, 0.4, 2.9},  // SG
-    {9.8, 0.480, 3.4, 0.350, 4.2, 0.76, 1.6, 5.0, 2.8, 1.1, 2.0, 0.7, 3.2},  // SF
-    {10.4, 0.490, 1.2, 0.310, 4.6, 0.72, 2.8, 6.6, 2.2, 0.9, 2.1, 1.1, 3.7}, // PF
-    {10.0, 0.515, 0.3, 0.200, 5.0, 0.65, 3.4, 7.6, 1.8, 0.7, 2.3, 2.0, 4.1}, // C
+    {8.0, 0.465, 4.6, 0.355, 3.4, 0.81, 0.6, 3.1, 7.4, 1.5, 2.8, 0.2, 2.7},   // PG
+    {9.6, 0.470, 4.8, 0.360, 3.8, 0.80, 0.8, 3.6, 3.4, 1.2, 2.0, 0.4, 2.9},   // SG
+    {9.8, 0.480, 3.4, 0.350, 4.2, 0.76, 1.6, 5.0, 2.8, 1.1, 2.0, 0.7, 3.2},   // SF
+    {10.4, 0.490, 1.2, 0.310, 4.6, 0.72, 2.8, 6.6, 2.2, 0.9, 2.1, 1.1, 3.7},  // PF
+    {10.0, 0.515, 0.3, 0.200, 5.0, 0.65, 3.4, 7.6, 1.8, 0.7, 2.3, 2.0, 4.1},  // C
 };
 constexpr int kModelsPerPosition = 60;
 
@@ -171,9 +171,9 @@ CPlayer ModelPlayer(int position, int number)
     // Most players miss a few games, some miss many: the games a player missed are what his
     // injury risk is judged by.
     p.games = kSeasonGames - Whole(std::pow(RandomReal(1.0), 3) * 40);
-    const double mpg = 16 + RandomReal(22);        // 16..38 minutes a game
-    const double g = p.games * mpg / 36;           // the season in units of 36 minutes
-    const double quality = Around(0.2);            // better shooters tend to do the rest better too
+    const double mpg = 16 + RandomReal(22);  // 16..38 minutes a game
+    const double g = p.games * mpg / 36;     // the season in units of 36 minutes
+    const double quality = Around(0.2);      // better shooters tend to do the rest better too
     const double twoA = line.twoA * Around(0.3) * g;
     const double threeA = line.threeA * Around(0.45) * g;
     const double ftA = line.ftA * Around(0.35) * g;
@@ -503,14 +503,20 @@ std::string LeagueLine(const CLeagueData& league)
         reb += p.rebounds;
         ast += p.assists;
         value += CPlayer::StatValueOf(p.fieldGoalsMade, p.fieldGoalsAttempted, p.threesMade, p.freeThrowsMade,
-                                      p.freeThrowsAttempted, p.rebounds, p.offensiveRebounds, p.steals,
-                                      p.turnovers, p.blocks, p.assists);
+                                      p.freeThrowsAttempted, p.rebounds, p.offensiveRebounds, p.steals, p.turnovers,
+                                      p.blocks, p.assists);
         if (p.games <= 0 || p.minutes <= 0)
             return;
         const double f = std::min(1.0, (static_cast<double>(p.minutes) / p.games - 24) / 96 + 1);
-        const int counts[9] = {p.fieldGoalsAttempted - p.threesAttempted, p.freeThrowsAttempted,
-                               p.threesAttempted, p.offensiveRebounds, p.rebounds - p.offensiveRebounds,
-                               p.assists, p.steals, p.turnovers, p.blocks};
+        const int counts[9] = {p.fieldGoalsAttempted - p.threesAttempted,
+                               p.freeThrowsAttempted,
+                               p.threesAttempted,
+                               p.offensiveRebounds,
+                               p.rebounds - p.offensiveRebounds,
+                               p.assists,
+                               p.steals,
+                               p.turnovers,
+                               p.blocks};
         for (int k = 0; k < 9; ++k)
             maxima[k] = std::max(maxima[k], Whole(counts[k] / static_cast<double>(p.minutes) * 480 * f) + 1);
     };

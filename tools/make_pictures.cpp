@@ -80,7 +80,8 @@ void DrawBackground()
             for (int y = row * plank; y < std::min(h, row * plank + plank); ++y) {
                 const double grain = std::sin((x + row * 37) * 0.09 + std::sin(x * 0.023 + row) * 2.0) * 4.0 +
                                      std::sin(x * 0.31 + y * 0.7) * 1.2;
-                QColor c(std::clamp(int(base.red() + grain), 0, 255), std::clamp(int(base.green() + grain * 1.2), 0, 255),
+                QColor c(std::clamp(int(base.red() + grain), 0, 255),
+                         std::clamp(int(base.green() + grain * 1.2), 0, 255),
                          std::clamp(int(base.blue() + grain), 0, 255));
                 image.setPixelColor(x, y, c);
             }
@@ -183,7 +184,8 @@ void DrawSplash()
     small.setWeight(QFont::Bold);
     p.setFont(small);
     p.setPen(QColor(88, 40, 10));
-    p.drawText(QRect(0, 288, w, 22), Qt::AlignHCenter | Qt::AlignVCenter, "Version 4.2   \xC2\xB7   League simulation and management");
+    p.drawText(QRect(0, 288, w, 22), Qt::AlignHCenter | Qt::AlignVCenter,
+               "Version 4.2   \xC2\xB7   League simulation and management");
 
     p.setPen(QPen(QColor(90, 30, 8), 4));
     p.setBrush(Qt::NoBrush);
@@ -563,18 +565,12 @@ void DrawIcons()
         int id;
         Draw draw;
     } icons[] = {
-        {184, Clipboard},
-        {194, [](QPainter& p) { Arrows(p, kGreen, kBlue); }},
-        {197, Shield},
-        {243, Trophy},
-        {244, BarChart},
-        {263, Calendar},
-        {364, PlayArrows},
-        {366, UpDown},
-        {367, Whistle},
-        {368, Podium},
-        {372, Gear},
-        {249, [](QPainter& p) { Ball(p, QPointF(16, 16), 14); }},
+        {184, Clipboard},  {194, [](QPainter& p) { Arrows(p, kGreen, kBlue); }},
+        {197, Shield},     {243, Trophy},
+        {244, BarChart},   {263, Calendar},
+        {364, PlayArrows}, {366, UpDown},
+        {367, Whistle},    {368, Podium},
+        {372, Gear},       {249, [](QPainter& p) { Ball(p, QPointF(16, 16), 14); }},
     };
     for (const auto& icon : icons)
         Save(Icon32(icon.draw), QString("icon%1.png").arg(icon.id));

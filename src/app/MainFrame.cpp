@@ -26,7 +26,8 @@ int CMainFrame::OnCreate()
     if (!m_wndToolBar.Create(this, fw::ID_VIEW_TOOLBAR) || !m_wndToolBar.LoadToolBar(IDR_MAINFRAME))
         return -1;
     if (!m_wndStatusBar.Create(this, fw::ID_VIEW_STATUS_BAR) ||
-        !m_wndStatusBar.SetIndicators({fw::ID_SEPARATOR, fw::ID_INDICATOR_CAPS, fw::ID_INDICATOR_NUM, fw::ID_INDICATOR_SCRL}))
+        !m_wndStatusBar.SetIndicators(
+            {fw::ID_SEPARATOR, fw::ID_INDICATOR_CAPS, fw::ID_INDICATOR_NUM, fw::ID_INDICATOR_SCRL}))
         return -1;
 
     m_wndToolBar.EnableDocking(fw::DockAny);

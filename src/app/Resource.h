@@ -5,7 +5,7 @@
 // (resource 128), the pictures, and the commands that menus, keys and buttons send.
 
 // ---- resources ----
-constexpr int IDR_MAINFRAME = 128;      // menu, accelerators, toolbar, frame icon
+constexpr int IDR_MAINFRAME = 128;  // menu, accelerators, toolbar, frame icon
 constexpr int IDD_ABOUTBOX = 100;
 constexpr int IDB_SPLASH = 133;         // 520 x 317
 constexpr int IDB_BACKGROUND = 289;     // 240 x 182, tiled over the game screen

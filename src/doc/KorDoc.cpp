@@ -8,12 +8,8 @@
 #include <algorithm>
 
 CKorDoc::CKorDoc()
-    : m_pGeneralManagers(new CStaffMember[100]),
-      m_pScouts(new CStaffMember[100]),
-      m_pCoaches(new CStaffMember[100]),
-      m_pFrontOffices(new CFrontOffice[100]),
-      m_pStandings(new CTeamStanding[33]),
-      m_pDraftPicks(new CDraftPicks[33]),
+    : m_pGeneralManagers(new CStaffMember[100]), m_pScouts(new CStaffMember[100]), m_pCoaches(new CStaffMember[100]),
+      m_pFrontOffices(new CFrontOffice[100]), m_pStandings(new CTeamStanding[33]), m_pDraftPicks(new CDraftPicks[33]),
       m_pTeams(new CTeam[201])
 {
     AddHandlers(PlayoffResultsHandlers());

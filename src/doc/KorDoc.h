@@ -19,10 +19,10 @@ class Wnd;
 
 // One entry of the rotation table that game set-up builds for each side and position.
 struct RotationEntry {
-    int slot = 0;             // engine player slot; 0 = none
-    double playingTime = 0;   // entries 0 and 2 only
-    double score = 0;         // the ordering score the entry was chosen or sorted by
-    bool ranked = false;      // a backup whose depth value at the position is 1 to 4
+    int slot = 0;            // engine player slot; 0 = none
+    double playingTime = 0;  // entries 0 and 2 only
+    double score = 0;        // the ordering score the entry was chosen or sorted by
+    bool ranked = false;     // a backup whose depth value at the position is 1 to 4
 };
 
 // The document: owns the open league for the whole run. Per-team arrays are indexed by the
@@ -57,8 +57,8 @@ public:
         int speed = 0;
     };
     static constexpr int kSeasonFieldWidth = 64;
-    static constexpr int kSeasonFileLength = 131;      // as rewritten at every shutdown
-    static constexpr int kSeasonFileFirstLength = 256; // as created at a first run
+    static constexpr int kSeasonFileLength = 131;       // as rewritten at every shutdown
+    static constexpr int kSeasonFileFirstLength = 256;  // as created at a first run
     // Reads the three fields; a missing or short file gives blank fields (speed 0).
     static SeasonFileRecord ReadSeasonFile(const std::string& path);
     // Truncates the file and writes exactly 131 bytes. A folder or name longer than its field
@@ -261,9 +261,9 @@ public:
     std::string m_strLeagueName = "demo";
 
     // Game-flow members the game screen and the commands share.
-    int m_bTeamsLocked = 0;                // a game has been set up
+    int m_bTeamsLocked = 0;  // a game has been set up
     int m_nStarters[2][5] = {};
-    char m_rollHistory[31][100] = {};      // consistent-shooting marks of the game in progress
+    char m_rollHistory[31][100] = {};             // consistent-shooting marks of the game in progress
     unsigned long long m_nRosterFingerprint = 0;  // roster fields as the last load or save left them
     std::shared_ptr<CLeagueFile> m_pStagingFile;  // the load's and save's staging league, kept warm
 };

@@ -13,11 +13,21 @@ struct BlockCounts {
 
 BlockCounts BaseCounts(const CPlayer& p)
 {
-    return {double(p.games),         double(p.minutes),          double(p.fieldGoalsMade),
-            double(p.fieldGoalsAttempted), double(p.freeThrowsMade), double(p.freeThrowsAttempted),
-            double(p.threesMade),    double(p.threesAttempted),  double(p.offensiveRebounds),
-            double(p.rebounds),      double(p.assists),          double(p.steals),
-            double(p.turnovers),     double(p.blocks),           double(p.fouls)};
+    return {double(p.games),
+            double(p.minutes),
+            double(p.fieldGoalsMade),
+            double(p.fieldGoalsAttempted),
+            double(p.freeThrowsMade),
+            double(p.freeThrowsAttempted),
+            double(p.threesMade),
+            double(p.threesAttempted),
+            double(p.offensiveRebounds),
+            double(p.rebounds),
+            double(p.assists),
+            double(p.steals),
+            double(p.turnovers),
+            double(p.blocks),
+            double(p.fouls)};
 }
 
 // Season and playoff blocks keep twos apart and count only the rebounds that are not offensive.
@@ -44,19 +54,17 @@ BlockCounts SimulatedCounts(const CStatLine& s)
 // rates would be worth at the league's attempt rates. Only called with MIN of 1 or more.
 double OverAverage(const BlockCounts& b, const GameSetUpAverages& a)
 {
-    const double L = b.TPM + b.FGM - (b.FGA - b.FGM) * 2 / 3 + b.FTM - b.FTA * 0.5 +
-                     (b.FTA - b.FTM) * 1 / 6 + (b.REB - b.OREB) * 1 / 3 + b.OREB * 2 / 3 + b.STL -
-                     b.TO + b.BLK + b.AST * 0.8;
+    const double L = b.TPM + b.FGM - (b.FGA - b.FGM) * 2 / 3 + b.FTM - b.FTA * 0.5 + (b.FTA - b.FTM) * 1 / 6 +
+                     (b.REB - b.OREB) * 1 / 3 + b.OREB * 2 / 3 + b.STL - b.TO + b.BLK + b.AST * 0.8;
     const double tp = b.TPA != 0 ? b.TPM / b.TPA * a.threePointAttempts : 0.0;
     const double f2 = b.FGA - b.TPA != 0 ? (b.FGM - b.TPM) / (b.FGA - b.TPA) * a.twoPointAttempts : 0.0;
     const double g = f2 - tp;
     const double ft = b.FTA != 0 ? b.FTM / b.FTA * a.freeThrowAttempts : 0.0;
     const double E = tp + g - (a.twoPointAttempts - g) * 2 / 3 + ft - a.freeThrowAttempts * 0.5 +
-                     (a.freeThrowAttempts - ft) * 1 / 6 +
-                     (b.REB * 48 / b.MIN - b.OREB * 48 / b.MIN) * 1 / 3 + b.OREB * 32 / b.MIN +
-                     b.STL * 48 / b.MIN - b.TO * 48 / b.MIN + b.BLK * 48 / b.MIN -
-                     (a.assists * 0.8 + a.offensiveRebounds * 2 / 3 + a.defensiveRebounds * 1 / 3 +
-                      a.steals - a.turnovers + a.blocks);
+                     (a.freeThrowAttempts - ft) * 1 / 6 + (b.REB * 48 / b.MIN - b.OREB * 48 / b.MIN) * 1 / 3 +
+                     b.OREB * 32 / b.MIN + b.STL * 48 / b.MIN - b.TO * 48 / b.MIN + b.BLK * 48 / b.MIN -
+                     (a.assists * 0.8 + a.offensiveRebounds * 2 / 3 + a.defensiveRebounds * 1 / 3 + a.steals -
+                      a.turnovers + a.blocks);
     return (L / b.MIN * 48 - a.statValue) - E;
 }
 
@@ -64,10 +72,7 @@ double OverAverage(const BlockCounts& b, const GameSetUpAverages& a)
 double Per48(double count, double minutes) { return minutes >= 1 ? count * 48 / minutes : 0.0; }
 
 // Made of attempted in thousandths, rounded; 0 without attempts.
-int Thousandths(double made, double attempted)
-{
-    return attempted >= 1 ? RoundHalfDown(1000 * made / attempted) : 0;
-}
+int Thousandths(double made, double attempted) { return attempted >= 1 ? RoundHalfDown(1000 * made / attempted) : 0; }
 
 // Free-throw trips: the attempts scaled to shooting fouls by the league's foul and turnover
 // rates. A league without free throws gives 0.
@@ -129,11 +134,10 @@ void RecomputeGameValues(CPlayer& p, const GameSetUpAverages& avg)
         p.playoffDerived[kDerivedOverAverage] = OverAverage(playoff, avg);
 
     const BlockCounts& b = base;
-    const double S = b.FGM + b.TPM - (b.FGA - b.FGM) * 2 / 3 + b.FTM - b.FTA * 0.5 +
-                     (b.FTA - b.FTM) * 1 / 6;
+    const double S = b.FGM + b.TPM - (b.FGA - b.FGM) * 2 / 3 + b.FTM - b.FTA * 0.5 + (b.FTA - b.FTM) * 1 / 6;
     const double B = (b.REB - b.OREB) * 1 / 3 + b.OREB * 2 / 3 + b.STL - b.TO + b.BLK + b.AST * 0.8;
-    const double D = (p.outsideDefense + p.drivingDefense + p.postDefense + p.transitionDefense - 20) *
-                     0.25 * b.MIN * 1 / 48;
+    const double D =
+        (p.outsideDefense + p.drivingDefense + p.postDefense + p.transitionDefense - 20) * 0.25 * b.MIN * 1 / 48;
     p.valuePerGame = p.injuryGames < 5 && b.G != 0 ? (D + 1.5 * S + 0.75 * B) / b.G : 0.0;
 }
 
@@ -229,6 +233,5 @@ void ApplyFastBreakShare(CPlayerGameRatings& r, int transitionOffense, const CTe
         r.turnoversNet *= keep;
         r.freeThrowTripsNet *= keep;
     }
-    r.possessionFigure =
-        3 * (r.turnoversNet + r.threePointAttemptsNet + r.twoPointAttemptsNet + r.freeThrowTripsNet);
+    r.possessionFigure = 3 * (r.turnoversNet + r.threePointAttemptsNet + r.twoPointAttemptsNet + r.freeThrowTripsNet);
 }

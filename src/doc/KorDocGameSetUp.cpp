@@ -66,9 +66,8 @@ bool CKorDoc::SetUpGame()
     const int home = TeamIndexOf(m_strTeamNames, m_strHomeTeam);
     for (const std::string* name : {&m_strVisitorTeam, &m_strHomeTeam}) {
         if (TeamIndexOf(m_strTeamNames, *name) < 0) {
-            Prompt(Format("The team \"%s\" is not in this league.\nThe game cannot be set up.",
-                          name->c_str()),
-                   MbOk, MbIconStop);
+            Prompt(Format("The team \"%s\" is not in this league.\nThe game cannot be set up.", name->c_str()), MbOk,
+                   MbIconStop);
             return false;
         }
     }
@@ -211,13 +210,12 @@ void CKorDoc::BuildRotation()
             if (own != 0 && DepthAt(p, own) == 0)
                 DepthAt(p, own) = 5;
             // kNeighbour[q][own]: a player listed at `own` can also fill position q.
-            static const bool kNeighbour[6][6] = {
-                {},
-                {false, false, true, true, false, false},   // PG: by an SG or SF
-                {false, true, false, true, false, false},   // SG: by a PG or SF
-                {false, false, true, false, true, false},   // SF: by an SG or PF
-                {false, false, false, true, false, true},   // PF: by an SF or C
-                {false, false, false, true, true, false}};  // C: by an SF or PF
+            static const bool kNeighbour[6][6] = {{},
+                                                  {false, false, true, true, false, false},   // PG: by an SG or SF
+                                                  {false, true, false, true, false, false},   // SG: by a PG or SF
+                                                  {false, false, true, false, true, false},   // SF: by an SG or PF
+                                                  {false, false, false, true, false, true},   // PF: by an SF or C
+                                                  {false, false, false, true, true, false}};  // C: by an SF or PF
             for (int q = 1; q <= 5; ++q)
                 if (kNeighbour[q][own] && DepthAt(p, q) == 0)
                     DepthAt(p, q) = 6;
@@ -384,9 +382,7 @@ int CKorDoc::LeagueIndexOfGameSlot(int slot) const
     if (who.fullName.empty())
         return -1;
     const CPlayer* league = m_League.players.get();
-    auto same = [&](int index) {
-        return league[index].id == who.id && league[index].fullName == who.fullName;
-    };
+    auto same = [&](int index) { return league[index].id == who.id && league[index].fullName == who.fullName; };
     const int team = slot <= 15 ? game.m_nVisitorTeam : game.m_nHomeTeam;
     const int place = game.m_pLines[slot].rosterSlot;
     if (place >= 1 && place <= kRosterPlaces && same(team * kRosterPlaces + place))

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kLastRostered = 480;   // 32 teams x 15 places
+constexpr int kLastRostered = 480;  // 32 teams x 15 places
 constexpr int kLastFreeAgent = 580;
 constexpr int kPlacesPerTeam = 15;
 constexpr int kFranchiseSlots = 100;
@@ -41,8 +41,8 @@ struct LoadPaths {
           firstNames(doc.DataFolderFile("fnames.txt")), lastNames(doc.DataFolderFile("lnames.txt"))
     {
     }
-    std::string dta, sch, sta, tra, rec, all, pbp, box, fro, fut, dub, arf, awa, frn, bud, own, car,
-        msc, csm, sal, kie, firstNames, lastNames;
+    std::string dta, sch, sta, tra, rec, all, pbp, box, fro, fut, dub, arf, awa, frn, bud, own, car, msc, csm, sal, kie,
+        firstNames, lastNames;
 };
 
 // Value of one statistics block over the league rate f (value per 48 minutes of all players).
@@ -52,8 +52,8 @@ double BlockValue(int games, int minutes, int made, int attempted, int threes, i
     if (games == 0)
         return 0;
     const double g = games;
-    const double s = CPlayer::StatValueOf(made, attempted, threes, ftMade, ftAttempted, rebounds, offRebounds,
-                                          steals, turnovers, blocks, assists);
+    const double s = CPlayer::StatValueOf(made, attempted, threes, ftMade, ftAttempted, rebounds, offRebounds, steals,
+                                          turnovers, blocks, assists);
     const double m = s / g - (minutes / g) * f / 48 + 100;
     // g × m¹³ / (100¹³ + m¹³), in the form that cannot overflow.
     const double r = std::pow(m / 100, 13);
@@ -64,10 +64,9 @@ double BlockValue(int games, int minutes, int made, int attempted, int threes, i
 void StoreBlockValues(CPlayer& p, double f)
 {
     if (p.minutes > 0)
-        p.baseDerived[kDerivedOverAverage] =
-            BlockValue(p.games, p.minutes, p.fieldGoalsMade, p.fieldGoalsAttempted, p.threesMade, p.freeThrowsMade,
-                       p.freeThrowsAttempted, p.rebounds, p.offensiveRebounds, p.steals, p.turnovers, p.blocks,
-                       p.assists, f);
+        p.baseDerived[kDerivedOverAverage] = BlockValue(
+            p.games, p.minutes, p.fieldGoalsMade, p.fieldGoalsAttempted, p.threesMade, p.freeThrowsMade,
+            p.freeThrowsAttempted, p.rebounds, p.offensiveRebounds, p.steals, p.turnovers, p.blocks, p.assists, f);
     auto line = [f](const CStatLine& b, double& out) {
         if (b.minutes <= 0)
             return;

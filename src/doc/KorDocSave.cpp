@@ -50,12 +50,42 @@ unsigned long long CKorDoc::RosterFingerprint() const
         const CPlayer& p = players[n];
         f.Add(p.fullName);
         f.Add(p.position);
-        for (int v : {p.age, p.id, p.contractOwnerTeam, p.rosterExtra2, p.rosterExtra3, p.games, p.minutes,
-                      p.fieldGoalsMade, p.fieldGoalsAttempted, p.freeThrowsMade, p.freeThrowsAttempted,
-                      p.threesMade, p.threesAttempted, p.offensiveRebounds, p.rebounds, p.assists, p.steals,
-                      p.turnovers, p.blocks, p.fouls, p.outsideOffense, p.outsideDefense, p.drivingOffense,
-                      p.drivingDefense, p.postOffense, p.postDefense, p.transitionOffense, p.transitionDefense,
-                      p.clutch, p.consistency, p.depthPG, p.depthSG, p.depthSF, p.depthPF, p.depthC, p.active})
+        for (int v : {p.age,
+                      p.id,
+                      p.contractOwnerTeam,
+                      p.rosterExtra2,
+                      p.rosterExtra3,
+                      p.games,
+                      p.minutes,
+                      p.fieldGoalsMade,
+                      p.fieldGoalsAttempted,
+                      p.freeThrowsMade,
+                      p.freeThrowsAttempted,
+                      p.threesMade,
+                      p.threesAttempted,
+                      p.offensiveRebounds,
+                      p.rebounds,
+                      p.assists,
+                      p.steals,
+                      p.turnovers,
+                      p.blocks,
+                      p.fouls,
+                      p.outsideOffense,
+                      p.outsideDefense,
+                      p.drivingOffense,
+                      p.drivingDefense,
+                      p.postOffense,
+                      p.postDefense,
+                      p.transitionOffense,
+                      p.transitionDefense,
+                      p.clutch,
+                      p.consistency,
+                      p.depthPG,
+                      p.depthSG,
+                      p.depthSF,
+                      p.depthPF,
+                      p.depthC,
+                      p.active})
             f.Add(v);
     }
     return f.Value();

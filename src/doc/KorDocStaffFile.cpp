@@ -22,10 +22,10 @@ constexpr int kOldFileSize = 310000;
 // Staff record fields (offsets from the record start).
 constexpr int kName = 0;
 constexpr int kOrderings = 16;
-constexpr int kRatings = 96;       // ratings 0..20, 2 characters each
-constexpr int kOwnerFactor = 151;  // team records of the general managers only
-constexpr int kPersonality = 152;  // ratings 21
-constexpr int kRandomDigits = 151; // 50 digits written at first use
+constexpr int kRatings = 96;        // ratings 0..20, 2 characters each
+constexpr int kOwnerFactor = 151;   // team records of the general managers only
+constexpr int kPersonality = 152;   // ratings 21
+constexpr int kRandomDigits = 151;  // 50 digits written at first use
 constexpr int kNumber = 201;
 constexpr int kAge = 206;
 constexpr int kSeasonScore = 208;
@@ -44,9 +44,9 @@ constexpr int kTotalWins = 316;
 constexpr int kTotalLosses = 322;
 
 // Control block (absolute offsets).
-constexpr int kScoutingFlags = 300001;   // 33 x 1; the 33rd: no staffs
+constexpr int kScoutingFlags = 300001;  // 33 x 1; the 33rd: no staffs
 constexpr int kNoStaffs = 300033;
-constexpr int kInUseMark = 300101;       // "301", written at first use
+constexpr int kInUseMark = 300101;  // "301", written at first use
 constexpr int kThreePointersOff = 305000;
 constexpr int kThreeFootRuleOff = 305001;
 constexpr int kScoring = 305002;         // 3
@@ -61,7 +61,7 @@ constexpr int kStage = 306001;           // 2
 constexpr int kShowBoxScore = 306003;    // 33 x 1
 constexpr int kFinancesOff = 306036;
 constexpr int kFreeAgencyOff = 306037;
-constexpr int kSalaryCap = 306038;       // 5
+constexpr int kSalaryCap = 306038;  // 5
 constexpr int kControlEnd = 306043;
 
 constexpr int kClubs = 32;

@@ -73,10 +73,9 @@ int DrawWrittenPrimeAge(int age)
 
 }  // namespace
 
-double ComputePlayerValue(int flag, double minutes, double twosMade, double twosAttempted,
-                          double threesMade, double threesAttempted, double freeThrowsMade,
-                          double freeThrowsAttempted, double offensiveRebounds,
-                          double defensiveRebounds, double assists, double steals,
+double ComputePlayerValue(int flag, double minutes, double twosMade, double twosAttempted, double threesMade,
+                          double threesAttempted, double freeThrowsMade, double freeThrowsAttempted,
+                          double offensiveRebounds, double defensiveRebounds, double assists, double steals,
                           double turnovers, double blocks)
 {
     // No games, or no minutes to spread the line over: no value rather than a division by 0.
@@ -84,10 +83,10 @@ double ComputePlayerValue(int flag, double minutes, double twosMade, double twos
         return 0;
     const double fg = twosMade + threesMade;
     const double fga = twosAttempted + threesAttempted;
-    const double shooting = fg + threesMade - (fga - fg) * 2.0 / 3.0 + freeThrowsMade -
-                            freeThrowsAttempted * 0.5 + (freeThrowsAttempted - freeThrowsMade) / 6.0;
-    const double other = offensiveRebounds * 2.0 / 3.0 + defensiveRebounds / 3.0 + steals -
-                         turnovers + blocks + assists * 0.8;
+    const double shooting = fg + threesMade - (fga - fg) * 2.0 / 3.0 + freeThrowsMade - freeThrowsAttempted * 0.5 +
+                            (freeThrowsAttempted - freeThrowsMade) / 6.0;
+    const double other =
+        offensiveRebounds * 2.0 / 3.0 + defensiveRebounds / 3.0 + steals - turnovers + blocks + assists * 0.8;
     return (shooting * 1.5 + other * 0.75) / minutes * 48;
 }
 
@@ -143,9 +142,8 @@ void CLeagueFile::WriteProspectPool(const std::string& path, bool generate)
         }
         for (int position = 1; position <= 5; ++position)
             if (perPosition[position] == 0)
-                throw CFileException(
-                    path, Format("No player at %s has played enough to model prospects on.",
-                                 kPositionText[position][0] == ' ' ? "C" : kPositionText[position]));
+                throw CFileException(path, Format("No player at %s has played enough to model prospects on.",
+                                                  kPositionText[position][0] == ' ' ? "C" : kPositionText[position]));
 
         for (int k = 1; k <= kClass; ++k) {
             CPlayer prospect;
@@ -187,8 +185,8 @@ void CLeagueFile::WriteProspectPool(const std::string& path, bool generate)
                 l.ftA = l.twoA;
             }
 
-            const double v = ComputePlayerValue(g, m0, l.twoM, l.twoA, l.threeM, l.threeA, l.ftM,
-                                                l.ftA, l.orb, l.drb, l.ast, l.stl, l.to, l.blk);
+            const double v = ComputePlayerValue(g, m0, l.twoM, l.twoA, l.threeM, l.threeA, l.ftM, l.ftA, l.orb, l.drb,
+                                                l.ast, l.stl, l.to, l.blk);
             double mpg = RandomInt(11) + 3 * v - 12;
             if (mpg <= 2)
                 mpg = 2;
@@ -198,8 +196,7 @@ void CLeagueFile::WriteProspectPool(const std::string& path, bool generate)
             double threePct = Pct(l.threeM, l.threeA) * B2 * 1.05;
 
             const double scale = mpg / m0;
-            for (double* figure : {&l.twoA, &l.threeA, &l.ftA, &l.orb, &l.drb, &l.ast, &l.stl,
-                                   &l.to, &l.blk, &l.pf})
+            for (double* figure : {&l.twoA, &l.threeA, &l.ftA, &l.orb, &l.drb, &l.ast, &l.stl, &l.to, &l.blk, &l.pf})
                 *figure *= scale;
             if (twoPct > 5.0 / 9.0)
                 twoPct = (500 + RandomInt(75)) / 1000.0;
@@ -238,8 +235,7 @@ void CLeagueFile::WriteProspectPool(const std::string& path, bool generate)
             prospect.turnovers = WholePart(g * l.to);
             prospect.blocks = l.blk == 0 ? (RandomReal(1.0) < 0.5 ? 1 : 0) : WholePart(g * l.blk);
             prospect.fouls = WholePart(g * l.pf);
-            prospect.depthPG = prospect.depthSG = prospect.depthSF = prospect.depthPF =
-                prospect.depthC = 0;
+            prospect.depthPG = prospect.depthSG = prospect.depthSF = prospect.depthPF = prospect.depthC = 0;
 
             prospect.CalcOutsideOffense();
             prospect.CalcOutsideDefense();
@@ -249,15 +245,17 @@ void CLeagueFile::WriteProspectPool(const std::string& path, bool generate)
             prospect.CalcPostDefense();
             prospect.CalcTransitionOffense();
             prospect.CalcTransitionDefense();
-            static const struct { int CPlayer::* rating; int entry; } kRatings[8] = {
-                {&CPlayer::outsideOffense, kDerivedOutsideOffense},
-                {&CPlayer::outsideDefense, kDerivedOutsideDefense},
-                {&CPlayer::drivingOffense, kDerivedDrivingOffense},
-                {&CPlayer::drivingDefense, kDerivedDrivingDefense},
-                {&CPlayer::postOffense, kDerivedPostOffense},
-                {&CPlayer::postDefense, kDerivedPostDefense},
-                {&CPlayer::transitionOffense, kDerivedTransitionOffense},
-                {&CPlayer::transitionDefense, kDerivedTransitionDefense}};
+            static const struct {
+                int CPlayer::*rating;
+                int entry;
+            } kRatings[8] = {{&CPlayer::outsideOffense, kDerivedOutsideOffense},
+                             {&CPlayer::outsideDefense, kDerivedOutsideDefense},
+                             {&CPlayer::drivingOffense, kDerivedDrivingOffense},
+                             {&CPlayer::drivingDefense, kDerivedDrivingDefense},
+                             {&CPlayer::postOffense, kDerivedPostOffense},
+                             {&CPlayer::postDefense, kDerivedPostDefense},
+                             {&CPlayer::transitionOffense, kDerivedTransitionOffense},
+                             {&CPlayer::transitionDefense, kDerivedTransitionDefense}};
             for (const auto& r : kRatings)
                 prospect.*r.rating = RatingFrom(prospect.baseDerived[r.entry]);
             prospect.clutch = ClutchLike();
@@ -285,18 +283,27 @@ void CLeagueFile::WriteProspectPool(const std::string& path, bool generate)
         int made = p.fieldGoalsMade;
         if (p.fieldGoalsAttempted >= 3 && static_cast<double>(made) / p.fieldGoalsAttempted <= 0.25)
             made = p.fieldGoalsAttempted / 4;
-        const int stats[15] = {p.games,          p.minutes,           made,
-                               p.fieldGoalsAttempted, p.freeThrowsMade, p.freeThrowsAttempted,
-                               p.threesMade,     p.threesAttempted,   p.offensiveRebounds,
-                               p.rebounds,       p.assists,           std::max(p.steals, WholePart(p.minutes * 0.01)),
-                               p.turnovers,      p.blocks,            p.fouls};
+        const int stats[15] = {p.games,
+                               p.minutes,
+                               made,
+                               p.fieldGoalsAttempted,
+                               p.freeThrowsMade,
+                               p.freeThrowsAttempted,
+                               p.threesMade,
+                               p.threesAttempted,
+                               p.offensiveRebounds,
+                               p.rebounds,
+                               p.assists,
+                               std::max(p.steals, WholePart(p.minutes * 0.01)),
+                               p.turnovers,
+                               p.blocks,
+                               p.fouls};
         for (int i = 0; i < 15; ++i)
             PutInt(bytes, at + 30 + 4 * i, stats[i], 4);
-        const int flags[16] = {p.outsideOffense, p.outsideDefense, p.drivingOffense, p.drivingDefense,
-                               p.postOffense,    p.postDefense,    p.transitionOffense,
-                               p.transitionDefense, p.clutch,      p.consistency,
-                               p.depthPG,        p.depthSG,        p.depthSF,
-                               p.depthPF,        p.depthC,         p.active};
+        const int flags[16] = {
+            p.outsideOffense,    p.outsideDefense,    p.drivingOffense, p.drivingDefense, p.postOffense, p.postDefense,
+            p.transitionOffense, p.transitionDefense, p.clutch,         p.consistency,    p.depthPG,     p.depthSG,
+            p.depthSF,           p.depthPF,           p.depthC,         p.active};
         for (int i = 0; i < 16; ++i)
             PutInt(bytes, at + 90 + i, flags[i], 1);
         PutInt(bytes, at + 106, 50, 2);

@@ -1,7 +1,7 @@
 #include "files/LeagueFile.h"
 
-#include "platform/FileStream.h"
 #include "platform/Fields.h"
+#include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/Progress.h"
 
@@ -43,8 +43,8 @@ struct ContractHead {
 
 ContractHead HeadOf(const CPlayer& p)
 {
-    return {p.projectedTalent, p.projectedSkill,   p.projectedIntangibles, p.factorCoach,    p.factorLoyalty,
-            p.factorPlayingTime, p.factorWinning, p.factorTradition,      p.factorSecurity};
+    return {p.projectedTalent,   p.projectedSkill, p.projectedIntangibles, p.factorCoach,   p.factorLoyalty,
+            p.factorPlayingTime, p.factorWinning,  p.factorTradition,      p.factorSecurity};
 }
 
 // Missing projections and factors are drawn for the file only.
@@ -127,7 +127,10 @@ public:
 
     // Every write of one slot goes the same way, so later records still win over earlier ones
     // of the same slot.
-    bool Holds(long long slot) const { return slot + kCellBase + kCellWidth * (kLastCareerYear + 1) <= static_cast<long long>(m_data.size()); }
+    bool Holds(long long slot) const
+    {
+        return slot + kCellBase + kCellWidth * (kLastCareerYear + 1) <= static_cast<long long>(m_data.size());
+    }
 
     void Patch(long long offset, const std::string& bytes)
     {
@@ -232,8 +235,9 @@ void CLeagueFile::ReadContracts(const std::string& path, bool campLayout)
         p.contractRecord = p.id;
         // An id outside the file's slots reads as an empty record.
         const long long at = p.id >= 0 && p.id <= kMaxId ? SlotOffset(p.id) : -1;
-        const std::string_view rec =
-            at >= 0 && static_cast<size_t>(at) < all.size() ? all.substr(static_cast<size_t>(at), kSlot) : std::string_view();
+        const std::string_view rec = at >= 0 && static_cast<size_t>(at) < all.size()
+                                         ? all.substr(static_cast<size_t>(at), kSlot)
+                                         : std::string_view();
 
         const std::string name = TextAt(rec, 0, 16);
         if (campLayout && !name.empty())

@@ -17,8 +17,8 @@ constexpr size_t kSkill = 22;
 constexpr size_t kIntangibles = 24;
 constexpr size_t kPeakAge = 26;
 constexpr size_t kPosition = 28;
-constexpr size_t kStats = 30;        // games, minutes, the twelve counters and fouls, 4 each
-constexpr size_t kRatings = 90;      // ten game ratings, five depth places, active: 1 each
+constexpr size_t kStats = 30;    // games, minutes, the twelve counters and fouls, 4 each
+constexpr size_t kRatings = 90;  // ten game ratings, five depth places, active: 1 each
 constexpr size_t kExtra3 = 106;
 // Bytes 108..113 hold the six contract factors the writer draws; the reader has no use for them.
 

@@ -77,10 +77,8 @@ struct BudgetField {
 };
 
 const BudgetField kBudgetFields[18] = {
-    {false, 1},
-    {true, 11}, {true, 14}, {true, 15}, {true, 12}, {true, 17},
-    {true, 18}, {true, 20}, {true, 19}, {true, 21}, {true, 13},
-    {false, 13}, {false, 14}, {false, 15}, {false, 18}, {false, 16}, {false, 17}, {false, 12},
+    {false, 1}, {true, 11}, {true, 14},  {true, 15},  {true, 12},  {true, 17},  {true, 18},  {true, 20},  {true, 19},
+    {true, 21}, {true, 13}, {false, 13}, {false, 14}, {false, 15}, {false, 18}, {false, 16}, {false, 17}, {false, 12},
 };
 
 int& FieldOf(CTeam& team, const BudgetField& field)
@@ -93,11 +91,11 @@ int& FieldOf(CTeam& team, const BudgetField& field)
 constexpr int kProjectWidth = 10;
 constexpr int kProjectUsed = 110;
 
-int CArenaProject::* const kProjectFields[11] = {
-    &CArenaProject::yearsLeft,     &CArenaProject::projField,   &CArenaProject::site,
-    &CArenaProject::projCapacity,  &CArenaProject::projClubSeats, &CArenaProject::projSuites,
-    &CArenaProject::projParking,   &CArenaProject::teamCost,    &CArenaProject::cityCost,
-    &CArenaProject::payment,       &CArenaProject::projStatus,
+int CArenaProject::*const kProjectFields[11] = {
+    &CArenaProject::yearsLeft,    &CArenaProject::projField,     &CArenaProject::site,
+    &CArenaProject::projCapacity, &CArenaProject::projClubSeats, &CArenaProject::projSuites,
+    &CArenaProject::projParking,  &CArenaProject::teamCost,      &CArenaProject::cityCost,
+    &CArenaProject::payment,      &CArenaProject::projStatus,
 };
 
 // One step of the progress bar per ten franchise records.

@@ -28,9 +28,8 @@ void WriteBlanks(CFileStream& file, int n)
 // file (".con", ".mis", ".fra", ".dea") are left alone: deleting a league must not take files
 // of the same name that something else put in the data folder.
 const char* const CLeagueFile::kLeagueFileExtensions[] = {
-    ".all", ".arf", ".awa", ".box", ".bud", ".cam", ".car", ".csm", ".dra", ".dta", ".dub",
-    ".frn", ".fro", ".fut", ".his", ".hof", ".lge", ".kie", ".sch", ".msc", ".own", ".pbp",
-    ".rec", ".roo", ".sal", ".sta", ".tra"};
+    ".all", ".arf", ".awa", ".box", ".bud", ".cam", ".car", ".csm", ".dra", ".dta", ".dub", ".frn", ".fro", ".fut",
+    ".his", ".hof", ".lge", ".kie", ".sch", ".msc", ".own", ".pbp", ".rec", ".roo", ".sal", ".sta", ".tra"};
 const int CLeagueFile::kLeagueFileExtensionCount =
     static_cast<int>(sizeof(kLeagueFileExtensions) / sizeof(kLeagueFileExtensions[0]));
 

@@ -102,8 +102,15 @@ public:
     // One season of the award history (.awa). Lists are indexed by place, 1..5 used.
     struct CAwardRecord {
         enum List : int {
-            kMostValuable = 0, kSixthMan, kDefensivePlayer, kRookieOfTheYear,
-            kPointsLeader, kReboundsLeader, kAssistsLeader, kStealsLeader, kBlocksLeader,
+            kMostValuable = 0,
+            kSixthMan,
+            kDefensivePlayer,
+            kRookieOfTheYear,
+            kPointsLeader,
+            kReboundsLeader,
+            kAssistsLeader,
+            kStealsLeader,
+            kBlocksLeader,
             kLists
         };
         static constexpr int kFirstLeader = kPointsLeader;

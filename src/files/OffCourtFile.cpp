@@ -11,7 +11,7 @@ constexpr int kRecordSize = 500;
 constexpr int kRecordStart = 501;  // slot k's record at 501 + 500 × k
 constexpr int kFirstWritten = 1;
 constexpr int kLastWritten = 580;
-constexpr int kReadSlots = 840;    // slots 0..839
+constexpr int kReadSlots = 840;  // slots 0..839
 constexpr int kLastRosterSlot = 480;
 constexpr int kPlayersPerTeam = 15;
 constexpr int kSlotsKeepingTeamZero = 20;  // a previous team 0 means "none" above this slot
@@ -36,10 +36,12 @@ constexpr size_t kSalaries = 100;
 constexpr int kSalaryWidth = 4;
 constexpr int kFlagWidth = 5;
 
-int CPlayer::* const kProjectionFields[3] = {
-    &CPlayer::projectedTalent, &CPlayer::projectedSkill, &CPlayer::projectedIntangibles,
+int CPlayer::*const kProjectionFields[3] = {
+    &CPlayer::projectedTalent,
+    &CPlayer::projectedSkill,
+    &CPlayer::projectedIntangibles,
 };
-int CPlayer::* const kFactorFields[6] = {
+int CPlayer::*const kFactorFields[6] = {
     &CPlayer::factorCoach,   &CPlayer::factorLoyalty,   &CPlayer::factorPlayingTime,
     &CPlayer::factorWinning, &CPlayer::factorTradition, &CPlayer::factorSecurity,
 };
@@ -138,8 +140,8 @@ void CLeagueFile::ReadContractRatings(const std::string& path, bool keepRandomiz
     ProgressMessage("Reading Contract Ratings");
     ProgressRange(1, 42);
     CFileStream file(path, CFileStream::ModeRead);
-    const size_t length = static_cast<size_t>(kReadSlots - 1) * kRecordSize + kSalaries +
-                          kSalaryWidth * CPlayer::kContractYears;
+    const size_t length =
+        static_cast<size_t>(kReadSlots - 1) * kRecordSize + kSalaries + kSalaryWidth * CPlayer::kContractYears;
     const std::string bytes = ReadSpan(file, kRecordStart, length);
     file.Close();
     for (int k = 0; k < kReadSlots; ++k) {

@@ -1,7 +1,7 @@
 #include "model/DraftPicks.h"
 
-#include "platform/FileStream.h"
 #include "platform/Fields.h"
+#include "platform/FileStream.h"
 
 // Pick file (.own): the owner table as 396 two-character fields from byte 0 (season, round,
 // club, the club varying fastest; season 0 and round 0 stored as 0), then the 97 entries of
@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kField = 2;
 constexpr int kOwnerFields = CDraftPicks::kSeasons * CDraftPicks::kRounds * CDraftPicks::kClubs;  // 396
-constexpr size_t kListOffset = kOwnerFields * kField;                                          // 792
-constexpr size_t kUsed = kListOffset + CDraftPicks::kPickList * kField;                         // 986
+constexpr size_t kListOffset = kOwnerFields * kField;                                             // 792
+constexpr size_t kUsed = kListOffset + CDraftPicks::kPickList * kField;                           // 986
 
 size_t OwnerOffset(int s, int r, int c)
 {

@@ -5,24 +5,33 @@
 
 // The base statistics: games, minutes, then field goals (threes included), free throws,
 // threes, rebounds, assists, steals, turnovers, blocks and fouls.
-inline int CPlayer::* const kBaseStatFields[15] = {
-    &CPlayer::games,          &CPlayer::minutes,           &CPlayer::fieldGoalsMade,
-    &CPlayer::fieldGoalsAttempted, &CPlayer::freeThrowsMade, &CPlayer::freeThrowsAttempted,
-    &CPlayer::threesMade,     &CPlayer::threesAttempted,   &CPlayer::offensiveRebounds,
-    &CPlayer::rebounds,       &CPlayer::assists,           &CPlayer::steals,
-    &CPlayer::turnovers,      &CPlayer::blocks,            &CPlayer::fouls,
+inline int CPlayer::*const kBaseStatFields[15] = {
+    &CPlayer::games,
+    &CPlayer::minutes,
+    &CPlayer::fieldGoalsMade,
+    &CPlayer::fieldGoalsAttempted,
+    &CPlayer::freeThrowsMade,
+    &CPlayer::freeThrowsAttempted,
+    &CPlayer::threesMade,
+    &CPlayer::threesAttempted,
+    &CPlayer::offensiveRebounds,
+    &CPlayer::rebounds,
+    &CPlayer::assists,
+    &CPlayer::steals,
+    &CPlayer::turnovers,
+    &CPlayer::blocks,
+    &CPlayer::fouls,
 };
 
 // The ten game ratings, outside offense to consistency.
-inline int CPlayer::* const kGameRatingFields[10] = {
-    &CPlayer::outsideOffense,    &CPlayer::outsideDefense, &CPlayer::drivingOffense,
-    &CPlayer::drivingDefense,    &CPlayer::postOffense,    &CPlayer::postDefense,
-    &CPlayer::transitionOffense, &CPlayer::transitionDefense, &CPlayer::clutch,
-    &CPlayer::consistency,
+inline int CPlayer::*const kGameRatingFields[10] = {
+    &CPlayer::outsideOffense, &CPlayer::outsideDefense, &CPlayer::drivingOffense,    &CPlayer::drivingDefense,
+    &CPlayer::postOffense,    &CPlayer::postDefense,    &CPlayer::transitionOffense, &CPlayer::transitionDefense,
+    &CPlayer::clutch,         &CPlayer::consistency,
 };
 
 // The depth-chart places at PG, SG, SF, PF and C.
-inline int CPlayer::* const kDepthFields[5] = {
+inline int CPlayer::*const kDepthFields[5] = {
     &CPlayer::depthPG, &CPlayer::depthSG, &CPlayer::depthSF, &CPlayer::depthPF, &CPlayer::depthC,
 };
 

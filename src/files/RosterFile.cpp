@@ -1,7 +1,7 @@
 #include "files/LeagueFile.h"
 
-#include "platform/FileStream.h"
 #include "platform/Fields.h"
+#include "platform/FileStream.h"
 
 // Roster file (.dta): two sections of the same layout, the current rosters from 0 and the
 // initial rosters from 72,001. A section is 32 team blocks of 1,607 bytes (a 32-character
@@ -15,17 +15,14 @@ constexpr int kSlots = 15;
 constexpr int kLine = 105;
 constexpr int kTeamName = 32;
 constexpr int kBlock = kTeamName + kSlots * kLine;  // 1,607
-constexpr int kTeamArea = kTeams * kBlock;           // 51,424
+constexpr int kTeamArea = kTeams * kBlock;          // 51,424
 constexpr int kPoolWritten = 96;
 constexpr int kPoolRead = 100;
 constexpr int kFirstFreeAgent = 481;
 constexpr int kCurrentPool = 56001;
 constexpr int kInitialPool = 128001;
 
-int PoolOffset(int start)
-{
-    return start == CLeagueFile::kRosterInitialStart ? kInitialPool : start + kCurrentPool;
-}
+int PoolOffset(int start) { return start == CLeagueFile::kRosterInitialStart ? kInitialPool : start + kCurrentPool; }
 
 void PutRosterLine(std::string& buf, size_t at, int slot, const CPlayer& p)
 {
@@ -51,9 +48,9 @@ void PutRosterLine(std::string& buf, size_t at, int slot, const CPlayer& p)
     PutInt(buf, at + 78, p.turnovers, 3);
     PutInt(buf, at + 81, p.blocks, 3);
     PutInt(buf, at + 84, p.fouls, 3);
-    const int ratings[10] = {p.outsideOffense, p.outsideDefense, p.drivingOffense, p.drivingDefense,
-                             p.postOffense,    p.postDefense,    p.transitionOffense,
-                             p.transitionDefense, p.clutch,      p.consistency};
+    const int ratings[10] = {p.outsideOffense, p.outsideDefense, p.drivingOffense,    p.drivingDefense,
+                             p.postOffense,    p.postDefense,    p.transitionOffense, p.transitionDefense,
+                             p.clutch,         p.consistency};
     for (int i = 0; i < 10; ++i)
         PutInt(buf, at + 87 + i, ratings[i], 1);
     const int depth[5] = {p.depthPG, p.depthSG, p.depthSF, p.depthPF, p.depthC};
@@ -91,10 +88,9 @@ void ReadRosterLine(std::string_view line, CPlayer& p)
     p.turnovers = IntAt(line, 78, 3);
     p.blocks = IntAt(line, 81, 3);
     p.fouls = IntAt(line, 84, 3);
-    int* const ratings[10] = {&p.outsideOffense, &p.outsideDefense, &p.drivingOffense,
-                              &p.drivingDefense, &p.postOffense,    &p.postDefense,
-                              &p.transitionOffense, &p.transitionDefense, &p.clutch,
-                              &p.consistency};
+    int* const ratings[10] = {&p.outsideOffense, &p.outsideDefense, &p.drivingOffense,    &p.drivingDefense,
+                              &p.postOffense,    &p.postDefense,    &p.transitionOffense, &p.transitionDefense,
+                              &p.clutch,         &p.consistency};
     for (int i = 0; i < 10; ++i)
         *ratings[i] = OrDefault(IntAt(line, 87 + i, 1), i < 8 ? 1 : 2);
     p.depthPG = IntAt(line, 97, 1);
@@ -113,8 +109,7 @@ void ReadRosterLine(std::string_view line, CPlayer& p)
 }
 
 // The team blocks and the pool of one section, from the league's player array.
-void BuildSection(const CLeagueData& league, const std::string* teamNames, std::string& teams,
-                  std::string& pool)
+void BuildSection(const CLeagueData& league, const std::string* teamNames, std::string& teams, std::string& pool)
 {
     static const CPlayer kEmpty;
     teams.assign(kTeamArea, ' ');

@@ -1,7 +1,7 @@
 #include "files/LeagueFile.h"
 
-#include "platform/FileStream.h"
 #include "platform/Fields.h"
+#include "platform/FileStream.h"
 #include "platform/Format.h"
 
 // Statistics file (.sta): a season section from byte 1 and a playoff section from 144,001,
@@ -19,7 +19,7 @@ constexpr int kLine = 90;
 constexpr int kBlock = 32 * kLine;  // 2,880
 constexpr long long kSeasonStart = 1;
 constexpr long long kPlayoffStart = 144001;
-constexpr int kTeamArea = kTeams * kBlock;                     // 92,160
+constexpr int kTeamArea = kTeams * kBlock;                         // 92,160
 constexpr int kSectionArea = kTeamArea + kFreeAgentLines * kLine;  // to the end of block 32
 constexpr int kTotalsLine = 30;
 constexpr int kFirstTeamTotals = 701;
@@ -35,7 +35,10 @@ constexpr int kCounterWidth = 4;
 constexpr int kWideLineFirst = 28;
 constexpr int kWideWidth = 6;
 
-size_t LineOffset(int block, int line) { return static_cast<size_t>(block) * kBlock + static_cast<size_t>(line) * kLine; }
+size_t LineOffset(int block, int line)
+{
+    return static_cast<size_t>(block) * kBlock + static_cast<size_t>(line) * kLine;
+}
 
 void PutCounters(std::string& buf, size_t at, const CStatLine& s)
 {
@@ -174,14 +177,26 @@ void ReadTotals(const std::string& path, CLeagueData& league, long long start, B
 // The league-averages file in its field order: rows of the all-players column, then the
 // average per-game value.
 constexpr int kAverageFields = 21;
-constexpr int kAverageRowOfField[kAverageFields - 1] = {
-    kAvgGamesPerPlayer,          kAvgMinutesPerGame,           kAvgTwosMadePer48,
-    kAvgTwosAttemptedPer48,      kAvgTwoPointPct,              kAvgFieldGoalsAttemptedPer48,
-    kAvgFieldGoalPct,            kAvgThreesMadePer48,          kAvgThreesAttemptedPer48,
-    kAvgThreePointPct,           kAvgFreeThrowsMadePer48,      kAvgFreeThrowsAttemptedPer48,
-    kAvgFreeThrowPct,            kAvgOffensiveReboundsPer48,   kAvgDefensiveReboundsPer48,
-    kAvgAssistsPer48,            kAvgStealsPer48,              kAvgTurnoversPer48,
-    kAvgBlocksPer48,             kAvgFoulsPer48};
+constexpr int kAverageRowOfField[kAverageFields - 1] = {kAvgGamesPerPlayer,
+                                                        kAvgMinutesPerGame,
+                                                        kAvgTwosMadePer48,
+                                                        kAvgTwosAttemptedPer48,
+                                                        kAvgTwoPointPct,
+                                                        kAvgFieldGoalsAttemptedPer48,
+                                                        kAvgFieldGoalPct,
+                                                        kAvgThreesMadePer48,
+                                                        kAvgThreesAttemptedPer48,
+                                                        kAvgThreePointPct,
+                                                        kAvgFreeThrowsMadePer48,
+                                                        kAvgFreeThrowsAttemptedPer48,
+                                                        kAvgFreeThrowPct,
+                                                        kAvgOffensiveReboundsPer48,
+                                                        kAvgDefensiveReboundsPer48,
+                                                        kAvgAssistsPer48,
+                                                        kAvgStealsPer48,
+                                                        kAvgTurnoversPer48,
+                                                        kAvgBlocksPer48,
+                                                        kAvgFoulsPer48};
 constexpr int kAveragesWritten = 255;
 
 double& AverageField(CLeagueData& league, int field)
@@ -209,13 +224,22 @@ void PutAverage(std::string& buf, size_t at, double value)
 
 }  // namespace
 
-void CLeagueFile::WriteSeasonStats(const std::string& path) { WritePlayerLines(path, m_League, kSeasonStart, Block::Season); }
+void CLeagueFile::WriteSeasonStats(const std::string& path)
+{
+    WritePlayerLines(path, m_League, kSeasonStart, Block::Season);
+}
 
-void CLeagueFile::WritePlayoffStats(const std::string& path) { WritePlayerLines(path, m_League, kPlayoffStart, Block::Playoff); }
+void CLeagueFile::WritePlayoffStats(const std::string& path)
+{
+    WritePlayerLines(path, m_League, kPlayoffStart, Block::Playoff);
+}
 
 void CLeagueFile::WriteTeamTotals(const std::string& path) { WriteTotals(path, m_League, kSeasonStart, Block::Season); }
 
-void CLeagueFile::WritePlayoffTeamTotals(const std::string& path) { WriteTotals(path, m_League, kPlayoffStart, Block::Playoff); }
+void CLeagueFile::WritePlayoffTeamTotals(const std::string& path)
+{
+    WriteTotals(path, m_League, kPlayoffStart, Block::Playoff);
+}
 
 void CLeagueFile::ReadSeasonStats(const std::string& path, bool campLayout)
 {
@@ -268,7 +292,10 @@ void CLeagueFile::ReadPlayoffStats(const std::string& path)
 
 void CLeagueFile::ReadTeamTotals(const std::string& path) { ReadTotals(path, m_League, kSeasonStart, Block::Season); }
 
-void CLeagueFile::ReadPlayoffTeamTotals(const std::string& path) { ReadTotals(path, m_League, kPlayoffStart, Block::Playoff); }
+void CLeagueFile::ReadPlayoffTeamTotals(const std::string& path)
+{
+    ReadTotals(path, m_League, kPlayoffStart, Block::Playoff);
+}
 
 void CLeagueFile::WriteLeagueAverages(const std::string& path)
 {

@@ -70,10 +70,12 @@ void Application::AddToRecentFileList(const std::string& path)
     if (int(files.size()) > m_nRecent)
         files.resize(size_t(m_nRecent));
     for (int i = 0; i < m_nRecent; ++i)
-        WriteProfileString("Recent File List", "File" + std::to_string(i + 1), i < int(files.size()) ? files[size_t(i)] : "");
+        WriteProfileString("Recent File List", "File" + std::to_string(i + 1),
+                           i < int(files.size()) ? files[size_t(i)] : "");
 }
 
-std::string Application::GetProfileString(const std::string& section, const std::string& entry, const std::string& def) const
+std::string Application::GetProfileString(const std::string& section, const std::string& entry,
+                                          const std::string& def) const
 {
     const std::string key = section + "/" + entry;
     if (Backend* b = CurrentBackend(); b && !m_strRegistryKey.empty()) {
@@ -145,7 +147,10 @@ void Application::SetDialogBkColor(Color background, Color text)
     m_dlgText = text;
 }
 
-std::string Application::AppTitle() const { return HasString(AFX_IDS_APP_TITLE) ? LoadString(AFX_IDS_APP_TITLE) : m_strAppName; }
+std::string Application::AppTitle() const
+{
+    return HasString(AFX_IDS_APP_TITLE) ? LoadString(AFX_IDS_APP_TITLE) : m_strAppName;
+}
 
 bool Application::OnCmdMsg(const Notify& n)
 {

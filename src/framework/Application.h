@@ -52,7 +52,8 @@ public:
     void LoadStdProfileSettings(int recentFiles = 4);
     void AddToRecentFileList(const std::string& path);
     std::vector<std::string> RecentFiles() const;
-    std::string GetProfileString(const std::string& section, const std::string& entry, const std::string& def = "") const;
+    std::string GetProfileString(const std::string& section, const std::string& entry,
+                                 const std::string& def = "") const;
     bool WriteProfileString(const std::string& section, const std::string& entry, const std::string& value);
     int GetProfileInt(const std::string& section, const std::string& entry, int def) const;
     bool WriteProfileInt(const std::string& section, const std::string& entry, int value);

@@ -16,12 +16,30 @@ class Wnd;
 
 // What changed in a window's content (Update's aspect); index: the row or pane concerned.
 enum Aspect : int {
-    AText, AEnabled, AVisible, ARect, AFont, AStyle, AToolTip, ACursor,
-    AItems,        // the whole list (rows, columns) changed
-    AItemInserted, AItemRemoved, AItemChanged,
-    ASelection, ACheck, ARange, APos, AColors, AIcon, ALimit, ATicks,
-    APages,        // property sheet pages
-    APaneText, AButtons, ADock,
+    AText,
+    AEnabled,
+    AVisible,
+    ARect,
+    AFont,
+    AStyle,
+    AToolTip,
+    ACursor,
+    AItems,  // the whole list (rows, columns) changed
+    AItemInserted,
+    AItemRemoved,
+    AItemChanged,
+    ASelection,
+    ACheck,
+    ARange,
+    APos,
+    AColors,
+    AIcon,
+    ALimit,
+    ATicks,
+    APages,  // property sheet pages
+    APaneText,
+    AButtons,
+    ADock,
 };
 
 class WndPeer {
@@ -66,7 +84,7 @@ public:
                          const Color* bk) = 0;
     virtual Size TextExtent(const FontSpec& font, const std::string& text) = 0;
     virtual Size TextMetrics(const FontSpec& font) = 0;  // average width, height
-    virtual void SetClip(const Rect* r) = 0;              // null: none
+    virtual void SetClip(const Rect* r) = 0;             // null: none
     virtual void DrawPicture(const char* kind, int id, const Rect& dest, bool tile, bool disabled) = 0;
     virtual void Blit(Point dest, Size size, DCPeer& source, Point src) = 0;
     virtual int DeviceCaps(int index) = 0;

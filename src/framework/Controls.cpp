@@ -133,10 +133,7 @@ void Edit::SetLimitText(int maxChars)
     PushToPeer(ALimit);
 }
 
-void Edit::SetReadOnly(bool readOnly)
-{
-    ModifyStyle(readOnly ? 0 : kReadOnly, readOnly ? kReadOnly : 0);
-}
+void Edit::SetReadOnly(bool readOnly) { ModifyStyle(readOnly ? 0 : kReadOnly, readOnly ? kReadOnly : 0); }
 
 void Edit::SetSel(int start, int end)
 {
@@ -371,7 +368,8 @@ int ListBox::GetSelCount() const
 {
     if (!(GetStyle() & kMultipleSel))
         return LB_ERR;
-    return int(std::count_if(m_list.items.begin(), m_list.items.end(), [](const ListItems::Item& i) { return i.selected; }));
+    return int(
+        std::count_if(m_list.items.begin(), m_list.items.end(), [](const ListItems::Item& i) { return i.selected; }));
 }
 
 std::vector<int> ListBox::GetSelItems() const
@@ -722,7 +720,8 @@ int ListCtrl::GetSelectionMark() const { return GetNextItem(-1, LVIS_SELECTED); 
 
 int ListCtrl::GetSelectedCount() const
 {
-    return int(std::count_if(m_rows.begin(), m_rows.end(), [](const Row& r) { return (r.state & LVIS_SELECTED) != 0; }));
+    return int(
+        std::count_if(m_rows.begin(), m_rows.end(), [](const Row& r) { return (r.state & LVIS_SELECTED) != 0; }));
 }
 
 bool ListCtrl::EnsureVisible(int item)
@@ -791,8 +790,7 @@ Rect ListCtrl::GetItemRect(int item, int kind) const
 
 void ListCtrl::DrawItem(DC& dc, const DrawRowInfo& info)
 {
-    const bool selected = (info.state & LVIS_SELECTED) &&
-                          (info.listHasFocus || (GetStyle() & kShowSelAlways));
+    const bool selected = (info.state & LVIS_SELECTED) && (info.listHasFocus || (GetStyle() & kShowSelAlways));
     const bool fullRow = (m_nExStyle & LVS_EX_FULLROWSELECT) != 0;
     Rect row = info.rect;
     dc.FillSolidRect(row, m_textBk);
@@ -810,7 +808,8 @@ void ListCtrl::DrawItem(DC& dc, const DrawRowInfo& info)
         Rect text = cell;
         text.Deflate(3, 0);
         unsigned align = col.format == LVCFMT_RIGHT ? DT_RIGHT : col.format == LVCFMT_CENTER ? DT_CENTER : DT_LEFT;
-        dc.DrawText(GetItemText(info.item, c), text, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+        dc.DrawText(GetItemText(info.item, c), text,
+                    align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
         x += col.width;
         if (m_nExStyle & LVS_EX_GRIDLINES) {
             dc.SelectObject(Pen(Rgb(192, 192, 192)));

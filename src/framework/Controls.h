@@ -16,7 +16,7 @@ struct DrawItemState {
     bool selected = false;  // pressed
     bool focused = false;
     bool disabled = false;
-    bool hot = false;       // pointer over it
+    bool hot = false;  // pointer over it
 };
 
 // Push button, check box, radio button or group box.
@@ -115,13 +115,13 @@ class ListBox : public Wnd {
 public:
     ListBox() { SetKind(WndKind::ListBox); }
     bool Create(uint32_t style, const Rect& rect, Wnd* parent, int id);
-    int AddString(const std::string& text);     // sorted lists insert in order
+    int AddString(const std::string& text);                // sorted lists insert in order
     int InsertString(int index, const std::string& text);  // -1: at the end
-    int DeleteString(int index);                // the count left, LB_ERR for a bad index
+    int DeleteString(int index);                           // the count left, LB_ERR for a bad index
     void ResetContent();
     int GetCount() const { return int(m_list.items.size()); }
     int GetCurSel() const { return m_nCurSel; }
-    int SetCurSel(int index);                   // -1 clears; LB_ERR for a bad index
+    int SetCurSel(int index);  // -1 clears; LB_ERR for a bad index
     std::string GetText(int index) const;
     int GetText(int index, std::string& text) const;
     int GetTextLen(int index) const;
@@ -220,7 +220,7 @@ struct ListColumn {
 // What DrawItem is given for one row.
 struct DrawRowInfo {
     int item = 0;
-    Rect rect;         // the row's rectangle in the list's client coordinates
+    Rect rect;           // the row's rectangle in the list's client coordinates
     unsigned state = 0;  // ListItemState bits
     bool listHasFocus = false;
 };
@@ -334,10 +334,19 @@ public:
     ProgressCtrl() { SetKind(WndKind::Progress); }
     bool Create(uint32_t style, const Rect& rect, Wnd* parent, int id);
     void SetRange(int lower, int upper);
-    void GetRange(int& lower, int& upper) const { lower = m_nLower; upper = m_nUpper; }
+    void GetRange(int& lower, int& upper) const
+    {
+        lower = m_nLower;
+        upper = m_nUpper;
+    }
     int SetPos(int pos);  // returns the previous position
     int GetPos() const { return m_nPos; }
-    int SetStep(int step) { int o = m_nStep; m_nStep = step; return o; }
+    int SetStep(int step)
+    {
+        int o = m_nStep;
+        m_nStep = step;
+        return o;
+    }
     int StepIt();
     int OffsetPos(int delta) { return SetPos(m_nPos + delta); }
 

@@ -223,7 +223,8 @@ int DC::DrawText(const std::string& text, Rect& r, unsigned format)
     if (m_bRecord)
         m_drawn.push_back(Drawn{r.left, r.top, text});
     if (m_pPeer)
-        m_pPeer->DrawText(text, LPtoDP(r), format, DeviceFont(), m_textColor, m_nBkMode == Opaque ? &m_bkColor : nullptr);
+        m_pPeer->DrawText(text, LPtoDP(r), format, DeviceFont(), m_textColor,
+                          m_nBkMode == Opaque ? &m_bkColor : nullptr);
     return GetTextExtent(text).cy;
 }
 

@@ -16,13 +16,26 @@ class DCPeer;
 
 // DrawText formats.
 enum DrawTextFormat : unsigned {
-    DT_LEFT = 0x0, DT_CENTER = 0x1, DT_RIGHT = 0x2, DT_VCENTER = 0x4, DT_BOTTOM = 0x8,
-    DT_WORDBREAK = 0x10, DT_SINGLELINE = 0x20, DT_NOCLIP = 0x100, DT_CALCRECT = 0x400,
-    DT_NOPREFIX = 0x800, DT_END_ELLIPSIS = 0x8000,
+    DT_LEFT = 0x0,
+    DT_CENTER = 0x1,
+    DT_RIGHT = 0x2,
+    DT_VCENTER = 0x4,
+    DT_BOTTOM = 0x8,
+    DT_WORDBREAK = 0x10,
+    DT_SINGLELINE = 0x20,
+    DT_NOCLIP = 0x100,
+    DT_CALCRECT = 0x400,
+    DT_NOPREFIX = 0x800,
+    DT_END_ELLIPSIS = 0x8000,
 };
 // Text alignment of TextOut: the reference point is the text's top-left by default.
 enum TextAlign : unsigned {
-    TA_LEFT = 0, TA_TOP = 0, TA_RIGHT = 2, TA_CENTER = 6, TA_BOTTOM = 8, TA_BASELINE = 24,
+    TA_LEFT = 0,
+    TA_TOP = 0,
+    TA_RIGHT = 2,
+    TA_CENTER = 6,
+    TA_BOTTOM = 8,
+    TA_BASELINE = 24,
 };
 enum BkMode { Transparent = 1, Opaque = 2 };
 enum MapMode { MM_TEXT = 1, MM_ISOTROPIC = 7, MM_ANISOTROPIC = 8 };
@@ -42,17 +55,37 @@ public:
     // ---- state ----
     const Font* SelectObject(const Font* font);  // returns the previous font (null: default)
     void SelectObject(const Pen& pen) { m_pen = pen; }
-    Color SetTextColor(Color c) { Color o = m_textColor; m_textColor = c; return o; }
+    Color SetTextColor(Color c)
+    {
+        Color o = m_textColor;
+        m_textColor = c;
+        return o;
+    }
     Color GetTextColor() const { return m_textColor; }
-    Color SetBkColor(Color c) { Color o = m_bkColor; m_bkColor = c; return o; }
+    Color SetBkColor(Color c)
+    {
+        Color o = m_bkColor;
+        m_bkColor = c;
+        return o;
+    }
     Color GetBkColor() const { return m_bkColor; }
-    int SetBkMode(int mode) { int o = m_nBkMode; m_nBkMode = mode; return o; }
-    unsigned SetTextAlign(unsigned align) { unsigned o = m_nTextAlign; m_nTextAlign = align; return o; }
+    int SetBkMode(int mode)
+    {
+        int o = m_nBkMode;
+        m_nBkMode = mode;
+        return o;
+    }
+    unsigned SetTextAlign(unsigned align)
+    {
+        unsigned o = m_nTextAlign;
+        m_nTextAlign = align;
+        return o;
+    }
     int SaveDC();
     void RestoreDC(int saved = -1);
     // Clipping, in logical coordinates; IntersectClipRect narrows the current clip.
     void IntersectClipRect(const Rect& r);
-    void SelectClipRect(const Rect& r);   // replaces the clip
+    void SelectClipRect(const Rect& r);  // replaces the clip
     void ResetClip();
     Rect GetClipBox() const;
 
@@ -72,7 +105,7 @@ public:
     void FillSolidRect(const Rect& r, Color c);
     void FillRect(const Rect& r, const Brush& b) { FillSolidRect(r, b.GetColor()); }
     void FrameRect(const Rect& r, Color c);
-    void Rectangle(const Rect& r);               // current pen, filled with the background colour
+    void Rectangle(const Rect& r);  // current pen, filled with the background colour
     void MoveTo(int x, int y) { m_pos = {x, y}; }
     void LineTo(int x, int y);
     void DrawFocusRect(const Rect& r);

@@ -76,7 +76,10 @@ Rect DialogUnitsToPixels(const Rect& dlu, Size base)
 
 void SetModalScript(ModalScript script) { g_modalScript = std::move(script); }
 
-void SetFileDialogScript(std::function<std::string(bool, const std::string&)> script) { g_fileScript = std::move(script); }
+void SetFileDialogScript(std::function<std::string(bool, const std::string&)> script)
+{
+    g_fileScript = std::move(script);
+}
 
 bool FileDialog(bool open, const std::string& defaultExt, const std::string& initialName, const std::string& filter,
                 FileDialogResult& result, Wnd* parent)

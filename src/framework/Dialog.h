@@ -24,7 +24,7 @@ constexpr WndKind StaticIcon = WndKind::StaticIcon;  // text: the icon's resourc
 constexpr WndKind EditBox = WndKind::Edit;
 constexpr WndKind ListBoxCtl = WndKind::ListBox;
 constexpr WndKind ComboBoxCtl = WndKind::ComboBox;
-constexpr WndKind ListView = WndKind::ListView;       // report view
+constexpr WndKind ListView = WndKind::ListView;  // report view
 constexpr WndKind Slider = WndKind::Slider;
 constexpr WndKind ProgressBar = WndKind::Progress;
 
@@ -33,8 +33,8 @@ enum DialogStyle : uint32_t {
     kContextHelpButton = 1u << 0,  // "?" in the caption
     kSystemMenu = 1u << 1,
     kModalFrame = 1u << 2,
-    kNoCaption = 1u << 3,          // a popup without caption
-    kChildPage = 1u << 4,          // a property page (no frame of its own)
+    kNoCaption = 1u << 3,  // a popup without caption
+    kChildPage = 1u << 4,  // a property page (no frame of its own)
 };
 
 struct DialogFont {
@@ -151,7 +151,7 @@ public:
     void GotoDlgCtrl(int id);
 
     const DialogTemplate& Template() const { return m_tmpl; }
-    Size BaseUnits() const;                  // of the template font
+    Size BaseUnits() const;  // of the template font
     Rect MapDialogRect(const Rect& dlu) const;
     int HelpTopic() const { return m_nHelpTopic; }
     void SetHelpTopic(int topic) { m_nHelpTopic = topic; }
@@ -227,13 +227,13 @@ void SetModalScript(ModalScript script);
 
 // Opens a file dialog. filter: "League Files (*.lge)|*.lge|"; returns false on Cancel.
 struct FileDialogResult {
-    std::string path;   // full path
-    std::string name;   // file name with extension
-    std::string title;  // file name without folder and extension
-    std::string folder; // with its trailing separator
+    std::string path;    // full path
+    std::string name;    // file name with extension
+    std::string title;   // file name without folder and extension
+    std::string folder;  // with its trailing separator
 };
-bool FileDialog(bool open, const std::string& defaultExt, const std::string& initialName,
-                const std::string& filter, FileDialogResult& result, Wnd* parent = nullptr);
+bool FileDialog(bool open, const std::string& defaultExt, const std::string& initialName, const std::string& filter,
+                FileDialogResult& result, Wnd* parent = nullptr);
 // Tests answer file dialogs with this (empty path: Cancel); null removes it.
 void SetFileDialogScript(std::function<std::string(bool open, const std::string& filter)> script);
 

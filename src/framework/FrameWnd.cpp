@@ -215,7 +215,8 @@ std::string FrameWnd::GetMessageText() const { return m_pStatusBar ? m_pStatusBa
 
 bool FrameWnd::OnCmdMsg(const Notify& n)
 {
-    if (m_pView && n.from != m_pView && m_pView->View::OnCmdMsg(Notify{n.id, n.code, n.item, n.column, n.pos, n.point, nullptr}))
+    if (m_pView && n.from != m_pView &&
+        m_pView->View::OnCmdMsg(Notify{n.id, n.code, n.item, n.column, n.pos, n.point, nullptr}))
         return true;
     if (CmdTarget::OnCmdMsg(n))
         return true;
@@ -283,8 +284,8 @@ CmdUI FrameWnd::UpdateCommand(int id)
         bool has = builtIn || HasHandler(id, Command) || HasHandler(id, Clicked);
         if (!has && m_pView)
             has = m_pView->HasHandler(id, Command) || m_pView->HasHandler(id, Clicked) ||
-                  (m_pView->GetDocument() &&
-                   (m_pView->GetDocument()->HasHandler(id, Command) || m_pView->GetDocument()->HasHandler(id, Clicked)));
+                  (m_pView->GetDocument() && (m_pView->GetDocument()->HasHandler(id, Command) ||
+                                              m_pView->GetDocument()->HasHandler(id, Clicked)));
         if (!has && App())
             has = App()->HasHandler(id, Command);
         ui.Enable(has);

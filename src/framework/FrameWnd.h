@@ -21,7 +21,13 @@ struct CreateStruct {
 };
 
 // Dock sides of control bars.
-enum DockSide : unsigned { DockTop = 0x1000, DockLeft = 0x2000, DockRight = 0x4000, DockBottom = 0x8000, DockAny = 0xF000 };
+enum DockSide : unsigned {
+    DockTop = 0x1000,
+    DockLeft = 0x2000,
+    DockRight = 0x4000,
+    DockBottom = 0x8000,
+    DockAny = 0xF000
+};
 
 // A toolbar of buttons with images from a strip, tooltips and status prompts from the string
 // table ("prompt\ntooltip" under the command's id). Dockable on any side and floating.
@@ -38,15 +44,19 @@ public:
     const Bitmap& ImageStrip() const { return m_strip; }
     bool IsFloating() const;
     unsigned DockedSide() const;
-    void Float(Point screen);   // helps tests: undock it
-    void Dock(unsigned side);   // DockTop, ...
+    void Float(Point screen);  // helps tests: undock it
+    void Dock(unsigned side);  // DockTop, ...
     // State of button `command` after the last idle update (enabled, checked).
     bool IsButtonEnabled(int command) const;
     bool IsButtonChecked(int command) const;
     // A person pressing button `command` (runs the command when enabled).
     void PressButton(int command);
     // backend: the user docked or floated the bar.
-    void SetDockFromUser(unsigned side, bool floating) { m_nDockedSide = side; m_bFloating = floating; }
+    void SetDockFromUser(unsigned side, bool floating)
+    {
+        m_nDockedSide = side;
+        m_bFloating = floating;
+    }
 
 private:
     ToolbarTemplate m_buttons;

@@ -43,7 +43,12 @@ class Brush {
 public:
     Brush() = default;
     explicit Brush(Color color) : m_color(color), m_bCreated(true) {}
-    bool CreateSolidBrush(Color color) { m_color = color; m_bCreated = true; return true; }
+    bool CreateSolidBrush(Color color)
+    {
+        m_color = color;
+        m_bCreated = true;
+        return true;
+    }
     void DeleteObject() { m_bCreated = false; }
     bool IsCreated() const { return m_bCreated; }
     Color GetColor() const { return m_color; }
@@ -57,7 +62,12 @@ class Pen {
 public:
     Pen() = default;
     Pen(Color color, int width = 1) : m_color(color), m_nWidth(width) {}
-    bool CreatePen(int width, Color color) { m_color = color; m_nWidth = width; return true; }
+    bool CreatePen(int width, Color color)
+    {
+        m_color = color;
+        m_nWidth = width;
+        return true;
+    }
     Color GetColor() const { return m_color; }
     int Width() const { return m_nWidth; }
 
@@ -72,7 +82,11 @@ class Bitmap {
 public:
     Bitmap() = default;
     bool LoadBitmap(int resourceId);
-    void DeleteObject() { m_nId = 0; m_size = {}; }
+    void DeleteObject()
+    {
+        m_nId = 0;
+        m_size = {};
+    }
     int ResourceId() const { return m_nId; }
     bool IsLoaded() const { return m_nId != 0 && m_size.cx > 0; }
     Size GetSize() const { return m_size; }

@@ -13,7 +13,8 @@ inline int MessageBox(const std::string& text, MessageButtons buttons = MbOk, Me
 }
 // A string-table message with %1 (and %2) replaced.
 int MessageBox(int stringId, MessageButtons buttons = MbOk, MessageIcon icon = MbIconNone);
-int MessageBoxFormat(int stringId, const std::string& arg1, MessageButtons buttons = MbOk, MessageIcon icon = MbIconNone);
+int MessageBoxFormat(int stringId, const std::string& arg1, MessageButtons buttons = MbOk,
+                     MessageIcon icon = MbIconNone);
 int MessageBoxFormat(int stringId, const std::string& arg1, const std::string& arg2, MessageButtons buttons = MbOk,
                      MessageIcon icon = MbIconNone);
 

@@ -38,24 +38,24 @@ public:
     PropertySheet(const std::string& caption, Wnd* parent = nullptr, int firstPage = 0);
     ~PropertySheet() override;
     void AddPage(PropertyPage& page);
-    void RemovePage(int index);          // by current index; the others move up
+    void RemovePage(int index);  // by current index; the others move up
     int GetPageCount() const { return int(m_pages.size()); }
     PropertyPage* GetPage(int index) const;
     int GetActiveIndex() const { return m_nActive; }
     PropertyPage* GetActivePage() const { return GetPage(m_nActive); }
     bool SetActivePage(int index);
-    void SetNoApplyButton() {}           // there never is one
+    void SetNoApplyButton() {}  // there never is one
     void SetHelpButton(bool shown) { m_bHelpButton = shown; }
     void SetTabFont(const Font* font);
     const Font* TabFont() const { return m_pTabFont; }
 
-    int DoModal();                       // IDOK or IDCANCEL; -1 without a toolkit
+    int DoModal();  // IDOK or IDCANCEL; -1 without a toolkit
     void EndDialog(int result);
     Wnd* GetDlgItem(int id) const override;  // IDOK, IDCANCEL, IDHELP buttons
     Button& GetButton(int id);
 
     virtual bool OnInitDialog() { return true; }
-    virtual void OnOK();                 // every shown page's OnOK, then close with IDOK
+    virtual void OnOK();  // every shown page's OnOK, then close with IDOK
     virtual void OnCancel();
     bool OnNotify(const Notify& n) override;
     bool Realize() override;
@@ -66,7 +66,7 @@ public:
     void CloseRequested() { OnCancel(); }
     bool IsModalRunning() const { return m_bInModal; }
     int HelpButtonShown() const { return m_bHelpButton; }
-    Size PageAreaSize() const;           // pixels: the largest page
+    Size PageAreaSize() const;  // pixels: the largest page
 
 private:
     friend class PropertyPage;

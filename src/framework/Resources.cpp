@@ -81,7 +81,10 @@ std::string FormatMessage(const std::string& text, std::initializer_list<std::st
     return out;
 }
 
-std::string FormatString(int id, std::initializer_list<std::string> args) { return FormatMessage(LoadString(id), args); }
+std::string FormatString(int id, std::initializer_list<std::string> args)
+{
+    return FormatMessage(LoadString(id), args);
+}
 
 void RegisterMenu(const MenuTemplate& menu) { Menus()[menu.id] = menu; }
 
@@ -145,6 +148,9 @@ std::string CommandToolTip(int id)
     return nl == std::string::npos ? std::string() : s.substr(nl + 1);
 }
 
-std::string ResourcePath(const char* kind, int id) { return std::string(":/res/") + kind + std::to_string(id) + ".png"; }
+std::string ResourcePath(const char* kind, int id)
+{
+    return std::string(":/res/") + kind + std::to_string(id) + ".png";
+}
 
 }  // namespace fw

@@ -37,7 +37,10 @@ struct MenuItem {
     bool separator = false;
 };
 inline MenuItem MenuSeparator() { return MenuItem{"", 0, {}, true}; }
-inline MenuItem Popup(std::string text, std::vector<MenuItem> items) { return MenuItem{std::move(text), 0, std::move(items)}; }
+inline MenuItem Popup(std::string text, std::vector<MenuItem> items)
+{
+    return MenuItem{std::move(text), 0, std::move(items)};
+}
 
 struct MenuTemplate {
     int id = 0;

@@ -9,10 +9,7 @@ namespace fw {
 // A colour as red, green and blue bytes (red in the low byte, as colour references are
 // stored in the program's data).
 using Color = uint32_t;
-constexpr Color Rgb(int r, int g, int b)
-{
-    return Color(r & 0xFF) | (Color(g & 0xFF) << 8) | (Color(b & 0xFF) << 16);
-}
+constexpr Color Rgb(int r, int g, int b) { return Color(r & 0xFF) | (Color(g & 0xFF) << 8) | (Color(b & 0xFF) << 16); }
 constexpr int RedOf(Color c) { return int(c & 0xFF); }
 constexpr int GreenOf(Color c) { return int((c >> 8) & 0xFF); }
 constexpr int BlueOf(Color c) { return int((c >> 16) & 0xFF); }
@@ -52,8 +49,20 @@ struct Rect {
     int Height() const { return bottom - top; }
     bool IsEmpty() const { return right <= left || bottom <= top; }
     bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-    void Offset(int dx, int dy) { left += dx; right += dx; top += dy; bottom += dy; }
-    void Deflate(int dx, int dy) { left += dx; right -= dx; top += dy; bottom -= dy; }
+    void Offset(int dx, int dy)
+    {
+        left += dx;
+        right += dx;
+        top += dy;
+        bottom += dy;
+    }
+    void Deflate(int dx, int dy)
+    {
+        left += dx;
+        right -= dx;
+        top += dy;
+        bottom -= dy;
+    }
     Rect Intersect(const Rect& o) const;
     Rect Union(const Rect& o) const;
     bool operator==(const Rect&) const = default;
@@ -82,17 +91,40 @@ constexpr int ID_VIEW_STATUS_BAR = 59393;
 constexpr int ID_INDICATOR_CAPS = 59137;
 constexpr int ID_INDICATOR_NUM = 59138;
 constexpr int ID_INDICATOR_SCRL = 59139;
-constexpr int ID_SEPARATOR = 0;          // the status bar's message pane
-constexpr int AFX_IDS_APP_TITLE = 57344;  // string: the application title
+constexpr int ID_SEPARATOR = 0;             // the status bar's message pane
+constexpr int AFX_IDS_APP_TITLE = 57344;    // string: the application title
 constexpr int AFX_IDS_IDLEMESSAGE = 57345;  // string: the status bar's idle text
 
 // Keys of accelerators and key handlers: letters and digits are their upper-case characters.
 enum Key : int {
-    KeyBack = 0x08, KeyTab = 0x09, KeyReturn = 0x0D, KeyEscape = 0x1B, KeySpace = 0x20,
-    KeyPrior = 0x21, KeyNext = 0x22, KeyEnd = 0x23, KeyHome = 0x24,
-    KeyLeft = 0x25, KeyUp = 0x26, KeyRight = 0x27, KeyDown = 0x28,
-    KeyInsert = 0x2D, KeyDelete = 0x2E, KeyApps = 0x5D,
-    KeyF1 = 0x70, KeyF2, KeyF3, KeyF4, KeyF5, KeyF6, KeyF7, KeyF8, KeyF9, KeyF10, KeyF11, KeyF12,
+    KeyBack = 0x08,
+    KeyTab = 0x09,
+    KeyReturn = 0x0D,
+    KeyEscape = 0x1B,
+    KeySpace = 0x20,
+    KeyPrior = 0x21,
+    KeyNext = 0x22,
+    KeyEnd = 0x23,
+    KeyHome = 0x24,
+    KeyLeft = 0x25,
+    KeyUp = 0x26,
+    KeyRight = 0x27,
+    KeyDown = 0x28,
+    KeyInsert = 0x2D,
+    KeyDelete = 0x2E,
+    KeyApps = 0x5D,
+    KeyF1 = 0x70,
+    KeyF2,
+    KeyF3,
+    KeyF4,
+    KeyF5,
+    KeyF6,
+    KeyF7,
+    KeyF8,
+    KeyF9,
+    KeyF10,
+    KeyF11,
+    KeyF12,
 };
 enum KeyModifier : int { ModNone = 0, ModShift = 1, ModCtrl = 2, ModAlt = 4 };
 

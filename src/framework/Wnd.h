@@ -18,13 +18,13 @@ class CmdTarget;
 
 // A notification from a control (or a command) on its way to a handler.
 struct Notify {
-    int id = 0;                   // control or command id
+    int id = 0;  // control or command id
     Notification code = Command;
-    int item = -1;                // row of a list, -1 when none
-    int column = -1;              // column of a list view heading or cell
-    int pos = 0;                  // slider position
-    Point point;                  // where a click or context-menu request happened (screen)
-    Wnd* from = nullptr;          // the control, when a control sent it
+    int item = -1;        // row of a list, -1 when none
+    int column = -1;      // column of a list view heading or cell
+    int pos = 0;          // slider position
+    Point point;          // where a click or context-menu request happened (screen)
+    Wnd* from = nullptr;  // the control, when a control sent it
 };
 
 // The state of a command's menu item and toolbar button, set by an update handler.
@@ -32,9 +32,21 @@ class CmdUI {
 public:
     explicit CmdUI(int id) : m_nID(id) {}
     int m_nID;
-    void Enable(bool on = true) { m_bEnabled = on; m_bEnableSet = true; }
-    void SetCheck(int check = 1) { m_nCheck = check; m_bCheckSet = true; }
-    void SetText(const std::string& text) { m_strText = text; m_bTextSet = true; }
+    void Enable(bool on = true)
+    {
+        m_bEnabled = on;
+        m_bEnableSet = true;
+    }
+    void SetCheck(int check = 1)
+    {
+        m_nCheck = check;
+        m_bCheckSet = true;
+    }
+    void SetText(const std::string& text)
+    {
+        m_strText = text;
+        m_bTextSet = true;
+    }
     bool m_bEnabled = true, m_bEnableSet = false;
     int m_nCheck = 0;
     bool m_bCheckSet = false;
@@ -74,9 +86,13 @@ public:
         Notification code;
         Fn fn;
         template <class F>
-        Entry(int id, Notification c, F f) : first(id), last(id), code(c), fn(Fn(f)) {}
+        Entry(int id, Notification c, F f) : first(id), last(id), code(c), fn(Fn(f))
+        {
+        }
         template <class F>
-        Entry(int idFirst, int idLast, Notification c, F f) : first(idFirst), last(idLast), code(c), fn(Fn(f)) {}
+        Entry(int idFirst, int idLast, Notification c, F f) : first(idFirst), last(idLast), code(c), fn(Fn(f))
+        {
+        }
     };
     Handlers(std::initializer_list<Entry> entries) : m_entries(entries) {}
 
@@ -140,47 +156,63 @@ private:
 
 // What a window is, for the backend that builds its toolkit object.
 enum class WndKind {
-    Window,      // a plain window that paints itself (OnPaint)
-    Popup,       // a top-level window without border or caption (a splash window)
-    Frame, View, Dialog, PropertySheet, PropertyPage, ToolBar, StatusBar,
-    PushButton, CheckBox, RadioButton, GroupBox, StaticText, StaticIcon,
-    Edit, ListBox, ComboBox, ListView, Slider, Progress,
+    Window,  // a plain window that paints itself (OnPaint)
+    Popup,   // a top-level window without border or caption (a splash window)
+    Frame,
+    View,
+    Dialog,
+    PropertySheet,
+    PropertyPage,
+    ToolBar,
+    StatusBar,
+    PushButton,
+    CheckBox,
+    RadioButton,
+    GroupBox,
+    StaticText,
+    StaticIcon,
+    Edit,
+    ListBox,
+    ComboBox,
+    ListView,
+    Slider,
+    Progress,
 };
 
 // Styles of windows and controls (dialog template rows use the same bits).
 enum Style : uint32_t {
-    kGroup = 1u << 0,          // first control of a group (radio buttons, tab order)
+    kGroup = 1u << 0,  // first control of a group (radio buttons, tab order)
     kTabStop = 1u << 1,
     kDisabled = 1u << 2,
-    kHidden = 1u << 3,         // not visible at creation
+    kHidden = 1u << 3,  // not visible at creation
     kBorder = 1u << 4,
     kVScroll = 1u << 5,
     kHScroll = 1u << 6,
-    kDefault = 1u << 7,        // push button: the default button (Enter presses it)
-    kMultiLine = 1u << 8,      // edit, button caption
-    kReadOnly = 1u << 9,       // edit
-    kCenter = 1u << 10,        // edit, static text
-    kRight = 1u << 11,         // edit, static text
-    kNumber = 1u << 12,        // edit: digits only
-    kAutoHScroll = 1u << 13,   // edit
-    kAutoVScroll = 1u << 14,   // edit
-    kSort = 1u << 15,          // list box, combo box
-    kNotify = 1u << 16,        // list box: sends SelChange and DoubleClicked
-    kMultipleSel = 1u << 17,   // list box: several rows (extended selection)
-    kSimple = 1u << 18,        // combo box: edit field with its list always shown
-    kDropDown = 1u << 19,      // combo box: edit field with a drop-down list
-    kDropDownList = 1u << 20,  // combo box: drop-down list without edit field
-    kSingleSel = 1u << 21,     // list view: one row at a time
-    kShowSelAlways = 1u << 22, // list view: selection shown without focus
-    kOwnerDraw = 1u << 23,     // button, list view: the class draws (DrawItem)
-    kNoSortHeader = 1u << 24,  // list view: headings are not buttons
-    kAutoTicks = 1u << 25,     // slider
-    kVertical = 1u << 26,      // slider, progress bar
-    kSunken = 1u << 27,        // static text
-    kFlat = 1u << 28,          // button
-    kThinBorder = 1u << 29,    // frame: fixed size border (no sizing frame)
-    kMaximizeBox = 1u << 30,   // frame
-    kMinimizeBox = 1u << 31,   // frame
+    kDefault = 1u << 7,         // push button: the default button (Enter presses it)
+    kMultiLine = 1u << 8,       // edit, button caption
+    kReadOnly = 1u << 9,        // edit
+    kCenter = 1u << 10,         // edit, static text
+    kRight = 1u << 11,          // edit, static text
+    kNumber = 1u << 12,         // edit: digits only
+    kAutoHScroll = 1u << 13,    // edit
+    kAutoVScroll = 1u << 14,    // edit
+    kSort = 1u << 15,           // list box, combo box
+    kNotify = 1u << 16,         // list box: sends SelChange and DoubleClicked
+    kMultipleSel = 1u << 17,    // list box: several rows (extended selection)
+    kSimple = 1u << 18,         // combo box: edit field with its list always shown
+    kDropDown = 1u << 19,       // combo box: edit field with a drop-down list
+    kDropDownList = 1u << 20,   // combo box: drop-down list without edit field
+    kSingleSel = 1u << 21,      // list view: one row at a time
+    kShowSelAlways = 1u << 22,  // list view: selection shown without focus
+    kOwnerDraw = 1u << 23,      // button, list view: the class draws (DrawItem)
+    kNoSortHeader = 1u << 24,   // list view: headings are not buttons
+    kAutoTicks = 1u << 25,      // slider
+    kVertical = 1u << 26,       // slider, progress bar
+    kSunken = 1u << 27,         // static text
+    kFlat = 1u << 28,           // button
+    kThinBorder = 1u << 29,     // frame: fixed size border (no sizing frame)
+    kMaximizeBox = 1u << 30,    // frame
+    kMinimizeBox = 1u << 31,    // frame
 };
 // List view extended styles (SetExtendedStyle).
 enum ListViewExStyle : uint32_t { LVS_EX_GRIDLINES = 0x1, LVS_EX_FULLROWSELECT = 0x20 };
@@ -196,7 +228,14 @@ struct CtlColor {
 enum MouseFlags : unsigned { MK_LBUTTON = 1, MK_RBUTTON = 2, MK_SHIFT = 4, MK_CONTROL = 8, MK_MBUTTON = 16 };
 
 // ShowWindow commands.
-enum ShowCmd { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWMINIMIZED = 2, SW_SHOWMAXIMIZED = 3, SW_SHOW = 5, SW_RESTORE = 9 };
+enum ShowCmd {
+    SW_HIDE = 0,
+    SW_SHOWNORMAL = 1,
+    SW_SHOWMINIMIZED = 2,
+    SW_SHOWMAXIMIZED = 3,
+    SW_SHOW = 5,
+    SW_RESTORE = 9
+};
 
 // A window. The object exists before its window: Create (or DoModal) makes the window, and
 // every call made before that (or with no toolkit at all) is kept or ignored harmlessly: the
@@ -211,8 +250,7 @@ public:
     Wnd& operator=(const Wnd&) = delete;
 
     // A plain child (or popup, with WndKind::Popup) window that paints itself with OnPaint.
-    bool CreateWindowOf(WndKind kind, const std::string& text, uint32_t style, const Rect& rect,
-                        Wnd* parent, int id);
+    bool CreateWindowOf(WndKind kind, const std::string& text, uint32_t style, const Rect& rect, Wnd* parent, int id);
     void DestroyWindow();
     bool HasWindow() const { return m_pPeer != nullptr; }  // its toolkit window exists
     bool IsCreated() const { return m_bCreated; }          // Create was called
@@ -261,7 +299,7 @@ public:
     virtual void OnMouseMove(unsigned flags, Point p) {}
     virtual void OnMouseEnter() {}
     virtual void OnMouseLeave() {}
-    virtual bool OnLButtonDown(unsigned flags, Point p) { return false; }   // true: handled
+    virtual bool OnLButtonDown(unsigned flags, Point p) { return false; }  // true: handled
     virtual bool OnLButtonDblClk(unsigned flags, Point p) { return false; }
     virtual void OnLButtonUp(unsigned flags, Point p) {}
     virtual void OnSetFocus() {}

@@ -134,8 +134,8 @@ bool CLeagueEngine::InitContracts(double scale)
     }
     for (int n = 0; n <= kLastFreeAgent; ++n) {
         CPlayer& p = players[n];
-        for (int* factor : {&p.factorCoach, &p.factorSecurity, &p.factorLoyalty, &p.factorWinning,
-                            &p.factorPlayingTime, &p.factorTradition})
+        for (int* factor : {&p.factorCoach, &p.factorSecurity, &p.factorLoyalty, &p.factorWinning, &p.factorPlayingTime,
+                            &p.factorTradition})
             *factor = RandomInt(5);
     }
     return true;
@@ -206,8 +206,8 @@ void CLeagueEngine::AnswerProposal(int club)
     team.newClubSeats = team.clubSeats + RandomInt(std::max(5000 - team.clubSeats, 0));
     team.newParking = team.parkingSpots + RandomInt(std::max(6000 - team.parkingSpots, 0));
 
-    const double cost = (1 + RandomReal(0.1)) * (team.newCapacity + team.newSuites * 100.0 + team.newClubSeats * 4.0) *
-                        0.005;
+    const double cost =
+        (1 + RandomReal(0.1)) * (team.newCapacity + team.newSuites * 100.0 + team.newClubSeats * 4.0) * 0.005;
     int share = team.teamValue / 100 + 50;
     if (share > 90)
         share = 90 + RandomInt(9);

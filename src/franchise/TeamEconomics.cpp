@@ -29,10 +29,7 @@ constexpr int kPersonalityRating = 21;
 constexpr int kTeamValueFloor = 500;
 constexpr int kTeamValueCeiling = 7500;
 
-int Saturate(long long value)
-{
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
+int Saturate(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
 // trunc toward zero, held inside the int range (a NaN counts as 0).
 int Trunc(double value)
@@ -70,27 +67,27 @@ enum SeatClass { kTickets, kSuites, kClubSeats };
 // The product of the six demand factors of a class.
 double FactorProduct(const CTeam& t, SeatClass kind, int personality)
 {
-    const double eco = t.economy, fan = t.fanSupport, pop = t.population, cost = t.costOfLiving,
-                 comp = t.competition, pers = personality;
+    const double eco = t.economy, fan = t.fanSupport, pop = t.population, cost = t.costOfLiving, comp = t.competition,
+                 pers = personality;
     switch (kind) {
     case kTickets:
-        return (eco + 21) / 25 * ((fan + 11) / 15) * ((pop + 31) / 35) * ((49 - cost) / 45) *
-               ((59 - comp) / 55) * ((pers + 61) / 65);
+        return (eco + 21) / 25 * ((fan + 11) / 15) * ((pop + 31) / 35) * ((49 - cost) / 45) * ((59 - comp) / 55) *
+               ((pers + 61) / 65);
     case kSuites:
-        return (eco + 16) / 10 * ((fan + 26) / 30) * ((pop + 26) / 30) * ((34 - cost) / 30) *
-               ((44 - comp) / 40) * ((pers + 46) / 50);
+        return (eco + 16) / 10 * ((fan + 26) / 30) * ((pop + 26) / 30) * ((34 - cost) / 30) * ((44 - comp) / 40) *
+               ((pers + 46) / 50);
     case kClubSeats:
     default:
-        return (eco + 16) / 20 * ((fan + 16) / 20) * ((pop + 36) / 40) * ((34 - cost) / 30) *
-               ((44 - comp) / 40) * ((pers + 46) / 50);
+        return (eco + 16) / 20 * ((fan + 16) / 20) * ((pop + 36) / 40) * ((34 - cost) / 30) * ((44 - comp) / 40) *
+               ((pers + 46) / 50);
     }
 }
 
 // The ideal price of a class: P × Q × A × F, formed factor by factor.
 double IdealPrice(const CTeam& t, SeatClass kind, int personality, double q, double a, double scale)
 {
-    const double eco = t.economy, fan = t.fanSupport, pop = t.population, cost = t.costOfLiving,
-                 comp = t.competition, pers = personality;
+    const double eco = t.economy, fan = t.fanSupport, pop = t.population, cost = t.costOfLiving, comp = t.competition,
+                 pers = personality;
     switch (kind) {
     case kTickets:
         return q * (eco + 21) * 1.92 * scale * ((fan + 11) / 15) * ((pop + 31) / 35) * ((49 - cost) / 45) *
@@ -122,10 +119,7 @@ double Closeness(double price, double ideal)
     return c > 1 ? ideal / price : c;
 }
 
-double InterestMultiplier(const CTeam& t, double closeness)
-{
-    return 1 - (1 - t.interest / 8.0) * (1 - closeness);
-}
+double InterestMultiplier(const CTeam& t, double closeness) { return 1 - (1 - t.interest / 8.0) * (1 - closeness); }
 
 // Sold count of one class: one draw, capped, never negative. A free seat is always taken
 // when there is any demand.
@@ -144,8 +138,8 @@ struct Sale {
     int revenue;
 };
 
-Sale SeatSales(const CTeam& t, SeatClass kind, const CStaffMember& coach, double referenceValue, int wins,
-               int losses, int gamesPerSeason, int visitorTeamValue)
+Sale SeatSales(const CTeam& t, SeatClass kind, const CStaffMember& coach, double referenceValue, int wins, int losses,
+               int gamesPerSeason, int visitorTeamValue)
 {
     static const double kBase[3] = {kPerGame70M, 297500, 330000};
     const int personality = coach.ratings[kPersonalityRating];
@@ -271,10 +265,7 @@ void CTeam::SetCoachSalary(const CStaffMember& coach)
     figures[kFigCoachSalary] = Saturate(2 * (10000LL * points / 82));
 }
 
-void CTeam::SetGMSalary(const CStaffMember& gm)
-{
-    figures[kFigGMSalary] = Saturate(100000LL * EvaluationSum(gm) / 82);
-}
+void CTeam::SetGMSalary(const CStaffMember& gm) { figures[kFigGMSalary] = Saturate(100000LL * EvaluationSum(gm) / 82); }
 
 void CTeam::SetOperatingExpense()
 {
@@ -297,8 +288,8 @@ void CTeam::TotalExpenses(int gameType)
                       figures[kFigMarketingExpense];
     // The playoffs pay no salaries out of the game's expenses.
     if (gameType != kPlayoffGame)
-        total += static_cast<long long>(seasonTotals[kTotPayroll]) + figures[kFigGMSalary] +
-                 figures[kFigCoachSalary] + figures[kFigScoutSalary];
+        total += static_cast<long long>(seasonTotals[kTotPayroll]) + figures[kFigGMSalary] + figures[kFigCoachSalary] +
+                 figures[kFigScoutSalary];
     figures[kFigTotalExpenses] = Saturate(total);
 }
 
@@ -320,8 +311,7 @@ void CTeam::AddGameExpenses()
 void CTeam::ComputeTicketSales(const CStaffMember& coach, double referenceValue, int wins, int losses,
                                int gamesPerSeason, int visitorTeamValue)
 {
-    const Sale sale = SeatSales(*this, kTickets, coach, referenceValue, wins, losses, gamesPerSeason,
-                                visitorTeamValue);
+    const Sale sale = SeatSales(*this, kTickets, coach, referenceValue, wins, losses, gamesPerSeason, visitorTeamValue);
     seasonTotals[kTotTicketsSold] = sale.sold;
     seasonTotals[kTotTicketRevenue] = sale.revenue;
 }
@@ -329,8 +319,7 @@ void CTeam::ComputeTicketSales(const CStaffMember& coach, double referenceValue,
 void CTeam::ComputeSuiteSales(const CStaffMember& coach, double referenceValue, int wins, int losses,
                               int gamesPerSeason, int visitorTeamValue)
 {
-    const Sale sale = SeatSales(*this, kSuites, coach, referenceValue, wins, losses, gamesPerSeason,
-                                visitorTeamValue);
+    const Sale sale = SeatSales(*this, kSuites, coach, referenceValue, wins, losses, gamesPerSeason, visitorTeamValue);
     seasonTotals[kTotSuitesSold] = sale.sold;
     seasonTotals[kTotSuiteRevenue] = sale.revenue;
 }
@@ -338,8 +327,8 @@ void CTeam::ComputeSuiteSales(const CStaffMember& coach, double referenceValue, 
 void CTeam::ComputeClubSeatSales(const CStaffMember& coach, double referenceValue, int wins, int losses,
                                  int gamesPerSeason, int visitorTeamValue)
 {
-    const Sale sale = SeatSales(*this, kClubSeats, coach, referenceValue, wins, losses, gamesPerSeason,
-                                visitorTeamValue);
+    const Sale sale =
+        SeatSales(*this, kClubSeats, coach, referenceValue, wins, losses, gamesPerSeason, visitorTeamValue);
     seasonTotals[kTotClubSeatsSold] = sale.sold;
     seasonTotals[kTotClubRevenue] = sale.revenue;
 }
@@ -362,11 +351,11 @@ void CTeam::ComputeParkingRevenue(double referenceValue)
 void CTeam::ComputeConcessionRevenue(double referenceValue)
 {
     const double q = RosterQuality(*this, referenceValue);
-    const long long people = static_cast<long long>(seasonTotals[kTotTicketsSold]) +
-                             seasonTotals[kTotClubSeatsSold] + 20LL * seasonTotals[kTotSuitesSold];
+    const long long people = static_cast<long long>(seasonTotals[kTotTicketsSold]) + seasonTotals[kTotClubSeatsSold] +
+                             20LL * seasonTotals[kTotSuitesSold];
     const double eco = economy, fan = fanSupport, pop = population, cost = costOfLiving, comp = competition;
-    const double demand = 200 * q * ((eco + 26) / 30) * ((fan + 46) / 50) * ((pop + 106) / 110) *
-                          ((24 - cost) / 20) * ((114 - comp) / 110);
+    const double demand = 200 * q * ((eco + 26) / 30) * ((fan + 46) / 50) * ((pop + 106) / 110) * ((24 - cost) / 20) *
+                          ((114 - comp) / 110);
     const double ideal = q * (arenaValue + 500) * ((eco + 26) / 30) * ((fan + 46) / 40) * ((pop + 106) / 100) *
                          ((24 - cost) / 20) * ((114 - comp) / 100);
     const double price = static_cast<double>(ticketPrice) + concessionPrice;
@@ -379,8 +368,8 @@ void CTeam::TotalRevenue()
     const long long gate = static_cast<long long>(seasonTotals[kTotTicketRevenue]) + seasonTotals[kTotSuiteRevenue] +
                            seasonTotals[kTotClubRevenue] + seasonTotals[kTotParkingRevenue] +
                            seasonTotals[kTotConcessionRevenue];
-    const long long other = static_cast<long long>(incomeBaseB) + incomeBaseC + expenseBaseA + expenseBaseB +
-                            1000LL * incomeBaseA;
+    const long long other =
+        static_cast<long long>(incomeBaseB) + incomeBaseC + expenseBaseA + expenseBaseB + 1000LL * incomeBaseA;
     seasonTotals[kTotGameRevenue] = Saturate(gate + other);
 }
 
@@ -394,8 +383,8 @@ void CTeam::AddHomeGameRevenue()
 
 void CTeam::AddAwayGameRevenue()
 {
-    const long long revenue = static_cast<long long>(incomeBaseB) + incomeBaseC + expenseBaseA + expenseBaseB +
-                              1000LL * incomeBaseA;
+    const long long revenue =
+        static_cast<long long>(incomeBaseB) + incomeBaseC + expenseBaseA + expenseBaseB + 1000LL * incomeBaseA;
     seasonTotals[kTotGameRevenue] = Saturate(revenue);
     AddTo(seasonTotals[kTotSeasonRevenue], seasonTotals[kTotGameRevenue]);
 }
@@ -454,9 +443,15 @@ void CTeam::AdjustOtherRevenue()
         return;
     const double r = static_cast<double>(seasonTotals[kTotSeasonRevenue]) / figures[kFigSeasonExpenses];
     const double f1 = ((2.0 * (fanSupport + population + (8 - competition)) + 4 * interest + politicalSupport +
-                        3 * economy + (8 - costOfLiving)) / 60 + 4) * 0.2;
+                        3 * economy + (8 - costOfLiving)) /
+                           60 +
+                       4) *
+                      0.2;
     const double f2 = (((8 - competition) + 2.0 * (interest + (8 - costOfLiving) + fanSupport) + politicalSupport +
-                        3 * economy + population) / 48 + 4) * 0.2;
+                        3 * economy + population) /
+                           48 +
+                       4) *
+                      0.2;
     // Each line is held under its ceiling before it is stored, so a tiny expense figure cannot
     // overflow it.
     auto adjust = [&](int& line, double factor, double ceilingFactor) {
@@ -501,7 +496,8 @@ void CTeam::AdjustClubSeatPrice(const CStaffMember& coach, double referenceValue
 {
     const double q = RosterQuality(*this, referenceValue);
     const double ideal = IdealPrice(*this, kClubSeats, coach.ratings[kPersonalityRating], q, ArenaFactor(*this), 1.0);
-    clubSeatPrice = std::max(Saturate(static_cast<long long>(clubSeatPrice) + Trunc(0.1 * (ideal - clubSeatPrice))), 15);
+    clubSeatPrice =
+        std::max(Saturate(static_cast<long long>(clubSeatPrice) + Trunc(0.1 * (ideal - clubSeatPrice))), 15);
 }
 
 void CTeam::AdjustConcessionPrice(double referenceValue)
@@ -531,11 +527,11 @@ void CTeam::DepreciateArenaValue()
     arenaValue = std::max(Saturate(static_cast<long long>(depreciated) + RandomInt(2) - 1), 10);
 }
 
-void CTeam::TestProposal(int political, int economyRating, int fan, int cost, int populationRating,
-                         int interestRating, int competitionRating, int cityCost)
+void CTeam::TestProposal(int political, int economyRating, int fan, int cost, int populationRating, int interestRating,
+                         int competitionRating, int cityCost)
 {
-    const long long weight = 7LL * political + 6LL * economyRating + 5LL * fan - 4LL * cost +
-                             3LL * populationRating + 2LL * interestRating - competitionRating + 40;
+    const long long weight = 7LL * political + 6LL * economyRating + 5LL * fan - 4LL * cost + 3LL * populationRating +
+                             2LL * interestRating - competitionRating + 40;
     const int score = Saturate(static_cast<long long>(teamValue) * weight / 28 - 20LL * cityCost);
     if (RandomInt(25000) <= score) {
         proposalMade = true;

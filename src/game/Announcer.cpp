@@ -14,9 +14,7 @@ void AppendValue(std::string& out, const Args::Entry& e)
 {
     char buf[64];
     switch (e.kind) {
-    case 's':
-        out.append(e.s);
-        return;
+    case 's': out.append(e.s); return;
     case 'd': {
         const auto r = std::to_chars(buf, buf + sizeof buf, e.n);
         out.append(buf, r.ptr);
@@ -29,8 +27,7 @@ void AppendValue(std::string& out, const Args::Entry& e)
             out.append(buf, r.ptr);
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 

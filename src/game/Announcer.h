@@ -76,8 +76,7 @@ public:
     // The facts of the player at an engine slot, from the engine's three parallel arrays of
     // 31 records (player records, in-game rating blocks, game lines). A slot outside 0 to 30
     // reads nothing and gives default facts.
-    static PlayerFacts FactsAt(int slot, const CPlayer* players,
-                               const CPlayerGameRatings* ratingBlocks,
+    static PlayerFacts FactsAt(int slot, const CPlayer* players, const CPlayerGameRatings* ratingBlocks,
                                const CPlayerGameLine* gameLines);
 
     // Draws S1, S2 and S3 (three values of the shared generator).
@@ -90,20 +89,18 @@ public:
     // Shots. kind: 1 outside, 2 drive, 3 post (0: a missed second-chance shot of no named kind).
     // A made two is already counted in the shooter's game line; a three is not. andOne draws
     // one value when the basket is made.
-    std::string DescribeFieldGoal(int kind, bool made, bool secondChance,
-                                  const PlayerFacts& shooter, bool andOne, bool putBack);
+    std::string DescribeFieldGoal(int kind, bool made, bool secondChance, const PlayerFacts& shooter, bool andOne,
+                                  bool putBack);
     std::string DescribeThree(bool made, const PlayerFacts& shooter, bool fourPointChance);
     // Remark on poor shooting after a miss; sets m_strPlayer to the shooter's last name.
     std::string DescribeColdShooting(const PlayerFacts& shooter);
 
     // Fouls and free throws. ordinal is "1st", "2nd" or "3rd"; the shooter's name is
     // m_strPlayer. DescribeFreeThrow redraws S1 and S2.
-    std::string DescribeFreeThrow(bool made, const PlayerFacts& shooter,
-                                  const std::string& ordinal);
-    std::string DescribeFoulKind(bool onTheShot, int teamFouls, const std::string& teamName,
-                                 bool beforeShot);
-    std::string DescribeFoulDrawn(const std::string& foulerName, int foulCount,
-                                  bool noDrawnLine, bool onTheShot, bool countOnly);
+    std::string DescribeFreeThrow(bool made, const PlayerFacts& shooter, const std::string& ordinal);
+    std::string DescribeFoulKind(bool onTheShot, int teamFouls, const std::string& teamName, bool beforeShot);
+    std::string DescribeFoulDrawn(const std::string& foulerName, int foulCount, bool noDrawnLine, bool onTheShot,
+                                  bool countOnly);
 
     // Turnovers and injuries; the name in the text is m_strPlayer. The game line's turnovers
     // include the turnover described.
@@ -112,25 +109,22 @@ public:
 
     // Rebounds; name is the rebounder's last name, m_strTeam the rebounding side. The game line
     // does not yet hold this rebound. Both redraw S1, S2 and S3.
-    std::string DescribeOffensiveRebound(const std::string& name, const PlayerFacts& rebounder,
-                                         bool ownMiss, bool looseBall, bool brief);
+    std::string DescribeOffensiveRebound(const std::string& name, const PlayerFacts& rebounder, bool ownMiss,
+                                         bool looseBall, bool brief);
     std::string DescribeDefensiveRebound(const std::string& name, const PlayerFacts& rebounder);
     std::string DescribeReboundOutOfBounds(const std::string& teamName);
 
     // Moves between players. teammateSlot 0 selects the one-side fast-break wording. The
     // assist is already in the game line; a steal or block being described is not. Steal and
     // block redraw S1, S2 and S3.
-    std::string DescribeFastBreak(int teammateSlot, const std::string& teammateName,
-                                  const std::string& teamName);
-    std::string DescribePass(const std::string& passerName, const std::string& receiverName,
-                             double passerAssistsPer48);
+    std::string DescribeFastBreak(int teammateSlot, const std::string& teammateName, const std::string& teamName);
+    std::string DescribePass(const std::string& passerName, const std::string& receiverName, double passerAssistsPer48);
     std::string DescribeAssist(const PlayerFacts& player, const std::string& passerName);
     std::string DescribeSteal(const std::string& stealerName, const std::string& victimName,
                               const PlayerFacts& stealer);
     std::string DescribeBlock(const std::string& blockerName, const std::string& shooterName,
                               const PlayerFacts& blocker);
-    std::string DescribeBlockedThree(const std::string& blockerName,
-                                     const std::string& shooterName);
+    std::string DescribeBlockedThree(const std::string& blockerName, const std::string& shooterName);
 
     // The text after the first blank of a full name; a name without a blank is taken whole.
     static std::string LastName(const std::string& fullName);
@@ -139,11 +133,11 @@ public:
     double m_dSel1 = 0;
     double m_dSel2 = 0;
     double m_dSel3 = 0;
-    std::string m_strTeam;       // the side in possession, or the rebounding side
-    std::string m_strOtherTeam;  // the scoring side, set before a made two is described
-    std::string m_strPlayer;     // last name of the acting player
-    int m_nPeriod = 0;           // 1 to 4, 5 and up for overtime
-    int m_nClock = 0;            // seconds left in the period
+    std::string m_strTeam;        // the side in possession, or the rebounding side
+    std::string m_strOtherTeam;   // the scoring side, set before a made two is described
+    std::string m_strPlayer;      // last name of the acting player
+    int m_nPeriod = 0;            // 1 to 4, 5 and up for overtime
+    int m_nClock = 0;             // seconds left in the period
     int m_nScore[3] = {0, 0, 0};  // [1] visiting side, [2] home side; [0] unused
 
 private:

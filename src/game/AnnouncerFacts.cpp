@@ -4,8 +4,7 @@
 #include "model/PlayerGameLine.h"
 #include "model/PlayerGameRatings.h"
 
-CAnnouncer::PlayerFacts CAnnouncer::FactsAt(int slot, const CPlayer* players,
-                                            const CPlayerGameRatings* ratingBlocks,
+CAnnouncer::PlayerFacts CAnnouncer::FactsAt(int slot, const CPlayer* players, const CPlayerGameRatings* ratingBlocks,
                                             const CPlayerGameLine* gameLines)
 {
     constexpr int kSlots = 31;

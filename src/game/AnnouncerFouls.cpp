@@ -9,11 +9,11 @@ namespace {
 // Conditions of remark rows that carry their own phrasing.
 enum Tag {
     kPlain,
-    kSeasonPct,        // the season free-throw percentage
-    kFirstAbove875,    // first free throw of the trip, rating-block percentage above 875
-    kFirstAbove900,    // first free throw, above 900
-    kAbove875,         // rating-block percentage above 875
-    kAtLeast900,       // 900 or more
+    kSeasonPct,      // the season free-throw percentage
+    kFirstAbove875,  // first free throw of the trip, rating-block percentage above 875
+    kFirstAbove900,  // first free throw, above 900
+    kAbove875,       // rating-block percentage above 875
+    kAtLeast900,     // 900 or more
 };
 
 // Letters: n the shooter's name, o the ordinal, x a percentage; f the fouler's name, c his foul
@@ -83,7 +83,8 @@ const Row kMadeRemark[] = {
     {CO(0.36, 0.39), "%s is amazing from the free throw line.\n", "n", kFirstAbove900},
     {CO(0.39, kHigh), nullptr},
 };
-const Row kSeasonFreeThrowPct[] = {  // by the season free-throw percentage
+const Row kSeasonFreeThrowPct[] = {
+    // by the season free-throw percentage
     {OC(0, 65), "%s not a good free throw shooter at just %.1f percent.\n", "nx"},
     {OO(65, kHigh), "%s is a %.1f percent shooter from the line.\n", "nx"},
 };
@@ -132,13 +133,15 @@ const Row kFoulCount3[] = {
     {OC(0.5, 0.75), "%s's %drd in the game.\n", "fc"},
     {OC(0.75, kHigh), "%drd foul called on %s.\n", "cf"},
 };
-const Row kFoulCount4[] = {  // 4 and 5
+const Row kFoulCount4[] = {
+    // 4 and 5
     {OC(kLow, 0.25), "%s's %dth.\n", "fc"},
     {OC(0.25, 0.5), "The %dth on %s.\n", "cf"},
     {OC(0.5, 0.75), "%s's %dth in the game.\n", "fc"},
     {OC(0.75, kHigh), "%dth foul called on %s.\n", "cf"},
 };
-const Row kFouledOut[] = {  // the sixth
+const Row kFouledOut[] = {
+    // the sixth
     {OC(kLow, 0.25), " %s has fouled out.\n", "f"},
     {OC(0.25, 0.5), " Fouling out of the game is %s.\n", "f"},
     {OC(0.5, 0.75), " %s has fouled out of the game.\n", "f"},
@@ -176,8 +179,7 @@ void ListFoulRows(std::vector<RowInfo>& out)
 
 using namespace announcer;
 
-std::string CAnnouncer::DescribeFreeThrow(bool made, const PlayerFacts& shooter,
-                                          const std::string& ordinal)
+std::string CAnnouncer::DescribeFreeThrow(bool made, const PlayerFacts& shooter, const std::string& ordinal)
 {
     Redraw(2);
     std::string out;
@@ -194,8 +196,7 @@ std::string CAnnouncer::DescribeFreeThrow(bool made, const PlayerFacts& shooter,
     switch (r->tag) {
     case kSeasonPct:
         if (SeasonGames(shooter.seasonGames) > 1 && shooter.seasonFreeThrowsAttempted > 0) {
-            const double season =
-                100.0 * shooter.seasonFreeThrowsMade / shooter.seasonFreeThrowsAttempted;
+            const double season = 100.0 * shooter.seasonFreeThrowsMade / shooter.seasonFreeThrowsAttempted;
             Append(out, Pick(kSeasonFreeThrowPct, season), a.Real('x', season));
         }
         break;
@@ -215,15 +216,12 @@ std::string CAnnouncer::DescribeFreeThrow(bool made, const PlayerFacts& shooter,
         if (pct >= 900)
             Append(out, r, a);
         break;
-    default:
-        Append(out, r, a);
-        break;
+    default: Append(out, r, a); break;
     }
     return out;
 }
 
-std::string CAnnouncer::DescribeFoulKind(bool onTheShot, int teamFouls,
-                                         const std::string& teamName, bool beforeShot)
+std::string CAnnouncer::DescribeFoulKind(bool onTheShot, int teamFouls, const std::string& teamName, bool beforeShot)
 {
     std::string out;
     if (onTheShot)
@@ -237,8 +235,8 @@ std::string CAnnouncer::DescribeFoulKind(bool onTheShot, int teamFouls,
     return out;
 }
 
-std::string CAnnouncer::DescribeFoulDrawn(const std::string& foulerName, int foulCount,
-                                          bool noDrawnLine, bool onTheShot, bool countOnly)
+std::string CAnnouncer::DescribeFoulDrawn(const std::string& foulerName, int foulCount, bool noDrawnLine,
+                                          bool onTheShot, bool countOnly)
 {
     const double s3 = m_dSel3;
     std::string out;

@@ -8,20 +8,20 @@ namespace {
 // Conditions of remark rows that carry their own phrasing, and rows handed to the method.
 enum Tag {
     kPlain,
-    kTwoMan,          // two players or the side, by the teammate's slot
-    kBehindTheBack,   // the passer's assists per 48 widen the flashy band
-    kFinePasser,      // above 9 assists per 48
-    kPoorPasser,      // under 3 assists per 48
-    kSeasonAverage,   // a season average per game of at least 1
-    kAssistCount,     // the game's assists so far
-    kRackingUp,       // more than 4 assists in the game, at least twice the rate
-    kThief,           // above 3 steals per 44
-    kPassingLanes,    // more than 3 steals before this one, at least twice the rate
-    kStealCount,      // more than 1 steal before this one
-    kBlockerAbove3,   // above 3 blocks per 48
-    kBlockerAbove4,   // above 4 blocks per 48
-    kRejections,      // more than 3 blocks before this one, at least twice the rate
-    kBlockCount,      // more than 1 block before this one
+    kTwoMan,         // two players or the side, by the teammate's slot
+    kBehindTheBack,  // the passer's assists per 48 widen the flashy band
+    kFinePasser,     // above 9 assists per 48
+    kPoorPasser,     // under 3 assists per 48
+    kSeasonAverage,  // a season average per game of at least 1
+    kAssistCount,    // the game's assists so far
+    kRackingUp,      // more than 4 assists in the game, at least twice the rate
+    kThief,          // above 3 steals per 44
+    kPassingLanes,   // more than 3 steals before this one, at least twice the rate
+    kStealCount,     // more than 1 steal before this one
+    kBlockerAbove3,  // above 3 blocks per 48
+    kBlockerAbove4,  // above 4 blocks per 48
+    kRejections,     // more than 3 blocks before this one, at least twice the rate
+    kBlockCount,     // more than 1 block before this one
 };
 
 // Letters: t the side's name, p m_strPlayer, m the teammate; f the passer, r the receiver;
@@ -41,7 +41,8 @@ const Row kFastBreak[] = {
     {CO(0.8, 0.9), "%s running the floor.\n", "t"},
     {CO(0.9, kHigh), "%s in transition.\n", "t"},
 };
-const Row kFastBreakPair[] = {  // by the teammate's slot
+const Row kFastBreakPair[] = {
+    // by the teammate's slot
     {CO(0, 1), "%s out on the break.\n", "t"},
     {CO(1, kHigh), "Its %s and %s on the fastbreak.\n", "pm"},
 };
@@ -82,30 +83,35 @@ const Row kAssist[] = {
     {CO(0.6, 0.7), "%s is racking up the assists today.\n", "n", kRackingUp},
     {CO(0.7, kHigh), nullptr},
 };
-const Row kFinePasserLines[] = {  // by S3
+const Row kFinePasserLines[] = {
+    // by S3
     {OC(kLow, 0.25), "%s showing off those passing skills.\n", "n"},
     {OC(0.25, 0.5), "%s is an excellent passer.\n", "n"},
     {OC(0.5, 0.75), "Outstanding passers like %s are hard to come by.\n", "n"},
     {OC(0.75, kHigh), "%s demonstrating that fine passing ability.\n", "n"},
 };
-const Row kPoorPasserLines[] = {  // by S3
+const Row kPoorPasserLines[] = {
+    // by S3
     {OC(kLow, 0.25), "%s is usually not much of a passer.\n", "n"},
     {OC(0.25, 0.5), "%s pass by a poor passer.\n", "n"},
     {OC(0.5, 0.75), "%s with a rare assist.\n", "n"},
     {OC(0.75, kHigh), "Passing the basketball is not exactly %s's strength.\n", "n"},
 };
-const Row kSeasonAssists[] = {  // by S3
+const Row kSeasonAssists[] = {
+    // by S3
     {OC(kLow, 0.5), "%s's current assist average is %.1f.\n", "nx"},
     {OC(0.5, kHigh), "%s is averaging %.1f assists.\n", "nx"},
 };
-const Row kAssistCountLines[] = {  // by the game's assists
+const Row kAssistCountLines[] = {
+    // by the game's assists
     {CO(kLow, 3), "The assist to %s.\n", "n"},
     {CO(3, kHigh), "%s has %d assists.\n", "nc"},
 };
 
 // ---- Steals -----------------------------------------------------------------------------
 
-const Row kSteal[] = {  // by S1
+const Row kSteal[] = {
+    // by S1
     {CO(kLow, 0.1), "%s steals the ball from %s.\n", "sv"},
     {CO(0.1, 0.2), "%s has the ball stolen by %s.\n", "vs"},
     {CO(0.2, 0.3), "%s steals the pass from %s.\n", "sv"},
@@ -120,7 +126,8 @@ const Row kSteal[] = {  // by S1
     {CO(0.65, 0.7), "%s in trouble and it's stolen away by %s.\n", "vs"},
     {CO(0.7, kHigh), "%s steals the ball from %s.\n", "sv"},
 };
-const Row kStealRemark[] = {  // by S2
+const Row kStealRemark[] = {
+    // by S2
     {CO(kLow, 0.1), nullptr, "", kThief},
     {CO(0.1, 0.2), "%s has been all over the passing lanes defensively.\n", "s", kPassingLanes},
     {CO(0.2, 0.3), nullptr, "", kStealCount},
@@ -128,25 +135,29 @@ const Row kStealRemark[] = {  // by S2
     {CO(0.4, 0.43), nullptr, "", kSeasonAverage},
     {CO(0.43, kHigh), nullptr},
 };
-const Row kThiefLines[] = {  // by S3
+const Row kThiefLines[] = {
+    // by S3
     {OC(kLow, 0.25), "%s is one dangerous theif.\n", "s"},
     {OC(0.25, 0.5), "%s is clearly one of the league's best pick pockets.\n", "s"},
     {OC(0.5, 0.75), "Ball handlers have to be extra careful when %s is on the court.\n", "s"},
     {OC(0.75, 0.95), "%s again raising havoc with the ability to get steals.\n", "s"},
     {OC(0.95, kHigh), "%s could end up in prison with steals like that.\n", "s"},
 };
-const Row kStealCountLines[] = {  // by S3
+const Row kStealCountLines[] = {
+    // by S3
     {OC(kLow, 0.5), "%s with %d steals.\n", "sc"},
     {OC(0.5, kHigh), "%s has %d steals.\n", "sc"},
 };
-const Row kSeasonSteals[] = {  // by S3
+const Row kSeasonSteals[] = {
+    // by S3
     {OC(kLow, 0.5), "%s averages %.1f swipes per contest.\n", "sx"},
     {OC(0.5, kHigh), "%s came into the contest averaging %.1f steals.\n", "sx"},
 };
 
 // ---- Blocks -----------------------------------------------------------------------------
 
-const Row kBlock[] = {  // by S1
+const Row kBlock[] = {
+    // by S1
     {OC(kLow, 0.1), "%s's shot is blocked by %s.\n", "hb"},
     {OC(0.1, 0.2), "%s's shot is deflected by %s.\n", "hb"},
     {OC(0.2, 0.3), "Blocked by %s as %s goes up with the shot.\n", "bh"},
@@ -158,7 +169,8 @@ const Row kBlock[] = {  // by S1
     {OC(0.8, 0.9), "%s rejected by %s.\n", "hb"},
     {OC(0.9, kHigh), "%s's shot is blocked by %s.\n", "hb"},
 };
-const Row kBlockRemark[] = {  // by S2
+const Row kBlockRemark[] = {
+    // by S2
     {CO(kLow, 0.1), nullptr, "", kBlockerAbove3},
     {CO(0.1, 0.2), "%s is making a difference with rejections.\n", "b", kRejections},
     {CO(0.2, 0.3), nullptr, "", kBlockCount},
@@ -168,27 +180,29 @@ const Row kBlockRemark[] = {  // by S2
     {CO(0.6, 0.63), nullptr, "", kSeasonAverage},
     {CO(0.63, kHigh), nullptr},
 };
-const Row kShotBlocker[] = {  // by S3; the first row needs above 3 per 48, the rest above 4
+const Row kShotBlocker[] = {
+    // by S3; the first row needs above 3 per 48, the rest above 4
     {OC(kLow, 0.25), "%s is a dangerous shot blocker.\n", "b", kBlockerAbove3},
     {OC(0.25, 0.5), "%s is one of the top shot blockers in the game.\n", "b", kBlockerAbove4},
-    {OC(0.5, 0.75), "Shooters must proceed with caution\nas long as %s is in the paint.\n", "b",
-     kBlockerAbove4},
-    {OC(0.75, 0.95), "%s can intimidate opponents with shot blocking ability.\n", "b",
-     kBlockerAbove4},
+    {OC(0.5, 0.75), "Shooters must proceed with caution\nas long as %s is in the paint.\n", "b", kBlockerAbove4},
+    {OC(0.75, 0.95), "%s can intimidate opponents with shot blocking ability.\n", "b", kBlockerAbove4},
     {OC(0.95, kHigh), "Shot blockers like %s are a rare bunch.\n", "b", kBlockerAbove4},
 };
-const Row kBlockCountLines[] = {  // by S3
+const Row kBlockCountLines[] = {
+    // by S3
     {OC(kLow, 0.25), "%s with %d blocks.\n", "bc"},
     {OC(0.25, 0.5), "%s has %d blocks.\n", "bc"},
     {OC(0.5, 0.75), "%s with %d rejections.\n", "bc"},
     {OC(0.75, kHigh), "%s has %d rejections.\n", "bc"},
 };
-const Row kSeasonBlocks[] = {  // by S3
+const Row kSeasonBlocks[] = {
+    // by S3
     {OC(kLow, 0.5), "%s averages %.1f rejections a game.\n", "bx"},
     {OC(0.5, kHigh), "%s is averaging %.1f blocks per game.\n", "bx"},
 };
 // A three blocked: nothing is said for S3 above 0.75.
-const Row kBlockedThree[] = {  // by S3
+const Row kBlockedThree[] = {
+    // by S3
     {OC(kLow, 0.25), "%s's three is blocked by %s.\n", "hb"},
     {OC(0.25, 0.5), "%s's three is swatted away by %s.\n", "hb"},
     {OC(0.5, 0.75), "%s gets a piece of the three pointer by %s.\n", "bh"},
@@ -246,8 +260,8 @@ std::string CAnnouncer::DescribeFastBreak(int teammateSlot, const std::string& t
     return out;
 }
 
-std::string CAnnouncer::DescribePass(const std::string& passerName,
-                                     const std::string& receiverName, double passerAssistsPer48)
+std::string CAnnouncer::DescribePass(const std::string& passerName, const std::string& receiverName,
+                                     double passerAssistsPer48)
 {
     const double s1 = m_dSel1;
     std::string out;
@@ -286,22 +300,18 @@ std::string CAnnouncer::DescribeAssist(const PlayerFacts& player, const std::str
             Append(out, Pick(kSeasonAssists, s3), a.Real('x', perGame));
         break;
     }
-    case kAssistCount:
-        Append(out, Pick(kAssistCountLines, count), a);
-        break;
+    case kAssistCount: Append(out, Pick(kAssistCountLines, count), a); break;
     case kRackingUp:
         if (count > 4 && 2 * rate <= count)
             Append(out, r, a);
         break;
-    default:
-        Append(out, r, a);
-        break;
+    default: Append(out, r, a); break;
     }
     return out;
 }
 
-std::string CAnnouncer::DescribeSteal(const std::string& stealerName,
-                                      const std::string& victimName, const PlayerFacts& stealer)
+std::string CAnnouncer::DescribeSteal(const std::string& stealerName, const std::string& victimName,
+                                      const PlayerFacts& stealer)
 {
     Redraw(3);
     const double s3 = m_dSel3;
@@ -335,15 +345,13 @@ std::string CAnnouncer::DescribeSteal(const std::string& stealerName,
             Append(out, Pick(kSeasonSteals, s3), a.Real('x', perGame));
         break;
     }
-    default:
-        Append(out, r, a);
-        break;
+    default: Append(out, r, a); break;
     }
     return out;
 }
 
-std::string CAnnouncer::DescribeBlock(const std::string& blockerName,
-                                      const std::string& shooterName, const PlayerFacts& blocker)
+std::string CAnnouncer::DescribeBlock(const std::string& blockerName, const std::string& shooterName,
+                                      const PlayerFacts& blocker)
 {
     Redraw(3);
     const double s3 = m_dSel3;
@@ -360,8 +368,7 @@ std::string CAnnouncer::DescribeBlock(const std::string& blockerName,
         return out;
     switch (r->tag) {
     case kBlockerAbove3:
-        if (const Row* b = Pick(kShotBlocker, s3);
-            b && (b->tag == kBlockerAbove3 ? rate > 3 : rate > 4))
+        if (const Row* b = Pick(kShotBlocker, s3); b && (b->tag == kBlockerAbove3 ? rate > 3 : rate > 4))
             Append(out, b, a);
         break;
     case kRejections:
@@ -378,18 +385,14 @@ std::string CAnnouncer::DescribeBlock(const std::string& blockerName,
             Append(out, Pick(kSeasonBlocks, s3), a.Real('x', perGame));
         break;
     }
-    default:
-        Append(out, r, a);
-        break;
+    default: Append(out, r, a); break;
     }
     return out;
 }
 
-std::string CAnnouncer::DescribeBlockedThree(const std::string& blockerName,
-                                             const std::string& shooterName)
+std::string CAnnouncer::DescribeBlockedThree(const std::string& blockerName, const std::string& shooterName)
 {
     std::string out;
-    Append(out, Pick(kBlockedThree, m_dSel3),
-           Args().Str('b', blockerName).Str('h', shooterName));
+    Append(out, Pick(kBlockedThree, m_dSel3), Args().Str('b', blockerName).Str('h', shooterName));
     return out;
 }

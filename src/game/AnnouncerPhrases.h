@@ -22,10 +22,7 @@ struct Band {
     double hi;
     bool loClosed;
     bool hiClosed;
-    constexpr bool Holds(double v) const
-    {
-        return (loClosed ? lo <= v : lo < v) && (hiClosed ? v <= hi : v < hi);
-    }
+    constexpr bool Holds(double v) const { return (loClosed ? lo <= v : lo < v) && (hiClosed ? v <= hi : v < hi); }
 };
 constexpr Band CO(double a, double b) { return {a, b, true, false}; }   // [a, b)
 constexpr Band OC(double a, double b) { return {a, b, false, true}; }   // (a, b]
@@ -115,8 +112,8 @@ template <std::size_t N>
 const LeadRow* PickLead(const LeadRow (&rows)[N], int margin, int period, int clock)
 {
     for (const LeadRow& r : rows)
-        if (r.marginLo <= margin && margin <= r.marginHi && r.periodLo <= period &&
-            period <= r.periodHi && r.clockLo <= clock && clock <= r.clockHi)
+        if (r.marginLo <= margin && margin <= r.marginHi && r.periodLo <= period && period <= r.periodHi &&
+            r.clockLo <= clock && clock <= r.clockHi)
             return &r;
     return nullptr;
 }

@@ -8,19 +8,19 @@ namespace {
 // Conditions of remark rows that carry their own phrasing, and rows handed to the method.
 enum Tag {
     kPlain,
-    kTurnoverTable,     // an offensive foul worded as a plain turnover
-    kPoorHandler,       // assists per turnover below 1
-    kCarefulHandler,    // assists per turnover above 3
-    kRareTurnover,      // assists per turnover above 2 and under 2 turnovers per 48
-    kManyTurnovers,     // more than 5 turnovers in the game
-    kTurnoverTrouble,   // game turnovers above the rate per 48 plus 2
-    kOffensiveRate,     // above 4 offensive rebounds per 48
-    kOffensiveGame,     // more than 3 offensive rebounds in the game, over twice the rate
-    kOffensiveCount,    // more than 1 offensive rebound in the game
-    kReboundCount,      // more than 1 rebound in the game
-    kDefensiveRate,     // above 8 defensive rebounds per 48
-    kDefensiveGame,     // more than 6 defensive rebounds before this one, over twice the rate
-    kSeasonAverage,     // season rebounds per game
+    kTurnoverTable,    // an offensive foul worded as a plain turnover
+    kPoorHandler,      // assists per turnover below 1
+    kCarefulHandler,   // assists per turnover above 3
+    kRareTurnover,     // assists per turnover above 2 and under 2 turnovers per 48
+    kManyTurnovers,    // more than 5 turnovers in the game
+    kTurnoverTrouble,  // game turnovers above the rate per 48 plus 2
+    kOffensiveRate,    // above 4 offensive rebounds per 48
+    kOffensiveGame,    // more than 3 offensive rebounds in the game, over twice the rate
+    kOffensiveCount,   // more than 1 offensive rebound in the game
+    kReboundCount,     // more than 1 rebound in the game
+    kDefensiveRate,    // above 8 defensive rebounds per 48
+    kDefensiveGame,    // more than 6 defensive rebounds before this one, over twice the rate
+    kSeasonAverage,    // season rebounds per game
 };
 
 // Letters: p the player's name (m_strPlayer), n a rebounder's name, t a team name, c a count,
@@ -28,19 +28,20 @@ enum Tag {
 
 // ---- Turnovers --------------------------------------------------------------------------
 
-const Row kOffensiveFoul[] = {  // by S3
+const Row kOffensiveFoul[] = {
+    // by S3
     {OC(kLow, 0.25), "Offensive foul by %s.\n", "p"},
     {OC(0.25, 0.5), "Charging foul by %s.\n", "p"},
     {OC(0.5, 0.75), "Offensive foul charged to %s.\n", "p"},
     {OC(0.75, kHigh), nullptr, "", kTurnoverTable},
 };
 
-const Row kTurnover[] = {  // by S1
+const Row kTurnover[] = {
+    // by S1
     {CO(kLow, 0.05), "The pass by %s is off the mark\nand goes out of bounds.\n", "p"},
     {CO(0.05, 0.1), "%s puts the ball on the floor and loses control.\n", "p"},
     {CO(0.1, 0.15), "Ball stripped and goes off of %s's leg.\n", "p"},
-    {CO(0.15, 0.18), "The ball appeared to go off of a defender\nbut the turnover is charged on %s.\n",
-     "p"},
+    {CO(0.15, 0.18), "The ball appeared to go off of a defender\nbut the turnover is charged on %s.\n", "p"},
     {CO(0.18, 0.25), "Thrown away by %s.\n", "p"},
     {CO(0.25, 0.3), "%s is charged with traveling.\n", "p"},
     {CO(0.3, 0.38), "%s is charged with a backcourt violation.\n", "p"},
@@ -60,7 +61,8 @@ const Row kTurnover[] = {  // by S1
     {CO(0.98, kHigh), "Bizzare turnover by %s.\n", "p"},
 };
 
-const Row kTurnoverRemark[] = {  // by S2
+const Row kTurnoverRemark[] = {
+    // by S2
     {CO(kLow, 0.3), nullptr},
     {CO(0.3, 0.4), "%s is not much of a ballhandler.\n", "p", kPoorHandler},
     {CO(0.4, 0.5), "%s usually doesn't make those types of mistakes.\n", "p", kCarefulHandler},
@@ -91,7 +93,8 @@ const Row kInjury[] = {
 const Row kOwnMiss[] = {{Always(), "%s rebounds own miss.\n", "n"}};
 const Row kLooseBall[] = {{Always(), "%s recovers the loose ball.\n", "n"}};
 
-const Row kOffensiveBrief[] = {  // by S1
+const Row kOffensiveBrief[] = {
+    // by S1
     {CO(kLow, 0.05), "Rebounded by %s.\n", "n"},
     {CO(0.05, 0.1), "%s with the offensive board.\n", "n"},
     {CO(0.1, 0.15), "%s gets the offensive board.\n", "n"},
@@ -115,7 +118,8 @@ const Row kOffensiveBrief[] = {  // by S1
     {CO(0.96, kHigh), "%s fights for the offensive rebound in traffic.\n", "n"},
 };
 
-const Row kOffensiveFull[] = {  // by S1
+const Row kOffensiveFull[] = {
+    // by S1
     {CO(kLow, 0.05), "Offensive Board by %s.\n", "n"},
     {CO(0.05, 0.1), "%s snares the offensive board.\n", "n"},
     {CO(0.1, 0.15), "%s grabs the offensive board.\n", "n"},
@@ -136,20 +140,18 @@ const Row kOffensiveFull[] = {  // by S1
     {CO(0.8, 0.85), "%s controls the %s rebound.\n", "nt"},
     {CO(0.85, 0.9), "Ball picked up off the glass by %s.\n", "n"},
     {CO(0.9, 0.95), "The offensive rebound to %s.\n", "n"},
-    {CO(0.95, 0.96),
-     "%s loses control but then hustles over\nto pick up the loose ball for the %s offense.\n",
-     "nt"},
+    {CO(0.95, 0.96), "%s loses control but then hustles over\nto pick up the loose ball for the %s offense.\n", "nt"},
     {CO(0.96, kHigh), "Offensive Rebound some how controlled by %s.\n", "n"},
 };
 
-const Row kOffensiveRemark[] = {  // by S2
+const Row kOffensiveRemark[] = {
+    // by S2
     {CO(kLow, 0.1), "%s is an outstanding offensive rebounder.\n", "n", kOffensiveRate},
     {CO(0.1, 0.13), "%s is hard to handle on the offensive glass.\n", "n", kOffensiveRate},
     {CO(0.13, 0.16), "%s is very dangerous on the offensive board.\n", "n", kOffensiveRate},
     {CO(0.16, 0.2), "%s has been sensational on the offensive board.\n", "n", kOffensiveGame},
     {CO(0.2, 0.23), "Great performance by %s on the offensive board.\n", "n", kOffensiveGame},
-    {CO(0.23, 0.26), "%s is doing a fantastic job of offensive rebounding.\n", "n",
-     kOffensiveGame},
+    {CO(0.23, 0.26), "%s is doing a fantastic job of offensive rebounding.\n", "n", kOffensiveGame},
     {CO(0.26, 0.3), "%s with %d offensive rebounds.\n", "no", kOffensiveCount},
     {CO(0.3, 0.4), "%s with %d rebounds.\n", "nc", kReboundCount},
     {CO(0.4, kHigh), nullptr},
@@ -157,7 +159,8 @@ const Row kOffensiveRemark[] = {  // by S2
 
 // ---- Defensive rebounds -----------------------------------------------------------------
 
-const Row kDefensive[] = {  // by S1
+const Row kDefensive[] = {
+    // by S1
     {CO(kLow, 0.05), "Rebounded by %s.\n", "n"},
     {CO(0.05, 0.1), "%s with the board.\n", "n"},
     {CO(0.1, 0.15), "%s gets the rebound.\n", "n"},
@@ -181,7 +184,8 @@ const Row kDefensive[] = {  // by S1
     {CO(0.995, kHigh), "Rebound falls into %s's lap while on the floor!\n", "n"},
 };
 
-const Row kDefensiveRemark[] = {  // by S2
+const Row kDefensiveRemark[] = {
+    // by S2
     {CO(kLow, 0.1), "%s is tough on the defensive glass.\n", "n", kDefensiveRate},
     {CO(0.1, 0.2), "%s has been terrific on the defensive board.\n", "n", kDefensiveGame},
     {CO(0.2, 0.23), "%s with %d rebounds.\n", "nc", kReboundCount},
@@ -191,7 +195,8 @@ const Row kDefensiveRemark[] = {  // by S2
     {CO(0.5, 0.53), nullptr, "", kSeasonAverage},
     {CO(0.53, kHigh), nullptr},
 };
-const Row kSeasonRebounds[] = {  // by S3
+const Row kSeasonRebounds[] = {
+    // by S3
     {OC(kLow, 0.5), "%s comes in averaging %.1f rebounds per game.\n", "nx"},
     {OC(0.5, kHigh), "%s averages %.1f rebounds a contest.\n", "nx"},
 };
@@ -282,8 +287,7 @@ std::string CAnnouncer::DescribeInjury(int gamesOut)
     return out;
 }
 
-std::string CAnnouncer::DescribeOffensiveRebound(const std::string& name,
-                                                 const PlayerFacts& rebounder, bool ownMiss,
+std::string CAnnouncer::DescribeOffensiveRebound(const std::string& name, const PlayerFacts& rebounder, bool ownMiss,
                                                  bool looseBall, bool brief)
 {
     Redraw(3);
@@ -321,8 +325,7 @@ std::string CAnnouncer::DescribeOffensiveRebound(const std::string& name,
     return out;
 }
 
-std::string CAnnouncer::DescribeDefensiveRebound(const std::string& name,
-                                                 const PlayerFacts& rebounder)
+std::string CAnnouncer::DescribeDefensiveRebound(const std::string& name, const PlayerFacts& rebounder)
 {
     Redraw(3);
     // d leaves this rebound out, the total counts it.
@@ -355,15 +358,12 @@ std::string CAnnouncer::DescribeDefensiveRebound(const std::string& name,
         const double games = SeasonGames(rebounder.seasonGames);
         if (games <= 1)
             break;
-        const double perGame =
-            (rebounder.seasonRebounds + rebounder.seasonOffensiveRebounds) / games;
+        const double perGame = (rebounder.seasonRebounds + rebounder.seasonOffensiveRebounds) / games;
         if (perGame >= 1)
             Append(out, Pick(kSeasonRebounds, m_dSel3), a.Real('x', perGame));
         break;
     }
-    default:
-        Append(out, r, a);
-        break;
+    default: Append(out, r, a); break;
     }
     return out;
 }

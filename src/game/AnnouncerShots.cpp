@@ -10,18 +10,18 @@ namespace {
 // Rows whose wording the method settles from more than the band's value.
 enum Tag {
     kPlain,
-    kByRating,     // the player's offense rating (1 to 9) picks the phrasing
-    kDunk,         // a dunk phrasing when the dunk factor is above S1
-    kEasyMiss,     // a miss from close in: how easy it was decides
-    kLead,         // the scoring side's margin, the period and the clock
-    kRare,         // an unlikely scorer
-    kGameShooting, // the game's field-goal shooting
-    kScorer,       // a prolific scorer
-    kSeasonPoints, // season points per game
-    kSeasonPct,    // a season shooting percentage
-    kColdStreak,   // poor shooting in the game
-    kNoneMade,     // no basket yet
-    kByS3,         // S3 picks among several phrasings
+    kByRating,      // the player's offense rating (1 to 9) picks the phrasing
+    kDunk,          // a dunk phrasing when the dunk factor is above S1
+    kEasyMiss,      // a miss from close in: how easy it was decides
+    kLead,          // the scoring side's margin, the period and the clock
+    kRare,          // an unlikely scorer
+    kGameShooting,  // the game's field-goal shooting
+    kScorer,        // a prolific scorer
+    kSeasonPoints,  // season points per game
+    kSeasonPct,     // a season shooting percentage
+    kColdStreak,    // poor shooting in the game
+    kNoneMade,      // no basket yet
+    kByS3,          // S3 picks among several phrasings
 };
 
 // Letters: p the player's name, t a team name, m the margin, a/b field goals made/attempted,
@@ -32,20 +32,23 @@ enum Tag {
 const Row kPutBackIn[] = {{Always(), "Put back up and in.\n"}};
 const Row kPutBackMissed[] = {{Always(), "Put back up and no good.\n"}};
 
-const Row kTipInMade[] = {  // by S3
+const Row kTipInMade[] = {
+    // by S3
     {OC(kLow, 0.3), "Tipped back up and in.\n"},
     {OC(0.3, 0.6), "Tipped up and in.\n"},
     {OC(0.6, 0.8), "Follow up shot goes in.\n"},
     {OC(0.8, kHigh), nullptr, "", kDunk},
 };
-const Row kTipInSlam[] = {  // by S2
+const Row kTipInSlam[] = {
+    // by S2
     {CO(kLow, 0.4), "%s with the tip in slam!\n", "p"},
     {CO(0.4, 0.8), "%s with the follow up jam!\n", "p"},
     {CO(0.8, kHigh), "%s throws it down from high over the top!\n", "p"},
 };
 const Row kTipInNoSlam[] = {{Always(), "Pump fake...putback goes through for %s.\n", "p"}};
 
-const Row kTipInMissed[] = {  // by S3
+const Row kTipInMissed[] = {
+    // by S3
     {OC(kLow, 0.4), "The tip in is no good.\n"},
     {OC(0.4, 0.6), "The tip is off the mark.\n"},
     {OC(0.6, 0.8), "Attempted tip in fails.\n"},
@@ -100,12 +103,14 @@ const Row kMadeDrive[] = {
     {CO(0.9, 0.95), "Drive and layup by %s.\n", "p"},
     {CO(0.95, kHigh), "The penetration by %s is good.\n", "p"},
 };
-const Row kDriveMove[] = {  // by drivingOffense
+const Row kDriveMove[] = {
+    // by drivingOffense
     {CO(1, 4), "Rare move to the basket by %s!\n", "p"},
     {CO(4, 7), "Real nice move to the basket by %s.\n", "p"},
     {CO(7, 10), "Outstanding move to the basket by %s!\n", "p"},
 };
-const Row kDriveSlam[] = {  // by S2
+const Row kDriveSlam[] = {
+    // by S2
     {OC(kLow, 0.4), "%s with the slam!\n", "p"},
     {OC(0.4, 0.8), "%s throws it down with 2 hands from the baseline!\n", "p"},
     {OC(0.8, kHigh), "Incoming flight: %s JAM!\n", "p"},
@@ -136,17 +141,20 @@ const Row kMadePost[] = {
     {CO(0.95, 0.98), "%s on the block, turns toward the baseline and hits.\n", "p"},
     {CO(0.98, kHigh), "The strong inside move by %s leads to a basket.\n", "p"},
 };
-const Row kPostMove[] = {  // by postOffense
+const Row kPostMove[] = {
+    // by postOffense
     {CO(1, 4), "Rare inside move by %s\n", "p"},
     {CO(4, 7), "Strong inside move by %s\n", "p"},
     {CO(7, 10), "Great post move by %s\n", "p"},
 };
-const Row kPostSlam[] = {  // by S2
+const Row kPostSlam[] = {
+    // by S2
     {OC(kLow, 0.4), "%s slams it down with power!\n", "p"},
     {OC(0.4, 0.8), "%s pump fakes and jams it home!\n", "p"},
     {OC(0.8, kHigh), "Powerful reverse dunk by %s!\n", "p"},
 };
-const Row kPostNoSlam[] = {  // by postOffense
+const Row kPostNoSlam[] = {
+    // by postOffense
     {CO(1, 4), "Good inside move by %s.\n", "p"},
     {CO(4, 7), "Strong inside move by %s.\n", "p"},
     {CO(7, 10), "Outstanding post move by %s.\n", "p"},
@@ -234,8 +242,7 @@ const Row kEasyMissByS3[] = {
     {OC(0.5, kHigh), "%s some how failed to make the shot.\n", "p"},
 };
 const Row kRimNearlyBroke[] = {{Always(), "%s nearly broke the rim but it didn't go in!\n", "p"}};
-const Row kNoExcuse[] = {
-    {Always(), "There not much excuse for %s to miss such an easy one.\n", "p"}};
+const Row kNoExcuse[] = {{Always(), "There not much excuse for %s to miss such an easy one.\n", "p"}};
 
 // ---- And-one, by a private draw ---------------------------------------------------------
 
@@ -272,7 +279,8 @@ const LeadRow kTwoLead[] = {
     {0, 3, 4, 4, 301, kMax, "Looks like we may be headed to a photo finish.\n", ""},
     {-3, 3, 4, 4, kMin, 300, "Clutch basket by %s.\n", "p"},
 };
-const Row kRareBasket[] = {  // by S2, when the scorer makes fewer than 5 twos per 48
+const Row kRareBasket[] = {
+    // by S2, when the scorer makes fewer than 5 twos per 48
     {CO(0.1, 0.125), "A rare bucket for %s.\n", "p"},
     {CO(0.125, 0.15), "%s is not exactly a scoring machine.\n", "p"},
     {CO(0.15, 0.175), "%s gets an unexpected field goal.\n", "p"},
@@ -281,27 +289,30 @@ const Row kRareBasket[] = {  // by S2, when the scorer makes fewer than 5 twos p
 const Row kRedHot[] = {{Always(), "%s is red hot from the floor.\n", "p"}};
 const Row kFeelingIt[] = {{Always(), "%s is feeling it out there.\n", "p"}};
 const Row kInTheZone[] = {{Always(), "%s is in the zone.\n", "p"}};
-const Row kShootingWell[] = {  // by S3
+const Row kShootingWell[] = {
+    // by S3
     {OC(kLow, 0.25), "%s is shooting well from the field.\n", "p"},
     {OC(0.25, 0.5), "%s is shooting the ball well.\n", "p"},
     {OC(0.5, 0.75), "%s is doing a fine job making shots.\n", "p"},
 };
 const Row kGameFieldGoals[] = {{Always(), "%s is %d for %d from the field.\n", "pab"}};
-const Row kBigScorer[] = {  // by S3, above 10 twos per 48
+const Row kBigScorer[] = {
+    // by S3, above 10 twos per 48
     {OC(kLow, 0.25), "%s showing big time scoring ability.\n", "p"},
     {OC(0.25, 0.5), "%s is a lethal offensive player.\n", "p"},
     {OC(0.5, 0.75), "%s is hard to control on the offensive end.\n", "p"},
     {OC(0.75, kHigh), nullptr},
 };
-const Row kGoodScorer[] = {  // by S3, above 8 and at most 10 twos per 48
+const Row kGoodScorer[] = {
+    // by S3, above 8 and at most 10 twos per 48
     {OC(kLow, 0.25), "%s definitely can score.\n", "p"},
     {OC(0.25, 0.5), "%s is a solid offensive player.\n", "p"},
     {OC(0.5, 0.75), "%s has to be respected offensively.\n", "p"},
     {OC(0.75, kHigh), nullptr},
 };
-const Row kSeasonPointsLine[] = {
-    {Always(), "%s comes in averaging %.1f points per game.\n", "px"}};
-const Row kSeasonFloorPct[] = {  // by the season field-goal percentage
+const Row kSeasonPointsLine[] = {{Always(), "%s comes in averaging %.1f points per game.\n", "px"}};
+const Row kSeasonFloorPct[] = {
+    // by the season field-goal percentage
     {OO(0, 40), "%s is shooting just %.1f percent for the year.\n", "px"},
     {CO(40, kHigh), "%s comes in shooting %.1f percent from the floor.\n", "px"},
 };
@@ -309,9 +320,9 @@ const Row kSeasonFloorPct[] = {  // by the season field-goal percentage
 // ---- Threes -----------------------------------------------------------------------------
 
 const Row kFourPointChance[] = {
-    {Always(), "Three point shot by %s is good.\nCount it! A chance for a rare four point play.\n",
-     "p"}};
-const Row kThreeMade[] = {  // by S1
+    {Always(), "Three point shot by %s is good.\nCount it! A chance for a rare four point play.\n", "p"}};
+const Row kThreeMade[] = {
+    // by S1
     {CO(kLow, 0.1), "Three point shot by %s is good.\n", "p"},
     {CO(0.1, 0.2), "%s's three pointer hits nothing but net.\n", "p"},
     {CO(0.2, 0.3), "Three point shot by %s is on the money.\n", "p"},
@@ -323,7 +334,8 @@ const Row kThreeMade[] = {  // by S1
     {CO(0.8, 0.9), "Tough three goes in for %s.\n", "p"},
     {CO(0.9, kHigh), "Three point shot by %s is good.\n", "p"},
 };
-const Row kThreeMissed[] = {  // by S1
+const Row kThreeMissed[] = {
+    // by S1
     {CO(kLow, 0.1), "Three point shot by %s is no good.\n", "p"},
     {CO(0.1, 0.2), "%s's three pointer is way off.\n", "p"},
     {CO(0.2, 0.3), "Three point shot by %s is off by a penny.\n", "p"},
@@ -338,7 +350,8 @@ const Row kThreeMissed[] = {  // by S1
 // Said when the three turns a one-point deficit into a lead at the end of the fourth period
 // or later, unless a remark by S2 takes its place. The team is m_strTeam.
 const Row kOpenedUp[] = {{Always(), "The %s have opened up a %d point lead.\n", "tm"}};
-const Row kThreeRemark[] = {  // by S2
+const Row kThreeRemark[] = {
+    // by S2
     {CO(kLow, 0.1), nullptr, "", kLead},
     {CO(0.1, 0.2), nullptr, "", kRare},
     {CO(0.2, 0.3), nullptr},
@@ -359,22 +372,26 @@ const LeadRow kThreeLead[] = {
     {0, 3, 4, 4, 301, kMax, "Looks like we may be headed to a photo finish.\n", ""},
     {-3, 3, 4, 4, kMin, 300, "Huge three pointer by %s.\n", "p"},
 };
-const Row kRareThree[] = {  // by S3, under a quarter of a three per 48
+const Row kRareThree[] = {
+    // by S3, under a quarter of a three per 48
     {OC(kLow, 0.5), "A rare three for %s.\n", "p"},
     {OC(0.5, kHigh), "%s is not exactly the person\nyou want shooting threes.\n", "p"},
 };
 const Row kUnstoppable[] = {{Always(), "%s is nearly unstoppable from the arc.\n", "p"}};
-const Row kThreeShooter[] = {  // by S3
+const Row kThreeShooter[] = {
+    // by S3
     {OC(kLow, 0.25), "%s is so dangerous from beyond the arc.\n", "p"},
     {OC(0.25, 0.5), "%s is lethal from three.\n", "p"},
     {OC(0.5, 0.75), "%s is a terrific long range shooter.\n", "p"},
     {OC(0.75, kHigh), "%s can hit threes with the best of them.\n", "p"},
 };
-const Row kSeasonThreePct[] = {  // by the season three-point percentage
+const Row kSeasonThreePct[] = {
+    // by the season three-point percentage
     {OO(0, 40), "On the year, %s is shooting at just a %.1f percent clip.\n", "px"},
     {CO(40, kHigh), nullptr, "", kByS3},
 };
-const Row kSeasonThreeGood[] = {  // by S3
+const Row kSeasonThreeGood[] = {
+    // by S3
     {OC(kLow, 0.5), "For the season %s is shooting %.1f percent behind the arc.\n", "px"},
     {OC(0.5, kHigh), "%s comes in shooting %.1f percent from three.\n", "px"},
 };
@@ -382,34 +399,35 @@ const Row kSeasonThreeGood[] = {  // by S3
 // ---- Cold shooting, by S2 ---------------------------------------------------------------
 
 const Row kColdRemark[] = {
-    {CO(kLow, 0.2), nullptr},
-    {CO(0.2, 0.3), nullptr, "", kColdStreak},
-    {CO(0.3, 0.4), nullptr, "", kNoneMade},
-    {CO(0.4, 0.7), nullptr},
-    {CO(0.7, 0.73), nullptr, "", kSeasonPct},
-    {CO(0.73, kHigh), nullptr},
+    {CO(kLow, 0.2), nullptr}, {CO(0.2, 0.3), nullptr, "", kColdStreak}, {CO(0.3, 0.4), nullptr, "", kNoneMade},
+    {CO(0.4, 0.7), nullptr},  {CO(0.7, 0.73), nullptr, "", kSeasonPct}, {CO(0.73, kHigh), nullptr},
 };
-const Row kIceCold[] = {  // by S3: under a quarter of at least 8 attempts
+const Row kIceCold[] = {
+    // by S3: under a quarter of at least 8 attempts
     {OC(kLow, 0.25), "%s, just %d for %d, is struggling from the field.\n", "pab"},
     {OC(0.25, 0.5), "%s is ice cold at %d for %d from the floor.\n", "pab"},
     {OC(0.5, 0.75), "%s is really shooting the ball poorly.\n", "p"},
     {OC(0.75, kHigh), "For the game %s is shooting a horrible %d for %d.\n", "pab"},
 };
-const Row kStruggling[] = {  // by S3: under 40 percent of at least 4 attempts
+const Row kStruggling[] = {
+    // by S3: under 40 percent of at least 4 attempts
     {OC(kLow, 0.25), "%s is just %d for %d from the field.\n", "pab"},
     {OC(0.25, 0.5), "%s is still only shooting %d for %d from the floor.\n", "pab"},
     {OC(0.5, 0.75), "%s, only %d for %d, is struggling somewhat.\n", "pab"},
     {OC(0.75, kHigh), "%s is just %d for %d from the floor.\n", "pab"},
 };
-const Row kCantBuyAShot[] = {  // by S3
+const Row kCantBuyAShot[] = {
+    // by S3
     {OC(kLow, 0.5), "%s can't buy a shot.\n", "p"},
     {OC(0.5, kHigh), "%s has yet to hit a shot.\n", "p"},
 };
-const Row kSeasonFieldPct[] = {  // by the season field-goal percentage
+const Row kSeasonFieldPct[] = {
+    // by the season field-goal percentage
     {OO(0, 40), "On the year, %s is shooting at just a %.1f percent clip.\n", "px"},
     {CO(40, kHigh), nullptr, "", kByS3},
 };
-const Row kSeasonFieldGood[] = {  // by S3
+const Row kSeasonFieldGood[] = {
+    // by S3
     {OC(kLow, 0.5), "For the season %s is shooting %.1f percent from the field.\n", "px"},
     {OC(0.5, kHigh), "%s comes in shooting %.1f percent.\n", "px"},
 };
@@ -418,10 +436,7 @@ const Row kSeasonFieldGood[] = {  // by S3
 
 int GameMade(const CAnnouncer::PlayerFacts& f) { return f.twosMade + f.threesMade; }
 int GameAttempted(const CAnnouncer::PlayerFacts& f) { return f.twosAttempted + f.threesAttempted; }
-int GamePoints(const CAnnouncer::PlayerFacts& f)
-{
-    return 2 * f.twosMade + 3 * f.threesMade + f.freeThrowsMade;
-}
+int GamePoints(const CAnnouncer::PlayerFacts& f) { return 2 * f.twosMade + 3 * f.threesMade + f.freeThrowsMade; }
 
 // The scoring side's margin once the basket of the given points counts.
 int MarginAfter(const CAnnouncer& an, int slot, int points)
@@ -432,15 +447,12 @@ int MarginAfter(const CAnnouncer& an, int slot, int points)
 
 // Season field goals made and attempted (twos and threes together).
 int SeasonMade(const CAnnouncer::PlayerFacts& f) { return f.seasonTwosMade + f.seasonThreesMade; }
-int SeasonAttempted(const CAnnouncer::PlayerFacts& f)
-{
-    return f.seasonTwosAttempted + f.seasonThreesAttempted;
-}
+int SeasonAttempted(const CAnnouncer::PlayerFacts& f) { return f.seasonTwosAttempted + f.seasonThreesAttempted; }
 
 // Appends the season-percentage line: pct picks the row; a row left to S3 picks from good.
 template <std::size_t N, std::size_t M>
-void AppendSeasonPct(std::string& out, const Row (&rows)[N], const Row (&good)[M], int made,
-                     int attempted, int games, double s3, Args& a)
+void AppendSeasonPct(std::string& out, const Row (&rows)[N], const Row (&good)[M], int made, int attempted, int games,
+                     double s3, Args& a)
 {
     if (SeasonGames(games) <= 1 || attempted <= 0)
         return;
@@ -501,19 +513,15 @@ void AppendTwoRemark(std::string& out, const CAnnouncer& an, const CAnnouncer::P
         const double games = SeasonGames(f.seasonGames);
         if (games <= 1)
             return;
-        const double perGame =
-            (2 * f.seasonTwosMade + 3 * f.seasonThreesMade + f.seasonFreeThrowsMade) / games;
+        const double perGame = (2 * f.seasonTwosMade + 3 * f.seasonThreesMade + f.seasonFreeThrowsMade) / games;
         if (perGame > 2.0)
             Append(out, &kSeasonPointsLine[0], a.Real('x', perGame));
         return;
     }
     case kSeasonPct:
-        AppendSeasonPct(out, kSeasonFloorPct, kSeasonFloorPct, SeasonMade(f), SeasonAttempted(f),
-                        f.seasonGames, s3, a);
+        AppendSeasonPct(out, kSeasonFloorPct, kSeasonFloorPct, SeasonMade(f), SeasonAttempted(f), f.seasonGames, s3, a);
         return;
-    default:
-        Append(out, r, a);
-        return;
+    default: Append(out, r, a); return;
     }
 }
 
@@ -547,12 +555,10 @@ void AppendThreeRemark(std::string& out, const CAnnouncer& an, const CAnnouncer:
             }
             break;
         case kSeasonPct:
-            AppendSeasonPct(out, kSeasonThreePct, kSeasonThreeGood, f.seasonThreesMade,
-                            f.seasonThreesAttempted, f.seasonGames, s3, a);
+            AppendSeasonPct(out, kSeasonThreePct, kSeasonThreeGood, f.seasonThreesMade, f.seasonThreesAttempted,
+                            f.seasonGames, s3, a);
             break;
-        default:
-            Append(out, r, a);
-            break;
+        default: Append(out, r, a); break;
         }
     }
     if (out.size() == start && margin == 2 && an.m_nClock == 0 && an.m_nPeriod >= 4)
@@ -620,8 +626,8 @@ void ListShotRows(std::vector<RowInfo>& out)
 
 using namespace announcer;
 
-std::string CAnnouncer::DescribeFieldGoal(int kind, bool made, bool secondChance,
-                                          const PlayerFacts& shooter, bool andOne, bool putBack)
+std::string CAnnouncer::DescribeFieldGoal(int kind, bool made, bool secondChance, const PlayerFacts& shooter,
+                                          bool andOne, bool putBack)
 {
     const double s1 = m_dSel1, s2 = m_dSel2, s3 = m_dSel3;
     std::string out;
@@ -634,8 +640,7 @@ std::string CAnnouncer::DescribeFieldGoal(int kind, bool made, bool secondChance
         if (putBack)
             r = &kPutBackIn[0];
         else if ((r = Pick(kTipInMade, s3)) && r->tag == kDunk) {
-            const double factor =
-                (shooter.postOffense + shooter.offensiveReboundsPer48 - shooter.assistsPer48) * 0.1;
+            const double factor = (shooter.postOffense + shooter.offensiveReboundsPer48 - shooter.assistsPer48) * 0.1;
             r = factor > s1 ? Pick(kTipInSlam, s2) : &kTipInNoSlam[0];
         }
     } else if (secondChance) {
@@ -661,8 +666,7 @@ std::string CAnnouncer::DescribeFieldGoal(int kind, bool made, bool secondChance
     } else if (!made && kind >= 0 && kind <= 3) {
         r = Pick(kind == 1 ? kMissOutside : kind == 2 ? kMissDrive : kMissPost, s1);
         if (r && r->tag == kEasyMiss && (r = Pick(kEasyMissByS3, s3)) && r->tag == kByRating)
-            r = shooter.drivingOffense - shooter.assistsPer48 > 0 ? &kRimNearlyBroke[0]
-                                                                 : &kNoExcuse[0];
+            r = shooter.drivingOffense - shooter.assistsPer48 > 0 ? &kRimNearlyBroke[0] : &kNoExcuse[0];
     }
     Append(out, r, a);
 
@@ -719,12 +723,10 @@ std::string CAnnouncer::DescribeColdShooting(const PlayerFacts& shooter)
             Append(out, Pick(kCantBuyAShot, s3), a);
         break;
     case kSeasonPct:
-        AppendSeasonPct(out, kSeasonFieldPct, kSeasonFieldGood, SeasonMade(shooter),
-                        SeasonAttempted(shooter), shooter.seasonGames, s3, a);
+        AppendSeasonPct(out, kSeasonFieldPct, kSeasonFieldGood, SeasonMade(shooter), SeasonAttempted(shooter),
+                        shooter.seasonGames, s3, a);
         break;
-    default:
-        Append(out, r, a);
-        break;
+    default: Append(out, r, a); break;
     }
     return out;
 }

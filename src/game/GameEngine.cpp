@@ -44,15 +44,8 @@ struct SpareArrays {
 
     bool closed = false;  // thread ending: engines destroyed later free their own arrays
 
-    bool Full() const
-    {
-        return players && ratings && teamRatings && lines && staff[0] && staff[1] && staff[2];
-    }
-    bool Empty() const
-    {
-        return !players && !ratings && !teamRatings && !lines && !staff[0] && !staff[1] &&
-               !staff[2];
-    }
+    bool Full() const { return players && ratings && teamRatings && lines && staff[0] && staff[1] && staff[2]; }
+    bool Empty() const { return !players && !ratings && !teamRatings && !lines && !staff[0] && !staff[1] && !staff[2]; }
     ~SpareArrays()
     {
         closed = true;
@@ -104,8 +97,8 @@ CGameEngine::CGameEngine()
 
 CGameEngine::~CGameEngine()
 {
-    const bool complete = m_pPlayers && m_pRatings && m_pTeamRatings && m_pLines &&
-                          m_pStaff[0] && m_pStaff[1] && m_pStaff[2];
+    const bool complete =
+        m_pPlayers && m_pRatings && m_pTeamRatings && m_pLines && m_pStaff[0] && m_pStaff[1] && m_pStaff[2];
     if (complete && !t_spare.closed && t_spare.Empty()) {
         t_spare.players = m_pPlayers;
         t_spare.ratings = m_pRatings;
@@ -167,14 +160,10 @@ void CGameEngine::ComputePace(double x, double y)
     const CTeamGameRatings& V = m_pTeamRatings[1];
     const CTeamGameRatings& H = m_pTeamRatings[2];
     const double r = (OffReboundRate(H) + OffReboundRate(V)) * 0.625;
-    const double q = ((StealRate(H) + DefReboundRate(H)) * 0.2 +
-                      (StealRate(V) + DefReboundRate(V)) * 0.2) *
-                     1.4;
-    const double a = (TurnoverRateBase(H) + ThreePointRateBase(H) + TwoPointRate(H) +
-                      FoulDrawRate(H)) +
-                     (TurnoverRateBase(V) + ThreePointRateBase(V) + TwoPointRate(V) +
-                      FoulDrawRate(V)) -
-                     1.25 * y - 0.2 * x;
+    const double q = ((StealRate(H) + DefReboundRate(H)) * 0.2 + (StealRate(V) + DefReboundRate(V)) * 0.2) * 1.4;
+    const double a = (TurnoverRateBase(H) + ThreePointRateBase(H) + TwoPointRate(H) + FoulDrawRate(H)) +
+                     (TurnoverRateBase(V) + ThreePointRateBase(V) + TwoPointRate(V) + FoulDrawRate(V)) - 1.25 * y -
+                     0.2 * x;
     double pace = (2880 - 2 * r - 4 * q) / (2 * a - (2 * x - r - q));
     if (!(pace >= 13.0))
         pace = 13.0;
@@ -206,15 +195,13 @@ bool CGameEngine::IsInFoulTrouble(int player) const
 
 int CGameEngine::JumpBallWinner() { return RandomInt(2); }
 
-int CGameEngine::PickActingPlayer(int preselected, int side, const LineupTable& lineup,
-                                  bool homeCourt, bool& accepted, int playType,
-                                  bool& threePointMode)
+int CGameEngine::PickActingPlayer(int preselected, int side, const LineupTable& lineup, bool homeCourt, bool& accepted,
+                                  int playType, bool& threePointMode)
 {
     CTeamGameRatings& team = m_pTeamRatings[side];
     if (playType == kThree && preselected == 0) {
-        threePointMode = RandomReal(FoulDrawRate(team) + TurnoverRateBase(team) +
-                                    ThreePointRateBase(team) + TwoPointRate(team)) <=
-                         ThreeBudget(team);
+        threePointMode = RandomReal(FoulDrawRate(team) + TurnoverRateBase(team) + ThreePointRateBase(team) +
+                                    TwoPointRate(team)) <= ThreeBudget(team);
     }
 
     const double h = HomeTerm(side, homeCourt);
@@ -224,9 +211,7 @@ int CGameEngine::PickActingPlayer(int preselected, int side, const LineupTable& 
         if (threePointMode) {
             // A player without two-point attempts has no share to scale: weight 0.
             const double shots = ShotRate(r);
-            w[i] = shots != 0 ? ThreePointRate(r) +
-                                    (ThreePointRate(r) / shots) * (TurnoverRate(r) - h)
-                              : 0.0;
+            w[i] = shots != 0 ? ThreePointRate(r) + (ThreePointRate(r) / shots) * (TurnoverRate(r) - h) : 0.0;
         } else {
             w[i] = ShotRate(r) + ThreePointRate(r) + TurnoverRate(r) + FoulDrawWeight(r);
         }
@@ -289,8 +274,7 @@ int CGameEngine::PickActingPlayer(int preselected, int side, const LineupTable& 
         else if (playType != kThree)
             excluded = preselected;
 
-        const double least = 0.5 * (TurnoverRate(r) + ThreePointRate(r) + ShotRate(r) +
-                                    FoulDrawWeight(r));
+        const double least = 0.5 * (TurnoverRate(r) + ThreePointRate(r) + ShotRate(r) + FoulDrawWeight(r));
         TouchBudget(r) -= 2;
         if (TouchBudget(r) < least)
             TouchBudget(r) = least;
@@ -323,9 +307,9 @@ int CGameEngine::PickActingPlayer(int preselected, int side, const LineupTable& 
     return heaviest;
 }
 
-int CGameEngine::PickPlayOutcome(int actor, bool noThreeOrTurnover, const LineupTable& lineup,
-                                 bool homeCourt, double stealBaseline, double supportBaseline,
-                                 double supportTerm, int playType, bool threeOrTurnoverOnly)
+int CGameEngine::PickPlayOutcome(int actor, bool noThreeOrTurnover, const LineupTable& lineup, bool homeCourt,
+                                 double stealBaseline, double supportBaseline, double supportTerm, int playType,
+                                 bool threeOrTurnoverOnly)
 {
     const CPlayerGameRatings& r = m_pRatings[actor];
     const int side = SideOf(actor);
@@ -338,8 +322,7 @@ int CGameEngine::PickPlayOutcome(int actor, bool noThreeOrTurnover, const Lineup
     // A lineup without turnovers gives the steal pressure nothing to scale.
     const double turnovers = SumTurnoverRates(actor, lineup, homeCourt);
     if (turnovers != 0)
-        tw = tw + (SumStealRates(actor, lineup) - 0.8333333333333333 * stealBaseline) * tw /
-                      turnovers;
+        tw = tw + (SumStealRates(actor, lineup) - 0.8333333333333333 * stealBaseline) * tw / turnovers;
 
     const double v = 0.25 * supportTerm;
     if (supportBaseline != 0)
@@ -407,8 +390,7 @@ int CGameEngine::PickPlayOutcome(int actor, bool noThreeOrTurnover, const Lineup
     return outcome;
 }
 
-bool CGameEngine::RollConsistentChance(int chance, int multiplier, int player,
-                                       RollHistory& history)
+bool CGameEngine::RollConsistentChance(int chance, int multiplier, int player, RollHistory& history)
 {
     const double fatigue = FatigueFactor(player);
     int n = ((5 - m_pPlayers[player].consistency) / 2) * multiplier - 1;
@@ -470,8 +452,7 @@ int CGameEngine::PickRebounder(int offenseSide, const LineupTable& lineup, int r
     double w[6] = {};
     for (int i = 1; i <= 5; ++i) {
         const int p = lineup[reboundSide][i];
-        const double rate = reboundSide == offenseSide ? OffReboundRate(m_pRatings[p])
-                                                       : DefReboundRate(m_pRatings[p]);
+        const double rate = reboundSide == offenseSide ? OffReboundRate(m_pRatings[p]) : DefReboundRate(m_pRatings[p]);
         w[i] = rate * FatigueFactor(p);
     }
     const double u = RandomReal(SumOf(w));
@@ -501,8 +482,7 @@ int CGameEngine::PickAssister(int side, const LineupTable& lineup, int actorSlot
     double all = 0;
     for (int i = 1; i <= 5; ++i) {
         const CPlayerGameRatings& r = m_pRatings[lineup[side][i]];
-        value[i] = ShotRate(r) * TwoPointMakeChance(r) / 1000 +
-                   ThreePointRate(r) * ThreePointPct(r) / 1000;
+        value[i] = ShotRate(r) * TwoPointMakeChance(r) / 1000 + ThreePointRate(r) * ThreePointPct(r) / 1000;
         all += value[i];
     }
 
@@ -546,8 +526,7 @@ int CGameEngine::PickStealer(int side, const LineupTable& lineup)
     return slot ? slot : 1;
 }
 
-int CGameEngine::PickBlocker(int side, const LineupTable& lineup, bool three,
-                             double leagueFigure)
+int CGameEngine::PickBlocker(int side, const LineupTable& lineup, bool three, double leagueFigure)
 {
     const double q = leagueFigure;
     // A league without statistics hands in 0: the share is the same fixed fraction.
@@ -622,8 +601,8 @@ double CGameEngine::SumTurnoverRates(int player, const LineupTable& lineup, bool
     return sum;
 }
 
-void CGameEngine::ApplyDefensiveMatchup(int k, int& outside, int& drive, int& post,
-                                        const LineupTable& lineup, int playType)
+void CGameEngine::ApplyDefensiveMatchup(int k, int& outside, int& drive, int& post, const LineupTable& lineup,
+                                        int playType)
 {
     m_dOpenManBonus = 0;
     if (k < 1 || k > 10)
@@ -633,20 +612,11 @@ void CGameEngine::ApplyDefensiveMatchup(int k, int& outside, int& drive, int& po
 
     const int own = m_nDefense[k];
     switch (own) {
-    case kDefOutside:
-        outside -= 4, drive += 2, post += 2;
-        break;
-    case kDefDrive:
-        outside += 2, drive -= 4, post += 2;
-        break;
-    case kDefPost:
-        outside += 2, drive += 2, post -= 4;
-        break;
-    case kDefDoubleTeam:
-        outside -= 2, drive -= 2, post -= 2;
-        break;
-    default:
-        break;
+    case kDefOutside: outside -= 4, drive += 2, post += 2; break;
+    case kDefDrive: outside += 2, drive -= 4, post += 2; break;
+    case kDefPost: outside += 2, drive += 2, post -= 4; break;
+    case kDefDoubleTeam: outside -= 2, drive -= 2, post -= 2; break;
+    default: break;
     }
 
     const bool playTypeCode = playType >= kOutside && playType <= kPost;
@@ -662,20 +632,11 @@ void CGameEngine::ApplyDefensiveMatchup(int k, int& outside, int& drive, int& po
         if (j == k)
             continue;
         switch (code) {
-        case kDefDoubleTeam:
-            ++outside, ++drive, ++post;
-            break;
-        case kDefPost:
-            ++outside, ++drive;
-            break;
-        case kDefDrive:
-            ++outside, ++post;
-            break;
-        case kDefOutside:
-            ++drive, ++post;
-            break;
-        default:
-            break;
+        case kDefDoubleTeam: ++outside, ++drive, ++post; break;
+        case kDefPost: ++outside, ++drive; break;
+        case kDefDrive: ++outside, ++post; break;
+        case kDefOutside: ++drive, ++post; break;
+        default: break;
         }
     }
 }

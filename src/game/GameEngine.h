@@ -49,10 +49,7 @@ enum CoachStyle : int {
     kStylePostDefense,
     kStyleTransitionDefense
 };
-inline int CoachStyleRating(const CStaffMember& coach, CoachStyle style)
-{
-    return coach.ratings[10 + style];
-}
+inline int CoachStyleRating(const CStaffMember& coach, CoachStyle style) { return coach.ratings[10 + style]; }
 }  // namespace game_terms
 
 // The state of the one game being played and every weighted random draw that decides it.
@@ -67,36 +64,12 @@ public:
     static constexpr int kHistoryMarks = 100;
 
     enum StaffGroup : int { kScouts = 0, kGeneralManagers = 1, kCoaches = 2 };
-    enum Outcome : int {
-        kTwoPointAttempt = 1,
-        kThreePointAttempt = 2,
-        kShootingFoul = 3,
-        kTurnover = 4,
-        kInjury = 5
-    };
-    enum PlayType : int {
-        kOutside = 1,
-        kDrive = 2,
-        kPost = 3,
-        kThree = 5,
-        kComputerChoice = 6,
-        kFastBreak = 7
-    };
+    enum Outcome : int { kTwoPointAttempt = 1, kThreePointAttempt = 2, kShootingFoul = 3, kTurnover = 4, kInjury = 5 };
+    enum PlayType : int { kOutside = 1, kDrive = 2, kPost = 3, kThree = 5, kComputerChoice = 6, kFastBreak = 7 };
     // Indexes of m_bTimeoutJustCalled.
-    enum TimeoutFlag : int {
-        kVisitorFull = 0,
-        kHomeFull = 1,
-        kVisitorShort = 2,
-        kHomeShort = 3
-    };
+    enum TimeoutFlag : int { kVisitorFull = 0, kHomeFull = 1, kVisitorShort = 2, kHomeShort = 3 };
     // Defensive assignment codes of m_nDefense.
-    enum DefenseCode : int {
-        kDefNormal = 0,
-        kDefOutside = 1,
-        kDefDrive = 2,
-        kDefPost = 3,
-        kDefDoubleTeam = 4
-    };
+    enum DefenseCode : int { kDefNormal = 0, kDefOutside = 1, kDefDrive = 2, kDefPost = 3, kDefDoubleTeam = 4 };
 
     using LineupTable = int[3][6];
     using RollHistory = char[kPlayerSlots][kHistoryMarks];
@@ -112,9 +85,9 @@ public:
     int m_nClock = 720;          // seconds left in the period
     int m_nPeriod = 1;           // 1..4 quarters, 5 and up overtimes
     bool m_bNewGameShown = false;
-    int m_lineScore[3][6] = {};  // [side][period 1..4, 5 = all overtime]
-    bool m_bPeriodOver = false;  // set by RunClock when the clock runs out
-    double m_dTempo = 1.0;       // the league's tempo option; the creator copies it in
+    int m_lineScore[3][6] = {};      // [side][period 1..4, 5 = all overtime]
+    bool m_bPeriodOver = false;      // set by RunClock when the clock runs out
+    double m_dTempo = 1.0;           // the league's tempo option; the creator copies it in
     CStaffMember* m_pStaff[3] = {};  // scouts, general managers, coaches (101 records each)
     int m_nArrowSide = 1;
     int m_nHomeTeam = 0;
@@ -127,13 +100,13 @@ public:
     int m_nDefense[11] = {};  // 1..5 against the home offence's slots, 6..10 the visitors'
     bool m_bDeadBall = true;
     bool m_bTimeoutCalled = false;
-    int m_nFullTimeouts[2] = {7, 7};   // visitor, home
-    int m_nShortTimeouts[2] = {1, 1};  // visitor, home
-    bool m_bTimeoutJustCalled[4] = {};  // TimeoutFlag order
-    CPlayer* m_pPlayers = nullptr;                // 31
-    CPlayerGameRatings* m_pRatings = nullptr;     // 31
-    CTeamGameRatings* m_pTeamRatings = nullptr;   // 3, by side
-    CPlayerGameLine* m_pLines = nullptr;          // 31
+    int m_nFullTimeouts[2] = {7, 7};             // visitor, home
+    int m_nShortTimeouts[2] = {1, 1};            // visitor, home
+    bool m_bTimeoutJustCalled[4] = {};           // TimeoutFlag order
+    CPlayer* m_pPlayers = nullptr;               // 31
+    CPlayerGameRatings* m_pRatings = nullptr;    // 31
+    CTeamGameRatings* m_pTeamRatings = nullptr;  // 3, by side
+    CPlayerGameLine* m_pLines = nullptr;         // 31
 
     CStaffMember* Scouts() const { return m_pStaff[kScouts]; }
     CStaffMember* GeneralManagers() const { return m_pStaff[kGeneralManagers]; }
@@ -160,12 +133,12 @@ public:
     int JumpBallWinner();
     // The slot (1..5) of side's player who acts. preselected: the user's slot or 0; accepted
     // tells whether that slot was taken; threePointMode is in/out.
-    int PickActingPlayer(int preselected, int side, const LineupTable& lineup, bool homeCourt,
-                         bool& accepted, int playType, bool& threePointMode);
+    int PickActingPlayer(int preselected, int side, const LineupTable& lineup, bool homeCourt, bool& accepted,
+                         int playType, bool& threePointMode);
     // Outcome 1..5 (Outcome) of the acting player's play.
-    int PickPlayOutcome(int actor, bool noThreeOrTurnover, const LineupTable& lineup,
-                        bool homeCourt, double stealBaseline, double supportBaseline,
-                        double supportTerm, int playType, bool threeOrTurnoverOnly);
+    int PickPlayOutcome(int actor, bool noThreeOrTurnover, const LineupTable& lineup, bool homeCourt,
+                        double stealBaseline, double supportBaseline, double supportTerm, int playType,
+                        bool threeOrTurnoverOnly);
     // A make/miss roll that spreads a player's rolls over bins of 1..1000 (history row).
     bool RollConsistentChance(int chance, int multiplier, int player, RollHistory& history);
     bool RollChance(int chance, int player);
@@ -183,12 +156,8 @@ public:
 
     // k: assignment index (actor's slot, + 5 when the visitors have the ball). Shifts the
     // actor's outside, drive and post weights and rebuilds m_dOpenManBonus.
-    void ApplyDefensiveMatchup(int k, int& outside, int& drive, int& post,
-                               const LineupTable& lineup, int playType);
+    void ApplyDefensiveMatchup(int k, int& outside, int& drive, int& post, const LineupTable& lineup, int playType);
 
 private:
-    double HomeTerm(int side, bool homeCourt) const
-    {
-        return homeCourt ? (2 * side - 3) * 0.3 : 0.0;
-    }
+    double HomeTerm(int side, bool homeCourt) const { return homeCourt ? (2 * side - 3) * 0.3 : 0.0; }
 };

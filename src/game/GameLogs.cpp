@@ -53,8 +53,7 @@ void AppendRecord(const std::string& path, int stride, const std::string& record
 }
 }  // namespace
 
-void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines,
-                      int lineCount)
+void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines, int lineCount)
 {
     const int kept = std::clamp(lineCount, 0, kPlayByPlayMaxLines);
     // A game's record with its blanks is about 300 KB: one buffer for every game of the run
@@ -89,8 +88,8 @@ std::string ScoreboardClockText(int clock, int period)
     const char* label = period >= 1 && period <= 4 ? kLabels[period - 1] : "OT ";
     const int minutes = clock / 60;
     const int seconds = clock % 60;
-    return Format("%s%s%d:%s%d", label, minutes < 10 ? "         " : "        ", minutes,
-                  seconds < 10 ? "0" : "", seconds);
+    return Format("%s%s%d:%s%d", label, minutes < 10 ? "         " : "        ", minutes, seconds < 10 ? "0" : "",
+                  seconds);
 }
 
 std::string ScoreboardLine(int clock, int period, const std::string& visitor, int visitorPoints,

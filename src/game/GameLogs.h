@@ -46,8 +46,7 @@ int ReadGameLogCount(CFileStream& file, int stride);
 
 // Appends one game. lines[0..lineCount-1] are the play-by-play lines (at most 249 are kept).
 // Raises CFileException when the file cannot be opened or written.
-void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines,
-                      int lineCount);
+void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines, int lineCount);
 // players[1..30] and lines[1..30] of the game; the two teams' league indexes.
 void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
                     const CPlayerGameLine* lines, int visitorTeam, int homeTeam);

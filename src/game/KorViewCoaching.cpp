@@ -52,8 +52,8 @@ public:
         const int f = m_bench.fouls[slot];
         const int E = m_nElapsed;
         const bool lastMinutes = role == kFirstChoice ? (2160 < E && E <= 2580) : E >= 2580;
-        bool trouble = (m_bGarbage && f > 1) || (720 < E && E < 1441 && f > 2) ||
-                       (1440 < E && E < 2161 && f > 3) || (lastMinutes && f > 4);
+        bool trouble = (m_bGarbage && f > 1) || (720 < E && E < 1441 && f > 2) || (1440 < E && E < 2161 && f > 3) ||
+                       (lastMinutes && f > 4);
         // Now and then the coach leaves him in all the same.
         if (trouble && RandomReal(1.0) == 0.0)
             trouble = false;
@@ -63,10 +63,7 @@ public:
     bool Available(int slot, Role role) const { return !taken[slot] && !Out(slot) && !InFoulTrouble(slot, role); }
 
     // May stand on court at all: a name, not fouled out, not hurt.
-    bool Eligible(int slot) const
-    {
-        return m_bench.named[slot] && m_bench.fouls[slot] < 6 && !m_bench.injured[slot];
-    }
+    bool Eligible(int slot) const { return m_bench.named[slot] && m_bench.fouls[slot] < 6 && !m_bench.injured[slot]; }
 
 private:
     const BenchState& m_bench;

@@ -37,8 +37,8 @@ bool CKorView::PlayRebound(int& shooter, bool blocked)
                 m_nActingSlot = slot;
                 ownMiss = rebounder == missedBy;
             }
-            m_strScreenText += announcer.DescribeOffensiveRebound(m_strPlayerName, FactsAt(game, rebounder),
-                                                                 ownMiss, blocked, putBack);
+            m_strScreenText += announcer.DescribeOffensiveRebound(m_strPlayerName, FactsAt(game, rebounder), ownMiss,
+                                                                  blocked, putBack);
             ++game.m_pLines[rebounder].offensiveRebounds;
             ++team.offensiveRebounds;
         } else {
@@ -100,8 +100,8 @@ bool CKorView::PlaySteal(int ballCarrier)
     m_bFastBreak = true;
     const int stealer = doc.m_nOnCourt[defence][slot];
     m_strPlayerName = game.m_pPlayers[stealer].lastName;
-    m_strScreenText += doc.m_pAnnouncer->DescribeSteal(m_strPlayerName, game.m_pPlayers[ballCarrier].lastName,
-                                                       FactsAt(game, stealer));
+    m_strScreenText +=
+        doc.m_pAnnouncer->DescribeSteal(m_strPlayerName, game.m_pPlayers[ballCarrier].lastName, FactsAt(game, stealer));
     ++game.m_pLines[stealer].steals;
     ++game.m_pLines[TeamLine(defence)].steals;
     return true;

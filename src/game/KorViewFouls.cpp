@@ -19,8 +19,8 @@ void CKorView::PlayFoul(CPossessionStep& step)
     step.shooting = coinShooting || step.andOne || step.threePointFoul;
     if (step.shooting && !step.andOne && !step.threePointFoul) {
         // The attempt the foul stopped: told, never booked.
-        m_strScreenText += announcer.DescribeFieldGoal(0, false, step.putBack, FactsAt(game, step.actor), false,
-                                                       step.blocked);
+        m_strScreenText +=
+            announcer.DescribeFieldGoal(0, false, step.putBack, FactsAt(game, step.actor), false, step.blocked);
     }
 
     SwitchPossession();
@@ -33,7 +33,8 @@ void CKorView::PlayFoul(CPossessionStep& step)
     ++doc.m_nTeamFouls[step.foulingSide];
 
     m_strPlayerName = game.m_pPlayers[fouler].lastName;
-    m_strScreenText += announcer.DescribeFoulDrawn(m_strPlayerName, foulerLine.fouls, step.andOne, step.shooting, false);
+    m_strScreenText +=
+        announcer.DescribeFoulDrawn(m_strPlayerName, foulerLine.fouls, step.andOne, step.shooting, false);
     ComputerSubstitutions();
     if (foulerLine.fouls >= 6 && !ComputerSubstitutes(doc, step.foulingSide))
         UserSubstitution(step.foulingSide);

@@ -179,9 +179,7 @@ void CKorView::PostSetUpStep()
     CKorDoc& doc = *GetDocument();
     if (doc.m_nInjuryNoticeTeam >= 0) {
         const int team = doc.m_nInjuryNoticeTeam;
-        Prompt(Format("%s player has suffered an injury",
-                      team < 33 ? doc.m_strTeamNames[team].c_str() : ""),
-               MbOk);
+        Prompt(Format("%s player has suffered an injury", team < 33 ? doc.m_strTeamNames[team].c_str() : ""), MbOk);
         doc.m_nInjuryNoticeTeam = -1;
         doc.m_nAutoPlay = 0;
         doc.m_bAutoPlayRequested = false;

@@ -51,8 +51,13 @@ struct StepScope {
 const fw::HandlerTable& CKorView::PlayLoopHandlers()
 {
     enum : int {
-        kAutoPlayCommand = 32787, kExitGame = 32788, kCurrentGameStats = 32779, kSubstituteKey = 32791,
-        kSimulateDay = 32846, kSimulateWeek = 32847, kSimulateMonth = 32849
+        kAutoPlayCommand = 32787,
+        kExitGame = 32788,
+        kCurrentGameStats = 32779,
+        kSubstituteKey = 32791,
+        kSimulateDay = 32846,
+        kSimulateWeek = 32847,
+        kSimulateMonth = 32849
     };
     static const fw::Handlers<CKorView> kHandlers{
         {kPlay, fw::Clicked, &CKorView::OnPlay},

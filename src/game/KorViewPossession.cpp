@@ -59,8 +59,8 @@ void CKorView::PlayPossession()
         game.m_nArrowSide = m_nBallSide;
         bool accepted = false;
         bool threeMode = false;
-        m_nActingSlot = game.PickActingPlayer(0, m_nBallSide, lineup, homeCourt, accepted,
-                                              CGameEngine::kComputerChoice, threeMode);
+        m_nActingSlot =
+            game.PickActingPlayer(0, m_nBallSide, lineup, homeCourt, accepted, CGameEngine::kComputerChoice, threeMode);
         m_strPlayerName = game.m_pPlayers[lineup[m_nBallSide][m_nActingSlot]].lastName;
         m_strJumpBallTeam = SideName(doc, m_nBallSide);
         announcer.m_strTeam = m_strJumpBallTeam;
@@ -86,8 +86,7 @@ void CKorView::PlayPossession()
         const int s = RandomInt(5);
         const int t = RandomInt(18);
         const int f = game.m_pPlayers[lineup[m_nBallSide][s]].transitionOffense +
-                      StyleModifier(game, m_nBallSide, kStyleFastBreak, step.coin) -
-                      (doc.m_nGameType == 4 ? 1 : 0);
+                      StyleModifier(game, m_nBallSide, kStyleFastBreak, step.coin) - (doc.m_nGameType == 4 ? 1 : 0);
         if (t <= f) {
             step.kind = 7;
             m_nActingSlot = s;
@@ -95,8 +94,8 @@ void CKorView::PlayPossession()
         }
     }
     if (!fastBreakTested) {
-        m_nActingSlot = game.PickActingPlayer(step.selectedSlot, m_nBallSide, lineup, homeCourt,
-                                              step.userPlayer, step.shotChoice, step.threeOrTurnoverOnly);
+        m_nActingSlot = game.PickActingPlayer(step.selectedSlot, m_nBallSide, lineup, homeCourt, step.userPlayer,
+                                              step.shotChoice, step.threeOrTurnoverOnly);
     }
 
     step.putBack = false;
@@ -132,7 +131,7 @@ void CKorView::PlayPossession()
         if (step.putBack || step.shotChoice == 6) {
             step.shotType = computersDraw();
         } else if (step.userPlayer && calledShot) {
-            const int rating = step.shotChoice == 1 ? step.outsideRating
+            const int rating = step.shotChoice == 1   ? step.outsideRating
                                : step.shotChoice == 2 ? step.driveRating
                                                       : step.postRating;
             const int u = RandomInt(step.outsideRating + step.driveRating + step.postRating);
@@ -163,10 +162,9 @@ void CKorView::PlayPossession()
             if (step.shotType == CGameEngine::kThree && step.userPlayer)
                 step.outcome = CGameEngine::kThreePointAttempt;
             else
-                step.outcome = game.PickPlayOutcome(step.actor, step.putBack, lineup, homeCourt,
-                                                    5 * LeagueAverage(doc, kAvgStealsPer48),
-                                                    5 * LeagueAverage(doc, kAvgTurnoversPer48), step.support,
-                                                    step.shotType, step.threeOrTurnoverOnly);
+                step.outcome = game.PickPlayOutcome(
+                    step.actor, step.putBack, lineup, homeCourt, 5 * LeagueAverage(doc, kAvgStealsPer48),
+                    5 * LeagueAverage(doc, kAvgTurnoversPer48), step.support, step.shotType, step.threeOrTurnoverOnly);
         } while (doc.m_nInjuries == 0 && step.outcome == CGameEngine::kInjury);
         if (step.outcome == CGameEngine::kThreePointAttempt && doc.m_bThreePointersOff == 1)
             step.outcome = CGameEngine::kTwoPointAttempt;
@@ -181,17 +179,18 @@ void CKorView::PlayPossession()
         // The defender and the quality of the shot he allows.
         const int defence = CGameEngine::OtherSide(m_nBallSide);
         const CPlayer& defender = game.m_pPlayers[lineup[defence][DefenderSlot(doc, defence, m_nActingSlot)]];
-        const int outsideDefence = defender.outsideDefense + StyleModifier(game, defence, kStyleOutsideDefense, step.coin);
+        const int outsideDefence =
+            defender.outsideDefense + StyleModifier(game, defence, kStyleOutsideDefense, step.coin);
         const int driveDefence = defender.drivingDefense + StyleModifier(game, defence, kStyleDriveDefense, step.coin);
         const int postDefence = defender.postDefense + StyleModifier(game, defence, kStylePostDefense, step.coin);
         const int transitionDefence =
             defender.transitionDefense + StyleModifier(game, defence, kStyleTransitionDefense, step.coin);
         const int S = step.outsideRating + step.driveRating + step.postRating;
-        const double V = S != 0 ? double(step.outsideRating * (step.outsideRating - 5) +
-                                         step.driveRating * (step.driveRating - 5) +
-                                         step.postRating * (step.postRating - 5)) /
-                                      S
-                                : 0.0;
+        const double V =
+            S != 0 ? double(step.outsideRating * (step.outsideRating - 5) + step.driveRating * (step.driveRating - 5) +
+                            step.postRating * (step.postRating - 5)) /
+                         S
+                   : 0.0;
         double Q;
         if (step.kind == 7)
             Q = 5 - transitionDefence;
@@ -208,8 +207,8 @@ void CKorView::PlayPossession()
         if (step.kind == 7 && !step.putBack) {
             // The two-man wording names the teammate who sets the shot up; without one, the side.
             const int teammate = step.assisted ? lineup[m_nBallSide][step.assisterSlot] : 0;
-            m_strScreenText += announcer.DescribeFastBreak(teammate, game.m_pPlayers[teammate].lastName,
-                                                           SideName(doc, m_nBallSide));
+            m_strScreenText +=
+                announcer.DescribeFastBreak(teammate, game.m_pPlayers[teammate].lastName, SideName(doc, m_nBallSide));
         }
 
         const bool putBackAttempt = step.putBack;
@@ -288,8 +287,7 @@ void CKorView::StartPeriodIfOver()
         for (int side = 1; side <= 2; ++side)
             line[side][3] = m_nScore[side] - line[side][1] - line[side][2];
         break;
-    default:
-        break;
+    default: break;
     }
     ComputerSubstitutions();
 

@@ -33,12 +33,12 @@ void CKorView::PlayTwoPointAttempt(CPossessionStep& step)
         base += side * 16 - 24;
     if (m_nActingSlot == 1)
         step.shotQuality += 1;
-    const double P = step.putBack ? TwoPointPct(r) * 1.3333333333333333
-                                  : Ratio(step.shotQuality * 0.5, A2) * 1000 + base;
-    const int chance = static_cast<int>(
-        1000 * (Ratio(step.support * 0.25, TwoPointRate(r)) +
-                Ratio((5 * AB - game.SumBlockRates(side, doc.m_nOnCourt)) * 0.5, 5 * A2) +
-                static_cast<int>(P) * 0.001));
+    const double P =
+        step.putBack ? TwoPointPct(r) * 1.3333333333333333 : Ratio(step.shotQuality * 0.5, A2) * 1000 + base;
+    const int chance =
+        static_cast<int>(1000 * (Ratio(step.support * 0.25, TwoPointRate(r)) +
+                                 Ratio((5 * AB - game.SumBlockRates(side, doc.m_nOnCourt)) * 0.5, 5 * A2) +
+                                 static_cast<int>(P) * 0.001));
     const bool made = game.RollConsistentChance(chance, static_cast<int>(ThreePointRate(r) + TwoPointRate(r)),
                                                 step.actor, doc.m_rollHistory);
     if (!step.putBack && step.assisted)
@@ -88,10 +88,10 @@ void CKorView::PlayThreePointAttempt(CPossessionStep& step)
     int P = static_cast<int>(Ratio(step.shotQuality * 0.5, A3) * 1000 + ThreePointPct(r));
     if (doc.m_bHomeCourtAdvantage == 1)
         P += side * 16 - 24;
-    const int chance = static_cast<int>(
-        1000 * (Ratio((5 * AB - game.SumBlockRates(side, doc.m_nOnCourt)) * 0.5, 5 * A3) + P * 0.001));
-    const bool made = game.RollConsistentChance(chance, static_cast<int>(ThreePointRate(r) + ShotRate(r)),
-                                                step.actor, doc.m_rollHistory);
+    const int chance =
+        static_cast<int>(1000 * (Ratio((5 * AB - game.SumBlockRates(side, doc.m_nOnCourt)) * 0.5, 5 * A3) + P * 0.001));
+    const bool made = game.RollConsistentChance(chance, static_cast<int>(ThreePointRate(r) + ShotRate(r)), step.actor,
+                                                doc.m_rollHistory);
     if (step.assisted)
         PlayPass(step.assisterSlot, step.actor, made);
 

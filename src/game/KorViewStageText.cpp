@@ -8,9 +8,9 @@
 namespace {
 struct StageRow {
     int stage;
-    int staffs;       // -1 any, 0 off, 1 on
-    int freeAgency;   // -1 any
-    int finances;     // -1 any
+    int staffs;      // -1 any, 0 off, 1 on
+    int freeAgency;  // -1 any
+    int finances;    // -1 any
     const char* caption;
     const char* text;
 };

@@ -16,8 +16,7 @@ CDraftPicks& CDraftPicks::operator=(const CDraftPicks& other)
 {
     if (this == &other)
         return *this;
-    std::copy(&other.owner[0][0][0], &other.owner[0][0][0] + kSeasons * kRounds * kClubs,
-              &owner[0][0][0]);
+    std::copy(&other.owner[0][0][0], &other.owner[0][0][0] + kSeasons * kRounds * kClubs, &owner[0][0][0]);
     std::copy(other.pickList, other.pickList + kPickList, pickList);
     std::copy(other.header, other.header + 4, header);
     weight = other.weight;

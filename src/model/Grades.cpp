@@ -8,15 +8,9 @@
 
 namespace {
 
-double PerGame(int divisor, int count)
-{
-    return static_cast<double>(count) / (divisor == 0 ? 1 : divisor);
-}
+double PerGame(int divisor, int count) { return static_cast<double>(count) / (divisor == 0 ? 1 : divisor); }
 
-double Percent(int made, int attempted)
-{
-    return static_cast<double>(made) / (attempted == 0 ? 1 : attempted) * 100;
-}
+double Percent(int made, int attempted) { return static_cast<double>(made) / (attempted == 0 ? 1 : attempted) * 100; }
 
 double Points(int games, int twos, int freeThrows, int threes)
 {
@@ -45,14 +39,14 @@ int RoundHalfDown(double x)
 // ---------------------------------------------------------------------------------------------
 // Per-game figures
 
-#define PER_GAME_SETTER(name, block, entry) \
+#define PER_GAME_SETTER(name, block, entry)                                                                            \
     void CPlayer::name(int divisor, int count) { block[entry] = PerGame(divisor, count); }
-#define PERCENT_SETTER(name, block, entry) \
+#define PERCENT_SETTER(name, block, entry)                                                                             \
     void CPlayer::name(int made, int attempted) { block[entry] = Percent(made, attempted); }
-#define POINTS_SETTER(name, block)                                          \
-    void CPlayer::name(int gamesPlayed, int twos, int freeThrows, int threes) \
-    {                                                                       \
-        block[kAvgPoints] = Points(gamesPlayed, twos, freeThrows, threes);  \
+#define POINTS_SETTER(name, block)                                                                                     \
+    void CPlayer::name(int gamesPlayed, int twos, int freeThrows, int threes)                                          \
+    {                                                                                                                  \
+        block[kAvgPoints] = Points(gamesPlayed, twos, freeThrows, threes);                                             \
     }
 
 PER_GAME_SETTER(SetBaseAvgMinutes, baseAverages, kAvgMinutes)
@@ -186,8 +180,8 @@ void CPlayer::ComputeRatingGrades(CStaffMember scout)
 // ---------------------------------------------------------------------------------------------
 // Ratings from statistics
 
-void CPlayer::ComputeRatingsFromStats(int max2PA, int maxFTA, int max3PA, int maxORB, int maxDRB,
-                                      int maxAST, int maxSTL, int maxTO, int maxBLK)
+void CPlayer::ComputeRatingsFromStats(int max2PA, int maxFTA, int max3PA, int maxORB, int maxDRB, int maxAST,
+                                      int maxSTL, int maxTO, int maxBLK)
 {
     const double m = minutes == 0 ? 1 : minutes;
     double w = games == 0 ? 1 : 1 + (m / games - 24) / 96;

@@ -4,8 +4,7 @@
 #include <limits>
 
 CLeagueData::CLeagueData()
-    : franchises(new CFranchise[kFranchises]), players(new CPlayer[kPlayers]),
-      teams(new CTeam[kTeams])
+    : franchises(new CFranchise[kFranchises]), players(new CPlayer[kPlayers]), teams(new CTeam[kTeams])
 {
 }
 
@@ -85,9 +84,8 @@ int CLeagueData::PositionBucket(const std::string& position)
 
 void CLeagueData::ComputePlayerRatings(CPlayer& player) const
 {
-    player.ComputeRatingsFromStats(RateMaximum(0), RateMaximum(1), RateMaximum(2), RateMaximum(3),
-                                   RateMaximum(4), RateMaximum(5), RateMaximum(6), RateMaximum(7),
-                                   RateMaximum(8));
+    player.ComputeRatingsFromStats(RateMaximum(0), RateMaximum(1), RateMaximum(2), RateMaximum(3), RateMaximum(4),
+                                   RateMaximum(5), RateMaximum(6), RateMaximum(7), RateMaximum(8));
 }
 
 void CLeagueData::ComputePositionAverages()
@@ -131,17 +129,21 @@ void CLeagueData::ComputePositionAverages()
         if (w > 1)
             w = 1;
         const double statValueNow = CPlayer::StatValueOf(
-            p.fieldGoalsMade, p.fieldGoalsAttempted, p.threesMade, p.freeThrowsMade,
-            p.freeThrowsAttempted, p.rebounds, p.offensiveRebounds, p.steals, p.turnovers,
-            p.blocks, p.assists);
+            p.fieldGoalsMade, p.fieldGoalsAttempted, p.threesMade, p.freeThrowsMade, p.freeThrowsAttempted, p.rebounds,
+            p.offensiveRebounds, p.steals, p.turnovers, p.blocks, p.assists);
 
-        static const struct { int row; int sum; } kRates[] = {
-            {kBest2PA, kSum2PA}, {kBestFTA, kSumFTA}, {kBest3PA, kSum3PA}, {kBestORB, kSumORB},
-            {kBestDRB, kSumDRB}, {kBestAST, kSumAST}, {kBestSTL, kSumSTL}, {kBestTO, kSumTO},
-            {kBestBLK, kSumBLK}, {kBestPF, kSumPF}};
-        static const struct { int row; int made; int attempted; } kPercents[] = {
-            {kBest2PPct, kSum2PM, kSum2PA}, {kBestFTPct, kSumFTM, kSumFTA},
-            {kBest3PPct, kSum3PM, kSum3PA}};
+        static const struct {
+            int row;
+            int sum;
+        } kRates[] = {{kBest2PA, kSum2PA}, {kBestFTA, kSumFTA}, {kBest3PA, kSum3PA}, {kBestORB, kSumORB},
+                      {kBestDRB, kSumDRB}, {kBestAST, kSumAST}, {kBestSTL, kSumSTL}, {kBestTO, kSumTO},
+                      {kBestBLK, kSumBLK}, {kBestPF, kSumPF}};
+        static const struct {
+            int row;
+            int made;
+            int attempted;
+        } kPercents[] = {
+            {kBest2PPct, kSum2PM, kSum2PA}, {kBestFTPct, kSumFTM, kSumFTA}, {kBest3PPct, kSum3PM, kSum3PA}};
 
         const int position = PositionBucket(p.position);
         const int buckets[2] = {position, 0};
@@ -176,9 +178,7 @@ void CLeagueData::ComputePositionAverages()
         const int g = s(kSumG);
         const int min = s(kSumMIN);
         auto per48 = [min](double count) { return min != 0 ? 48 * count / min : 0.0; };
-        auto percent = [](int made, int attempted) {
-            return attempted != 0 ? 100.0 * made / attempted : 0.0;
-        };
+        auto percent = [](int made, int attempted) { return attempted != 0 ? 100.0 * made / attempted : 0.0; };
 
         averages[kAvgGamesPerPlayer][b] = static_cast<double>(g) / counted;
         averages[kAvgMinutesPerGame][b] = g != 0 ? static_cast<double>(min) / g : 0.0;
@@ -186,8 +186,7 @@ void CLeagueData::ComputePositionAverages()
         averages[kAvgTwosAttemptedPer48][b] = per48(s(kSum2PA));
         averages[kAvgFieldGoalsAttemptedPer48][b] = per48(s(kSum2PA) + s(kSum3PA));
         averages[kAvgTwoPointPct][b] = percent(s(kSum2PM), s(kSum2PA));
-        averages[kAvgFieldGoalPct][b] =
-            percent(s(kSum2PM) + s(kSum3PM), s(kSum2PA) + s(kSum3PA));
+        averages[kAvgFieldGoalPct][b] = percent(s(kSum2PM) + s(kSum3PM), s(kSum2PA) + s(kSum3PA));
         averages[kAvgFreeThrowsMadePer48][b] = per48(s(kSumFTM));
         averages[kAvgFreeThrowsAttemptedPer48][b] = per48(s(kSumFTA));
         averages[kAvgFreeThrowPct][b] = percent(s(kSumFTM), s(kSumFTA));
@@ -207,16 +206,19 @@ void CLeagueData::ComputePositionAverages()
     }
 
     // Average ratings are measured against the league maxima of bucket 0.
-    static const struct { int rating; int average; int best; } kAverageRatings[] = {
-        {kAvgRating2ptScoring, kAvgTwosAttemptedPer48, kBest2PA},
-        {kAvgRatingFtScoring, kAvgFreeThrowsAttemptedPer48, kBestFTA},
-        {kAvgRating3ptScoring, kAvgThreesAttemptedPer48, kBest3PA},
-        {kAvgRatingOffRebound, kAvgOffensiveReboundsPer48, kBestORB},
-        {kAvgRatingDefRebound, kAvgDefensiveReboundsPer48, kBestDRB},
-        {kAvgRatingPassing, kAvgAssistsPer48, kBestAST},
-        {kAvgRatingStealing, kAvgStealsPer48, kBestSTL},
-        {kAvgRatingTurnovers, kAvgTurnoversPer48, kBestTO},
-        {kAvgRatingBlocking, kAvgBlocksPer48, kBestBLK}};
+    static const struct {
+        int rating;
+        int average;
+        int best;
+    } kAverageRatings[] = {{kAvgRating2ptScoring, kAvgTwosAttemptedPer48, kBest2PA},
+                           {kAvgRatingFtScoring, kAvgFreeThrowsAttemptedPer48, kBestFTA},
+                           {kAvgRating3ptScoring, kAvgThreesAttemptedPer48, kBest3PA},
+                           {kAvgRatingOffRebound, kAvgOffensiveReboundsPer48, kBestORB},
+                           {kAvgRatingDefRebound, kAvgDefensiveReboundsPer48, kBestDRB},
+                           {kAvgRatingPassing, kAvgAssistsPer48, kBestAST},
+                           {kAvgRatingStealing, kAvgStealsPer48, kBestSTL},
+                           {kAvgRatingTurnovers, kAvgTurnoversPer48, kBestTO},
+                           {kAvgRatingBlocking, kAvgBlocksPer48, kBestBLK}};
     for (int b = 0; b < kBuckets; ++b) {
         for (const auto& r : kAverageRatings) {
             const int best = bestRates[r.best][0];

@@ -68,8 +68,22 @@ enum AverageRatingRow : int {
 
 // Rows of CLeagueData::workingSums.
 enum WorkingSumRow : int {
-    kSumG = 0, kSumMIN, kSum2PM, kSum2PA, kSumFTM, kSumFTA, kSum3PM, kSum3PA,
-    kSumORB, kSumDRB, kSumAST, kSumSTL, kSumTO, kSumBLK, kSumPF, kWorkingSumRows
+    kSumG = 0,
+    kSumMIN,
+    kSum2PM,
+    kSum2PA,
+    kSumFTM,
+    kSumFTA,
+    kSum3PM,
+    kSum3PA,
+    kSumORB,
+    kSumDRB,
+    kSumAST,
+    kSumSTL,
+    kSumTO,
+    kSumBLK,
+    kSumPF,
+    kWorkingSumRows
 };
 
 // Rows of CLeagueData::workingValueSums.
@@ -120,7 +134,7 @@ public:
     // The league maxima in ComputeRatingsFromStats' argument order (2PA, FTA, 3PA, ORB, DRB,
     // AST, STL, TO, BLK), as rows of bestRates.
     static constexpr int kRateMaximaRows[9] = {kBest2PA, kBestFTA, kBest3PA, kBestORB, kBestDRB,
-                                               kBestAST, kBestSTL, kBestTO, kBestBLK};
+                                               kBestAST, kBestSTL, kBestTO,  kBestBLK};
     int RateMaximum(int k, int bucket = 0) const { return bestRates[kRateMaximaRows[k]][bucket]; }
     // Rates a player against bucket 0's maxima.
     void ComputePlayerRatings(CPlayer& player) const;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-int CStatLine::* const CStatLine::kFields[CStatLine::kCount] = {
-    &CStatLine::games,          &CStatLine::minutes,           &CStatLine::twosMade,
-    &CStatLine::twosAttempted,  &CStatLine::freeThrowsMade,    &CStatLine::freeThrowsAttempted,
-    &CStatLine::threesMade,     &CStatLine::threesAttempted,   &CStatLine::offensiveRebounds,
-    &CStatLine::rebounds,       &CStatLine::assists,           &CStatLine::steals,
-    &CStatLine::turnovers,      &CStatLine::blocks,            &CStatLine::fouls};
+int CStatLine::*const CStatLine::kFields[CStatLine::kCount] = {
+    &CStatLine::games,         &CStatLine::minutes,         &CStatLine::twosMade,
+    &CStatLine::twosAttempted, &CStatLine::freeThrowsMade,  &CStatLine::freeThrowsAttempted,
+    &CStatLine::threesMade,    &CStatLine::threesAttempted, &CStatLine::offensiveRebounds,
+    &CStatLine::rebounds,      &CStatLine::assists,         &CStatLine::steals,
+    &CStatLine::turnovers,     &CStatLine::blocks,          &CStatLine::fouls};
 
 // ---------------------------------------------------------------------------------------------
 // Contracts
@@ -33,10 +33,7 @@ void CPlayer::SignMinimumContract()
     contractRemaining = minimum;
 }
 
-int CPlayer::SalaryOfYear(int year) const
-{
-    return year >= 0 && year <= kContractYears ? salary[year] : 0;
-}
+int CPlayer::SalaryOfYear(int year) const { return year >= 0 && year <= kContractYears ? salary[year] : 0; }
 
 void CPlayer::UpdateContractFigures()
 {
@@ -55,11 +52,11 @@ void CPlayer::UpdateContractFigures()
 // ---------------------------------------------------------------------------------------------
 // Values
 
-double CPlayer::StatValueOf(int made, int attempted, int threes, int ftMade, int ftAttempted,
-                            int reb, int offReb, int stl, int to, int blk, int ast)
+double CPlayer::StatValueOf(int made, int attempted, int threes, int ftMade, int ftAttempted, int reb, int offReb,
+                            int stl, int to, int blk, int ast)
 {
-    const double scoring = static_cast<double>(made + threes) - (attempted - made) * 2.0 / 3.0 +
-                           ftMade - ftAttempted * 0.5 + (ftAttempted - ftMade) / 6.0;
+    const double scoring = static_cast<double>(made + threes) - (attempted - made) * 2.0 / 3.0 + ftMade -
+                           ftAttempted * 0.5 + (ftAttempted - ftMade) / 6.0;
     const double other = (reb - offReb) / 3.0 + offReb * 2.0 / 3.0 + stl - to + blk + ast * 0.8;
     return 1.5 * scoring + 0.75 * other;
 }
@@ -74,8 +71,8 @@ void CPlayer::CalcStatValue(int mode)
         attempted += threesAttempted;
         reb += offensiveRebounds;
     }
-    statValue = StatValueOf(made, attempted, threesMade, freeThrowsMade, freeThrowsAttempted, reb,
-                            offensiveRebounds, steals, turnovers, blocks, assists);
+    statValue = StatValueOf(made, attempted, threesMade, freeThrowsMade, freeThrowsAttempted, reb, offensiveRebounds,
+                            steals, turnovers, blocks, assists);
 }
 
 void CPlayer::CalcValuePerGame(int injuryGamesNow)
@@ -101,51 +98,42 @@ double AgeAdjusted(double value, int age, int t, int s, int i)
 
 // A coach's view of a 1..5 level through one of his orderings; levels outside the table read
 // its nearest entry.
-int View(const int* ordering, int level)
-{
-    return ordering ? ordering[std::clamp(level, 0, 5)] : level;
-}
+int View(const int* ordering, int level) { return ordering ? ordering[std::clamp(level, 0, 5)] : level; }
 
 // The weight of one preference ordering: 1 ± its distance from 1,2,3,4,5 in hundredths.
 double OrderingWeight(const int* o)
 {
     if (!o)
         return 1;
-    const double d = (std::abs(o[1] - 1) + std::abs(o[2] - 2) + std::abs(o[3] - 3) +
-                      std::abs(o[4] - 4) + std::abs(o[5] - 5)) * 0.01;
+    const double d =
+        (std::abs(o[1] - 1) + std::abs(o[2] - 2) + std::abs(o[3] - 3) + std::abs(o[4] - 4) + std::abs(o[5] - 5)) * 0.01;
     return o[1] > 3 ? 1 + d : 1 - d;
 }
 
 }  // namespace
 
-void CPlayer::CalcAgeAdjustedValue()
+void CPlayer::CalcAgeAdjustedValue() { ageAdjustedValue = AgeAdjusted(valuePerGame, age, talent, skill, intangibles); }
+
+void CPlayer::CalcCoachAgeAdjustedValue(const int* talentView, const int* skillView, const int* intangiblesView)
 {
-    ageAdjustedValue = AgeAdjusted(valuePerGame, age, talent, skill, intangibles);
+    ageAdjustedValue = AgeAdjusted(valuePerGame, age, View(talentView, talent), View(skillView, skill),
+                                   View(intangiblesView, intangibles));
 }
 
-void CPlayer::CalcCoachAgeAdjustedValue(const int* talentView, const int* skillView,
-                                        const int* intangiblesView)
-{
-    ageAdjustedValue = AgeAdjusted(valuePerGame, age, View(talentView, talent),
-                                   View(skillView, skill), View(intangiblesView, intangibles));
-}
-
-void CPlayer::CalcCoachStatValue(int made, int attempted, int threes, int /*threesTried*/,
-                                 int ftMade, int ftAttempted, int offReb, int reb, int ast,
-                                 int stl, int to, int blk, const int* scoring,
-                                 const int* shooting, const int* rebounding,
-                                 const int* ballHandling, const int* defense)
+void CPlayer::CalcCoachStatValue(int made, int attempted, int threes, int /*threesTried*/, int ftMade, int ftAttempted,
+                                 int offReb, int reb, int ast, int stl, int to, int blk, const int* scoring,
+                                 const int* shooting, const int* rebounding, const int* ballHandling,
+                                 const int* defense)
 {
     const double A = OrderingWeight(scoring);
     const double M = OrderingWeight(shooting);
     const double R = OrderingWeight(rebounding);
     const double T = OrderingWeight(ballHandling);
     const double S = OrderingWeight(defense);
-    const double scoringTerm = M * (made + threes) - (A * attempted - M * made) * 2 / 3 +
-                               M * ftMade - 0.5 * A * ftAttempted +
-                               (A * ftAttempted - M * ftMade) / 6;
-    const double otherTerm = (R * reb - R * offReb) / 3 + R * offReb * 2 / 3 + S * stl - T * to +
-                             S * blk + 0.8 * T * ast;
+    const double scoringTerm = M * (made + threes) - (A * attempted - M * made) * 2 / 3 + M * ftMade -
+                               0.5 * A * ftAttempted + (A * ftAttempted - M * ftMade) / 6;
+    const double otherTerm =
+        (R * reb - R * offReb) / 3 + R * offReb * 2 / 3 + S * stl - T * to + S * blk + 0.8 * T * ast;
     statValue = 1.5 * scoringTerm + 0.75 * otherTerm;
 }
 
@@ -162,11 +150,21 @@ struct Block {
 
 Block BaseBlock(const CPlayer& p)
 {
-    return {double(p.fieldGoalsMade), double(p.fieldGoalsAttempted), double(p.rebounds),
-            double(p.minutes),        double(p.freeThrowsMade),      double(p.freeThrowsAttempted),
-            double(p.threesMade),     double(p.threesAttempted),     double(p.offensiveRebounds),
-            double(p.assists),        double(p.steals),              double(p.turnovers),
-            double(p.blocks),         double(p.fouls),               double(p.assists / 2)};
+    return {double(p.fieldGoalsMade),
+            double(p.fieldGoalsAttempted),
+            double(p.rebounds),
+            double(p.minutes),
+            double(p.freeThrowsMade),
+            double(p.freeThrowsAttempted),
+            double(p.threesMade),
+            double(p.threesAttempted),
+            double(p.offensiveRebounds),
+            double(p.assists),
+            double(p.steals),
+            double(p.turnovers),
+            double(p.blocks),
+            double(p.fouls),
+            double(p.assists / 2)};
 }
 
 Block LineBlock(const CStatLine& s)
@@ -211,8 +209,7 @@ double PostOffense(const Block& b)
 {
     if (b.min == 0)
         return 0;
-    return 1.125 * (48 * ((b.orb * 0.8 + b.d / 3) * Ratio(b.m2, b.a2) + b.fta * 0.6 - b.to * 0.8) /
-                        b.min +
+    return 1.125 * (48 * ((b.orb * 0.8 + b.d / 3) * Ratio(b.m2, b.a2) + b.fta * 0.6 - b.to * 0.8) / b.min +
                     (1 - Ratio(b.orb, b.d)) + 1);
 }
 
@@ -227,9 +224,8 @@ double OutsideDefense(const Block& b)
 {
     if (b.min == 0)
         return 0;
-    return 2 * ((1 - Ratio(b.orb, b.d)) + Ratio(b.fta, b.a2)) +
-           48 * (b.blk / 4 + b.stl - b.pf / 4) / b.min + 10 * (b.d + b.orb) / b.min +
-           Ratio(b.stl, b.blk + b.stl) + Ratio(b.blk, b.pf);
+    return 2 * ((1 - Ratio(b.orb, b.d)) + Ratio(b.fta, b.a2)) + 48 * (b.blk / 4 + b.stl - b.pf / 4) / b.min +
+           10 * (b.d + b.orb) / b.min + Ratio(b.stl, b.blk + b.stl) + Ratio(b.blk, b.pf);
 }
 
 double DrivingDefense(const Block& b)
@@ -237,8 +233,8 @@ double DrivingDefense(const Block& b)
     if (b.min == 0)
         return 0;
     return 4.0 / 3.0 *
-               (Ratio(b.fta, b.a2) + Ratio(b.d, b.a2) + Ratio(b.stl, b.blk + b.stl) +
-                Ratio(b.stl, b.pf) + Ratio(b.ast + b.d, b.ast + b.d + b.to)) +
+               (Ratio(b.fta, b.a2) + Ratio(b.d, b.a2) + Ratio(b.stl, b.blk + b.stl) + Ratio(b.stl, b.pf) +
+                Ratio(b.ast + b.d, b.ast + b.d + b.to)) +
            64 * (b.stl - b.pf / 4) / b.min;
 }
 
@@ -246,16 +242,15 @@ double PostDefense(const Block& b)
 {
     if (b.min == 0)
         return 0;
-    return 48 * (b.orb * 2 / 3 + b.blk + b.d / 3 - b.pf / 4) / b.min + Ratio(2 * b.fta, b.a2) -
-           Ratio(b.orb, b.d);
+    return 48 * (b.orb * 2 / 3 + b.blk + b.d / 3 - b.pf / 4) / b.min + Ratio(2 * b.fta, b.a2) - Ratio(b.orb, b.d);
 }
 
 double TransitionDefense(const Block& b)
 {
     if (b.min == 0)
         return 0;
-    return 1.5 * (48 * (b.stl - b.pf / 4) / b.min + 2 * (1 - Ratio(b.orb, b.d)) +
-                  Ratio(b.stl, b.blk + b.stl) + Ratio(b.fta, b.a2) + 0.5);
+    return 1.5 * (48 * (b.stl - b.pf / 4) / b.min + 2 * (1 - Ratio(b.orb, b.d)) + Ratio(b.stl, b.blk + b.stl) +
+                  Ratio(b.fta, b.a2) + 0.5);
 }
 
 void Derive(CPlayer& p, int entry, double (*formula)(const Block&))
@@ -270,17 +265,11 @@ void Derive(CPlayer& p, int entry, double (*formula)(const Block&))
 void CPlayer::CalcOutsideOffense() { Derive(*this, kDerivedOutsideOffense, OutsideOffense); }
 void CPlayer::CalcDrivingOffense() { Derive(*this, kDerivedDrivingOffense, DrivingOffense); }
 void CPlayer::CalcPostOffense() { Derive(*this, kDerivedPostOffense, PostOffense); }
-void CPlayer::CalcTransitionOffense()
-{
-    Derive(*this, kDerivedTransitionOffense, TransitionOffense);
-}
+void CPlayer::CalcTransitionOffense() { Derive(*this, kDerivedTransitionOffense, TransitionOffense); }
 void CPlayer::CalcOutsideDefense() { Derive(*this, kDerivedOutsideDefense, OutsideDefense); }
 void CPlayer::CalcDrivingDefense() { Derive(*this, kDerivedDrivingDefense, DrivingDefense); }
 void CPlayer::CalcPostDefense() { Derive(*this, kDerivedPostDefense, PostDefense); }
-void CPlayer::CalcTransitionDefense()
-{
-    Derive(*this, kDerivedTransitionDefense, TransitionDefense);
-}
+void CPlayer::CalcTransitionDefense() { Derive(*this, kDerivedTransitionDefense, TransitionDefense); }
 
 void CPlayer::CalcAllDerivedRatings()
 {

@@ -27,7 +27,7 @@ struct CStatLine {
     // The fifteen counters in the order above (games = 0 ... fouls = 14), for code that walks
     // them in file or game-line order.
     static constexpr int kCount = 15;
-    static int CStatLine::* const kFields[kCount];
+    static int CStatLine::*const kFields[kCount];
     int& At(int i) { return this->*kFields[i]; }
     int At(int i) const { return this->*kFields[i]; }
 };
@@ -51,12 +51,12 @@ enum PlayerAverage : int {
 
 // Index of each statistical rating inside statRatings and ratingGrades.
 enum StatRating : int {
-    kRating2ptScoring = 0,   // two-point attempts
-    kRating2ptShooting,      // two-point percentage
-    kRatingFtScoring,        // free-throw attempts
-    kRatingFtShooting,       // free-throw percentage
-    kRating3ptScoring,       // three-point attempts
-    kRating3ptShooting,      // three-point percentage
+    kRating2ptScoring = 0,  // two-point attempts
+    kRating2ptShooting,     // two-point percentage
+    kRatingFtScoring,       // free-throw attempts
+    kRatingFtShooting,      // free-throw percentage
+    kRating3ptScoring,      // three-point attempts
+    kRating3ptShooting,     // three-point percentage
     kRatingOffRebound,
     kRatingDefRebound,
     kRatingPassing,
@@ -279,17 +279,15 @@ public:
     void CalcValuePerGame(int injuryGamesNow);
     void CalcAgeAdjustedValue();
     // Base counts of the player and a coach's orderings 4 to 8 (entries 1..5 of each).
-    void CalcCoachStatValue(int made, int attempted, int threes, int threesTried, int ftMade,
-                            int ftAttempted, int offReb, int reb, int ast, int stl, int to, int blk,
-                            const int* scoring, const int* shooting, const int* rebounding,
-                            const int* ballHandling, const int* defense);
+    void CalcCoachStatValue(int made, int attempted, int threes, int threesTried, int ftMade, int ftAttempted,
+                            int offReb, int reb, int ast, int stl, int to, int blk, const int* scoring,
+                            const int* shooting, const int* rebounding, const int* ballHandling, const int* defense);
     // A coach's perception tables of talent, skill and intangibles, indexed by the level 1..5.
-    void CalcCoachAgeAdjustedValue(const int* talentView, const int* skillView,
-                                   const int* intangiblesView);
+    void CalcCoachAgeAdjustedValue(const int* talentView, const int* skillView, const int* intangiblesView);
 
     // The statistical value of base counts with field goals counted with threes.
-    static double StatValueOf(int made, int attempted, int threes, int ftMade, int ftAttempted,
-                              int reb, int offReb, int stl, int to, int blk, int ast);
+    static double StatValueOf(int made, int attempted, int threes, int ftMade, int ftAttempted, int reb, int offReb,
+                              int stl, int to, int blk, int ast);
 
     // Derived ratings: each fills its entry of the base, season and playoff blocks.
     void CalcOutsideOffense();
@@ -353,8 +351,8 @@ public:
 
     // The twelve statistical ratings from the base statistics against the league maxima
     // (bucket 0 of CLeagueData): 2PA, FTA, 3PA, ORB, DRB, AST, STL, TO, BLK rates.
-    void ComputeRatingsFromStats(int max2PA, int maxFTA, int max3PA, int maxORB, int maxDRB,
-                                 int maxAST, int maxSTL, int maxTO, int maxBLK);
+    void ComputeRatingsFromStats(int max2PA, int maxFTA, int max3PA, int maxORB, int maxDRB, int maxAST, int maxSTL,
+                                 int maxTO, int maxBLK);
 };
 
 // The per-game figures of players[0] .. players[count - 1] (a dialog's league array: 841).

@@ -26,7 +26,7 @@ public:
 
     // The seventeen counters in the order above (injuryGames = 0 ... rosterSlot = 16).
     static constexpr int kCount = 17;
-    static int CPlayerGameLine::* const kFields[kCount];
+    static int CPlayerGameLine::*const kFields[kCount];
     int& At(int i) { return this->*kFields[i]; }
     int At(int i) const { return this->*kFields[i]; }
 

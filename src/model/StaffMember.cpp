@@ -31,8 +31,8 @@ void CStaffMember::Reset()
 
 int CStaffMember::CalcDerivedRating(const int* o)
 {
-    const int s = std::abs(o[1] - 1) + std::abs(o[2] - 2) + std::abs(o[3] - 3) +
-                  std::abs(o[4] - 4) + std::abs(o[5] - 5);
+    const int s =
+        std::abs(o[1] - 1) + std::abs(o[2] - 2) + std::abs(o[3] - 3) + std::abs(o[4] - 4) + std::abs(o[5] - 5);
     return 8 - (s + 2) / 2;
 }
 

@@ -79,29 +79,29 @@ public:
     // sponsorship (dollars per game); teamReal the roster value; proposalMade the
     // proposal-considered flag, proposalDraw the project years, proposalSite the proposal
     // target (-1 none), proposalFlagB the project-granted flag.
-    static constexpr int kFigHomeGames = 1;          // season, .bud
-    static constexpr int kFigScoutSalary = 2;        // game, dollars
-    static constexpr int kFigCoachSalary = 3;        // game
-    static constexpr int kFigGMSalary = 4;           // game
-    static constexpr int kFigArenaExpense = 5;       // game (arena maintenance)
-    static constexpr int kFigMarketingExpense = 6;   // game
-    static constexpr int kFigOperatingExpense = 7;   // game
+    static constexpr int kFigHomeGames = 1;                  // season, .bud
+    static constexpr int kFigScoutSalary = 2;                // game, dollars
+    static constexpr int kFigCoachSalary = 3;                // game
+    static constexpr int kFigGMSalary = 4;                   // game
+    static constexpr int kFigArenaExpense = 5;               // game (arena maintenance)
+    static constexpr int kFigMarketingExpense = 6;           // game
+    static constexpr int kFigOperatingExpense = 7;           // game
     static constexpr int kFigArenaBase = kFigureGameIncome;  // hundreds of dollars per game, .frn
-    static constexpr int kFigMarketingBase = 9;      // hundreds of dollars per game, .frn
-    static constexpr int kFigOperatingBase = 10;     // hundreds of dollars per game, .frn
-    static constexpr int kFigTotalExpenses = 11;     // game
-    static constexpr int kFigSeasonExpenses = 12;    // season, .bud
-    static constexpr int kFigSeasonScout = 13;       // season, .bud
-    static constexpr int kFigSeasonCoach = 14;       // season, .bud
-    static constexpr int kFigSeasonGM = 15;          // season, .bud
-    static constexpr int kFigSeasonArena = 16;       // season, .bud
-    static constexpr int kFigSeasonMarketing = 17;   // season, .bud
-    static constexpr int kFigSeasonOperating = 18;   // season, .bud
-    static constexpr int kFigOwnerCap = 19;          // dollars, .frn
+    static constexpr int kFigMarketingBase = 9;              // hundreds of dollars per game, .frn
+    static constexpr int kFigOperatingBase = 10;             // hundreds of dollars per game, .frn
+    static constexpr int kFigTotalExpenses = 11;             // game
+    static constexpr int kFigSeasonExpenses = 12;            // season, .bud
+    static constexpr int kFigSeasonScout = 13;               // season, .bud
+    static constexpr int kFigSeasonCoach = 14;               // season, .bud
+    static constexpr int kFigSeasonGM = 15;                  // season, .bud
+    static constexpr int kFigSeasonArena = 16;               // season, .bud
+    static constexpr int kFigSeasonMarketing = 17;           // season, .bud
+    static constexpr int kFigSeasonOperating = 18;           // season, .bud
+    static constexpr int kFigOwnerCap = 19;                  // dollars, .frn
     // seasonTotals: entries 0..10 one home game, 11..21 the season's sums of the same lines.
     static constexpr int kTotTicketsSold = 0;
     static constexpr int kTotTicketRevenue = 1;
-    static constexpr int kTotPayroll = 2;            // dollars per game
+    static constexpr int kTotPayroll = 2;  // dollars per game
     static constexpr int kTotSuitesSold = 3;
     static constexpr int kTotClubSeatsSold = 4;
     static constexpr int kTotParkingSold = 5;
@@ -110,9 +110,9 @@ public:
     static constexpr int kTotParkingRevenue = 8;
     static constexpr int kTotConcessionRevenue = 9;
     static constexpr int kTotGameRevenue = 10;
-    static constexpr int kTotSeason = 11;            // add to a game line's index: its season line
+    static constexpr int kTotSeason = 11;  // add to a game line's index: its season line
     static constexpr int kTotSeasonRevenue = kTotGameRevenue + kTotSeason;
-    static constexpr int kPlayoffGame = 4;           // game type of a playoff game
+    static constexpr int kPlayoffGame = 4;  // game type of a playoff game
 
     // New franchise: arena, city ratings, finances, owner cap, in this order.
     void InitArena();
@@ -133,10 +133,10 @@ public:
     // referenceValue = 15 × the league average player value; a value of 0 or less (a new
     // league) counts the roster as average. A games per season of 0 or less leaves the record
     // out of the demand.
-    void ComputeTicketSales(const CStaffMember& coach, double referenceValue, int wins, int losses,
-                            int gamesPerSeason, int visitorTeamValue);
-    void ComputeSuiteSales(const CStaffMember& coach, double referenceValue, int wins, int losses,
-                           int gamesPerSeason, int visitorTeamValue);
+    void ComputeTicketSales(const CStaffMember& coach, double referenceValue, int wins, int losses, int gamesPerSeason,
+                            int visitorTeamValue);
+    void ComputeSuiteSales(const CStaffMember& coach, double referenceValue, int wins, int losses, int gamesPerSeason,
+                           int visitorTeamValue);
     void ComputeClubSeatSales(const CStaffMember& coach, double referenceValue, int wins, int losses,
                               int gamesPerSeason, int visitorTeamValue);
     void ComputeParkingRevenue(double referenceValue);
@@ -160,8 +160,8 @@ public:
     void DepreciateArenaValue();
     // Proposal test against a city: its political support, economy, fan support, cost of
     // living, population, interest, competition, and the franchise's city cost.
-    void TestProposal(int political, int economy, int fan, int cost, int population, int interest,
-                      int competition, int cityCost);
+    void TestProposal(int political, int economy, int fan, int cost, int population, int interest, int competition,
+                      int cityCost);
     void DrawProposalTerm();
     // ---- end of team economics ----
 };

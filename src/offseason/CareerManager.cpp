@@ -207,8 +207,8 @@ void CCareerManager::SaveSeasonStats()
     }
 }
 
-void CCareerManager::ReadCareerBlock(CPlayer* seasons, const std::string& path, int id, int& round,
-                                     int& pick, int& overall, int& seasonsPlayed)
+void CCareerManager::ReadCareerBlock(CPlayer* seasons, const std::string& path, int id, int& round, int& pick,
+                                     int& overall, int& seasonsPlayed)
 {
     CFileStream file(path, CFileStream::ModeRead);
     // Id 0 is the header's block and no id is below it: such a player has no career.
@@ -225,12 +225,20 @@ void CCareerManager::ReadCareerBlock(CPlayer* seasons, const std::string& path, 
         season.SetTeamName(TextAt(block, at + kRowTeam, 16));
         season.games = IntAt(block, at + kRowGames, 2);
         // The row's counters in order into the base statistics after games.
-        static int CPlayer::* const kCounters[14] = {
-            &CPlayer::minutes,        &CPlayer::fieldGoalsMade,    &CPlayer::fieldGoalsAttempted,
-            &CPlayer::freeThrowsMade, &CPlayer::freeThrowsAttempted, &CPlayer::threesMade,
-            &CPlayer::threesAttempted, &CPlayer::offensiveRebounds, &CPlayer::rebounds,
-            &CPlayer::assists,        &CPlayer::steals,            &CPlayer::turnovers,
-            &CPlayer::blocks,         &CPlayer::fouls};
+        static int CPlayer::*const kCounters[14] = {&CPlayer::minutes,
+                                                    &CPlayer::fieldGoalsMade,
+                                                    &CPlayer::fieldGoalsAttempted,
+                                                    &CPlayer::freeThrowsMade,
+                                                    &CPlayer::freeThrowsAttempted,
+                                                    &CPlayer::threesMade,
+                                                    &CPlayer::threesAttempted,
+                                                    &CPlayer::offensiveRebounds,
+                                                    &CPlayer::rebounds,
+                                                    &CPlayer::assists,
+                                                    &CPlayer::steals,
+                                                    &CPlayer::turnovers,
+                                                    &CPlayer::blocks,
+                                                    &CPlayer::fouls};
         for (int c = 0; c < 14; ++c)
             season.*kCounters[c] = IntAt(block, at + kRowCounters + 4 * c, 4);
     }

@@ -10,8 +10,8 @@
 // one command and deleted afterwards; it holds a whole league, so always build it with new.
 class CCareerManager : public CTransactionEngine {
 public:
-    static constexpr int kPlayerSlots = 581;   // slot 0 stays empty
-    static constexpr int kNamePool = 1001;     // entries 1..1000 used
+    static constexpr int kPlayerSlots = 581;  // slot 0 stays empty
+    static constexpr int kNamePool = 1001;    // entries 1..1000 used
     static constexpr int kCoachSlots = 33;
     static constexpr int kBlockSize = 2500;
     static constexpr int kSeasonRows = 24;
@@ -30,8 +30,8 @@ public:
     int m_nTalent[kPlayerSlots] = {};
     int m_nSkill[kPlayerSlots] = {};
     int m_nIntangibles[kPlayerSlots] = {};
-    int m_nYear = 0;          // the season year of new season rows
-    int m_nSeasonGames = 0;   // the league's most games played by a player
+    int m_nYear = 0;         // the season year of new season rows
+    int m_nSeasonGames = 0;  // the league's most games played by a player
     bool m_bCareerLeague = false;
 
     // --- Career file ---
@@ -52,8 +52,8 @@ public:
     void SaveSeasonStats();
     // One player's block: row r (1..24) into seasons[r - 1] (year in `number`, team name,
     // games and the fourteen counters in the base statistics).
-    void ReadCareerBlock(CPlayer* seasons, const std::string& path, int id, int& round, int& pick,
-                         int& overall, int& seasonsPlayed);
+    void ReadCareerBlock(CPlayer* seasons, const std::string& path, int id, int& round, int& pick, int& overall,
+                         int& seasonsPlayed);
 
     // --- Name pools and the staff file ---
     // fnames.txt and lnames.txt of the data folder into entries 1..1000 of the pools.

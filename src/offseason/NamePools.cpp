@@ -43,8 +43,8 @@ std::string Join(const std::string& first, const std::string& last) { return fir
 
 // The direct choice: a first name that has at least one usable partner, then one of those
 // partners. Raises the pools' error when there is none.
-std::string ChooseAmongUsable(const std::string* firstNames, const std::string* lastNames,
-                              bool allowSame, const std::string& lists)
+std::string ChooseAmongUsable(const std::string* firstNames, const std::string* lastNames, bool allowSame,
+                              const std::string& lists)
 {
     const std::vector<int> firsts = FilledEntries(firstNames);
     const std::vector<int> lasts = FilledEntries(lastNames);
@@ -86,8 +86,8 @@ void LoadNamePool(const std::string& path, std::string* pool)
     }
 }
 
-std::string DrawPersonName(const std::string* firstNames, const std::string* lastNames,
-                           bool allowSame, const std::string& lists)
+std::string DrawPersonName(const std::string* firstNames, const std::string* lastNames, bool allowSame,
+                           const std::string& lists)
 {
     for (int miss = 0; miss < kMaxMisses; ++miss) {
         const int i = RandomInt(kNamePoolNames);

@@ -16,8 +16,8 @@ void LoadNamePool(const std::string& path, std::string* pool);
 // When pools hold no such pair, raises CFileException naming `lists`; when the pair is rare
 // the draw falls back, after many misses, to a direct choice among the usable entries, so
 // it always ends.
-std::string DrawPersonName(const std::string* firstNames, const std::string* lastNames,
-                           bool allowSame, const std::string& lists);
+std::string DrawPersonName(const std::string* firstNames, const std::string* lastNames, bool allowSame,
+                           const std::string& lists);
 
 // Raises the same error as DrawPersonName when no name could be drawn; draws nothing.
 void CheckNamePools(const std::string* firstNames, const std::string* lastNames, bool allowSame,

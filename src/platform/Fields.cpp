@@ -66,7 +66,10 @@ void WriteRealField(CFileStream& file, double value, int width) { file.Write(Rea
 void WriteTextField(CFileStream& file, std::string_view text, int width) { file.Write(TextField(text, width)); }
 int ReadIntField(CFileStream& file, int width) { return ParseIntField(file.Read(static_cast<size_t>(width))); }
 double ReadRealField(CFileStream& file, int width) { return ParseRealField(file.Read(static_cast<size_t>(width))); }
-std::string ReadTextField(CFileStream& file, int width) { return ParseTextField(file.Read(static_cast<size_t>(width))); }
+std::string ReadTextField(CFileStream& file, int width)
+{
+    return ParseTextField(file.Read(static_cast<size_t>(width)));
+}
 
 void WriteIntFieldAt(CFileStream& file, long long offset, long long value, int width)
 {
@@ -100,8 +103,14 @@ std::string ReadTextFieldAt(CFileStream& file, long long offset, int width)
 }
 
 int IntAt(std::string_view record, size_t offset, int width) { return ParseIntField(Slice(record, offset, width)); }
-double RealAt(std::string_view record, size_t offset, int width) { return ParseRealField(Slice(record, offset, width)); }
-std::string TextAt(std::string_view record, size_t offset, int width) { return ParseTextField(Slice(record, offset, width)); }
+double RealAt(std::string_view record, size_t offset, int width)
+{
+    return ParseRealField(Slice(record, offset, width));
+}
+std::string TextAt(std::string_view record, size_t offset, int width)
+{
+    return ParseTextField(Slice(record, offset, width));
+}
 
 namespace {
 void Put(std::string& record, size_t offset, const std::string& field)
@@ -112,6 +121,15 @@ void Put(std::string& record, size_t offset, const std::string& field)
 }
 }  // namespace
 
-void PutInt(std::string& record, size_t offset, long long value, int width) { Put(record, offset, IntField(value, width)); }
-void PutReal(std::string& record, size_t offset, double value, int width) { Put(record, offset, RealField(value, width)); }
-void PutText(std::string& record, size_t offset, std::string_view text, int width) { Put(record, offset, TextField(text, width)); }
+void PutInt(std::string& record, size_t offset, long long value, int width)
+{
+    Put(record, offset, IntField(value, width));
+}
+void PutReal(std::string& record, size_t offset, double value, int width)
+{
+    Put(record, offset, RealField(value, width));
+}
+void PutText(std::string& record, size_t offset, std::string_view text, int width)
+{
+    Put(record, offset, TextField(text, width));
+}

@@ -38,7 +38,7 @@ public:
     void Close();
     bool IsOpen() const { return m_fd >= 0; }
 
-    void Seek(int64_t offset);                   // from the start of the file
+    void Seek(int64_t offset);  // from the start of the file
     int64_t Position() const { return m_nPos; }
     int64_t Length() const;
     void SetLength(int64_t length);
@@ -52,7 +52,7 @@ public:
     const std::string& Path() const { return m_strPath; }
 
     static bool Exists(const std::string& path);
-    static void Remove(const std::string& path);  // raises CFileException when it cannot
+    static void Remove(const std::string& path);       // raises CFileException when it cannot
     static int64_t LengthOf(const std::string& path);  // -1 when missing
 
 private:

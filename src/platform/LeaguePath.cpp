@@ -16,7 +16,8 @@ bool IsValidLeagueName(const std::string& name)
 {
     if (name.empty() || HasControl(name))
         return false;
-    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name.find(':') != std::string::npos)
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+        name.find(':') != std::string::npos)
         return false;
     return name.find("..") == std::string::npos;
 }

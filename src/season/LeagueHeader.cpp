@@ -112,10 +112,7 @@ std::string SetupControllerText(const std::string& stored)
     return stored == "Play" || stored == "Player" ? "Player" : "Computer";
 }
 
-std::string OptionsControllerText(const std::string& stored)
-{
-    return stored.empty() ? "Computer" : stored;
-}
+std::string OptionsControllerText(const std::string& stored) { return stored.empty() ? "Computer" : stored; }
 
 void ApplyDefaultGroupNames(CLeagueStructure& structure)
 {

@@ -9,28 +9,28 @@
 
 constexpr int kMaxLeagueTeams = 32;
 
-constexpr int kHeaderRule = 0;            // 32
-constexpr int kHeaderRoundFormat = 32;    // 4 x 8
-constexpr int kHeaderConference = 64;     // 2 x 16
-constexpr int kHeaderDivision = 96;       // 4 x 16
-constexpr int kHeaderTeamEntry = 160;     // 72 per team
+constexpr int kHeaderRule = 0;          // 32
+constexpr int kHeaderRoundFormat = 32;  // 4 x 8
+constexpr int kHeaderConference = 64;   // 2 x 16
+constexpr int kHeaderDivision = 96;     // 4 x 16
+constexpr int kHeaderTeamEntry = 160;   // 72 per team
 constexpr int kHeaderEntrySize = 72;
 constexpr int kHeaderEntryController = 32;  // inside an entry: name 32, controller 8,
 constexpr int kHeaderEntryConference = 40;  // conference 16, division 16
 constexpr int kHeaderEntryDivision = 56;
-constexpr int kHeaderYear = 3992;         // 4
-constexpr int kHeaderCareer = 3996;       // 2
-constexpr int kHeaderTrading = 3998;      // 2
-constexpr int kHeaderInjuries = 4000;     // 2
-constexpr int kHeaderTeamCount = 4002;    // 2
+constexpr int kHeaderYear = 3992;       // 4
+constexpr int kHeaderCareer = 3996;     // 2
+constexpr int kHeaderTrading = 3998;    // 2
+constexpr int kHeaderInjuries = 4000;   // 2
+constexpr int kHeaderTeamCount = 4002;  // 2
 constexpr int kHeaderLength = 4004;
 
 // The structure names the standings engine hands back from a load.
 struct CLeagueStructure {
-    std::string qualifier;        // "8 teams per conference", ...
-    std::string roundFormat[4];   // "4 of 7", ..., "None"
+    std::string qualifier;       // "8 teams per conference", ...
+    std::string roundFormat[4];  // "4 of 7", ..., "None"
     std::string conference[2];
-    std::string division[4];      // divisions 1 and 2 in conference 1, 3 and 4 in conference 2
+    std::string division[4];  // divisions 1 and 2 in conference 1, 3 and 4 in conference 2
 };
 
 struct CLeagueHeaderTeam {
@@ -68,9 +68,9 @@ bool ReadLeagueHeaderFile(const std::string& path, CLeagueHeader& header);
 void WriteLeagueHeaderFile(const std::string& path, const CLeagueHeader& header);
 
 // Single-field updates in place (the file must exist; nothing else changes).
-void WriteLeagueHeaderYear(const std::string& path, int year);                     // 3992, "%d" in 4
+void WriteLeagueHeaderYear(const std::string& path, int year);                                       // 3992, "%d" in 4
 void WriteLeagueHeaderController(const std::string& path, int team, const std::string& controller);  // 8 bytes
-void WriteLeagueHeaderTrading(const std::string& path, int trading);              // 3998, 2 bytes
+void WriteLeagueHeaderTrading(const std::string& path, int trading);                                 // 3998, 2 bytes
 
 // Normalisations of the individual readers.
 // League set-up: "Play" or "Player" is a user-coached team, any other text the computer.
@@ -81,7 +81,4 @@ std::string OptionsControllerText(const std::string& stored);
 // "Midwest", "Pacific".
 void ApplyDefaultGroupNames(CLeagueStructure& structure);
 // The stored year, or `fallback` when it is 0 or blank (1999 for set-up, 2000 elsewhere).
-inline int HeaderYearOr(const CLeagueHeader& header, int fallback)
-{
-    return header.year == 0 ? fallback : header.year;
-}
+inline int HeaderYearOr(const CLeagueHeader& header, int fallback) { return header.year == 0 ? fallback : header.year; }

@@ -120,7 +120,8 @@ void FindNextGameFromFile(CNextGameState& doc, const std::string& dataFolder, co
         standings->NextPlayoffGame(dataFolder, leagueName, state, doc.month, doc.day, doc.gameSlot, found);
         int code = 0;
         int result = 0;
-        if (doc.month >= 0 && doc.month < 14 && doc.day >= 0 && doc.day < 32 && doc.gameSlot >= 0 && doc.gameSlot < 17) {
+        if (doc.month >= 0 && doc.month < 14 && doc.day >= 0 && doc.day < 32 && doc.gameSlot >= 0 &&
+            doc.gameSlot < 17) {
             code = standings->m_gameCode[doc.month][doc.day][doc.gameSlot];
             result = standings->m_gameResult[doc.month][doc.day][doc.gameSlot];
         }

@@ -19,34 +19,34 @@ inline constexpr int CalendarIndex(int month, int day, int slot)
 
 struct CNextGameState {
     // Calendar (tables of kCalendarCells entries, index CalendarIndex(month, day, slot)).
-    const int* schedule;                  // m_nSchedule: visitor x 100 + home
-    const int* gameResult;                // m_nResults
-    const std::string* gameController;    // m_strGameController: "Player", "Computer" or ""
-    int& month;                           // m_nMonth
-    int& day;                             // m_nDay
-    int& gameSlot;                        // m_nGameSlot
-    int& gameType;                        // m_nGameType: 1 exhibition, 2 league, 3 one team, 4 playoffs
-    bool& seasonOver;                     // m_bSeasonOver
-    const std::string& selectedTeam;      // m_strSelectedTeam
+    const int* schedule;                // m_nSchedule: visitor x 100 + home
+    const int* gameResult;              // m_nResults
+    const std::string* gameController;  // m_strGameController: "Player", "Computer" or ""
+    int& month;                         // m_nMonth
+    int& day;                           // m_nDay
+    int& gameSlot;                      // m_nGameSlot
+    int& gameType;                      // m_nGameType: 1 exhibition, 2 league, 3 one team, 4 playoffs
+    bool& seasonOver;                   // m_bSeasonOver
+    const std::string& selectedTeam;    // m_strSelectedTeam
 
     // League (33 entries, team number k at k - 1).
-    const std::string* teamName;          // m_strTeamNames
-    const std::string* onCourtControl;    // m_strOnCourtController
+    const std::string* teamName;        // m_strTeamNames
+    const std::string* onCourtControl;  // m_strOnCourtController
 
     // The next game.
-    std::string& visitorTeam;             // m_strVisitorTeam
-    std::string& homeTeam;                // m_strHomeTeam
-    int& visitorComputer;                 // m_bVisitorComputerCoach
-    int& homeComputer;                    // m_bHomeComputerCoach
-    int& computerSubsVisitor;             // m_bVisitorAutoSubs
-    int& computerSubsHome;                // m_bHomeAutoSubs
-    int& homeCourtAdvantage;              // m_bHomeCourtAdvantage
+    std::string& visitorTeam;  // m_strVisitorTeam
+    std::string& homeTeam;     // m_strHomeTeam
+    int& visitorComputer;      // m_bVisitorComputerCoach
+    int& homeComputer;         // m_bHomeComputerCoach
+    int& computerSubsVisitor;  // m_bVisitorAutoSubs
+    int& computerSubsHome;     // m_bHomeAutoSubs
+    int& homeCourtAdvantage;   // m_bHomeCourtAdvantage
 
     // Auto play.
-    int& autoPlay;                        // m_nAutoPlay
-    bool& autoPlayRequested;              // m_bAutoPlayRequested
-    bool& playLoopRunning;                // m_bPlayLoopRunning
-    bool& stopRequested;                  // m_bStopRequested
+    int& autoPlay;                                               // m_nAutoPlay
+    bool& autoPlayRequested;                                     // m_bAutoPlayRequested
+    bool& playLoopRunning;                                       // m_bPlayLoopRunning
+    bool& stopRequested;                                         // m_bStopRequested
     std::function<void(const std::string&)> setAutoPlayCaption;  // m_pAutoPlayButton's text
 };
 

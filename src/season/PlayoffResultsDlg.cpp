@@ -129,8 +129,8 @@ std::vector<std::string> CPlayoffResultsDlg::ReportLines() const
             const int loserPoints = visitorWon ? c.homePoints : c.visitorPoints;
             if (winnerPoints <= 0)
                 continue;
-            lines.push_back(Format("%s %s %s %d-%d", name(winner), MarginWords(winnerPoints - loserPoints),
-                                   name(loser), winnerPoints, loserPoints));
+            lines.push_back(Format("%s %s %s %d-%d", name(winner), MarginWords(winnerPoints - loserPoints), name(loser),
+                                   winnerPoints, loserPoints));
             if (leaderWins < 2)
                 lines.push_back(
                     Format("%s %s %s %d game to %d ", name(leader), relation, name(trailer), leaderWins, trailerWins));

@@ -140,8 +140,8 @@ void CStandings::NextPlayoffGame(const std::string& dataFolder, const std::strin
             m_gameResult[12][i][k] = result;
             if (result > 0)
                 state.anyResult = true;
-            if (!found && cell.IsGame() && result == 0 && visitorBefore < winsNeeded && homeBefore < winsNeeded
-                && previousPlayed && currentRound) {
+            if (!found && cell.IsGame() && result == 0 && visitorBefore < winsNeeded && homeBefore < winsNeeded &&
+                previousPlayed && currentRound) {
                 m_nNextVisitorWins = visitorBefore;
                 m_nNextHomeWins = homeBefore;
                 m_nNextVisitor = cell.visitor;

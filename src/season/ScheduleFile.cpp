@@ -51,9 +51,8 @@ void WriteSeasonGrid(const std::string& path, std::string_view gridBytes)
 void ResetScheduleResults(const std::string& path)
 {
     const std::string bytes = ReadScheduleBytes(path);
-    const std::string grid = EncodeSeasonGrid(
-        [&](int m, int d, int s) { return SeasonCellAt(bytes, m, d, s).code; },
-        [](int, int, int) { return 0; });
+    const std::string grid = EncodeSeasonGrid([&](int m, int d, int s) { return SeasonCellAt(bytes, m, d, s).code; },
+                                              [](int, int, int) { return 0; });
     CFileStream file(path, CFileStream::ModeReadWrite);
     file.SetLength(kScheduleBlankSize);
     file.Seek(0);
@@ -126,8 +125,9 @@ std::string EncodePlayoffHeader(const CPlayoffHeader& header)
 
 std::string EncodePlayoffCell(const CPlayoffCell& cell)
 {
-    return ZeroPaddedField(cell.visitor, 2) + ZeroPaddedField(cell.visitorPoints, 3) + ZeroPaddedField(cell.visitorWins, 1)
-        + ZeroPaddedField(cell.home, 2) + ZeroPaddedField(cell.homePoints, 3) + ZeroPaddedField(cell.homeWins, 1);
+    return ZeroPaddedField(cell.visitor, 2) + ZeroPaddedField(cell.visitorPoints, 3) +
+           ZeroPaddedField(cell.visitorWins, 1) + ZeroPaddedField(cell.home, 2) + ZeroPaddedField(cell.homePoints, 3) +
+           ZeroPaddedField(cell.homeWins, 1);
 }
 
 void WritePlayoffHeader(const std::string& path, const CPlayoffHeader& header)
@@ -150,7 +150,8 @@ void WritePlayoffRoundState(const std::string& path, int round, int rounds)
     file.Write(ZeroPaddedField(round, 1) + ZeroPaddedField(rounds, 1) + ZeroPaddedField(0, 2) + ZeroPaddedField(0, 1));
 }
 
-void WritePlayoffRoundGrid(const std::string& path, int round, const CPlayoffCell (&cells)[kPlayoffGames][kPlayoffSeries])
+void WritePlayoffRoundGrid(const std::string& path, int round,
+                           const CPlayoffCell (&cells)[kPlayoffGames][kPlayoffSeries])
 {
     if (round < 1 || round > kPlayoffRounds)
         return;

@@ -14,14 +14,14 @@ constexpr int kScheduleCellSize = 10;
 constexpr int kSeasonGridBytes = kScheduleMonths * kScheduleDays * kScheduleSlots * kScheduleCellSize;  // 59,520
 constexpr int kScheduleBlankSize = 64000;
 
-constexpr int kPlayoffFlagOffset = 72000;       // "Y"
-constexpr int kPlayoffCodeOffset = 72001;       // 4 x 10
-constexpr int kPlayoffRoundOffset = 72041;      // current round, 1 byte
-constexpr int kPlayoffRoundCountOffset = 72042; // number of rounds, 1 byte
-constexpr int kPlayoffGridOffset = 72046;       // round r's grid at 72,046 + 672 (r - 1)
+constexpr int kPlayoffFlagOffset = 72000;        // "Y"
+constexpr int kPlayoffCodeOffset = 72001;        // 4 x 10
+constexpr int kPlayoffRoundOffset = 72041;       // current round, 1 byte
+constexpr int kPlayoffRoundCountOffset = 72042;  // number of rounds, 1 byte
+constexpr int kPlayoffGridOffset = 72046;        // round r's grid at 72,046 + 672 (r - 1)
 constexpr int kPlayoffRounds = 4;
-constexpr int kPlayoffGames = 7;                // game rows per round
-constexpr int kPlayoffSeries = 8;               // series cells per row
+constexpr int kPlayoffGames = 7;                              // game rows per round
+constexpr int kPlayoffSeries = 8;                             // series cells per row
 constexpr int kPlayoffRows = kPlayoffRounds * kPlayoffGames;  // 28
 constexpr int kPlayoffCellSize = 12;
 constexpr int kPlayoffRowSize = kPlayoffSeries * kPlayoffCellSize;  // 96
@@ -101,10 +101,10 @@ void ResetScheduleResults(const std::string& path);
 // ---- Playoff section ---------------------------------------------------------------------
 
 struct CPlayoffHeader {
-    bool started = false;          // "Y" at 72,000
+    bool started = false;              // "Y" at 72,000
     std::string code[kPlayoffRounds];  // series codes, "" for a round not played
-    int round = 0;                 // current round
-    int rounds = 0;                // number of rounds
+    int round = 0;                     // current round
+    int rounds = 0;                    // number of rounds
 };
 
 struct CPlayoffCell {
@@ -132,6 +132,7 @@ void WritePlayoffHeader(const std::string& path, const CPlayoffHeader& header);
 // Rewrites the current round and the number of rounds (72,041 to 72,045).
 void WritePlayoffRoundState(const std::string& path, int round, int rounds);
 // Writes the grid of a round (7 rows of 8 cells) at its place.
-void WritePlayoffRoundGrid(const std::string& path, int round, const CPlayoffCell (&cells)[kPlayoffGames][kPlayoffSeries]);
+void WritePlayoffRoundGrid(const std::string& path, int round,
+                           const CPlayoffCell (&cells)[kPlayoffGames][kPlayoffSeries]);
 // Writes one cell; rows 0..27 and series 0..7 only.
 void WritePlayoffCell(const std::string& path, int row, int series, const CPlayoffCell& cell);

@@ -20,14 +20,14 @@ constexpr int kHistoryBlock = 4000;
 // belongs to team i. Field offsets from a record's start S.
 constexpr int kStaffRecordSize = 1000;
 constexpr int kStaffGroupSize = 100;
-constexpr int kScore = 207;       // 3
-constexpr int kWins = 210;        // 5
-constexpr int kLosses = 215;      // 5
-constexpr int kPlayoffs = 220;    // 3
-constexpr int kTitles = 223;      // 3
-constexpr int kRosterValue = 300; // 5, in the general manager's record: the team's
-constexpr int kTotalWins = 315;   // 6
-constexpr int kTotalLosses = 321; // 6
+constexpr int kScore = 207;        // 3
+constexpr int kWins = 210;         // 5
+constexpr int kLosses = 215;       // 5
+constexpr int kPlayoffs = 220;     // 3
+constexpr int kTitles = 223;       // 3
+constexpr int kRosterValue = 300;  // 5, in the general manager's record: the team's
+constexpr int kTotalWins = 315;    // 6
+constexpr int kTotalLosses = 321;  // 6
 constexpr size_t kStaffSpan = 1 + kStaffRecordSize * (2 * kStaffGroupSize + kTeams);
 
 enum StaffGroup { kGeneralManagers = 0, kScouts = 1, kCoaches = 2 };
@@ -88,7 +88,8 @@ int SeasonScore(int kind, int oldScore, int previousRoster, int currentRoster, i
         score = oldScore + 3 * roster + playoffs + trend;
     } else {
         const int roster = previousRoster < currentRoster ? 1 : previousRoster > currentRoster ? -1 : 0;
-        score = kind == kCoaches ? oldScore + roster + 3 * playoffs + trend : oldScore + 2 * roster + 2 * playoffs + trend;
+        score =
+            kind == kCoaches ? oldScore + roster + 3 * playoffs + trend : oldScore + 2 * roster + 2 * playoffs + trend;
     }
     return std::max(score, 0);
 }
@@ -210,8 +211,7 @@ void CStandings::UpdateStaffRecords()
 
             CFrontOffice& office = m_frontOffices[i];
             const CTeamStanding& row = m_rows[i];
-            const int newScore =
-                SeasonScore(group, score, previousRoster[i], office.rosterStrength, wins, losses, row);
+            const int newScore = SeasonScore(group, score, previousRoster[i], office.rosterStrength, wins, losses, row);
             office.seasonScores[ScoreSlot(group)] = newScore;
 
             PutCount(bytes, s + kScore, newScore, 3);

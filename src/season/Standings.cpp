@@ -140,9 +140,8 @@ bool CStandings::RanksBefore(const CTeamStanding& a, const CTeamStanding& b, con
         return true;
     if (a.m_nWinMargin != b.m_nWinMargin)
         return false;
-    if (b.m_strDivision == name
-        && (a.m_dDivisionPct > b.m_dDivisionPct
-            || (a.m_dDivisionPct == b.m_dDivisionPct && a.m_dConferencePct > b.m_dConferencePct)))
+    if (b.m_strDivision == name && (a.m_dDivisionPct > b.m_dDivisionPct ||
+                                    (a.m_dDivisionPct == b.m_dDivisionPct && a.m_dConferencePct > b.m_dConferencePct)))
         return true;
     return b.m_strConference == name && a.m_dConferencePct > b.m_dConferencePct;
 }

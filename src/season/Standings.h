@@ -52,8 +52,8 @@ public:
     // series of the round is decided and it is not the last round, writes the next round and
     // reports no game in this call. month, day and slot change only when a game is found; a
     // caller passes found = false.
-    void NextPlayoffGame(const std::string& dataFolder, const std::string& leagueName, CPlayoffState& state,
-                         int& month, int& day, int& slot, bool& found);
+    void NextPlayoffGame(const std::string& dataFolder, const std::string& leagueName, CPlayoffState& state, int& month,
+                         int& day, int& slot, bool& found);
     // Stores a played game's cell with the winner's series wins raised by one.
     void StorePlayoffResult(const std::string& schedulePath, int row, int series, int visitor, int visitorPoints,
                             int visitorWins, int home, int homePoints, int homeWins);
@@ -83,9 +83,9 @@ public:
     std::string m_strTeamName[33];
     std::string m_strLeagueName;
     std::string m_strDataFolder;
-    int m_nNextDay = 0;    // first unplayed season game
+    int m_nNextDay = 0;  // first unplayed season game
     int m_nNextMonth = 0;
-    int m_nNextHome = 0;   // next playoff game
+    int m_nNextHome = 0;  // next playoff game
     int m_nNextVisitor = 0;
     int m_nNextHomeWins = 0;
     int m_nNextVisitorWins = 0;

@@ -20,12 +20,12 @@ public:
     bool m_bSecondReceivesOffers = false;
     bool m_bFirstReceivesOffers = false;
     int m_nSideMarks[kSideMarks] = {};
-    int m_nFreeAgency = 0;       // the league's Free Agency option (1 on)
-    int m_nFactorSalaries = 0;   // Factor Salaries in Trades (1 on)
+    int m_nFreeAgency = 0;      // the league's Free Agency option (1 on)
+    int m_nFactorSalaries = 0;  // Factor Salaries in Trades (1 on)
     int m_nSeasonYear = 0;
     // Element 0: the league's pick-owner table; element t: team t's working trade record.
     CDraftPicks* m_pDraftPicks = nullptr;
-    int m_nAssistantGM = 0;      // Allow Assistant GM to Fill Rosters (1 on)
+    int m_nAssistantGM = 0;  // Allow Assistant GM to Fill Rosters (1 on)
     bool m_bPlayerControlled[kTeamSlots] = {};
     std::string m_strOffCourtController[kTeamSlots];  // team t at index t - 1
     // The working league: team t's slots 1..15 are players (t - 1) × 15 + 1 .. + 15, the free
@@ -33,10 +33,10 @@ public:
     CLeagueData m_League;
     int m_nSecondTeam = 0;
     int m_nFirstTeam = 0;
-    int m_nValueMode = 0;        // 1: a player is worth his age-adjusted value
+    int m_nValueMode = 0;  // 1: a player is worth his age-adjusted value
     int m_nComputerTrading = 0;
     int m_nDay = 0;
-    int m_nMonth = 0;            // 0 = October
+    int m_nMonth = 0;  // 0 = October
     std::string m_strLeagueName;
     std::string m_strDataFolder;
     int m_nTeamCount = 0;

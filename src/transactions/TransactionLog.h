@@ -26,7 +26,7 @@ enum TransactionLogType { kLogInjury = 1, kLogTrade = 2, kLogSigning = 3, kLogRe
 constexpr int kLogCountWidth = 16;
 constexpr int kLogFirstRecord = 17;
 constexpr int kLogRecordLength = 128;
-constexpr int kLogBlankSize = 64000;      // the size a new log is created with
+constexpr int kLogBlankSize = 64000;  // the size a new log is created with
 constexpr int kLogTradeItemsPerLine = 5;
 constexpr int kLogTradeItemLength = 19;
 constexpr int kLogMaxInjuryGames = 99;

@@ -70,7 +70,9 @@ void CFullRowListCtrl::DrawItem(fw::DC& dc, const fw::DrawRowInfo& info)
         if (cell.empty())
             continue;
         const int format = GetColumn(c).format;
-        const unsigned align = format == fw::LVCFMT_RIGHT ? fw::DT_RIGHT : format == fw::LVCFMT_CENTER ? fw::DT_CENTER : fw::DT_LEFT;
+        const unsigned align = format == fw::LVCFMT_RIGHT    ? fw::DT_RIGHT
+                               : format == fw::LVCFMT_CENTER ? fw::DT_CENTER
+                                                             : fw::DT_LEFT;
         fw::Rect cellText = column;
         cellText.left += margin;
         cellText.right -= margin;

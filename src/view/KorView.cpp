@@ -80,9 +80,9 @@ CKorView::~CKorView()
         delete doc->m_pAutoPlayButton;
         doc->m_pAutoPlayButton = nullptr;
     }
-    for (CIconButton* button : {m_pStartPlayoffsButton, m_pScheduleButton, m_pOptionsButton, m_pDepthChartsButton,
-                                m_pTradingButton, m_pStandingsButton, m_pStatsRatingsButton, m_pDefenseButton,
-                                m_pTimeOutButton, m_pSubstituteButton})
+    for (CIconButton* button :
+         {m_pStartPlayoffsButton, m_pScheduleButton, m_pOptionsButton, m_pDepthChartsButton, m_pTradingButton,
+          m_pStandingsButton, m_pStatsRatingsButton, m_pDefenseButton, m_pTimeOutButton, m_pSubstituteButton})
         delete button;
     for (CFullRowListCtrl* list : {m_pVisitorMatchups, m_pHomeMatchups, m_pVisitorBoxList, m_pHomeBoxList,
                                    m_pVisitorShotList, m_pHomeShotList, m_pScoreboard})

@@ -24,10 +24,25 @@ public:
     // --- Construction, layout and drawing of the game screen ---
     // Control ids of the game screen; a button's id is also its command.
     enum Control : int {
-        kPlay = 103, kVisitorMatchups = 116, kHomeMatchups = 117, kScoreboard = 118, kVisitorShots = 119,
-        kHomeShots = 120, kDefense = 121, kSubstitute = 123, kTimeOut = 124, kVisitorBox = 125, kHomeBox = 126,
-        kStartPlayoffs = 135, kSchedule = 136, kOptions = 137, kDepthCharts = 138, kStatsRatings = 139,
-        kTrading = 140, kStandings = 141, kAutoPlay = 142,
+        kPlay = 103,
+        kVisitorMatchups = 116,
+        kHomeMatchups = 117,
+        kScoreboard = 118,
+        kVisitorShots = 119,
+        kHomeShots = 120,
+        kDefense = 121,
+        kSubstitute = 123,
+        kTimeOut = 124,
+        kVisitorBox = 125,
+        kHomeBox = 126,
+        kStartPlayoffs = 135,
+        kSchedule = 136,
+        kOptions = 137,
+        kDepthCharts = 138,
+        kStatsRatings = 139,
+        kTrading = 140,
+        kStandings = 141,
+        kAutoPlay = 142,
     };
     // Where control `id` sits on a screen `screenWidth` pixels wide (view client coordinates);
     // the layout follows the screen's width, not the window's.
@@ -117,13 +132,13 @@ public:
     void SwitchPossession() { m_nBallSide = m_nBallSide == 1 ? 2 : 1; }
 
     // Game state of the driver, reset for each game by NewGame.
-    int m_nScore[3] = {};          // points, [1] visitor, [2] home
-    int m_nBallSide = 1;           // side with the ball
-    int m_nActingSlot = 1;         // lineup slot 1..5 of the acting player, 0 while none
-    bool m_bFastBreak = false;     // the defence just gained the ball: test a fast break
-    int m_nMinutesMark = 0;        // game seconds at the last minutes update
-    std::string m_strJumpBallTeam; // the side that won the opening tap
-    std::string m_strPlayerName;   // last name of the player last described
+    int m_nScore[3] = {};           // points, [1] visitor, [2] home
+    int m_nBallSide = 1;            // side with the ball
+    int m_nActingSlot = 1;          // lineup slot 1..5 of the acting player, 0 while none
+    bool m_bFastBreak = false;      // the defence just gained the ball: test a fast break
+    int m_nMinutesMark = 0;         // game seconds at the last minutes update
+    std::string m_strJumpBallTeam;  // the side that won the opening tap
+    std::string m_strPlayerName;    // last name of the player last described
     // The game screen's inputs: the shot list row (as a choice) and the selected matchup row.
     int m_nShotChoice = 6;
     int m_nSelectedRow = 0;
@@ -201,7 +216,6 @@ private:
     void Simulate(int span);
 
 public:
-
     // --- Playoffs ---
     // Start Playoffs button (id 135): ranks the league, writes round 1 of the playoff section of
     // the schedule and makes its first game the next one.

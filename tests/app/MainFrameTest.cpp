@@ -1,6 +1,6 @@
+#include "app/MainFrame.h"
 #include "app/AboutDlg.h"
 #include "app/KorApp.h"
-#include "app/MainFrame.h"
 #include "app/Resource.h"
 #include "framework/Application.h"
 #include "framework/Dialog.h"

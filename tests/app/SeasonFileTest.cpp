@@ -29,7 +29,8 @@ TEST(SeasonFile, RewriteIsExactly131BytesWithEverySpeedByteDefined)
     const struct {
         int speed;
         std::string bytes;
-    } speeds[] = {{100, "100"}, {42, std::string("42\0", 3)}, {5, std::string("5\0\0", 3)}, {0, std::string("0\0\0", 3)}};
+    } speeds[] = {
+        {100, "100"}, {42, std::string("42\0", 3)}, {5, std::string("5\0\0", 3)}, {0, std::string("0\0\0", 3)}};
     for (const auto& s : speeds) {
         ASSERT_TRUE(CKorDoc::WriteSeasonFile(path, Record{"/data/leagues/", "Summer League", s.speed}));
         const std::string file = ReadWholeFile(path);
@@ -160,7 +161,12 @@ TEST_F(SeasonStartupTest, BlankOrUnusableFieldsFallBackToTheDefaults)
 {
     const struct {
         std::string folder, name;
-    } cases[] = {{"", ""}, {"", "../elsewhere"}, {"", "a/b"}, {std::string("/bad\x01" "folder/"), "demo"}};
+    } cases[] = {{"", ""},
+                 {"", "../elsewhere"},
+                 {"", "a/b"},
+                 {std::string("/bad\x01"
+                              "folder/"),
+                  "demo"}};
     for (const auto& c : cases) {
         ASSERT_TRUE(CKorDoc::WriteSeasonFile(m_dir.File("season.txt"), Record{c.folder, c.name, 0}));
         auto doc = std::make_unique<CKorDoc>();

@@ -62,7 +62,7 @@ void ExpectPlayable(const CPlayer& p, const std::string& where)
     EXPECT_TRUE(IsPosition(p.position)) << "[" << p.position << "]";
     EXPECT_GE(p.age, 22);
     EXPECT_LE(p.age, 32);
-    const int ratings[8] = {p.outsideOffense, p.outsideDefense, p.drivingOffense, p.drivingDefense,
+    const int ratings[8] = {p.outsideOffense, p.outsideDefense, p.drivingOffense,    p.drivingDefense,
                             p.postOffense,    p.postDefense,    p.transitionOffense, p.transitionDefense};
     for (int r : ratings) {
         EXPECT_GE(r, 1);

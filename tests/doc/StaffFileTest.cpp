@@ -115,7 +115,11 @@ TEST(StaffFile, ControlBlockReachesTheDocument)
         std::function<void(const CKorDoc&)> check;
     };
     const Case cases[] = {
-        {"scouting flags of teams 3 and 7", [](std::string& b) { b[300004] = '1'; b[300008] = '1'; },
+        {"scouting flags of teams 3 and 7",
+         [](std::string& b) {
+             b[300004] = '1';
+             b[300008] = '1';
+         },
          [](const CKorDoc& d) { EXPECT_EQ(d.m_nScoutingTeam, 8); }},
         {"no scouting flag", [](std::string&) {}, [](const CKorDoc& d) { EXPECT_EQ(d.m_nScoutingTeam, 0); }},
         {"scoring blank", [](std::string&) {},
@@ -133,7 +137,11 @@ TEST(StaffFile, ControlBlockReachesTheDocument)
         {"cap blank", [](std::string&) {}, [](const CKorDoc& d) { EXPECT_DOUBLE_EQ(d.m_dSalaryCap, 35.5); }},
         {"cap 1000", [](std::string& b) { b.replace(306038, 5, "1000 "); },
          [](const CKorDoc& d) { EXPECT_DOUBLE_EQ(d.m_dSalaryCap, 45.5); }},
-        {"finances and free agency off", [](std::string& b) { b[306036] = '1'; b[306037] = '1'; },
+        {"finances and free agency off",
+         [](std::string& b) {
+             b[306036] = '1';
+             b[306037] = '1';
+         },
          [](const CKorDoc& d) {
              EXPECT_EQ(d.m_bFinances, 0);
              EXPECT_EQ(d.m_bFreeAgency, 0);
@@ -143,7 +151,11 @@ TEST(StaffFile, ControlBlockReachesTheDocument)
              EXPECT_EQ(d.m_bFinances, 1);
              EXPECT_EQ(d.m_bFreeAgency, 1);
          }},
-        {"off-court flags of teams 2 and 11", [](std::string& b) { b[305007] = '1'; b[305016] = '1'; },
+        {"off-court flags of teams 2 and 11",
+         [](std::string& b) {
+             b[305007] = '1';
+             b[305016] = '1';
+         },
          [](const CKorDoc& d) {
              EXPECT_EQ(d.m_strOffCourtController[2], "Player");
              EXPECT_EQ(d.m_strOffCourtController[3], "Computer");

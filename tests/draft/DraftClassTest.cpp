@@ -71,7 +71,12 @@ protected:
 
 TEST_F(DraftClassTest, PlayerValueOfAPerGameLine)
 {
-    const struct { int flag; double minutes; double line[12]; double value; } cases[] = {
+    const struct {
+        int flag;
+        double minutes;
+        double line[12];
+        double value;
+    } cases[] = {
         {1, 48, {1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0.5},
         {1, 24, {0, 0, 1, 3, 2, 2, 3, 3, 5, 1, 2, 1}, 2 * (1.5 * (2 - 4.0 / 3 + 1) + 0.75 * (2 + 1 + 1 - 2 + 1 + 4))},
         {0, 24, {5, 9, 1, 3, 2, 2, 3, 3, 5, 1, 2, 1}, 0},
@@ -79,8 +84,8 @@ TEST_F(DraftClassTest, PlayerValueOfAPerGameLine)
     };
     for (const auto& c : cases) {
         const double* l = c.line;
-        EXPECT_NEAR(ComputePlayerValue(c.flag, c.minutes, l[0], l[1], l[2], l[3], l[4], l[5], l[6],
-                                       l[7], l[8], l[9], l[10], l[11]),
+        EXPECT_NEAR(ComputePlayerValue(c.flag, c.minutes, l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9],
+                                       l[10], l[11]),
                     c.value, 1e-9);
     }
 }
@@ -122,13 +127,14 @@ TEST_F(DraftClassTest, GeneratedClassIsValidAndRoundTrips)
         EXPECT_TRUE(firsts.count(first) && lasts.count(last)) << p.fullName;
         EXPECT_NE(first, last);
         positions.insert(p.position);
-        EXPECT_TRUE(p.position == "PG" || p.position == "SG" || p.position == "SF" ||
-                    p.position == "PF" || p.position == " C") << p.position;
+        EXPECT_TRUE(p.position == "PG" || p.position == "SG" || p.position == "SF" || p.position == "PF" ||
+                    p.position == " C")
+            << p.position;
         EXPECT_GE(p.age, 18);
         EXPECT_LE(p.age, 25);
         ages.insert(p.age);
-        for (int r : {p.outsideOffense, p.outsideDefense, p.drivingOffense, p.drivingDefense,
-                      p.postOffense, p.postDefense, p.transitionOffense, p.transitionDefense}) {
+        for (int r : {p.outsideOffense, p.outsideDefense, p.drivingOffense, p.drivingDefense, p.postOffense,
+                      p.postDefense, p.transitionOffense, p.transitionDefense}) {
             EXPECT_GE(r, 1);
             EXPECT_LE(r, 9);
         }
@@ -192,17 +198,31 @@ TEST_F(DraftClassTest, GeneratedClassIsValidAndRoundTrips)
         const bool poor = p.fieldGoalsAttempted >= 3 && p.fieldGoalsMade * 4 <= p.fieldGoalsAttempted;
         EXPECT_EQ(q.fieldGoalsMade, poor ? p.fieldGoalsAttempted / 4 : p.fieldGoalsMade);
         EXPECT_EQ(q.steals, std::max(p.steals, p.minutes / 100));
-        const int CPlayer::* same[] = {&CPlayer::fieldGoalsAttempted, &CPlayer::freeThrowsMade,
-                                      &CPlayer::freeThrowsAttempted, &CPlayer::threesMade,
-                                      &CPlayer::threesAttempted, &CPlayer::offensiveRebounds,
-                                      &CPlayer::rebounds, &CPlayer::assists, &CPlayer::turnovers,
-                                      &CPlayer::blocks, &CPlayer::fouls, &CPlayer::outsideOffense,
-                                      &CPlayer::outsideDefense, &CPlayer::drivingOffense,
-                                      &CPlayer::drivingDefense, &CPlayer::postOffense,
-                                      &CPlayer::postDefense, &CPlayer::transitionOffense,
-                                      &CPlayer::transitionDefense, &CPlayer::clutch,
-                                      &CPlayer::consistency, &CPlayer::depthPG, &CPlayer::depthC,
-                                      &CPlayer::active, &CPlayer::rosterExtra3};
+        const int CPlayer::*same[] = {&CPlayer::fieldGoalsAttempted,
+                                      &CPlayer::freeThrowsMade,
+                                      &CPlayer::freeThrowsAttempted,
+                                      &CPlayer::threesMade,
+                                      &CPlayer::threesAttempted,
+                                      &CPlayer::offensiveRebounds,
+                                      &CPlayer::rebounds,
+                                      &CPlayer::assists,
+                                      &CPlayer::turnovers,
+                                      &CPlayer::blocks,
+                                      &CPlayer::fouls,
+                                      &CPlayer::outsideOffense,
+                                      &CPlayer::outsideDefense,
+                                      &CPlayer::drivingOffense,
+                                      &CPlayer::drivingDefense,
+                                      &CPlayer::postOffense,
+                                      &CPlayer::postDefense,
+                                      &CPlayer::transitionOffense,
+                                      &CPlayer::transitionDefense,
+                                      &CPlayer::clutch,
+                                      &CPlayer::consistency,
+                                      &CPlayer::depthPG,
+                                      &CPlayer::depthC,
+                                      &CPlayer::active,
+                                      &CPlayer::rosterExtra3};
         for (auto field : same)
             EXPECT_EQ(q.*field, p.*field);
     }
@@ -237,18 +257,24 @@ TEST_F(DraftClassTest, ModelsWithoutThreesGiveProspectsWithoutThrees)
 
 TEST_F(DraftClassTest, LeaguesThatCannotModelAClassEndInAnError)
 {
-    const struct { const char* what; void (*spoil)(CLeagueFile&); } cases[] = {
-        {"no players", [](CLeagueFile& f) {
+    const struct {
+        const char* what;
+        void (*spoil)(CLeagueFile&);
+    } cases[] = {
+        {"no players",
+         [](CLeagueFile& f) {
              for (int i = 0; i < CLeagueData::kPlayers; ++i)
                  f.m_League.players[i] = CPlayer();
              f.m_League.ComputePositionAverages();
          }},
-        {"no centers", [](CLeagueFile& f) {
+        {"no centers",
+         [](CLeagueFile& f) {
              for (int i = 1; i <= 480; ++i)
                  if (f.m_League.players[i].position == " C")
                      f.m_League.players[i].position = "C";  // not a center's text
          }},
-        {"centers only among the free agents", [](CLeagueFile& f) {
+        {"centers only among the free agents",
+         [](CLeagueFile& f) {
              for (int i = 1; i <= 480; ++i)
                  if (f.m_League.players[i].position == " C") {
                      f.m_League.players[480 + i / 5] = f.m_League.players[i];
@@ -257,11 +283,13 @@ TEST_F(DraftClassTest, LeaguesThatCannotModelAClassEndInAnError)
              f.m_League.ComputePositionAverages();
          }},
         {"no games played", [](CLeagueFile& f) { f.m_League.mostGames[0] = 0; }},
-        {"no usable names", [](CLeagueFile& f) {
+        {"no usable names",
+         [](CLeagueFile& f) {
              for (std::string& name : f.m_strLastNames)
                  name.clear();
          }},
-        {"only one name, for first and last", [](CLeagueFile& f) {
+        {"only one name, for first and last",
+         [](CLeagueFile& f) {
              for (int i = 1; i <= 1000; ++i)
                  f.m_strFirstNames[i] = f.m_strLastNames[i] = i == 1 ? "Same" : "";
          }},

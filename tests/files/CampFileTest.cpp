@@ -98,12 +98,12 @@ TEST_F(CampFileTest, RecordFieldsLieAtTheirOffsets)
     EXPECT_EQ(rec.substr(21, 5), "22   ");
     EXPECT_EQ(rec.substr(26, 5), "1002 ");
     EXPECT_EQ(rec.substr(31, 5), "-1   ");
-    EXPECT_EQ(rec.substr(56, 10), "2    12   ");       // the first two statistical ratings
-    EXPECT_EQ(rec.substr(116, 10), "82   2002 ");      // games, minutes
-    EXPECT_EQ(rec.substr(186, 5), "160  ");            // fouls
-    EXPECT_EQ(rec.substr(191, 5), "3    ");            // outside offense
-    EXPECT_EQ(rec.substr(236, 5), "3    ");            // consistency
-    EXPECT_EQ(rec.substr(241, 5), "2    ");            // depth at PG
+    EXPECT_EQ(rec.substr(56, 10), "2    12   ");   // the first two statistical ratings
+    EXPECT_EQ(rec.substr(116, 10), "82   2002 ");  // games, minutes
+    EXPECT_EQ(rec.substr(186, 5), "160  ");        // fouls
+    EXPECT_EQ(rec.substr(191, 5), "3    ");        // outside offense
+    EXPECT_EQ(rec.substr(236, 5), "3    ");        // consistency
+    EXPECT_EQ(rec.substr(241, 5), "2    ");        // depth at PG
     EXPECT_EQ(rec.substr(266, 16), "0    50   2 2 1 ");
     EXPECT_EQ(rec.substr(282), std::string(718, ' '));
     EXPECT_EQ(bytes[0], ' ');  // byte 0 is never written
@@ -211,7 +211,10 @@ TEST_F(CampFileTest, BlankRecordReadsAsAnEmptyPlayer)
 
 TEST_F(CampFileTest, RookieFlagIsSetOnlyByOne)
 {
-    struct Case { const char* field; bool set; };
+    struct Case {
+        const char* field;
+        bool set;
+    };
     const Case cases[] = {{"1 ", true}, {"0 ", false}, {"  ", false}, {"2 ", false}, {"11", false}};
     for (const Case& c : cases) {
         std::string bytes(900000, ' ');
@@ -226,7 +229,10 @@ TEST_F(CampFileTest, CampTeamFollowsTheCampSlot)
 {
     CreateBlankCampFile(cam);
     lf->ReadCampFile(cam);
-    struct Case { int slot; int team; };
+    struct Case {
+        int slot;
+        int team;
+    };
     const Case cases[] = {{0, 1}, {19, 1}, {20, 2}, {639, 32}, {640, 33}, {641, 0}, {839, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(lf->m_League.players[c.slot].campTeam, c.team) << "slot " << c.slot;

@@ -84,17 +84,25 @@ TEST_F(CareerAccessTest, InitWritesTheHeadOfEveryPlayerWithAnId)
 
 TEST_F(CareerAccessTest, PeakAgeStagesWidenUntilOneKeepsItsCandidate)
 {
-    struct Case { int age; std::vector<int> peakDraws; int peak; };
+    struct Case {
+        int age;
+        std::vector<int> peakDraws;
+        int peak;
+    };
     const Case cases[] = {
         {22, {IntDraw(3, 3), kKeep}, 29},
         {21, {IntDraw(3, 1), kKeep}, 26},
         {25, {IntDraw(3, 1), kRedraw, IntDraw(5, 5), kKeep}, 30},
         {25, {IntDraw(3, 1), kRedraw, IntDraw(5, 1), kRedraw, IntDraw(7, 7), kRedraw, IntDraw(9, 1), kKeep}, 24},
         // The fifth stage keeps its candidate without a test draw.
-        {25, {IntDraw(3, 1), kRedraw, IntDraw(5, 1), kRedraw, IntDraw(7, 1), kRedraw, IntDraw(9, 1), kRedraw,
-              IntDraw(11, 11)}, 33},
-        {19, {IntDraw(3, 1), kRedraw, IntDraw(5, 1), kRedraw, IntDraw(7, 1), kRedraw, IntDraw(9, 1), kRedraw,
-              IntDraw(11, 1)}, 22},
+        {25,
+         {IntDraw(3, 1), kRedraw, IntDraw(5, 1), kRedraw, IntDraw(7, 1), kRedraw, IntDraw(9, 1), kRedraw,
+          IntDraw(11, 11)},
+         33},
+        {19,
+         {IntDraw(3, 1), kRedraw, IntDraw(5, 1), kRedraw, IntDraw(7, 1), kRedraw, IntDraw(9, 1), kRedraw,
+          IntDraw(11, 1)},
+         22},
     };
     for (const Case& c : cases) {
         CPlayer& p = Player(0);
@@ -143,10 +151,15 @@ TEST_F(CareerAccessTest, ReadMarksQualifiersOnceAndForAllThenReadsTheHead)
 {
     SetLeague(10, 8, 20, 6);
     std::string bytes = ReadWholeFile(car);
-    struct Case { int id; char mark; bool qualifies; char expected; };
+    struct Case {
+        int id;
+        char mark;
+        bool qualifies;
+        char expected;
+    };
     const Case cases[] = {
-        {1, 'Y', false, 'Y'}, {2, 'N', false, 'N'}, {3, ' ', false, 'N'}, {4, 'X', false, 'N'},
-        {5, ' ', true, 'Y'}, {6, 'N', true, 'Y'},
+        {1, 'Y', false, 'Y'}, {2, 'N', false, 'N'}, {3, ' ', false, 'N'},
+        {4, 'X', false, 'N'}, {5, ' ', true, 'Y'},  {6, 'N', true, 'Y'},
     };
     for (const Case& c : cases) {
         CPlayer& p = Player(c.id);
@@ -220,7 +233,16 @@ TEST_F(CareerAccessTest, HallOfFameQualification)
     // Statistical value 10 per 48 minutes; the points test compares with
     // 1.1 × (0.8 × 8 + 0.9 × 20 + 6 / 3) = 29.04.
     SetLeague(10, 8, 20, 6);
-    struct Case { const char* what; const char* name; int age; int peak; double value; int games; int points; bool qualifies; };
+    struct Case {
+        const char* what;
+        const char* name;
+        int age;
+        int peak;
+        double value;
+        int games;
+        int points;
+        bool qualifies;
+    };
     const Case cases[] = {
         {"at his peak", "A", 27, 27, 100, 10, 1000, false},
         {"before his peak", "A", 24, 27, 100, 10, 1000, false},

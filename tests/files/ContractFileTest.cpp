@@ -1,8 +1,8 @@
 #include "LeagueFileFixture.h"
 
 #include "model/Random.h"
-#include "platform/FileStream.h"
 #include "platform/Fields.h"
+#include "platform/FileStream.h"
 #include "platform/Progress.h"
 
 #include <gtest/gtest.h>
@@ -118,10 +118,8 @@ TEST(ContractFile, ReadingDerivesTheContractFigures)
         bool ends;
     };
     const Case cases[] = {
-        {2, 3, 331, 231, 110, false},
-        {3, 3, 331, 121, 121, true},
-        {1, 3, 331, 331, 100, false},
-        {0, 0, 0, 0, 0, true},   // no contract: ends with both at 0
+        {2, 3, 331, 231, 110, false}, {3, 3, 331, 121, 121, true},
+        {1, 3, 331, 331, 100, false}, {0, 0, 0, 0, 0, true},  // no contract: ends with both at 0
         {1, 1, 100, 100, 100, true},
     };
     for (const auto& c : cases) {
@@ -190,9 +188,9 @@ TEST(ContractFile, ContractTeamFollowsTheLayout)
         bool camp;
         int entry, team;
     };
-    const Case cases[] = {{false, 0, -1}, {false, 1, 0},  {false, 15, 0}, {false, 16, 1},  {false, 480, 31},
-                          {false, 481, -1}, {true, 0, 0}, {true, 20, 0},  {true, 21, 1},   {true, 640, 31},
-                          {true, 641, -1}};
+    const Case cases[] = {{false, 0, -1},   {false, 1, 0},    {false, 15, 0}, {false, 16, 1},
+                          {false, 480, 31}, {false, 481, -1}, {true, 0, 0},   {true, 20, 0},
+                          {true, 21, 1},    {true, 640, 31},  {true, 641, -1}};
     ContractFixture f;
     for (int k = 0; k < 840; ++k) {
         f.Players()[k].id = k;

@@ -35,7 +35,9 @@ protected:
         const int counts[13] = {50, 100, 20, 30, 10, 25, 10, 40, 30, 10, 15, 5, 44};
         for (int i = 0; i < 13; ++i)
             PutInt(bytes, b + 38 + 4 * i, counts[i], 4);
-        const char* ones = "1234567893" "12345" "1";  // ten ratings, five depth places, active
+        const char* ones = "1234567893"
+                           "12345"
+                           "1";  // ten ratings, five depth places, active
         PutText(bytes, b + 90, ones, 16);
         PutInt(bytes, b + 106, 50, 2);
         PutText(bytes, b + 108, "543215", 6);  // contract factors: not read
@@ -67,8 +69,9 @@ TEST_F(DraftPoolFileTest, RecordFieldsAreReadIntoTheirEntry)
     EXPECT_EQ(p.rebounds, 40);
     EXPECT_EQ(p.blocks, 5);
     EXPECT_EQ(p.fouls, 44);
-    const int ratings[10] = {p.outsideOffense, p.outsideDefense, p.drivingOffense, p.drivingDefense, p.postOffense,
-                             p.postDefense, p.transitionOffense, p.transitionDefense, p.clutch, p.consistency};
+    const int ratings[10] = {p.outsideOffense, p.outsideDefense, p.drivingOffense,    p.drivingDefense,
+                             p.postOffense,    p.postDefense,    p.transitionOffense, p.transitionDefense,
+                             p.clutch,         p.consistency};
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(ratings[i], i < 9 ? i + 1 : 3) << "rating " << i;
     EXPECT_EQ(p.depthPG, 1);
@@ -92,7 +95,12 @@ TEST_F(DraftPoolFileTest, RecordFieldsAreReadIntoTheirEntry)
 
 TEST_F(DraftPoolFileTest, MinutesAndGamesNormalisations)
 {
-    struct Case { int games; int minutes; int expectedMinutes; bool valued; };
+    struct Case {
+        int games;
+        int minutes;
+        int expectedMinutes;
+        bool valued;
+    };
     const Case cases[] = {{10, 0, 1, true}, {10, 480, 480, true}, {0, 480, 480, false}, {0, 0, 1, false}};
     for (const Case& c : cases) {
         PutProspect(3, "Case", "SF", c.games, c.minutes);

@@ -63,8 +63,13 @@ TEST_F(FranchiseFilesTest, BlankRecordsReadAsNumberedCitiesAndArenasWithZeros)
 {
     lf->m_League.teams[4].teamName = "Comets";
     lf->ReadFranchises(frn);
-    struct Case { int slot; const char* city; const char* arena; };
-    for (const Case& c : {Case{0, "City 1", "Arena 1"}, Case{4, "City 5", "Arena 5"}, Case{99, "City 100", "Arena 100"}}) {
+    struct Case {
+        int slot;
+        const char* city;
+        const char* arena;
+    };
+    for (const Case& c :
+         {Case{0, "City 1", "Arena 1"}, Case{4, "City 5", "Arena 5"}, Case{99, "City 100", "Arena 100"}}) {
         const CTeam& t = lf->m_League.teams[c.slot];
         EXPECT_EQ(t.cityName, c.city);
         EXPECT_EQ(t.arenaName, c.arena);
@@ -85,15 +90,27 @@ TEST_F(FranchiseFilesTest, FieldsLieAtTheirOffsetsAndReadBack)
 
     const std::string bytes = ReadWholeFile(frn);
     ASSERT_EQ(bytes.size(), 110000u);
-    struct Field { int offset; int width; const char* text; };
+    struct Field {
+        int offset;
+        int width;
+        const char* text;
+    };
     const Field fields[] = {
-        {0, 32, "Harborview"}, {32, 32, "Tidewater Dome"}, {64, 5, "455"}, {69, 5, "31000"},
-        {74, 5, "160"}, {79, 5, "51000"}, {84, 6, "123456"}, {90, 6, "654321"}, {96, 5, "35"},
-        {101, 5, "8"}, {106, 5, "26000"}, {111, 5, "27000"}, {116, 5, "1880"},
-        {121, 10, "140000000"}, {131, 5, "20500"}, {136, 5, "90"}, {141, 5, "2300"},
-        {146, 5, "5100"}, {151, 5, "4"}, {156, 5, "5"}, {161, 5, "6"}, {166, 5, "7"},
-        {171, 5, "41"}, {176, 5, "229"}, {181, 5, "43"}, {186, 5, "2"}, {191, 5, "1"},
-        {196, 5, "7"}, {201, 5, "250"},
+        {0, 32, "Harborview"}, {32, 32, "Tidewater Dome"},
+        {64, 5, "455"},        {69, 5, "31000"},
+        {74, 5, "160"},        {79, 5, "51000"},
+        {84, 6, "123456"},     {90, 6, "654321"},
+        {96, 5, "35"},         {101, 5, "8"},
+        {106, 5, "26000"},     {111, 5, "27000"},
+        {116, 5, "1880"},      {121, 10, "140000000"},
+        {131, 5, "20500"},     {136, 5, "90"},
+        {141, 5, "2300"},      {146, 5, "5100"},
+        {151, 5, "4"},         {156, 5, "5"},
+        {161, 5, "6"},         {166, 5, "7"},
+        {171, 5, "41"},        {176, 5, "229"},
+        {181, 5, "43"},        {186, 5, "2"},
+        {191, 5, "1"},         {196, 5, "7"},
+        {201, 5, "250"},
     };
     for (const Field& f : fields)
         EXPECT_EQ(bytes.substr(7000 + f.offset, f.width), TextField(f.text, f.width)) << "offset " << f.offset;

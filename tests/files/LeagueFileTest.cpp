@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <vector>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -83,8 +83,8 @@ TEST(LeagueFile, DeleteLeagueFilesRemovesOnlyThatLeaguesFiles)
         LeagueFileFixture f;
         const std::set<std::string> ours = {"demo.dta", "demo.sta", "demo.own", "demo.tra", "demo.all"};
         // Other leagues, other kinds of file, and names that belong to no league file stay.
-        const std::set<std::string> kept = {"demo2.dta", "dem.sta", "demo.txt", "demo.con", "demo.mis",
-                                            "demo.fra", "demo.dea", "fnames.txt"};
+        const std::set<std::string> kept = {"demo2.dta", "dem.sta",  "demo.txt", "demo.con",
+                                            "demo.mis",  "demo.fra", "demo.dea", "fnames.txt"};
         for (const auto& name : ours)
             WriteWholeFile(f.dir.File(name), "x");
         for (const auto& name : kept)

@@ -54,8 +54,8 @@ TEST_F(OffCourtFileTest, RecordFieldsLieAtTheirOffsets)
     lf->WriteContractRatings(msc);
     const std::string bytes = ReadWholeFile(msc);
     ASSERT_EQ(bytes.size(), 300000u);
-    EXPECT_EQ(bytes.substr(1001, 65), " C" + TextField("Rowan Pike", 16) + "falsetrue falsetrue " +
-                                          "12345   " + "425" + "123451" + "0 0 7 3 23");
+    EXPECT_EQ(bytes.substr(1001, 65), " C" + TextField("Rowan Pike", 16) + "falsetrue falsetrue " + "12345   " + "425" +
+                                          "123451" + "0 0 7 3 23");
     EXPECT_EQ(bytes.substr(1066, 35), std::string(35, ' '));
     EXPECT_EQ(bytes.substr(1101, 12), "250 275 1300");
     EXPECT_EQ(bytes.substr(1113, 388), std::string(388, ' '));
@@ -70,7 +70,10 @@ TEST_F(OffCourtFileTest, TeamFieldsCarryTheSlotsTeam)
     Player(16).previousTeam = 9;
     lf->WriteContractRatings(msc);
     const std::string bytes = ReadWholeFile(msc);
-    struct Case { int slot; const char* team; };
+    struct Case {
+        int slot;
+        const char* team;
+    };
     const Case cases[] = {{1, "0 "}, {15, "0 "}, {16, "1 "}, {480, "31"}, {481, "-1"}, {580, "-1"}};
     for (const Case& c : cases) {
         EXPECT_EQ(bytes.substr(501 + 500 * c.slot + 55, 2), c.team) << "slot " << c.slot;
@@ -86,13 +89,16 @@ TEST_F(OffCourtFileTest, BlankRecordReadInFull)
         Player(k).previousTeam = 4;
     }
     lf->ReadContractRatings(msc, false);
-    struct Case { int slot; int previousTeam; };
+    struct Case {
+        int slot;
+        int previousTeam;
+    };
     for (const Case& c : {Case{5, 0}, Case{20, 0}, Case{21, -1}, Case{839, -1}}) {
         const CPlayer& p = Player(c.slot);
         SCOPED_TRACE(c.slot);
         EXPECT_EQ(p.position, "");
         EXPECT_EQ(p.fullName, "Rowan Pike");  // a blank name leaves the name
-        EXPECT_TRUE(p.randomizeYearsPro);      // blank flags read as set
+        EXPECT_TRUE(p.randomizeYearsPro);     // blank flags read as set
         EXPECT_TRUE(p.randomizeFactors);
         EXPECT_TRUE(p.randomizeContract);
         EXPECT_TRUE(p.randomizeProjections);

@@ -1,8 +1,8 @@
 #include "LeagueFileFixture.h"
 
 #include "model/DraftPicks.h"
-#include "platform/FileStream.h"
 #include "platform/Fields.h"
+#include "platform/FileStream.h"
 
 #include <gtest/gtest.h>
 

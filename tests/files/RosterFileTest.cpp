@@ -1,7 +1,7 @@
 #include "LeagueFileFixture.h"
 
-#include "platform/FileStream.h"
 #include "platform/Fields.h"
+#include "platform/FileStream.h"
 
 #include <gtest/gtest.h>
 
@@ -67,20 +67,38 @@ void ExpectSameLine(const CPlayer& a, const CPlayer& b, int entry)
     EXPECT_EQ(a.contractOwnerTeam, b.contractOwnerTeam);
     EXPECT_EQ(a.rosterExtra2, b.rosterExtra2);
     EXPECT_EQ(a.position, b.position);
-    const int stats[][2] = {
-        {a.games, b.games}, {a.minutes, b.minutes}, {a.fieldGoalsMade, b.fieldGoalsMade},
-        {a.fieldGoalsAttempted, b.fieldGoalsAttempted}, {a.freeThrowsMade, b.freeThrowsMade},
-        {a.freeThrowsAttempted, b.freeThrowsAttempted}, {a.threesMade, b.threesMade},
-        {a.threesAttempted, b.threesAttempted}, {a.offensiveRebounds, b.offensiveRebounds},
-        {a.rebounds, b.rebounds}, {a.assists, b.assists}, {a.steals, b.steals},
-        {a.turnovers, b.turnovers}, {a.blocks, b.blocks}, {a.fouls, b.fouls},
-        {a.outsideOffense, b.outsideOffense}, {a.outsideDefense, b.outsideDefense},
-        {a.drivingOffense, b.drivingOffense}, {a.drivingDefense, b.drivingDefense},
-        {a.postOffense, b.postOffense}, {a.postDefense, b.postDefense},
-        {a.transitionOffense, b.transitionOffense}, {a.transitionDefense, b.transitionDefense},
-        {a.clutch, b.clutch}, {a.consistency, b.consistency}, {a.depthPG, b.depthPG},
-        {a.depthSG, b.depthSG}, {a.depthSF, b.depthSF}, {a.depthPF, b.depthPF},
-        {a.depthC, b.depthC}, {a.active, b.active}, {a.rosterExtra3, b.rosterExtra3}};
+    const int stats[][2] = {{a.games, b.games},
+                            {a.minutes, b.minutes},
+                            {a.fieldGoalsMade, b.fieldGoalsMade},
+                            {a.fieldGoalsAttempted, b.fieldGoalsAttempted},
+                            {a.freeThrowsMade, b.freeThrowsMade},
+                            {a.freeThrowsAttempted, b.freeThrowsAttempted},
+                            {a.threesMade, b.threesMade},
+                            {a.threesAttempted, b.threesAttempted},
+                            {a.offensiveRebounds, b.offensiveRebounds},
+                            {a.rebounds, b.rebounds},
+                            {a.assists, b.assists},
+                            {a.steals, b.steals},
+                            {a.turnovers, b.turnovers},
+                            {a.blocks, b.blocks},
+                            {a.fouls, b.fouls},
+                            {a.outsideOffense, b.outsideOffense},
+                            {a.outsideDefense, b.outsideDefense},
+                            {a.drivingOffense, b.drivingOffense},
+                            {a.drivingDefense, b.drivingDefense},
+                            {a.postOffense, b.postOffense},
+                            {a.postDefense, b.postDefense},
+                            {a.transitionOffense, b.transitionOffense},
+                            {a.transitionDefense, b.transitionDefense},
+                            {a.clutch, b.clutch},
+                            {a.consistency, b.consistency},
+                            {a.depthPG, b.depthPG},
+                            {a.depthSG, b.depthSG},
+                            {a.depthSF, b.depthSF},
+                            {a.depthPF, b.depthPF},
+                            {a.depthC, b.depthC},
+                            {a.active, b.active},
+                            {a.rosterExtra3, b.rosterExtra3}};
     for (size_t i = 0; i < sizeof(stats) / sizeof(stats[0]); ++i)
         EXPECT_EQ(stats[i][0], stats[i][1]) << "field " << i;
 }
@@ -250,25 +268,28 @@ TEST(RosterFile, ReaderNormalisesBlankAndZeroFields)
         std::function<void(const CPlayer&)> check;
     };
     const std::vector<Case> cases = {
-        {"blank line", 0, "", [](const CPlayer& p) {
+        {"blank line", 0, "",
+         [](const CPlayer& p) {
              EXPECT_EQ(p.fullName, "");
              EXPECT_EQ(p.position, "PG");
              EXPECT_EQ(p.games, 1);
              EXPECT_EQ(p.minutes, 1);
-             const int ratings[] = {p.outsideOffense, p.outsideDefense, p.drivingOffense, p.drivingDefense,
-                                    p.postOffense, p.postDefense, p.transitionOffense, p.transitionDefense,
-                                    p.clutch, p.consistency};
+             const int ratings[] = {p.outsideOffense, p.outsideDefense, p.drivingOffense,    p.drivingDefense,
+                                    p.postOffense,    p.postDefense,    p.transitionOffense, p.transitionDefense,
+                                    p.clutch,         p.consistency};
              const int expected[] = {1, 1, 1, 1, 1, 1, 1, 1, 2, 2};
              for (int i = 0; i < 10; ++i)
                  EXPECT_EQ(ratings[i], expected[i]) << i;
              EXPECT_EQ(p.age, 0);
              EXPECT_EQ(p.active, 0);
          }},
-        {"zero games and minutes", 36, "0 0   ", [](const CPlayer& p) {
+        {"zero games and minutes", 36, "0 0   ",
+         [](const CPlayer& p) {
              EXPECT_EQ(p.games, 1);
              EXPECT_EQ(p.minutes, 1);
          }},
-        {"zero ratings", 87, "0000000000", [](const CPlayer& p) {
+        {"zero ratings", 87, "0000000000",
+         [](const CPlayer& p) {
              EXPECT_EQ(p.outsideOffense, 1);
              EXPECT_EQ(p.transitionDefense, 1);
              EXPECT_EQ(p.clutch, 2);

@@ -1,7 +1,7 @@
 #include "LeagueFileFixture.h"
 
-#include "platform/FileStream.h"
 #include "platform/Fields.h"
+#include "platform/FileStream.h"
 
 #include <gtest/gtest.h>
 
@@ -329,7 +329,7 @@ TEST(StatisticsFile, LeagueAveragesFileHoldsTwentyOneFields)
     EXPECT_DOUBLE_EQ(back.averages[kAvgFieldGoalsAttemptedPer48][0], 4.25);
     EXPECT_DOUBLE_EQ(back.averages[kAvgFoulsPer48][0], 19.25);
     EXPECT_DOUBLE_EQ(back.avgValuePerGame[0], 12.3);
-    EXPECT_DOUBLE_EQ(back.averages[kAvgStatValuePer48][0], -1);  // not in the file
+    EXPECT_DOUBLE_EQ(back.averages[kAvgStatValuePer48][0], -1);      // not in the file
     EXPECT_DOUBLE_EQ(back.averages[kAvgGamesPerPlayer][1], 100.25);  // other columns untouched
 }
 
@@ -340,12 +340,10 @@ TEST(StatisticsFile, WideAveragesNeverShiftTheNextField)
         double readBack;
     };
     const Case cases[] = {
-        {9999999.99, 9999999.99},     // the widest that keeps two decimals
-        {-999999.99, -999999.99},
-        {12345678.91, 12345678.9},    // one decimal fewer
-        {-1234567.89, -1234567.9},
-        {123456789.4, 123456789.0},   // no decimals
-        {1e15, 9999999999.0},         // the largest the field holds
+        {9999999.99, 9999999.99},                               // the widest that keeps two decimals
+        {-999999.99, -999999.99},  {12345678.91, 12345678.9},   // one decimal fewer
+        {-1234567.89, -1234567.9}, {123456789.4, 123456789.0},  // no decimals
+        {1e15, 9999999999.0},                                   // the largest the field holds
         {-1e15, -999999999.0},
     };
     for (const auto& c : cases) {

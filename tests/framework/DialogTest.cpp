@@ -142,8 +142,9 @@ TEST_F(DialogTest, HandlersRunByIdAndNotification)
     dlg.m_listOffense.UserClickItem(1);
     dlg.m_listOffense.UserDoubleClickItem(2);
     dlg.Item<SliderCtrl>(CSampleDlg::kSpeed).UserMove(120);
-    EXPECT_EQ(dlg.calls, (std::vector<std::string>{"home", "visitor", "swap 0", "box 1236", "focus players", "name Hawks",
-                                                    "column 2", "row 1", "row 2", "double 2", "speed 99"}));
+    EXPECT_EQ(dlg.calls,
+              (std::vector<std::string>{"home", "visitor", "swap 0", "box 1236", "focus players", "name Hawks",
+                                        "column 2", "row 1", "row 2", "double 2", "speed 99"}));
     EXPECT_EQ(dlg.m_listOffense.GetSelectionMark(), 2);
 
     // A disabled or hidden button does nothing when pressed.

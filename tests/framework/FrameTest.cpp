@@ -3,11 +3,11 @@
 
 #include "framework/Controls.h"
 
-#include <chrono>
-#include <thread>
 #include "framework/FrameWnd.h"
 #include "framework/Help.h"
 #include "platform/FileStream.h"
+#include <chrono>
+#include <thread>
 
 using namespace fw;
 
@@ -82,7 +82,8 @@ public:
     std::vector<std::string> log;
     int OnCreate() override
     {
-        m_play.Create("Play", kTabStop, Rect{ScreenWidth() / 2 - 40, 170, ScreenWidth() / 2 + 40, 190}, this, kPlayButton);
+        m_play.Create("Play", kTabStop, Rect{ScreenWidth() / 2 - 40, 170, ScreenWidth() / 2 + 40, 190}, this,
+                      kPlayButton);
         return 0;
     }
     void OnDraw(DC& dc) override
@@ -114,7 +115,8 @@ public:
     {
         if (!m_toolbar.Create(this) || !m_toolbar.LoadToolBar(128))
             return -1;
-        if (!m_status.Create(this) || !m_status.SetIndicators({ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}))
+        if (!m_status.Create(this) ||
+            !m_status.SetIndicators({ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}))
             return -1;
         m_toolbar.EnableDocking(DockAny);
         EnableDocking(DockAny);
@@ -131,7 +133,8 @@ public:
     bool InitInstance() override
     {
         AddDocTemplate(DocTemplate{128, [] { return std::make_unique<CTestDoc>(); },
-                                   [] { return std::make_unique<CTestFrame>(); }, [] { return std::make_unique<CTestView>(); }});
+                                   [] { return std::make_unique<CTestFrame>(); },
+                                   [] { return std::make_unique<CTestView>(); }});
         m_nCmdShow = SW_SHOWMAXIMIZED;
         if (!OnFileNew())
             return false;
@@ -157,7 +160,7 @@ void CheckCommandRouting(CTestApp& app)
     doc->log.clear();
 
     frame->ChooseMenuItem(kOpen);
-    frame->ChooseMenuItem(kCreateDraft);        // inside the nested popup
+    frame->ChooseMenuItem(kCreateDraft);                   // inside the nested popup
     EXPECT_TRUE(frame->PressAccelerator(KeyF4, ModNone));  // a key without a menu item
     EXPECT_TRUE(frame->PressAccelerator(KeyF6, ModCtrl));
     EXPECT_FALSE(frame->PressAccelerator(KeyF8, ModNone));

@@ -7,12 +7,16 @@ using namespace fw;
 
 namespace {
 
-const DialogTemplate kStatsPage{282, "Season Stats", {426, 105}, {"Arial", 8}, kChildPage,
+const DialogTemplate kStatsPage{282,
+                                "Season Stats",
+                                {426, 105},
+                                {"Arial", 8},
+                                kChildPage,
                                 {{ListView, 1304, 0, 7, 426, 75, "", kOwnerDraw | kBorder},
                                  {EditBox, 1631, 98, 87, 40, 14, "", kAutoHScroll | kHidden},
                                  {PushButton, 1393, 0, 87, 96, 14, "Click to Save Injury as -->", kHidden}}};
-const DialogTemplate kContractPage{283, "Contract Information", {300, 90}, {"Arial", 8}, kChildPage,
-                                   {{StaticText, 1500, 10, 10, 100, 8, "Contract"}}};
+const DialogTemplate kContractPage{
+    283, "Contract Information", {300, 90}, {"Arial", 8}, kChildPage, {{StaticText, 1500, 10, 10, 100, 8, "Contract"}}};
 
 class CountingPage : public PropertyPage {
 public:

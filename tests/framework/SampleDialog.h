@@ -9,9 +9,22 @@
 class CSampleDlg : public fw::Dialog {
 public:
     enum Control : int {
-        kVisitor = 1168, kHome = 1169, kTeamName = 1178, kPlayerList = 108, kDefenderList = 1297,
-        kOffense = 1308, kDefense = 1307, kBox1 = 1232, kBox5 = 1236, kYear = 1388, kRate = 1389,
-        kCareer = 1384, kInjNone = 1310, kInjStat = 1311, kInjRandom = 1312, kSpeed = 1400,
+        kVisitor = 1168,
+        kHome = 1169,
+        kTeamName = 1178,
+        kPlayerList = 108,
+        kDefenderList = 1297,
+        kOffense = 1308,
+        kDefense = 1307,
+        kBox1 = 1232,
+        kBox5 = 1236,
+        kYear = 1388,
+        kRate = 1389,
+        kCareer = 1384,
+        kInjNone = 1310,
+        kInjStat = 1311,
+        kInjRandom = 1312,
+        kSpeed = 1400,
     };
     CSampleDlg();
 

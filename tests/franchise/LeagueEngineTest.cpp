@@ -1,5 +1,5 @@
-#include "files/LeagueFile.h"
 #include "model/LeagueEngine.h"
+#include "files/LeagueFile.h"
 #include "model/Random.h"
 #include "support/TempDir.h"
 
@@ -220,14 +220,14 @@ TEST(CityDecisions, AMoveThatTheClubInsistsOn)
     teams[5].politicalSupport = teams[5].economy = teams[5].fanSupport = 7;  // a free city: ratio 21 / 12
     engine->league.franchises[0].cityCost = 100;
 
-    Draws draws({1639,   // slot 5
-                 kTop,   // g = 1.75: the club looks there
-                 0, 0,   // the test passes (score 8375), project years 4
-                 0,      // it insists
-                 kTop,   // the city would say no
-                 kTop,   // the second test fails: score and years stay
+    Draws draws({1639,                               // slot 5
+                 kTop,                               // g = 1.75: the club looks there
+                 0, 0,                               // the test passes (score 8375), project years 4
+                 0,                                  // it insists
+                 kTop,                               // the city would say no
+                 kTop,                               // the second test fails: score and years stay
                  kHalf, kHalf, kHalf, kHalf, kHalf,  // capacity (then redrawn), suites, club seats, parking
-                 0},     // cost spread
+                 0},                                 // cost spread
                 kTop);
     engine->DecideCityProposals();
     EXPECT_EQ(draws.Used(), 13u);
@@ -260,13 +260,13 @@ TEST(CityDecisions, ADroppedProposalAndClubsThatMayNotPropose)
     teams[1].proposalSite = 1;                   // even with a site it gets no answer
     const CTeam arenaBefore = teams[1];
 
-    Draws draws({0,        // club 0 draws its own slot
-                 kHalf,    // g
-                 kTop,     // the test fails
-                 1,        // club 1: slot 0 holds another club: skipped
-                 1,        // club 2: slot 0 again: skipped
-                 kTop,     // club 0: no insisting
-                 kTop},    // the city says no
+    Draws draws({0,      // club 0 draws its own slot
+                 kHalf,  // g
+                 kTop,   // the test fails
+                 1,      // club 1: slot 0 holds another club: skipped
+                 1,      // club 2: slot 0 again: skipped
+                 kTop,   // club 0: no insisting
+                 kTop},  // the city says no
                 kTop);
     engine->DecideCityProposals();
     EXPECT_EQ(draws.Used(), 7u);

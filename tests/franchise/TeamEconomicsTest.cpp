@@ -84,8 +84,8 @@ TEST(TeamEconomics, NewFranchiseFiguresOnSteadyDraws)
     EXPECT_EQ(draws.Draws(), 6);
 
     t->RandomizeCityRatings();
-    for (int r : {t->fanSupport, t->economy, t->politicalSupport, t->interest, t->population, t->costOfLiving,
-                  t->competition})
+    for (int r :
+         {t->fanSupport, t->economy, t->politicalSupport, t->interest, t->population, t->costOfLiving, t->competition})
         EXPECT_EQ(r, 4);
 
     t->InitFinances();
@@ -145,8 +145,8 @@ TEST(TeamEconomics, GeneratedFranchisesStayInTheirRangesAndRepeatWithTheSeed)
         EXPECT_GE(t.parkingPrice, 5);
         EXPECT_LE(t.parkingPrice, 9);
         EXPECT_LE(t.incomeBaseC, t.incomeBaseB / 2);
-        for (int r : {t.fanSupport, t.economy, t.politicalSupport, t.interest, t.population, t.costOfLiving,
-                      t.competition}) {
+        for (int r :
+             {t.fanSupport, t.economy, t.politicalSupport, t.interest, t.population, t.costOfLiving, t.competition}) {
             EXPECT_GE(r, 1);
             EXPECT_LE(r, 7);
         }
@@ -343,7 +343,12 @@ TEST(TeamEconomics, RevenueFiguresNeverWrapAround)
 
 TEST(TeamEconomics, SeasonEndTeamValueAndOwnerCap)
 {
-    struct Case { int value; int revenue; int expenses; int after; };
+    struct Case {
+        int value;
+        int revenue;
+        int expenses;
+        int after;
+    };
     const Case cases[] = {
         {1750, 100000000, 160000000, 1150},  // a loss of 60 million: -600
         {1750, 100099999, 100000000, 1750},  // below 100,000 of profit counts nothing
@@ -400,8 +405,8 @@ TEST(TeamEconomics, CityRatingsDriftWithinTheirRange)
             t->seasonTotals[CTeam::kTotSeasonRevenue] = revenue;
             SteadyRandom draws(0);
             t->DriftCityRatings(100);
-            for (int r : {t->fanSupport, t->economy, t->politicalSupport, t->interest, t->population,
-                          t->costOfLiving, t->competition}) {
+            for (int r : {t->fanSupport, t->economy, t->politicalSupport, t->interest, t->population, t->costOfLiving,
+                          t->competition}) {
                 EXPECT_GE(r, 1);
                 EXPECT_LE(r, 7);
             }
@@ -497,12 +502,17 @@ TEST(TeamEconomics, ComputerRepricingAndItsFloors)
 
 TEST(TeamEconomics, ArenaDepreciationAndProposals)
 {
-    struct Case { int teamValue; int arena; int raw; int after; };
+    struct Case {
+        int teamValue;
+        int arena;
+        int raw;
+        int after;
+    };
     const Case cases[] = {
         {1750, 200, kHalf, 191},  // 5% off, then + RandomInt(2) - 1 = +1
         {1750, 200, 0, 190},
         {1750, 5, 0, 10},
-        {0, 300, kHalf, 10},     // no team value: down to the floor, no division by zero
+        {0, 300, kHalf, 10},  // no team value: down to the floor, no division by zero
     };
     for (const Case& c : cases) {
         auto t = std::make_unique<CTeam>();

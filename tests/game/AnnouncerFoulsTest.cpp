@@ -3,23 +3,28 @@
 // Free throws draw S1 then S2; these tests script both draws.
 TEST_F(AnnouncerTest, FreeThrowMainSentence)
 {
-    struct Case { bool made; int raw1; const char* ordinal; const char* expected; };
+    struct Case {
+        bool made;
+        int raw1;
+        const char* ordinal;
+        const char* expected;
+    };
     const Case cases[] = {
         {true, 0, "1st", "1st free throw by Smith is good.\n"},
-        {true, 1638, "2nd", "2nd free throw by Smith is good.\n"},               // 0.04998
-        {true, 1639, "2nd", "Smith's 2nd free throw goes through cleanly.\n"},   // 0.05002
-        {true, 8192, "1st", "The free throw by Smith rolls around and in.\n"},   // 0.25
-        {true, 12288, "3rd", "Smith's 3rd free throw is up and in.\n"},          // 0.375
-        {true, 16384, "1st", "1st free throw for Smith is on target.\n"},        // 0.5
-        {true, 24576, "2nd", "Smith's 2nd free throw is just in.\n"},            // 0.75
-        {true, 31129, "1st", "Smith hits the 1st free throw.\n"},                // 0.94998
+        {true, 1638, "2nd", "2nd free throw by Smith is good.\n"},              // 0.04998
+        {true, 1639, "2nd", "Smith's 2nd free throw goes through cleanly.\n"},  // 0.05002
+        {true, 8192, "1st", "The free throw by Smith rolls around and in.\n"},  // 0.25
+        {true, 12288, "3rd", "Smith's 3rd free throw is up and in.\n"},         // 0.375
+        {true, 16384, "1st", "1st free throw for Smith is on target.\n"},       // 0.5
+        {true, 24576, "2nd", "Smith's 2nd free throw is just in.\n"},           // 0.75
+        {true, 31129, "1st", "Smith hits the 1st free throw.\n"},               // 0.94998
         {true, 31130, "1st", "The 1st free throw attempt by Smith\ngoes off the glass and in!.\n"},
-        {true, 31458, "1st", "1st free throw attempt by Smith is good.\n"},      // 0.96002
+        {true, 31458, "1st", "1st free throw attempt by Smith is good.\n"},  // 0.96002
         {false, 0, "1st", "1st free throw by Smith misses.\n"},
         {false, 8192, "2nd", "The 2nd free throw by Smith rolls off the rim.\n"},
-        {false, 13107, "1st", "Smith's 1st free throw is ... just out.\n"},               // 0.39999
+        {false, 13107, "1st", "Smith's 1st free throw is ... just out.\n"},                // 0.39999
         {false, 13108, "1st", "Bad break as Smith just does miss the 1st free throw.\n"},  // 0.40002
-        {false, 14091, "1st", "Smith's 1st free throw almost bent the rim.\n"},  // 0.43002
+        {false, 14091, "1st", "Smith's 1st free throw almost bent the rim.\n"},            // 0.43002
         {false, 16384, "2nd", "2nd free throw by Smith is a little bit off.\n"},
         {false, 26214, "2nd", "Smith's 2nd attempt from the line is in and out.\n"},  // 0.79999
         {false, 26215, "2nd", "Hard bounce as Smith misses the free throw.\n"},       // 0.80002
@@ -51,8 +56,7 @@ TEST_F(AnnouncerTest, FreeThrowRemark)
     const Case cases[] = {
         // Season percentage, made free throws only, with at least 2 games.
         {true, 0, "1st", 800, 10, 80, 100, "Smith is a 80.0 percent shooter from the line.\n"},
-        {true, 1638, "2nd", 800, 10, 65, 100,
-         "Smith not a good free throw shooter at just 65.0 percent.\n"},
+        {true, 1638, "2nd", 800, 10, 65, 100, "Smith not a good free throw shooter at just 65.0 percent.\n"},
         {true, 0, "1st", 800, 10, 0, 10, ""},
         {true, 0, "1st", 800, 10, 0, 0, ""},
         {true, 0, "1st", 800, 1, 8, 10, ""},
@@ -120,8 +124,7 @@ TEST_F(AnnouncerTest, FoulDrawnAndTheFoulersCount)
     };
     for (const Case& c : cases) {
         Selectors(0.0, 0.0, c.s3);
-        EXPECT_EQ(an->DescribeFoulDrawn("Jones", c.count, c.noDrawnLine, c.onTheShot, c.countOnly),
-                  c.expected)
+        EXPECT_EQ(an->DescribeFoulDrawn("Jones", c.count, c.noDrawnLine, c.onTheShot, c.countOnly), c.expected)
             << c.count << " S3 " << c.s3;
     }
 }

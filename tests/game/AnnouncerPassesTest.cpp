@@ -4,7 +4,11 @@
 
 TEST_F(AnnouncerTest, FastBreak)
 {
-    struct Case { double s1; int teammateSlot; const char* expected; };
+    struct Case {
+        double s1;
+        int teammateSlot;
+        const char* expected;
+    };
     const Case cases[] = {
         {0.1999, 4, "Hawks out on the run.\n"},
         {0.2, 4, "Its Smith and Jones on the fastbreak.\n"},
@@ -21,7 +25,10 @@ TEST_F(AnnouncerTest, FastBreak)
 
 TEST_F(AnnouncerTest, PassAndTheBehindTheBackBand)
 {
-    struct Case { double s1, assists; const char* expected; };
+    struct Case {
+        double s1, assists;
+        const char* expected;
+    };
     const Case cases[] = {
         {0.0, 0, "Pass from Smith to Jones.\n"},
         {0.6, 0, "Smith with a crosscourt pass to Jones.\n"},
@@ -90,8 +97,7 @@ TEST_F(AnnouncerTest, StealRedrawsAndWords)
         {12288, 0.9, 0, 0, 0, 0, 0, "Smith with a clean steal away from Brown.\n"},  // 0.375
         {21300, 0.9, 0, 0, 0, 0, 0, "Brown in trouble and it's stolen away by Smith.\n"},
         {22938, 0.9, 0, 0, 0, 0, 0, "Smith steals the ball from Brown.\n"},  // 0.70001
-        {0, 0.0, 0.25, 3.5, 0, 0, 0,
-         "Smith steals the ball from Brown.\nSmith is one dangerous theif.\n"},
+        {0, 0.0, 0.25, 3.5, 0, 0, 0, "Smith steals the ball from Brown.\nSmith is one dangerous theif.\n"},
         {0, 0.0, 31129 / 32768.0, 3.5, 0, 0, 0,
          "Smith steals the ball from Brown.\nSmith again raising havoc with the ability to get steals.\n"},
         {0, 0.0, 31130 / 32768.0, 3.5, 0, 0, 0,
@@ -104,8 +110,7 @@ TEST_F(AnnouncerTest, StealRedrawsAndWords)
         {0, 0.2, 0.75, 0, 2, 0, 0, "Smith steals the ball from Brown.\nSmith has 2 steals.\n"},
         {0, 0.2, 0.75, 0, 1, 0, 0, "Smith steals the ball from Brown.\n"},
         {0, 0.31, 0, 0, 0, 0, 0, "Smith steals the ball from Brown.\nExcellent defensive play by Smith.\n"},
-        {0, 0.41, 0.5, 0, 0, 5, 5,
-         "Smith steals the ball from Brown.\nSmith averages 1.0 swipes per contest.\n"},
+        {0, 0.41, 0.5, 0, 0, 5, 5, "Smith steals the ball from Brown.\nSmith averages 1.0 swipes per contest.\n"},
         {0, 0.41, 0.75, 0, 0, 5, 6,
          "Smith steals the ball from Brown.\nSmith came into the contest averaging 1.2 steals.\n"},
         {0, 0.41, 0.75, 0, 0, 5, 4, "Smith steals the ball from Brown.\n"},
@@ -132,26 +137,23 @@ TEST_F(AnnouncerTest, BlockRedrawsAndWords)
         const char* expected;
     };
     const Case cases[] = {
-        {3276, 0.5, 0, 0, 0, 0, 0, "Brown's shot is blocked by Smith.\n"},    // 0.09998
-        {3277, 0.5, 0, 0, 0, 0, 0, "Brown's shot is deflected by Smith.\n"},  // 0.10001
+        {3276, 0.5, 0, 0, 0, 0, 0, "Brown's shot is blocked by Smith.\n"},          // 0.09998
+        {3277, 0.5, 0, 0, 0, 0, 0, "Brown's shot is deflected by Smith.\n"},        // 0.10001
         {16384, 0.5, 0, 0, 0, 0, 0, "Smith with a piece of the shot by Brown.\n"},  // 0.5
         {16385, 0.5, 0, 0, 0, 0, 0, "Brown has the shot blocked by Smith.\n"},
-        {26214, 0.5, 0, 0, 0, 0, 0, "Smith blocks Brown's shot.\n"},          // 0.79999
-        {29491, 0.5, 0, 0, 0, 0, 0, "Brown rejected by Smith.\n"},            // 0.89999
+        {26214, 0.5, 0, 0, 0, 0, 0, "Smith blocks Brown's shot.\n"},  // 0.79999
+        {29491, 0.5, 0, 0, 0, 0, 0, "Brown rejected by Smith.\n"},    // 0.89999
         {29492, 0.5, 0, 0, 0, 0, 0, "Brown's shot is blocked by Smith.\n"},
         // Remarks (S1 0: "%s's shot is blocked by %s.").
-        {0, 0.0, 0.25, 3.5, 0, 0, 0,
-         "Brown's shot is blocked by Smith.\nSmith is a dangerous shot blocker.\n"},
+        {0, 0.0, 0.25, 3.5, 0, 0, 0, "Brown's shot is blocked by Smith.\nSmith is a dangerous shot blocker.\n"},
         {0, 0.0, 0.25, 3, 0, 0, 0, "Brown's shot is blocked by Smith.\n"},
         {0, 0.0, 8193 / 32768.0, 3.5, 0, 0, 0, "Brown's shot is blocked by Smith.\n"},
         {0, 0.0, 8193 / 32768.0, 4.5, 0, 0, 0,
          "Brown's shot is blocked by Smith.\nSmith is one of the top shot blockers in the game.\n"},
         {0, 0.0, 0.75, 4.5, 0, 0, 0,
          "Brown's shot is blocked by Smith.\nShooters must proceed with caution\nas long as Smith is in the paint.\n"},
-        {0, 0.0, 0.96, 4.5, 0, 0, 0,
-         "Brown's shot is blocked by Smith.\nShot blockers like Smith are a rare bunch.\n"},
-        {0, 0.1, 0, 2, 4, 0, 0,
-         "Brown's shot is blocked by Smith.\nSmith is making a difference with rejections.\n"},
+        {0, 0.0, 0.96, 4.5, 0, 0, 0, "Brown's shot is blocked by Smith.\nShot blockers like Smith are a rare bunch.\n"},
+        {0, 0.1, 0, 2, 4, 0, 0, "Brown's shot is blocked by Smith.\nSmith is making a difference with rejections.\n"},
         {0, 0.1, 0, 2.5, 4, 0, 0, "Brown's shot is blocked by Smith.\n"},
         {0, 0.2, 0.75, 0, 2, 0, 0, "Brown's shot is blocked by Smith.\nSmith with 2 rejections.\n"},
         {0, 0.2, 0.76, 0, 2, 0, 0, "Brown's shot is blocked by Smith.\nSmith has 2 rejections.\n"},
@@ -159,10 +161,8 @@ TEST_F(AnnouncerTest, BlockRedrawsAndWords)
         {0, 0.41, 0, 0, 0, 0, 0, "Brown's shot is blocked by Smith.\nNearly a goaltending call.\n"},
         {0, 0.424988, 0, 0, 0, 0, 0, "Brown's shot is blocked by Smith.\nNearly a goaltending call.\n"},
         {0, 13927 / 32768.0, 0, 0, 0, 0, 0, "Brown's shot is blocked by Smith.\n"},
-        {0, 0.6, 0.5, 0, 0, 10, 10,
-         "Brown's shot is blocked by Smith.\nSmith averages 1.0 rejections a game.\n"},
-        {0, 0.6, 0.51, 0, 0, 10, 25,
-         "Brown's shot is blocked by Smith.\nSmith is averaging 2.5 blocks per game.\n"},
+        {0, 0.6, 0.5, 0, 0, 10, 10, "Brown's shot is blocked by Smith.\nSmith averages 1.0 rejections a game.\n"},
+        {0, 0.6, 0.51, 0, 0, 10, 25, "Brown's shot is blocked by Smith.\nSmith is averaging 2.5 blocks per game.\n"},
         {0, 0.63, 0.51, 0, 0, 10, 25, "Brown's shot is blocked by Smith.\n"},
     };
     for (const Case& c : cases) {
@@ -179,7 +179,10 @@ TEST_F(AnnouncerTest, BlockRedrawsAndWords)
 
 TEST_F(AnnouncerTest, BlockedThreeReadsTheLastS3)
 {
-    struct Case { double s3; const char* expected; };
+    struct Case {
+        double s3;
+        const char* expected;
+    };
     const Case cases[] = {
         {0.25, "Brown's three is blocked by Smith.\n"},
         {0.5, "Brown's three is swatted away by Smith.\n"},
@@ -196,7 +199,11 @@ TEST_F(AnnouncerTest, BlockedThreeReadsTheLastS3)
 // follow a non-drawing method are worded from the same selectors.
 TEST(AnnouncerDraws, EachMethodDrawsItsShare)
 {
-    struct Case { const char* name; int draws; std::function<void(CAnnouncer&)> describe; };
+    struct Case {
+        const char* name;
+        int draws;
+        std::function<void(CAnnouncer&)> describe;
+    };
     CAnnouncer::PlayerFacts f;
     f.lastName = "Smith";
     f.slot = 3;

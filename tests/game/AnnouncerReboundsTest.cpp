@@ -2,7 +2,11 @@
 
 TEST_F(AnnouncerTest, OffensiveFoulOrTurnover)
 {
-    struct Case { bool offensiveFoul; double s1, s3; const char* expected; };
+    struct Case {
+        bool offensiveFoul;
+        double s1, s3;
+        const char* expected;
+    };
     // S2 0.9: no remark.
     const Case cases[] = {
         {true, 0.5, 0.25, "Offensive foul by Smith.\n"},
@@ -10,8 +14,7 @@ TEST_F(AnnouncerTest, OffensiveFoulOrTurnover)
         {true, 0.5, 0.75, "Offensive foul charged to Smith.\n"},
         {true, 0.0, 0.75001, "The pass by Smith is off the mark\nand goes out of bounds.\n"},
         {false, 0.0, 0.1, "The pass by Smith is off the mark\nand goes out of bounds.\n"},
-        {false, 0.15, 0.1,
-         "The ball appeared to go off of a defender\nbut the turnover is charged on Smith.\n"},
+        {false, 0.15, 0.1, "The ball appeared to go off of a defender\nbut the turnover is charged on Smith.\n"},
         {false, 0.55, 0.1, "Three second violation charged to Smith.\n"},
         {false, 0.8, 0.1, "Smith threw that one to one of the vendors.\n"},
         {false, 0.97, 0.1, "Smith throws the ball to a teammate (who is not playing :)\n"},
@@ -29,7 +32,11 @@ TEST_F(AnnouncerTest, OffensiveFoulOrTurnover)
 
 TEST_F(AnnouncerTest, TurnoverRemark)
 {
-    struct Case { double s2, assists, rate; int count; const char* remark; };
+    struct Case {
+        double s2, assists, rate;
+        int count;
+        const char* remark;
+    };
     const Case cases[] = {
         {0.29, 0, 0, 9, ""},
         {0.3, 1, 2, 1, "Smith is not much of a ballhandler.\n"},
@@ -63,7 +70,10 @@ TEST_F(AnnouncerTest, TurnoverRemark)
 
 TEST_F(AnnouncerTest, InjuryByGamesOut)
 {
-    struct Case { int gamesOut; const char* expected; };
+    struct Case {
+        int gamesOut;
+        const char* expected;
+    };
     const Case cases[] = {
         {1, "Smith is injured.\n"},
         {0, "Smith suffers an injury.\n"},
@@ -100,8 +110,7 @@ TEST_F(AnnouncerTest, OffensiveReboundRedrawsAndWords)
         {true, true, false, 0.5, 0.9, 0, 0, 0, "Jones recovers the loose ball.\n"},
         {false, true, true, 0.5, 0.0, 5, 0, 0, "Jones recovers the loose ball.\n"},
         {false, false, true, 0.41, 0.0, 5, 5, 5, "Jones gets the ball off the Hawks backboard.\n"},
-        {false, false, true, 0.95, 0.9, 0, 0, 0,
-         "Jones some how manages to get the ball off the Hawks glass.\n"},
+        {false, false, true, 0.95, 0.9, 0, 0, 0, "Jones some how manages to get the ball off the Hawks glass.\n"},
         {false, false, false, 0.45, 0.9, 0, 0, 0, "Jones working the Hawks offensive glass.\n"},
         {false, false, false, 0.48, 0.9, 0, 0, 0, "Jones comes down with the offensive board.\n"},
         {false, false, false, 0.95, 0.9, 0, 0, 0,
@@ -115,8 +124,7 @@ TEST_F(AnnouncerTest, OffensiveReboundRedrawsAndWords)
         {false, false, false, 0.0, 0.16, 1.5, 3, 0,
          "Offensive Board by Jones.\nJones has been sensational on the offensive board.\n"},
         {false, false, false, 0.0, 0.16, 2, 3, 0, "Offensive Board by Jones.\n"},
-        {false, false, false, 0.0, 0.26, 0, 1, 0,
-         "Offensive Board by Jones.\nJones with 2 offensive rebounds.\n"},
+        {false, false, false, 0.0, 0.26, 0, 1, 0, "Offensive Board by Jones.\nJones with 2 offensive rebounds.\n"},
         {false, false, false, 0.0, 0.26, 0, 0, 5, "Offensive Board by Jones.\n"},
         {false, false, false, 0.0, 0.31, 0, 0, 1, "Offensive Board by Jones.\nJones with 2 rebounds.\n"},
         {false, false, false, 0.0, 0.31, 0, 0, 0, "Offensive Board by Jones.\n"},
@@ -129,8 +137,7 @@ TEST_F(AnnouncerTest, OffensiveReboundRedrawsAndWords)
         facts.defensiveRebounds = c.defensive;
         ScriptedRandom script;
         script.Raw(RawFor(c.s1)).Raw(RawFor(c.s2)).Raw(RawFor(0.7));
-        EXPECT_EQ(an->DescribeOffensiveRebound("Jones", facts, c.ownMiss, c.looseBall, c.brief),
-                  c.expected)
+        EXPECT_EQ(an->DescribeOffensiveRebound("Jones", facts, c.ownMiss, c.looseBall, c.brief), c.expected)
             << c.s1 << " " << c.s2;
         EXPECT_EQ(script.Used(), 3u);
         EXPECT_EQ(an->m_dSel1, RawFor(c.s1) / 32768.0);
@@ -151,21 +158,17 @@ TEST_F(AnnouncerTest, DefensiveReboundRedrawsAndWords)
     const Case cases[] = {
         {0.5, 0.9, 0, 0, 0, 0, 0, 0, 0, "Jones gets the rebound for the Hawks defense.\n"},
         {32604 / 32768.0, 0.9, 0, 0, 0, 0, 0, 0, 0, "Jones grabs the errant shot.\n"},
-        {32605 / 32768.0, 0.9, 0, 0, 0, 0, 0, 0, 0,
-         "Rebound falls into Jones's lap while on the floor!\n"},
+        {32605 / 32768.0, 0.9, 0, 0, 0, 0, 0, 0, 0, "Rebound falls into Jones's lap while on the floor!\n"},
         {0.0, 0.0, 0, 8.5, 0, 0, 0, 0, 0, "Rebounded by Jones.\nJones is tough on the defensive glass.\n"},
         {0.0, 0.0, 0, 8, 0, 0, 0, 0, 0, "Rebounded by Jones.\n"},
-        {0.0, 0.1, 0, 3, 7, 0, 0, 0, 0,
-         "Rebounded by Jones.\nJones has been terrific on the defensive board.\n"},
+        {0.0, 0.1, 0, 3, 7, 0, 0, 0, 0, "Rebounded by Jones.\nJones has been terrific on the defensive board.\n"},
         {0.0, 0.1, 0, 3, 6, 0, 0, 0, 0, "Rebounded by Jones.\n"},
         {0.0, 0.2, 0, 0, 1, 0, 0, 0, 0, "Rebounded by Jones.\nJones with 2 rebounds.\n"},
         {0.0, 0.23, 0, 0, 0, 2, 0, 0, 0, "Rebounded by Jones.\nJones now has 3 rebounds.\n"},
         {0.0, 0.26, 0, 0, 1, 1, 0, 0, 0, "Rebounded by Jones.\n3 rebounds for Jones.\n"},
         {0.0, 0.26, 0, 0, 0, 0, 0, 0, 0, "Rebounded by Jones.\n"},
-        {0.0, 0.5, 0.5, 0, 0, 0, 10, 8, 2,
-         "Rebounded by Jones.\nJones comes in averaging 1.0 rebounds per game.\n"},
-        {0.0, 0.5, 0.75, 0, 0, 0, 10, 8, 2,
-         "Rebounded by Jones.\nJones averages 1.0 rebounds a contest.\n"},
+        {0.0, 0.5, 0.5, 0, 0, 0, 10, 8, 2, "Rebounded by Jones.\nJones comes in averaging 1.0 rebounds per game.\n"},
+        {0.0, 0.5, 0.75, 0, 0, 0, 10, 8, 2, "Rebounded by Jones.\nJones averages 1.0 rebounds a contest.\n"},
         {0.0, 0.5, 0.75, 0, 0, 0, 10, 7, 2, "Rebounded by Jones.\n"},
         {0.0, 0.5, 0.75, 0, 0, 0, 1, 8, 2, "Rebounded by Jones.\n"},
         {0.0, 0.531, 0.75, 0, 0, 0, 10, 80, 2, "Rebounded by Jones.\n"},
@@ -187,7 +190,10 @@ TEST_F(AnnouncerTest, DefensiveReboundRedrawsAndWords)
 
 TEST_F(AnnouncerTest, ReboundOutOfBoundsByS3)
 {
-    struct Case { double s3; const char* expected; };
+    struct Case {
+        double s3;
+        const char* expected;
+    };
     const Case cases[] = {
         {0.2499, "Rebound batted out of bounds.\nHawks ball.\n"},
         {0.25, "Rebound deflected out of bounds.\nHawks with the ball.\n"},

@@ -23,10 +23,8 @@ TEST_F(AnnouncerTest, FieldGoalMainSentence)
         // Above 0.8: the put-back dunk factor (5 + 3 - 0) * 0.1 = 0.8 against S1.
         {0, true, true, false, 0.5, 0.05, 0.81, 5, 5, 0, 3, "Smith with the tip in slam!\n"},
         {0, true, true, false, 0.5, 0.4, 0.81, 5, 5, 0, 3, "Smith with the follow up jam!\n"},
-        {0, true, true, false, 0.5, 0.8, 0.81, 5, 5, 0, 3,
-         "Smith throws it down from high over the top!\n"},
-        {0, true, true, false, 0.8, 0.45, 0.81, 5, 5, 0, 3,
-         "Pump fake...putback goes through for Smith.\n"},
+        {0, true, true, false, 0.5, 0.8, 0.81, 5, 5, 0, 3, "Smith throws it down from high over the top!\n"},
+        {0, true, true, false, 0.8, 0.45, 0.81, 5, 5, 0, 3, "Pump fake...putback goes through for Smith.\n"},
         {0, false, true, true, 0.5, 0.45, 0.1, 5, 5, 0, 0, "Put back up and no good.\n"},
         {0, false, true, false, 0.5, 0.45, 0.4, 5, 5, 0, 0, "The tip in is no good.\n"},
         {0, false, true, false, 0.5, 0.45, 0.40001, 5, 5, 0, 0, "The tip is off the mark.\n"},
@@ -34,23 +32,18 @@ TEST_F(AnnouncerTest, FieldGoalMainSentence)
         {0, false, true, false, 0.5, 0.45, 0.80001, 5, 5, 0, 0, "Put back is no good.\n"},
         // Made outside shots.
         {1, true, false, false, 0.0, 0.45, 0, 5, 5, 0, 0, "The jump shot by Smith is good.\n"},
-        {1, true, false, false, 0.05, 0.45, 0, 5, 5, 0, 0,
-         "Smith's outside shot hits nothing but net.\n"},
-        {1, true, false, false, 0.2499, 0.45, 0, 5, 5, 0, 0,
-         "Great off balance jump shot by Smith!\n"},
-        {1, true, false, false, 0.94, 0.45, 0, 5, 5, 0, 0,
-         "Smith's jumper had no business going in but it did.\n"},
+        {1, true, false, false, 0.05, 0.45, 0, 5, 5, 0, 0, "Smith's outside shot hits nothing but net.\n"},
+        {1, true, false, false, 0.2499, 0.45, 0, 5, 5, 0, 0, "Great off balance jump shot by Smith!\n"},
+        {1, true, false, false, 0.94, 0.45, 0, 5, 5, 0, 0, "Smith's jumper had no business going in but it did.\n"},
         {1, true, false, false, 0.95, 0.45, 0, 5, 5, 0, 0, "The outside shot by Smith is good.\n"},
         // Made drives: the rating picks in [0.55, 0.6), the dunk factor in [0.8, 0.9).
         {2, true, false, false, 0.15, 0.45, 0, 5, 5, 0, 0, "What a great reverse layup by Smith!\n"},
         {2, true, false, false, 0.55, 0.45, 0, 3, 5, 0, 0, "Rare move to the basket by Smith!\n"},
         {2, true, false, false, 0.55, 0.45, 0, 4, 5, 0, 0, "Real nice move to the basket by Smith.\n"},
-        {2, true, false, false, 0.5999, 0.45, 0, 7, 5, 0, 0,
-         "Outstanding move to the basket by Smith!\n"},
+        {2, true, false, false, 0.5999, 0.45, 0, 7, 5, 0, 0, "Outstanding move to the basket by Smith!\n"},
         {2, true, false, false, 0.55, 0.45, 0, 10, 5, 0, 0, ""},
         {2, true, false, false, 0.8, 0.4, 0, 9, 5, 0, 0, "Smith with the slam!\n"},
-        {2, true, false, false, 0.8, 0.40001, 0, 9, 5, 0, 0,
-         "Smith throws it down with 2 hands from the baseline!\n"},
+        {2, true, false, false, 0.8, 0.40001, 0, 9, 5, 0, 0, "Smith throws it down with 2 hands from the baseline!\n"},
         {2, true, false, false, 0.8, 0.80001, 0, 9, 5, 0, 0, "Incoming flight: Smith JAM!\n"},
         // (4 - 0) * 0.2 equals S1 = 0.8: not above it.
         {2, true, false, false, 0.8, 0.45, 0, 4, 5, 0, 0, "Smith with the layup.\n"},
@@ -66,33 +59,25 @@ TEST_F(AnnouncerTest, FieldGoalMainSentence)
         {3, true, false, false, 0.5, 0.45, 0, 5, 3, 1, 0, "Good inside move by Smith.\n"},
         {3, true, false, false, 0.5, 0.45, 0, 5, 5, 3, 0, "Strong inside move by Smith.\n"},
         {3, true, false, false, 0.5, 0.45, 0, 5, 7, 5, 0, "Outstanding post move by Smith.\n"},
-        {3, true, false, false, 0.85, 0.45, 0, 5, 5, 0, 0,
-         "Good aggresive move earns Smith the hoop.\n"},
-        {3, true, false, false, 0.98, 0.45, 0, 5, 5, 0, 0,
-         "The strong inside move by Smith leads to a basket.\n"},
+        {3, true, false, false, 0.85, 0.45, 0, 5, 5, 0, 0, "Good aggresive move earns Smith the hoop.\n"},
+        {3, true, false, false, 0.98, 0.45, 0, 5, 5, 0, 0, "The strong inside move by Smith leads to a basket.\n"},
         // Misses by kind.
         {1, false, false, false, 0.15, 0.45, 0, 5, 5, 0, 0, "That was a wild shot by Smith.\n"},
-        {2, false, false, false, 0.15, 0.45, 0, 5, 5, 0, 0,
-         "That was an ill advised shot by Smith.\n"},
-        {3, false, false, false, 0.15, 0.45, 0, 5, 5, 0, 0,
-         "The shot by Smith is forced up and ... no good.\n"},
-        {0, false, false, false, 0.15, 0.45, 0, 5, 5, 0, 0,
-         "The shot by Smith is forced up and ... no good.\n"},
+        {2, false, false, false, 0.15, 0.45, 0, 5, 5, 0, 0, "That was an ill advised shot by Smith.\n"},
+        {3, false, false, false, 0.15, 0.45, 0, 5, 5, 0, 0, "The shot by Smith is forced up and ... no good.\n"},
+        {0, false, false, false, 0.15, 0.45, 0, 5, 5, 0, 0, "The shot by Smith is forced up and ... no good.\n"},
         {3, false, false, false, 0.55, 0.45, 0, 5, 5, 0, 0,
          "Smith with a terrible shot\nas the coach just nods in anguish.\n"},
         {3, false, false, false, 0.56, 0.45, 0, 5, 5, 0, 0, "The shot by Smith is off target.\n"},
         {2, false, false, false, 0.9, 0.45, 0, 5, 5, 0, 0,
          "Smith dribbles in the paint\nputs up the shot and misses.\n"},
-        {1, false, false, false, 0.95, 0.45, 0, 5, 5, 0, 0,
-         "Smith hits nothing but air on that attempt.\n"},
+        {1, false, false, false, 0.95, 0.45, 0, 5, 5, 0, 0, "Smith hits nothing but air on that attempt.\n"},
         {1, false, false, false, 0.96, 0.45, 0, 5, 5, 0, 0, "Smith shot is no good.\n"},
         {2, false, false, false, 0.96, 0.45, 0, 5, 5, 0, 0, "Smith misses the shot.\n"},
-        {3, false, false, false, 0.95, 0.45, 0.5, 5, 5, 4.5, 0,
-         "Smith nearly broke the rim but it didn't go in!\n"},
+        {3, false, false, false, 0.95, 0.45, 0.5, 5, 5, 4.5, 0, "Smith nearly broke the rim but it didn't go in!\n"},
         {3, false, false, false, 0.95, 0.45, 0.5, 5, 5, 5, 0,
          "There not much excuse for Smith to miss such an easy one.\n"},
-        {0, false, false, false, 0.9599, 0.45, 0.50001, 5, 5, 0, 0,
-         "Smith some how failed to make the shot.\n"},
+        {0, false, false, false, 0.9599, 0.45, 0.50001, 5, 5, 0, 0, "Smith some how failed to make the shot.\n"},
         {3, false, false, false, 0.96, 0.45, 0, 5, 5, 0, 0, "The shot by Smith is no good.\n"},
     };
     for (const Case& c : cases) {
@@ -103,19 +88,20 @@ TEST_F(AnnouncerTest, FieldGoalMainSentence)
         facts.offensiveReboundsPer48 = c.offRebounds;
         facts.twosMade = 1;
         facts.twosAttempted = 1;
-        EXPECT_EQ(an->DescribeFieldGoal(c.kind, c.made, c.second, facts, false, c.putBack),
-                  c.expected)
+        EXPECT_EQ(an->DescribeFieldGoal(c.kind, c.made, c.second, facts, false, c.putBack), c.expected)
             << "kind " << c.kind << " made " << c.made << " S1 " << c.s1;
     }
 }
 
 TEST_F(AnnouncerTest, AndOneLineFollowsTheBasketWithItsOwnDraw)
 {
-    struct Case { int raw; const char* line; };
+    struct Case {
+        int raw;
+        const char* line;
+    };
     const Case cases[] = {
-        {0, "Count the basket!\n"},     {8191, "Count the basket!\n"},
-        {8192, "The basket counts!\n"}, {16384, "The shot counts!\n"},
-        {24575, "The shot counts!\n"},  {24576, "Count the bucket!\n"},
+        {0, "Count the basket!\n"},    {8191, "Count the basket!\n"}, {8192, "The basket counts!\n"},
+        {16384, "The shot counts!\n"}, {24575, "The shot counts!\n"}, {24576, "Count the bucket!\n"},
     };
     Selectors(0.0, 0.45, 0.0);
     for (const Case& c : cases) {
@@ -127,8 +113,7 @@ TEST_F(AnnouncerTest, AndOneLineFollowsTheBasketWithItsOwnDraw)
     }
     // A miss draws nothing, and-one or not.
     ScriptedRandom script;
-    EXPECT_EQ(an->DescribeFieldGoal(1, false, false, facts, true, false),
-              "The shot by Smith is no good.\n");
+    EXPECT_EQ(an->DescribeFieldGoal(1, false, false, facts, true, false), "The shot by Smith is no good.\n");
     EXPECT_EQ(script.Used(), 0u);
     EXPECT_EQ(an->m_dSel1, 0.0);
 }
@@ -187,10 +172,8 @@ TEST_F(AnnouncerTest, MadeTwoRemarkOnThePlayer)
     const Case cases[] = {
         // Unlikely scorers: under 5 expected twos per 48.
         {0.1, 0, 1, 1, 0, 0, 0, 450, 10, 0, 0, 0, 0, 0, 0, "A rare bucket for Smith.\n"},
-        {0.125, 0, 1, 1, 0, 0, 0, 450, 10, 0, 0, 0, 0, 0, 0,
-         "Smith is not exactly a scoring machine.\n"},
-        {0.15, 0, 1, 1, 0, 0, 0, 450, 10, 0, 0, 0, 0, 0, 0,
-         "Smith gets an unexpected field goal.\n"},
+        {0.125, 0, 1, 1, 0, 0, 0, 450, 10, 0, 0, 0, 0, 0, 0, "Smith is not exactly a scoring machine.\n"},
+        {0.15, 0, 1, 1, 0, 0, 0, 450, 10, 0, 0, 0, 0, 0, 0, "Smith gets an unexpected field goal.\n"},
         {0.1999, 0, 1, 1, 0, 0, 0, 450, 10, 0, 0, 0, 0, 0, 0, "A rare basket by Smith.\n"},
         {0.1, 0, 1, 1, 0, 0, 0, 500, 10, 0, 0, 0, 0, 0, 0, ""},
         // The game's shooting.
@@ -198,18 +181,14 @@ TEST_F(AnnouncerTest, MadeTwoRemarkOnThePlayer)
         {0.2, 0.66, 7, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Smith is feeling it out there.\n"},
         {0.2, 0.8, 7, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Smith is 7 for 9 from the field.\n"},
         {0.2, 0.9, 9, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Smith is in the zone.\n"},
-        {0.2, 0.25, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-         "Smith is shooting well from the field.\n"},
+        {0.2, 0.25, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Smith is shooting well from the field.\n"},
         {0.2, 0.5, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Smith is shooting the ball well.\n"},
-        {0.2, 0.75, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-         "Smith is doing a fine job making shots.\n"},
+        {0.2, 0.75, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Smith is doing a fine job making shots.\n"},
         {0.2, 0.76, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Smith is 3 for 4 from the field.\n"},
         {0.2999, 0.1, 2, 3, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Smith is 3 for 5 from the field.\n"},
         // Scorers: expected twos above 10, or above 8 and at most 10.
-        {0.3, 0.25, 1, 1, 0, 0, 0, 500, 22, 0, 0, 0, 0, 0, 0,
-         "Smith showing big time scoring ability.\n"},
-        {0.3, 0.75, 1, 1, 0, 0, 0, 500, 22, 0, 0, 0, 0, 0, 0,
-         "Smith is hard to control on the offensive end.\n"},
+        {0.3, 0.25, 1, 1, 0, 0, 0, 500, 22, 0, 0, 0, 0, 0, 0, "Smith showing big time scoring ability.\n"},
+        {0.3, 0.75, 1, 1, 0, 0, 0, 500, 22, 0, 0, 0, 0, 0, 0, "Smith is hard to control on the offensive end.\n"},
         {0.3, 0.76, 1, 1, 0, 0, 0, 500, 22, 0, 0, 0, 0, 0, 0, ""},
         {0.3, 0.5, 1, 1, 0, 0, 0, 500, 20, 0, 0, 0, 0, 0, 0, "Smith is a solid offensive player.\n"},
         {0.3, 0.5, 1, 1, 0, 0, 0, 500, 16, 0, 0, 0, 0, 0, 0, ""},
@@ -218,17 +197,13 @@ TEST_F(AnnouncerTest, MadeTwoRemarkOnThePlayer)
         {0.53, 0, 3, 5, 1, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0, "Smith has 11 points.\n"},
         {0.56, 0, 3, 5, 1, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0, "Smith now with 11 points.\n"},
         // Season figures: only with at least 2 games.
-        {0.6, 0, 1, 1, 0, 0, 0, 0, 0, 10, 30, 60, 5, 10, 15,
-         "Smith comes in averaging 9.0 points per game.\n"},
+        {0.6, 0, 1, 1, 0, 0, 0, 0, 0, 10, 30, 60, 5, 10, 15, "Smith comes in averaging 9.0 points per game.\n"},
         {0.6, 0, 1, 1, 0, 0, 0, 0, 0, 1, 30, 60, 5, 10, 15, ""},
         {0.6, 0, 1, 1, 0, 0, 0, 0, 0, 0, 30, 60, 5, 10, 15, ""},
         {0.6, 0, 1, 1, 0, 0, 0, 0, 0, 10, 10, 20, 0, 0, 0, ""},
-        {0.6, 0, 1, 1, 0, 0, 0, 0, 0, 10, 10, 20, 0, 0, 1,
-         "Smith comes in averaging 2.1 points per game.\n"},
-        {0.64, 0, 1, 1, 0, 0, 0, 0, 0, 2, 6, 15, 2, 5, 0,
-         "Smith comes in shooting 40.0 percent from the floor.\n"},
-        {0.65, 0, 1, 1, 0, 0, 0, 0, 0, 2, 7, 20, 0, 0, 0,
-         "Smith is shooting just 35.0 percent for the year.\n"},
+        {0.6, 0, 1, 1, 0, 0, 0, 0, 0, 10, 10, 20, 0, 0, 1, "Smith comes in averaging 2.1 points per game.\n"},
+        {0.64, 0, 1, 1, 0, 0, 0, 0, 0, 2, 6, 15, 2, 5, 0, "Smith comes in shooting 40.0 percent from the floor.\n"},
+        {0.65, 0, 1, 1, 0, 0, 0, 0, 0, 2, 7, 20, 0, 0, 0, "Smith is shooting just 35.0 percent for the year.\n"},
         {0.65, 0, 1, 1, 0, 0, 0, 0, 0, 2, 0, 20, 0, 0, 0, ""},
         {0.65, 0, 1, 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, ""},
         {0.65, 0, 1, 1, 0, 0, 0, 0, 0, 1, 8, 20, 0, 0, 0, ""},
@@ -256,10 +231,13 @@ TEST_F(AnnouncerTest, MadeTwoRemarkOnThePlayer)
 
 TEST_F(AnnouncerTest, ThreeMainSentence)
 {
-    struct Case { bool made, fourPoint; double s1; const char* expected; };
+    struct Case {
+        bool made, fourPoint;
+        double s1;
+        const char* expected;
+    };
     const Case cases[] = {
-        {true, true, 0.5,
-         "Three point shot by Smith is good.\nCount it! A chance for a rare four point play.\n"},
+        {true, true, 0.5, "Three point shot by Smith is good.\nCount it! A chance for a rare four point play.\n"},
         {false, true, 0.5, "The three by Smith rolls around and out.\n"},
         {true, false, 0.0999, "Three point shot by Smith is good.\n"},
         {true, false, 0.1, "Smith's three pointer hits nothing but net.\n"},
@@ -303,8 +281,7 @@ TEST_F(AnnouncerTest, MadeThreeRemark)
         {0.5, 0, 5, 0, 39, 40, 0, 0, 0, 0, 0, "6 points for Smith.\n"},
         // Rare shooters: under a quarter of a three per 48.
         {0.1, 0.5, 2, 500, 40, 40, 200, 1, 0, 0, 0, "A rare three for Smith.\n"},
-        {0.1, 0.51, 2, 500, 40, 40, 200, 1, 0, 0, 0,
-         "Smith is not exactly the person\nyou want shooting threes.\n"},
+        {0.1, 0.51, 2, 500, 40, 40, 200, 1, 0, 0, 0, "Smith is not exactly the person\nyou want shooting threes.\n"},
         {0.1, 0.5, 2, 500, 40, 40, 250, 1, 0, 0, 0, ""},
         // Long-range shooters: above one expected three per 48.
         {0.3, 0.5, 2, 500, 40, 40, 450, 5, 0, 0, 0, "Smith is nearly unstoppable from the arc.\n"},
@@ -315,12 +292,9 @@ TEST_F(AnnouncerTest, MadeThreeRemark)
         {0.3, 0.9, 2, 500, 40, 40, 375, 5, 0, 0, 0, ""},
         {0.3, 0.9, 2, 500, 40, 40, 400, 2.5, 0, 0, 0, ""},
         // Season three-point percentage.
-        {0.7, 0.5, 2, 500, 40, 40, 0, 0, 5, 20, 50,
-         "For the season Smith is shooting 40.0 percent behind the arc.\n"},
-        {0.7, 0.51, 2, 500, 40, 40, 0, 0, 5, 20, 50,
-         "Smith comes in shooting 40.0 percent from three.\n"},
-        {0.72, 0.5, 2, 500, 40, 40, 0, 0, 5, 10, 50,
-         "On the year, Smith is shooting at just a 20.0 percent clip.\n"},
+        {0.7, 0.5, 2, 500, 40, 40, 0, 0, 5, 20, 50, "For the season Smith is shooting 40.0 percent behind the arc.\n"},
+        {0.7, 0.51, 2, 500, 40, 40, 0, 0, 5, 20, 50, "Smith comes in shooting 40.0 percent from three.\n"},
+        {0.72, 0.5, 2, 500, 40, 40, 0, 0, 5, 10, 50, "On the year, Smith is shooting at just a 20.0 percent clip.\n"},
         {0.72, 0.5, 2, 500, 40, 40, 0, 0, 1, 10, 50, ""},
         {0.73, 0.5, 2, 500, 40, 40, 0, 0, 5, 10, 50, ""},
     };
@@ -372,11 +346,9 @@ TEST_F(AnnouncerTest, ColdShootingNamesTheShooterAndKeepsIt)
         {0.3, 0.5, 0, 7, 0, 0, 0, ""},
         {0.3, 0.5, 1, 5, 0, 0, 0, ""},
         {0.5, 0.5, 0, 10, 0, 0, 0, ""},
-        {0.7, 0.5, 0, 1, 3, 40, 100,
-         "For the season Jones is shooting 40.0 percent from the field.\n"},
+        {0.7, 0.5, 0, 1, 3, 40, 100, "For the season Jones is shooting 40.0 percent from the field.\n"},
         {0.7, 0.6, 0, 1, 3, 40, 100, "Jones comes in shooting 40.0 percent.\n"},
-        {0.7, 0.6, 0, 1, 3, 39, 100,
-         "On the year, Jones is shooting at just a 39.0 percent clip.\n"},
+        {0.7, 0.6, 0, 1, 3, 39, 100, "On the year, Jones is shooting at just a 39.0 percent clip.\n"},
         {0.7, 0.6, 0, 1, 3, 0, 100, ""},
         {0.7, 0.6, 0, 1, 1, 39, 100, ""},
         {0.73, 0.6, 0, 1, 3, 39, 100, ""},
@@ -390,8 +362,7 @@ TEST_F(AnnouncerTest, ColdShootingNamesTheShooterAndKeepsIt)
         facts.seasonGames = c.games;
         facts.seasonTwosMade = c.sMade;
         facts.seasonTwosAttempted = c.sAttempted;
-        EXPECT_EQ(an->DescribeColdShooting(facts), c.expected)
-            << "S2 " << c.s2 << " " << c.made << "/" << c.attempted;
+        EXPECT_EQ(an->DescribeColdShooting(facts), c.expected) << "S2 " << c.s2 << " " << c.made << "/" << c.attempted;
         EXPECT_EQ(an->m_strPlayer, "Jones");
     }
 }

@@ -40,7 +40,10 @@ TEST(Announcer, LastNameIsTheTextAfterTheFirstBlank)
 
 TEST_F(AnnouncerTest, JumpBallDrawsOnePrivateValue)
 {
-    struct Case { int raw; const char* expected; };
+    struct Case {
+        int raw;
+        const char* expected;
+    };
     const Case cases[] = {
         {0, "Owls get the tip.\nIt's Controlled by Smith.\n"},
         {8192, "Owls get the tip.\nIt's Controlled by Smith.\n"},  // 0.25
@@ -72,14 +75,13 @@ TEST_F(AnnouncerTest, NamesPrintAsTheyStand)
     EXPECT_EQ(an->DescribeJumpBall(), "100% Club get the tip.\nIt's Controlled by %s%d%n%.1f.\n");
 
     Selectors(0.0, 0.45, 0.0);
-    EXPECT_EQ(an->DescribeFoulDrawn("50%", 2, false, true, false),
-              "Foul is drawn by %s%d%n%.1f.\n50%'s 2nd.\n");
+    EXPECT_EQ(an->DescribeFoulDrawn("50%", 2, false, true, false), "Foul is drawn by %s%d%n%.1f.\n50%'s 2nd.\n");
 }
 
 TEST(AnnouncerFormat, RealsAsPrintfWithOneDecimalWhateverTheLocale)
 {
-    const double values[] = {0.0, 0.05, 0.25, 1.0, 2.25, 2.35, 9.95, 12.349999, 33.333333,
-                             66.666667, 99.95, 100.0, 2.0 / 3.0 * 100.0};
+    const double values[] = {
+        0.0, 0.05, 0.25, 1.0, 2.25, 2.35, 9.95, 12.349999, 33.333333, 66.666667, 99.95, 100.0, 2.0 / 3.0 * 100.0};
     for (double v : values) {
         char expected[64];
         std::snprintf(expected, sizeof expected, "%.1f percent.\n", v);
@@ -127,8 +129,7 @@ TEST(AnnouncerTables, EveryPhrasingTakesOneArgumentPerPlaceholderAndEndsALine)
             EXPECT_STREQ(r.args, "") << r.table;
             continue;
         }
-        EXPECT_EQ(Placeholders(r.text), static_cast<int>(std::strlen(r.args)))
-            << r.table << ": " << r.text;
+        EXPECT_EQ(Placeholders(r.text), static_cast<int>(std::strlen(r.args))) << r.table << ": " << r.text;
         const std::size_t n = std::strlen(r.text);
         EXPECT_TRUE(n > 0 && r.text[n - 1] == '\n') << r.table << ": " << r.text;
     }

@@ -27,8 +27,7 @@ protected:
     int P(int side, int slot) const { return lineup[side][slot]; }
 
     // The four terms of a player's share of his side's possessions.
-    void SetPossession(int player, double shots, double threes, double turnovers,
-                       double foulWeight)
+    void SetPossession(int player, double shots, double threes, double turnovers, double foulWeight)
     {
         R(player).twoPointAttemptsNet = shots;
         R(player).threePointAttemptsNet = threes;

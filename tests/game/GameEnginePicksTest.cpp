@@ -39,8 +39,7 @@ TEST_F(PickActingPlayerTest, WithoutPreselectionTheDrawPicksTheSlot)
         ScriptedRandom script;
         script.Real(15, c.u);
         bool accepted = true, three = false;
-        EXPECT_EQ(engine->PickActingPlayer(0, 1, lineup, kNoHomeCourt, accepted,
-                                           CGameEngine::kComputerChoice, three),
+        EXPECT_EQ(engine->PickActingPlayer(0, 1, lineup, kNoHomeCourt, accepted, CGameEngine::kComputerChoice, three),
                   c.slot)
             << c.u;
         EXPECT_FALSE(accepted);
@@ -51,9 +50,7 @@ TEST_F(PickActingPlayerTest, WithoutPreselectionTheDrawPicksTheSlot)
     ScriptedRandom script;
     script.Raw(0).Real(15, 4.5);
     bool accepted = false, three = false;
-    EXPECT_EQ(engine->PickActingPlayer(0, 2, lineup, kHomeCourt, accepted, CGameEngine::kPost,
-                                       three),
-              3);
+    EXPECT_EQ(engine->PickActingPlayer(0, 2, lineup, kHomeCourt, accepted, CGameEngine::kPost, three), 3);
     EXPECT_EQ(script.Left(), 0u);
 }
 
@@ -65,9 +62,7 @@ TEST_F(PickActingPlayerTest, PreselectionAcceptedUnderTheCoachsPreference)
     ScriptedRandom script;
     script.Real(15, 2.3);
     bool accepted = false, three = false;
-    EXPECT_EQ(engine->PickActingPlayer(2, 1, lineup, kNoHomeCourt, accepted, CGameEngine::kOutside,
-                                       three),
-              2);
+    EXPECT_EQ(engine->PickActingPlayer(2, 1, lineup, kNoHomeCourt, accepted, CGameEngine::kOutside, three), 2);
     EXPECT_TRUE(accepted);
     EXPECT_EQ(script.Left(), 0u);
     // The touch budget falls by 2 and stops at half of his possession share (2 × 0.5 = 1).
@@ -83,9 +78,7 @@ TEST_F(PickActingPlayerTest, PreselectionRefusedIsExcludedFromTheRedraw)
     ScriptedRandom script;
     script.Real(15, 3.5).Real(15, 2.0).Real(15, 9.9);
     bool accepted = true, three = false;
-    EXPECT_EQ(engine->PickActingPlayer(2, 1, lineup, kNoHomeCourt, accepted, CGameEngine::kOutside,
-                                       three),
-              4);
+    EXPECT_EQ(engine->PickActingPlayer(2, 1, lineup, kNoHomeCourt, accepted, CGameEngine::kOutside, three), 4);
     EXPECT_FALSE(accepted);
     EXPECT_EQ(script.Left(), 0u);
     EXPECT_DOUBLE_EQ(R(2).possessionFigure, 2.0);
@@ -100,9 +93,7 @@ TEST_F(PickActingPlayerTest, ComputersChoiceDrawsThePreferenceBeforeTheSlot)
     ScriptedRandom script;
     script.Int(3, 3).Real(15, 2.3);
     bool accepted = false, three = false;
-    EXPECT_EQ(engine->PickActingPlayer(4, 2, lineup, kNoHomeCourt, accepted,
-                                       CGameEngine::kComputerChoice, three),
-              4);
+    EXPECT_EQ(engine->PickActingPlayer(4, 2, lineup, kNoHomeCourt, accepted, CGameEngine::kComputerChoice, three), 4);
     EXPECT_TRUE(accepted);
     EXPECT_EQ(script.Left(), 0u);
 }
@@ -116,8 +107,7 @@ TEST_F(PickActingPlayerTest, PreselectionCappedByThreeTimesHisShare)
         if (!acceptedWanted)
             script.Real(15, 14.0);
         bool accepted = !acceptedWanted, three = false;
-        const int slot = engine->PickActingPlayer(2, 1, lineup, kNoHomeCourt, accepted,
-                                                  CGameEngine::kDrive, three);
+        const int slot = engine->PickActingPlayer(2, 1, lineup, kNoHomeCourt, accepted, CGameEngine::kDrive, three);
         EXPECT_EQ(accepted, acceptedWanted) << u;
         EXPECT_EQ(slot, acceptedWanted ? 2 : 5) << u;
         EXPECT_EQ(script.Left(), 0u);
@@ -131,9 +121,7 @@ TEST_F(PickActingPlayerTest, UserThreeUsesTheThreeBudgetAndKeepsTheSlotInTheDraw
     ScriptedRandom script;
     script.Real(15, 2.5).Real(15, 2.5);  // refused, then drawn again
     bool accepted = true, three = false;
-    EXPECT_EQ(engine->PickActingPlayer(2, 1, lineup, kNoHomeCourt, accepted, CGameEngine::kThree,
-                                       three),
-              2);
+    EXPECT_EQ(engine->PickActingPlayer(2, 1, lineup, kNoHomeCourt, accepted, CGameEngine::kThree, three), 2);
     EXPECT_FALSE(accepted);
     EXPECT_FALSE(three);  // a preselected three draws no three-point mode
     EXPECT_EQ(script.Left(), 0u);
@@ -142,9 +130,7 @@ TEST_F(PickActingPlayerTest, UserThreeUsesTheThreeBudgetAndKeepsTheSlotInTheDraw
     R(2).attemptFigure = 1.5;  // 0.5 is raised to 1
     ScriptedRandom again;
     again.Real(15, 0.5);
-    EXPECT_EQ(engine->PickActingPlayer(2, 1, lineup, kNoHomeCourt, accepted, CGameEngine::kThree,
-                                       three),
-              2);
+    EXPECT_EQ(engine->PickActingPlayer(2, 1, lineup, kNoHomeCourt, accepted, CGameEngine::kThree, three), 2);
     EXPECT_TRUE(accepted);
     EXPECT_DOUBLE_EQ(R(2).attemptFigure, 1.0);
 }
@@ -174,8 +160,7 @@ TEST_F(PickActingPlayerTest, FirstPendingTimeoutBoostsTheCallOnce)
             if (!wanted)
                 script.Real(15, 14.0);
             bool accepted = false, three = false;
-            engine->PickActingPlayer(1, 1, lineup, kNoHomeCourt, accepted, CGameEngine::kDrive,
-                                     three);
+            engine->PickActingPlayer(1, 1, lineup, kNoHomeCourt, accepted, CGameEngine::kDrive, three);
             EXPECT_EQ(accepted, wanted) << "boost " << c.boost << " u " << u;
             for (int i = 0; i < 4; ++i)
                 EXPECT_EQ(engine->m_bTimeoutJustCalled[i], i == c.cleared ? false : c.flags[i])
@@ -187,8 +172,8 @@ TEST_F(PickActingPlayerTest, FirstPendingTimeoutBoostsTheCallOnce)
 TEST_F(PickActingPlayerTest, ThreePointModeFromTheTeamBudget)
 {
     CTeamGameRatings& t = Team(1);
-    t.freeThrowTripsPer48 = t.turnoversPer48 = t.threePointAttemptsPer48 =
-        t.twoPointAttemptsPer48 = 1.0;  // RandomReal(4)
+    t.freeThrowTripsPer48 = t.turnoversPer48 = t.threePointAttemptsPer48 = t.twoPointAttemptsPer48 =
+        1.0;  // RandomReal(4)
     t.attemptFigure = 3.0;
     // Three-point weights: three + three / shots × turnovers.
     SetPossession(1, 2, 1, 2, 9);  // 1 + 0.5 × 2 = 2
@@ -199,9 +184,7 @@ TEST_F(PickActingPlayerTest, ThreePointModeFromTheTeamBudget)
     ScriptedRandom script;
     script.Real(4, 2.0).Real(6, 3.0);
     bool accepted = false, three = false;
-    EXPECT_EQ(engine->PickActingPlayer(0, 1, lineup, kNoHomeCourt, accepted, CGameEngine::kThree,
-                                       three),
-              3);
+    EXPECT_EQ(engine->PickActingPlayer(0, 1, lineup, kNoHomeCourt, accepted, CGameEngine::kThree, three), 3);
     EXPECT_TRUE(three);
     EXPECT_EQ(script.Left(), 0u);
     EXPECT_DOUBLE_EQ(t.attemptFigure, 2.0);  // 3 - 2 = 1, raised to 2
@@ -210,18 +193,14 @@ TEST_F(PickActingPlayerTest, ThreePointModeFromTheTeamBudget)
     // 2.15, slot 5 2.3 (6.6 in all).
     ScriptedRandom home;
     home.Real(4, 1.0).Real(6.6, 4.25);
-    EXPECT_EQ(engine->PickActingPlayer(0, 1, lineup, kHomeCourt, accepted, CGameEngine::kThree,
-                                       three),
-              3);
+    EXPECT_EQ(engine->PickActingPlayer(0, 1, lineup, kHomeCourt, accepted, CGameEngine::kThree, three), 3);
     EXPECT_EQ(home.Left(), 0u);
 
     // Over budget: no three-point mode, the ordinary weights.
     t.attemptFigure = 1.0;
     ScriptedRandom over;
     over.Real(4, 3.5).Real(14 + 15 + 15 + 13 + 12, 1.0);
-    EXPECT_EQ(engine->PickActingPlayer(0, 1, lineup, kNoHomeCourt, accepted, CGameEngine::kThree,
-                                       three),
-              1);
+    EXPECT_EQ(engine->PickActingPlayer(0, 1, lineup, kNoHomeCourt, accepted, CGameEngine::kThree, three), 1);
     EXPECT_FALSE(three);
     EXPECT_EQ(over.Left(), 0u);
 }
@@ -234,8 +213,7 @@ TEST_F(PickActingPlayerTest, ZeroWeightsNeverHang)
         ScriptedRandom script;
         script.Real(5, 2.5);  // the five count alike
         bool accepted = false, three = false;
-        EXPECT_EQ(engine->PickActingPlayer(0, 1, lineup, kNoHomeCourt, accepted,
-                                           CGameEngine::kComputerChoice, three),
+        EXPECT_EQ(engine->PickActingPlayer(0, 1, lineup, kNoHomeCourt, accepted, CGameEngine::kComputerChoice, three),
                   3);
         EXPECT_EQ(script.Left(), 0u);
     }
@@ -246,9 +224,7 @@ TEST_F(PickActingPlayerTest, ZeroWeightsNeverHang)
         ScriptedRandom script;
         script.Real(5, 2.5).Real(4, 0.5);
         bool accepted = true, three = false;
-        EXPECT_EQ(engine->PickActingPlayer(1, 1, lineup, kNoHomeCourt, accepted,
-                                           CGameEngine::kDrive, three),
-                  2);
+        EXPECT_EQ(engine->PickActingPlayer(1, 1, lineup, kNoHomeCourt, accepted, CGameEngine::kDrive, three), 2);
         EXPECT_FALSE(accepted);
         EXPECT_EQ(script.Left(), 0u);
     }
@@ -260,9 +236,7 @@ TEST_F(PickActingPlayerTest, ZeroWeightsNeverHang)
         ScriptedRandom script;
         script.Real(1, 0.5).Real(5, 4.5);
         bool accepted = false, three = false;
-        EXPECT_EQ(engine->PickActingPlayer(0, 1, lineup, kNoHomeCourt, accepted,
-                                           CGameEngine::kThree, three),
-                  5);
+        EXPECT_EQ(engine->PickActingPlayer(0, 1, lineup, kNoHomeCourt, accepted, CGameEngine::kThree, three), 5);
         EXPECT_TRUE(three);
         EXPECT_EQ(script.Left(), 0u);
     }
@@ -280,12 +254,12 @@ protected:
         SetPossession(1, 4, 2, 1, 1);
         SetPossession(16, 4, 2, 1, 1);
     }
-    int Pick(int actor, bool noThreeOrTurnover = false, bool homeCourt = false,
-             double stealBaseline = 0, double supportBaseline = 1, double support = 0,
-             int playType = CGameEngine::kOutside, bool threeOnly = false)
+    int Pick(int actor, bool noThreeOrTurnover = false, bool homeCourt = false, double stealBaseline = 0,
+             double supportBaseline = 1, double support = 0, int playType = CGameEngine::kOutside,
+             bool threeOnly = false)
     {
-        return engine->PickPlayOutcome(actor, noThreeOrTurnover, lineup, homeCourt, stealBaseline,
-                                       supportBaseline, support, playType, threeOnly);
+        return engine->PickPlayOutcome(actor, noThreeOrTurnover, lineup, homeCourt, stealBaseline, supportBaseline,
+                                       support, playType, threeOnly);
     }
 };
 
@@ -373,8 +347,7 @@ TEST_F(PickPlayOutcomeTest, RestrictedDrawsAreRepeated)
     {
         SCOPED_TRACE("called three: only a three or a turnover, the turnover scaled by 2 / 4");
         ScriptedRandom script;  // 1 [0,4], 2 (4,6], 3 (6,7], 4 (7,7.5]
-        script.Real(7.5, 2).Int(5, 1).Real(7.5, 6.5).Int(5, 1).Real(7.5, 7.2).Int(5, 1).Int(
-            1025, 1025);
+        script.Real(7.5, 2).Int(5, 1).Real(7.5, 6.5).Int(5, 1).Real(7.5, 7.2).Int(5, 1).Int(1025, 1025);
         EXPECT_EQ(Pick(1, false, false, 0, 1, 0, CGameEngine::kOutside, true), 4);
         EXPECT_EQ(script.Left(), 0u);
     }
@@ -398,8 +371,7 @@ TEST_F(PickPlayOutcomeTest, InjuryRoll)
         R(1).injuryRisk = c.risk;
         ScriptedRandom script;
         script.Real(8, 2).Int(5, 1).Int(1025, c.x);
-        EXPECT_EQ(Pick(1), c.injured ? CGameEngine::kInjury : CGameEngine::kTwoPointAttempt)
-            << c.risk << " " << c.x;
+        EXPECT_EQ(Pick(1), c.injured ? CGameEngine::kInjury : CGameEngine::kTwoPointAttempt) << c.risk << " " << c.x;
         EXPECT_EQ(script.Left(), 0u);
     }
 }
@@ -475,12 +447,10 @@ TEST_F(GameEngineTest, ConsistentRollsCycleThroughTheBins)
         bool made;
         int marks[4];
     } rolls[] = {
-        {{100}, true, {1, 0, 0, 0}},
-        {{300}, true, {1, 1, 0, 0}},
-        {{120, 600}, false, {1, 1, 1, 0}},     // 120 falls in a used quarter
-        {{1000}, false, {1, 1, 1, 1}},
-        {{50}, true, {1, 0, 0, 0}},            // all four used: a new cycle
-        {{250, 501}, false, {1, 0, 1, 0}},     // 250 is the first quarter's last
+        {{100}, true, {1, 0, 0, 0}},       {{300}, true, {1, 1, 0, 0}},
+        {{120, 600}, false, {1, 1, 1, 0}},                              // 120 falls in a used quarter
+        {{1000}, false, {1, 1, 1, 1}},     {{50}, true, {1, 0, 0, 0}},  // all four used: a new cycle
+        {{250, 501}, false, {1, 0, 1, 0}},                              // 250 is the first quarter's last
     };
     for (const auto& roll : rolls) {
         ScriptedRandom script;
@@ -558,7 +528,7 @@ TEST_F(GameEngineTest, ChanceRollsAgainstFatigue)
     const struct {
         int energy, chance, x;
         bool made;
-    } cases[] = {{0, 500, 500, true},    {0, 500, 501, false},    {-1500, 1000, 500, true},
+    } cases[] = {{0, 500, 500, true},       {0, 500, 501, false}, {-1500, 1000, 500, true},
                  {-1500, 1000, 501, false}, {0, 0, 1, false},     {0, 1000, 1000, true}};
     for (const auto& c : cases) {
         Line(6).energy = c.energy;
@@ -596,8 +566,7 @@ TEST_F(GameEngineTest, ReboundTeamWeighsOffenceAgainstDefence)
         int energy;
         double total, u;
         int side;
-    } cases[] = {{0, 8, 4.0, 1}, {0, 8, 4.1, 2}, {0, 8, 0.0, 1}, {-1500, 6.5, 2.4, 1},
-                 {-1500, 6.5, 2.6, 2}};
+    } cases[] = {{0, 8, 4.0, 1}, {0, 8, 4.1, 2}, {0, 8, 0.0, 1}, {-1500, 6.5, 2.4, 1}, {-1500, 6.5, 2.6, 2}};
     for (const auto& c : cases) {
         Line(1).energy = c.energy;
         ScriptedRandom script;
@@ -635,7 +604,7 @@ TEST_F(GameEngineTest, FoulerWeighsFatigueAndFoulTrouble)
 {
     for (int slot = 1; slot <= 5; ++slot)
         R(P(2, slot)).foulsPer48 = 1.0;
-    Line(16).fouls = 5;  // in foul trouble: 2/3
+    Line(16).fouls = 5;       // in foul trouble: 2/3
     Line(18).energy = -1500;  // tired: 1.5
     // Bounds 0.667, 1.667, 3.167, 4.167, 5.167.
     const struct {
@@ -756,8 +725,7 @@ TEST_F(GameEngineTest, BlockerDrawsTheFallbackFirst)
         ScriptedRandom script;
         for (int r : c.raws)
             script.Raw(r);
-        EXPECT_EQ(engine->PickBlocker(2, lineup, c.three, c.q), c.slot)
-            << c.three << " " << c.q;
+        EXPECT_EQ(engine->PickBlocker(2, lineup, c.three, c.q), c.slot) << c.three << " " << c.q;
         EXPECT_EQ(script.Left(), 0u);
     }
 }
@@ -766,7 +734,7 @@ TEST_F(GameEngineTest, BlockerDrawsTheFallbackFirst)
 
 TEST_F(GameEngineTest, SupportTermFromTeammatesOpenMenAndTheActorsRating)
 {
-    Player(2).rosterExtra3 = 60;  // base = 60 × 0.2 - 9.9 = 2.1
+    Player(2).rosterExtra3 = 60;                       // base = 60 × 0.2 - 9.9 = 2.1
     Player(2).baseDerived[kDerivedOverAverage] = 100;  // the actor's own figure is not added
     Player(1).baseDerived[kDerivedOverAverage] = 1.0;
     Player(3).baseDerived[kDerivedOverAverage] = 2.0;

@@ -49,8 +49,7 @@ TEST_F(GameEngineStatsTest, ActingPlayerFollowsThePossessionShares)
     std::array<int, 6> hits = {};
     for (int i = 0; i < kDraws; ++i) {
         bool accepted = false, three = false;
-        ++hits[engine->PickActingPlayer(0, 1, lineup, true, accepted,
-                                        CGameEngine::kComputerChoice, three)];
+        ++hits[engine->PickActingPlayer(0, 1, lineup, true, accepted, CGameEngine::kComputerChoice, three)];
     }
     for (int slot = 1; slot <= 5; ++slot)
         EXPECT_NEAR(Share(hits[slot]), slot / 15.0, 0.01) << slot;
@@ -60,8 +59,7 @@ TEST_F(GameEngineStatsTest, ActingPlayerFollowsThePossessionShares)
     for (int i = 0; i < kDraws; ++i) {
         R(5).possessionFigure = 3.0;
         bool taken = false, three = false;
-        const int slot =
-            engine->PickActingPlayer(5, 1, lineup, false, taken, CGameEngine::kDrive, three);
+        const int slot = engine->PickActingPlayer(5, 1, lineup, false, taken, CGameEngine::kDrive, three);
         accepted += taken;
         ASSERT_TRUE(taken ? slot == 5 : slot != 5);
     }
@@ -73,8 +71,7 @@ TEST_F(GameEngineStatsTest, PlayOutcomesFollowTheirWeights)
     SetPossession(1, 4, 2, 1, 1);
     std::array<int, 6> hits = {};
     for (int i = 0; i < kDraws; ++i)
-        ++hits[engine->PickPlayOutcome(1, false, lineup, false, 0, 1, 0, CGameEngine::kOutside,
-                                       false)];
+        ++hits[engine->PickPlayOutcome(1, false, lineup, false, 0, 1, 0, CGameEngine::kOutside, false)];
     EXPECT_EQ(hits[CGameEngine::kInjury], 0);  // injury rating 0
     const double expected[5] = {0, 0.5, 0.25, 0.125, 0.125};
     for (int o = 1; o <= 4; ++o)
@@ -85,13 +82,11 @@ TEST_F(GameEngineStatsTest, PlayOutcomesFollowTheirWeights)
     int injuries = 0;
     int putBackInjuries = 0;
     for (int i = 0; i < kDraws; ++i) {
-        injuries += engine->PickPlayOutcome(1, false, lineup, false, 0, 1, 0,
-                                            CGameEngine::kOutside, false) == CGameEngine::kInjury;
-        const int putBack = engine->PickPlayOutcome(1, true, lineup, false, 0, 1, 0,
-                                                    CGameEngine::kOutside, false);
+        injuries += engine->PickPlayOutcome(1, false, lineup, false, 0, 1, 0, CGameEngine::kOutside, false) ==
+                    CGameEngine::kInjury;
+        const int putBack = engine->PickPlayOutcome(1, true, lineup, false, 0, 1, 0, CGameEngine::kOutside, false);
         putBackInjuries += putBack == CGameEngine::kInjury;
-        ASSERT_TRUE(putBack == CGameEngine::kTwoPointAttempt ||
-                    putBack == CGameEngine::kShootingFoul);
+        ASSERT_TRUE(putBack == CGameEngine::kTwoPointAttempt || putBack == CGameEngine::kShootingFoul);
     }
     EXPECT_NEAR(Share(injuries), 5.0 / 1025.0, 0.0015);
     EXPECT_EQ(putBackInjuries, 0);

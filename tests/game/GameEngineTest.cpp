@@ -233,10 +233,8 @@ TEST_F(GameEngineTest, ComputePaceReadsEveryTeamFigure)
     h.offensiveReboundsPer48 = 6, v.offensiveReboundsPer48 = 4;
     h.stealsPer44 = 2, h.defensiveReboundsPer48 = 30;
     v.stealsPer44 = 3, v.defensiveReboundsPer48 = 28;
-    h.turnoversPer48 = 14, h.threePointAttemptsPer48 = 20, h.twoPointAttemptsPer48 = 60,
-    h.freeThrowTripsPer48 = 25;
-    v.turnoversPer48 = 13, v.threePointAttemptsPer48 = 18, v.twoPointAttemptsPer48 = 62,
-    v.freeThrowTripsPer48 = 24;
+    h.turnoversPer48 = 14, h.threePointAttemptsPer48 = 20, h.twoPointAttemptsPer48 = 60, h.freeThrowTripsPer48 = 25;
+    v.turnoversPer48 = 13, v.threePointAttemptsPer48 = 18, v.twoPointAttemptsPer48 = 62, v.freeThrowTripsPer48 = 24;
     engine->m_dTempo = 1.0;
     engine->ComputePace(30, 40);
     EXPECT_NEAR(engine->m_dPace, 13.0, 1e-12);  // 8.64 clamped up
@@ -252,10 +250,10 @@ TEST_F(GameEngineTest, FoulTroubleByPeriodAndClock)
         int period, clock, fouls;
         bool trouble;
     } cases[] = {
-        {1, 720, 0, false}, {1, 500, 1, true},  {2, 500, 1, false}, {2, 500, 2, true},
-        {3, 100, 2, false}, {3, 100, 3, true},  {1, 100, 3, true},  {2, 100, 3, true},
-        {4, 720, 3, false}, {4, 301, 4, true},  {4, 300, 4, false}, {4, 10, 5, true},
-        {5, 300, 4, false}, {5, 300, 5, true},  {6, 12, 6, true},   {4, 720, 4, true},
+        {1, 720, 0, false}, {1, 500, 1, true}, {2, 500, 1, false}, {2, 500, 2, true},
+        {3, 100, 2, false}, {3, 100, 3, true}, {1, 100, 3, true},  {2, 100, 3, true},
+        {4, 720, 3, false}, {4, 301, 4, true}, {4, 300, 4, false}, {4, 10, 5, true},
+        {5, 300, 4, false}, {5, 300, 5, true}, {6, 12, 6, true},   {4, 720, 4, true},
     };
     for (const auto& c : cases) {
         engine->m_nPeriod = c.period;

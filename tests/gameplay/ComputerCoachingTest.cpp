@@ -57,11 +57,9 @@ TEST_F(ComputerCoachingTest, FoulTroubleByTheTimeOfTheGame)
         int elapsed, fouls;
         bool sits;
     } cases[] = {
-        {1000, 3, true},   // second quarter: more than 2 is trouble
-        {1000, 2, false},
-        {1500, 3, false},  // third quarter (and the half-time window): more than 3
-        {2000, 4, true},
-        {2500, 5, true},   // fourth quarter, the starter: more than 4 from 2160 to 2580
+        {1000, 3, true},                     // second quarter: more than 2 is trouble
+        {1000, 2, false}, {1500, 3, false},  // third quarter (and the half-time window): more than 3
+        {2000, 4, true},  {2500, 5, true},   // fourth quarter, the starter: more than 4 from 2160 to 2580
         {2500, 4, false},
     };
     for (const Case& c : cases) {
@@ -88,11 +86,10 @@ TEST_F(ComputerCoachingTest, BlowoutsRestTheRegulars)
         int elapsed, margin;
         bool rest;
     } cases[] = {
-        {1800, 49, true},   // third quarter: more than 48
-        {1000, 48, false},  // second quarter: 48 is below 2 x 31 + 14 as well
-        {2280, 35, true},   // ten minutes left: more than 2 x 10 + 14
-        {2280, 34, false},
-        {2820, 17, true},   // one minute left: more than 16
+        {1800, 49, true},                     // third quarter: more than 48
+        {1000, 48, false},                    // second quarter: 48 is below 2 x 31 + 14 as well
+        {2280, 35, true},                     // ten minutes left: more than 2 x 10 + 14
+        {2280, 34, false}, {2820, 17, true},  // one minute left: more than 16
     };
     for (const Case& c : cases) {
         StartGame(9);

@@ -15,11 +15,12 @@
 namespace {
 
 // The thirteen box counters a side's total line keeps beside its players' lines.
-int CPlayerGameLine::* const kCounters[] = {
-    &CPlayerGameLine::twosMade,          &CPlayerGameLine::twosAttempted,     &CPlayerGameLine::freeThrowsMade,
-    &CPlayerGameLine::freeThrowsAttempted, &CPlayerGameLine::threesMade,      &CPlayerGameLine::threesAttempted,
-    &CPlayerGameLine::assists,           &CPlayerGameLine::steals,            &CPlayerGameLine::turnovers,
-    &CPlayerGameLine::blocks,            &CPlayerGameLine::fouls};
+int CPlayerGameLine::*const kCounters[] = {&CPlayerGameLine::twosMade,       &CPlayerGameLine::twosAttempted,
+                                           &CPlayerGameLine::freeThrowsMade, &CPlayerGameLine::freeThrowsAttempted,
+                                           &CPlayerGameLine::threesMade,     &CPlayerGameLine::threesAttempted,
+                                           &CPlayerGameLine::assists,        &CPlayerGameLine::steals,
+                                           &CPlayerGameLine::turnovers,      &CPlayerGameLine::blocks,
+                                           &CPlayerGameLine::fouls};
 
 int Points(const CPlayerGameLine& l) { return l.freeThrowsMade + 2 * l.twosMade + 3 * l.threesMade; }
 

@@ -54,8 +54,8 @@ Season Play(int rounds, bool homeCourt)
             s.tov += t.turnovers;
             s.blk += t.blocks;
             s.pf += t.fouls;
-            s.possessions += t.twosAttempted + t.threesAttempted - t.offensiveRebounds + t.turnovers +
-                             0.44 * t.freeThrowsAttempted;
+            s.possessions +=
+                t.twosAttempted + t.threesAttempted - t.offensiveRebounds + t.turnovers + 0.44 * t.freeThrowsAttempted;
         }
         ++s.games;
         s.homeWins += score[2] > score[1];

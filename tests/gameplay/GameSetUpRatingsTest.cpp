@@ -58,7 +58,7 @@ TEST(GameSetUpRatings, WorkedExampleOfAPlayersBlock)
     const CPlayerGameRatings r = BuildPlayerGameRatings(Worked(), Averages(), options);
 
     EXPECT_DOUBLE_EQ(r.minutesPerGame, 48);
-    EXPECT_EQ(r.twoPointPct, 525);      // 42 of 80
+    EXPECT_EQ(r.twoPointPct, 525);  // 42 of 80
     EXPECT_EQ(r.freeThrowPct, 750);
     EXPECT_EQ(r.threePointPct, 400);
     // 40 attempts x (5 x 4 - 0.5 x 3) / (5 x 5), a tenth of it.
@@ -83,7 +83,7 @@ TEST(GameSetUpRatings, WorkedExampleOfAPlayersBlock)
     EXPECT_EQ(r.twoPointPctNet, 501);  // 1000 x ((4N - 8) x 525 / 3000) / N = 501.4
     // 1000 x (82 - 10) / (16 x 82) = 54.9, held to 27.
     EXPECT_EQ(r.injuryRisk, 27);
-    EXPECT_EQ(r.stamina, 1017);  // 1.06 x 48 x 20 = 1017.6
+    EXPECT_EQ(r.stamina, 1017);        // 1.06 x 48 x 20 = 1017.6
     EXPECT_EQ(r.possessionFigure, 0);  // set by the fast-break share
 }
 

@@ -124,41 +124,70 @@ TEST_F(GameSetUpTest, BenchCheck)
         bool hasNine, rosterFull, injuryCovered;
     };
     const std::vector<Case> cases = {
-        {"full healthy roster", 2, [](GameFixture&) {},
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0, 0}, true, true, true},
-        {"places 3 and 7 out a game", 2,
+        {"full healthy roster",
+         2,
+         [](GameFixture&) {},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0, 0},
+         true,
+         true,
+         true},
+        {"places 3 and 7 out a game",
+         2,
          [](GameFixture& g) { g.Player(1, 3).injuryGames = g.Player(1, 7).injuryGames = 1; },
-         {1, 2, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 0, 0, 0}, true, true, true},
-        {"an exhibition ignores injuries", 1,
+         {1, 2, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 0, 0, 0},
+         true,
+         true,
+         true},
+        {"an exhibition ignores injuries",
+         1,
          [](GameFixture& g) { g.Player(1, 3).injuryGames = g.Player(1, 7).injuryGames = 20; },
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0, 0}, true, true, true},
-        {"eight usable", 2,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0, 0},
+         true,
+         true,
+         true},
+        {"eight usable",
+         2,
          [](GameFixture& g) {
              for (int k = 9; k <= 15; ++k)
                  g.Player(1, k) = CPlayer();
          },
-         {1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0, 0, 0, 0, 0}, false, false, true},
-        {"short bench after a long injury", 2,
+         {1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0, 0, 0, 0, 0},
+         false,
+         false,
+         true},
+        {"short bench after a long injury",
+         2,
          [](GameFixture& g) {
              g.Player(1, 13) = g.Player(1, 14) = CPlayer();
              g.Player(1, 2).injuryGames = 6;
              g.Player(1, 5).SetActive(0);
          },
-         {1, 3, 4, 6, 7, 8, 9, 10, 11, 12, 0, 0, 0, 0, 0}, true, false, false},
-        {"one more healthy player covers it", 2,
+         {1, 3, 4, 6, 7, 8, 9, 10, 11, 12, 0, 0, 0, 0, 0},
+         true,
+         false,
+         false},
+        {"one more healthy player covers it",
+         2,
          [](GameFixture& g) {
              g.Player(1, 14) = CPlayer();
              g.Player(1, 2).injuryGames = 6;
              g.Player(1, 5).SetActive(0);
          },
-         {1, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 0, 0, 0, 0}, true, false, true},
-        {"the same in a single-team schedule", 3,
+         {1, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 0, 0, 0, 0},
+         true,
+         false,
+         true},
+        {"the same in a single-team schedule",
+         3,
          [](GameFixture& g) {
              g.Player(1, 13) = g.Player(1, 14) = CPlayer();
              g.Player(1, 2).injuryGames = 6;
              g.Player(1, 5).SetActive(0);
          },
-         {1, 3, 4, 6, 7, 8, 9, 10, 11, 12, 0, 0, 0, 0, 0}, true, false, true},
+         {1, 3, 4, 6, 7, 8, 9, 10, 11, 12, 0, 0, 0, 0, 0},
+         true,
+         false,
+         true},
     };
     for (const Case& c : cases) {
         GameFixture g(2);

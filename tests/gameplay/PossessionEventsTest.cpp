@@ -1,7 +1,7 @@
 // The opening tap, the outcome handlers of a possession step and the events they call, each
 // on a game in progress with the draws that matter pinned or searched for among seeds.
-#include "game/GameStepHelpers.h"
 #include "InGame.h"
+#include "game/GameStepHelpers.h"
 
 #include <algorithm>
 #include <string>
@@ -33,9 +33,9 @@ TEST_F(PossessionEventsTest, TheFirstStepOfAGameIsTheOpeningTapAlone)
 // One of the fast-break sentences of the side on the run.
 bool TellsAFastBreak(const std::string& text, const std::string& team)
 {
-    for (const char* words : {" out on the run.", " out on the break.", " with a fast break chance.", " lanes.",
-                              " pushing the ball upcourt.", " looking to run.", " running the floor.",
-                              " in transition."})
+    for (const char* words :
+         {" out on the run.", " out on the break.", " with a fast break chance.", " lanes.",
+          " pushing the ball upcourt.", " looking to run.", " running the floor.", " in transition."})
         if (text.find(team + words) != std::string::npos)
             return true;
     return text.find("Fast break for the " + team + " offense.") != std::string::npos ||
@@ -310,10 +310,10 @@ TEST_F(PossessionEventsTest, InjuriesLastOneToNinetyNineGames)
         std::vector<int> draws;
         int games;
     } cases[] = {
-        {0, {}, 1},                                   // no risk: every draw is 0
-        {9, {32767}, 5},                              // r = 2.9999 of 3: 1.5 r + 1
-        {9, {0, 32767}, 14},                          // short: widened to 9
-        {27, {0, 0, 0, 32767}, 99},                   // widened three times, held to 99
+        {0, {}, 1},                  // no risk: every draw is 0
+        {9, {32767}, 5},             // r = 2.9999 of 3: 1.5 r + 1
+        {9, {0, 32767}, 14},         // short: widened to 9
+        {27, {0, 0, 0, 32767}, 99},  // widened three times, held to 99
         {27, {0, 0, 0, 0}, 1},
     };
     for (const Case& c : cases) {

@@ -69,16 +69,21 @@ TEST(RatingGrades, OneValueThroughAnOrdering)
     const int identity[6] = {0, 1, 2, 3, 4, 5};
     const int swapped[6] = {0, 2, 1, 3, 4, 5};
     const int reversed[6] = {0, 5, 4, 3, 2, 1};
-    const struct { int value; const int* o; bool quarter; int grade; } cases[] = {
+    const struct {
+        int value;
+        const int* o;
+        bool quarter;
+        int grade;
+    } cases[] = {
         {150, identity, false, 99},
         {200, identity, true, 99},
-        {57, swapped, false, 62},   // 5 -> 6, 7 -> 7: P = 67, 57 × 1.1
-        {57, swapped, true, 58},    // 57 × (10 × 0.25 + 100) / 100 = 58.425
+        {57, swapped, false, 62},  // 5 -> 6, 7 -> 7: P = 67, 57 × 1.1
+        {57, swapped, true, 58},   // 57 × (10 × 0.25 + 100) / 100 = 58.425
         {203, swapped, false, 3},
         {203, reversed, false, 3},
         {201, reversed, false, 5},
         {0, swapped, false, 0},
-        {10, swapped, false, 9},    // 1 -> 0, 0 -> 1: P = 1, 10 × 0.91
+        {10, swapped, false, 9},  // 1 -> 0, 0 -> 1: P = 1, 10 × 0.91
         // Outside the rating and code ranges: never past the ordering.
         {-7, swapped, false, 0},
         {206, reversed, false, 1},  // codes above 205 read as 205
@@ -119,9 +124,20 @@ TEST(RatingGrades, EachRatingUsesItsOrdering)
 
 TEST(Rounding, RoundHalfDown)
 {
-    const struct { double x; int expected; } cases[] = {
-        {7.5, 7}, {7.500001, 8}, {-0.6, 0}, {2.5, 2}, {2.51, 3}, {-2.7, -2},
-        {62.5, 62}, {71.42857142857143, 71}, {77.77777777777777, 78}, {0, 0}, {99.9, 100}};
+    const struct {
+        double x;
+        int expected;
+    } cases[] = {{7.5, 7},
+                 {7.500001, 8},
+                 {-0.6, 0},
+                 {2.5, 2},
+                 {2.51, 3},
+                 {-2.7, -2},
+                 {62.5, 62},
+                 {71.42857142857143, 71},
+                 {77.77777777777777, 78},
+                 {0, 0},
+                 {99.9, 100}};
     for (const auto& c : cases)
         EXPECT_EQ(RoundHalfDown(c.x), c.expected) << c.x;
 }

@@ -25,8 +25,8 @@ TEST(Team, DefaultsAndCopiesLeaveTheRosterAlone)
     EXPECT_EQ(source->suites, 85);
     EXPECT_EQ(source->clubSeats, 2200);
     EXPECT_EQ(source->parkingSpots, 5000);
-    for (int r : {source->fanSupport, source->economy, source->politicalSupport, source->interest,
-                  source->population, source->costOfLiving, source->competition})
+    for (int r : {source->fanSupport, source->economy, source->politicalSupport, source->interest, source->population,
+                  source->costOfLiving, source->competition})
         EXPECT_EQ(r, 3);
     EXPECT_EQ(source->proposalSite, 0);
     EXPECT_EQ(source->roster[15].age, 22);
@@ -117,12 +117,14 @@ TEST(DraftPicks, PickTradeValue)
     picks.pickCodes[0] = 1105;
     picks.pickCodes[1] = 3205;
     picks.pickCodes[2] = 1005;  // no round
-    const struct { int index; double x, y; int season; double value; } cases[] = {
-        {0, 10, 5, 1, 20.0},
-        {1, 10, 5, 3, 6.0},
-        {2, 10, 5, 1, 0.0},
-        {0, 10, 0, 1, 0.0},   // no team figure
-        {-1, 10, 5, 0, 0.0},  // outside the list
+    const struct {
+        int index;
+        double x, y;
+        int season;
+        double value;
+    } cases[] = {
+        {0, 10, 5, 1, 20.0},  {1, 10, 5, 3, 6.0}, {2, 10, 5, 1, 0.0}, {0, 10, 0, 1, 0.0},  // no team figure
+        {-1, 10, 5, 0, 0.0},                                                               // outside the list
         {193, 10, 5, 0, 0.0},
     };
     for (const auto& c : cases) {

@@ -13,22 +13,44 @@ void ExpectSamePlayer(const CPlayer& a, const CPlayer& b)
     EXPECT_EQ(a.injuryGames, b.injuryGames);
     EXPECT_EQ(a.age, b.age);
     EXPECT_EQ(a.id, b.id);
-    const int baseA[] = {a.games, a.minutes, a.fieldGoalsMade, a.fieldGoalsAttempted,
-                         a.freeThrowsMade, a.freeThrowsAttempted, a.threesMade, a.threesAttempted,
-                         a.offensiveRebounds, a.rebounds, a.assists, a.steals, a.turnovers,
-                         a.blocks, a.fouls};
-    const int baseB[] = {b.games, b.minutes, b.fieldGoalsMade, b.fieldGoalsAttempted,
-                         b.freeThrowsMade, b.freeThrowsAttempted, b.threesMade, b.threesAttempted,
-                         b.offensiveRebounds, b.rebounds, b.assists, b.steals, b.turnovers,
-                         b.blocks, b.fouls};
+    const int baseA[] = {a.games,
+                         a.minutes,
+                         a.fieldGoalsMade,
+                         a.fieldGoalsAttempted,
+                         a.freeThrowsMade,
+                         a.freeThrowsAttempted,
+                         a.threesMade,
+                         a.threesAttempted,
+                         a.offensiveRebounds,
+                         a.rebounds,
+                         a.assists,
+                         a.steals,
+                         a.turnovers,
+                         a.blocks,
+                         a.fouls};
+    const int baseB[] = {b.games,
+                         b.minutes,
+                         b.fieldGoalsMade,
+                         b.fieldGoalsAttempted,
+                         b.freeThrowsMade,
+                         b.freeThrowsAttempted,
+                         b.threesMade,
+                         b.threesAttempted,
+                         b.offensiveRebounds,
+                         b.rebounds,
+                         b.assists,
+                         b.steals,
+                         b.turnovers,
+                         b.blocks,
+                         b.fouls};
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(baseA[i], baseB[i]) << "base " << i;
-    const int ratingsA[] = {a.outsideOffense, a.outsideDefense, a.drivingOffense, a.drivingDefense,
-                            a.postOffense, a.postDefense, a.transitionOffense,
-                            a.transitionDefense, a.clutch, a.consistency};
-    const int ratingsB[] = {b.outsideOffense, b.outsideDefense, b.drivingOffense, b.drivingDefense,
-                            b.postOffense, b.postDefense, b.transitionOffense,
-                            b.transitionDefense, b.clutch, b.consistency};
+    const int ratingsA[] = {a.outsideOffense, a.outsideDefense, a.drivingOffense,    a.drivingDefense,
+                            a.postOffense,    a.postDefense,    a.transitionOffense, a.transitionDefense,
+                            a.clutch,         a.consistency};
+    const int ratingsB[] = {b.outsideOffense, b.outsideDefense, b.drivingOffense,    b.drivingDefense,
+                            b.postOffense,    b.postDefense,    b.transitionOffense, b.transitionDefense,
+                            b.clutch,         b.consistency};
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(ratingsA[i], ratingsB[i]) << "rating " << i;
     EXPECT_EQ(a.depthPG, b.depthPG);
@@ -272,9 +294,8 @@ TEST(Player, DefaultRecord)
     EXPECT_TRUE(p.fullName.empty());
     EXPECT_EQ(p.age, 22);
     EXPECT_EQ(p.number, 1);
-    for (int r : {p.outsideOffense, p.outsideDefense, p.drivingOffense, p.drivingDefense,
-                  p.postOffense, p.postDefense, p.transitionOffense, p.transitionDefense, p.clutch,
-                  p.consistency})
+    for (int r : {p.outsideOffense, p.outsideDefense, p.drivingOffense, p.drivingDefense, p.postOffense, p.postDefense,
+                  p.transitionOffense, p.transitionDefense, p.clutch, p.consistency})
         EXPECT_EQ(r, 1);
     EXPECT_EQ(p.talent, 3);
     EXPECT_EQ(p.skill, 3);
@@ -284,13 +305,12 @@ TEST(Player, DefaultRecord)
     EXPECT_EQ(p.skill2, 3);
     EXPECT_EQ(p.intangibles2, 3);
     EXPECT_EQ(p.peakAge2, 27);
-    for (int f : {p.factorCoach, p.factorSecurity, p.factorLoyalty, p.factorWinning,
-                  p.factorPlayingTime, p.factorTradition})
+    for (int f :
+         {p.factorCoach, p.factorSecurity, p.factorLoyalty, p.factorWinning, p.factorPlayingTime, p.factorTradition})
         EXPECT_EQ(f, 3);
     EXPECT_EQ(p.contractTeam, -1);
     EXPECT_EQ(p.previousTeam, -1);
-    EXPECT_TRUE(p.randomizeYearsPro && p.randomizeContract && p.randomizeFactors &&
-                p.randomizeProjections);
+    EXPECT_TRUE(p.randomizeYearsPro && p.randomizeContract && p.randomizeFactors && p.randomizeProjections);
     EXPECT_EQ(p.active, 1);
     EXPECT_EQ(p.games, 0);
     EXPECT_EQ(p.season.games, 0);
@@ -333,9 +353,11 @@ TEST(Player, GetValueByKind)
 
 TEST(Player, SignMinimumContractByYearsInLeague)
 {
-    const struct { int years; int minimum; } cases[] = {
-        {0, 32}, {1, 42}, {2, 50}, {3, 52}, {4, 55}, {5, 61}, {6, 67},
-        {7, 74}, {8, 80}, {9, 92}, {10, 100}, {15, 100}, {-1, 32}};
+    const struct {
+        int years;
+        int minimum;
+    } cases[] = {{0, 32}, {1, 42}, {2, 50}, {3, 52},   {4, 55},   {5, 61}, {6, 67},
+                 {7, 74}, {8, 80}, {9, 92}, {10, 100}, {15, 100}, {-1, 32}};
     for (const auto& c : cases) {
         CPlayer p;
         p.yearsPro = c.years;

@@ -36,8 +36,9 @@ TEST(RatingsFromStats, WeightAndRates)
 
 TEST(RatingsFromStats, PercentagesRoundHalfDown)
 {
-    const struct { int made, attempted, rating; } cases[] = {
-        {5, 8, 62}, {5, 7, 71}, {7, 9, 78}, {0, 0, 0}, {3, 3, 100}};
+    const struct {
+        int made, attempted, rating;
+    } cases[] = {{5, 8, 62}, {5, 7, 71}, {7, 9, 78}, {0, 0, 0}, {3, 3, 100}};
     for (const auto& c : cases) {
         CPlayer p = Shooter(10, 300);
         p.freeThrowsMade = c.made;
@@ -113,9 +114,9 @@ TEST_F(PositionAverages, BucketsAndCounts)
     CPlayer& c = Put(481, " C", 5, 100);
     c.rebounds = 30;
     c.offensiveRebounds = 10;
-    Put(2, "PG", 1, 2);                    // not more than two minutes a game
-    Put(3, "SF", 10, 300).fullName = "";   // no name
-    Put(600, "PF", 10, 300);               // beyond the scanned players
+    Put(2, "PG", 1, 2);                   // not more than two minutes a game
+    Put(3, "SF", 10, 300).fullName = "";  // no name
+    Put(600, "PF", 10, 300);              // beyond the scanned players
     league->ComputePositionAverages();
 
     const int counts[6] = {3, 1, 1, 1, 1, 1};
@@ -165,7 +166,7 @@ TEST_F(PositionAverages, BestRatesAndRatings)
     EXPECT_EQ(league->bestRates[kBestAST][2], 93);
     EXPECT_EQ(league->bestRates[kBestFTPct][0], 77);  // whole percentages, no plus 1
     EXPECT_EQ(league->bestRates[kBestFTPct][1], 62);
-    EXPECT_EQ(league->bestRates[kBest3PPct][0], 0);   // no attempts: skipped
+    EXPECT_EQ(league->bestRates[kBest3PPct][0], 0);  // no attempts: skipped
     EXPECT_EQ(league->bestRates[kBest3PA][0], 1);
     EXPECT_EQ(league->RateMaximum(5), 97);
 
@@ -179,8 +180,7 @@ TEST_F(PositionAverages, BestRatesAndRatings)
     EXPECT_EQ(league->averageRatings[kAvgRatingPassing][0], 1 + int(1000 * assistsPer48 / 97));
     const double turnoversPer48 = 48.0 * 20 / 500;
     const int bestTO = league->bestRates[kBestTO][0];
-    EXPECT_EQ(league->averageRatings[kAvgRatingTurnovers][0],
-              101 - int(1000 * turnoversPer48 / bestTO));
+    EXPECT_EQ(league->averageRatings[kAvgRatingTurnovers][0], 101 - int(1000 * turnoversPer48 / bestTO));
 }
 
 TEST_F(PositionAverages, QualifyingNeedsMoreThanTwoMinutesAGame)

@@ -47,9 +47,14 @@ TEST(StaffMember, Defaults)
 
 TEST(StaffMember, DerivedRatingOfAnOrdering)
 {
-    const struct { int o[6]; int rating; } cases[] = {
-        {{0, 1, 2, 3, 4, 5}, 7}, {{0, 5, 4, 3, 2, 1}, 1}, {{0, 2, 1, 3, 4, 5}, 6},
-        {{0, 4, 5, 3, 1, 2}, 1}, {{0, 2, 3, 1, 4, 5}, 5}};
+    const struct {
+        int o[6];
+        int rating;
+    } cases[] = {{{0, 1, 2, 3, 4, 5}, 7},
+                 {{0, 5, 4, 3, 2, 1}, 1},
+                 {{0, 2, 1, 3, 4, 5}, 6},
+                 {{0, 4, 5, 3, 1, 2}, 1},
+                 {{0, 2, 3, 1, 4, 5}, 5}};
     for (const auto& c : cases)
         EXPECT_EQ(CStaffMember::CalcDerivedRating(c.o), c.rating);
 }
@@ -133,9 +138,11 @@ TEST(StaffMember, DevelopRatingStaysInsideItsRange)
     s.age = 30;
     s.ratings[0] = 3;  // development rating X
     // Young enough: g = 1 is a fall; f = 1 with g = 600 is a rise.
-    const struct { std::vector<int> draws; int value, max, expected; } cases[] = {
-        {{0, 32767}, 3, 5, 4}, {{0, 32767}, 5, 5, 5}, {{0, 0}, 3, 5, 2},
-        {{0, 0}, 1, 5, 1},     {{32767, 32767}, 3, 7, 3}, {{0, 32767}, 7, 7, 7}};
+    const struct {
+        std::vector<int> draws;
+        int value, max, expected;
+    } cases[] = {{{0, 32767}, 3, 5, 4}, {{0, 32767}, 5, 5, 5},     {{0, 0}, 3, 5, 2},
+                 {{0, 0}, 1, 5, 1},     {{32767, 32767}, 3, 7, 3}, {{0, 32767}, 7, 7, 7}};
     for (const auto& c : cases) {
         ScriptedDraws draws(c.draws);
         ScriptScope scope(&draws);

@@ -61,10 +61,13 @@ TEST(ValueFormulas, ValuePerGame)
 
 TEST(ValueFormulas, AgeAdjustedValue)
 {
-    const struct { int age, talent, skill, intangibles; double expected; } cases[] = {
-        {25, 3, 3, 3, 10 * 1.06},          // g = 1 + 2 × 0.03 × 8 × 0.125, factor 1.0
-        {30, 3, 3, 3, 10 * 0.97},          // c = 0.97, g = 1
-        {27, 5, 5, 5, 10 * 1.06},          // factor (15 + 91) / 100
+    const struct {
+        int age, talent, skill, intangibles;
+        double expected;
+    } cases[] = {
+        {25, 3, 3, 3, 10 * 1.06},  // g = 1 + 2 × 0.03 × 8 × 0.125, factor 1.0
+        {30, 3, 3, 3, 10 * 0.97},  // c = 0.97, g = 1
+        {27, 5, 5, 5, 10 * 1.06},  // factor (15 + 91) / 100
         {20, 1, 1, 1, 10 * 1.0 * (1 + 7 * 0.03 * 4 * 0.125) * 0.94},
     };
     for (const auto& c : cases) {
@@ -111,9 +114,8 @@ TEST(ValueFormulas, CoachStatValueWeights)
     const CPlayer base = ScoringPlayer();
     auto coach = [&](const int* a, const int* m, const int* r, const int* t, const int* s) {
         CPlayer p = base;
-        p.CalcCoachStatValue(p.fieldGoalsMade, p.fieldGoalsAttempted, p.threesMade,
-                             p.threesAttempted, p.freeThrowsMade, p.freeThrowsAttempted,
-                             p.offensiveRebounds, p.rebounds, p.assists, p.steals, p.turnovers,
+        p.CalcCoachStatValue(p.fieldGoalsMade, p.fieldGoalsAttempted, p.threesMade, p.threesAttempted, p.freeThrowsMade,
+                             p.freeThrowsAttempted, p.offensiveRebounds, p.rebounds, p.assists, p.steals, p.turnovers,
                              p.blocks, a, m, r, t, s);
         return p.statValue;
     };
@@ -123,15 +125,13 @@ TEST(ValueFormulas, CoachStatValueWeights)
     // 4,1,2,3,5 is 6 away from the identity and starts above 3: weight 1.06 on rebounding.
     const int strong[6] = {0, 4, 1, 2, 3, 5};
     const double r = 1.06;
-    const double expected = 1.5 * 7.5 + 0.75 * ((r * 9 - r * 3) / 3 + r * 3 * 2 / 3 + 2 - 1 + 1 +
-                                                0.8 * 4);
+    const double expected = 1.5 * 7.5 + 0.75 * ((r * 9 - r * 3) / 3 + r * 3 * 2 / 3 + 2 - 1 + 1 + 0.8 * 4);
     EXPECT_NEAR(coach(kIdentity, kIdentity, strong, kIdentity, kIdentity), expected, 1e-12);
 
     // 2,1,3,4,5 is 2 away and starts low: weight 0.98 on defense (steals and blocks).
     const int weak[6] = {0, 2, 1, 3, 4, 5};
     const double s = 0.98;
-    const double expectedWeak =
-        1.5 * 7.5 + 0.75 * (6.0 / 3 + 3 * 2.0 / 3 + s * 2 - 1 + s * 1 + 0.8 * 4);
+    const double expectedWeak = 1.5 * 7.5 + 0.75 * (6.0 / 3 + 3 * 2.0 / 3 + s * 2 - 1 + s * 1 + 0.8 * 4);
     EXPECT_NEAR(coach(kIdentity, kIdentity, kIdentity, kIdentity, weak), expectedWeak, 1e-12);
 }
 
@@ -182,7 +182,10 @@ TEST(ValueFormulas, DerivedRatingsOfOneBlock)
 {
     CPlayer p = DerivedFixture();
     p.CalcAllDerivedRatings();
-    const struct { int entry; double expected; } cases[] = {
+    const struct {
+        int entry;
+        double expected;
+    } cases[] = {
         {kDerivedOutsideOffense, 8.4},
         {kDerivedDrivingOffense, 5.0},  // assists / 2 counts 2
         {kDerivedPostOffense, 1.125 * ((1.6 + 8.0 / 3) * 0.5 + 3 - 2.4 + 0.75 + 1)},

@@ -91,8 +91,12 @@ TEST_F(CareerManagerTest, RenumberingGivesNamedLinesIdsInFileOrder)
     cm->UpdateRosterFile(false, true);
 
     const std::string after = ReadWholeFile(dta);
-    const struct { int line; int id; int age; int kept; } expected[] = {
-        {1, 1, 24, 123}, {2, 41, 0, 0}, {3, 2, 30, 9}, {480, 3, 28, 0}, {481, 4, 22, 45}, {576, 5, 33, 0}};
+    const struct {
+        int line;
+        int id;
+        int age;
+        int kept;
+    } expected[] = {{1, 1, 24, 123}, {2, 41, 0, 0}, {3, 2, 30, 9}, {480, 3, 28, 0}, {481, 4, 22, 45}, {576, 5, 33, 0}};
     for (const auto& e : expected) {
         SCOPED_TRACE(e.line);
         EXPECT_EQ(IntAt(after, RosterLine(e.line) + 20, 9), e.id);
@@ -162,8 +166,8 @@ TEST_F(CareerManagerTest, SeasonRowsAreWrittenAndReadBack)
     WriteWholeFile(car, file);
 
     SeasonPlayer(1, 4, "Mason Petrel");
-    SeasonPlayer(2, 0, "No Career");   // id 0: skipped
-    SeasonPlayer(3, -3, "Bad Id");     // never before the record area
+    SeasonPlayer(2, 0, "No Career");  // id 0: skipped
+    SeasonPlayer(3, -3, "Bad Id");    // never before the record area
     cm->m_nYear = 2001;
     cm->SaveSeasonStats();
     cm->m_nYear = 2002;
@@ -201,11 +205,21 @@ TEST_F(CareerManagerTest, SeasonRowsAreWrittenAndReadBack)
     EXPECT_EQ(overall, 37);
     EXPECT_EQ(rows[0].number, 2001);
     EXPECT_EQ(rows[0].teamName, "Harbor Cats");
-    const int baseStats[15] = {rows[0].games, rows[0].minutes, rows[0].fieldGoalsMade,
-                               rows[0].fieldGoalsAttempted, rows[0].freeThrowsMade,
-                               rows[0].freeThrowsAttempted, rows[0].threesMade, rows[0].threesAttempted,
-                               rows[0].offensiveRebounds, rows[0].rebounds, rows[0].assists,
-                               rows[0].steals, rows[0].turnovers, rows[0].blocks, rows[0].fouls};
+    const int baseStats[15] = {rows[0].games,
+                               rows[0].minutes,
+                               rows[0].fieldGoalsMade,
+                               rows[0].fieldGoalsAttempted,
+                               rows[0].freeThrowsMade,
+                               rows[0].freeThrowsAttempted,
+                               rows[0].threesMade,
+                               rows[0].threesAttempted,
+                               rows[0].offensiveRebounds,
+                               rows[0].rebounds,
+                               rows[0].assists,
+                               rows[0].steals,
+                               rows[0].turnovers,
+                               rows[0].blocks,
+                               rows[0].fouls};
     for (int c = 0; c < 15; ++c)
         EXPECT_EQ(baseStats[c], 10 * (c + 1) + 1) << c;
     EXPECT_EQ(rows[1].number, 2002);

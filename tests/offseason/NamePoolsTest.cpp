@@ -50,10 +50,7 @@ TEST_F(NamePoolsTest, PoolsHoldTheFirstThousandLines)
     EXPECT_EQ(cm->m_strFirstNames[2], "");
 }
 
-TEST_F(NamePoolsTest, MissingListRaisesAFileError)
-{
-    EXPECT_THROW(cm->LoadNamePools(), CFileException);
-}
+TEST_F(NamePoolsTest, MissingListRaisesAFileError) { EXPECT_THROW(cm->LoadNamePools(), CFileException); }
 
 TEST_F(NamePoolsTest, PersonNamesNeverPairTheSameText)
 {
@@ -67,17 +64,26 @@ TEST_F(NamePoolsTest, ScriptedDrawsSkipEmptyAndEqualEntries)
 {
     Lists("Ann\n\nJo\n", "Ann\nRiva\n");
     ScriptedRandom draws;
-    draws.Int(1000, 2).Int(1000, 2)    // empty first name
-        .Int(1000, 1).Int(1000, 1)     // Ann Ann
-        .Int(1000, 1).Int(1000, 5)     // empty last name
-        .Int(1000, 3).Int(1000, 2);    // Jo Riva
+    draws.Int(1000, 2)
+        .Int(1000, 2)  // empty first name
+        .Int(1000, 1)
+        .Int(1000, 1)  // Ann Ann
+        .Int(1000, 1)
+        .Int(1000, 5)  // empty last name
+        .Int(1000, 3)
+        .Int(1000, 2);  // Jo Riva
     EXPECT_EQ(cm->RandomPersonName(), "Jo Riva");
     EXPECT_EQ(draws.Left(), 0u);
 }
 
 TEST_F(NamePoolsTest, UnusableListsEndInAnError)
 {
-    const struct { const char* first; const char* last; bool personThrows; bool staffThrows; } cases[] = {
+    const struct {
+        const char* first;
+        const char* last;
+        bool personThrows;
+        bool staffThrows;
+    } cases[] = {
         {"", "", true, true},
         {"\n\n", "Gray\n", true, true},
         {"Gray\n", "", true, true},
@@ -117,8 +123,8 @@ TEST_F(NamePoolsTest, GeneratedStaffFileHoldsThreeHundredRecords)
     EXPECT_EQ(file[300033], '1');
     EXPECT_EQ(file[300034], 'y');
     EXPECT_EQ(file[7500], 'x');
-    const std::set<std::string> names = {"Al Cy", "Bo Cy", "Maximiliano Cy", "Al Washington-Sm",
-                                         "Bo Washington-Sm", "Maximiliano Wash"};
+    const std::set<std::string> names = {
+        "Al Cy", "Bo Cy", "Maximiliano Cy", "Al Washington-Sm", "Bo Washington-Sm", "Maximiliano Wash"};
     std::set<std::string> seen;
     for (int r = 0; r < 300; ++r) {
         SCOPED_TRACE(r);

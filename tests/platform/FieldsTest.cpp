@@ -6,7 +6,10 @@
 
 TEST(Fields, ReadsByTheStandardConversion)
 {
-    struct Case { const char* bytes; int expected; };
+    struct Case {
+        const char* bytes;
+        int expected;
+    };
     const Case cases[] = {
         {"  12", 12}, {"12  ", 12}, {"12ab", 12}, {"-3  ", -3}, {"    ", 0}, {"", 0}, {"ab12", 0},
     };

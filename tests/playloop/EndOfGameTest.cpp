@@ -63,9 +63,9 @@ TEST(EndOfGame, LineScoreFollowsThePeriodAtTheBuzzer)
     };
     // Periods 1..3: visitor 20 + 25 + 22, home 30 + 20 + 25. Scores 98 and 101.
     const Case cases[] = {
-        {5, 0, {0, 31, 26}, {0, 0, 0}},   // decided in regulation
-        {6, 0, {0, 0, 20}, {0, 31, 6}},   // overtime after a scoreless visitor fourth quarter
-        {7, 11, {0, 11, 20}, {0, 20, 6}}, // two overtimes
+        {5, 0, {0, 31, 26}, {0, 0, 0}},    // decided in regulation
+        {6, 0, {0, 0, 20}, {0, 31, 6}},    // overtime after a scoreless visitor fourth quarter
+        {7, 11, {0, 11, 20}, {0, 20, 6}},  // two overtimes
     };
     for (const Case& c : cases) {
         GameDayFixture f;

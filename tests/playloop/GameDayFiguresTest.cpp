@@ -87,15 +87,17 @@ TEST(GameDayMoney, ReleasedPlayersPayAndFreeAgentsHealOnTheFirstTeamsDays)
         EXPECT_EQ(h.seasonTotals[CTeam::kTotPayroll], 10000) << gameType;
         // The visitor's expenses were struck before its released player's pay came in, the
         // home team's after; playoff expenses carry no salaries.
-        const int vOther = v.figures[CTeam::kFigTotalExpenses] - (gameType == 4 ? 0 : v.figures[CTeam::kFigGMSalary] +
-                                                                           v.figures[CTeam::kFigCoachSalary] +
-                                                                           v.figures[CTeam::kFigScoutSalary]);
+        const int vOther = v.figures[CTeam::kFigTotalExpenses] -
+                           (gameType == 4 ? 0
+                                          : v.figures[CTeam::kFigGMSalary] + v.figures[CTeam::kFigCoachSalary] +
+                                                v.figures[CTeam::kFigScoutSalary]);
         EXPECT_EQ(vOther, v.figures[CTeam::kFigOperatingExpense] + v.figures[CTeam::kFigArenaExpense] +
                               v.figures[CTeam::kFigMarketingExpense])
             << gameType;
-        const int hOther = h.figures[CTeam::kFigTotalExpenses] - (gameType == 4 ? 0 : 10000 + h.figures[CTeam::kFigGMSalary] +
-                                                                           h.figures[CTeam::kFigCoachSalary] +
-                                                                           h.figures[CTeam::kFigScoutSalary]);
+        const int hOther = h.figures[CTeam::kFigTotalExpenses] -
+                           (gameType == 4 ? 0
+                                          : 10000 + h.figures[CTeam::kFigGMSalary] + h.figures[CTeam::kFigCoachSalary] +
+                                                h.figures[CTeam::kFigScoutSalary]);
         EXPECT_EQ(hOther, h.figures[CTeam::kFigOperatingExpense] + h.figures[CTeam::kFigArenaExpense] +
                               h.figures[CTeam::kFigMarketingExpense])
             << gameType;

@@ -23,8 +23,7 @@ TEST(GameLogs, PlayByPlayRecordsFollowOneAnotherAtTheirStride)
     EXPECT_EQ(b.substr(95, 400), TextField("Jump Ball\n", 400));
     EXPECT_EQ(b.substr(495, 400), TextField("Player 1 scores", 400));
     // The last line: the screen text, a line break and the final score line.
-    EXPECT_EQ(b.substr(895, 400),
-              TextField("*** End of the Game ***\n\nOT          5:00\nVisitors 98 Hosts 101", 400));
+    EXPECT_EQ(b.substr(895, 400), TextField("*** End of the Game ***\n\nOT          5:00\nVisitors 98 Hosts 101", 400));
     EXPECT_EQ(b.size(), 95u + 3 * 400 + 200000);
 
     f.view->SavePlayByPlay();

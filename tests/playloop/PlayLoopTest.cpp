@@ -3,13 +3,13 @@
 #include "game/GameEngine.h"
 #include "platform/FileStream.h"
 
-#include <algorithm>
-#include <functional>
 #include "season/ScheduleFile.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 #include "view/KorView.h"
+#include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -107,15 +107,15 @@ TEST(PlayLoop, SimulateDayAndWeekStopAtTheirDate)
 
 TEST(PlayLoop, AutoPlayStopsBeforeAGameTheUserCoaches)
 {
-    LoopFixture f(5, 2);  // odd league: a team rests each day
+    LoopFixture f(5, 2);                          // odd league: a team rests each day
     f.doc->m_strOnCourtController[2] = "Player";  // team 3
     f.view->OnAutoPlay();
     f.view->OnPlay();
     EXPECT_EQ(f.doc->m_nAutoPlay, 0);
     EXPECT_EQ(GamesOf(*f.doc, 3, true), 0);
     EXPECT_GT(f.PlayedGames(), 0);
-    const bool teamThree = f.doc->m_strVisitorTeam == f.doc->m_strTeamNames[2] ||
-                           f.doc->m_strHomeTeam == f.doc->m_strTeamNames[2];
+    const bool teamThree =
+        f.doc->m_strVisitorTeam == f.doc->m_strTeamNames[2] || f.doc->m_strHomeTeam == f.doc->m_strTeamNames[2];
     EXPECT_TRUE(teamThree);
     EXPECT_NE(f.view->m_strScreenText.find(f.doc->m_strTeamNames[2] + ": player coached game"), std::string::npos);
     EXPECT_EQ(f.doc->m_bTeamsLocked, 1);
@@ -175,8 +175,8 @@ TEST(PlayLoop, CommandsFromInsideTheLoopDoNotStartASecondLoop)
     std::function<void()> press = [&] {
         ++calls;
         depthSeen = std::max(depthSeen, f.view->m_nLoopDepth);
-        f.view->OnPlay();         // Play pressed while the loop runs
-        f.view->OnSimulateWeek(); // and a Simulate command
+        f.view->OnPlay();          // Play pressed while the loop runs
+        f.view->OnSimulateWeek();  // and a Simulate command
         if (calls < 20)
             PostAfter(7, press);
     };

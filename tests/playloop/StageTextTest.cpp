@@ -79,10 +79,9 @@ TEST(StageText, InSeasonGuidanceAndNextGame)
     StageFixture f;
     f.play.SetWindowText("Play");
     f.doc->m_strOnCourtController[2] = "Player";
-    EXPECT_EQ(f.doc->UpdateStageText(),
-              std::string("Off Court decisions are all currently controlled by the computer\n"
-                          "Click the Options Button to select a team or teams to control\n") +
-                  kGuidance + "\nNext Scheduled Game: Tigers @Lions\n");
+    EXPECT_EQ(f.doc->UpdateStageText(), std::string("Off Court decisions are all currently controlled by the computer\n"
+                                                    "Click the Options Button to select a team or teams to control\n") +
+                                            kGuidance + "\nNext Scheduled Game: Tigers @Lions\n");
     EXPECT_EQ(f.play.GetWindowText(), "Play");
 
     f.doc->m_strOffCourtController[3] = "Player";
@@ -96,9 +95,8 @@ TEST(StageText, InSeasonGuidanceAndNextGame)
     f.doc->m_strOnCourtController[2] = "Computer";
     f.doc->m_strOffCourtController[3] = "Computer";
     f.doc->m_strLeagueName = "gone";
-    EXPECT_EQ(f.doc->UpdateStageText(),
-              std::string("Teams are all currently being coached by the computer\n"
-                          "Off Court decisions are all currently controlled by the computer\n"
-                          "Click the Options Button to select a team or teams to control\n") +
-                  kGuidance + "\nNext Scheduled Game: Tigers @Lions\n");
+    EXPECT_EQ(f.doc->UpdateStageText(), std::string("Teams are all currently being coached by the computer\n"
+                                                    "Off Court decisions are all currently controlled by the computer\n"
+                                                    "Click the Options Button to select a team or teams to control\n") +
+                                            kGuidance + "\nNext Scheduled Game: Tigers @Lions\n");
 }

@@ -79,8 +79,8 @@ struct PlayoffLeague {
             if (!found)
                 break;
             const auto [vp, hp] = score(s->m_nNextVisitor, s->m_nNextHome);
-            s->StorePlayoffResult(Path(".sch"), day, slot, s->m_nNextVisitor, vp, s->m_nNextVisitorWins,
-                                  s->m_nNextHome, hp, s->m_nNextHomeWins);
+            s->StorePlayoffResult(Path(".sch"), day, slot, s->m_nNextVisitor, vp, s->m_nNextVisitorWins, s->m_nNextHome,
+                                  hp, s->m_nNextHomeWins);
             games.push_back({day, slot, s->m_nNextVisitor, s->m_nNextHome, vp, hp});
         }
         return games;

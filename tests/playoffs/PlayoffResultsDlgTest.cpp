@@ -88,10 +88,9 @@ TEST(PlayoffResultsReport, TellsEveryGameWithItsMarginAndTheSeries)
 TEST(PlayoffResultsReport, MarginWords)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, " edge out the "},  {3, " edge out the "},         {4, " get by the  "},   {7, " get by the  "},
-        {8, " beat the"},       {14, " beat the"},             {15, " win easily over the "},
-        {21, " win easily over the "}, {22, " blow out the "}, {30, " blow out the "},
-        {35, " blow out the "}, {36, " humiliate the "},
+        {0, " edge out the "},  {3, " edge out the "},  {4, " get by the  "},          {7, " get by the  "},
+        {8, " beat the"},       {14, " beat the"},      {15, " win easily over the "}, {21, " win easily over the "},
+        {22, " blow out the "}, {30, " blow out the "}, {35, " blow out the "},        {36, " humiliate the "},
     };
     for (const auto& [margin, words] : cases)
         EXPECT_STREQ(CPlayoffResultsDlg::MarginWords(margin), words) << margin;
@@ -196,7 +195,10 @@ TEST_F(PlayoffResultsDlgTest, PrintsThreeColumnsOf76LinesAPage)
     jobs = fw::TakePrintedJobs();
     ASSERT_EQ(jobs.size(), 1u);
     ASSERT_EQ(jobs[0].size(), 229u + 4);
-    struct At { const char* text; int x, y; };
+    struct At {
+        const char* text;
+        int x, y;
+    };
     auto find = [&](const std::string& text) {
         for (const auto& d : jobs[0])
             if (d.text == text)
@@ -252,7 +254,10 @@ TEST_F(PlayoffResultsDlgTest, PictureAfterAPlayedPlayoff)
 TEST(PlayoffResultsCommand, EnabledFrom72000BytesAndStopsAutoPlay)
 {
     PlayoffLeague league;
-    struct Case { size_t size; bool enabled; };
+    struct Case {
+        size_t size;
+        bool enabled;
+    };
     for (const Case c : {Case{64000, false}, Case{71999, false}, Case{72000, true}, Case{72718, true}}) {
         WriteWholeFile(league.Path(".sch"), std::string(c.size, ' '));
         fw::CmdUI ui(32808);

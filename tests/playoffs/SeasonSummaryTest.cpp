@@ -44,8 +44,8 @@ void WriteStaffFile(const std::string& path)
     auto at = [](int group, int team) { return static_cast<size_t>(1 + 1000 * (100 * group + team)); };
     for (int g = 0; g < 3; ++g)
         for (int t = 0; t < 33; ++t) {
-            PutInt(bytes, at(g, t) + 207, 16, 3);  // score
-            PutInt(bytes, at(g, t) + 210, 100, 5); // career 100-100
+            PutInt(bytes, at(g, t) + 207, 16, 3);   // score
+            PutInt(bytes, at(g, t) + 210, 100, 5);  // career 100-100
             PutInt(bytes, at(g, t) + 215, 100, 5);
             PutInt(bytes, at(g, t) + 220, 2, 3);
             PutInt(bytes, at(g, t) + 223, 1, 3);
@@ -101,7 +101,7 @@ TEST(SeasonSummary, SixteenTeamPlayoffLeavesOneSeriesLinePerTeamAndCrLfEnds)
     // swept in the first round.
     EXPECT_EQ(b.lines[8], "Team 9 (23-8) lose to the Team 6 (26-5) 4 games to 0 in the first round (2001)");
     EXPECT_EQ(b.lines[7], "Team 8 (24-7) (2001)");
-    EXPECT_EQ(b.lines[32], " (2001)");               // no team in the slot
+    EXPECT_EQ(b.lines[32], " (2001)");  // no team in the slot
 }
 
 TEST(SeasonSummary, RoundNamesFollowTheDistanceFromTheFinal)
@@ -128,8 +128,8 @@ TEST(SeasonSummary, RoundNamesFollowTheDistanceFromTheFinal)
         const Block b = ReadBlock(ReadWholeFile(league.Path(".his")), 0);
         ASSERT_EQ(b.lines.size(), 33u);
         // Team 1's first opponent was swept in round 1.
-        const auto& first = *std::find_if(games.begin(), games.end(),
-                                          [](const auto& g) { return g.visitor == 1 || g.home == 1; });
+        const auto& first =
+            *std::find_if(games.begin(), games.end(), [](const auto& g) { return g.visitor == 1 || g.home == 1; });
         const int opponent = first.visitor == 1 ? first.home : first.visitor;
         const std::string& line = b.lines[opponent - 1];
         const std::string score = c.formats[0] == std::string("1 of 1") ? "1 game to 0" : "4 games to 0";
@@ -167,12 +167,12 @@ TEST(SeasonSummary, SeasonsAppendBlocksAndStaffRecordsGainTheSeason)
         SCOPED_TRACE(g);
         EXPECT_EQ(Field(fro, g, 0, 210, 5), 131);  // career wins + 31
         EXPECT_EQ(Field(fro, g, 0, 215, 5), 100);
-        EXPECT_EQ(Field(fro, g, 0, 220, 3), 3);    // a playoff season more
-        EXPECT_EQ(Field(fro, g, 0, 223, 3), 2);    // and a title
+        EXPECT_EQ(Field(fro, g, 0, 220, 3), 3);  // a playoff season more
+        EXPECT_EQ(Field(fro, g, 0, 223, 3), 2);  // and a title
         EXPECT_EQ(Field(fro, g, 1, 210, 5), 130);
         EXPECT_EQ(Field(fro, g, 1, 220, 3), 2);
         EXPECT_EQ(Field(fro, g, 1, 223, 3), 1);
-        EXPECT_EQ(Field(fro, g, 16, 220, 3), 3);   // the runner-up played in the playoffs
+        EXPECT_EQ(Field(fro, g, 16, 220, 3), 3);  // the runner-up played in the playoffs
         EXPECT_EQ(Field(fro, g, 16, 223, 3), 1);
     }
     // The roster values of the league's players (none here: 0) replace last season's 500, and

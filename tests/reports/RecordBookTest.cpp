@@ -87,13 +87,13 @@ TEST(RecordBook, FirstGameOnABlankFileFillsLeagueAndTeamBlocks)
 {
     RecordFile f;
     auto book = Book(f.path, 3, 7);
-    SetPoints(book->m_lines[1], "Visitor One", 10);      // 20
-    SetPoints(book->m_lines[2], "Visitor Two", 0, 5);    // 15
-    SetPoints(book->m_lines[16], "Home One", 10);        // 20, ties the visitor: ranks below him
-    SetPoints(book->m_lines[17], "Home Two", 1);         // 2
-    book->m_lines[15].name = "Visitor Totals";           // team totals never enter
+    SetPoints(book->m_lines[1], "Visitor One", 10);    // 20
+    SetPoints(book->m_lines[2], "Visitor Two", 0, 5);  // 15
+    SetPoints(book->m_lines[16], "Home One", 10);      // 20, ties the visitor: ranks below him
+    SetPoints(book->m_lines[17], "Home Two", 1);       // 2
+    book->m_lines[15].name = "Visitor Totals";         // team totals never enter
     book->m_lines[15].twosMade = 40;
-    book->m_lines[13].name = "Thirteenth";               // nor lines 13, 14, 28, 29
+    book->m_lines[13].name = "Thirteenth";  // nor lines 13, 14, 28, 29
     book->m_lines[13].assists = 30;
     book->m_lines[28].name = "Twenty-eighth";
     book->m_lines[28].steals = 30;
@@ -128,11 +128,8 @@ TEST(RecordBook, StrictComparisonAgainstStoredPlaces)
         bool newSecond;  // the new holder is second
     };
     const Case cases[] = {
-        {31, {31, 30, 20}, false},
-        {30, {30, 30, 20}, true},
-        {25, {30, 25, 20}, true},
-        {10, {30, 20, 10}, false},
-        {0, {30, 20, 10}, false},
+        {31, {31, 30, 20}, false}, {30, {30, 30, 20}, true}, {25, {30, 25, 20}, true},
+        {10, {30, 20, 10}, false}, {0, {30, 20, 10}, false},
     };
     for (const Case& c : cases) {
         RecordFile f;

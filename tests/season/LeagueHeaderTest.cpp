@@ -1,5 +1,5 @@
-#include "platform/FileStream.h"
 #include "season/LeagueHeader.h"
+#include "platform/FileStream.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -84,7 +84,7 @@ TEST(NextGame, LeagueTypeTakesTheFirstUnplayedCellInCalendarOrder)
     doc.Set(0, 0, 0, 102, 99098);  // played
     doc.Set(0, 3, 5, 304);
     doc.Set(0, 1, 9, 506);
-    doc.Set(0, 1, 10, 0, 0);       // empty cell
+    doc.Set(0, 1, 10, 0, 0);  // empty cell
     doc.Find();
     EXPECT_EQ(doc.month, 0);
     EXPECT_EQ(doc.day, 1);
@@ -167,7 +167,7 @@ TEST(NextGame, SingleTeamScheduleMatchesHomeOrVisitor)
     doc.gameType = 3;
     doc.selectedTeam = "Team 7";
     doc.Set(0, 0, 0, 102);
-    doc.Set(0, 2, 0, 1207);   // team 12 has no name; team 7 at home
+    doc.Set(0, 2, 0, 1207);  // team 12 has no name; team 7 at home
     doc.Set(0, 3, 0, 703);
     doc.Find();
     EXPECT_EQ(doc.day, 2);

@@ -12,7 +12,11 @@
 
 TEST(Playoffs, SeriesCodes)
 {
-    struct Case { int round, rounds; const char* format; const char* code; };
+    struct Case {
+        int round, rounds;
+        const char* format;
+        const char* code;
+    };
     const Case cases[] = {
         {4, 4, "4 of 7", "471100011"}, {2, 2, "4 of 7", "471100011"}, {1, 1, "4 of 7", "471100011"},
         {1, 4, "4 of 7", "471100101"}, {3, 4, "4 of 7", "471100101"}, {2, 3, "3 of 5", "3511001"},
@@ -257,7 +261,11 @@ TEST(Playoffs, SweepLeavesLaterGamesUnplayedAndUnoffered)
 
 TEST(Playoffs, HomeCourtPatternsOfTheFirstRound)
 {
-    struct Case { const char* format; int rounds; const char* pattern; };
+    struct Case {
+        const char* format;
+        int rounds;
+        const char* pattern;
+    };
     const Case cases[] = {
         {"4 of 7", 1, "1100011"}, {"4 of 7", 2, "1100101"}, {"3 of 5", 2, "11001"},
         {"2 of 3", 2, "011"},     {"1 of 1", 2, "1"},

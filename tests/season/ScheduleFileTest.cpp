@@ -1,6 +1,6 @@
+#include "season/ScheduleFile.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
-#include "season/ScheduleFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -89,9 +89,20 @@ TEST(ScheduleFile, PlayoffSectionLayout)
     EXPECT_EQ(bytes.substr(72001, 10), std::string("471100101\0", 10));
     EXPECT_EQ(bytes.substr(72011, 10), std::string("3511001\0\0\0", 10));
     EXPECT_EQ(bytes.substr(72021, 20), std::string(20, '\0'));
-    EXPECT_EQ(bytes.substr(72041, 5), std::string("120\0" "0", 5));
-    EXPECT_EQ(bytes.substr(72046, 12), std::string("120\0\0" "05\0" "0\0\0" "0", 12));
-    EXPECT_EQ(bytes.substr(PlayoffCellOffset(0, 1), 12), std::string("0\0" "0\0\0" "00\0" "0\0\0" "0", 12));
+    EXPECT_EQ(bytes.substr(72041, 5), std::string("120\0"
+                                                  "0",
+                                                  5));
+    EXPECT_EQ(bytes.substr(72046, 12), std::string("120\0\0"
+                                                   "05\0"
+                                                   "0\0\0"
+                                                   "0",
+                                                   12));
+    EXPECT_EQ(bytes.substr(PlayoffCellOffset(0, 1), 12), std::string("0\0"
+                                                                     "0\0\0"
+                                                                     "00\0"
+                                                                     "0\0\0"
+                                                                     "0",
+                                                                     12));
     EXPECT_EQ(PlayoffCellOffset(6, 7), 72046u + 6 * 96 + 84);
 
     const CPlayoffHeader back = PlayoffHeaderAt(bytes);
@@ -111,7 +122,11 @@ TEST(ScheduleFile, PlayoffSectionLayout)
     WritePlayoffRoundGrid(path, 2, grid);
     bytes = ReadWholeFile(path);
     EXPECT_EQ(bytes.size(), 73390u);
-    EXPECT_EQ(bytes.substr(72046, 12), std::string("1298" "\0" "15\0" "1010", 12));
+    EXPECT_EQ(bytes.substr(72046, 12), std::string("1298"
+                                                   "\0"
+                                                   "15\0"
+                                                   "1010",
+                                                   12));
     EXPECT_EQ(bytes.substr(72041, 2), "22");
     const CPlayoffCell played = PlayoffCellAt(bytes, 0, 0);
     EXPECT_EQ(played.visitorPoints, 98);
@@ -127,7 +142,14 @@ TEST(ScheduleFile, PlayoffTeamNumbersOutsideTheLeagueReadAsNoGame)
 {
     std::string bytes(72046 + 672, '\0');
     const size_t at = PlayoffCellOffset(0, 0);
-    bytes.replace(at, 12, std::string("99" "0\0\0" "0" "4\0" "0\0\0" "0", 12));
+    bytes.replace(at, 12,
+                  std::string("99"
+                              "0\0\0"
+                              "0"
+                              "4\0"
+                              "0\0\0"
+                              "0",
+                              12));
     const CPlayoffCell cell = PlayoffCellAt(bytes, 0, 0);
     EXPECT_EQ(cell.visitor, 0);
     EXPECT_EQ(cell.home, 0);

@@ -1,5 +1,5 @@
-#include "platform/FileStream.h"
 #include "season/Standings.h"
+#include "platform/FileStream.h"
 #include "support/SeasonFixture.h"
 
 #include <gtest/gtest.h>
@@ -41,14 +41,14 @@ TEST(Standings, RecordsFromTheSeasonGrid)
     const int b = f.AddTeam("Bees", 0);
     const int c = f.AddTeam("Cats", 1);
     const int d = f.AddTeam("Dogs", 2);
-    f.Game(0, 0, 0, a, b, 100, 90);   // A wins on the road, division game
-    f.Game(0, 0, 1, c, a, 80, 85);    // A wins at home, conference game
-    f.Game(0, 1, 0, a, d, 70, 90);    // A loses on the road, other conference
-    f.Game(0, 1, 1, b, c, 90, 90);    // a tie counts for nobody
-    f.Game(0, 2, 0, d, b);            // unplayed: the next game's date
-    f.Game(1, 5, 3, b, a, 101, 98);   // B wins on the road
+    f.Game(0, 0, 0, a, b, 100, 90);  // A wins on the road, division game
+    f.Game(0, 0, 1, c, a, 80, 85);   // A wins at home, conference game
+    f.Game(0, 1, 0, a, d, 70, 90);   // A loses on the road, other conference
+    f.Game(0, 1, 1, b, c, 90, 90);   // a tie counts for nobody
+    f.Game(0, 2, 0, d, b);           // unplayed: the next game's date
+    f.Game(1, 5, 3, b, a, 101, 98);  // B wins on the road
     f.Game(2, 0, 0, 45 * 100 + 1 + 0, 0 + 0, 0, 0);
-    f.Game(2, 0, 1, 45, a, 100, 90);  // visitor 0: no game
+    f.Game(2, 0, 1, 45, a, 100, 90);                                  // visitor 0: no game
     f.schedule.replace(SeasonCellOffset(2, 0, 2), 10, "4501100 90");  // team 45: outside the league
     const Loaded l = Load(f);
     const CStandings& s = *l.standings;
@@ -276,12 +276,17 @@ TEST(Standings, HundredLossesDoNotReadAsAWin)
 
 TEST(Standings, QualifierRulesAndRoundCount)
 {
-    struct Case { const char* rule; bool perConference; int count; };
+    struct Case {
+        const char* rule;
+        bool perConference;
+        int count;
+    };
     const Case cases[] = {
-        {"1 team per conference", true, 1}, {"2 teams per conference", true, 2},
+        {"1 team per conference", true, 1},  {"2 teams per conference", true, 2},
         {"4 teams per conference", true, 4}, {"8 teams per conference", true, 8},
         {"1 team per division", false, 1},   {"2 teams per division", false, 2},
-        {"4 teams per division", false, 4},  {"", false, 1}, {"8 teams per division", false, 1},
+        {"4 teams per division", false, 4},  {"", false, 1},
+        {"8 teams per division", false, 1},
     };
     for (const Case& c : cases) {
         int count = 1;
@@ -289,10 +294,13 @@ TEST(Standings, QualifierRulesAndRoundCount)
         EXPECT_EQ(count, c.count) << c.rule;
     }
     auto s = std::make_unique<CStandings>();
-    struct Rounds { std::string f[4]; int rounds; };
+    struct Rounds {
+        std::string f[4];
+        int rounds;
+    };
     const Rounds rounds[] = {
-        {{"None", "4 of 7", "4 of 7", "4 of 7"}, 0}, {{"1 of 1", "None", "4 of 7", "4 of 7"}, 1},
-        {{"2 of 3", "3 of 5", "None", "None"}, 2},    {{"2 of 3", "3 of 5", "4 of 7", "None"}, 3},
+        {{"None", "4 of 7", "4 of 7", "4 of 7"}, 0},   {{"1 of 1", "None", "4 of 7", "4 of 7"}, 1},
+        {{"2 of 3", "3 of 5", "None", "None"}, 2},     {{"2 of 3", "3 of 5", "4 of 7", "None"}, 3},
         {{"4 of 7", "4 of 7", "4 of 7", "4 of 7"}, 4},
     };
     for (const Rounds& r : rounds) {
@@ -344,7 +352,10 @@ TEST(Standings, EightPerConferencePairsTheSeedsFirstAgainstLast)
 
 TEST(Standings, BracketOrderOfEveryRule)
 {
-    struct Case { const char* rule; std::vector<int> bracket; };
+    struct Case {
+        const char* rule;
+        std::vector<int> bracket;
+    };
     const Case cases[] = {
         {"1 team per conference", {1, 17, 0, 0}},
         {"2 teams per conference", {1, 9, 17, 25, 0}},

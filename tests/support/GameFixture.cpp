@@ -11,15 +11,15 @@
 
 namespace {
 
-const char* const kClubs[] = {"Ashford", "Bramley", "Carden", "Dunmore", "Elston", "Fairholm", "Glenrock", "Harwick",
-                              "Ironvale", "Jarrow", "Kelso", "Lanford", "Marwood", "Norcliff", "Oakhurst", "Penrith"};
+const char* const kClubs[] = {"Ashford",  "Bramley", "Carden", "Dunmore", "Elston",  "Fairholm", "Glenrock", "Harwick",
+                              "Ironvale", "Jarrow",  "Kelso",  "Lanford", "Marwood", "Norcliff", "Oakhurst", "Penrith"};
 const char* const kFirst[] = {"Al", "Ben", "Cy", "Dan", "Ed", "Fred", "Gus", "Hal", "Ike", "Jim", "Ken", "Lou", "Max"};
 const char* const kPositions[] = {"PG", "SG", "SF", "PF", " C"};
-const char* const kSurnames[] = {"Abbott", "Barlow", "Crane", "Dawes", "Ellery", "Frame", "Garner", "Hollis",
-                                 "Irwin", "Jessop", "Keane", "Lowry", "Mercer", "Nolan", "Orme", "Pryce",
-                                 "Quill", "Rudd", "Slater", "Tolley", "Usher", "Vance", "Waller", "Yates",
-                                 "Ziegler", "Ashby", "Bower", "Cole", "Drury", "Esmond", "Fenn", "Gale",
-                                 "Hurst", "Ingram", "Judd", "Kemp", "Lisle", "Moss", "Nash", "Oakes"};
+const char* const kSurnames[] = {"Abbott",  "Barlow", "Crane",  "Dawes",  "Ellery", "Frame",  "Garner", "Hollis",
+                                 "Irwin",   "Jessop", "Keane",  "Lowry",  "Mercer", "Nolan",  "Orme",   "Pryce",
+                                 "Quill",   "Rudd",   "Slater", "Tolley", "Usher",  "Vance",  "Waller", "Yates",
+                                 "Ziegler", "Ashby",  "Bower",  "Cole",   "Drury",  "Esmond", "Fenn",   "Gale",
+                                 "Hurst",   "Ingram", "Judd",   "Kemp",   "Lisle",  "Moss",   "Nash",   "Oakes"};
 
 // A position's season per 48 minutes, about what a league of the early 2000s played.
 struct Profile {
@@ -134,8 +134,8 @@ void MakePlayer(CPlayer& p, int team, int place)
 
 }  // namespace
 
-GameFixture::GameFixture(int teams) : teamCount(std::min(teams, 16)), m_doc(std::make_unique<CKorDoc>()),
-                                      m_view(std::make_unique<CKorView>())
+GameFixture::GameFixture(int teams)
+    : teamCount(std::min(teams, 16)), m_doc(std::make_unique<CKorDoc>()), m_view(std::make_unique<CKorView>())
 {
     m_view->SetDocument(m_doc.get());
     CKorDoc& doc = *m_doc;

@@ -4,8 +4,8 @@
 #include "doc/KorDoc.h"
 #include "model/DraftPicks.h"
 #include "offseason/CareerManager.h"
-#include "platform/FileStream.h"
 #include "platform/Fields.h"
+#include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
 #include "season/ScheduleFile.h"
@@ -25,12 +25,12 @@ const char* const kClubNames[] = {"Ashford",  "Bramley",  "Carden",  "Dunmore", 
                                   "Oakhurst", "Penrith",  "Quarry",  "Radley",  "Selwyn",   "Tarrant",  "Upton",
                                   "Verity",   "Walmer",   "Yarrow",  "Zennor",  "Belgrave", "Corwen",   "Dalby",
                                   "Fenwick",  "Garston",  "Holbeck", "Morland"};
-const char* const kFirstNames[] = {"Al", "Ben", "Cy", "Dan", "Ed", "Fred", "Gus", "Hal",
-                                   "Ike", "Jim", "Ken", "Lou", "Max", "Ned", "Otto"};
+const char* const kFirstNames[] = {"Al",  "Ben", "Cy",  "Dan", "Ed",  "Fred", "Gus", "Hal",
+                                   "Ike", "Jim", "Ken", "Lou", "Max", "Ned",  "Otto"};
 const char* const kStems[] = {"Ash", "Brad", "Cal", "Dun", "Els", "Fair", "Glen", "Hal", "Ire", "Jar", "Kel",
-                              "Lan", "Mar", "Nor", "Ost", "Pen", "Quen", "Rad", "Sel", "Tal", "Up",  "Ver",
-                              "Wal", "Yar", "Zel", "Bel", "Cor", "Dal", "Fen", "Gar", "Hol", "Mor"};
-const char* const kEndings[] = {"ton", "ley", "by", "ford", "well", "wick", "wood", "more",
+                              "Lan", "Mar",  "Nor", "Ost", "Pen", "Quen", "Rad",  "Sel", "Tal", "Up",  "Ver",
+                              "Wal", "Yar",  "Zel", "Bel", "Cor", "Dal",  "Fen",  "Gar", "Hol", "Mor"};
+const char* const kEndings[] = {"ton",   "ley", "by",   "ford",  "well",  "wick",  "wood", "more",
                                 "stead", "ham", "dale", "field", "worth", "brook", "croft"};
 const char* const kPositions[] = {"PG", "SG", "SF", "PF", " C"};
 

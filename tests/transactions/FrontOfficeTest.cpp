@@ -1,7 +1,7 @@
+#include "transactions/FrontOffice.h"
 #include "model/Player.h"
 #include "platform/FileStream.h"
 #include "support/TempDir.h"
-#include "transactions/FrontOffice.h"
 
 #include <gtest/gtest.h>
 
@@ -152,11 +152,18 @@ TEST(FrontOffice, LeagueCapCases)
 
 TEST(FrontOffice, OwnerCapAndOverCapCases)
 {
-    struct Case { int payroll; int offer; int ownerCap; bool fits; };
+    struct Case {
+        int payroll;
+        int offer;
+        int ownerCap;
+        bool fits;
+    };
     // With the finances option off the owner cap is 355000: payroll + offer may reach 35500.
     const Case cases[] = {
-        {3000, 500, 35000, true},    {3000, 501, 35000, false},
-        {30000, 5500, 355000, true}, {30000, 5501, 355000, false},
+        {3000, 500, 35000, true},
+        {3000, 501, 35000, false},
+        {30000, 5500, 355000, true},
+        {30000, 5501, 355000, false},
     };
     for (const Case& c : cases) {
         CFrontOffice fo = OfficeWithPayroll(c.payroll, 3550, c.ownerCap);
@@ -172,10 +179,12 @@ TEST(FrontOffice, OwnerCapAndOverCapCases)
 
 TEST(FrontOffice, MinimumSalaries)
 {
-    struct Case { int years; int minimum; };
-    for (const Case c : {Case{-2, 32}, Case{0, 32}, Case{1, 42}, Case{2, 50}, Case{3, 52}, Case{4, 55},
-                         Case{5, 61}, Case{6, 67}, Case{7, 74}, Case{8, 80}, Case{9, 92}, Case{10, 100},
-                         Case{15, 100}}) {
+    struct Case {
+        int years;
+        int minimum;
+    };
+    for (const Case c : {Case{-2, 32}, Case{0, 32}, Case{1, 42}, Case{2, 50}, Case{3, 52}, Case{4, 55}, Case{5, 61},
+                         Case{6, 67}, Case{7, 74}, Case{8, 80}, Case{9, 92}, Case{10, 100}, Case{15, 100}}) {
         CPlayer p;
         p.yearsPro = c.years;
         EXPECT_EQ(CFrontOffice().MinimumSalary(p), c.minimum) << c.years;

@@ -1,6 +1,6 @@
+#include "transactions/TransactionLog.h"
 #include "platform/FileStream.h"
 #include "support/TempDir.h"
-#include "transactions/TransactionLog.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,12 @@ protected:
         WriteWholeFile(m_path, std::string(kLogBlankSize, ' '));
     }
     std::string Bytes() const { return ReadWholeFile(m_path); }
-    void SetCount(const std::string& field) { auto b = Bytes(); b.replace(0, field.size(), field); WriteWholeFile(m_path, b); }
+    void SetCount(const std::string& field)
+    {
+        auto b = Bytes();
+        b.replace(0, field.size(), field);
+        WriteWholeFile(m_path, b);
+    }
 
     TempDir m_dir;
     std::string m_path;
@@ -35,7 +40,10 @@ TEST(TransactionLogRecords, HeadsAndFieldsAreRightJustified)
     EXPECT_EQ(SignReleaseLogRecord(LogDate{3, 30, 2001}, false, 12, 4321), Padded(" 1312001 412  4321"));
     EXPECT_EQ(SignReleaseLogRecord(LogDate{0, 0, 1999}, true, 3, 77), Padded("10 11999 3 3    77"));
 
-    struct Case { int monthIndex; int calendar; };
+    struct Case {
+        int monthIndex;
+        int calendar;
+    };
     for (const Case c : {Case{0, 10}, Case{2, 12}, Case{3, 1}, Case{11, 9}})
         EXPECT_EQ(LogCalendarMonth(c.monthIndex), c.calendar) << c.monthIndex;
 }
@@ -44,8 +52,7 @@ TEST(TransactionLogRecords, TradeLinesHoldPlayerAndPickItems)
 {
     const LogDate date{4, 14, 2002};
     // Two players for one player and a pick (season offset 2, round 1, slot team 7).
-    const auto records = TradeLogRecords(date, 4, 9,
-                                         {PlayerTradeItem(4, 9, 101), PlayerTradeItem(4, 9, 102)},
+    const auto records = TradeLogRecords(date, 4, 9, {PlayerTradeItem(4, 9, 101), PlayerTradeItem(4, 9, 102)},
                                          {PlayerTradeItem(9, 4, 201), PickTradeItem(2107, 2002)}, {});
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0], Padded(" 2152002 20     4     9   101"
@@ -75,8 +82,9 @@ TEST_F(TransactionLogFile, AppendsAfterTheCountAndReadsBack)
     EXPECT_EQ(bytes.substr(0, 17), "1" + std::string(16, ' '));
     EXPECT_EQ(RecordAt(bytes, 0), Padded("11 32001 1 12345 4 7"));
 
-    EXPECT_EQ(CTransactionLog::Append(m_path, TradeLogRecords(date, 1, 2, {PlayerTradeItem(1, 2, 9)},
-                                                              {PlayerTradeItem(2, 1, 8)}, {})), 1);
+    EXPECT_EQ(CTransactionLog::Append(
+                  m_path, TradeLogRecords(date, 1, 2, {PlayerTradeItem(1, 2, 9)}, {PlayerTradeItem(2, 1, 8)}, {})),
+              1);
     EXPECT_EQ(CTransactionLog::ReadCount(m_path), 3);
     const auto records = CTransactionLog::ReadRecords(m_path);
     ASSERT_EQ(records.size(), 3u);
@@ -97,7 +105,10 @@ TEST_F(TransactionLogFile, TheFiveHundredthRecordGrowsTheFile)
 
 TEST_F(TransactionLogFile, ADamagedCountIsBoundedByTheFile)
 {
-    struct Case { const char* field; int count; };
+    struct Case {
+        const char* field;
+        int count;
+    };
     // 64,000 bytes hold 499 whole records.
     for (const Case c : {Case{"abc", 0}, Case{"-5", 0}, Case{"498", 498}, Case{"499", 499}, Case{"500", 499},
                          Case{"2147483647", 499}, Case{"99999999999", 499}}) {
@@ -170,6 +181,5 @@ TEST_F(TransactionLogFile, RollBackBlanksRecordsPastTheFirstBlock)
 TEST(TransactionLogMissing, AMissingFileRaisesAFileError)
 {
     TempDir dir;
-    EXPECT_THROW(CTransactionLog::Append(dir.File("none.tra"), {InjuryLogRecord(LogDate{}, 1, 1, 2)}),
-                 CFileException);
+    EXPECT_THROW(CTransactionLog::Append(dir.File("none.tra"), {InjuryLogRecord(LogDate{}, 1, 1, 2)}), CFileException);
 }

@@ -1,6 +1,6 @@
+#include "view/IconButton.h"
 #include "framework/Application.h"
 #include "framework/Backend.h"
-#include "view/IconButton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
+#include "view/ProgressDlg.h"
 #include "app/MainFrame.h"
 #include "app/Resource.h"
 #include "framework/Application.h"
 #include "platform/Progress.h"
-#include "view/ProgressDlg.h"
 
 #include <gtest/gtest.h>
 

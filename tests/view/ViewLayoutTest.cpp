@@ -12,7 +12,10 @@
 
 namespace fw {
 // Readable rectangles in failure messages.
-inline void PrintTo(const Rect& r, std::ostream* os) { *os << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}"; }
+inline void PrintTo(const Rect& r, std::ostream* os)
+{
+    *os << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
+}
 }  // namespace fw
 
 using namespace fw;

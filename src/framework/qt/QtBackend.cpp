@@ -13,38 +13,35 @@
 #include <QAbstractButton>
 #include <QApplication>
 
-#include <clocale>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QRegularExpression>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
+#include <clocale>
 
 #include <cmath>
 #include <map>
 
-static void InitCorvaneResources()
-{
-    Q_INIT_RESOURCE(corvane);
-}
+static void InitCorvaneResources() { Q_INIT_RESOURCE(corvane); }
 
 namespace fw {
 
@@ -78,7 +75,8 @@ QString ToQ(const std::string& s)
 {
     for (char c : s)
         if (static_cast<unsigned char>(c) >= 0x80)
-            return ValidUtf8(s) ? QString::fromUtf8(s.data(), qsizetype(s.size())) : QString::fromLatin1(s.data(), qsizetype(s.size()));
+            return ValidUtf8(s) ? QString::fromUtf8(s.data(), qsizetype(s.size()))
+                                : QString::fromLatin1(s.data(), qsizetype(s.size()));
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 
@@ -356,7 +354,8 @@ class MemoryPainterDC : public PainterDC {
 public:
     explicit MemoryPainterDC(Size size) : PainterDC(nullptr, nullptr)
     {
-        m_image = std::make_unique<QImage>(std::max(1, size.cx), std::max(1, size.cy), QImage::Format_ARGB32_Premultiplied);
+        m_image =
+            std::make_unique<QImage>(std::max(1, size.cx), std::max(1, size.cy), QImage::Format_ARGB32_Premultiplied);
         m_image->fill(Qt::transparent);
         m_device = m_image.get();
         m_painter.begin(m_image.get());
@@ -378,7 +377,8 @@ void PainterDC::Blit(Point dest, Size size, DCPeer& source, Point src)
 
 class PrinterPainterDC : public PainterDC {
 public:
-    explicit PrinterPainterDC(std::unique_ptr<QPrinter> printer) : PainterDC(nullptr, nullptr), m_printer(std::move(printer))
+    explicit PrinterPainterDC(std::unique_ptr<QPrinter> printer)
+        : PainterDC(nullptr, nullptr), m_printer(std::move(printer))
     {
         m_device = m_printer.get();
         m_p = &m_painter;
@@ -457,7 +457,8 @@ public:
         const HelpTopic* t = number > 0 ? FindHelpTopic(number) : nullptr;
         QString html;
         if (t) {
-            html = "<h3>" + ToQ(t->title).toHtmlEscaped() + "</h3><p>" + ToQ(t->text).toHtmlEscaped().replace("\n", "<br>") + "</p>";
+            html = "<h3>" + ToQ(t->title).toHtmlEscaped() + "</h3><p>" +
+                   ToQ(t->text).toHtmlEscaped().replace("\n", "<br>") + "</p>";
             m_current = t->title;
         } else {
             html = "<h3>Contents</h3><p>Choose a topic on the left.</p>";
@@ -741,7 +742,8 @@ void StartToolkitForTests()
 {
     if (qt::g_qapp)
         return;
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     // Settings of tests stay out of the user's own.
     const QString dir = QDir::tempPath() + "/corvane-test-settings";
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir);
@@ -774,8 +776,8 @@ bool AnswerActiveMessageBox(int answer)
     QMessageBox* box = qt::ActiveBox();
     if (!box)
         return false;
-    QMessageBox::StandardButton b = answer == IdYes ? QMessageBox::Yes
-                                    : answer == IdNo ? QMessageBox::No
+    QMessageBox::StandardButton b = answer == IdYes      ? QMessageBox::Yes
+                                    : answer == IdNo     ? QMessageBox::No
                                     : answer == IdCancel ? QMessageBox::Cancel
                                                          : QMessageBox::Ok;
     QAbstractButton* button = box->button(b);

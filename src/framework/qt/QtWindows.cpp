@@ -150,15 +150,15 @@ public:
 
     // kind-specific parts
     QPointer<QWidget> m_w;
-    QTreeView* m_view = nullptr;             // list view
+    QTreeView* m_view = nullptr;  // list view
     class ListModel* m_model = nullptr;
-    QLineEdit* m_comboEdit = nullptr;        // simple combo box
+    QLineEdit* m_comboEdit = nullptr;  // simple combo box
     QListWidget* m_comboList = nullptr;
-    QWidget* m_central = nullptr;            // frame
-    std::map<int, QAction*> m_actions;       // frame menu items, toolbar buttons
-    QTabBar* m_tabs = nullptr;               // property sheet
+    QWidget* m_central = nullptr;       // frame
+    std::map<int, QAction*> m_actions;  // frame menu items, toolbar buttons
+    QTabBar* m_tabs = nullptr;          // property sheet
     QWidget* m_pages = nullptr;
-    std::vector<QLabel*> m_panes;            // status bar
+    std::vector<QLabel*> m_panes;  // status bar
     QTimer* m_idle = nullptr;
 
 private:
@@ -170,7 +170,10 @@ private:
     void FillCombo();
     void FillToolBar();
     void SyncSelection();
-    QWidget* FocusTarget() const { return m_view ? static_cast<QWidget*>(m_view) : m_comboEdit ? m_comboEdit : m_w.data(); }
+    QWidget* FocusTarget() const
+    {
+        return m_view ? static_cast<QWidget*>(m_view) : m_comboEdit ? m_comboEdit : m_w.data();
+    }
     QWidget* ParentWidget() const;
 
     Wnd* m_owner;
@@ -411,7 +414,9 @@ public:
             return ToQ(L()->GetColumn(section).text);
         if (role == Qt::TextAlignmentRole) {
             const int f = L()->GetColumn(section).format;
-            return int((f == LVCFMT_RIGHT ? Qt::AlignRight : f == LVCFMT_CENTER ? Qt::AlignHCenter : Qt::AlignLeft) |
+            return int((f == LVCFMT_RIGHT    ? Qt::AlignRight
+                        : f == LVCFMT_CENTER ? Qt::AlignHCenter
+                                             : Qt::AlignLeft) |
                        Qt::AlignVCenter);
         }
         return QVariant();
@@ -478,7 +483,8 @@ protected:
         info.state = l->GetItemState(row, LVIS_SELECTED | LVIS_FOCUSED | LVIS_DROPHILITED);
         info.listHasFocus = hasFocus();
         // The row is filled to the right edge of the list.
-        dc.FillSolidRect(Rect{info.rect.right, info.rect.top, viewport()->width(), info.rect.bottom}, l->GetTextBkColor());
+        dc.FillSolidRect(Rect{info.rect.right, info.rect.top, viewport()->width(), info.rect.bottom},
+                         l->GetTextBkColor());
         l->DrawItem(dc, info);
     }
     void paintEvent(QPaintEvent* e) override
@@ -794,7 +800,8 @@ void QtPeer::Build()
         b->setDefault((style & kDefault) != 0);
         QObject::connect(b, &QPushButton::clicked, b, [this] { static_cast<Button*>(m_owner)->ClickedByUser(); });
         QObject::connect(b, &QPushButton::pressed, b, [this] { static_cast<Button*>(m_owner)->SetPressedFlag(true); });
-        QObject::connect(b, &QPushButton::released, b, [this] { static_cast<Button*>(m_owner)->SetPressedFlag(false); });
+        QObject::connect(b, &QPushButton::released, b,
+                         [this] { static_cast<Button*>(m_owner)->SetPressedFlag(false); });
         w = b;
         break;
     }
@@ -828,7 +835,7 @@ void QtPeer::Build()
         auto* l = new QLabel(parent);
         l->setTextFormat(Qt::PlainText);
         l->setWordWrap(o.Kind() == WndKind::StaticText);
-        l->setAlignment((style & kCenter) ? Qt::AlignHCenter | Qt::AlignTop
+        l->setAlignment((style & kCenter)  ? Qt::AlignHCenter | Qt::AlignTop
                         : (style & kRight) ? Qt::AlignRight | Qt::AlignTop
                                            : Qt::AlignLeft | Qt::AlignTop);
         if (style & kSunken)
@@ -876,7 +883,8 @@ void QtPeer::Build()
     }
     case WndKind::ListBox: {
         auto* l = new QListWidget(parent);
-        l->setSelectionMode((style & kMultipleSel) ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+        l->setSelectionMode((style & kMultipleSel) ? QAbstractItemView::ExtendedSelection
+                                                   : QAbstractItemView::SingleSelection);
         l->setUniformItemSizes(true);
         l->setFrameShape(QFrame::Box);
         l->setVerticalScrollBarPolicy((style & kVScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -977,9 +985,8 @@ void QtPeer::Build()
         // show a needless horizontal bar.
         if (!(style & kHScroll))
             v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        QObject::connect(v->header(), &QHeaderView::sectionClicked, v, [this](int column) {
-            m_owner->NotifyParent(ColumnClick, -1, column);
-        });
+        QObject::connect(v->header(), &QHeaderView::sectionClicked, v,
+                         [this](int column) { m_owner->NotifyParent(ColumnClick, -1, column); });
         QObject::connect(v->header(), &QHeaderView::sectionResized, v, [this](int column, int, int size) {
             if (!m_guard)
                 static_cast<ListCtrl*>(m_owner)->SetColumnWidthFromUser(column, size);
@@ -1278,8 +1285,7 @@ void QtPeer::Update(int aspect, int index)
         else if (kind == WndKind::GroupBox) {
             static_cast<GroupBoxWidget*>(m_w.data())->m_title = StripMnemonic(t);
             m_w->update();
-        }
-        else if (auto* b = qobject_cast<QAbstractButton*>(m_w.data()))
+        } else if (auto* b = qobject_cast<QAbstractButton*>(m_w.data()))
             b->setText(t);
         else if (kind == WndKind::ComboBox)
             SyncSelection();
@@ -1451,7 +1457,8 @@ void QtPeer::Update(int aspect, int index)
                 m_panes.push_back(l);
             }
         } else if (kind == WndKind::Frame || kind == WndKind::ToolBar) {
-            FrameWnd* frame = kind == WndKind::Frame ? static_cast<FrameWnd*>(&o) : dynamic_cast<FrameWnd*>(o.GetParent());
+            FrameWnd* frame =
+                kind == WndKind::Frame ? static_cast<FrameWnd*>(&o) : dynamic_cast<FrameWnd*>(o.GetParent());
             if (!frame)
                 break;
             for (auto& [id, act] : m_actions) {
@@ -1631,9 +1638,7 @@ void QtPeer::ApplyColors()
         SetRole(pal, QPalette::ButtonText, text);
         break;
     case WndKind::Edit:
-    case WndKind::ListBox:
-        SetRole(pal, QPalette::Base, back);
-        break;
+    case WndKind::ListBox: SetRole(pal, QPalette::Base, back); break;
     case WndKind::ComboBox:
         SetRole(pal, QPalette::ButtonText, text);
         if (m_comboList) {
