@@ -27,7 +27,7 @@ constexpr int kTeams = 28;
 constexpr int kPlaces = 14;
 constexpr int kFreeAgents = 88;
 
-fs::path RepositoryData() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data"; }
+fs::path RepositoryData() { return fs::path(KOR_SOURCE_DIR) / "data"; }
 
 // A data folder as run.sh prepares it: the name lists and every file of data/demo.
 class DemoFolder {

@@ -185,7 +185,7 @@ TEST(GameReplay, TheSameSeedGivesTheSameGameSentenceForSentence)
 // KOR_UPDATE_GOLDEN=1 to write the file anew after an intended change of the simulation.
 TEST(GameReplay, GoldenPlayByPlay)
 {
-    const std::filesystem::path golden = std::filesystem::path(__FILE__).parent_path() / "golden" / "game_2024.txt";
+    const std::filesystem::path golden = std::filesystem::path(KOR_SOURCE_DIR) / "tests" / "gameplay" / "golden" / "game_2024.txt";
     const std::string now = Record(2024);
     if (std::getenv("KOR_UPDATE_GOLDEN")) {
         std::filesystem::create_directories(golden.parent_path());
