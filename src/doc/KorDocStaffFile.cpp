@@ -168,9 +168,9 @@ void CKorDoc::ReadFrontOffice(const CPlayer* players)
         for (int k = 0; k <= 20; ++k)
             staff.ratings[k] = IntAt(rec, kRatings + k * 2, 2);
         staff.ratings[21] = IntAt(rec, kPersonality, 1);
-        staff.valueA = IntAt(rec, kNumber, 5);
+        staff.number = IntAt(rec, kNumber, 5);
         staff.age = IntAt(rec, kAge, 2);
-        staff.valueB = r + 1;
+        staff.recordNumber = r + 1;
         staff.counters[5] = IntAt(rec, kSeasonScore, 3);
         staff.counters[1] = IntAt(rec, kWins, 5);
         staff.counters[2] = IntAt(rec, kLosses, 5);

@@ -11,7 +11,7 @@ void CStaffMember::Reset()
         link = -1;
     for (int& c : counters)
         c = 0;
-    flag = false;
+    fired = false;
     for (int& d : derived)
         d = 4;
     for (int& r : ratings)
@@ -19,10 +19,11 @@ void CStaffMember::Reset()
     for (auto& o : orderings)
         for (int e = 0; e < 6; ++e)
             o[e] = e;
-    for (int& x : extra)
-        x = 0;
-    for (bool& f : extraFlags)
-        f = false;
+    for (int k = 0; k < 3; ++k) {
+        previousTeams[k] = 0;
+        retiring[k] = false;
+        resigning[k] = false;
+    }
     for (int i = 0; i < kTeamSlots; ++i) {
         offerAmounts[i] = 0;
         attractiveness[i] = 0;

@@ -15,20 +15,23 @@ public:
     int scoutOfferTeam = -1;
     int coachOfferTeam = -1;
     int gmOfferTeam = -1;
-    int teamLinks[3] = {-1, -1, -1};
-    bool flag = false;
+    int teamLinks[3] = {-1, -1, -1};  // employing club per job kind (scout, coach, GM); -1 none
+    bool fired = false;
     std::string name;
     std::string status;
     int age = 0;
-    int valueA = 0;  // the staff member's number
-    int valueB = 0;
+    int number = 0;        // the staff member's number in the staff file
+    int recordNumber = 0;  // the staff-file record read into this person, counted from 1
     std::string label;
     int derived[kOrderings] = {3, 3, 3, 3, 3, 3, 3, 3};
     int ratings[kRatings] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
     int orderings[kOrderings][6] = {{0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5},
                                     {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}};
-    int extra[3] = {};
-    bool extraFlags[6] = {};
+    // Per job kind (scout, coach, GM): the last club + 1 (0 none), and the season's retire and
+    // resign draws.
+    int previousTeams[3] = {};
+    bool retiring[3] = {};
+    bool resigning[3] = {};
     double offerAmounts[kTeamSlots] = {};
     double attractiveness[kTeamSlots] = {};
 

@@ -70,10 +70,10 @@ TEST(StaffFile, FirstReadWritesFirstUseValuesOnce)
         EXPECT_EQ(rec.substr(328), std::string(672, ' '));
     }
     // The staff members carry the new values.
-    EXPECT_EQ(f.doc->m_pGeneralManagers[0].valueA, 1);
-    EXPECT_EQ(f.doc->m_pGeneralManagers[0].valueB, 1);
-    EXPECT_EQ(f.doc->m_pScouts[0].valueA, 101);
-    EXPECT_EQ(f.doc->m_pCoaches[99].valueA, 300);
+    EXPECT_EQ(f.doc->m_pGeneralManagers[0].number, 1);
+    EXPECT_EQ(f.doc->m_pGeneralManagers[0].recordNumber, 1);
+    EXPECT_EQ(f.doc->m_pScouts[0].number, 101);
+    EXPECT_EQ(f.doc->m_pCoaches[99].number, 300);
     EXPECT_EQ(f.doc->m_pCoaches[99].counters[5], 16);
     EXPECT_EQ(f.doc->m_pFrontOffices[0].rosterStrength, 126);
     EXPECT_EQ(f.doc->m_pFrontOffices[0].fireThresholds[1], 8);
@@ -260,8 +260,8 @@ TEST(StaffFile, RecordsIntoStaffFrontOfficesAndTheEngine)
     EXPECT_EQ(gm.ratings[21], 4);
     EXPECT_EQ(gm.ratings[22], 3);  // not stored: the default
     EXPECT_EQ(gm.age, 45);
-    EXPECT_EQ(gm.valueA, 3);
-    EXPECT_EQ(gm.valueB, 3);
+    EXPECT_EQ(gm.number, 3);
+    EXPECT_EQ(gm.recordNumber, 3);
     EXPECT_EQ(gm.counters[1], 501);
     EXPECT_EQ(gm.counters[2], 402);
     EXPECT_EQ(gm.counters[3], 3);
@@ -269,7 +269,7 @@ TEST(StaffFile, RecordsIntoStaffFrontOfficesAndTheEngine)
     EXPECT_EQ(gm.counters[5], 11);
     EXPECT_EQ(gm.label, "Club 2");
     EXPECT_EQ(f.doc->m_pCoaches[3].name, "Cole Coach");
-    EXPECT_EQ(f.doc->m_pCoaches[3].valueB, 204);
+    EXPECT_EQ(f.doc->m_pCoaches[3].recordNumber, 204);
 
     const CFrontOffice& office = f.doc->m_pFrontOffices[2];
     EXPECT_EQ(office.teamIndex, 2);

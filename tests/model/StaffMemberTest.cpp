@@ -87,10 +87,11 @@ TEST(StaffMember, ResetKeepsNameAndAge)
     s.age = 50;
     s.teamLinks[1] = 4;
     s.counters[5] = 12;
-    s.flag = true;
+    s.fired = true;
     s.ratings[22] = 5;
     s.orderings[7][1] = 5;
-    s.extraFlags[5] = true;
+    s.resigning[2] = true;
+    s.previousTeams[0] = 7;
     s.offerAmounts[32] = 3;
     s.attractiveness[0] = 2;
     s.Reset();
@@ -99,12 +100,13 @@ TEST(StaffMember, ResetKeepsNameAndAge)
     EXPECT_EQ(s.age, 50);
     EXPECT_EQ(s.teamLinks[1], -1);
     EXPECT_EQ(s.counters[5], 0);
-    EXPECT_FALSE(s.flag);
+    EXPECT_FALSE(s.fired);
     for (int d : s.derived)
         EXPECT_EQ(d, 4);
     EXPECT_EQ(s.ratings[22], 3);
     EXPECT_EQ(s.orderings[7][1], 1);
-    EXPECT_FALSE(s.extraFlags[5]);
+    EXPECT_FALSE(s.resigning[2]);
+    EXPECT_EQ(s.previousTeams[0], 0);
     EXPECT_EQ(s.offerAmounts[32], 0);
     EXPECT_EQ(s.attractiveness[0], 0);
 }
