@@ -225,7 +225,7 @@ bool CKorDoc::LoadLeague()
     // The files that are only created here.
     const std::pair<const std::string*, long long> blanks[] = {
         {&p.dta, 144000}, {&p.sch, 64000},  {&p.sta, 288000}, {&p.tra, 64000},  {&p.rec, 66000},
-        {&p.all, 66000},  {&p.pbp, 100000}, {&p.box, 10000},  {&p.fro, 350000}, {&p.fut, 100000},
+        {&p.all, 66000},  {&p.pbp, 100000}, {&p.box, 10000},  {&p.fro, 350000}, {&p.fut, 110000},
         {&p.dub, 110000}, {&p.arf, 110000}, {&p.awa, 32000}};
     for (const auto& [path, size] : blanks)
         EnsureLeagueFile(*path, size);

@@ -53,7 +53,7 @@ TEST(LeagueLoad, HeaderOnlyLeagueBecomesPlayable)
         {".dta", 144000}, {".sch", 64000},   {".sta", 288000}, {".tra", 64000},  {".rec", 66000},
         {".all", 66000},  {".pbp", 100000},  {".box", 10000},  {".fro", 350000}, {".frn", 110000},
         {".bud", 110000}, {".dub", 110000},  {".arf", 110000}, {".kie", 110000}, {".awa", 32000},
-        {".own", 64000},  {".car", 1200000}, {".msc", 300000}, {".csm", 300000}, {".fut", 100000}};
+        {".own", 64000},  {".car", 1200000}, {".msc", 300000}, {".csm", 300000}, {".fut", 110000}};
     for (const auto& [ext, size] : sizes) {
         if (std::string(ext) == ".kie")
             continue;  // see HeaderOnlyLeagueDefersTheProspectClass
