@@ -8,15 +8,7 @@ cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOR_TESTS=OFF 
 cmake --build build-release --target corvane -j "$(nproc)"
 
 data="${XDG_DATA_HOME:-$HOME/.local/share}/corvane"
-mkdir -p "$data"
-for f in fnames.txt lnames.txt; do
-  [ -f "$data/$f" ] || cp "data/$f" "$data/$f"
-done
-if [ -d data/demo ]; then
-  for f in data/demo/*; do
-    [ -e "$data/$(basename "$f")" ] || cp "$f" "$data/"
-  done
-fi
+./scripts/prepare-data.sh "$data"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display found: start it in a desktop session, or headless with: xvfb-run ./run.sh"
