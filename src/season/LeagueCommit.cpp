@@ -1,0 +1,156 @@
+#include "season/LeagueCommit.h"
+
+#include "files/LeagueFile.h"
+#include "platform/FileStream.h"
+#include "platform/LeaguePath.h"
+#include "season/ScheduleFile.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kTeams = 32;
+constexpr int kSlots = 15;
+constexpr int kRosterPlaces = 16;
+constexpr int kFreeAgents = 96;
+constexpr int kFirstFreeAgent = kTeams * kSlots;  // free agent s is player 480 + s
+constexpr int kRosterFileSize = 144000;
+constexpr int kFranchiseFileSize = 110000;
+constexpr int kFranchiseRecords = 100;
+
+// Staff file: one character per team.
+constexpr int kOffCourtFlags = 305005;    // 33
+constexpr int kBoxScoreFlags = 305041;    // 32
+constexpr int kTradeOfferFlags = 305112;  // 32
+
+const char* const kDerivedExtensions[] = {".sta", ".tra", ".rec", ".all", ".awa", ".box", ".pbp", ".hof",
+                                          ".his", ".dra", ".fro", ".cam", ".roo", ".car", ".bud", ".dub",
+                                          ".arf", ".frn", ".msc", ".csm", ".kie", ".own"};
+
+// The record a roster line is written from: an age of 0 is written as 22, and the players with
+// a name are numbered in file order.
+void Prepare(CPlayer& p, int& lastId)
+{
+    if (p.age == 0)
+        p.age = 22;
+    p.id = p.fullName.empty() ? 0 : ++lastId;
+}
+
+}  // namespace
+
+void DeleteDerivedLeagueFiles(const std::string& dataFolder, const std::string& leagueName)
+{
+    // Every path is built (and so checked) before the first file goes.
+    std::vector<std::string> paths;
+    for (const char* extension : kDerivedExtensions)
+        paths.push_back(LeagueFilePath(dataFolder, leagueName, extension));
+    for (const std::string& path : paths)
+        if (CFileStream::Exists(path))
+            CFileStream::Remove(path);
+}
+
+void EnsureBlankFile(const std::string& path, int size)
+{
+    CLeagueFile file;
+    if (!file.FileExists(path))
+        file.CreateBlankFile(path, size);
+}
+
+void WriteCommittedSchedule(const std::string& path, const int* codes)
+{
+    CreateBlankSchedule(path);
+    if (!codes)
+        return;
+    WriteSeasonGrid(
+        path,
+        EncodeSeasonGrid([codes](int m, int d, int s) { return codes[(m * kScheduleDays + d) * kScheduleSlots + s]; },
+                         [](int, int, int) { return 0; }));
+}
+
+void WriteTeamControlFlags(const std::string& staffPath, const std::string (&controls)[33])
+{
+    std::string offCourt, boxScores, tradeOffers;
+    for (int i = 0; i <= kTeams; ++i) {
+        offCourt += controls[i] == "Computer" ? '0' : '1';
+        if (i < kTeams) {
+            boxScores += controls[i] == "Player" ? '1' : '0';
+            tradeOffers += controls[i] == "Player" ? '1' : '0';
+        }
+    }
+    CFileStream file(staffPath, CFileStream::ModeWrite);
+    file.Seek(kOffCourtFlags);
+    file.Write(offCourt);
+    file.Seek(kBoxScoreFlags);
+    file.Write(boxScores);
+    file.Seek(kTradeOfferFlags);
+    file.Write(tradeOffers);
+}
+
+void ImportFranchises(const std::string& source, const std::string& target, const int* rosterSource, int teams)
+{
+    CLeagueFile file;
+    if (!file.FileExists(source))
+        return;
+    file.ReadFranchises(source);
+    if (!file.FileExists(target))
+        file.CreateBlankFile(target, kFranchiseFileSize);
+
+    std::vector<CTeamFields> placed;
+    bool taken[kFranchiseRecords] = {};
+    for (int i = 0; i < std::clamp(teams, 0, kFranchiseRecords); ++i) {
+        const int from = std::clamp(rosterSource[i], 0, kFranchiseRecords - 1);
+        placed.push_back(file.m_League.teams[from]);
+        taken[from] = true;
+    }
+    for (int r = 0; r < kFranchiseRecords && static_cast<int>(placed.size()) < kFranchiseRecords; ++r)
+        if (!taken[r])
+            placed.push_back(file.m_League.teams[r]);
+    for (size_t i = 0; i < placed.size(); ++i)
+        static_cast<CTeamFields&>(file.m_League.teams[i]) = placed[i];
+    file.WriteFranchises(target);
+}
+
+void WriteCommittedRosters(const std::string& path, const std::string (&leagueTeams)[33],
+                           const std::string (&blockNames)[33], CPlayer* rosterPlayers, CPlayer* freeAgents,
+                           CLeagueData& league)
+{
+    CLeagueFile file;
+    CPlayer* const out = file.m_League.players.get();
+    int lastId = 0;
+    for (int w = 0; w < kTeams; ++w) {
+        int source = 0;
+        for (int k = 1; k <= kTeams; ++k)
+            if (!blockNames[k].empty() && blockNames[k] == leagueTeams[w])
+                source = k;
+        file.m_strTeamNames[w] = source ? blockNames[source] : std::string();
+        for (int s = 1; s <= kSlots; ++s) {
+            CPlayer p;
+            if (source) {
+                CPlayer& old = rosterPlayers[source * kRosterPlaces + s];
+                old.contractOwnerTeam = w + 1;
+                p = old;
+            }
+            Prepare(p, lastId);
+            if (source)
+                rosterPlayers[source * kRosterPlaces + s] = p;
+            out[w * kSlots + s] = p;
+        }
+    }
+    for (int s = 1; s <= kFreeAgents; ++s) {
+        CPlayer p;
+        if (!freeAgents[s].fullName.empty()) {
+            freeAgents[s].contractOwnerTeam = 0;
+            p = freeAgents[s];
+        }
+        Prepare(p, lastId);
+        freeAgents[s] = p;
+        out[kFirstFreeAgent + s] = p;
+    }
+
+    file.CreateBlankFile(path, kRosterFileSize);
+    file.WriteRosters(path);
+    file.WriteInitialRosters(path);
+    for (int i = 1; i <= kFirstFreeAgent + kFreeAgents; ++i)
+        league.players[i] = out[i];
+}

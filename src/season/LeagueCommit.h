@@ -1,0 +1,42 @@
+#pragma once
+#include "model/LeagueData.h"
+#include "model/Player.h"
+
+#include <string>
+
+// The file work of committing a league arranged in Setup League, each step on its own so that
+// it runs and is tested without a window. Paths are whole (data folder + league name +
+// extension); a file error raises CFileException.
+
+// Deletes the files derived from play (statistics, logs, histories, staff, franchises, ...)
+// of one league. The header, schedule and roster files, contracts, league averages and arena
+// projects stay.
+void DeleteDerivedLeagueFiles(const std::string& dataFolder, const std::string& leagueName);
+
+// Creates the file as `size` blanks when it does not exist; an existing file stays as it is.
+void EnsureBlankFile(const std::string& path, int size);
+
+// A new schedule file: 64,000 blanks, or with `codes` (12 x 31 x 16 game codes, cell
+// (month * 31 + day) * 16 + slot) the same games, none of them played.
+void WriteCommittedSchedule(const std::string& path, const int* codes);
+
+// The staff file's per-team control flags from each team's controller ("Player", "Computer",
+// or empty for a slot without a team): who takes the off-court decisions, whose box scores are
+// saved and who receives trade offers. The play-by-play flags stay as they are.
+void WriteTeamControlFlags(const std::string& staffPath, const std::string (&controls)[33]);
+
+// Writes the franchise file `target` from `source` in the new team order: team i takes the
+// source record rosterSource[i], then the records no team took follow in their order, up to
+// 100. Nothing happens when the source does not exist.
+void ImportFranchises(const std::string& source, const std::string& target, const int* rosterSource, int teams);
+
+// Writes the roster file anew in the order of `leagueTeams` (the header's team names): block W
+// takes the players of the last old block k (1..32) whose name `blockNames[k]` equals
+// leagueTeams[W]; a team without one gets a blank block. The free agents follow. Both the
+// current and the initial rosters are written, the same lines in each, with the league line
+// of each. Players are numbered from 1 in file order and an age of 0 becomes 22.
+// rosterPlayers[k * 16 + s] (k = 1..32, s = 1..15) and freeAgents[1..96] are left as written;
+// the players 1..576 of `league` take the records as written.
+void WriteCommittedRosters(const std::string& path, const std::string (&leagueTeams)[33],
+                           const std::string (&blockNames)[33], CPlayer* rosterPlayers, CPlayer* freeAgents,
+                           CLeagueData& league);

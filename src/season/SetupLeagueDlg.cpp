@@ -1,0 +1,814 @@
+#include "season/SetupLeagueDlg.h"
+
+#include "files/LeagueFile.h"
+#include "framework/Resources.h"
+#include "platform/FileStream.h"
+#include "platform/LeaguePath.h"
+#include "platform/Prompt.h"
+#include "season/LeagueCommit.h"
+#include "season/LeagueHeader.h"
+#include "season/ScheduleFile.h"
+#include "season/Standings.h"
+
+#include <algorithm>
+
+namespace {
+
+using D = CSetupLeagueDlg;
+
+// Ready-made nicknames offered in the team combo box.
+const std::vector<std::string> kTeamNicknames = {
+    "Anchors",   "Archers",    "Beacons",   "Boatmen",     "Breakers",    "Copperheads", "Drifters",     "Ferrymen",
+    "Foresters", "Gales",      "Harriers",  "Herons",      "Ironclads",   "Kestrels",    "Lamplighters", "Lanterns",
+    "Millers",   "Navigators", "Nightjars", "Pathfinders", "Prospectors", "Quarrymen",   "Sandpipers",   "Sentinels",
+    "Skylarks",  "Squalls",    "Threshers", "Voyagers",    "Wardens"};
+
+const std::vector<std::string> kConferenceNames = {"Eastern", "Western"};
+const std::vector<std::string> kDivisionNames = {"Atlantic", "Central", "Midwest", "Pacific"};
+
+constexpr uint32_t kList = fw::kBorder | fw::kVScroll | fw::kTabStop | fw::kNotify;
+constexpr uint32_t kDrop = fw::kDropDown | fw::kVScroll | fw::kTabStop;
+
+const fw::DialogTemplate kTemplate{
+    D::kTemplateId,
+    "Setup League",
+    {510, 290},
+    {"Arial", 8},
+    fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
+    {
+        {fw::StaticText, fw::IDC_STATIC, 7, 7, 88, 8, "League Name"},
+        {fw::EditBox, D::kLeagueName, 7, 17, 88, 12, "", fw::kBorder | fw::kAutoHScroll | fw::kTabStop},
+        {fw::StaticText, fw::IDC_STATIC, 101, 7, 88, 8, "Current Year"},
+        {fw::EditBox, D::kYear, 101, 17, 40, 12, "", fw::kBorder | fw::kNumber | fw::kTabStop},
+        {fw::StaticText, fw::IDC_STATIC, 197, 7, 96, 8, "Conference 1"},
+        {fw::ComboBoxCtl, D::kConference1, 197, 17, 96, 60, "", kDrop, kConferenceNames},
+        {fw::StaticText, fw::IDC_STATIC, 299, 7, 96, 8, "Conference 2"},
+        {fw::ComboBoxCtl, D::kConference2, 299, 17, 96, 60, "", kDrop, kConferenceNames},
+        {fw::StaticText, fw::IDC_STATIC, 401, 7, 102, 8, "Playoffs"},
+        {fw::ListBoxCtl, D::kQualifiers, 401, 17, 102, 62, "", kList},
+
+        {fw::StaticText, fw::IDC_STATIC, 7, 36, 88, 8, "Select Teams"},
+        {fw::ComboBoxCtl, D::kTeamCombo, 7, 46, 88, 116, "", fw::kSimple | fw::kSort | fw::kVScroll | fw::kTabStop,
+         kTeamNicknames},
+        {fw::StaticText, fw::IDC_STATIC, 101, 36, 88, 8, "Current Teams"},
+        {fw::ListBoxCtl, D::kCurrentTeams, 101, 46, 88, 116, "", kList},
+        {fw::PushButton, D::kAddToLeague, 7, 166, 88, 14, "Add to League", fw::kTabStop},
+        {fw::PushButton, D::kDeleteFromLeague, 101, 166, 88, 14, "Delete from League", fw::kTabStop},
+
+        {fw::StaticText, fw::IDC_STATIC, 197, 36, 96, 8, "Division 1"},
+        {fw::ComboBoxCtl, D::kDivision1, 197, 46, 96, 60, "", kDrop, kDivisionNames},
+        {fw::ListBoxCtl, D::kDivision1List, 197, 62, 96, 68, "", kList | fw::kSort},
+        {fw::StaticText, fw::IDC_STATIC, 299, 36, 96, 8, "Division 2"},
+        {fw::ComboBoxCtl, D::kDivision2, 299, 46, 96, 60, "", kDrop, kDivisionNames},
+        {fw::ListBoxCtl, D::kDivision2List, 299, 62, 96, 68, "", kList | fw::kSort},
+        {fw::StaticText, fw::IDC_STATIC, 197, 136, 96, 8, "Division 3"},
+        {fw::ComboBoxCtl, D::kDivision3, 197, 146, 96, 60, "", kDrop, kDivisionNames},
+        {fw::ListBoxCtl, D::kDivision3List, 197, 162, 96, 68, "", kList | fw::kSort},
+        {fw::StaticText, fw::IDC_STATIC, 299, 136, 96, 8, "Division 4"},
+        {fw::ComboBoxCtl, D::kDivision4, 299, 146, 96, 60, "", kDrop, kDivisionNames},
+        {fw::ListBoxCtl, D::kDivision4List, 299, 162, 96, 68, "", kList | fw::kSort},
+
+        {fw::StaticText, fw::IDC_STATIC, 401, 86, 48, 8, "Round 1"},
+        {fw::ListBoxCtl, D::kRound1, 401, 96, 48, 38, "", kList | fw::kSort},
+        {fw::StaticText, fw::IDC_STATIC, 455, 86, 48, 8, "Round 2"},
+        {fw::ListBoxCtl, D::kRound2, 455, 96, 48, 38, "", kList | fw::kSort},
+        {fw::StaticText, fw::IDC_STATIC, 401, 140, 48, 8, "Round 3"},
+        {fw::ListBoxCtl, D::kRound3, 401, 150, 48, 38, "", kList | fw::kSort},
+        {fw::StaticText, fw::IDC_STATIC, 455, 140, 48, 8, "Round 4"},
+        {fw::ListBoxCtl, D::kRound4, 455, 150, 48, 38, "", kList | fw::kSort},
+
+        {fw::StaticText, fw::IDC_STATIC, 7, 186, 88, 8, "Control"},
+        {fw::ListBoxCtl, D::kControl, 7, 196, 88, 12, "", fw::kBorder | fw::kTabStop | fw::kNotify},
+        {fw::StaticText, fw::IDC_STATIC, 101, 186, 88, 8, "Edit Team Name"},
+        {fw::EditBox, D::kEditTeamName, 101, 196, 88, 12, "", fw::kBorder | fw::kAutoHScroll | fw::kTabStop},
+        {fw::PushButton, D::kSaveChanges, 101, 212, 88, 14, "Save Changes", fw::kTabStop},
+
+        {fw::GroupBox, fw::IDC_STATIC, 7, 234, 88, 50, "Injuries"},
+        {fw::RadioButton, D::kInjuriesNone, 13, 245, 76, 10, "None ", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, D::kInjuriesStatBased, 13, 257, 76, 10, " Stat Based"},
+        {fw::RadioButton, D::kInjuriesRandom, 13, 269, 76, 10, "Random"},
+        {fw::GroupBox, fw::IDC_STATIC, 101, 234, 88, 26, "Trading", fw::kGroup},
+        {fw::CheckBox, D::kTrading, 107, 245, 76, 10, "Computer Allowed", fw::kTabStop},
+        {fw::CheckBox, D::kCareerPlay, 107, 269, 76, 10, "Career Play", fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 197, 234, 96, 50, "League Style"},
+        {fw::RadioButton, D::kExistingPlayers, 203, 245, 84, 10, "Existing Players", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, D::kDraftLeague, 203, 257, 84, 10, "Draft League"},
+        {fw::RadioButton, D::kFictionalDraft, 203, 269, 84, 10, "Fictional Draft"},
+        {fw::GroupBox, fw::IDC_STATIC, 299, 234, 96, 50, "Arena/City File", fw::kGroup},
+        {fw::EditBox, D::kArenaFile, 305, 245, 54, 12, "", fw::kBorder | fw::kAutoHScroll | fw::kTabStop},
+        {fw::PushButton, D::kImport, 363, 244, 26, 14, "Import", fw::kTabStop},
+        {fw::StaticText, fw::IDC_STATIC, 305, 261, 84, 18, "randomly created if file          does not exist"},
+        {fw::PushButton, fw::IDOK, 401, 246, 102, 14, "OK", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, fw::IDCANCEL, 401, 266, 102, 14, "Cancel", fw::kTabStop},
+    }};
+
+const fw::Handlers<CSetupLeagueDlg> kHandlers{
+    {D::kAddToLeague, fw::Clicked, &D::OnAddToLeague},
+    {D::kDeleteFromLeague, fw::Clicked, &D::OnDeleteFromLeague},
+    {D::kCurrentTeams, fw::SelChange, &D::OnSelchangeCurrentTeams},
+    {D::kDivision1List, fw::SetFocus, &D::OnSetfocusDivision},
+    {D::kDivision2List, D::kDivision4List, fw::SetFocus, &D::OnSetfocusDivision},
+    {D::kDivision1List, fw::DoubleClicked, &D::OnDblclkDivision},
+    {D::kDivision2List, D::kDivision4List, fw::DoubleClicked, &D::OnDblclkDivision},
+    {D::kControl, fw::SelChange, &D::OnSelchangeControl},
+    {D::kQualifiers, fw::SetFocus, &D::FillQualifierList},
+    {D::kQualifiers, fw::SelChange, &D::OnSelchangeQualifiers},
+    {D::kInjuriesNone, fw::Clicked, &D::OnInjuriesNone},
+    {D::kInjuriesStatBased, fw::Clicked, &D::OnInjuriesStatBased},
+    {D::kInjuriesRandom, fw::Clicked, &D::OnInjuriesRandom},
+    {D::kExistingPlayers, fw::Clicked, &D::OnExistingPlayers},
+    {D::kDraftLeague, fw::Clicked, &D::OnDraftLeague},
+    {D::kFictionalDraft, fw::Clicked, &D::OnFictionalDraft},
+    {D::kSaveChanges, fw::Clicked, &D::OnSaveChanges},
+    {D::kImport, fw::Clicked, &D::OnImportArenaFile},
+};
+
+// The rules in list order with the playoff teams each needs per group: a group of n teams
+// sends at most the largest power of two not above two thirds of n.
+struct QualifierRule {
+    const char* text;
+    int perGroup;
+    bool perConference;
+};
+constexpr QualifierRule kRules[] = {
+    {"1 team per division", 1, false},   {"2 teams per division", 2, false},  {"4 teams per division", 4, false},
+    {"1 team per conference", 1, true},  {"2 teams per conference", 2, true}, {"4 teams per conference", 4, true},
+    {"8 teams per conference", 8, true},
+};
+constexpr int kQualifiersOfGroup[17] = {0, 0, 1, 2, 2, 2, 4, 4, 4, 4, 4, 4, 8, 8, 8, 8, 8};
+
+int QualifiersOfGroup(int teams) { return kQualifiersOfGroup[std::clamp(teams, 0, 16)]; }
+
+// Divisions 1 and 2 make conference 1, divisions 3 and 4 conference 2.
+void GroupCounts(const int (&divisionTeams)[4], int& divisions, int& conferences, int& smallestDivision,
+                 int& smallestConference)
+{
+    divisions = conferences = 0;
+    smallestDivision = smallestConference = 0;
+    for (int d = 0; d < 4; ++d)
+        if (divisionTeams[d] > 0) {
+            smallestDivision = divisions == 0 ? divisionTeams[d] : std::min(smallestDivision, divisionTeams[d]);
+            ++divisions;
+        }
+    for (int c = 0; c < 2; ++c) {
+        const int teams = divisionTeams[2 * c] + divisionTeams[2 * c + 1];
+        if (teams > 0) {
+            smallestConference = conferences == 0 ? teams : std::min(smallestConference, teams);
+            ++conferences;
+        }
+    }
+}
+
+const std::string kPlayer = "Player";
+const std::string kComputer = "Computer";
+
+}  // namespace
+
+CSetupLeagueDlg::CSetupLeagueDlg()
+    : fw::Dialog(kTemplate, kHandlers, kHelpTopic), m_rosterPlayers(new CPlayer[kTeamSlots * kRosterPlaces]),
+      m_freeAgents(new CPlayer[kFreeAgentPlaces])
+{
+    UseReportColors();
+}
+
+CSetupLeagueDlg::~CSetupLeagueDlg() = default;
+
+// ---- lists without a window --------------------------------------------------------------
+
+std::vector<std::string> CSetupLeagueDlg::QualifierRules(const int (&divisionTeams)[4])
+{
+    int divisions, conferences, d, c;
+    GroupCounts(divisionTeams, divisions, conferences, d, c);
+    std::vector<std::string> rules;
+    // Three divisions can't be paired into a bracket.
+    if (divisions != 1 && divisions != 2 && divisions != 4)
+        return rules;
+    for (const QualifierRule& rule : kRules) {
+        if (rule.perConference && divisions == 1)
+            continue;
+        if (QualifiersOfGroup(rule.perConference ? c : d) >= rule.perGroup)
+            rules.emplace_back(rule.text);
+    }
+    return rules;
+}
+
+int CSetupLeagueDlg::PlayoffTeams(const std::string& rule, const int (&divisionTeams)[4])
+{
+    const bool known =
+        std::any_of(std::begin(kRules), std::end(kRules), [&rule](const QualifierRule& r) { return rule == r.text; });
+    if (!known)
+        return 0;
+    int divisions, conferences, d, c;
+    GroupCounts(divisionTeams, divisions, conferences, d, c);
+    int count = 1;
+    const bool perConference = CStandings::ParseQualifier(count, rule);
+    return count * (perConference ? conferences : divisions);
+}
+
+std::vector<std::string> CSetupLeagueDlg::RoundFormats(int playoffTeams, int round)
+{
+    // Round r is played when there are at least 2^r playoff teams.
+    if (playoffTeams >= (2 << (round - 1)))
+        return {"1 of 1", "2 of 3", "3 of 5", "4 of 7"};
+    return {"None"};
+}
+
+// ---- helpers -----------------------------------------------------------------------------
+
+fw::ListBox& CSetupLeagueDlg::DivisionList(int k)
+{
+    fw::ListBox* lists[4] = {&m_listDivision1, &m_listDivision2, &m_listDivision3, &m_listDivision4};
+    return *lists[k];
+}
+
+int CSetupLeagueDlg::DivisionTeams(int counts[4]) const
+{
+    const fw::ListBox* lists[4] = {&m_listDivision1, &m_listDivision2, &m_listDivision3, &m_listDivision4};
+    int total = 0;
+    for (int k = 0; k < 4; ++k) {
+        counts[k] = lists[k]->GetCount();
+        total += counts[k];
+    }
+    return total;
+}
+
+bool CSetupLeagueDlg::IsTeamInDivision(const std::string& name) const
+{
+    const fw::ListBox* lists[4] = {&m_listDivision1, &m_listDivision2, &m_listDivision3, &m_listDivision4};
+    for (const fw::ListBox* list : lists)
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (list->GetText(i) == name)
+                return true;
+    return false;
+}
+
+std::string CSetupLeagueDlg::LeaguePath(const std::string& extension) const
+{
+    return LeagueFilePath(m_strDataFolder, m_strLeagueName, extension);
+}
+
+// ---- opening -----------------------------------------------------------------------------
+
+bool CSetupLeagueDlg::ReadLeagueHeader(std::string (&names)[kTeamSlots])
+{
+    CLeagueHeader header;
+    if (!ReadLeagueHeaderFile(LeaguePath(".lge"), header)) {
+        Prompt("Go to League Edit to set up your new league");
+        return false;
+    }
+    m_strQualifiers = header.structure.qualifier;
+    for (int r = 0; r < 4; ++r)
+        m_strRoundFormat[r] = header.structure.roundFormat[r];
+    m_strConference1 = header.structure.conference[0];
+    m_strConference2 = header.structure.conference[1];
+    std::string* divisions[4] = {&m_strDivision1, &m_strDivision2, &m_strDivision3, &m_strDivision4};
+    for (int d = 0; d < 4; ++d)
+        *divisions[d] = header.structure.division[d];
+    for (int i = 0; i < header.teamCount; ++i) {
+        names[i] = header.teams[i].name;
+        m_strTeamControl[i] = SetupControllerText(header.teams[i].controller);
+        m_strTeamConference[i] = header.teams[i].conference;
+        m_strTeamDivision[i] = header.teams[i].division;
+    }
+    m_nYear = HeaderYearOr(header, 1999);
+    m_bCareerLeague = header.careerLeague != 0;
+    m_bTrading = header.trading != 0;
+    m_nInjuries = header.injuries;
+    return true;
+}
+
+void CSetupLeagueDlg::ReadRosters(const std::string (&headerNames)[kTeamSlots])
+{
+    const std::string path = LeaguePath(".dta");
+    CLeagueFile file;
+    if (!file.FileExists(path)) {
+        file.CreateBlankFile(path, 144000);
+        return;
+    }
+    // The lines are read over copies of the league's players, so what the roster file does not
+    // hold keeps the league's values.
+    file.m_League = m_leagueData;
+    file.ReadRosters(path, 0);
+    const CPlayer* read = file.m_League.players.get();
+    for (int t = 1; t <= kMaxLeagueTeams; ++t) {
+        // Names compare in full: a 32-character name finds its own roster again.
+        std::string name = read[(t - 1) * 15 + 1].teamName;
+        if (name.empty())
+            name = headerNames[t - 1];
+        m_strRosterTeamName[t] = name;
+        for (int s = 1; s <= 15; ++s) {
+            CPlayer p = read[(t - 1) * 15 + s];
+            p.number = s;
+            p.contractOwnerTeam = t;
+            p.teamName = headerNames[t - 1];
+            RosterPlayer(t, s) = p;
+        }
+    }
+    int next = 1;
+    for (int s = 1; s <= 96; ++s) {
+        CPlayer p = read[480 + s];
+        if (p.fullName.empty())
+            continue;
+        p.number = s;
+        p.contractOwnerTeam = 0;
+        p.teamName.clear();
+        m_freeAgents[next++] = p;
+    }
+}
+
+bool CSetupLeagueDlg::OnInitDialog()
+{
+    fw::Dialog::OnInitDialog();
+    m_bLocked = false;
+    m_nLeagueStyle = 1;
+    m_bArenaFileImported = false;
+    m_strArenaFilePath.clear();
+
+    std::string names[kTeamSlots];
+    ReadLeagueHeader(names);
+
+    m_nAssignedTeams = 0;
+    m_nSelectedTeam = 0;
+    m_pResults.reset(new int[kScheduleCells]());
+    m_pSchedule.reset(new int[kScheduleCells]());
+    m_strOriginalLeagueName = m_strLeagueName;
+    m_nOriginalTeamCount = 0;
+    std::fill(std::begin(m_nRosterSource), std::end(m_nRosterSource), 0);
+
+    std::string schedule;
+    try {
+        schedule = ReadScheduleBytes(LeaguePath(".sch"));
+    } catch (const CFileException&) {
+        schedule.clear();  // no schedule: nothing played, no codes to reuse
+    }
+    ForEachSeasonCell(schedule, [this](int m, int d, int s, int code, int result) {
+        const int cell = (m * kScheduleDays + d) * kScheduleSlots + s;
+        m_pSchedule[cell] = code;
+        m_pResults[cell] = result;
+        if (result > 0)
+            m_bLocked = true;
+    });
+
+    if (m_strConference1.empty())
+        m_strConference1 = kConferenceNames[0];
+    if (m_strConference2.empty())
+        m_strConference2 = kConferenceNames[1];
+    std::string* divisions[4] = {&m_strDivision1, &m_strDivision2, &m_strDivision3, &m_strDivision4};
+    for (int d = 0; d < 4; ++d)
+        if (divisions[d]->empty())
+            *divisions[d] = kDivisionNames[d];
+
+    ReadRosters(names);
+
+    if (CFileStream::Exists(LeaguePath(".dra")))
+        m_bLocked = true;
+
+    CheckRadioButton(kExistingPlayers, kFictionalDraft, kExistingPlayers);
+    if (m_bLocked)
+        for (int id : {kAddToLeague, kSaveChanges, kDeleteFromLeague, kExistingPlayers, kDraftLeague, kFictionalDraft})
+            GetDlgItem(id)->EnableWindow(false);
+
+    if (names[0].empty())
+        for (int i = 0; i < m_comboTeams.GetCount() && i < kTeamSlots; ++i) {
+            names[i] = m_comboTeams.GetLBText(i);
+            m_strTeamControl[i] = kComputer;
+        }
+
+    for (int i = 0; i < kMaxLeagueTeams; ++i) {
+        if (names[i].empty())
+            continue;
+        m_listTeams.AddString(names[i]);
+        ++m_nOriginalTeamCount;
+        for (int d = 0; d < 4; ++d)
+            if (!divisions[d]->empty() && m_strTeamDivision[i] == *divisions[d]) {
+                DivisionList(d).AddString(names[i]);
+                break;
+            }
+    }
+
+    if (!names[0].empty())
+        m_listControl.AddString(m_strTeamControl[0]);
+
+    FillQualifierList();
+    const int rule = m_listQualifiers.FindStringExact(-1, m_strQualifiers);
+    if (rule >= 0 && m_listQualifiers.GetText(rule) == m_strQualifiers)
+        m_listQualifiers.SetCurSel(rule);
+    OnSelchangeQualifiers();
+
+    fw::ListBox* rounds[4] = {&m_listRound1, &m_listRound2, &m_listRound3, &m_listRound4};
+    for (int r = 0; r < 4; ++r) {
+        const int at = rounds[r]->FindStringExact(-1, m_strRoundFormat[r]);
+        if (at >= 0)
+            rounds[r]->SetCurSel(at);
+        if (rounds[r]->GetCurSel() < 0)
+            rounds[r]->SetCurSel(0);
+    }
+
+    m_listTeams.SetCurSel(0);
+    OnSelchangeCurrentTeams();
+
+    if (m_nYear <= 0)
+        m_nYear = 2000;
+    m_strArenaFile = m_strLeagueName;
+    UpdateData(false);
+    return true;
+}
+
+void CSetupLeagueDlg::DoDataExchange(fw::DataExchange& dx)
+{
+    dx.Control(kTeamCombo, m_comboTeams);
+    dx.Control(kCurrentTeams, m_listTeams);
+    dx.Control(kControl, m_listControl);
+    dx.Control(kEditTeamName, m_editTeamName);
+    dx.Control(kQualifiers, m_listQualifiers);
+    dx.Control(kRound1, m_listRound1);
+    dx.Control(kRound2, m_listRound2);
+    dx.Control(kRound3, m_listRound3);
+    dx.Control(kRound4, m_listRound4);
+    dx.Control(kDivision1List, m_listDivision1);
+    dx.Control(kDivision2List, m_listDivision2);
+    dx.Control(kDivision3List, m_listDivision3);
+    dx.Control(kDivision4List, m_listDivision4);
+
+    dx.Text(kLeagueName, m_strLeagueName, 16);
+    dx.ComboText(kConference1, m_strConference1, 16);
+    dx.ComboText(kConference2, m_strConference2, 16);
+    dx.ComboText(kDivision1, m_strDivision1, 16);
+    dx.ComboText(kDivision2, m_strDivision2, 16);
+    dx.ComboText(kDivision3, m_strDivision3, 16);
+    dx.ComboText(kDivision4, m_strDivision4, 16);
+    dx.ComboText(kTeamCombo, m_strNewTeam);
+    dx.Text(kArenaFile, m_strArenaFile, 32);
+    dx.Radio(kInjuriesNone, m_nInjuries);
+    int style = m_nLeagueStyle - 1;
+    dx.Radio(kExistingPlayers, style);
+    if (dx.m_bSaveAndValidate && style >= 0)
+        m_nLeagueStyle = style + 1;
+    dx.Check(kTrading, m_bTrading);
+    dx.Check(kCareerPlay, m_bCareerLeague);
+    dx.Int(kYear, m_nYear, 1000, 4999);
+}
+
+// ---- teams -------------------------------------------------------------------------------
+
+void CSetupLeagueDlg::OnAddToLeague()
+{
+    if (m_bLocked)
+        return;
+    UpdateData(true);
+    m_strNewTeam = m_comboTeams.GetWindowText();
+    for (int i = 0; i < m_listTeams.GetCount(); ++i)
+        if (m_listTeams.GetText(i) == m_strNewTeam)
+            return;
+    const int count = m_listTeams.GetCount();
+    if (count < kMaxLeagueTeams && !m_strNewTeam.empty()) {
+        m_strTeamControl[count] = kComputer;
+        m_listTeams.AddString(m_strNewTeam);
+        m_listControl.AddString(kComputer);
+    }
+    m_strNewTeam.clear();
+    m_nSelectedTeam = -1;
+    FillQualifierList();
+    OnSelchangeQualifiers();
+    UpdateData(false);
+}
+
+void CSetupLeagueDlg::OnDeleteFromLeague()
+{
+    if (m_bLocked)
+        return;
+    const int k = m_listTeams.GetCurSel();
+    if (k < 0)
+        return;  // nothing chosen, nothing to delete
+    const std::string name = m_listTeams.GetText(k);
+    for (int d = 0; d < 4; ++d) {
+        fw::ListBox& list = DivisionList(d);
+        for (int i = list.GetCount() - 1; i >= 0; --i)
+            if (list.GetText(i) == name)
+                list.DeleteString(i);
+    }
+    m_listTeams.DeleteString(k);
+    for (int i = k; i + 1 < kTeamSlots; ++i)
+        m_strTeamControl[i] = m_strTeamControl[i + 1];
+    m_strTeamControl[kTeamSlots - 1].clear();
+    m_listTeams.SetCurSel(0);
+    if (k < m_listControl.GetCount())
+        m_listControl.DeleteString(k);
+    m_listControl.SetCurSel(0);
+    FillQualifierList();
+    OnSelchangeQualifiers();
+    UpdateData(false);
+    m_nSelectedTeam = -1;
+}
+
+void CSetupLeagueDlg::OnSelchangeCurrentTeams()
+{
+    m_nSelectedTeam = m_listTeams.GetCurSel();
+    if (m_nSelectedTeam < 0)
+        return;
+    m_listControl.ResetContent();
+    m_listControl.AddString(m_strTeamControl[m_nSelectedTeam]);
+    m_editTeamName.SetWindowText(m_listTeams.GetText(m_nSelectedTeam));
+}
+
+void CSetupLeagueDlg::OnSetfocusDivision(int id)
+{
+    const int k = id == kDivision1List ? 0 : id - kDivision2List + 1;
+    fw::ListBox& list = DivisionList(k);
+    if (m_bLocked || m_nSelectedTeam < 0 || list.GetCount() >= 8 || m_listTeams.GetCount() == 0)
+        return;
+    if (m_nSelectedTeam >= m_listTeams.GetCount())
+        return;
+    const std::string name = m_listTeams.GetText(m_nSelectedTeam);
+    if (IsTeamInDivision(name))
+        return;
+    list.AddString(name);
+    m_listTeams.SetCurSel(m_nSelectedTeam);
+    FillQualifierList();
+}
+
+void CSetupLeagueDlg::OnDblclkDivision(int id)
+{
+    const int k = id == kDivision1List ? 0 : id - kDivision2List + 1;
+    fw::ListBox& list = DivisionList(k);
+    if (m_bLocked || list.GetCount() == 0)
+        return;
+    const int sel = list.GetCurSel();
+    if (sel >= 0)
+        list.DeleteString(sel);
+    FillQualifierList();
+}
+
+void CSetupLeagueDlg::OnSelchangeControl()
+{
+    const int k = m_listTeams.GetCurSel();
+    if (k < 0 || k >= kTeamSlots)
+        return;
+    m_strTeamControl[k] = m_strTeamControl[k] == kComputer ? kPlayer : kComputer;
+    m_listControl.ResetContent();
+    m_listControl.AddString(m_strTeamControl[k]);
+}
+
+void CSetupLeagueDlg::OnSaveChanges()
+{
+    if (m_bLocked)
+        return;
+    const std::string name = m_editTeamName.GetWindowText();
+    const int k = m_listTeams.GetCurSel();
+    if (k < 0)
+        return;
+    const std::string old = m_listTeams.GetText(k);
+    if (name.empty()) {
+        Prompt("Please enter a name for the team.");
+        return;
+    }
+    for (int i = 0; i < m_listTeams.GetCount(); ++i)
+        if (i != k && m_listTeams.GetText(i) == name) {
+            Prompt(fw::FormatMessage("The league already has a team named %1.", {name}));
+            return;
+        }
+    for (std::string& rosterName : m_strRosterTeamName)
+        if (!old.empty() && rosterName == old)
+            rosterName = name;
+    auto rename = [&](fw::ListBox& list) {
+        for (int i = 0; i < list.GetCount(); ++i)
+            if (list.GetText(i) == old) {
+                list.DeleteString(i);
+                list.InsertString(i, name);
+                return;
+            }
+    };
+    rename(m_listTeams);
+    for (int d = 0; d < 4; ++d)
+        rename(DivisionList(d));
+    m_listTeams.SetCurSel(k);
+    OnSelchangeCurrentTeams();
+}
+
+// ---- playoffs ----------------------------------------------------------------------------
+
+void CSetupLeagueDlg::FillQualifierList()
+{
+    m_listQualifiers.ResetContent();
+    int counts[4];
+    DivisionTeams(counts);
+    for (const std::string& rule : QualifierRules(counts))
+        m_listQualifiers.AddString(rule);
+    m_listQualifiers.SetCurSel(-1);
+}
+
+void CSetupLeagueDlg::OnSelchangeQualifiers()
+{
+    int counts[4];
+    DivisionTeams(counts);
+    const int sel = m_listQualifiers.GetCurSel();
+    m_strQualifiers = sel >= 0 ? m_listQualifiers.GetText(sel) : std::string();
+    const int teams = PlayoffTeams(m_strQualifiers, counts);
+    fw::ListBox* rounds[4] = {&m_listRound1, &m_listRound2, &m_listRound3, &m_listRound4};
+    for (int r = 0; r < 4; ++r) {
+        rounds[r]->ResetContent();
+        for (const std::string& format : RoundFormats(teams, r + 1))
+            rounds[r]->AddString(format);
+        rounds[r]->SetCurSel(0);
+    }
+}
+
+// ---- arena file and closing --------------------------------------------------------------
+
+void CSetupLeagueDlg::OnImportArenaFile()
+{
+    fw::FileDialogResult chosen;
+    if (fw::FileDialog(true, ".frn", "demo", "Stadium Files (*.frn)|*.frn|", chosen, this)) {
+        m_bArenaFileImported = true;
+        m_strArenaFile = chosen.title;
+        m_strArenaFilePath = chosen.path;
+        m_strArenaFileTitle = chosen.title;
+    }
+    UpdateData(false);
+}
+
+void CSetupLeagueDlg::OnCancel()
+{
+    if (!m_bLocked && Prompt("Are you sure you want to cancel?", MbYesNo, MbIconQuestion) != IdYes)
+        return;
+    EndDialog(fw::IDCANCEL);
+}
+
+// ---- the commit --------------------------------------------------------------------------
+
+bool CSetupLeagueDlg::CheckFileNames()
+{
+    // Both names become file names in the data folder: nothing may lead out of it.
+    if (!IsValidLeagueName(m_strLeagueName)) {
+        Prompt("Please enter a league name without folder separators, \"..\" or control characters.", MbOk,
+               MbIconWarning);
+        GotoDlgCtrl(kLeagueName);
+        return false;
+    }
+    if (!IsValidLeagueName(m_strArenaFile)) {
+        Prompt("Please enter an arena/city file name without folder separators, \"..\" or control characters.", MbOk,
+               MbIconWarning);
+        GotoDlgCtrl(kArenaFile);
+        return false;
+    }
+    return true;
+}
+
+void CSetupLeagueDlg::OnOK()
+{
+    int counts[4];
+    m_nAssignedTeams = DivisionTeams(counts);
+    if (!UpdateData(true))
+        return;
+    if (!CheckFileNames())
+        return;
+
+    bool close = true;
+    try {
+        Commit(close);
+        if (!close)
+            return;
+        CreateLeagueFiles();
+        if (m_bArenaFileImported || m_bLeagueWritten)
+            LoadArenaCityData();
+    } catch (const CFileException& error) {
+        // Whatever was written is not a committed league: the dialog stays open.
+        m_bLeagueWritten = false;
+        m_bRostersWritten = false;
+        ReportFileError(error);
+        return;
+    }
+    fw::Dialog::OnOK();
+}
+
+void CSetupLeagueDlg::Commit(bool& close)
+{
+    const bool keptLeague = m_bLocked && m_strLeagueName == m_strOriginalLeagueName;
+    bool proceed = true;
+    m_bLeagueWritten = false;
+    const int teams = m_listTeams.GetCount();
+
+    bool checks = !keptLeague;
+    if (!keptLeague && CFileStream::Exists(LeaguePath(".lge"))) {
+        const int answer = Prompt(
+            fw::FormatMessage("The league %1 already exists. Are you sure you want to overwrite?  ", {m_strLeagueName}),
+            MbYesNo, MbIconQuestion);
+        proceed = close = false;
+        if (answer != IdYes)
+            checks = false;
+    }
+    if (checks) {
+        if (teams != m_nAssignedTeams) {
+            if (Prompt("All teams have not been assigned to divisions.\n Do you still want to exit?", MbYesNo,
+                       MbIconQuestion) != IdYes)
+                close = false;
+            return;
+        }
+        if (teams < 2) {
+            close = false;
+            Prompt("A league must contain at least two teams.\n");
+            return;
+        }
+        if (Prompt(fw::FormatMessage("Are you sure you want to save the league %1?\n", {m_strLeagueName}), MbYesNo,
+                   MbIconQuestion) != IdYes) {
+            proceed = close = false;
+            return;
+        }
+        proceed = close = true;
+        m_bLeagueReplaced = true;
+        DeleteLeagueFiles();
+    }
+    if (!proceed || teams == 0)
+        return;
+
+    const bool newName = m_strLeagueName != m_strOriginalLeagueName;
+    bool reuse = false;
+    if (m_nAssignedTeams == m_nOriginalTeamCount)
+        reuse =
+            !newName || Prompt(fw::FormatMessage("The just created league %1 contains the same number of teams as the "
+                                                 "league %2.\nDo you want to use the existing schedule for league %2.",
+                                                 {m_strLeagueName, m_strOriginalLeagueName}),
+                               MbYesNo, MbIconQuestion) == IdYes;
+
+    m_bLeagueWritten = true;
+    if (newName)
+        WriteCommittedSchedule(LeaguePath(".sch"), reuse ? m_pSchedule.get() : nullptr);
+
+    fw::ListBox* rounds[4] = {&m_listRound1, &m_listRound2, &m_listRound3, &m_listRound4};
+    for (int r = 0; r < 4; ++r) {
+        const int sel = rounds[r]->GetCurSel();
+        m_strRoundFormat[r] = sel >= 0 ? rounds[r]->GetText(sel) : std::string();
+    }
+
+    CLeagueHeader header;
+    CLeagueStructure& s = header.structure;
+    s.qualifier = m_strQualifiers;
+    for (int r = 0; r < 4; ++r)
+        s.roundFormat[r] = m_strRoundFormat[r];
+    s.conference[0] = m_strConference1;
+    s.conference[1] = m_strConference2;
+    const std::string* divisions[4] = {&m_strDivision1, &m_strDivision2, &m_strDivision3, &m_strDivision4};
+    for (int d = 0; d < 4; ++d)
+        s.division[d] = *divisions[d];
+    for (int d = 0; d < 4; ++d) {
+        const fw::ListBox& list = DivisionList(d);
+        for (int i = 0; i < list.GetCount() && header.teamCount < kMaxLeagueTeams; ++i) {
+            CLeagueHeaderTeam& entry = header.teams[header.teamCount++];
+            entry.name = list.GetText(i);
+            for (int k = 0; k < teams; ++k)
+                if (m_listTeams.GetText(k) == entry.name)
+                    entry.controller = m_strTeamControl[k];
+            entry.conference = d < 2 ? m_strConference1 : m_strConference2;
+            entry.division = *divisions[d];
+        }
+    }
+    header.year = m_nYear;
+    header.careerLeague = m_bCareerLeague ? 1 : 0;
+    header.trading = m_bTrading ? 1 : 0;
+    header.injuries = m_nInjuries;
+    header.teamCount = m_nAssignedTeams;
+    WriteLeagueHeaderFile(LeaguePath(".lge"), header);
+
+    for (std::string& name : m_strLeagueTeams)
+        name.clear();
+    ReadLeagueHeader(m_strLeagueTeams);
+    for (int i = 0; i < kTeamSlots; ++i)
+        if (!m_strLeagueTeams[i].empty())
+            for (int k = 0; k < kTeamSlots; ++k)
+                if (m_strLeagueTeams[i] == m_strRosterTeamName[k])
+                    m_nRosterSource[i] = k - 1;
+
+    if (keptLeague)
+        return;
+    CreateLeagueFiles();
+    WriteRosterFile();
+}
+
+void CSetupLeagueDlg::DeleteLeagueFiles() { DeleteDerivedLeagueFiles(m_strDataFolder, m_strLeagueName); }
+
+void CSetupLeagueDlg::CreateLeagueFiles()
+{
+    EnsureBlankFile(LeaguePath(".pbp"), 100000);
+    EnsureBlankFile(LeaguePath(".box"), 10000);
+    EnsureBlankFile(LeaguePath(".tra"), 64000);
+    EnsureBlankFile(LeaguePath(".rec"), 66000);
+    EnsureBlankFile(LeaguePath(".all"), 66000);
+    EnsureBlankFile(LeaguePath(".fro"), 350000);
+    WriteTeamControlFlags(LeaguePath(".fro"), m_strTeamControl);
+}
+
+void CSetupLeagueDlg::LoadArenaCityData()
+{
+    UpdateData(true);
+    // The chosen file is taken from where it lies while its name stands in the edit.
+    const bool chosen = m_bArenaFileImported && !m_strArenaFilePath.empty() && m_strArenaFileTitle == m_strArenaFile;
+    const std::string source = chosen ? m_strArenaFilePath : LeagueFilePath(m_strDataFolder, m_strArenaFile, ".frn");
+    ImportFranchises(source, LeaguePath(".frn"), m_nRosterSource, m_nAssignedTeams);
+}
+
+void CSetupLeagueDlg::WriteRosterFile()
+{
+    m_bRostersWritten = true;
+    WriteCommittedRosters(LeaguePath(".dta"), m_strLeagueTeams, m_strRosterTeamName, m_rosterPlayers.get(),
+                          m_freeAgents.get(), m_leagueData);
+}

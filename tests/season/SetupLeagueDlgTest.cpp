@@ -1,0 +1,512 @@
+#include "season/SetupLeagueDlg.h"
+#include "framework/Application.h"
+#include "framework/Help.h"
+#include "framework/TestDriver.h"
+#include "platform/Fields.h"
+#include "platform/FileStream.h"
+#include "platform/LeaguePath.h"
+#include "season/LeagueHeader.h"
+#include "season/ScheduleFile.h"
+#include "support/LeagueFixture.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+
+namespace {
+
+using D = CSetupLeagueDlg;
+using Lines = std::vector<std::string>;
+
+Lines Texts(const fw::ListBox& list)
+{
+    Lines out;
+    for (int i = 0; i < list.GetCount(); ++i)
+        out.push_back(list.GetText(i));
+    return out;
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> Snapshot(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename().string()] = ReadWholeFile(entry.path().string());
+    return files;
+}
+
+const Lines kFormats = {"1 of 1", "2 of 3", "3 of 5", "4 of 7"};
+const Lines kNone = {"None"};
+
+class SetupLeagueTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { fw::StartToolkitForTests(); }
+
+    // The dialog on a written fixture league, open as the create command opens it.
+    std::unique_ptr<D> Open(LeagueFixture& f)
+    {
+        auto dlg = std::make_unique<D>();
+        dlg->m_strLeagueName = f.league;
+        dlg->m_strDataFolder = f.Folder();
+        dlg->m_leagueData = f.League();
+        EXPECT_TRUE(dlg->Create());
+        return dlg;
+    }
+    static int Find(const fw::ListBox& list, const std::string& text)
+    {
+        for (int i = 0; i < list.GetCount(); ++i)
+            if (list.GetText(i) == text)
+                return i;
+        return -1;
+    }
+    // A person moving a team: out of its division by a double click, then selected in Current
+    // Teams and placed with a click into the target division.
+    static void MoveTeam(D& dlg, const std::string& team, int fromList, int toList)
+    {
+        auto& from = dlg.Item<fw::ListBox>(fromList);
+        from.UserDoubleClick(Find(from, team));
+        dlg.m_listTeams.UserSelect(Find(dlg.m_listTeams, team));
+        dlg.Item<fw::ListBox>(toList).UserFocus();
+    }
+    static void AddTeam(D& dlg, const std::string& team, int toList)
+    {
+        dlg.m_comboTeams.UserType(team);
+        dlg.PressButton(D::kAddToLeague);
+        dlg.m_listTeams.UserSelect(Find(dlg.m_listTeams, team));
+        dlg.Item<fw::ListBox>(toList).UserFocus();
+    }
+    static void ChooseRule(D& dlg, const std::string& rule)
+    {
+        dlg.m_listQualifiers.UserFocus();
+        dlg.m_listQualifiers.UserSelect(Find(dlg.m_listQualifiers, rule));
+    }
+
+    ScriptedPrompt prompt;
+};
+
+}  // namespace
+
+// What the qualifier and round lists offer for a layout of division sizes, and what a rule
+// gives the rounds.
+TEST(SetupLeagueLists, QualifierRulesAndRoundsByDivisionLayout)
+{
+    struct Case {
+        int divisions[4];
+        Lines rules;
+        std::string chosen;
+        int rounds;  // rounds offering the four formats; the others offer "None" only
+    };
+    const Lines all = {"1 team per division",   "2 teams per division",   "4 teams per division",
+                       "1 team per conference", "2 teams per conference", "4 teams per conference",
+                       "8 teams per conference"};
+    const Case cases[] = {
+        {{4, 4, 4, 4},
+         {"1 team per division", "2 teams per division", "1 team per conference", "2 teams per conference",
+          "4 teams per conference"},
+         "2 teams per division",
+         3},
+        {{4, 4, 4, 4}, {}, "4 teams per conference", 3},
+        {{8, 8, 8, 8}, all, "8 teams per conference", 4},
+        {{8, 8, 8, 8}, all, "1 team per conference", 1},
+        {{4, 4, 4, 0}, {}, "", 0},
+        {{2, 0, 0, 0}, {"1 team per division"}, "1 team per division", 0},
+        // Two divisions of one conference: the conference counts six teams.
+        {{3, 3, 0, 0},
+         {"1 team per division", "2 teams per division", "1 team per conference", "2 teams per conference",
+          "4 teams per conference"},
+         "4 teams per conference",
+         2},
+        {{0, 0, 0, 0}, {}, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen + " " + std::to_string(c.divisions[0]) + std::to_string(c.divisions[3]));
+        if (!c.rules.empty() || c.chosen.empty())
+            EXPECT_EQ(D::QualifierRules(c.divisions), c.rules);
+        const int teams = D::PlayoffTeams(c.chosen, c.divisions);
+        for (int r = 1; r <= 4; ++r)
+            EXPECT_EQ(D::RoundFormats(teams, r), r <= c.rounds ? kFormats : kNone) << "round " << r;
+    }
+    const int four[4] = {4, 4, 4, 4};
+    EXPECT_EQ(D::PlayoffTeams("3 teams per division", four), 0);
+}
+
+TEST_F(SetupLeagueTest, OpensOnTheLeagueAndRefillsRoundsWhenTeamsChange)
+{
+    LeagueFixture f(16);
+    f.header.structure.qualifier = "2 teams per division";
+    f.header.structure.roundFormat[2] = "2 of 3";
+    f.header.structure.roundFormat[3] = "None";
+    f.header.teams[3].controller = "Play";
+    f.header.injuries = 2;
+    f.WriteAll();
+    auto dlg = Open(f);
+    EXPECT_TRUE(prompt.texts.empty());
+    EXPECT_EQ(dlg->GetWindowText(), "Setup League");
+    EXPECT_EQ(dlg->m_listTeams.GetCount(), 16);
+    EXPECT_EQ(dlg->m_nOriginalTeamCount, 16);
+    EXPECT_EQ(Texts(dlg->m_listDivision1), (Lines{"Ashford", "Bramley", "Carden", "Dunmore"}));
+    EXPECT_EQ(Texts(dlg->m_listDivision4), (Lines{"Marwood", "Norcliff", "Oakhurst", "Penrith"}));
+    EXPECT_EQ(Texts(dlg->m_listQualifiers),
+              (Lines{"1 team per division", "2 teams per division", "1 team per conference", "2 teams per conference",
+                     "4 teams per conference"}));
+    EXPECT_EQ(dlg->m_listQualifiers.GetCurSel(), 1);
+    EXPECT_EQ(Texts(dlg->m_listRound3), kFormats);
+    EXPECT_EQ(dlg->m_listRound3.GetText(dlg->m_listRound3.GetCurSel()), "2 of 3");
+    EXPECT_EQ(Texts(dlg->m_listRound4), kNone);
+    EXPECT_EQ(dlg->GetDlgItemText(D::kYear), "2001");
+    EXPECT_EQ(dlg->IsDlgButtonChecked(D::kInjuriesRandom), 1);
+    EXPECT_EQ(dlg->IsDlgButtonChecked(D::kExistingPlayers), 1);
+    EXPECT_EQ(dlg->GetDlgItemText(D::kArenaFile), "fixture");
+    EXPECT_EQ(dlg->m_strTeamControl[3], "Player");
+    EXPECT_EQ(dlg->m_strRosterTeamName[16], "Penrith");
+    EXPECT_EQ(dlg->RosterPlayer(2, 1).fullName, f.Player(2, 1).fullName);
+    EXPECT_EQ(dlg->RosterPlayer(2, 1).contractOwnerTeam, 2);
+    EXPECT_EQ(dlg->m_freeAgents[1].fullName, f.League().players[481].fullName);
+
+    // The first team is selected; its controller and name are shown.
+    EXPECT_EQ(Texts(dlg->m_listControl), (Lines{"Computer"}));
+    EXPECT_EQ(dlg->GetDlgItemText(D::kEditTeamName), "Ashford");
+
+    // Adding a team clears the rule and offers "None" in every round.
+    dlg->m_comboTeams.UserSelect(0);
+    dlg->PressButton(D::kAddToLeague);
+    EXPECT_EQ(dlg->m_listTeams.GetCount(), 17);
+    EXPECT_EQ(dlg->m_listTeams.GetText(16), dlg->m_comboTeams.GetLBText(0));
+    EXPECT_EQ(dlg->m_strTeamControl[16], "Computer");
+    EXPECT_EQ(dlg->m_listQualifiers.GetCurSel(), -1);
+    EXPECT_EQ(dlg->m_strQualifiers, "");
+    for (const fw::ListBox* round : {&dlg->m_listRound1, &dlg->m_listRound4})
+        EXPECT_EQ(Texts(*round), kNone);
+    // The same name again, or a 33rd team, is refused.
+    dlg->m_comboTeams.UserSelect(0);
+    dlg->PressButton(D::kAddToLeague);
+    EXPECT_EQ(dlg->m_listTeams.GetCount(), 17);
+
+    // A placed team is not placed twice.
+    dlg->m_listTeams.UserSelect(16);
+    dlg->m_listDivision1.UserFocus();
+    dlg->m_listDivision2.UserFocus();
+    EXPECT_EQ(dlg->m_listDivision1.GetCount(), 5);
+    EXPECT_EQ(dlg->m_listDivision2.GetCount(), 4);
+
+    // Deleting the selected team takes its controller and its division place with it.
+    dlg->m_listTeams.UserSelect(3);
+    dlg->PressButton(D::kDeleteFromLeague);
+    EXPECT_EQ(Find(dlg->m_listTeams, "Dunmore"), -1);
+    EXPECT_EQ(Find(dlg->m_listDivision1, "Dunmore"), -1);
+    EXPECT_EQ(dlg->m_strTeamControl[3], "Computer");
+    EXPECT_EQ(dlg->m_listTeams.GetCurSel(), 0);
+    dlg->DestroyWindow();
+}
+
+TEST_F(SetupLeagueTest, WithoutHeaderEveryReadyTeamIsOfferedUnassigned)
+{
+    LeagueFixture f(4);
+    f.WriteAll();
+    CFileStream::Remove(f.Path(".lge"));
+    CFileStream::Remove(f.Path(".dta"));
+    auto dlg = Open(f);
+    EXPECT_EQ(prompt.texts, (Lines{"Go to League Edit to set up your new league"}));
+    EXPECT_EQ(dlg->m_listTeams.GetCount(), 29);
+    for (int i = 0; i < 29; ++i) {
+        EXPECT_EQ(dlg->m_listTeams.GetText(i), dlg->m_comboTeams.GetLBText(i));
+        EXPECT_EQ(dlg->m_strTeamControl[i], "Computer");
+    }
+    EXPECT_EQ(dlg->m_listDivision1.GetCount() + dlg->m_listDivision4.GetCount(), 0);
+    EXPECT_EQ(dlg->m_strConference1, "Eastern");
+    EXPECT_EQ(dlg->m_strDivision4, "Pacific");
+    EXPECT_EQ(dlg->GetDlgItemText(D::kYear), "2000");
+    // The missing roster file is made at once.
+    EXPECT_EQ(CFileStream::LengthOf(f.Path(".dta")), 144000);
+    dlg->DestroyWindow();
+}
+
+TEST_F(SetupLeagueTest, Picture)
+{
+    struct TestApp : fw::Application {
+    } app;
+    app.SetDialogBkColor(fw::Rgb(238, 200, 142));
+    LeagueFixture f(16);
+    f.header.structure.qualifier = "2 teams per division";
+    f.header.structure.roundFormat[2] = "2 of 3";
+    f.WriteAll();
+    auto dlg = Open(f);
+    dlg->m_listTeams.UserSelect(2);
+    const char* shots = std::getenv("KOR_SCREENSHOT_DIR");
+    TempDir dir;
+    const std::string path = (shots ? std::string(shots) + "/" : dir.Path()) + "setup_league.png";
+    ASSERT_TRUE(fw::GrabToPng(*dlg, path));
+    EXPECT_GT(ReadWholeFile(path).size(), 1000u);
+    dlg->DestroyWindow();
+}
+
+// OK's questions and refusals, each on a fresh fixture league, against what it leaves on disk.
+TEST_F(SetupLeagueTest, OkAsksRefusesOrCommitsByTheArrangement)
+{
+    struct Case {
+        const char* what;
+        int playedDays;
+        std::function<void(D&)> arrange;
+        std::vector<int> answers;
+        Lines texts;
+        int result;           // 0: the dialog stays open
+        bool filesUnchanged;  // nothing of the folder changed
+    };
+    const Case cases[] = {
+        {"one team",
+         0,
+         [](D& d) {
+             for (int i = 0; i < 3; ++i) {
+                 d.m_listTeams.UserSelect(1);
+                 d.PressButton(D::kDeleteFromLeague);
+             }
+             d.SetDlgItemText(D::kLeagueName, "solo");
+         },
+         {},
+         {"A league must contain at least two teams.\n"},
+         0,
+         true},
+        {"existing league, No",
+         0,
+         [](D&) {},
+         {IdNo},
+         {"The league fixture already exists. Are you sure you want to overwrite?  "},
+         0,
+         true},
+        {"existing league, Yes then No",
+         0,
+         [](D&) {},
+         {IdYes, IdNo},
+         {"The league fixture already exists. Are you sure you want to overwrite?  ",
+          "Are you sure you want to save the league fixture?\n"},
+         0,
+         true},
+        {"year out of range",
+         0,
+         [](D& d) { d.SetDlgItemText(D::kYear, "999"); },
+         {},
+         {"Please enter an integer between 1000 and 4999."},
+         0,
+         true},
+        {"unassigned team, No",
+         0,
+         [](D& d) {
+             d.SetDlgItemText(D::kLeagueName, "other");
+             d.m_comboTeams.UserType("Voyagers");
+             d.PressButton(D::kAddToLeague);
+         },
+         {IdNo},
+         {"All teams have not been assigned to divisions.\n Do you still want to exit?"},
+         0,
+         true},
+        {"played league keeps its name",
+         1,
+         [](D& d) { d.SetDlgItemText(D::kConference1, "North"); },
+         {},
+         {},
+         fw::IDOK,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LeagueFixture f(4);
+        f.RoundRobin(1, c.playedDays);
+        f.WriteAll();
+        auto dlg = Open(f);
+        const auto before = Snapshot(f.Folder());
+        c.arrange(*dlg);
+        prompt.texts.clear();
+        for (int a : c.answers)
+            prompt.Answer(a);
+        dlg->PressButton(fw::IDOK);
+        EXPECT_EQ(prompt.texts, c.texts);
+        EXPECT_EQ(dlg->GetResult(), c.result);
+        const auto after = Snapshot(f.Folder());
+        if (c.filesUnchanged) {
+            EXPECT_TRUE(after == before);
+            EXPECT_FALSE(dlg->m_bLeagueWritten);
+        } else {
+            // The header is rewritten; schedule, rosters, statistics and careers stay.
+            for (const char* file : {"fixture.sch", "fixture.dta", "fixture.sta", "fixture.car", "fixture.sal"})
+                EXPECT_EQ(after.at(file), before.at(file)) << file;
+            EXPECT_EQ(ParseLeagueHeader(after.at("fixture.lge")).structure.conference[0], "North");
+            EXPECT_TRUE(dlg->m_bLeagueWritten);
+            EXPECT_FALSE(dlg->m_bRostersWritten);
+        }
+        dlg->DestroyWindow();
+    }
+}
+
+// Names that become file names are refused before anything is written or deleted.
+TEST_F(SetupLeagueTest, HostileLeagueAndArenaNamesAreRefused)
+{
+    struct Case {
+        int control;
+        const char* name;
+    };
+    const Case cases[] = {{D::kLeagueName, ""},     {D::kLeagueName, "../up"},      {D::kLeagueName, "a/b"},
+                          {D::kLeagueName, "a\\b"}, {D::kLeagueName, ".."},         {D::kLeagueName, "tab\tname"},
+                          {D::kArenaFile, ""},      {D::kArenaFile, "../../etc/x"}, {D::kArenaFile, "sub/demo"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LeagueFixture f(4);
+        f.WriteAll();
+        auto dlg = Open(f);
+        const auto before = Snapshot(f.Folder());
+        dlg->SetDlgItemText(c.control, c.name);
+        if (c.control == D::kArenaFile)
+            dlg->SetDlgItemText(D::kLeagueName, "renamed");
+        prompt.texts.clear();
+        dlg->PressButton(fw::IDOK);
+        ASSERT_EQ(prompt.texts.size(), 1u);
+        EXPECT_NE(prompt.texts[0].find("without folder separators"), std::string::npos);
+        EXPECT_EQ(dlg->GetResult(), 0);
+        EXPECT_TRUE(Snapshot(f.Folder()) == before);
+        dlg->DestroyWindow();
+    }
+}
+
+// A reordered league under a new name: Ashford moves to the last division, a new team without
+// a roster joins the first, Carden is coached by the user.
+TEST_F(SetupLeagueTest, FullCommitWritesEveryFileInTheNewTeamOrder)
+{
+    LeagueFixture f(8);
+    f.RoundRobin(1);
+    f.WriteAll();
+    auto dlg = Open(f);
+    MoveTeam(*dlg, "Ashford", D::kDivision1List, D::kDivision4List);
+    AddTeam(*dlg, "Voyagers", D::kDivision1List);
+    dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Carden"));
+    dlg->m_listControl.UserSelect(0);
+    EXPECT_EQ(Texts(dlg->m_listControl), (Lines{"Player"}));
+    ChooseRule(*dlg, "1 team per conference");
+    dlg->SetDlgItemText(D::kLeagueName, "remade");
+    prompt.texts.clear();
+    dlg->PressButton(fw::IDOK);
+    EXPECT_EQ(prompt.texts, (Lines{"Are you sure you want to save the league remade?\n"}));
+    ASSERT_EQ(dlg->GetResult(), fw::IDOK);
+    EXPECT_TRUE(dlg->m_bLeagueWritten && dlg->m_bRostersWritten && dlg->m_bLeagueReplaced);
+
+    auto path = [&f](const char* ext) { return LeagueFilePath(f.Folder(), "remade", ext); };
+    const std::pair<const char*, int64_t> sizes[] = {{".lge", 4004},   {".sch", 64000}, {".dta", 144000},
+                                                     {".pbp", 100000}, {".box", 10000}, {".tra", 64000},
+                                                     {".rec", 66000},  {".all", 66000}, {".fro", 350000}};
+    for (const auto& [ext, size] : sizes)
+        EXPECT_EQ(CFileStream::LengthOf(path(ext)), size) << ext;
+    EXPECT_EQ(ReadWholeFile(path(".sch")), std::string(64000, ' '));
+
+    const std::string lge = ReadWholeFile(path(".lge"));
+    const CLeagueHeader header = ParseLeagueHeader(lge);
+    const Lines order = {"Bramley",  "Voyagers", "Carden",   "Dunmore", "Elston",
+                         "Fairholm", "Ashford",  "Glenrock", "Harwick"};
+    ASSERT_EQ(header.teamCount, 9);
+    EXPECT_EQ(lge.substr(kHeaderTeamCount, 2), std::string("9\0", 2));
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(header.teams[i].name, order[i]);
+        EXPECT_EQ(header.teams[i].controller, i == 2 ? "Player" : "Computer");
+    }
+    EXPECT_EQ(header.teams[6].division, "Pacific");
+    EXPECT_EQ(header.teams[6].conference, "West");
+    EXPECT_EQ(header.structure.qualifier, "1 team per conference");
+    EXPECT_EQ(header.structure.roundFormat[0], "1 of 1");
+    EXPECT_EQ(header.structure.roundFormat[1], "None");
+    EXPECT_EQ(header.year, 2001);
+
+    // Staff flags: off-court, box scores, trade offers; play-by-play untouched.
+    const std::string fro = ReadWholeFile(path(".fro"));
+    for (int i = 0; i < 33; ++i) {
+        const bool player = i == 2;
+        const bool empty = i >= 9;
+        EXPECT_EQ(fro[305005 + i], player || empty ? '1' : '0') << i;
+        if (i < 32) {
+            EXPECT_EQ(fro[305041 + i], player ? '1' : '0') << i;
+            EXPECT_EQ(fro[305112 + i], player ? '1' : '0') << i;
+            EXPECT_EQ(fro[305076 + i], ' ') << i;
+        }
+    }
+
+    // Rosters: block W holds the team of header entry W; both copies line for line.
+    const std::string dta = ReadWholeFile(path(".dta"));
+    auto line = [&dta](int block, int slot) {
+        return std::string_view(dta).substr(block * 1607 + 32 + (slot - 1) * 105, 105);
+    };
+    EXPECT_EQ(TextAt(dta, 0, 32), "Bramley");
+    EXPECT_EQ(TextAt(dta, 1607, 32), "");
+    EXPECT_EQ(TextAt(dta, 6 * 1607, 32), "Ashford");
+    EXPECT_EQ(TextAt(line(0, 1), 2, 16), f.Player(2, 1).fullName);
+    EXPECT_EQ(TextAt(line(6, 14), 2, 16), f.Player(1, 14).fullName);
+    EXPECT_EQ(IntAt(line(6, 14), 29, 2), 7);  // its new team number
+    EXPECT_EQ(TextAt(line(1, 1), 2, 16), "");
+    EXPECT_EQ(IntAt(line(1, 1), 18, 2), 22);
+    // Players are numbered in file order: block 0 holds 1..14, the empty block none.
+    EXPECT_EQ(IntAt(line(0, 1), 20, 9), 1);
+    EXPECT_EQ(IntAt(line(0, 14), 20, 9), 14);
+    EXPECT_EQ(IntAt(line(2, 1), 20, 9), 15);
+    EXPECT_EQ(TextAt(line(0, 15), 2, 16), "");
+    EXPECT_EQ(dta.substr(72001, 51423), dta.substr(0, 51423));
+    EXPECT_EQ(dta.substr(128001, 96 * 105), dta.substr(56001, 96 * 105));
+    EXPECT_EQ(TextAt(dta, 56001 + 2, 16), f.League().players[481].fullName);
+
+    // The dialog's league takes the records as written.
+    EXPECT_EQ(dlg->m_leagueData.players[1].fullName, f.Player(2, 1).fullName);
+    EXPECT_EQ(dlg->m_leagueData.players[1].id, 1);
+    EXPECT_EQ(dlg->m_leagueData.players[16].fullName, "");
+    EXPECT_EQ(dlg->m_leagueData.players[6 * 15 + 1].contractOwnerTeam, 7);
+
+    // No named player is lost: reading both copies back finds every one.
+    std::multiset<std::string> before, current, initial;
+    for (int i = 1; i <= 576; ++i)
+        if (!f.League().players[i].fullName.empty())
+            before.insert(f.League().players[i].fullName);
+    CLeagueFile file;
+    file.ReadRosters(path(".dta"), 0);
+    for (int i = 1; i <= 576; ++i)
+        if (!file.m_League.players[i].fullName.empty())
+            current.insert(file.m_League.players[i].fullName);
+    file.ReadRosters(path(".dta"), CLeagueFile::kRosterInitialStart);
+    for (int i = 1; i <= 576; ++i)
+        if (!file.m_League.players[i].fullName.empty())
+            initial.insert(file.m_League.players[i].fullName);
+    EXPECT_EQ(current, before);
+    EXPECT_EQ(initial, before);
+    dlg->DestroyWindow();
+}
+
+// The same number of teams under a new name: the old games can be kept, none of them played.
+TEST_F(SetupLeagueTest, SameTeamCountUnderANewNameReusesTheScheduleOnYes)
+{
+    for (const int answer : {IdYes, IdNo}) {
+        LeagueFixture f(4);
+        f.RoundRobin(2);
+        f.WriteAll();
+        auto dlg = Open(f);
+        dlg->SetDlgItemText(D::kLeagueName, "copy");
+        prompt.texts.clear();
+        prompt.Answer(IdYes);
+        prompt.Answer(answer);
+        dlg->PressButton(fw::IDOK);
+        ASSERT_EQ(prompt.texts.size(), 2u);
+        EXPECT_EQ(prompt.texts[1], "The just created league copy contains the same number of teams as the league "
+                                   "fixture.\nDo you want to use the existing schedule for league fixture.");
+        const std::string sch = ReadWholeFile(LeagueFilePath(f.Folder(), "copy", ".sch"));
+        ASSERT_EQ(sch.size(), 64000u);
+        if (answer == IdNo) {
+            EXPECT_EQ(sch, std::string(64000, ' '));
+            continue;
+        }
+        int games = 0;
+        ForEachSeasonCell(f.schedule, [&](int m, int d, int s, int code, int) {
+            const size_t at = SeasonCellOffset(m, d, s);
+            EXPECT_EQ(sch.substr(at, 10), IntField(code, 4) + IntField(0, 6));
+            games += code > 0;
+        });
+        EXPECT_EQ(games, 12);
+        EXPECT_EQ(sch.substr(59520), std::string(64000 - 59520, ' '));
+    }
+}
