@@ -2,12 +2,12 @@
 
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
-#include "framework/DC.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
 #include "season/Standings.h"
+#include "view/Printing.h"
 
 #include <memory>
 
@@ -29,22 +29,6 @@ const fw::DialogTemplate kTemplate{
 const fw::Handlers<CPlayoffResultsDlg> kHandlers{
     {CPlayoffResultsDlg::kPrint, fw::Clicked, &CPlayoffResultsDlg::OnPrint},
 };
-
-// The printer page of every printout: 1000 x 1000 logical units around the page centre, y up,
-// text on its baseline.
-void SetupPrintMapping(fw::DC& dc)
-{
-    const int width = dc.GetDeviceCaps(fw::HORZRES);
-    const int height = dc.GetDeviceCaps(fw::VERTRES);
-    dc.SetMapMode(fw::MM_ISOTROPIC);
-    dc.SetWindowExt(1000, 1000);
-    dc.SetViewportExt(width / 2, -height / 2);
-    dc.SetViewportOrg(width / 2, height / 2);
-    dc.SetTextAlign(fw::TA_BASELINE | fw::TA_LEFT);
-}
-
-constexpr int kVariablePitchModern = 0x32;
-constexpr int kLinesPerColumn = 76;
 
 }  // namespace
 
@@ -183,45 +167,10 @@ bool CPlayoffResultsDlg::OnInitDialog()
 
 void CPlayoffResultsDlg::OnPrint()
 {
-    fw::PrintDialog printer;
-    if (printer.DoModal() != fw::IDOK)
-        return;
-    std::unique_ptr<fw::PrinterDC> dc = printer.TakePrinterDC();
-    if (!dc)
-        return;
-    dc->StartDoc("Playoff Results");
-    dc->StartPage();
-    SetupPrintMapping(*dc);
-    fw::Font font;
-    font.Create("Arial", 20, 420, kVariablePitchModern);
-    const fw::Font* previous = dc->SelectObject(&font);
-
-    // Three columns of 76 lines a page, each headed by the title.
-    const std::string title = m_strLeagueName + " Playoff Results";
-    int x = -900;
-    int y = 950;
-    int inColumn = 0;
-    dc->TextOut(x, 1000, title);
-    for (int i = 0; i < m_listResults.GetCount(); ++i) {
-        if (inColumn == kLinesPerColumn) {
-            if (x == 300) {
-                dc->EndPage();
-                dc->StartPage();
-                x = -900;
-            } else {
-                x += 600;
-            }
-            dc->TextOut(x, 1000, title);
-            y = 950;
-            inColumn = 0;
-        }
-        dc->TextOut(x, y, m_listResults.GetText(i));
-        y -= 25;
-        ++inColumn;
-    }
-    dc->EndPage();
-    dc->EndDoc();
-    dc->SelectObject(previous);
+    std::vector<std::string> lines;
+    for (int i = 0; i < m_listResults.GetCount(); ++i)
+        lines.push_back(m_listResults.GetText(i));
+    PrintInColumns("Playoff Results", m_strLeagueName + " Playoff Results", lines);
 }
 
 void CKorDoc::OnPlayoffResults()

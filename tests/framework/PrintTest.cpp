@@ -3,6 +3,7 @@
 
 #include "framework/DC.h"
 #include "framework/TestDriver.h"
+#include "view/Printing.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,18 +11,6 @@
 using namespace fw;
 
 namespace {
-
-// The program's printer set-up: 1000 × 1000 logical units around the page centre, y up,
-// text on its baseline.
-void SetupPrintMapping(DC& dc)
-{
-    const int w = dc.GetDeviceCaps(HORZRES), h = dc.GetDeviceCaps(VERTRES);
-    dc.SetMapMode(MM_ISOTROPIC);
-    dc.SetWindowExt(1000, 1000);
-    dc.SetViewportExt(w / 2, -h / 2);
-    dc.SetViewportOrg(w / 2, h / 2);
-    dc.SetTextAlign(TA_BASELINE | TA_LEFT);
-}
 
 void PrintTwoPages(const std::string& title)
 {
