@@ -1,3 +1,4 @@
+#include "app/HelpTopics.h"
 #include "app/Resource.h"
 
 #include "framework/Resources.h"
@@ -201,4 +202,5 @@ void RegisterAppResources()
     RegisterMainMenu();
     RegisterMainAccelerators();
     RegisterMainToolbar();
+    RegisterProgramHelpTopics();
 }

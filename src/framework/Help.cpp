@@ -15,7 +15,7 @@ std::map<int, HelpTopic>& Topics()
 int g_last = -1;
 }  // namespace
 
-void RegisterHelpTopics(std::initializer_list<HelpTopic> topics)
+void RegisterHelpTopics(const std::vector<HelpTopic>& topics)
 {
     for (const HelpTopic& t : topics)
         Topics()[t.number] = t;
@@ -25,6 +25,14 @@ const HelpTopic* FindHelpTopic(int number)
 {
     auto it = Topics().find(number);
     return it == Topics().end() ? nullptr : &it->second;
+}
+
+std::vector<HelpTopic> RegisteredHelpTopics()
+{
+    std::vector<HelpTopic> all;
+    for (const auto& [number, topic] : Topics())
+        all.push_back(topic);
+    return all;
 }
 
 void ShowHelpTopic(int number)

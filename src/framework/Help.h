@@ -1,6 +1,6 @@
 #pragma once
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 // Help topics by number and the help contents, shown in a small help window of our own.
 namespace fw {
@@ -11,8 +11,10 @@ struct HelpTopic {
     std::string text;
 };
 // Adds (or replaces) topics; subsystems register theirs at start-up.
-void RegisterHelpTopics(std::initializer_list<HelpTopic> topics);
+void RegisterHelpTopics(const std::vector<HelpTopic>& topics);
 const HelpTopic* FindHelpTopic(int number);
+// Every registered topic, by number: what the contents list.
+std::vector<HelpTopic> RegisteredHelpTopics();
 
 // Opens topic `number` (unknown numbers show the contents with a note).
 void ShowHelpTopic(int number);

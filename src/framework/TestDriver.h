@@ -2,6 +2,7 @@
 #include "framework/Wnd.h"
 
 #include <string>
+#include <vector>
 
 // Helps tests drive what only the toolkit shows: message boxes of the toolkit prompt and
 // pictures of windows. Implemented by the Qt backend; needs StartToolkitForTests().
@@ -21,5 +22,8 @@ bool GrabToPng(const Wnd& wnd, const std::string& path);
 std::string PdfText(const std::string& path);
 // The title of the help window and the topic it shows (empty when it is not open).
 std::string HelpWindowText();
+// The text of the topic it shows, and the titles its contents list.
+std::string HelpWindowBody();
+std::vector<std::string> HelpWindowContents();
 
 }  // namespace fw

@@ -1,5 +1,6 @@
 #include "PlayoffFixture.h"
 
+#include "app/HelpTopics.h"
 #include "framework/Application.h"
 #include "framework/Backend.h"
 #include "framework/Help.h"
@@ -148,9 +149,12 @@ TEST_F(PlayoffResultsDlgTest, ShowsTheReportWithTheLastLineSelectedAndOpensHelp1
     EXPECT_EQ(dlg->GetDlgItemText(CPlayoffResultsDlg::kPrint), "Print");
     EXPECT_EQ(dlg->GetDlgItemText(fw::IDOK), "Exit");
 
+    RegisterProgramHelpTopics();
     fw::ResetLastHelpRequest();
     dlg->PressHelpKey();
     EXPECT_EQ(fw::LastHelpRequest(), 16);
+    EXPECT_EQ(fw::HelpWindowText(), "Playoff Results");
+    EXPECT_NE(fw::HelpWindowBody().find("round by round and game by game"), std::string::npos) << fw::HelpWindowBody();
     fw::ResetLastHelpRequest();
     dlg->RequestContextMenu(CPlayoffResultsDlg::kResults);
     EXPECT_EQ(fw::LastHelpRequest(), 16);

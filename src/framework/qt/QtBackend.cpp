@@ -444,11 +444,10 @@ public:
         m_list->blockSignals(true);
         m_list->clear();
         m_numbers.clear();
-        for (int n = 1; n < 1000; ++n)
-            if (const HelpTopic* t = FindHelpTopic(n)) {
-                m_list->addItem(ToQ(t->title));
-                m_numbers.push_back(n);
-            }
+        for (const HelpTopic& t : RegisteredHelpTopics()) {
+            m_list->addItem(ToQ(t.title));
+            m_numbers.push_back(t.number);
+        }
         m_list->blockSignals(false);
     }
 
@@ -474,6 +473,15 @@ public:
                     m_list->setCurrentRow(int(i));
             m_list->blockSignals(false);
         }
+    }
+
+    std::string Body() const { return FromQ(m_text->toPlainText()); }
+    std::vector<std::string> Titles() const
+    {
+        std::vector<std::string> titles;
+        for (int i = 0; i < m_list->count(); ++i)
+            titles.push_back(FromQ(m_list->item(i)->text()));
+        return titles;
     }
 
     std::string m_current;
@@ -906,6 +914,20 @@ std::string HelpWindowText()
     if (!qt::g_help || !qt::g_help->isVisible())
         return std::string();
     return qt::g_help->m_current;
+}
+
+std::string HelpWindowBody()
+{
+    if (!qt::g_help || !qt::g_help->isVisible())
+        return std::string();
+    return qt::g_help->Body();
+}
+
+std::vector<std::string> HelpWindowContents()
+{
+    if (!qt::g_help || !qt::g_help->isVisible())
+        return {};
+    return qt::g_help->Titles();
 }
 
 }  // namespace fw

@@ -1,0 +1,34 @@
+#include "app/HelpTopics.h"
+#include "app/Resource.h"
+#include "framework/Application.h"
+#include "framework/Help.h"
+#include "framework/TestDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+TEST(HelpTopics, EachNumberOnceWithATitleAndATextAndAllInTheContents)
+{
+    fw::StartToolkitForTests();
+    RegisterAppResources();
+    std::set<int> numbers;
+    for (const fw::HelpTopic& topic : ProgramHelpTopics()) {
+        EXPECT_TRUE(numbers.insert(topic.number).second) << "topic " << topic.number << " twice";
+        EXPECT_GT(topic.number, 0);
+        EXPECT_FALSE(topic.title.empty()) << topic.number;
+        EXPECT_GT(topic.text.size(), 40u) << topic.number;
+        const fw::HelpTopic* registered = fw::FindHelpTopic(topic.number);
+        ASSERT_NE(registered, nullptr) << topic.number;
+        EXPECT_EQ(registered->title, topic.title);
+    }
+    EXPECT_TRUE(numbers.count(16));
+
+    fw::ShowHelpContents();
+    const std::vector<std::string> contents = fw::HelpWindowContents();
+    EXPECT_EQ(contents.size(), fw::RegisteredHelpTopics().size());
+    for (const fw::HelpTopic& topic : ProgramHelpTopics())
+        EXPECT_NE(std::find(contents.begin(), contents.end(), topic.title), contents.end()) << topic.title;
+    EXPECT_EQ(fw::HelpWindowText(), "Contents");
+}
