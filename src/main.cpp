@@ -1,4 +1,5 @@
 #include "app/KorApp.h"
+#include "model/Random.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,5 +31,9 @@ int main(int argc, char** argv)
                    stderr);
         return 1;
     }
+    // A seeded run replays the same games, engine after engine.
+    const char* seed = std::getenv("KOR_SEED");
+    if (seed && !SetRunSeedFromEnvironment())
+        std::fputs("KOR_SEED is not a number from 0 to 4294967295: games are seeded from the clock.\n", stderr);
     return fw::RunApplication(theApp, argc, argv);
 }

@@ -8,6 +8,17 @@
 void SeedRandom(unsigned seed);
 void SeedRandomFromClock();
 
+// Seeded runs: while on, SeedRandomFromClock takes each seed from one sequence started at
+// `runSeed` instead of the clock, so the same run seed replays a whole run engine after engine.
+// Turning it on seeds the generator from the sequence at once; off by default; turning it on
+// again restarts the sequence.
+void SetRunSeed(unsigned runSeed);
+void ClearRunSeed();
+bool RunSeeded();
+// Turns seeded runs on when the environment variable KOR_SEED holds a number (0..4294967295);
+// returns whether it did.
+bool SetRunSeedFromEnvironment();
+
 // The next raw draw, 0..32767.
 int NextRandom();
 
