@@ -12,7 +12,6 @@
 #include "season/Standings.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <type_traits>
 
@@ -44,39 +43,6 @@ struct LoadPaths {
     std::string dta, sch, sta, tra, rec, all, pbp, box, fro, fut, dub, arf, awa, frn, bud, own, car, msc, csm, sal, kie,
         firstNames, lastNames;
 };
-
-// Value of one statistics block over the league rate f (value per 48 minutes of all players).
-double BlockValue(int games, int minutes, int made, int attempted, int threes, int ftMade, int ftAttempted,
-                  int rebounds, int offRebounds, int steals, int turnovers, int blocks, int assists, double f)
-{
-    if (games == 0)
-        return 0;
-    const double g = games;
-    const double s = CPlayer::StatValueOf(made, attempted, threes, ftMade, ftAttempted, rebounds, offRebounds, steals,
-                                          turnovers, blocks, assists);
-    const double m = s / g - (minutes / g) * f / 48 + 100;
-    // g × m¹³ / (100¹³ + m¹³), in the form that cannot overflow.
-    const double r = std::pow(m / 100, 13);
-    const double share = 1 + r == 0 ? 0 : r / (1 + r);
-    return g * share - g * 0.5;
-}
-
-void StoreBlockValues(CPlayer& p, double f)
-{
-    if (p.minutes > 0)
-        p.baseDerived[kDerivedOverAverage] = BlockValue(
-            p.games, p.minutes, p.fieldGoalsMade, p.fieldGoalsAttempted, p.threesMade, p.freeThrowsMade,
-            p.freeThrowsAttempted, p.rebounds, p.offensiveRebounds, p.steals, p.turnovers, p.blocks, p.assists, f);
-    auto line = [f](const CStatLine& b, double& out) {
-        if (b.minutes <= 0)
-            return;
-        out = BlockValue(b.games, b.minutes, b.twosMade + b.threesMade, b.twosAttempted + b.threesAttempted,
-                         b.threesMade, b.freeThrowsMade, b.freeThrowsAttempted, b.rebounds + b.offensiveRebounds,
-                         b.offensiveRebounds, b.steals, b.turnovers, b.blocks, b.assists, f);
-    };
-    line(p.season, p.seasonDerived[kDerivedOverAverage]);
-    line(p.playoff, p.playoffDerived[kDerivedOverAverage]);
-}
 
 template <class Table>
 void ZeroTable(Table& table)
@@ -362,7 +328,7 @@ bool CKorDoc::LoadLeague()
     // Block values over the rate of the league being loaded.
     const double rate = league.averages[kAvgStatValuePer48][0];
     for (int n = 0; n <= kLastFreeAgent; ++n)
-        StoreBlockValues(players[n], rate);
+        players[n].ComputeValue(rate, kDerivedOverAverage);
 
     // Team membership.
     for (int n = 1; n <= kLastRostered; ++n)

@@ -12,13 +12,21 @@ constexpr int kIdWidth = 6;
 constexpr int kTeamWidth = 2;
 constexpr int kValueWidth = 4;
 
+int FirstSeason(CFileStream& file) { return ParseIntField(ReadSpan(file, 0, 5)); }
+
 }  // namespace
+
+int CLeagueFile::ReadAwardsFirstSeason(const std::string& path)
+{
+    CFileStream file(path, CFileStream::ModeRead);
+    return FirstSeason(file);
+}
 
 void CLeagueFile::WriteAwards(const CAwardRecord& record)
 {
     using Award = CAwardRecord;
     CFileStream file(record.path, CFileStream::ModeReadWrite);
-    int firstSeason = ParseIntField(ReadSpan(file, 0, 5));
+    int firstSeason = FirstSeason(file);
     if (firstSeason == 0)
         firstSeason = record.season;
     // Records are counted from the first season; an earlier season has no place in the file,

@@ -126,6 +126,8 @@ public:
     };
     // A season before the file's first season raises CFileException and writes nothing.
     void WriteAwards(const CAwardRecord& record);
+    // The first season of the award history in its header; 0 while the header is blank.
+    int ReadAwardsFirstSeason(const std::string& path);
 
     // Off-season player file (.cam): slots 0..838 of m_League's players as records 0..838;
     // the reader fills slots 0..839 from records 1..840 and sets campTeam from the camp slot.

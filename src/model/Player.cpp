@@ -1,6 +1,7 @@
 #include "model/Player.h"
 
 #include <algorithm>
+#include <cmath>
 
 int CStatLine::*const CStatLine::kFields[CStatLine::kCount] = {
     &CStatLine::games,         &CStatLine::minutes,         &CStatLine::twosMade,
@@ -135,6 +136,101 @@ void CPlayer::CalcCoachStatValue(int made, int attempted, int threes, int /*thre
     const double otherTerm =
         (R * reb - R * offReb) / 3 + R * offReb * 2 / 3 + S * stl - T * to + S * blk + 0.8 * T * ast;
     statValue = 1.5 * scoringTerm + 0.75 * otherTerm;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Block values and defensive scores
+
+namespace {
+
+// One statistics block as the value and the defensive score read it: field goals with the
+// threes in them, rebounds split into offensive and defensive.
+struct ValueCounts {
+    int games, minutes, fgm, fga, tpm, tpa, ftm, fta, orb, drb, ast, stl, to, blk, pf;
+};
+
+ValueCounts BaseCounts(const CPlayer& p)
+{
+    return {p.games,
+            p.minutes,
+            p.fieldGoalsMade,
+            p.fieldGoalsAttempted,
+            p.threesMade,
+            p.threesAttempted,
+            p.freeThrowsMade,
+            p.freeThrowsAttempted,
+            p.offensiveRebounds,
+            p.rebounds - p.offensiveRebounds,
+            p.assists,
+            p.steals,
+            p.turnovers,
+            p.blocks,
+            p.fouls};
+}
+
+ValueCounts LineCounts(const CStatLine& s)
+{
+    return {s.games,
+            s.minutes,
+            s.twosMade + s.threesMade,
+            s.twosAttempted + s.threesAttempted,
+            s.threesMade,
+            s.threesAttempted,
+            s.freeThrowsMade,
+            s.freeThrowsAttempted,
+            s.offensiveRebounds,
+            s.rebounds,
+            s.assists,
+            s.steals,
+            s.turnovers,
+            s.blocks,
+            s.fouls};
+}
+
+double BlockValue(const ValueCounts& b, double leagueRate)
+{
+    if (b.games == 0)
+        return 0;
+    const double g = b.games;
+    const double production =
+        CPlayer::StatValueOf(b.fgm, b.fga, b.tpm, b.ftm, b.fta, b.orb + b.drb, b.orb, b.stl, b.to, b.blk, b.ast);
+    const double v = production / g - (b.minutes / g) * leagueRate * (1.0 / 48) + 100;
+    // v^13 / (100^13 + v^13), written so that it neither overflows nor divides by zero; damaged
+    // statistics that put v at 0 or below count as no share at all.
+    const double share = v > 0 ? 1 / (1 + std::pow(100 / v, 13)) : 0.0;
+    return share * g - g * 0.5;
+}
+
+double DefenseScore(const ValueCounts& b)
+{
+    if (b.minutes <= 0)
+        return 0;
+    const double d = b.drb * (1.0 / 3);
+    const double perGame = (d + b.blk + b.stl - b.pf) / (b.games != 0 ? b.games : 1);
+    const int twoAttempts = b.fga - b.tpa;
+    const double drawn = twoAttempts > 0 ? double(b.fta) / twoAttempts : 0.0;
+    const double offensive = d > 0 ? b.orb / (d * 3) : 0.0;
+    return perGame + drawn - offensive;
+}
+
+}  // namespace
+
+void CPlayer::ComputeValue(double leagueRate, DerivedEntry entry)
+{
+    auto store = [leagueRate](const ValueCounts& b, double& out) {
+        if (b.minutes > 0)
+            out = BlockValue(b, leagueRate);
+    };
+    store(BaseCounts(*this), baseDerived[entry]);
+    store(LineCounts(season), seasonDerived[entry]);
+    store(LineCounts(playoff), playoffDerived[entry]);
+}
+
+void CPlayer::ComputeDefenseScores()
+{
+    baseDerived[kDerivedDefenseScore] = DefenseScore(BaseCounts(*this));
+    seasonDerived[kDerivedDefenseScore] = DefenseScore(LineCounts(season));
+    playoffDerived[kDerivedDefenseScore] = DefenseScore(LineCounts(playoff));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -68,7 +68,9 @@ enum StatRating : int {
 
 // Entries of baseDerived, seasonDerived and playoffDerived.
 enum DerivedEntry : int {
-    kDerivedOverAverage = 0,  // value over the league average per 48 minutes
+    kDerivedOverAverage = 0,   // value over the league average per 48 minutes
+    kDerivedValue = 1,         // the block's value against the league rate (ComputeValue)
+    kDerivedDefenseScore = 2,  // the block's defensive score (ComputeDefenseScores)
     kDerivedOutsideOffense = 4,
     kDerivedDrivingOffense = 5,
     kDerivedPostOffense = 6,
@@ -288,6 +290,14 @@ public:
     // The statistical value of base counts with field goals counted with threes.
     static double StatValueOf(int made, int attempted, int threes, int ftMade, int ftAttempted, int reb, int offReb,
                               int stl, int to, int blk, int ast);
+
+    // The value of each block (base, season, playoff) against the league rate (production per 48
+    // minutes of the league's players): 0 for an average player, between -games/2 and
+    // +games/2, 0 without games. A block without minutes keeps its stored value. The load keeps
+    // the same figure in kDerivedOverAverage until a game's set-up replaces it.
+    void ComputeValue(double leagueRate, DerivedEntry entry = kDerivedValue);
+    // The defensive score of each block into kDerivedDefenseScore: 0 without minutes.
+    void ComputeDefenseScores();
 
     // Derived ratings: each fills its entry of the base, season and playoff blocks.
     void CalcOutsideOffense();
