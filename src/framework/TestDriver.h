@@ -15,6 +15,10 @@ std::string ActiveMessageBoxText();
 std::string ActiveMessageBoxCaption();
 // Presses the button of the open message box that gives `answer` (IdOk, IdYes, ...).
 bool AnswerActiveMessageBox(int answer);
+// A person opening the menu that holds item `id` of `frame` and choosing the item with the
+// keyboard, through the toolkit's own menu. False when the frame has no such item, or when the
+// menu did not outlive the handling of its own key.
+bool ChooseMenuItemWithKeyboard(const Wnd& frame, int id);
 // Renders a window (with its children) into a PNG file.
 bool GrabToPng(const Wnd& wnd, const std::string& path);
 // The text a PDF file shows, page after page (text objects on separate lines), decoded with

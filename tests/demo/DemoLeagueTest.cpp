@@ -8,6 +8,7 @@
 #include "platform/FileStream.h"
 #include "season/LeagueHeader.h"
 #include "season/ScheduleFile.h"
+#include "support/DemoFolder.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 #include "view/KorView.h"
@@ -19,33 +20,11 @@
 #include <memory>
 #include <set>
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr int kTeams = 28;
 constexpr int kPlaces = 14;
 constexpr int kFreeAgents = 88;
-
-fs::path RepositoryData() { return fs::path(KOR_SOURCE_DIR) / "data"; }
-
-// A data folder as run.sh prepares it: the name lists and every file of data/demo.
-class DemoFolder {
-public:
-    DemoFolder()
-    {
-        const fs::path data = RepositoryData();
-        for (const char* list : {"fnames.txt", "lnames.txt"})
-            fs::copy_file(data / list, fs::path(m_dir.File(list)));
-        for (const auto& entry : fs::directory_iterator(data / "demo"))
-            fs::copy_file(entry.path(), fs::path(m_dir.Path()) / entry.path().filename());
-    }
-    std::string Folder() const { return m_dir.Path(); }
-    std::string Path(const std::string& ext) const { return m_dir.File("demo" + ext); }
-
-private:
-    TempDir m_dir;
-};
 
 bool IsPosition(const std::string& text)
 {

@@ -1075,6 +1075,9 @@ void QtPeer::BuildFrame()
         mw->setWindowIcon(QIcon(icon));
     m_central = new CentralWidget(mw);
     mw->setCentralWidget(m_central);
+    // Menu items, toolbar buttons and keys run their command from the event loop once the menu,
+    // bar or shortcut has finished with its own event (queued), as a classic desktop sends the
+    // command after its menu closes: a command may close the frame, which deletes them.
     if (const MenuTemplate* menu = FindMenu(frame->MenuId()))
         for (const MenuItem& popup : menu->items) {
             QMenu* m = mw->menuBar()->addMenu(ToQ(popup.text));
@@ -1085,7 +1088,9 @@ void QtPeer::BuildFrame()
             auto* sc = new QShortcut(QKeySequence(ToQtKey(a.key) | ToQtModifiers(a.modifiers)), mw);
             sc->setContext(Qt::WindowShortcut);
             const int key = a.key, mods = a.modifiers;
-            QObject::connect(sc, &QShortcut::activated, mw, [frame, key, mods] { frame->PressAccelerator(key, mods); });
+            QObject::connect(
+                sc, &QShortcut::activated, mw, [frame, key, mods] { frame->PressAccelerator(key, mods); },
+                Qt::QueuedConnection);
         }
     const Rect r = frame->StoredRect();
     mw->resize(std::max(320, r.Width()), std::max(240, r.Height()));
@@ -1112,10 +1117,13 @@ void QtPeer::BuildMenu(QMenu* menu, const std::vector<MenuItem>& items, QMainWin
             QAction* act = menu->addAction(ToQ(item.text));
             act->setStatusTip(ToQ(CommandPrompt(item.id)));
             const int id = item.id;
-            QObject::connect(act, &QAction::triggered, mw, [frame, id] {
-                if (frame->IsMenuItemEnabled(id))
-                    frame->RunCommand(id);
-            });
+            QObject::connect(
+                act, &QAction::triggered, mw,
+                [frame, id] {
+                    if (frame->IsMenuItemEnabled(id))
+                        frame->RunCommand(id);
+                },
+                Qt::QueuedConnection);
             m_actions[id] = act;
         }
     }
@@ -1143,10 +1151,13 @@ void QtPeer::FillToolBar()
         ++image;
         act->setToolTip(ToQ(CommandToolTip(id)));
         act->setStatusTip(ToQ(CommandPrompt(id)));
-        QObject::connect(act, &QAction::triggered, tb, [frame, id] {
-            if (frame && frame->IsMenuItemEnabled(id))
-                frame->RunCommand(id);
-        });
+        QObject::connect(
+            act, &QAction::triggered, tb,
+            [frame, id] {
+                if (frame && frame->IsMenuItemEnabled(id))
+                    frame->RunCommand(id);
+            },
+            Qt::QueuedConnection);
         m_actions[id] = act;
     }
     unsigned sides = bar->DockSides();
@@ -1684,6 +1695,27 @@ std::unique_ptr<WndPeer> CreateQtPeer(Wnd& wnd)
     if (!peer->Widget())
         return nullptr;
     return peer;
+}
+
+bool ChooseMenuItemWithKeyboard(const Wnd& frame, int id)
+{
+    auto* peer = dynamic_cast<QtPeer*>(frame.Peer());
+    if (!peer || frame.Kind() != WndKind::Frame)
+        return false;
+    const auto it = peer->m_actions.find(id);
+    if (it == peer->m_actions.end())
+        return false;
+    QPointer<QMenu> menu;
+    for (QObject* o : it->second->associatedObjects())
+        if (auto* m = qobject_cast<QMenu*>(o))
+            menu = m;
+    if (!menu)
+        return false;
+    menu->popup(peer->Widget()->mapToGlobal(QPoint(0, 0)));
+    menu->setActiveAction(it->second);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(menu, &press);
+    return !menu.isNull();
 }
 
 void DropAllQtPeers()
