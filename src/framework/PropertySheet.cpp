@@ -7,6 +7,12 @@
 
 namespace fw {
 
+namespace {
+SheetScript g_sheetScript;
+}  // namespace
+
+void SetSheetScript(SheetScript script) { g_sheetScript = std::move(script); }
+
 PropertyPage::PropertyPage(const DialogTemplate& tmpl, const HandlerTable& handlers, int helpTopic)
     : Dialog(tmpl, handlers, helpTopic)
 {
@@ -124,15 +130,25 @@ bool PropertySheet::Realize()
 
 int PropertySheet::DoModal()
 {
-    if (!CurrentBackend())
+    SheetScript script = g_sheetScript;
+    if (!script && !CurrentBackend())
         return -1;
     m_bCreated = true;
     m_nResult = IDCANCEL;
+    m_bEnded = false;
     for (PropertyPage* p : m_pages)
         p->m_bShown = false;
     m_bInModal = true;
-    if (Realize() && m_pPeer)
+    if (script) {
+        m_bScripted = true;
+        Realize();  // without a toolkit the script sees the sheet unmade
+        const int returned = script(*this);
+        m_bScripted = false;
+        if (!m_bEnded)
+            m_nResult = returned;
+    } else if (Realize() && m_pPeer) {
         m_pPeer->RunModal();
+    }
     m_bInModal = false;
     DestroyWindow();
     for (PropertyPage* p : m_pages)
@@ -143,7 +159,8 @@ int PropertySheet::DoModal()
 void PropertySheet::EndDialog(int result)
 {
     m_nResult = result;
-    if (m_bInModal && m_pPeer)
+    m_bEnded = true;
+    if (m_bInModal && !m_bScripted && m_pPeer)
         m_pPeer->EndModal(result);
 }
 

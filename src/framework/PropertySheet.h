@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/Dialog.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,9 @@ public:
     void SetTabFont(const Font* font);
     const Font* TabFont() const { return m_pTabFont; }
 
-    int DoModal();  // IDOK or IDCANCEL; -1 without a toolkit
+    // IDOK or IDCANCEL; -1 without a toolkit. Under a sheet script (SetSheetScript) the sheet and
+    // its first page are made but not shown, the script runs, and the sheet closes.
+    int DoModal();
     void EndDialog(int result);
     Wnd* GetDlgItem(int id) const override;  // IDOK, IDCANCEL, IDHELP buttons
     Button& GetButton(int id);
@@ -74,9 +77,18 @@ private:
     int m_nActive = 0;
     bool m_bHelpButton = false;
     bool m_bInModal = false;
+    bool m_bScripted = false;
+    bool m_bEnded = false;
     int m_nResult = 0;
     const Font* m_pTabFont = nullptr;
     Button m_ok, m_cancel, m_help;
 };
+
+// Modal runs of sheets in tests: while a script is installed, DoModal makes the sheet (on the
+// offscreen platform) with its first page, calls the script instead of showing it, and returns
+// the result of the button the script pressed (OK or Cancel, with the pages' data exchange and
+// handlers run as in a window); a script that presses neither gives its own return value.
+using SheetScript = std::function<int(PropertySheet&)>;
+void SetSheetScript(SheetScript script);
 
 }  // namespace fw

@@ -117,3 +117,81 @@ TEST_F(PropertySheetTest, AHiddenInjuryBoxAppearsWhenShown)
     EXPECT_FALSE(before);
     EXPECT_TRUE(after);
 }
+
+namespace {
+
+const DialogTemplate kFigurePage{290,          "Figures",  {200, 60},
+                                 {"Arial", 8}, kChildPage, {{EditBox, 1700, 10, 10, 60, 14, "", kTabStop}}};
+
+// A page whose member travels through its edit box, as a real page's data would.
+class FigurePage : public PropertyPage {
+public:
+    FigurePage() : PropertyPage(kFigurePage) {}
+    int figure = 0;
+    int oks = 0, cancels = 0;
+    void DoDataExchange(DataExchange& dx) override { dx.Int(1700, figure, 0, 99); }
+    void OnOK() override { ++oks; }
+    void OnCancel() override { ++cancels; }
+};
+
+}  // namespace
+
+class SheetScriptTest : public ToolkitTest {
+protected:
+    void TearDown() override { SetSheetScript(nullptr); }
+};
+
+TEST_F(SheetScriptTest, AScriptPagesTheSheetAndClosesItWithOkOrCancel)
+{
+    FigurePage first, second;
+    first.figure = 7;
+    second.figure = 11;
+    PropertySheet sheet("Report", nullptr, 0);
+    sheet.AddPage(first);
+    sheet.AddPage(second);
+
+    std::string shownFirst;
+    SetSheetScript([&](PropertySheet& s) {
+        EXPECT_EQ(s.GetActiveIndex(), 0);
+        EXPECT_TRUE(s.IsModalRunning());
+        shownFirst = first.GetDlgItemText(1700);  // its OnInitDialog filled the box
+        first.SetDlgItemText(1700, "42");
+        EXPECT_TRUE(s.SetActivePage(1));  // leaving the page saves its data
+        EXPECT_EQ(first.figure, 42);
+        second.SetDlgItemText(1700, "55");
+        s.PressButton(IDOK);
+        return 12345;  // a pressed button decides the result
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(shownFirst, "7");
+    EXPECT_EQ(second.figure, 55);
+    EXPECT_EQ(first.oks + second.oks, 2);
+    EXPECT_FALSE(sheet.IsModalRunning());
+
+    // Cancel: the data of the shown page stays where it was. A sheet opens again on the page
+    // it closed on.
+    SetSheetScript([&](PropertySheet& s) {
+        EXPECT_EQ(s.GetActiveIndex(), 1);
+        s.SetActivePage(0);
+        first.SetDlgItemText(1700, "3");
+        s.PressButton(IDCANCEL);
+        return IDOK;
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(first.figure, 42);
+    EXPECT_EQ(first.cancels, 1);
+
+    // A value the page refuses keeps the sheet open on that page: OK does nothing, and the
+    // script's own answer stands.
+    SetSheetScript([&](PropertySheet& s) {
+        s.SetActivePage(0);
+        first.SetDlgItemText(1700, "abc");
+        s.PressButton(IDOK);
+        EXPECT_EQ(s.GetActiveIndex(), 0);
+        return IDCANCEL;
+    });
+    ScriptedPrompt prompt;
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(first.figure, 42);
+    EXPECT_FALSE(prompt.texts.empty());
+}
