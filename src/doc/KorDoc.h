@@ -77,7 +77,15 @@ public:
     // The whole load of the open league: clears the game work tables, then the header, the
     // start year, the files, the structure and standings, and the next game. False when it was
     // refused before anything was read or written (name lists missing, see CheckNameLists).
+    // A league that cannot be played or read (see LeagueLoadProblem) is refused with one
+    // message before anything is read into the document or written. A file error later in the
+    // load is reported and leaves no league open.
     bool LoadOpenLeague();
+    // Why the league named by the folder and name cannot be loaded (the file and what is wrong
+    // with it), or empty when it can. Reads only.
+    std::string LeagueLoadProblem() const;
+    // No league: nothing to play and nothing to save.
+    void CloseLeague();
     // Header fields, team names and on-court controllers; nothing when the header is missing.
     void ReadLeagueHeader();
     void ReadLeagueStartYear();
@@ -173,6 +181,9 @@ public:
     // ---- Members (construction values as commented) -------------------------------------
     fw::Wnd* m_pPlayButton = nullptr;
     bool m_bFirstRun = false;
+    // No league is open (a load was refused or failed and none was open before): play and
+    // saves leave the files alone.
+    bool m_bNoLeague = false;
     CStaffMember* m_pGeneralManagers = nullptr;  // [100]
     CStaffMember* m_pScouts = nullptr;           // [100]
     CStaffMember* m_pCoaches = nullptr;          // [100]

@@ -129,15 +129,40 @@ bool CKorDoc::LoadOpenLeague()
     // Refused before the header is read, so the document keeps the league it had.
     if (!CheckNameLists())
         return false;
-    std::fill(&m_nGameWork[0], &m_nGameWork[0] + 775, 0);
-    std::fill(&m_nOnCourt[0][0], &m_nOnCourt[0][0] + 3 * 6, 0);
-    ReadLeagueHeader();
-    ReadLeagueStartYear();
-    if (!LoadLeague())
+    if (const std::string problem = LeagueLoadProblem(); !problem.empty()) {
+        m_bNoLeague = m_bNoLeague || m_nTeamCount == 0;
+        Prompt(Format("The league %s cannot be loaded.\n\n%s\n\nNo file of the league was changed.",
+                      m_strLeagueName.c_str(), problem.c_str()),
+               MbOk, MbIconStop);
         return false;
-    LoadLeagueStructure(m_strDataFolder, GetLeagueName());
-    FindNextGame();
+    }
+    try {
+        std::fill(&m_nGameWork[0], &m_nGameWork[0] + 775, 0);
+        std::fill(&m_nOnCourt[0][0], &m_nOnCourt[0][0] + 3 * 6, 0);
+        ReadLeagueHeader();
+        ReadLeagueStartYear();
+        if (!LoadLeague())
+            return false;
+        LoadLeagueStructure(m_strDataFolder, GetLeagueName());
+        FindNextGame();
+    } catch (const CFileException& error) {
+        // Part of the league was read: none of it may be played or saved.
+        CloseLeague();
+        ReportFileError(error);
+        return false;
+    }
+    m_bNoLeague = false;
     return true;
+}
+
+void CKorDoc::CloseLeague()
+{
+    m_bNoLeague = true;
+    m_nTeamCount = 0;
+    for (std::string& name : m_strTeamNames)
+        name.clear();
+    std::fill_n(&m_nSchedule[0][0][0], kMonths * kDays * kSlots, 0);
+    std::fill_n(&m_nResults[0][0][0], kMonths * kDays * kSlots, 0);
 }
 
 void CKorDoc::ReadLeagueHeader()

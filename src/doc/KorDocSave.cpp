@@ -95,6 +95,9 @@ bool CKorDoc::RostersChangedSinceLoad() const { return RosterFingerprint() != m_
 
 void CKorDoc::SaveLeague()
 {
+    // A refused league's files stay as they were.
+    if (m_bNoLeague)
+        return;
     m_bGameOptionsShown = false;
     const std::string bud = LeaguePath(".bud");
     const std::string dta = LeaguePath(".dta");

@@ -6,6 +6,7 @@
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -17,6 +18,27 @@ constexpr size_t kFolderOffset = 0;
 constexpr size_t kNameOffset = 64;
 constexpr size_t kSpeedOffset = 128;
 constexpr size_t kSpeedWidth = 3;
+
+constexpr int kSlowestSpeed = 1;
+constexpr int kFastestSpeed = 100;
+
+// Printable UTF-8: no control byte, no broken sequence.
+bool IsPrintableText(const std::string& text)
+{
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7f)
+            return false;
+        int follow = c < 0x80 ? 0 : (c & 0xe0) == 0xc0 ? 1 : (c & 0xf0) == 0xe0 ? 2 : (c & 0xf8) == 0xf0 ? 3 : -1;
+        if (follow < 0 || (follow == 1 && c < 0xc2) || text.size() - i < static_cast<size_t>(follow) + 1)
+            return false;
+        for (int k = 1; k <= follow; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80)
+                return false;
+        i += static_cast<size_t>(follow) + 1;
+    }
+    return true;
+}
 
 // A text field of season.txt: its bytes up to the first zero byte, without trailing white space.
 std::string SeasonText(const std::string& file, size_t offset)
@@ -135,18 +157,29 @@ bool CKorDoc::OnNewDocument()
     } catch (const CFileException&) {
         record = SeasonFileRecord{};
     }
-    m_nPlayByPlaySpeed = record.speed;
+    m_nPlayByPlaySpeed = std::clamp(record.speed, kSlowestSpeed, kFastestSpeed);
     if (m_bFirstRun) {
         m_nPlayByPlaySpeed = 100;
         record.dataFolder.clear();
         record.leagueName.clear();
     }
 
-    // The file is outside input: a folder or name that no league path may hold falls back to
-    // the defaults instead of reaching a path.
+    // The file is outside input: a folder or name that no league path may hold, or that is no
+    // text, falls back to the defaults, both of them, instead of reaching a path.
     std::string folder = record.dataFolder;
-    if (!folder.empty() && !IsValidDataFolder(folder))
+    std::string league = record.leagueName;
+    const bool badFolder = !folder.empty() && !(IsValidDataFolder(folder) && IsPrintableText(folder));
+    const bool badName = !league.empty() && !(IsValidLeagueName(league) && IsPrintableText(league));
+    if (badFolder || badName) {
+        Prompt(Format("The %s in season.txt cannot be used. The league \"demo\" in the folder of season.txt is "
+                      "opened instead.",
+                      badFolder && badName ? "data folder and the league name"
+                      : badFolder          ? "data folder"
+                                           : "league name"),
+               MbOk, MbIconWarning);
         folder.clear();
+        league.clear();
+    }
     if (folder.empty()) {
         const size_t nameLength = std::char_traits<char>::length(kSeasonFile);
         folder = m_strSeasonFilePath.size() > nameLength
@@ -155,8 +188,7 @@ bool CKorDoc::OnNewDocument()
     }
     m_strDataFolder = folder;
 
-    std::string league = record.leagueName;
-    if (league.empty() || !IsValidLeagueName(league))
+    if (league.empty())
         league = "demo";
     SetLeagueName(league);
 

@@ -21,8 +21,8 @@ constexpr size_t kName = 8;
 constexpr size_t kHallOfFameMark = 2424;
 
 // The career file in memory: read with one call, patched, and written back with one call
-// that covers only the bytes that changed. A record beyond the end lengthens the file, the
-// gap as blanks.
+// that covers only the bytes that changed. The file never grows here: a player whose record
+// lies past its end (an id the file never handed out) is left out.
 class CCareerImage {
 public:
     explicit CCareerImage(CFileStream& file) : m_file(file)
@@ -33,12 +33,15 @@ public:
 
     std::string_view Bytes() const { return m_bytes; }
 
+    bool HoldsRecord(int id) const
+    {
+        return id >= 1 && (static_cast<int64_t>(id) + 1) * kRecordSize <= static_cast<int64_t>(m_nOriginal);
+    }
+
     void Put(size_t offset, std::string_view field)
     {
         const size_t end = offset + field.size();
-        if (m_bytes.size() < end)
-            m_bytes.resize(end, ' ');
-        if (end <= m_nOriginal && m_bytes.compare(offset, field.size(), field) == 0)
+        if (end > m_nOriginal || m_bytes.compare(offset, field.size(), field) == 0)
             return;
         m_bytes.replace(offset, field.size(), field);
         m_nDirtyBegin = std::min(m_nDirtyBegin, offset);
@@ -83,9 +86,9 @@ void CLeagueFile::InitCareerFile(const std::string& path)
     CCareerImage image(file);
     for (int slot = 0; slot < kCareerSlots; ++slot) {
         CPlayer& p = m_League.players[slot];
-        if (p.id < 1)
+        if (!image.HoldsRecord(p.id))
             continue;
-        const size_t base = static_cast<size_t>(p.id * kRecordSize);
+        const size_t base = static_cast<size_t>(p.id) * kRecordSize;
         image.Put(base + kSeasons, IntField(0, 2));
 
         int peak = DrawPeakAge();
@@ -126,9 +129,9 @@ void CLeagueFile::ReadCareerFile(const std::string& path)
     for (int slot = 0; slot < kCareerSlots; ++slot) {
         ProgressPos(slot / 58 + 1);
         CPlayer& p = m_League.players[slot];
-        if (p.id < 1)
+        if (!image.HoldsRecord(p.id))
             continue;
-        const size_t base = static_cast<size_t>(p.id * kRecordSize);
+        const size_t base = static_cast<size_t>(p.id) * kRecordSize;
         // A player once marked stays marked.
         const bool marked = TextAt(image.Bytes(), base + kHallOfFameMark, 1) == "Y";
         image.Put(base + kHallOfFameMark, marked || QualifiesForHallOfFame(p) ? "Y" : "N");

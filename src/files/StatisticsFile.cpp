@@ -4,6 +4,8 @@
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 
+#include <algorithm>
+
 // Statistics file (.sta): a season section from byte 1 and a playoff section from 144,001,
 // each 33 blocks of 2,880 bytes (32 teams, then the free agents) of 90-byte lines. Lines 0..13
 // of a team block hold roster slots 1..14, line 30 the team's totals and line 31 its
@@ -26,6 +28,10 @@ constexpr int kFirstTeamTotals = 701;
 constexpr int kFirstOpponentTotals = 733;
 constexpr int kCounters = 14;
 constexpr int kCounterWidth = 4;
+// Games a player stays out: the career file keeps two digits of it.
+constexpr int kMostInjuryGames = 99;
+
+int InjuryGamesAt(std::string_view line, int width) { return std::clamp(IntAt(line, 16, width), 0, kMostInjuryGames); }
 
 // A totals counter outgrows its four characters when a team's season is long and busy (two-
 // point attempts pass 9,999 over 98 games at 102 a game). Such a line keeps its layout with
@@ -95,7 +101,7 @@ void GetTotalsLine(std::string_view line, std::string_view wideLine, CPlayer& p,
 {
     if (p.fullName.empty())
         p.fullName = TextAt(line, 0, 16);
-    p.injuryGames = IntAt(line, 16, 16);
+    p.injuryGames = InjuryGamesAt(line, 16);
     s.games = IntAt(line, 32, 2);
     GetCounters(line, s);
     // A field held at its largest value takes the exact figure of the wide copy.
@@ -260,7 +266,7 @@ void CLeagueFile::ReadSeasonStats(const std::string& path, bool campLayout)
                 continue;
             const std::string_view line = LineAt(area, LineOffset(t, k));
             p.seasonLineIndex = entry;
-            p.injuryGames = IntAt(line, 16, 14);
+            p.injuryGames = InjuryGamesAt(line, 14);
             p.gamesStarted = IntAt(line, 30, 2);
             p.season.games = IntAt(line, 32, 2);
             GetCounters(line, p.season);

@@ -205,7 +205,9 @@ bool CKorView::BeginGame()
             complete = complete && doc.PlannedStarter(side, p) != 0;
         const bool valid = side == 1 ? doc.m_bVisitorHasNine : doc.m_bHomeHasNine;
         const int team = TeamIndexOfSide(game, side);
-        if ((!complete || !valid) && team >= 0 && team < 33 && doc.m_strOffCourtController[team] == "Player") {
+        // A side without five players to start cannot play, whoever manages it.
+        const bool userManaged = team >= 0 && team < 33 && doc.m_strOffCourtController[team] == "Player";
+        if (!complete || (!valid && userManaged)) {
             Prompt(Format("%s roster is invalid.\nNine active healthy players required\n"
                           "(Please acquire players to replace ineligible players)",
                           SideName(doc, side).c_str()),

@@ -91,6 +91,13 @@ void CKorView::OnPlay()
     CKorDoc* doc = GetDocument();
     if (!doc)
         return;
+    if (doc->m_bNoLeague) {
+        doc->m_nAutoPlay = 0;
+        SetCaption(doc->m_pAutoPlayButton, "Auto Play Off");
+        Prompt(Format("No league is open: the league %s could not be loaded.", doc->GetLeagueName().c_str()), MbOk,
+               MbIconStop);
+        return;
+    }
     doc->m_bPlayLoopRunning = true;
     const std::string caption = doc->m_pPlayButton ? doc->m_pPlayButton->GetWindowText() : std::string("Play");
     if (m_nLoopDepth > 0) {

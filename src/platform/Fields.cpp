@@ -38,8 +38,20 @@ std::string TextField(std::string_view text, int width) { return Fit(std::string
 
 int ParseIntField(std::string_view bytes)
 {
-    const std::string text(bytes.substr(0, bytes.find('\0')));
-    const long value = std::strtol(text.c_str(), nullptr, 10);
+    // Every field of every league file passes here: a field of a usual width is converted from
+    // a copy on the stack, not from one on the heap.
+    const std::string_view field = bytes.substr(0, bytes.find('\0'));
+    char buffer[64];
+    std::string longer;
+    const char* text = buffer;
+    if (field.size() < sizeof buffer) {
+        field.copy(buffer, field.size());
+        buffer[field.size()] = '\0';
+    } else {
+        longer.assign(field);
+        text = longer.c_str();
+    }
+    const long value = std::strtol(text, nullptr, 10);
     if (value > 2147483647L)
         return 2147483647;
     if (value < -2147483647L - 1)

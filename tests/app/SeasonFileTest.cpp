@@ -173,7 +173,7 @@ TEST_F(SeasonStartupTest, BlankOrUnusableFieldsFallBackToTheDefaults)
         ASSERT_TRUE(doc->OnNewDocument());
         EXPECT_EQ(doc->GetLeagueName(), "demo") << c.name;
         EXPECT_EQ(std::filesystem::path(doc->m_strDataFolder), std::filesystem::path(m_dir.Path())) << c.folder;
-        EXPECT_EQ(doc->m_nPlayByPlaySpeed, 0);
+        EXPECT_EQ(doc->m_nPlayByPlaySpeed, 1);
     }
 }
 

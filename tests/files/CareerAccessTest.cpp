@@ -203,29 +203,22 @@ TEST_F(CareerAccessTest, PlayersWithoutAnIdAreSkipped)
     EXPECT_EQ(Player(1).peakAge, 31);
 }
 
-TEST_F(CareerAccessTest, RecordsBeyondTheEndLengthenTheFileWithBlanks)
+TEST_F(CareerAccessTest, AnIdPastTheEndNeverGrowsTheFile)
 {
-    WriteWholeFile(car, std::string(2500, ' '));
-    CPlayer& p = Player(0);
-    p.id = 3;
-    p.peakAge = 30;
-    lf->ReadCareerFile(car);
-    const std::string bytes = ReadWholeFile(car);
-    ASSERT_EQ(bytes.size(), 3u * 2500 + 2425);
-    EXPECT_EQ(bytes.substr(2500, 7500 + 2424 - 2500), std::string(7500 + 2424 - 2500, ' '));
-    EXPECT_EQ(bytes.back(), 'N');
-    EXPECT_EQ(p.peakAge, 0);
-
-    WriteWholeFile(car, std::string(2500, ' '));
-    p.SetName("Late Pick");
-    {
-        DrawScript draws({IntDraw(3, 2), kKeep, IntDraw(5, 1), IntDraw(5, 1), IntDraw(5, 1)});
+    // Smallest case: a file of the header record and one player's, and ids past it, up to
+    // one whose record would lie terabytes away.
+    const std::string file = std::string(2500, ' ') + std::string(2500, ' ');
+    for (const int id : {2, 40000, 999999999}) {
+        WriteWholeFile(car, file);
+        CPlayer& p = Player(0);
+        p.id = id;
+        p.SetName("Late Pick");
+        p.peakAge = 30;
+        lf->ReadCareerFile(car);
         lf->InitCareerFile(car);
+        EXPECT_EQ(ReadWholeFile(car), file) << id;
+        EXPECT_EQ(p.peakAge, 30) << id;
     }
-    const std::string head = ReadWholeFile(car);
-    ASSERT_EQ(head.size(), 7500u + 24);
-    EXPECT_EQ(head.substr(2500, 5001), std::string(5001, ' '));
-    EXPECT_EQ(head.substr(7501), "0 28111" + TextField("Late Pick", 16));
 }
 
 TEST_F(CareerAccessTest, HallOfFameQualification)

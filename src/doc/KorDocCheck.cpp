@@ -1,0 +1,194 @@
+// The check that comes before a league load touches anything: every file the load reads must
+// be a readable file of the length its kind has, and what one file gives another as a count,
+// a team number or a player id must lie in its range. A league that fails is refused whole,
+// so the load never writes into it and the document keeps what it had.
+#include "doc/KorDoc.h"
+
+#include "files/LeagueFile.h"
+#include "platform/FileStream.h"
+#include "platform/Format.h"
+#include "season/LeagueHeader.h"
+#include "season/ScheduleFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+// The shortest each league file can be as the program writes it.
+struct FileKind {
+    const char* extension;
+    long long length;
+};
+constexpr FileKind kFileKinds[] = {{".lge", kHeaderLength}, {".dta", 144000}, {".sch", kScheduleBlankSize},
+                                   {".sta", 288000},        {".frn", 110000}, {".arf", 110000},
+                                   {".bud", 110000},        {".dub", 110000}, {".own", 64000},
+                                   {".msc", 300000},        {".csm", 300000}, {".sal", 600000},
+                                   {".fro", 350000},        {".car", 0},      {".kie", 110000}};
+
+constexpr int kCareerRecord = 2500;  // one record per id; record 0 holds the ids handed out
+constexpr int kRosterPlaces = 15;
+constexpr int kRosterTeams = 32;
+constexpr int kStoredPlaces = 14;
+constexpr int kLastFreeAgent = 580;
+constexpr int kFewestPlayers = 5;  // a side needs five to take the floor
+constexpr int kGamesNamed = 5;     // impossible games listed in one message
+
+std::string Refusal(const std::string& path, const std::string& what)
+{
+    return Format("The file\n%s\n%s", path.c_str(), what.c_str());
+}
+
+// Readable (and, for the files every load writes, writable) regular file; empty when it is.
+std::string AccessProblem(const std::string& path, bool written)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return Refusal(path, "is not a file.");
+    try {
+        CFileStream file(path, written ? CFileStream::ModeReadWrite : CFileStream::ModeRead);
+    } catch (const CFileException& e) {
+        return Refusal(path, Format("cannot be opened (%s).", e.Cause().c_str()));
+    }
+    return std::string();
+}
+
+bool IsFieldText(std::string_view field)
+{
+    for (const char c : field)
+        if (c != ' ' && (c < '0' || c > '9'))
+            return false;
+    return true;
+}
+
+std::string GameName(int month, int day, int slot)
+{
+    return Format("month %d, day %d, game %d", month + 1, day + 1, slot + 1);
+}
+
+// The season grid's games: each names two different teams of the league, and no team plays
+// twice on a day. Empty when every game can be played.
+std::string ScheduleProblem(const std::string& path, int teams)
+{
+    const std::string bytes = ReadScheduleBytes(path);
+    std::vector<std::string> bad;
+    int more = 0;
+    auto note = [&](const std::string& text) {
+        if (static_cast<int>(bad.size()) < kGamesNamed)
+            bad.push_back(text);
+        else
+            ++more;
+    };
+    for (int m = 0; m < kScheduleMonths; ++m)
+        for (int d = 0; d < kScheduleDays; ++d) {
+            int playing[kMaxScheduleTeam + 1] = {};
+            for (int s = 0; s < kScheduleSlots; ++s) {
+                const size_t at = SeasonCellOffset(m, d, s);
+                const std::string_view cell =
+                    at < bytes.size() ? std::string_view(bytes).substr(at, kScheduleCellSize) : std::string_view();
+                if (!IsFieldText(cell)) {
+                    note(GameName(m, d, s) + ": not a game");
+                    continue;
+                }
+                const int code = SeasonCellAt(bytes, m, d, s).code;
+                if (code == 0)
+                    continue;
+                const int visitor = code / 100;
+                const int home = code % 100;
+                if (visitor < 1 || visitor > teams || home < 1 || home > teams) {
+                    note(Format("%s: team %d against team %d, but the league has %d teams", GameName(m, d, s).c_str(),
+                                visitor, home, teams));
+                } else if (visitor == home) {
+                    note(Format("%s: team %d against itself", GameName(m, d, s).c_str(), visitor));
+                } else {
+                    for (const int team : {visitor, home})
+                        if (playing[team]++ > 0)
+                            note(Format("%s: team %d plays twice that day", GameName(m, d, s).c_str(), team));
+                }
+            }
+        }
+    if (bad.empty())
+        return std::string();
+    std::string list;
+    for (const std::string& game : bad)
+        list += "\n" + game;
+    if (more > 0)
+        list += Format("\nand %d more", more);
+    return Refusal(path, "holds games that cannot be played:" + list);
+}
+
+}  // namespace
+
+std::string CKorDoc::LeagueLoadProblem() const
+{
+    // Every path is built (and so checked) first.
+    std::vector<std::pair<const FileKind*, std::string>> files;
+    for (const FileKind& kind : kFileKinds)
+        files.emplace_back(&kind, LeaguePath(kind.extension));
+
+    for (const auto& [kind, path] : files) {
+        if (!CFileStream::Exists(path) && !std::filesystem::is_symlink(path))
+            continue;
+        const std::string ext = kind->extension;
+        if (std::string problem = AccessProblem(path, ext == ".car" || ext == ".fro"); !problem.empty())
+            return problem;
+        const long long length = CFileStream::LengthOf(path);
+        if (length < kind->length)
+            return Refusal(path, Format("is cut short: %lld bytes where a league's has %lld.", length, kind->length));
+    }
+
+    // Without a header the league is new: the load sets it up.
+    CLeagueHeader header;
+    const std::string headerPath = LeaguePath(".lge");
+    if (!ReadLeagueHeaderFile(headerPath, header))
+        return std::string();
+    const int teams = header.teamCount;
+    if (teams < 1)
+        return Refusal(headerPath, "names no teams.");
+
+    const std::string schedule = LeaguePath(".sch");
+    if (CFileStream::Exists(schedule))
+        if (std::string problem = ScheduleProblem(schedule, teams); !problem.empty())
+            return problem;
+
+    const std::string roster = LeaguePath(".dta");
+    if (!CFileStream::Exists(roster))
+        return std::string();
+    auto lf = std::make_unique<CLeagueFile>();
+    lf->ReadRosters(roster, 0);
+    const CPlayer* players = lf->m_League.players.get();
+
+    // Teams without a single player are a league whose players are still to come; a league
+    // with players needs enough on every team.
+    bool anyPlayer = false;
+    for (int n = 1; n <= kRosterTeams * kRosterPlaces && !anyPlayer; ++n)
+        anyPlayer = !players[n].fullName.empty();
+    if (anyPlayer)
+        for (int t = 0; t < std::min(teams, kRosterTeams); ++t) {
+            int named = 0;
+            for (int k = 1; k <= kStoredPlaces; ++k)
+                named += players[t * kRosterPlaces + k].fullName.empty() ? 0 : 1;
+            if (named < kFewestPlayers)
+                return Refusal(roster, Format("gives team %d (%s) %d players; a team needs at least %d.", t + 1,
+                                              header.teams[t].name.c_str(), named, kFewestPlayers));
+        }
+
+    // Player ids index the career file: each must be one whose record the file holds (ids are
+    // handed out with their records), so no damaged id ever makes it grow.
+    const std::string career = LeaguePath(".car");
+    if (!CFileStream::Exists(career))
+        return std::string();
+    const long long lastId = CFileStream::LengthOf(career) / kCareerRecord - 1;
+    for (int n = 1; n <= kLastFreeAgent; ++n) {
+        const CPlayer& p = players[n];
+        if (p.fullName.empty() || p.id == 0)
+            continue;
+        if (p.id < 0 || p.id > lastId)
+            return Refusal(roster, Format("gives %s the player id %d, but the career file holds ids 1 to %lld only.",
+                                          p.fullName.c_str(), p.id, std::max(lastId, 0LL)));
+    }
+    return std::string();
+}

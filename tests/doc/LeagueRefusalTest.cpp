@@ -1,0 +1,155 @@
+// A league whose files give values out of range, or that cannot be played, is refused at load
+// with one message naming the file; none of its files changes, and no league is left open.
+#include "doc/KorDoc.h"
+
+#include "platform/FileStream.h"
+#include "season/LeagueHeader.h"
+#include "season/ScheduleFile.h"
+#include "support/LeagueFixture.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+std::map<std::string, std::string> Snapshot(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        files[e.path().filename().string()] =
+            e.is_regular_file() ? ReadWholeFile(e.path().string()) : std::string("<folder>");
+    return files;
+}
+
+// Team 1, place 1 of the roster file: the line's offset.
+constexpr size_t kFirstLine = 32;
+
+void Patch(const std::string& path, size_t offset, const std::string& bytes)
+{
+    std::string file = ReadWholeFile(path);
+    file.replace(offset, bytes.size(), bytes);
+    WriteWholeFile(path, file);
+}
+
+}  // namespace
+
+TEST(LeagueRefusal, OutOfRangeValuesAndUnplayableLeaguesAreRefusedWithFilesUntouched)
+{
+    const struct {
+        const char* what;
+        std::function<void(LeagueFixture&)> damage;
+        const char* file;
+        const char* says;
+    } cases[] = {
+        {"player id past the career file",
+         [](LeagueFixture& f) { Patch(f.Path(".dta"), kFirstLine + 20, "40000    "); }, ".dta", "player id 40000"},
+        {"player id of terabytes", [](LeagueFixture& f) { Patch(f.Path(".dta"), kFirstLine + 20, "999999999"); },
+         ".dta", "player id 999999999"},
+        {"no teams", [](LeagueFixture& f) { Patch(f.Path(".lge"), kHeaderTeamCount, "0 "); }, ".lge", "names no teams"},
+        {"a team of three",
+         [](LeagueFixture& f) {
+             for (int place = 4; place <= 14; ++place)
+                 f.Player(2, place) = CPlayer();
+             f.File().WriteRosters(f.Path(".dta"));
+         },
+         ".dta", "team 2 (Bramley) 3 players"},
+        {"a team against itself", [](LeagueFixture& f) { f.Game(0, 0, 0, 3, 3); }, ".sch", "team 3 against itself"},
+        {"a team twice on a day",
+         [](LeagueFixture& f) {
+             f.Game(0, 0, 0, 1, 2);
+             f.Game(0, 0, 1, 3, 1);
+         },
+         ".sch", "team 1 plays twice that day"},
+        {"a team beyond the count", [](LeagueFixture& f) { f.Game(1, 4, 2, 2, 9); }, ".sch",
+         "month 2, day 5, game 3: team 2 against team 9, but the league has 4 teams"},
+        {"bytes that are no game", [](LeagueFixture& f) { f.schedule.replace(10, 4, "\xff\xff\xff\xff"); }, ".sch",
+         "month 1, day 1, game 2: not a game"},
+        {"schedule cut short", [](LeagueFixture& f) { f.schedule.resize(32000); }, ".sch", "is cut short"},
+        {"statistics cut by one byte",
+         [](LeagueFixture& f) {
+             const std::string sta = ReadWholeFile(f.Path(".sta"));
+             WriteWholeFile(f.Path(".sta"), sta.substr(0, 288000 - 1));
+         },
+         ".sta", "is cut short"},
+        {"a folder in place of a file",
+         [](LeagueFixture& f) {
+             std::filesystem::remove(f.Path(".frn"));
+             std::filesystem::create_directory(f.Path(".frn"));
+         },
+         ".frn", "is not a file"},
+    };
+    for (const auto& c : cases) {
+        LeagueFixture f(4);
+        f.RoundRobin(1);
+        bool scheduleDamage = std::string(c.file) == ".sch";
+        if (scheduleDamage)
+            c.damage(f);
+        f.WriteAll();
+        if (!scheduleDamage)
+            c.damage(f);
+        const auto before = Snapshot(f.Folder());
+
+        auto doc = std::make_unique<CKorDoc>();
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(f.LoadInto(*doc)) << c.what;
+        ASSERT_EQ(prompt.texts.size(), 1u) << c.what;
+        EXPECT_NE(prompt.texts[0].find("The league fixture cannot be loaded."), std::string::npos) << prompt.texts[0];
+        EXPECT_NE(prompt.texts[0].find(f.Path(c.file)), std::string::npos) << prompt.texts[0];
+        EXPECT_NE(prompt.texts[0].find(c.says), std::string::npos) << prompt.texts[0];
+        EXPECT_EQ(doc->m_nTeamCount, 0) << c.what;
+        EXPECT_TRUE(doc->m_bNoLeague) << c.what;
+
+        // Nothing is left to play or to save: the exit's save leaves the files alone.
+        doc->SaveLeague();
+        EXPECT_EQ(Snapshot(f.Folder()), before) << c.what;
+    }
+}
+
+TEST(LeagueRefusal, ALockedFileIsRefusedAndARefusalKeepsThePreviousLeague)
+{
+    LeagueFixture first(4, "first");
+    first.RoundRobin(1);
+    first.WriteAll();
+    LeagueFixture locked(6, "locked");
+    locked.RoundRobin(1);
+    locked.WriteAll();
+
+    auto doc = std::make_unique<CKorDoc>();
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(first.LoadInto(*doc));
+    const auto before = Snapshot(locked.Folder());
+    {
+        CFileStream holder(locked.Path(".sta"), CFileStream::ModeRead);  // another program has it open
+        EXPECT_FALSE(locked.LoadInto(*doc));
+    }
+    ASSERT_EQ(prompt.texts.size(), 1u);
+    EXPECT_NE(prompt.texts[0].find(locked.Path(".sta") + "\ncannot be opened (the file is in use)"), std::string::npos)
+        << prompt.texts[0];
+    EXPECT_EQ(Snapshot(locked.Folder()), before);
+    // The league that was open stays open.
+    EXPECT_FALSE(doc->m_bNoLeague);
+    EXPECT_EQ(doc->m_nTeamCount, 4);
+    EXPECT_EQ(doc->m_strTeamNames[3], first.header.teams[3].name);
+}
+
+TEST(LeagueRefusal, ALeagueWithoutPlayersYetAndAWellFormedScheduleStillLoad)
+{
+    // Header and empty rosters: a league whose draft is still to come.
+    LeagueFixture f(4);
+    f.WriteAll();
+    for (int t = 1; t <= 4; ++t)
+        for (int place = 1; place <= 14; ++place)
+            f.Player(t, place) = CPlayer();
+    f.File().WriteRosters(f.Path(".dta"));
+    auto doc = std::make_unique<CKorDoc>();
+    ScriptedPrompt prompt;
+    EXPECT_TRUE(f.LoadInto(*doc));
+    EXPECT_TRUE(prompt.texts.empty());
+    EXPECT_FALSE(doc->m_bNoLeague);
+}
