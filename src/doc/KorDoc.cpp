@@ -13,6 +13,7 @@ CKorDoc::CKorDoc()
       m_pTeams(new CTeam[201])
 {
     AddHandlers(PlayoffResultsHandlers());
+    AddHandlers(GameCommandHandlers());
     m_pGameEngine = new CGameEngine();
     m_pAnnouncer = new CAnnouncer();
 }

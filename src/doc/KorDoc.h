@@ -171,6 +171,21 @@ public:
     bool WriteSeasonSummary();
 
     // --- Menu commands ---
+    // The first team (header order) whose off-court or on-court controller is "Player" becomes
+    // m_nFirstHumanTeam, the team the report dialogs open on; with none it keeps its value.
+    void FindFirstHumanTeam();
+    // Game/Type (F2): the type dialog with the next game, then the team of a single-team
+    // schedule.
+    void OnGameType();
+    // The exhibition teams (command 32790, and the set-up step of an exhibition): the dialog,
+    // then the chosen game set up. True when it was set up; auto play is off afterwards.
+    bool OnSelectTeams();
+    void OnSelectTeamsCommand();
+    // Game/Type and the exhibition choice are off while a game is set up.
+    void OnUpdateTeamsLocked(fw::CmdUI& ui);
+    // Simulate/Auto Play is checked while auto play is on.
+    void OnUpdateAutoPlay(fw::CmdUI& ui);
+    static const fw::HandlerTable& GameCommandHandlers();
     // Season/Playoff Results (Ctrl+F8): the Playoff Results dialog; auto play is off afterwards.
     void OnPlayoffResults();
     // Enabled while the schedule file is at least 72,000 bytes long.

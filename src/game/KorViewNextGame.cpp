@@ -165,8 +165,8 @@ void CKorView::StartNextGame()
         }
     } else if (!playoffsOver) {
         // An exhibition: the teams come from the exhibition dialog, which sets the game up
-        // when the user confirms two teams. Until that dialog exists nothing is set up.
-        doc.m_nAutoPlay = 0;
+        // when the user confirms two teams.
+        setUp = doc.OnSelectTeams();
     }
 
     if (setUp)

@@ -63,6 +63,7 @@ CKorView::CKorView()
     // The message map: each part of the view brings its own table.
     AddHandlers(PlayLoopHandlers());
     AddHandlers(PlayoffHandlers());
+    AddHandlers(LeagueFileHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
     m_nBackgroundHeight = m_bmpBackground.GetSize().cy;

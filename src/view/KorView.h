@@ -231,5 +231,13 @@ public:
     // playoffs that are over stop auto play, and say so when a series was left undecided.
     void FinishPlayoffSetUp(bool roundCompleted, bool playoffsOver);
 
+    // --- Leagues as a whole ---
+    // Game/Open (F9): the chosen league replaces the open one, which is saved first; a game in
+    // progress stops. A name or folder season.txt could not keep is refused before anything.
+    void OnOpenLeague();
+    // Game/Delete (Ctrl+E): every file of a chosen league that is neither open nor "demo".
+    void OnDeleteLeague();
+    static const fw::HandlerTable& LeagueFileHandlers();
+
     // --- View commands ---
 };

@@ -1,0 +1,135 @@
+#include "season/GameTypeDlg.h"
+
+#include "app/Resource.h"
+#include "doc/KorDoc.h"
+#include "platform/FileStream.h"
+#include "platform/LeaguePath.h"
+#include "season/ScheduleFile.h"
+
+namespace {
+
+const fw::DialogTemplate kGameTypeTemplate{
+    CGameTypeDlg::kTemplateId,
+    "Select Type of Game",
+    {206, 146},
+    {"Arial", 8},
+    fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
+    {
+        {fw::GroupBox, fw::IDC_STATIC, 7, 7, 120, 56, "Game Type"},
+        {fw::RadioButton, CGameTypeDlg::kExhibitionGame, 17, 20, 100, 10, "Exhibition Game", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CGameTypeDlg::kLeagueGame, 17, 33, 100, 10, "League Game"},
+        {fw::RadioButton, CGameTypeDlg::kSingleTeamSchedule, 17, 46, 100, 10, "Single Team Schedule"},
+        {fw::StaticIcon, fw::IDC_STATIC, 155, 20, 20, 20, "187"},
+        {fw::GroupBox, fw::IDC_STATIC, 7, 68, 192, 28, "Current League"},
+        {fw::EditBox, CGameTypeDlg::kLeagueName, 15, 79, 176, 12, "", fw::kReadOnly | fw::kAutoHScroll | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 7, 99, 192, 28, "Next Scheduled Game"},
+        {fw::EditBox, CGameTypeDlg::kNextGame, 15, 110, 176, 12, "", fw::kReadOnly | fw::kAutoHScroll | fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 149, 129, 50, 14, "OK", fw::kDefault | fw::kTabStop},
+    }};
+
+const fw::Handlers<CGameTypeDlg> kGameTypeHandlers{
+    {CGameTypeDlg::kExhibitionGame, fw::Clicked, &CGameTypeDlg::OnExhibitionGame},
+    {CGameTypeDlg::kLeagueGame, fw::Clicked, &CGameTypeDlg::OnLeagueGame},
+    {CGameTypeDlg::kSingleTeamSchedule, fw::Clicked, &CGameTypeDlg::OnSingleTeamSchedule},
+};
+
+const fw::DialogTemplate kSelectTeamTemplate{
+    CSelectTeamScheduleDlg::kTemplateId,
+    "Play Selected Team Schedule",
+    {186, 74},
+    {"Arial", 8},
+    fw::kSystemMenu | fw::kModalFrame,
+    {
+        {fw::GroupBox, fw::IDC_STATIC, 7, 7, 172, 36, "Select Team"},
+        {fw::ComboBoxCtl, CSelectTeamScheduleDlg::kTeam, 17, 21, 152, 120, "",
+         fw::kDropDownList | fw::kVScroll | fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 37, 52, 50, 14, "OK", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, fw::IDCANCEL, 99, 52, 50, 14, "Cancel", fw::kTabStop},
+    }};
+
+}  // namespace
+
+CGameTypeDlg::CGameTypeDlg() : fw::Dialog(kGameTypeTemplate, kGameTypeHandlers, kHelpTopic) { UseReportColors(); }
+
+void CGameTypeDlg::DoDataExchange(fw::DataExchange& dx)
+{
+    dx.Text(kLeagueName, m_strLeagueName, 32);
+    dx.Text(kNextGame, m_strNextGame, 128);
+}
+
+bool CGameTypeDlg::OnInitDialog()
+{
+    fw::Dialog::OnInitDialog();
+    switch (m_nGameType) {
+    case 1: CheckRadioButton(kExhibitionGame, kSingleTeamSchedule, kExhibitionGame); break;
+    case 2:
+    case 4: CheckRadioButton(kExhibitionGame, kSingleTeamSchedule, kLeagueGame); break;
+    case 3: CheckRadioButton(kExhibitionGame, kSingleTeamSchedule, kSingleTeamSchedule); break;
+    default: break;
+    }
+    try {
+        if (HasPlayoffSection(LeagueFilePath(m_strDataFolder, m_strLeagueName, ".sch")))
+            m_strLeagueName += " playoffs";
+    } catch (const CFileException&) {
+        // No schedule to read: nothing to add to the name.
+    }
+    m_strNextGame = m_strVisitorTeam + " at " + m_strHomeTeam;
+    UpdateData(false);
+    return true;
+}
+
+CSelectTeamScheduleDlg::CSelectTeamScheduleDlg() : fw::Dialog(kSelectTeamTemplate) {}
+
+void CSelectTeamScheduleDlg::DoDataExchange(fw::DataExchange& dx) { dx.Control(kTeam, m_comboTeam); }
+
+bool CSelectTeamScheduleDlg::OnInitDialog()
+{
+    fw::Dialog::OnInitDialog();
+    m_comboTeam.ResetContent();
+    for (int t = 0; t < 32; ++t)
+        if (!m_strTeamName[t].empty())
+            m_comboTeam.AddString(m_strTeamName[t]);
+    m_comboTeam.SetCurSel(0);
+    return true;
+}
+
+void CSelectTeamScheduleDlg::OnOK()
+{
+    const int sel = m_comboTeam.GetCurSel();
+    m_strSelectedTeam = sel >= 0 ? m_comboTeam.GetLBText(sel) : std::string();
+    fw::Dialog::OnOK();
+}
+
+void CKorDoc::OnGameType()
+{
+    // The next game as the type dialog names it: from the playoff section while there is one.
+    bool playoffs = false;
+    try {
+        playoffs = HasPlayoffSection(LeaguePath(".sch"));
+    } catch (const CFileException&) {
+        playoffs = false;
+    }
+    if (playoffs)
+        FindNextGameFromFile();
+    else
+        FindNextGame();
+
+    CGameTypeDlg dlg;
+    dlg.m_nGameType = m_nGameType;
+    dlg.m_strDataFolder = m_strDataFolder;
+    dlg.m_strLeagueName = GetLeagueName();
+    dlg.m_strVisitorTeam = m_strVisitorTeam;
+    dlg.m_strHomeTeam = m_strHomeTeam;
+    if (dlg.DoModal() != fw::IDOK)
+        return;
+    m_nGameType = dlg.m_nGameType;
+    if (m_nGameType != 3)
+        return;
+    CSelectTeamScheduleDlg team;
+    for (int t = 0; t < 33; ++t)
+        team.m_strTeamName[t] = m_strTeamNames[t];
+    team.m_strLeagueName = GetLeagueName();
+    team.m_strDataFolder = m_strDataFolder;
+    if (team.DoModal() == fw::IDOK)
+        m_strSelectedTeam = team.m_strSelectedTeam;
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include "framework/Controls.h"
+#include "framework/Dialog.h"
+
+#include <string>
+
+// Game/Type: exhibition, the league's games or one team's schedule. A running playoff (type 4)
+// shows as a league game and is kept unless the user clicks a type.
+class CGameTypeDlg : public fw::Dialog {
+public:
+    enum Control : int {
+        kLeagueName = 1111,
+        kExhibitionGame = 1163,
+        kLeagueGame = 1164,
+        kSingleTeamSchedule = 1165,
+        kNextGame = 1574,
+    };
+    static constexpr int kTemplateId = 157;
+    static constexpr int kHelpTopic = 1;
+
+    CGameTypeDlg();
+
+    // Set by the caller; m_nGameType comes back changed by the radio buttons.
+    std::string m_strHomeTeam;
+    std::string m_strVisitorTeam;
+    std::string m_strDataFolder;
+    int m_nGameType = 2;
+    std::string m_strLeagueName;  // shown with " playoffs" while the schedule holds them
+    std::string m_strNextGame;
+
+    bool OnInitDialog() override;
+    void DoDataExchange(fw::DataExchange& dx) override;
+    void OnExhibitionGame() { m_nGameType = 1; }
+    void OnLeagueGame() { m_nGameType = 2; }
+    void OnSingleTeamSchedule() { m_nGameType = 3; }
+};
+
+// The team whose schedule alone is played (game type 3).
+class CSelectTeamScheduleDlg : public fw::Dialog {
+public:
+    enum Control : int { kTeam = 1769 };
+    static constexpr int kTemplateId = 158;
+
+    CSelectTeamScheduleDlg();
+
+    std::string m_strSelectedTeam;  // the result; empty when the league has no team
+    std::string m_strTeamName[33];  // team number k at k - 1
+    std::string m_strDataFolder;
+    std::string m_strLeagueName;
+    fw::ComboBox m_comboTeam;
+
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void DoDataExchange(fw::DataExchange& dx) override;
+};

@@ -1,0 +1,120 @@
+// Game/Open and Game/Delete: whole leagues chosen by their header file (.lge). The chosen
+// file's name without its extension is the league, its folder the data folder.
+#include "app/KorApp.h"
+#include "app/Resource.h"
+#include "doc/KorDoc.h"
+#include "files/LeagueFile.h"
+#include "framework/Dialog.h"
+#include "platform/FileStream.h"
+#include "platform/Format.h"
+#include "platform/LeaguePath.h"
+#include "platform/Prompt.h"
+#include "view/KorView.h"
+
+namespace {
+
+bool ChooseLeague(fw::FileDialogResult& chosen, fw::Wnd* parent)
+{
+    return fw::FileDialog(true, ".lge", "2000-2001", "League Files (*.lge)|*.lge|", chosen, parent);
+}
+
+// season.txt must be able to name the league at the next start, and the name must make a path.
+bool CanKeepInSeasonFile(const std::string& name, const std::string& folder)
+{
+    return IsValidLeagueName(name) && IsValidDataFolder(folder) && name.size() <= size_t(CKorDoc::kSeasonFieldWidth) &&
+           folder.size() <= size_t(CKorDoc::kSeasonFieldWidth);
+}
+
+}  // namespace
+
+void CKorView::OnOpenLeague()
+{
+    CKorDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    fw::FileDialogResult chosen;
+    if (!ChooseLeague(chosen, this))
+        return;
+    const std::string name = chosen.title;
+    const std::string folder = chosen.folder;
+    if (!CanKeepInSeasonFile(name, folder)) {
+        Prompt(Format("The league \"%s\" cannot be opened from\n%s\n\nA league name may not hold a separator, \"..\" "
+                      "or a control character, and season.txt keeps a league name and a data folder of at most %d "
+                      "characters each.",
+                      name.c_str(), folder.c_str(), CKorDoc::kSeasonFieldWidth),
+               MbOk, MbIconStop);
+        return;
+    }
+
+    // A game in progress, and a running loop, stop first: nothing more of them reaches a league.
+    m_bPlayAgain = false;
+    OnExitGame();
+    try {
+        doc->SaveLeague();
+    } catch (const CFileException& error) {
+        ReportFileError(error);
+        return;
+    }
+
+    const std::string oldName = doc->GetLeagueName();
+    const std::string oldFolder = doc->m_strDataFolder;
+    bool loaded = false;
+    try {
+        doc->SetLeagueName(name);
+        doc->m_strDataFolder = folder;
+        loaded = doc->LoadOpenLeague();
+    } catch (const CFileException& error) {
+        ReportFileError(error);
+    }
+    if (!loaded) {
+        // The league just saved comes back whole rather than half of the refused one.
+        doc->SetLeagueName(oldName);
+        doc->m_strDataFolder = oldFolder;
+        try {
+            doc->LoadOpenLeague();
+        } catch (const CFileException& error) {
+            ReportFileError(error);
+        }
+    }
+
+    if (fw::Application* app = fw::App(); app && app->m_pMainWnd)
+        app->m_pMainWnd->SetWindowText(CKorApp::MainTitle(doc->GetLeagueName()));
+    OnExitGame();
+    if (doc->m_nStage == 0 && doc->m_pPlayButton)
+        doc->m_pPlayButton->SetWindowText("Play");
+    RepaintTextBox();
+}
+
+void CKorView::OnDeleteLeague()
+{
+    CKorDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    fw::FileDialogResult chosen;
+    if (!ChooseLeague(chosen, this))
+        return;
+    if (chosen.title == doc->GetLeagueName()) {
+        Prompt("currently open league cannot be deleted");
+        return;
+    }
+    if (chosen.title == "demo") {
+        Prompt("default league cannot be deleted");
+        return;
+    }
+    if (Prompt("Are you absolutely sure you want to delete all league files?", MbYesNo) != IdYes)
+        return;
+    try {
+        doc->StagingLeagueFile().DeleteLeagueFiles(chosen.folder, chosen.title);
+    } catch (const CFileException& error) {
+        ReportFileError(error);
+    }
+}
+
+const fw::HandlerTable& CKorView::LeagueFileHandlers()
+{
+    static const fw::Handlers<CKorView> kHandlers{
+        {ID_GAME_OPEN, fw::Command, &CKorView::OnOpenLeague},
+        {ID_GAME_DELETE, fw::Command, &CKorView::OnDeleteLeague},
+    };
+    return kHandlers;
+}

@@ -1,0 +1,160 @@
+#include "SeasonDialogsFixture.h"
+
+#include "app/Resource.h"
+#include "framework/FrameWnd.h"
+#include "platform/FileStream.h"
+#include "support/ScriptedPrompt.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The file dialog answers `path` (empty: Cancel).
+struct ChooseFile {
+    explicit ChooseFile(const std::string& path)
+    {
+        fw::SetFileDialogScript([path](bool open, const std::string& filter) {
+            EXPECT_TRUE(open);
+            EXPECT_EQ(filter, "League Files (*.lge)|*.lge|");
+            return path;
+        });
+    }
+    ~ChooseFile() { fw::SetFileDialogScript(nullptr); }
+};
+
+int StageOf(const LeagueFixture& league)
+{
+    CKorDoc doc;
+    league.LoadInto(doc);
+    return doc.m_nStage;
+}
+
+}  // namespace
+
+TEST(OpenLeague, SavesTheOpenLeagueAndLoadsTheChosenOne)
+{
+    LoadedLeague f(4, "first");
+    LeagueFixture other(6, "test");
+    other.WriteAll();
+    struct TestApp : fw::Application {
+    } app;
+    fw::FrameWnd frame;
+    app.m_pMainWnd = &frame;
+
+    CKorDoc& doc = *f.doc;
+    doc.m_nStage = 3;  // kept in the staff file of "first" by the save
+    doc.m_pPlayButton->SetWindowText("Rookie Draft");
+    {
+        ChooseFile cancel("");
+        f.view->OnCmdMsg(CommandOf(ID_GAME_OPEN));
+    }
+    EXPECT_EQ(doc.GetLeagueName(), "first");
+    {
+        ChooseFile choose(other.Path(".lge"));
+        EXPECT_TRUE(f.view->OnCmdMsg(CommandOf(ID_GAME_OPEN)));
+    }
+    EXPECT_EQ(doc.GetLeagueName(), "test");
+    EXPECT_EQ(doc.m_strDataFolder, other.Folder());
+    EXPECT_EQ(doc.m_strDataFolder.back(), '/');
+    EXPECT_EQ(doc.m_nTeamCount, 6);
+    EXPECT_EQ(doc.m_strTeamNames[5], "Fairholm");
+    EXPECT_EQ(doc.m_nStage, 0);
+    EXPECT_EQ(frame.GetWindowText(), "CORVANE BASKETBALL - test");
+    EXPECT_EQ(doc.m_pPlayButton->GetWindowText(), "Play");
+    EXPECT_EQ(f.view->m_strScreenText, doc.UpdateStageText());
+    EXPECT_FALSE(doc.m_strVisitorTeam.empty());
+    EXPECT_EQ(StageOf(f.league), 3);
+
+    // Choosing the open league saves it and loads it again; away from stage 0 the caption is
+    // left as it is.
+    doc.m_nStage = 5;
+    doc.m_pPlayButton->SetWindowText("Prices");
+    {
+        ChooseFile choose(other.Path(".lge"));
+        f.view->OnOpenLeague();
+    }
+    EXPECT_EQ(doc.GetLeagueName(), "test");
+    EXPECT_EQ(doc.m_nStage, 5);
+    EXPECT_EQ(doc.m_pPlayButton->GetWindowText(), "Prices");
+    app.m_pMainWnd = nullptr;
+}
+
+TEST(OpenLeague, RefusesWhatSeasonFileCannotKeepBeforeSaving)
+{
+    LoadedLeague f(4, "first");
+    CKorDoc& doc = *f.doc;
+    doc.m_nStage = 4;
+    const std::string longName(65, 'n');
+    const std::string longFolder = "/" + std::string(70, 'f') + "/";
+    for (const std::string& path :
+         {f.league.Folder() + longName + ".lge", longFolder + "test.lge", f.league.Folder() + "bad\x01name.lge"}) {
+        ScriptedPrompt prompt;
+        ChooseFile choose(path);
+        f.view->OnOpenLeague();
+        ASSERT_EQ(prompt.texts.size(), 1u) << path;
+        EXPECT_NE(prompt.texts[0].find("cannot be opened"), std::string::npos);
+        EXPECT_EQ(doc.GetLeagueName(), "first");
+        EXPECT_EQ(doc.m_strDataFolder, f.league.Folder());
+    }
+    EXPECT_EQ(StageOf(f.league), 0);  // nothing was saved
+}
+
+TEST(OpenLeague, StopsARunningLoopWhichThenLeavesBothLeaguesAlone)
+{
+    LoadedLeague f(4, "first", 2);
+    LeagueFixture other(4, "test");
+    other.RoundRobin(2);
+    other.WriteAll();
+    const std::string otherSchedule = ReadWholeFile(other.Path(".sch"));
+    std::string firstSchedule;
+    ChooseFile choose(other.Path(".lge"));
+    RunAtPump(40, [&] {
+        f.view->OnOpenLeague();
+        firstSchedule = ReadWholeFile(f.league.Path(".sch"));
+    });
+    f.view->OnAutoPlay();
+    f.view->OnPlay();
+    EXPECT_EQ(f.doc->GetLeagueName(), "test");
+    EXPECT_EQ(f.doc->m_nAutoPlay, 0);
+    EXPECT_EQ(f.doc->m_bTeamsLocked, 0);
+    EXPECT_EQ(f.view->m_nLoopDepth, 0);
+    EXPECT_TRUE(ReadWholeFile(other.Path(".sch")) == otherSchedule);
+    EXPECT_FALSE(firstSchedule.empty());
+    EXPECT_TRUE(ReadWholeFile(f.league.Path(".sch")) == firstSchedule);
+    fw::PumpMessages();
+}
+
+TEST(DeleteLeague, RefusesTheOpenAndTheDefaultLeagueAndAsksFirst)
+{
+    LoadedLeague f(4, "first");
+    TempDir elsewhere;
+    auto makeLeague = [&](const std::string& name) {
+        for (const char* ext : {".lge", ".sch", ".dta", ".sta"})
+            WriteWholeFile(elsewhere.File(name + ext), "x");
+    };
+    struct Case {
+        const char* name;
+        int answer;
+        const char* message;
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"first", IdYes, "currently open league cannot be deleted", false},
+        {"demo", IdYes, "default league cannot be deleted", false},
+        {"Demo", IdNo, "Are you absolutely sure you want to delete all league files?", false},
+        {"Demo", IdYes, "Are you absolutely sure you want to delete all league files?", true},
+    };
+    for (const Case& c : cases) {
+        makeLeague(c.name);
+        ScriptedPrompt prompt;
+        prompt.Answer(c.answer);
+        ChooseFile choose(elsewhere.File(std::string(c.name) + ".lge"));
+        EXPECT_TRUE(f.view->OnCmdMsg(CommandOf(ID_GAME_DELETE)));
+        ASSERT_EQ(prompt.texts.size(), 1u) << c.name;
+        EXPECT_EQ(prompt.texts[0], c.message);
+        for (const char* ext : {".lge", ".sch", ".dta", ".sta"})
+            EXPECT_EQ(CFileStream::Exists(elsewhere.File(std::string(c.name) + ext)), !c.deleted) << c.name << ext;
+    }
+    // The open league's own files were never touched.
+    EXPECT_TRUE(CFileStream::Exists(f.league.Path(".sch")));
+}
