@@ -1,5 +1,6 @@
 #include "files/LeagueFile.h"
 
+#include "files/StaffFile.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/Prompt.h"
@@ -43,5 +44,5 @@ void CLeagueFile::SetLeagueStartYear(const std::string& path, int year) { WriteL
 void CLeagueFile::WriteOffseasonStage(const std::string& path, int stage)
 {
     CFileStream file(path, CFileStream::ModeReadWrite);
-    WriteIntFieldAt(file, 306001, stage, 2);
+    WriteIntFieldAt(file, staff_file::kStage.offset, stage, staff_file::kStage.width);
 }

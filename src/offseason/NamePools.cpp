@@ -1,6 +1,7 @@
 #include "offseason/NamePools.h"
 
 #include "files/FileSpan.h"
+#include "files/StaffFile.h"
 #include "model/Random.h"
 #include "offseason/CareerManager.h"
 #include "platform/Fields.h"
@@ -121,15 +122,9 @@ void CheckNamePools(const std::string* firstNames, const std::string* lastNames,
 
 namespace {
 
-constexpr int kStaffFileRecords = 300;
-constexpr int kStaffRecordSize = 1000;
-constexpr int kStaffOrderings = 8;
-constexpr int kStaffRatings = 30;
-constexpr int kStaffName = 0;
-constexpr int kStaffOrderingsAt = 16;
-constexpr int kStaffRatingsAt = 96;
-constexpr int kStaffWritten = kStaffRatingsAt + 2 * kStaffRatings;  // 156
-constexpr int64_t kNoStaffsMark = 300033;
+// The generator fills the record up to its thirty drawn ratings.
+constexpr int kDrawnRatings = 30;
+constexpr size_t kWrittenSpan = staff_file::RatingOffset(kDrawnRatings);
 
 }  // namespace
 
@@ -162,22 +157,23 @@ void CCareerManager::GenerateStaffFile()
     const std::string lists = NameListsLabel();
 
     // Everything is drawn before the file is touched, so a failed draw leaves it as it was.
-    std::string records[kStaffFileRecords];
+    std::string records[staff_file::kRecords];
     for (std::string& record : records) {
-        record.assign(kStaffWritten, ' ');
-        PutText(record, kStaffName, DrawPersonName(m_strFirstNames, m_strLastNames, true, lists), 16);
-        for (int k = 0; k < kStaffOrderings; ++k) {
+        record.assign(kWrittenSpan, ' ');
+        PutText(record, staff_file::kName.offset, DrawPersonName(m_strFirstNames, m_strLastNames, true, lists),
+                staff_file::kName.width);
+        for (int k = 0; k < CStaffMember::kOrderings; ++k) {
             int ordering[6];
             CStaffMember::RandomOrdering(ordering);
             for (int e = 1; e <= 5; ++e)
-                PutInt(record, kStaffOrderingsAt + 10 * k + 2 * (e - 1), ordering[e], 2);
+                PutInt(record, staff_file::OrderingOffset(k, e), ordering[e], 2);
         }
-        for (int n = 0; n < kStaffRatings; ++n)
-            PutInt(record, kStaffRatingsAt + 2 * n, RandomInt(5), 2);
+        for (int n = 0; n < kDrawnRatings; ++n)
+            PutInt(record, staff_file::RatingOffset(n), RandomInt(5), 2);
     }
 
     CFileStream file(path, CFileStream::ModeWrite);
-    WriteSpan(file, kNoStaffsMark, m_bCareerLeague ? "0" : "1");
-    for (int r = 0; r < kStaffFileRecords; ++r)
-        WriteSpan(file, static_cast<int64_t>(r) * kStaffRecordSize, records[r]);
+    WriteSpan(file, staff_file::kNoStaffs.offset, m_bCareerLeague ? "0" : "1");
+    for (int r = 0; r < staff_file::kRecords; ++r)
+        WriteSpan(file, static_cast<int64_t>(staff_file::RecordOffset(r)), records[r]);
 }

@@ -3,6 +3,7 @@
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -144,4 +145,17 @@ void PutReal(std::string& record, size_t offset, double value, int width)
 void PutText(std::string& record, size_t offset, std::string_view text, int width)
 {
     Put(record, offset, TextField(text, width));
+}
+
+long long LargestInField(int width)
+{
+    long long most = 1;
+    for (int i = 0; i < std::clamp(width, 0, 18); ++i)
+        most *= 10;
+    return most - 1;
+}
+
+void PutCount(std::string& record, size_t offset, long long value, int width)
+{
+    PutInt(record, offset, std::clamp(value, 0LL, LargestInField(width)), width);
 }

@@ -41,3 +41,7 @@ std::string TextAt(std::string_view record, size_t offset, int width);
 void PutInt(std::string& record, size_t offset, long long value, int width);
 void PutReal(std::string& record, size_t offset, double value, int width = 10);
 void PutText(std::string& record, size_t offset, std::string_view text, int width);
+// A count or a sum: held to what the field can show, 0 up to all nines, so a value too large
+// is never cut to its leading digits.
+void PutCount(std::string& record, size_t offset, long long value, int width);
+long long LargestInField(int width);

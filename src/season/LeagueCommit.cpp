@@ -1,6 +1,7 @@
 #include "season/LeagueCommit.h"
 
 #include "files/LeagueFile.h"
+#include "files/StaffFile.h"
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
 #include "season/ScheduleFile.h"
@@ -18,11 +19,6 @@ constexpr int kFirstFreeAgent = kTeams * kSlots;  // free agent s is player 480 
 constexpr int kRosterFileSize = 144000;
 constexpr int kFranchiseFileSize = 110000;
 constexpr int kFranchiseRecords = 100;
-
-// Staff file: one character per team.
-constexpr int kOffCourtFlags = 305005;    // 33
-constexpr int kBoxScoreFlags = 305041;    // 32
-constexpr int kTradeOfferFlags = 305112;  // 32
 
 const char* const kDerivedExtensions[] = {".sta", ".tra", ".rec", ".all", ".awa", ".box", ".pbp", ".hof",
                                           ".his", ".dra", ".fro", ".cam", ".roo", ".car", ".bud", ".dub",
@@ -79,11 +75,11 @@ void WriteTeamControlFlags(const std::string& staffPath, const std::string (&con
         }
     }
     CFileStream file(staffPath, CFileStream::ModeWrite);
-    file.Seek(kOffCourtFlags);
+    file.Seek(staff_file::kOffCourtFlags);
     file.Write(offCourt);
-    file.Seek(kBoxScoreFlags);
+    file.Seek(staff_file::kSaveBoxScoreFlags);
     file.Write(boxScores);
-    file.Seek(kTradeOfferFlags);
+    file.Seek(staff_file::kTradeOfferFlags);
     file.Write(tradeOffers);
 }
 

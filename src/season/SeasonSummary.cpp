@@ -3,6 +3,7 @@
 #include "season/Standings.h"
 
 #include "doc/KorDoc.h"
+#include "files/StaffFile.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
@@ -16,36 +17,10 @@ namespace {
 constexpr int kTeams = 33;
 constexpr int kHistoryBlock = 4000;
 
-// Staff file: three groups of 100 records of 1,000 bytes from offset 1; record i of a group
-// belongs to team i. Field offsets from a record's start S.
-constexpr int kStaffRecordSize = 1000;
-constexpr int kStaffGroupSize = 100;
-constexpr int kScore = 207;        // 3
-constexpr int kWins = 210;         // 5
-constexpr int kLosses = 215;       // 5
-constexpr int kPlayoffs = 220;     // 3
-constexpr int kTitles = 223;       // 3
-constexpr int kRosterValue = 300;  // 5, in the general manager's record: the team's
-constexpr int kTotalWins = 315;    // 6
-constexpr int kTotalLosses = 321;  // 6
-constexpr size_t kStaffSpan = 1 + kStaffRecordSize * (2 * kStaffGroupSize + kTeams);
+using namespace staff_file;
 
-enum StaffGroup { kGeneralManagers = 0, kScouts = 1, kCoaches = 2 };
-
-size_t RecordStart(int group, int team)
-{
-    return 1 + static_cast<size_t>(kStaffRecordSize) * static_cast<size_t>(kStaffGroupSize * group + team);
-}
-
-// A number too large for its field would lose its last digits when cut; it stays at the
-// field's largest value instead.
-void PutCount(std::string& bytes, size_t offset, long long value, int width)
-{
-    long long most = 1;
-    for (int i = 0; i < width; ++i)
-        most *= 10;
-    PutInt(bytes, offset, std::clamp(value, 0LL, most - 1), width);
-}
+// The staff records are read and written back over this span.
+constexpr size_t kStaffSpan = RecordOffset(kCoaches, kTeams) + 1;
 
 struct RoundInfo {
     const char* name;
@@ -195,33 +170,33 @@ void CStandings::UpdateStaffRecords()
     // before this update writes this season's.
     int previousRoster[kTeams];
     for (int i = 0; i < kTeams; ++i)
-        previousRoster[i] = IntAt(bytes, RecordStart(kGeneralManagers, i) + kRosterValue, 5);
+        previousRoster[i] = FieldAt(bytes, RecordOffset(kGeneralManagers, i), kRosterValue);
 
     for (int group : {kGeneralManagers, kScouts, kCoaches}) {
         for (int i = 0; i < kTeams; ++i) {
-            const size_t s = RecordStart(group, i);
-            const size_t gm = RecordStart(kGeneralManagers, i);
-            const int score = IntAt(bytes, s + kScore, 3);
-            const int wins = IntAt(bytes, s + kWins, 5);
-            const int losses = IntAt(bytes, s + kLosses, 5);
-            const int playoffs = IntAt(bytes, s + kPlayoffs, 3);
-            const int titles = IntAt(bytes, s + kTitles, 3);
-            const int totalWins = IntAt(bytes, gm + kTotalWins, 6);
-            const int totalLosses = IntAt(bytes, gm + kTotalLosses, 6);
+            const size_t s = RecordOffset(group, i);
+            const size_t gm = RecordOffset(kGeneralManagers, i);
+            const int score = FieldAt(bytes, s, kSeasonScore);
+            const int wins = FieldAt(bytes, s, kWins);
+            const int losses = FieldAt(bytes, s, kLosses);
+            const int playoffs = FieldAt(bytes, s, kPlayoffs);
+            const int titles = FieldAt(bytes, s, kTitles);
+            const int totalWins = FieldAt(bytes, gm, kTotalWins);
+            const int totalLosses = FieldAt(bytes, gm, kTotalLosses);
 
             CFrontOffice& office = m_frontOffices[i];
             const CTeamStanding& row = m_rows[i];
             const int newScore = SeasonScore(group, score, previousRoster[i], office.rosterStrength, wins, losses, row);
             office.seasonScores[ScoreSlot(group)] = newScore;
 
-            PutCount(bytes, s + kScore, newScore, 3);
-            PutCount(bytes, s + kWins, wins + row.m_nWins, 5);
-            PutCount(bytes, s + kLosses, losses + row.m_nLosses, 5);
-            PutCount(bytes, s + kPlayoffs, playoffs + (row.m_bPlayoffTeam ? 1 : 0), 3);
-            PutCount(bytes, s + kTitles, titles + (row.m_bChampion ? 1 : 0), 3);
-            PutCount(bytes, s + kRosterValue, office.rosterStrength, 5);
-            PutCount(bytes, s + kTotalWins, totalWins + row.m_nWins, 6);
-            PutCount(bytes, s + kTotalLosses, totalLosses + row.m_nLosses, 6);
+            PutField(bytes, s, kSeasonScore, newScore);
+            PutField(bytes, s, kWins, wins + row.m_nWins);
+            PutField(bytes, s, kLosses, losses + row.m_nLosses);
+            PutField(bytes, s, kPlayoffs, playoffs + (row.m_bPlayoffTeam ? 1 : 0));
+            PutField(bytes, s, kTitles, titles + (row.m_bChampion ? 1 : 0));
+            PutField(bytes, s, kRosterValue, office.rosterStrength);
+            PutField(bytes, s, kTotalWins, totalWins + row.m_nWins);
+            PutField(bytes, s, kTotalLosses, totalLosses + row.m_nLosses);
         }
     }
     file.Seek(0);
@@ -255,21 +230,21 @@ bool CKorDoc::WriteSeasonSummary()
     CStaffMember* groups[3] = {m_pGeneralManagers, m_pScouts, m_pCoaches};
     for (int group : {kGeneralManagers, kScouts, kCoaches}) {
         for (int i = 0; i < kTeams; ++i) {
-            const size_t s = RecordStart(group, i);
+            const size_t s = RecordOffset(group, i);
             CStaffMember& staff = groups[group][i];
-            staff.counters[5] = IntAt(bytes, s + kScore, 3);
-            staff.counters[1] = IntAt(bytes, s + kWins, 5);
-            staff.counters[2] = IntAt(bytes, s + kLosses, 5);
-            staff.counters[3] = IntAt(bytes, s + kPlayoffs, 3);
-            staff.counters[4] = IntAt(bytes, s + kTitles, 3);
+            staff.counters[5] = FieldAt(bytes, s, kSeasonScore);
+            staff.counters[1] = FieldAt(bytes, s, kWins);
+            staff.counters[2] = FieldAt(bytes, s, kLosses);
+            staff.counters[3] = FieldAt(bytes, s, kPlayoffs);
+            staff.counters[4] = FieldAt(bytes, s, kTitles);
         }
     }
     for (int i = 0; i < kTeams; ++i) {
-        const size_t s = RecordStart(kGeneralManagers, i);
+        const size_t s = RecordOffset(kGeneralManagers, i);
         CFrontOffice& office = m_pFrontOffices[i];
-        office.rosterStrength = IntAt(bytes, s + kRosterValue, 5);
-        office.franchiseWins = IntAt(bytes, s + kTotalWins, 6);
-        office.franchiseLosses = IntAt(bytes, s + kTotalLosses, 6);
+        office.rosterStrength = FieldAt(bytes, s, kRosterValue);
+        office.franchiseWins = FieldAt(bytes, s, kTotalWins);
+        office.franchiseLosses = FieldAt(bytes, s, kTotalLosses);
         office.seasonScores[0] = standings->m_frontOffices[i].seasonScores[0];
         office.seasonScores[1] = standings->m_frontOffices[i].seasonScores[1];
         office.seasonScores[2] = standings->m_frontOffices[i].seasonScores[2];
