@@ -8,6 +8,7 @@
 // long as the program's own generators (names, ratings, franchises) stay the same.
 #include "draft/DraftClass.h"
 #include "files/LeagueFile.h"
+#include "files/LeagueLine.h"
 #include "model/Random.h"
 #include "model/Rounding.h"
 #include "model/Team.h"
@@ -480,71 +481,6 @@ DraftResult DraftLeague(const std::vector<CPlayer>& pool)
 
 // ---- Roster file ---------------------------------------------------------------------------
 
-// The league line of totals and rate maxima that the draft and the end of training camp write
-// behind the team blocks, over all 32 x 15 team lines and the 96 free-agent lines.
-std::string LeagueLine(const CLeagueData& league)
-{
-    long long most = 0, minutes = 0, fga = 0, fta = 0, tpa = 0, orb = 0, stl = 0, to = 0, blk = 0, pf = 0;
-    long long reb = 0, ast = 0;
-    double value = 0;
-    int maxima[9] = {};
-    static const CPlayer kEmpty;
-    auto add = [&](const CPlayer& p) {
-        most = std::max<long long>(most, p.games);
-        minutes += p.minutes;
-        fga += p.fieldGoalsAttempted;
-        fta += p.freeThrowsAttempted;
-        tpa += p.threesAttempted;
-        orb += p.offensiveRebounds;
-        stl += p.steals;
-        to += p.turnovers;
-        blk += p.blocks;
-        pf += p.fouls;
-        reb += p.rebounds;
-        ast += p.assists;
-        value += CPlayer::StatValueOf(p.fieldGoalsMade, p.fieldGoalsAttempted, p.threesMade, p.freeThrowsMade,
-                                      p.freeThrowsAttempted, p.rebounds, p.offensiveRebounds, p.steals, p.turnovers,
-                                      p.blocks, p.assists);
-        if (p.games <= 0 || p.minutes <= 0)
-            return;
-        const double f = std::min(1.0, (static_cast<double>(p.minutes) / p.games - 24) / 96 + 1);
-        const int counts[9] = {p.fieldGoalsAttempted - p.threesAttempted,
-                               p.freeThrowsAttempted,
-                               p.threesAttempted,
-                               p.offensiveRebounds,
-                               p.rebounds - p.offensiveRebounds,
-                               p.assists,
-                               p.steals,
-                               p.turnovers,
-                               p.blocks};
-        for (int k = 0; k < 9; ++k)
-            maxima[k] = std::max(maxima[k], Whole(counts[k] / static_cast<double>(p.minutes) * 480 * f) + 1);
-    };
-    for (int t = 0; t < 32; ++t)
-        for (int s = 1; s <= kPlacesPerTeam; ++s)
-            add(s == kPlacesPerTeam ? kEmpty : league.players[t * kPlacesPerTeam + s]);
-    for (int k = 0; k < kFreeAgentLines; ++k)
-        add(league.players[kFirstFreeAgent + k]);
-
-    std::string line(128, ' ');
-    PutInt(line, 0, most, 2);
-    PutInt(line, 2, minutes, 7);
-    PutInt(line, 9, fga, 6);
-    PutInt(line, 15, fta, 6);
-    PutInt(line, 21, tpa, 6);
-    PutInt(line, 27, orb, 6);
-    PutInt(line, 33, stl, 6);
-    PutInt(line, 39, to, 6);
-    PutInt(line, 45, blk, 5);
-    PutInt(line, 50, pf, 6);
-    PutInt(line, 56, static_cast<long long>(value), 6);
-    for (int k = 0; k < 9; ++k)
-        PutInt(line, 62 + 6 * k, maxima[k], 6);
-    PutInt(line, 116, reb, 6);
-    PutInt(line, 122, ast, 6);
-    return line;
-}
-
 void WriteRosterFile(const std::string& path, const DraftResult& draft)
 {
     auto lf = std::make_unique<CLeagueFile>();
@@ -571,12 +507,9 @@ void WriteRosterFile(const std::string& path, const DraftResult& draft)
     lf->CreateBlankFile(path, 144000);
     lf->WriteRosters(path);
     lf->WriteInitialRosters(path);
-    const std::string line = LeagueLine(league);
-    CFileStream file(path, CFileStream::ModeWrite);
-    file.Seek(51424);
-    file.Write(line);
-    file.Seek(CLeagueFile::kRosterInitialStart + 51424 - 1);
-    file.Write(line);
+    const CLeagueLine line = LeagueLineOf(league);
+    WriteLeagueLine(path, kLeagueLineAt, line);
+    WriteLeagueLine(path, kInitialLeagueLineAt, line);
 }
 
 // ---- Franchise file ------------------------------------------------------------------------
