@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, skipping apt when all are present.
 set -euo pipefail
-packages=(cmake g++ ninja-build qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+packages=(cmake g++ ninja-build qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -7,6 +7,27 @@
 namespace {
 constexpr int kVariablePitchModern = 0x32;
 constexpr int kLinesPerColumn = 76;
+constexpr int kColumnWidth = 600;
+// Room left between the widest text of a column and the next column.
+constexpr int kColumnGap = 15;
+// Continuation rows of a line too wide for its column stand a little to the right.
+constexpr int kIndent = 30;
+constexpr int kLineHeight = 25;
+
+size_t LongestFit(const fw::DC& dc, const std::string& text, int room)
+{
+    // At least one character, so that every row moves on.
+    size_t lo = 1, hi = text.size();
+    while (lo < hi) {
+        const size_t mid = (lo + hi + 1) / 2;
+        if (dc.GetTextExtent(text.substr(0, mid)).cx <= room)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo;
+}
+
 }  // namespace
 
 void SetupPrintMapping(fw::DC& dc)
@@ -18,6 +39,31 @@ void SetupPrintMapping(fw::DC& dc)
     dc.SetViewportExt(width / 2, -height / 2);
     dc.SetViewportOrg(width / 2, height / 2);
     dc.SetTextAlign(fw::TA_BASELINE | fw::TA_LEFT);
+}
+
+std::vector<std::string> FitToColumn(const fw::DC& dc, const std::string& text, int width, size_t maxRows)
+{
+    std::vector<std::string> rows;
+    std::string rest = text;
+    int room = width;
+    while (!rest.empty() && dc.GetTextExtent(rest).cx > room) {
+        const size_t fit = LongestFit(dc, rest, room);
+        if (rows.size() + 1 == maxRows) {
+            rest.resize(fit);
+            break;
+        }
+        // Break at the last blank that fits; a word wider than the column breaks inside.
+        size_t cut = fit < rest.size() ? rest.rfind(' ', fit) : std::string::npos;
+        if (cut == std::string::npos || cut == 0 || rest.find_first_not_of(' ') >= cut)
+            cut = fit;
+        rows.push_back(rest.substr(0, cut));
+        const size_t next = rest.find_first_not_of(' ', cut);
+        rest = next == std::string::npos ? std::string() : rest.substr(next);
+        room = width - kIndent;
+    }
+    if (!rest.empty() || rows.empty())
+        rows.push_back(rest);
+    return rows;
 }
 
 void PrintInColumns(const std::string& document, const std::string& title, const std::vector<std::string>& lines)
@@ -35,26 +81,37 @@ void PrintInColumns(const std::string& document, const std::string& title, const
     font.Create("Arial", 20, 420, kVariablePitchModern);
     const fw::Font* previous = dc->SelectObject(&font);
 
+    const int room = kColumnWidth - kColumnGap;
+    // The title has the room of two rows above the first line.
+    const std::vector<std::string> titleRows = FitToColumn(*dc, title, room, 2);
+    auto printTitle = [&](int x) {
+        for (size_t r = 0; r < titleRows.size(); ++r)
+            dc->TextOut(x + (r ? kIndent : 0), 1000 - kLineHeight * static_cast<int>(r), titleRows[r]);
+    };
     int x = -900;
     int y = 950;
     int inColumn = 0;
-    dc->TextOut(x, 1000, title);
+    printTitle(x);
     for (const std::string& line : lines) {
-        if (inColumn == kLinesPerColumn) {
+        const std::vector<std::string> rows = FitToColumn(*dc, line, room, kLinesPerColumn);
+        // A line's rows stay together in one column.
+        if (inColumn > 0 && inColumn + static_cast<int>(rows.size()) > kLinesPerColumn) {
             if (x == 300) {
                 dc->EndPage();
                 dc->StartPage();
                 x = -900;
             } else {
-                x += 600;
+                x += kColumnWidth;
             }
-            dc->TextOut(x, 1000, title);
+            printTitle(x);
             y = 950;
             inColumn = 0;
         }
-        dc->TextOut(x, y, line);
-        y -= 25;
-        ++inColumn;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            dc->TextOut(x + (r ? kIndent : 0), y, rows[r]);
+            y -= kLineHeight;
+            ++inColumn;
+        }
     }
     dc->EndPage();
     dc->EndDoc();

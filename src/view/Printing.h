@@ -10,6 +10,14 @@ class DC;
 // text on its baseline. Set once a job, right after its first page is started.
 void SetupPrintMapping(fw::DC& dc);
 
-// Runs the print dialog and prints `lines` as document `document`: three columns of 76 lines a
-// page, each column headed by `title`. A cancelled dialog prints nothing.
+// The rows `text` takes in a column `width` logical units wide, as the DC's font measures it at
+// the printer's resolution: broken at blanks (inside a word only when one word is wider than
+// the column), the rows after the first standing a little to the right. At most `maxRows`
+// rows; the last is cut to fit.
+std::vector<std::string> FitToColumn(const fw::DC& dc, const std::string& text, int width, size_t maxRows);
+
+// Runs the print dialog and prints `lines` as document `document`: three columns of 76 rows a
+// page, each column headed by `title`. A line too wide for its column takes more rows, kept
+// together in one column, so no text runs into the next column. A cancelled dialog prints
+// nothing.
 void PrintInColumns(const std::string& document, const std::string& title, const std::vector<std::string>& lines);

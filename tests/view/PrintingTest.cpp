@@ -1,0 +1,82 @@
+#include "view/Printing.h"
+
+#include "framework/Application.h"
+#include "framework/DC.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Word {
+    double xMin, yMin, xMax;
+    std::string text;
+};
+
+// The words of a PDF with their boxes, as a PDF reader places them (points, y down).
+std::vector<Word> PdfWords(const TempDir& dir, const std::string& pdf, const std::string& pages)
+{
+    const std::string html = dir.File("words.html");
+    EXPECT_EQ(std::system(("pdftotext -bbox " + pages + " '" + pdf + "' '" + html + "'").c_str()), 0);
+    const std::string text = ReadWholeFile(html);
+    static const std::regex kWord(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+    std::vector<Word> words;
+    for (std::sregex_iterator it(text.begin(), text.end(), kWord), end; it != end; ++it)
+        words.push_back(Word{std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), (*it)[4]});
+    return words;
+}
+
+}  // namespace
+
+// Long playoff lines in the printout's own small type: read back from the PDF, no word reaches
+// into the next column, and every word is still there.
+TEST(Printing, EveryWordStaysInsideItsColumn)
+{
+    ASSERT_EQ(std::system("command -v pdftotext >/dev/null 2>&1"), 0) << "pdftotext (poppler-utils) is needed";
+    fw::StartToolkitForTests();
+    TempDir dir;
+    const std::string pdf = dir.File("columns.pdf");
+    fw::SetPrintToPdf(pdf);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 80; ++i) {
+        lines.push_back("Northern Prospectors 82-0 at Varrow City Lanterns 41-41");
+        lines.push_back("*** Northern Prospectors  defeat the  Varrow City Lanterns 4 games to " + std::to_string(i) +
+                        " ***");
+        lines.push_back("Averyveryveryveryveryveryveryveryveryveryveryveryveryverylongwordwithoutanyblanksinside");
+    }
+    PrintInColumns("Playoff Results", "Varrow City Basketball Association Playoff Results", lines);
+    fw::SetPrintToPdf("");
+
+    // Page 1 has three full columns; they start where their titles do (the topmost words).
+    const std::vector<Word> words = PdfWords(dir, pdf, "-f 1 -l 1");
+    ASSERT_GT(words.size(), 500u);
+    const double top = std::min_element(words.begin(), words.end(), [](const Word& a, const Word& b) {
+                           return a.yMin < b.yMin;
+                       })->yMin;
+    std::vector<double> starts;
+    for (const Word& w : words)
+        if (w.text == "Varrow" && w.yMin < top + 1)
+            starts.push_back(w.xMin);
+    std::sort(starts.begin(), starts.end());
+    ASSERT_EQ(starts.size(), 3u);
+    const double column = starts[1] - starts[0];
+    ASSERT_NEAR(starts[2] - starts[1], column, 1);
+    starts.push_back(starts[2] + column);  // the right margin of the third
+
+    for (const Word& w : words) {
+        const auto next = std::upper_bound(starts.begin(), starts.end(), w.xMin + 0.5);
+        ASSERT_NE(next, starts.begin()) << w.text;
+        ASSERT_NE(next, starts.end()) << w.text;
+        EXPECT_LE(w.xMax, *next) << "'" << w.text << "' runs into the next column";
+    }
+    const std::vector<Word> all = PdfWords(dir, pdf, "");
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const Word& w) { return w.text == "defeat"; }), 80);
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const Word& w) { return w.text == "***"; }), 160);
+}
