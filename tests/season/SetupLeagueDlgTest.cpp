@@ -510,3 +510,179 @@ TEST_F(SetupLeagueTest, SameTeamCountUnderANewNameReusesTheScheduleOnYes)
         EXPECT_EQ(sch.substr(59520), std::string(64000 - 59520, ' '));
     }
 }
+
+TEST_F(SetupLeagueTest, PlayedLeagueIsLockedButControllersStillSwitch)
+{
+    for (const bool draftLog : {false, true}) {
+        LeagueFixture f(4);
+        f.RoundRobin(1, draftLog ? 0 : 1);
+        f.WriteAll();
+        if (draftLog)
+            WriteWholeFile(f.Path(".dra"), "");
+        auto dlg = Open(f);
+        ASSERT_TRUE(dlg->m_bLocked);
+        for (int id : {D::kAddToLeague, D::kDeleteFromLeague, D::kSaveChanges, D::kExistingPlayers, D::kDraftLeague,
+                       D::kFictionalDraft})
+            EXPECT_FALSE(dlg->GetDlgItem(id)->IsWindowEnabled()) << id;
+        // Teams stay where they are.
+        dlg->m_listTeams.UserSelect(0);
+        dlg->m_listDivision1.UserDoubleClick(0);
+        dlg->m_listDivision2.UserFocus();
+        EXPECT_EQ(Texts(dlg->m_listDivision1), (Lines{"Ashford"}));
+        EXPECT_EQ(Texts(dlg->m_listDivision2), (Lines{"Bramley"}));
+        dlg->m_listControl.UserSelect(0);
+        EXPECT_EQ(dlg->m_strTeamControl[0], "Player");
+        prompt.texts.clear();
+        dlg->PressButton(fw::IDCANCEL);
+        EXPECT_TRUE(prompt.texts.empty());
+        EXPECT_EQ(dlg->GetResult(), fw::IDCANCEL);
+        dlg->DestroyWindow();
+    }
+    // An unplayed league asks first.
+    LeagueFixture f(4);
+    f.WriteAll();
+    auto dlg = Open(f);
+    prompt.Answer(IdNo);
+    dlg->PressButton(fw::IDCANCEL);
+    EXPECT_EQ(prompt.texts, (Lines{"Are you sure you want to cancel?"}));
+    EXPECT_EQ(dlg->GetResult(), 0);
+    prompt.Answer(IdYes);
+    dlg->PressButton(fw::IDCANCEL);
+    EXPECT_EQ(dlg->GetResult(), fw::IDCANCEL);
+    dlg->DestroyWindow();
+}
+
+TEST_F(SetupLeagueTest, RenamingRefusesEmptyAndTakenNamesAndDeleteNeedsASelection)
+{
+    LeagueFixture f(4);
+    f.WriteAll();
+    auto dlg = Open(f);
+    dlg->m_listTeams.UserSelect(1);
+    for (const char* name : {"", "Carden"}) {
+        prompt.texts.clear();
+        dlg->m_editTeamName.UserType(name);
+        dlg->PressButton(D::kSaveChanges);
+        EXPECT_EQ(prompt.texts.size(), 1u) << name;
+        EXPECT_EQ(Texts(dlg->m_listTeams), (Lines{"Ashford", "Bramley", "Carden", "Dunmore"}));
+        EXPECT_EQ(dlg->m_strRosterTeamName[2], "Bramley");
+    }
+    dlg->m_editTeamName.UserType("Bramley Vale");
+    dlg->PressButton(D::kSaveChanges);
+    EXPECT_EQ(Texts(dlg->m_listTeams), (Lines{"Ashford", "Bramley Vale", "Carden", "Dunmore"}));
+    EXPECT_EQ(Texts(dlg->m_listDivision2), (Lines{"Bramley Vale"}));
+    EXPECT_EQ(dlg->m_strRosterTeamName[2], "Bramley Vale");
+
+    dlg->m_listTeams.SetCurSel(-1);
+    dlg->PressButton(D::kDeleteFromLeague);
+    EXPECT_EQ(dlg->m_listTeams.GetCount(), 4);
+    EXPECT_EQ(dlg->m_listDivision1.GetCount(), 1);
+    dlg->DestroyWindow();
+}
+
+// A 32-character name is a name in full: its players follow it through two commits.
+TEST_F(SetupLeagueTest, LongTeamNameKeepsItsRosterThroughTwoCommits)
+{
+    const std::string longName = "Northbridge Harbour Lamplighters";
+    const std::string cousin = "Northbridge Harbour Lampli";  // the same first 24 characters and more
+    ASSERT_EQ(longName.size(), 32u);
+    LeagueFixture f(4);
+    f.header.teams[0].name = f.File().m_strTeamNames[0] = longName;
+    f.header.teams[1].name = f.File().m_strTeamNames[1] = cousin;
+    f.WriteAll();
+    std::string league = f.league;
+    for (const char* next : {"first", "second"}) {
+        auto dlg = std::make_unique<D>();
+        dlg->m_strLeagueName = league;
+        dlg->m_strDataFolder = f.Folder();
+        dlg->m_leagueData = f.League();
+        ASSERT_TRUE(dlg->Create());
+        dlg->SetDlgItemText(D::kLeagueName, next);
+        prompt.Answer(IdYes);
+        prompt.Answer(IdYes);
+        dlg->PressButton(fw::IDOK);
+        ASSERT_EQ(dlg->GetResult(), fw::IDOK) << next;
+        dlg->DestroyWindow();
+        league = next;
+    }
+    const std::string dta = ReadWholeFile(LeagueFilePath(f.Folder(), "second", ".dta"));
+    const CLeagueHeader header = ParseLeagueHeader(ReadWholeFile(LeagueFilePath(f.Folder(), "second", ".lge")));
+    for (int w = 0; w < header.teamCount; ++w) {
+        const int team = header.teams[w].name == longName ? 1 : header.teams[w].name == cousin ? 2 : 0;
+        if (!team)
+            continue;
+        EXPECT_EQ(TextAt(dta, w * 1607, 32), header.teams[w].name);
+        EXPECT_EQ(TextAt(dta, w * 1607 + 32 + 2, 16), f.Player(team, 1).fullName) << team;
+    }
+}
+
+TEST_F(SetupLeagueTest, ImportTakesTheChosenFileWhereverItLiesInTheNewOrder)
+{
+    LeagueFixture f(4);
+    f.WriteAll();
+    TempDir elsewhere;
+    {
+        // A franchise file of its own: record r is "Town r".
+        CLeagueFile source;
+        for (int r = 0; r < 100; ++r)
+            source.m_League.teams[r].cityName = "Town " + std::to_string(r);
+        source.CreateBlankFile(elsewhere.File("towns.frn"), 110000);
+        source.WriteFranchises(elsewhere.File("towns.frn"));
+    }
+    auto dlg = Open(f);
+    MoveTeam(*dlg, "Ashford", D::kDivision1List, D::kDivision4List);
+    std::string filter;
+    fw::SetFileDialogScript([&](bool open, const std::string& f) {
+        filter = f;
+        return open ? elsewhere.File("towns.frn") : std::string();
+    });
+    dlg->PressButton(D::kImport);
+    fw::SetFileDialogScript(nullptr);
+    EXPECT_EQ(filter, "Stadium Files (*.frn)|*.frn|");
+    EXPECT_TRUE(dlg->m_bArenaFileImported);
+    EXPECT_EQ(dlg->GetDlgItemText(D::kArenaFile), "towns");
+    dlg->SetDlgItemText(D::kLeagueName, "moved");
+    dlg->PressButton(fw::IDOK);
+    ASSERT_EQ(dlg->GetResult(), fw::IDOK);
+    // New order Bramley, Carden, Ashford, Dunmore: the records of their old blocks 1, 2, 0, 3,
+    // then the records no team took.
+    CLeagueFile target;
+    target.ReadFranchises(LeagueFilePath(f.Folder(), "moved", ".frn"));
+    const Lines expected = {"Town 1", "Town 2", "Town 0", "Town 3", "Town 4", "Town 5"};
+    for (int r = 0; r < 6; ++r)
+        EXPECT_EQ(target.m_League.teams[r].cityName, expected[r]) << r;
+    EXPECT_EQ(target.m_League.teams[99].cityName, "Town 99");
+    dlg->DestroyWindow();
+}
+
+TEST_F(SetupLeagueTest, FileErrorKeepsTheDialogOpenAndNothingReportedWritten)
+{
+    LeagueFixture f(4);
+    f.WriteAll();
+    std::filesystem::create_directory(f.Folder() + "broken.dta");
+    auto dlg = Open(f);
+    dlg->SetDlgItemText(D::kLeagueName, "broken");
+    prompt.texts.clear();
+    prompt.Answer(IdYes);
+    prompt.Answer(IdYes);
+    dlg->PressButton(fw::IDOK);
+    ASSERT_EQ(prompt.texts.size(), 3u);
+    EXPECT_EQ(prompt.texts[2].rfind("A file error occurred while accessing " + f.Folder() + "broken.dta", 0), 0u);
+    EXPECT_EQ(dlg->GetResult(), 0);
+    EXPECT_FALSE(dlg->m_bLeagueWritten);
+    EXPECT_FALSE(dlg->m_bRostersWritten);
+    dlg->DestroyWindow();
+}
+
+TEST_F(SetupLeagueTest, HelpKeyAndRightClickOpenTopic8)
+{
+    LeagueFixture f(2);
+    f.WriteAll();
+    auto dlg = Open(f);
+    fw::ResetLastHelpRequest();
+    dlg->PressHelpKey();
+    EXPECT_EQ(fw::LastHelpRequest(), 8);
+    fw::ResetLastHelpRequest();
+    dlg->RequestContextMenu(D::kCurrentTeams);
+    EXPECT_EQ(fw::LastHelpRequest(), 8);
+    dlg->DestroyWindow();
+}
