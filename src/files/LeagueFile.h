@@ -59,11 +59,14 @@ public:
 
     // --- Roster file (.dta) ---
     static constexpr int kRosterInitialStart = 72001;
+    // How a line's first field (its slot number) is written: blank-padded as every save writes
+    // it, or as a league commit writes it, the digits followed by a zero byte. Both read the same.
+    enum class RosterSlotField { BlankPadded, ZeroEnded };
     // The current rosters and pool from m_League and m_strTeamNames.
-    void WriteRosters(const std::string& path);
+    void WriteRosters(const std::string& path, RosterSlotField slots = RosterSlotField::BlankPadded);
     // The initial rosters and pool (league creation, the new-league draft), keeping the
     // initial league line intact.
-    void WriteInitialRosters(const std::string& path);
+    void WriteInitialRosters(const std::string& path, RosterSlotField slots = RosterSlotField::BlankPadded);
     // One section (start 0 current, 72,001 initial) into m_League's player array.
     void ReadRosters(const std::string& path, int start);
 

@@ -108,9 +108,19 @@ void ReadRosterLine(std::string_view line, CPlayer& p)
     p.CalcAgeAdjustedValue();
 }
 
-// The team blocks and the pool of one section, from the league's player array.
-void BuildSection(const CLeagueData& league, const std::string* teamNames, std::string& teams, std::string& pool)
+// The line number as a league commit writes it: its digits, then a zero byte when it has one.
+void PutZeroEndedSlot(std::string& buf, size_t at, int slot)
 {
+    std::string field = std::to_string(slot);
+    field.resize(2, '\0');
+    buf.replace(at, 2, field);
+}
+
+// The team blocks and the pool of one section, from the league's player array.
+void BuildSection(const CLeagueData& league, const std::string* teamNames, CLeagueFile::RosterSlotField slots,
+                  std::string& teams, std::string& pool)
+{
+    const bool zeroEnded = slots == CLeagueFile::RosterSlotField::ZeroEnded;
     static const CPlayer kEmpty;
     teams.assign(kTeamArea, ' ');
     for (int t = 0; t < kTeams; ++t) {
@@ -119,30 +129,37 @@ void BuildSection(const CLeagueData& league, const std::string* teamNames, std::
         for (int s = 1; s <= kSlots; ++s) {
             // The 15th place is never stored: its line always holds an empty player.
             const CPlayer& p = s == kSlots ? kEmpty : league.players[t * kSlots + s];
-            PutRosterLine(teams, block + kTeamName + static_cast<size_t>(s - 1) * kLine, s, p);
+            const size_t at = block + kTeamName + static_cast<size_t>(s - 1) * kLine;
+            PutRosterLine(teams, at, s, p);
+            if (zeroEnded)
+                PutZeroEndedSlot(teams, at, s);
         }
     }
     pool.assign(static_cast<size_t>(kPoolWritten) * kLine, ' ');
-    for (int s = 1; s <= kPoolWritten; ++s)
-        PutRosterLine(pool, static_cast<size_t>(s - 1) * kLine, s, league.players[kFirstFreeAgent - 1 + s]);
+    for (int s = 1; s <= kPoolWritten; ++s) {
+        const size_t at = static_cast<size_t>(s - 1) * kLine;
+        PutRosterLine(pool, at, s, league.players[kFirstFreeAgent - 1 + s]);
+        if (zeroEnded)
+            PutZeroEndedSlot(pool, at, s);
+    }
 }
 
 }  // namespace
 
-void CLeagueFile::WriteRosters(const std::string& path)
+void CLeagueFile::WriteRosters(const std::string& path, RosterSlotField slots)
 {
     std::string teams, pool;
-    BuildSection(m_League, m_strTeamNames, teams, pool);
+    BuildSection(m_League, m_strTeamNames, slots, teams, pool);
     CFileStream file(path, CFileStream::ModeWrite);
     file.Write(teams);
     file.Seek(kCurrentPool);
     file.Write(pool);
 }
 
-void CLeagueFile::WriteInitialRosters(const std::string& path)
+void CLeagueFile::WriteInitialRosters(const std::string& path, RosterSlotField slots)
 {
     std::string teams, pool;
-    BuildSection(m_League, m_strTeamNames, teams, pool);
+    BuildSection(m_League, m_strTeamNames, slots, teams, pool);
     // The initial league line starts on the last byte of team 31's block. That byte ends the
     // always-empty 15th line (a blank there), so it is left to the league line.
     teams.pop_back();

@@ -145,8 +145,8 @@ void WriteCommittedRosters(const std::string& path, const std::string (&leagueTe
     }
 
     file.CreateBlankFile(path, kRosterFileSize);
-    file.WriteRosters(path);
-    file.WriteInitialRosters(path);
+    file.WriteRosters(path, CLeagueFile::RosterSlotField::ZeroEnded);
+    file.WriteInitialRosters(path, CLeagueFile::RosterSlotField::ZeroEnded);
     for (int i = 1; i <= kFirstFreeAgent + kFreeAgents; ++i)
         league.players[i] = out[i];
 }

@@ -442,6 +442,10 @@ TEST_F(SetupLeagueTest, FullCommitWritesEveryFileInTheNewTeamOrder)
     EXPECT_EQ(TextAt(line(0, 1), 2, 16), f.Player(2, 1).fullName);
     EXPECT_EQ(TextAt(line(6, 14), 2, 16), f.Player(1, 14).fullName);
     EXPECT_EQ(IntAt(line(6, 14), 29, 2), 7);  // its new team number
+    EXPECT_EQ(line(0, 1).substr(0, 2), std::string_view("1\0", 2));
+    EXPECT_EQ(line(1, 9).substr(0, 2), std::string_view("9\0", 2));
+    EXPECT_EQ(line(0, 10).substr(0, 2), "10");
+    EXPECT_EQ(dta.substr(56001 + 95 * 105, 2), "96");
     EXPECT_EQ(TextAt(line(1, 1), 2, 16), "");
     EXPECT_EQ(IntAt(line(1, 1), 18, 2), 22);
     // Players are numbered in file order: block 0 holds 1..14, the empty block none.
