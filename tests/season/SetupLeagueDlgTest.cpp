@@ -1,4 +1,5 @@
 #include "season/SetupLeagueDlg.h"
+#include "app/HelpTopics.h"
 #include "framework/Application.h"
 #include "framework/Help.h"
 #include "framework/TestDriver.h"
@@ -679,6 +680,9 @@ TEST_F(SetupLeagueTest, FileErrorKeepsTheDialogOpenAndNothingReportedWritten)
 
 TEST_F(SetupLeagueTest, HelpKeyAndRightClickOpenTopic8)
 {
+    RegisterProgramHelpTopics();
+    ASSERT_NE(fw::FindHelpTopic(8), nullptr);
+    EXPECT_EQ(fw::FindHelpTopic(8)->title, "Setup League");
     LeagueFixture f(2);
     f.WriteAll();
     auto dlg = Open(f);
