@@ -64,6 +64,7 @@ CKorView::CKorView()
     AddHandlers(PlayLoopHandlers());
     AddHandlers(PlayoffHandlers());
     AddHandlers(LeagueFileHandlers());
+    AddHandlers(AwardLeadersHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
     m_nBackgroundHeight = m_bmpBackground.GetSize().cy;

@@ -240,4 +240,9 @@ public:
     static const fw::HandlerTable& LeagueFileHandlers();
 
     // --- View commands ---
+    // Stats/Award Leaders (Ctrl+A), always enabled: the award engine on a copy of the league as
+    // it stands, shown in the Season Awards dialog; nothing is written. The construction adds
+    // its table.
+    void OnAwardLeaders();
+    static const fw::HandlerTable& AwardLeadersHandlers();
 };

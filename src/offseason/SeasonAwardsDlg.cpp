@@ -1,0 +1,322 @@
+#include "offseason/SeasonAwardsDlg.h"
+
+#include "app/Resource.h"
+#include "doc/KorDoc.h"
+#include "platform/Format.h"
+#include "view/KorView.h"
+
+#include <memory>
+
+namespace {
+
+using Dlg = CSeasonAwardsDlg;
+
+const fw::DialogTemplate kTemplate{
+    Dlg::kTemplateId,
+    "Season Awards",
+    {555, 323},
+    {"Arial", 7},
+    fw::kSystemMenu | fw::kModalFrame,
+    {
+        {fw::PushButton, fw::IDOK, 245, 302, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, fw::IDCANCEL, 122, 302, 50, 14, "Cancel", fw::kHidden | fw::kTabStop},
+        {fw::ListView, Dlg::kMvpList, 60, 8, 196, 66, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
+        {fw::ListView, Dlg::kDefensivePlayerList, 60, 82, 197, 66, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
+        {fw::ListView, Dlg::kRookieOfTheYearList, 60, 157, 197, 66, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
+        {fw::ListView, Dlg::kSixthManList, 60, 230, 197, 66, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
+        {fw::ListView, Dlg::kAllLeagueList, 336, 6, 197, 66, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
+        {fw::ListView, Dlg::kAllDefenseList, 335, 82, 197, 66, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
+        {fw::ListView, Dlg::kAllRookieList, 335, 157, 197, 66, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
+        {fw::ListView, Dlg::kStatLeadersList, 336, 230, 197, 66, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
+        {fw::RadioButton, Dlg::kSeason, 17, 21, 41, 10, "Season", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, Dlg::kPlayoff, 17, 41, 41, 10, "Playoff"},
+        {fw::RadioButton, Dlg::kAllLeagueFirst, 278, 13, 46, 10, "1st team", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, Dlg::kAllLeagueSecond, 278, 29, 47, 10, "2nd team"},
+        {fw::RadioButton, Dlg::kAllLeagueThird, 278, 45, 46, 10, "3rd team"},
+        {fw::RadioButton, Dlg::kAllDefenseFirst, 278, 93, 46, 10, "1st team", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, Dlg::kAllDefenseSecond, 278, 108, 47, 10, "2nd team"},
+        {fw::RadioButton, Dlg::kAllDefenseThird, 278, 123, 46, 10, "3rd team"},
+        {fw::RadioButton, Dlg::kAllRookieFirst, 277, 169, 46, 10, "1st team", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, Dlg::kAllRookieSecond, 277, 183, 47, 10, "2nd team"},
+        {fw::RadioButton, Dlg::kAllRookieThird, 277, 197, 46, 10, "3rd team"},
+        {fw::RadioButton, Dlg::kPoints, 279, 240, 37, 10, "Points", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, Dlg::kRebounds, 279, 251, 50, 10, "Rebounds"},
+        {fw::RadioButton, Dlg::kAssists, 279, 262, 41, 10, "Assists"},
+        {fw::RadioButton, Dlg::kSteals, 279, 273, 37, 10, "Steals"},
+        {fw::RadioButton, Dlg::kBlocks, 279, 284, 38, 10, "Blocks"},
+        {fw::GroupBox, fw::IDC_STATIC, 8, 4, 247, 71, "MVP"},
+        {fw::GroupBox, fw::IDC_STATIC, 270, 1, 262, 72, "All League"},
+        {fw::GroupBox, fw::IDC_STATIC, 273, 78, 258, 70, "All Defense"},
+        {fw::GroupBox, fw::IDC_STATIC, 272, 153, 260, 70, "All Rookie"},
+        {fw::GroupBox, fw::IDC_STATIC, 274, 226, 259, 70, "Stat Leaders"},
+        {fw::GroupBox, fw::IDC_STATIC, 337, 305, 137, 11, "Double Click for Player Career Stats"},
+    }};
+
+const fw::Handlers<Dlg> kHandlers{
+    {Dlg::kPoints, fw::Clicked, &Dlg::OnPoints},
+    {Dlg::kRebounds, fw::Clicked, &Dlg::OnRebounds},
+    {Dlg::kAssists, fw::Clicked, &Dlg::OnAssists},
+    {Dlg::kSteals, fw::Clicked, &Dlg::OnSteals},
+    {Dlg::kBlocks, fw::Clicked, &Dlg::OnBlocks},
+    {Dlg::kSeason, fw::Clicked, &Dlg::OnSeason},
+    {Dlg::kPlayoff, fw::Clicked, &Dlg::OnPlayoff},
+    {Dlg::kAllLeagueFirst, fw::Clicked, &Dlg::OnAllLeagueFirst},
+    {Dlg::kAllLeagueSecond, fw::Clicked, &Dlg::OnAllLeagueSecond},
+    {Dlg::kAllLeagueThird, fw::Clicked, &Dlg::OnAllLeagueThird},
+    {Dlg::kAllDefenseFirst, fw::Clicked, &Dlg::OnAllDefenseFirst},
+    {Dlg::kAllDefenseSecond, fw::Clicked, &Dlg::OnAllDefenseSecond},
+    {Dlg::kAllDefenseThird, fw::Clicked, &Dlg::OnAllDefenseThird},
+    {Dlg::kAllRookieFirst, fw::Clicked, &Dlg::OnAllRookieFirst},
+    {Dlg::kAllRookieSecond, fw::Clicked, &Dlg::OnAllRookieSecond},
+    {Dlg::kAllRookieThird, fw::Clicked, &Dlg::OnAllRookieThird},
+};
+
+constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+constexpr int kPlaces = CSeasonAwards::kPlaces;
+
+struct Column {
+    const char* heading;
+    int width;
+};
+// The name column's heading of each list but the leaders'.
+const std::pair<int, const char*> kNameHeadings[] = {
+    {Dlg::kMvpList, "most valuable player"},
+    {Dlg::kDefensivePlayerList, "defensive player"},
+    {Dlg::kRookieOfTheYearList, "rookie of the year"},
+    {Dlg::kSixthManList, "6th man"},
+    {Dlg::kAllLeagueList, "all league"},
+    {Dlg::kAllDefenseList, "all defense"},
+    {Dlg::kAllRookieList, "all rookie"},
+};
+constexpr Column kLeaderColumns[] = {{"po", 30}, {"leader", 90}, {"team", 60}, {"avg", 60}};
+
+}  // namespace
+
+CSeasonAwardsDlg::CSeasonAwardsDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) {}
+
+CSeasonAwardsDlg::~CSeasonAwardsDlg() = default;
+
+void CSeasonAwardsDlg::DoDataExchange(fw::DataExchange& dx)
+{
+    dx.Control(kMvpList, m_listMvp);
+    dx.Control(kDefensivePlayerList, m_listDefensivePlayer);
+    dx.Control(kRookieOfTheYearList, m_listRookieOfTheYear);
+    dx.Control(kSixthManList, m_listSixthMan);
+    dx.Control(kAllLeagueList, m_listAllLeague);
+    dx.Control(kAllDefenseList, m_listAllDefense);
+    dx.Control(kAllRookieList, m_listAllRookie);
+    dx.Control(kStatLeadersList, m_listStatLeaders);
+}
+
+CFullRowListCtrl& CSeasonAwardsDlg::ListOf(int listId)
+{
+    switch (listId) {
+    case kMvpList: return m_listMvp;
+    case kDefensivePlayerList: return m_listDefensivePlayer;
+    case kRookieOfTheYearList: return m_listRookieOfTheYear;
+    case kSixthManList: return m_listSixthMan;
+    case kAllLeagueList: return m_listAllLeague;
+    case kAllDefenseList: return m_listAllDefense;
+    case kAllRookieList: return m_listAllRookie;
+    default: return m_listStatLeaders;
+    }
+}
+
+std::string CSeasonAwardsDlg::TeamNameOf(int player) const
+{
+    // Rostered players are the clubs' places 1..15 in club order; free agents have no club.
+    constexpr int kRostered = 480;
+    return player >= 1 && player <= kRostered ? m_league.teams[(player - 1) / 15].teamName : std::string();
+}
+
+std::vector<CSeasonAwardsDlg::CRow> CSeasonAwardsDlg::RowsOf(int listId) const
+{
+    std::vector<int> players;
+    auto places = [&](const int(&list)[11]) { players.assign(list + 1, list + 1 + kPlaces); };
+    auto team = [&](const int(&table)[6][4], int number) {
+        for (int position = 1; position <= 5; ++position)
+            players.push_back(table[position][number]);
+    };
+    const int* leaders[] = {nullptr,
+                            m_awards.m_pointsLeaders,
+                            m_awards.m_reboundsLeaders,
+                            m_awards.m_assistsLeaders,
+                            m_awards.m_stealsLeaders,
+                            m_awards.m_blocksLeaders};
+    const int statistic = std::clamp(m_nStatistic, int(CSeasonAwards::kPoints), int(CSeasonAwards::kBlocks));
+    switch (listId) {
+    case kMvpList:
+        if (m_nMvpMode == kPlayoffMvp)
+            players.push_back(m_awards.m_finalsMvp);
+        else
+            places(m_awards.m_mvp);
+        break;
+    case kDefensivePlayerList: places(m_awards.m_defensivePlayer); break;
+    case kRookieOfTheYearList: places(m_awards.m_rookieOfYear); break;
+    case kSixthManList: places(m_awards.m_sixthMan); break;
+    case kAllLeagueList: team(m_awards.m_allLeague, std::clamp(m_nAllLeagueTeam, 1, 3)); break;
+    case kAllDefenseList: team(m_awards.m_allDefense, std::clamp(m_nAllDefenseTeam, 1, 3)); break;
+    case kAllRookieList: team(m_awards.m_allRookie, std::clamp(m_nAllRookieTeam, 1, 3)); break;
+    case kStatLeadersList: players.assign(leaders[statistic] + 1, leaders[statistic] + 1 + kPlaces); break;
+    default: break;
+    }
+
+    std::vector<CRow> rows;
+    for (int index : players) {
+        CRow row;
+        // A place nobody filled still has its row, with empty texts.
+        row.player = index >= 0 && index < CLeagueData::kPlayers ? index : 0;
+        const CPlayer& p = m_league.players[row.player];
+        const bool named = row.player > 0 && !p.GetName().empty();
+        row.texts = {named ? p.GetPosition() : "", p.GetName(), named ? TeamNameOf(row.player) : ""};
+        if (listId == kStatLeadersList)
+            row.texts.push_back(named ? Format("%.2f", CSeasonAwards::PerGame(p, statistic)) : "");
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+int CSeasonAwardsDlg::RowPlayer(int listId, int row) const
+{
+    const auto it = m_rowPlayers.find(listId);
+    if (it == m_rowPlayers.end() || row < 0 || row >= int(it->second.size()))
+        return -1;
+    return it->second[size_t(row)];
+}
+
+void CSeasonAwardsDlg::Fill(int listId)
+{
+    CFullRowListCtrl& list = ListOf(listId);
+    list.DeleteAllItems();
+    std::vector<int>& map = m_rowPlayers[listId];
+    map.clear();
+    const std::vector<CRow> rows = RowsOf(listId);
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const CRow& row = rows[size_t(r)];
+        list.InsertItem(r, row.texts[0]);
+        for (int c = 1; c < int(row.texts.size()); ++c)
+            list.SetItemText(r, c, row.texts[size_t(c)]);
+        map.push_back(row.player);
+    }
+}
+
+void CSeasonAwardsDlg::SetUpLists()
+{
+    m_rowPlayers.clear();
+    m_font.Create("Arial", 12, 100);
+    auto setUp = [this](CFullRowListCtrl& list) {
+        list.SetBkColor(kListColor);
+        list.SetTextBkColor(kListColor);
+        list.SetTextColor(fw::kBlack);
+        list.SetExtendedStyle(fw::LVS_EX_FULLROWSELECT);
+        list.SetFont(&m_font);
+    };
+    for (const auto& [id, heading] : kNameHeadings) {
+        CFullRowListCtrl& list = ListOf(id);
+        setUp(list);
+        list.InsertColumn(0, "po", fw::LVCFMT_LEFT, 30);
+        list.InsertColumn(1, heading, fw::LVCFMT_LEFT, 120);
+        list.InsertColumn(2, "team", fw::LVCFMT_LEFT, 90);
+    }
+    setUp(m_listStatLeaders);
+    for (int c = 0; c < 4; ++c)
+        m_listStatLeaders.InsertColumn(c, kLeaderColumns[c].heading, fw::LVCFMT_LEFT, kLeaderColumns[c].width);
+
+    CheckRadioButton(kPoints, kBlocks, kPoints);
+    // Season and Playoff have ids out of order: no range to check them by.
+    CheckDlgButton(kSeason, 1);
+    CheckDlgButton(kPlayoff, 0);
+    CheckRadioButton(kAllLeagueFirst, kAllLeagueThird, kAllLeagueFirst);
+    CheckRadioButton(kAllDefenseFirst, kAllDefenseThird, kAllDefenseFirst);
+    CheckRadioButton(kAllRookieFirst, kAllRookieThird, kAllRookieFirst);
+    m_nStatistic = CSeasonAwards::kPoints;
+    m_nMvpMode = kSeasonMvp;
+    m_nAllLeagueTeam = m_nAllDefenseTeam = m_nAllRookieTeam = 1;
+}
+
+bool CSeasonAwardsDlg::OnInitDialog()
+{
+    fw::Dialog::OnInitDialog();
+    SetUpLists();
+    FillMvpList();
+    FillSixthManList();
+    FillDefensivePlayerList();
+    FillRookieOfTheYearList();
+    FillStatLeadersList();
+    FillAllLeagueList();
+    FillAllDefenseList();
+    FillAllRookieList();
+    return true;
+}
+
+void CSeasonAwardsDlg::FillMvpList() { Fill(kMvpList); }
+void CSeasonAwardsDlg::FillDefensivePlayerList() { Fill(kDefensivePlayerList); }
+void CSeasonAwardsDlg::FillRookieOfTheYearList() { Fill(kRookieOfTheYearList); }
+void CSeasonAwardsDlg::FillSixthManList() { Fill(kSixthManList); }
+void CSeasonAwardsDlg::FillAllLeagueList() { Fill(kAllLeagueList); }
+void CSeasonAwardsDlg::FillAllDefenseList() { Fill(kAllDefenseList); }
+void CSeasonAwardsDlg::FillAllRookieList() { Fill(kAllRookieList); }
+void CSeasonAwardsDlg::FillStatLeadersList() { Fill(kStatLeadersList); }
+
+void CSeasonAwardsDlg::Show(int& selector, int value, int listId)
+{
+    selector = value;
+    Fill(listId);
+}
+
+void CSeasonAwardsDlg::OnPoints() { Show(m_nStatistic, CSeasonAwards::kPoints, kStatLeadersList); }
+void CSeasonAwardsDlg::OnRebounds() { Show(m_nStatistic, CSeasonAwards::kRebounds, kStatLeadersList); }
+void CSeasonAwardsDlg::OnAssists() { Show(m_nStatistic, CSeasonAwards::kAssists, kStatLeadersList); }
+void CSeasonAwardsDlg::OnSteals() { Show(m_nStatistic, CSeasonAwards::kSteals, kStatLeadersList); }
+void CSeasonAwardsDlg::OnBlocks() { Show(m_nStatistic, CSeasonAwards::kBlocks, kStatLeadersList); }
+void CSeasonAwardsDlg::OnSeason() { Show(m_nMvpMode, kSeasonMvp, kMvpList); }
+void CSeasonAwardsDlg::OnPlayoff() { Show(m_nMvpMode, kPlayoffMvp, kMvpList); }
+void CSeasonAwardsDlg::OnAllLeagueFirst() { Show(m_nAllLeagueTeam, 1, kAllLeagueList); }
+void CSeasonAwardsDlg::OnAllLeagueSecond() { Show(m_nAllLeagueTeam, 2, kAllLeagueList); }
+void CSeasonAwardsDlg::OnAllLeagueThird() { Show(m_nAllLeagueTeam, 3, kAllLeagueList); }
+void CSeasonAwardsDlg::OnAllDefenseFirst() { Show(m_nAllDefenseTeam, 1, kAllDefenseList); }
+void CSeasonAwardsDlg::OnAllDefenseSecond() { Show(m_nAllDefenseTeam, 2, kAllDefenseList); }
+void CSeasonAwardsDlg::OnAllDefenseThird() { Show(m_nAllDefenseTeam, 3, kAllDefenseList); }
+void CSeasonAwardsDlg::OnAllRookieFirst() { Show(m_nAllRookieTeam, 1, kAllRookieList); }
+void CSeasonAwardsDlg::OnAllRookieSecond() { Show(m_nAllRookieTeam, 2, kAllRookieList); }
+void CSeasonAwardsDlg::OnAllRookieThird() { Show(m_nAllRookieTeam, 3, kAllRookieList); }
+
+// ---- Stats/Award Leaders on the main view --------------------------------------------------
+
+void CKorView::OnAwardLeaders()
+{
+    CKorDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    // The award engine on the league as it stands; nothing is recorded.
+    CAwardTables tables;
+    {
+        auto awards = std::make_unique<CSeasonAwards>();
+        awards->m_league = doc->m_League;
+        awards->m_nSeasonYear = doc->m_nSeasonYear;
+        awards->ReadFinalsResult(doc->m_strDataFolder, doc->GetLeagueName());
+        awards->SelectAllAwards();
+        tables = *awards;
+    }
+    auto dlg = std::make_unique<CSeasonAwardsDlg>();
+    dlg->m_awards = tables;
+    dlg->m_strDataFolder = doc->m_strDataFolder;
+    dlg->m_strLeagueName = doc->GetLeagueName();
+    dlg->m_league = doc->m_League;
+    dlg->DoModal();
+}
+
+const fw::HandlerTable& CKorView::AwardLeadersHandlers()
+{
+    static const fw::Handlers<CKorView> kHandlers{
+        {ID_STATS_AWARD_LEADERS, fw::Command, &CKorView::OnAwardLeaders},
+    };
+    return kHandlers;
+}
