@@ -1,6 +1,7 @@
 #include "framework/Application.h"
 
 #include "framework/Backend.h"
+#include "framework/Guard.h"
 #include "framework/Help.h"
 
 #include <algorithm>
@@ -127,7 +128,11 @@ bool Application::OnFileNew()
     m_pDocument->SetView(m_pView.get());
     if (!m_pView->Create(m_pFrame.get()))
         return false;
-    if (!m_pDocument->OnNewDocument())
+    // A document whose files cannot be read still gets its window: the guard has reported why,
+    // and the program goes on.
+    bool opened = true;
+    Guard([&] { opened = m_pDocument->OnNewDocument(); });
+    if (!opened)
         return false;
     m_pView->OnInitialUpdate();
     m_pFrame->ShowWindow(m_nCmdShow);

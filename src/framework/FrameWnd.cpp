@@ -2,9 +2,8 @@
 
 #include "framework/Application.h"
 #include "framework/Backend.h"
+#include "framework/Guard.h"
 #include "framework/Help.h"
-#include "platform/FileStream.h"
-#include "platform/Prompt.h"
 
 #include <algorithm>
 
@@ -263,14 +262,9 @@ bool FrameWnd::RunCommand(int id)
     n.id = id;
     n.code = Command;
     n.from = this;
-    bool handled = false;
-    try {
-        handled = OnCmdMsg(n);
-    } catch (const CFileException& e) {
-        ReportFileError(e);
-        handled = true;
-    }
-    UpdateCommandStates();
+    bool handled = true;
+    Guard([&] { handled = OnCmdMsg(n); });
+    Guard([&] { UpdateCommandStates(); });
     return handled;
 }
 

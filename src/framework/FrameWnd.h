@@ -124,8 +124,8 @@ private:
 
 // The single-document frame: menu bar (menu template), accelerator table, toolbar, status bar,
 // one view. The title is what the program sets. Commands by id go to the view, its document,
-// the frame, then the application; every command handler's file error is reported with the
-// standard failure box (ReportFileError) and the command is abandoned.
+// the frame, then the application; whatever a command handler throws is reported by the guard
+// (framework/Guard.h) and the command is abandoned.
 class FrameWnd : public Wnd {
 public:
     FrameWnd() { SetKind(WndKind::Frame); }
@@ -153,7 +153,7 @@ public:
     const CreateStruct& Creation() const { return m_cs; }
 
     // Runs command `id` along the route (view, document, frame, application); false when no
-    // handler took it. A CFileException from the handler is reported, never passed on.
+    // handler took it. What the handler throws is reported, never passed on.
     bool RunCommand(int id);
     // Idle-time update of command `id`: which handler answered and what it set.
     CmdUI UpdateCommand(int id);

@@ -2,8 +2,7 @@
 
 #include "framework/Application.h"
 #include "framework/Backend.h"
-#include "platform/FileStream.h"
-#include "platform/Prompt.h"
+#include "framework/Guard.h"
 
 #include <algorithm>
 
@@ -322,11 +321,7 @@ void Wnd::NotifyParent(Notification code, int item, int column, int pos)
     n.column = column;
     n.pos = pos;
     n.from = this;
-    try {
-        m_pParent->OnNotify(n);
-    } catch (const CFileException& e) {
-        ReportFileError(e);
-    }
+    Guard([&] { m_pParent->OnNotify(n); });
 }
 
 void Wnd::AdoptFrom(Wnd& old)

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-// A failed open, read, write or removal of a league file. Every command handler catches it
-// and shows the standard failure box; the program never dies on a file error.
+// A failed open, read, write or removal of a league file. The guard at every entry from the
+// toolkit shows the standard failure box for it; the program never dies on a file error.
 class CFileException : public std::runtime_error {
 public:
     CFileException(std::string path, std::string cause);

@@ -33,3 +33,8 @@ void ReportFileError(const CFileException& error)
 {
     Prompt("A file error occurred while accessing " + error.Path() + ".\n" + error.Cause(), MbOk, MbIconStop);
 }
+
+void ReportFailure(const std::string& what)
+{
+    Prompt("An unexpected error stopped the last action:\n" + what + "\n\nThe game goes on.", MbOk, MbIconStop);
+}

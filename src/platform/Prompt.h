@@ -25,3 +25,5 @@ IPrompt* CurrentPrompt();
 // The standard failure box for a file error that abandoned a command.
 class CFileException;
 void ReportFileError(const CFileException& error);
+// The failure box for any other error that abandoned a command or an event.
+void ReportFailure(const std::string& what);

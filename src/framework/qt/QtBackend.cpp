@@ -5,6 +5,7 @@
 #include "framework/Application.h"
 #include "framework/DC.h"
 #include "framework/Dialog.h"
+#include "framework/Guard.h"
 #include "framework/Help.h"
 #include "framework/Resources.h"
 #include "framework/TestDriver.h"
@@ -556,7 +557,10 @@ public:
 
     void PumpMessages() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-    void Post(std::function<void()> fn) override { QTimer::singleShot(0, qApp, std::move(fn)); }
+    void Post(std::function<void()> fn) override
+    {
+        QTimer::singleShot(0, qApp, [fn = std::move(fn)] { Guard(fn); });
+    }
 
     void Quit(int code) override { QCoreApplication::exit(code); }
 
@@ -687,10 +691,31 @@ private:
 QtBackend* g_backend = nullptr;
 QApplication* g_qapp = nullptr;
 
+// The last line of the guard: the entries of the backend each guard our code, and an event
+// that reaches our code some other way is caught here before it could end the program.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* e) override
+    {
+        bool result = false;
+        Guard([&] { result = QApplication::notify(receiver, e); });
+        return result;
+    }
+};
+
 // Key and mouse presses go to the application object first (the splash window closes on them).
 class InputFilter : public QObject {
 public:
     bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        bool taken = false;
+        Guard([&] { taken = Filter(obj, e); });
+        return taken;
+    }
+
+private:
+    static bool Filter(QObject* obj, QEvent* e)
     {
         Application* app = App();
         if (!app || !obj->isWidgetType())
@@ -711,7 +736,7 @@ void StartToolkit(int& argc, char** argv)
 {
     if (g_qapp)
         return;
-    g_qapp = new QApplication(argc, argv);
+    g_qapp = new GuardedApplication(argc, argv);
     // Qt adopts the user's locale; league files and commentary need "." as the decimal point.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setStyle("Fusion");
@@ -735,9 +760,13 @@ int RunApplication(Application& app, int argc, char** argv)
     app.SetArguments(args);
     SetPrompt(&qt::g_qtPrompt);
     int code = 0;
-    if (app.InitInstance())
+    bool started = false;
+    // A start-up that failed half-way but has its main window goes on with it.
+    if (!Guard([&] { started = app.InitInstance(); }))
+        started = app.m_pMainWnd != nullptr;
+    if (started)
         code = QApplication::exec();
-    code = std::max(code, app.ExitInstance());
+    Guard([&] { code = std::max(code, app.ExitInstance()); });
     if (app.m_pMainWnd)
         app.m_pMainWnd->DestroyWindow();
     DropAllQtPeers();

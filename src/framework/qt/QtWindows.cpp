@@ -6,6 +6,7 @@
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
 #include "framework/FrameWnd.h"
+#include "framework/Guard.h"
 #include "framework/PropertySheet.h"
 #include "framework/Resources.h"
 
@@ -44,6 +45,7 @@
 
 #include <map>
 #include <set>
+#include <type_traits>
 
 namespace fw {
 
@@ -68,6 +70,20 @@ QString StripMnemonic(const QString& s)
         out += s[i];
     }
     return out;
+}
+
+// A slot of ours behind the guard: nothing it throws reaches the toolkit.
+template <class F>
+auto GuardedSlot(F f)
+{
+    return [f = std::move(f)](auto&&... args) {
+        Guard([&] {
+            if constexpr (std::is_invocable_v<const F&, decltype(args)...>)
+                f(std::forward<decltype(args)>(args)...);
+            else
+                f();  // a slot that ignores the signal's arguments
+        });
+    };
 }
 }  // namespace
 
@@ -224,13 +240,13 @@ protected:
         QPainter p(this);
         p.setClipRect(e->rect());
         DC dc(MakePainterDC(&p, this));
-        m_peer->Owner()->OnPaint(dc);
+        GuardPaint([&] { m_peer->Owner()->OnPaint(dc); });
     }
     void resizeEvent(QResizeEvent* e) override
     {
         QWidget::resizeEvent(e);
         m_peer->Owner()->StoreRect(FromQ(geometry()));
-        m_peer->Owner()->OnSize(width(), height());
+        Guard([&] { m_peer->Owner()->OnSize(width(), height()); });
     }
 };
 
@@ -255,7 +271,7 @@ protected:
         state.focused = hasFocus();
         state.disabled = !isEnabled();
         state.hot = underMouse();
-        static_cast<Button*>(o)->DrawItem(dc, Rect{0, 0, width(), height()}, state);
+        GuardPaint([&] { static_cast<Button*>(o)->DrawItem(dc, Rect{0, 0, width(), height()}, state); });
     }
 };
 
@@ -302,22 +318,32 @@ public:
 
     void reject() override
     {
-        Wnd* o = m_peer->Owner();
-        if (auto* d = dynamic_cast<Dialog*>(o))
-            d->CloseRequested();
-        else if (auto* s = dynamic_cast<PropertySheet*>(o))
-            s->CloseRequested();
+        Guard([&] {
+            Wnd* o = m_peer->Owner();
+            if (auto* d = dynamic_cast<Dialog*>(o))
+                d->CloseRequested();
+            else if (auto* s = dynamic_cast<PropertySheet*>(o))
+                s->CloseRequested();
+        });
     }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override
+    {
+        bool handled = true;
+        Guard([&] { handled = HandleKey(e); });
+        if (!handled)
+            QDialog::keyPressEvent(e);
+    }
+    // True when the dialog's object took the key.
+    bool HandleKey(QKeyEvent* e)
     {
         Wnd* o = m_peer->Owner();
         const int key = FromQtKey(e->key());
         if (key == KeyReturn) {
             if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
                 b->click();
-                return;
+                return true;
             }
         }
         if (key == KeyF1 || key == KeyReturn || key == KeyEscape) {
@@ -331,14 +357,18 @@ protected:
                     n.code = HelpRequest;
                     s->OnNotify(n);
                 }
-                return;
+                return true;
             }
             if (o->OnKeyDown(key, FromQtModifiers(e->modifiers())))
-                return;
+                return true;
         }
-        QDialog::keyPressEvent(e);
+        return false;
     }
     void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        Guard([&] { HandleContextMenu(e); });
+    }
+    void HandleContextMenu(QContextMenuEvent* e)
     {
         auto* d = dynamic_cast<Dialog*>(m_peer->Owner());
         if (!d)
@@ -367,7 +397,7 @@ protected:
     {
         e->ignore();
         auto* frame = static_cast<FrameWnd*>(m_peer->Owner());
-        QTimer::singleShot(0, qApp, [frame] { frame->OnClose(); });
+        QTimer::singleShot(0, qApp, GuardedSlot([frame] { frame->OnClose(); }));
     }
 };
 
@@ -485,7 +515,7 @@ protected:
         // The row is filled to the right edge of the list.
         dc.FillSolidRect(Rect{info.rect.right, info.rect.top, viewport()->width(), info.rect.bottom},
                          l->GetTextBkColor());
-        l->DrawItem(dc, info);
+        GuardPaint([&] { l->DrawItem(dc, info); });
     }
     void paintEvent(QPaintEvent* e) override
     {
@@ -557,6 +587,14 @@ class PeerFilter : public QObject {
 public:
     explicit PeerFilter(QtPeer* peer) : QObject(nullptr), m_peer(peer) {}
     bool eventFilter(QObject*, QEvent* e) override
+    {
+        bool handled = false;
+        Guard([&] { handled = Filter(e); });
+        return handled;
+    }
+
+private:
+    bool Filter(QEvent* e)
     {
         Wnd* o = m_peer->Owner();
         switch (e->type()) {
@@ -764,20 +802,20 @@ void QtPeer::Build()
         tb->setFloatable(true);
         if (frame)
             frame->addToolBar(Qt::TopToolBarArea, tb);
-        QObject::connect(tb, &QToolBar::topLevelChanged, tb, [this, tb](bool floating) {
-            if (m_guard)
-                return;
-            unsigned side = DockTop;
-            if (auto* mw = qobject_cast<QMainWindow*>(tb->parentWidget())) {
-                switch (mw->toolBarArea(tb)) {
-                case Qt::LeftToolBarArea: side = DockLeft; break;
-                case Qt::RightToolBarArea: side = DockRight; break;
-                case Qt::BottomToolBarArea: side = DockBottom; break;
-                default: break;
-                }
-            }
-            static_cast<ToolBar*>(m_owner)->SetDockFromUser(side, floating);
-        });
+        QObject::connect(tb, &QToolBar::topLevelChanged, tb, GuardedSlot([this, tb](bool floating) {
+                             if (m_guard)
+                                 return;
+                             unsigned side = DockTop;
+                             if (auto* mw = qobject_cast<QMainWindow*>(tb->parentWidget())) {
+                                 switch (mw->toolBarArea(tb)) {
+                                 case Qt::LeftToolBarArea: side = DockLeft; break;
+                                 case Qt::RightToolBarArea: side = DockRight; break;
+                                 case Qt::BottomToolBarArea: side = DockBottom; break;
+                                 default: break;
+                                 }
+                             }
+                             static_cast<ToolBar*>(m_owner)->SetDockFromUser(side, floating);
+                         }));
         m_w = tb;
         FillToolBar();
         tb->setVisible(o.VisibleFlag());
@@ -798,10 +836,12 @@ void QtPeer::Build()
         b->setText(ToQ(o.GetWindowText()));
         b->setAutoDefault(false);
         b->setDefault((style & kDefault) != 0);
-        QObject::connect(b, &QPushButton::clicked, b, [this] { static_cast<Button*>(m_owner)->ClickedByUser(); });
-        QObject::connect(b, &QPushButton::pressed, b, [this] { static_cast<Button*>(m_owner)->SetPressedFlag(true); });
+        QObject::connect(b, &QPushButton::clicked, b,
+                         GuardedSlot([this] { static_cast<Button*>(m_owner)->ClickedByUser(); }));
+        QObject::connect(b, &QPushButton::pressed, b,
+                         GuardedSlot([this] { static_cast<Button*>(m_owner)->SetPressedFlag(true); }));
         QObject::connect(b, &QPushButton::released, b,
-                         [this] { static_cast<Button*>(m_owner)->SetPressedFlag(false); });
+                         GuardedSlot([this] { static_cast<Button*>(m_owner)->SetPressedFlag(false); }));
         w = b;
         break;
     }
@@ -816,11 +856,11 @@ void QtPeer::Build()
             b = r;
         }
         b->setChecked(static_cast<Button*>(&o)->GetCheck() != 0);
-        QObject::connect(b, &QAbstractButton::clicked, b, [this] {
-            if (m_guard)
-                return;
-            static_cast<Button*>(m_owner)->ClickedByUser();
-        });
+        QObject::connect(b, &QAbstractButton::clicked, b, GuardedSlot([this] {
+                             if (m_guard)
+                                 return;
+                             static_cast<Button*>(m_owner)->ClickedByUser();
+                         }));
         w = b;
         break;
     }
@@ -851,12 +891,12 @@ void QtPeer::Build()
             auto* t = new QPlainTextEdit(parent);
             t->setPlainText(ToQ(o.GetWindowText()));
             t->setReadOnly(style & kReadOnly);
-            QObject::connect(t, &QPlainTextEdit::textChanged, t, [this, t] {
-                if (m_guard)
-                    return;
-                m_owner->StoreText(FromQ(t->toPlainText()));
-                m_owner->NotifyParent(EditChange);
-            });
+            QObject::connect(t, &QPlainTextEdit::textChanged, t, GuardedSlot([this, t] {
+                                 if (m_guard)
+                                     return;
+                                 m_owner->StoreText(FromQ(t->toPlainText()));
+                                 m_owner->NotifyParent(EditChange);
+                             }));
             w = t;
         } else {
             auto* l = new QLineEdit(parent);
@@ -871,12 +911,12 @@ void QtPeer::Build()
                 l->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), l));
             if (e->GetLimitText() > 0)
                 l->setMaxLength(e->GetLimitText());
-            QObject::connect(l, &QLineEdit::textEdited, l, [this](const QString& text) {
-                if (m_guard)
-                    return;
-                m_owner->StoreText(FromQ(text));
-                m_owner->NotifyParent(EditChange);
-            });
+            QObject::connect(l, &QLineEdit::textEdited, l, GuardedSlot([this](const QString& text) {
+                                 if (m_guard)
+                                     return;
+                                 m_owner->StoreText(FromQ(text));
+                                 m_owner->NotifyParent(EditChange);
+                             }));
             w = l;
         }
         break;
@@ -891,34 +931,34 @@ void QtPeer::Build()
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_w = l;
         FillList();
-        QObject::connect(l, &QListWidget::currentRowChanged, l, [this, l](int row) {
-            if (m_guard || (QApplication::mouseButtons() & Qt::LeftButton))
-                return;
-            auto* lb = static_cast<ListBox*>(m_owner);
-            if (!(lb->GetStyle() & kMultipleSel))
-                lb->SetSelFromUser(row);
-            lb->NotifyParent(SelChange, row);
-            (void)l;
-        });
-        QObject::connect(l, &QListWidget::itemPressed, l, [this, l](QListWidgetItem* item) {
-            if (m_guard)
-                return;
-            auto* lb = static_cast<ListBox*>(m_owner);
-            const int row = l->row(item);
-            if (lb->GetStyle() & kMultipleSel) {
-                std::vector<int> rows;
-                for (QListWidgetItem* s : l->selectedItems())
-                    rows.push_back(l->row(s));
-                lb->SetMultiSelFromUser(rows);
-            }
-            lb->SetSelFromUser(row);
-            lb->NotifyParent(SelChange, row);
-        });
-        QObject::connect(l, &QListWidget::itemDoubleClicked, l, [this, l](QListWidgetItem* item) {
-            if (m_guard)
-                return;
-            m_owner->NotifyParent(DoubleClicked, l->row(item));
-        });
+        QObject::connect(l, &QListWidget::currentRowChanged, l, GuardedSlot([this, l](int row) {
+                             if (m_guard || (QApplication::mouseButtons() & Qt::LeftButton))
+                                 return;
+                             auto* lb = static_cast<ListBox*>(m_owner);
+                             if (!(lb->GetStyle() & kMultipleSel))
+                                 lb->SetSelFromUser(row);
+                             lb->NotifyParent(SelChange, row);
+                             (void)l;
+                         }));
+        QObject::connect(l, &QListWidget::itemPressed, l, GuardedSlot([this, l](QListWidgetItem* item) {
+                             if (m_guard)
+                                 return;
+                             auto* lb = static_cast<ListBox*>(m_owner);
+                             const int row = l->row(item);
+                             if (lb->GetStyle() & kMultipleSel) {
+                                 std::vector<int> rows;
+                                 for (QListWidgetItem* s : l->selectedItems())
+                                     rows.push_back(l->row(s));
+                                 lb->SetMultiSelFromUser(rows);
+                             }
+                             lb->SetSelFromUser(row);
+                             lb->NotifyParent(SelChange, row);
+                         }));
+        QObject::connect(l, &QListWidget::itemDoubleClicked, l, GuardedSlot([this, l](QListWidgetItem* item) {
+                             if (m_guard)
+                                 return;
+                             m_owner->NotifyParent(DoubleClicked, l->row(item));
+                         }));
         w = l;
         break;
     }
@@ -930,46 +970,46 @@ void QtPeer::Build()
             m_comboList->setFrameShape(QFrame::Box);
             m_comboList->setFocusPolicy(Qt::NoFocus);
             m_w = box;
-            QObject::connect(m_comboEdit, &QLineEdit::textEdited, box, [this](const QString& text) {
-                if (m_guard)
-                    return;
-                auto* c = static_cast<ComboBox*>(m_owner);
-                c->SetEditFromUser(FromQ(text));
-                c->NotifyParent(EditChange);
-            });
-            QObject::connect(m_comboList, &QListWidget::itemPressed, box, [this](QListWidgetItem* item) {
-                if (m_guard)
-                    return;
-                auto* c = static_cast<ComboBox*>(m_owner);
-                const int row = m_comboList->row(item);
-                c->SetSelFromUser(row);
-                {
-                    Guard g(m_guard);
-                    m_comboEdit->setText(ToQ(c->GetLBText(row)));
-                }
-                c->NotifyParent(SelChange, row);
-            });
+            QObject::connect(m_comboEdit, &QLineEdit::textEdited, box, GuardedSlot([this](const QString& text) {
+                                 if (m_guard)
+                                     return;
+                                 auto* c = static_cast<ComboBox*>(m_owner);
+                                 c->SetEditFromUser(FromQ(text));
+                                 c->NotifyParent(EditChange);
+                             }));
+            QObject::connect(m_comboList, &QListWidget::itemPressed, box, GuardedSlot([this](QListWidgetItem* item) {
+                                 if (m_guard)
+                                     return;
+                                 auto* c = static_cast<ComboBox*>(m_owner);
+                                 const int row = m_comboList->row(item);
+                                 c->SetSelFromUser(row);
+                                 {
+                                     Guard g(m_guard);
+                                     m_comboEdit->setText(ToQ(c->GetLBText(row)));
+                                 }
+                                 c->NotifyParent(SelChange, row);
+                             }));
         } else {
             auto* cb = new QComboBox(parent);
             cb->setEditable((style & kDropDown) != 0);
             cb->setInsertPolicy(QComboBox::NoInsert);
             m_w = cb;
-            QObject::connect(cb, QOverload<int>::of(&QComboBox::activated), cb, [this](int row) {
-                if (m_guard)
-                    return;
-                auto* c = static_cast<ComboBox*>(m_owner);
-                c->SetSelFromUser(row);
-                c->NotifyParent(SelChange, row);
-                c->NotifyParent(SelEndOk, row);
-            });
+            QObject::connect(cb, QOverload<int>::of(&QComboBox::activated), cb, GuardedSlot([this](int row) {
+                                 if (m_guard)
+                                     return;
+                                 auto* c = static_cast<ComboBox*>(m_owner);
+                                 c->SetSelFromUser(row);
+                                 c->NotifyParent(SelChange, row);
+                                 c->NotifyParent(SelEndOk, row);
+                             }));
             if (cb->lineEdit())
-                QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, cb, [this](const QString& text) {
-                    if (m_guard)
-                        return;
-                    auto* c = static_cast<ComboBox*>(m_owner);
-                    c->SetEditFromUser(FromQ(text));
-                    c->NotifyParent(EditChange);
-                });
+                QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, cb, GuardedSlot([this](const QString& text) {
+                                     if (m_guard)
+                                         return;
+                                     auto* c = static_cast<ComboBox*>(m_owner);
+                                     c->SetEditFromUser(FromQ(text));
+                                     c->NotifyParent(EditChange);
+                                 }));
         }
         FillCombo();
         w = m_w;
@@ -986,11 +1026,11 @@ void QtPeer::Build()
         if (!(style & kHScroll))
             v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QObject::connect(v->header(), &QHeaderView::sectionClicked, v,
-                         [this](int column) { m_owner->NotifyParent(ColumnClick, -1, column); });
-        QObject::connect(v->header(), &QHeaderView::sectionResized, v, [this](int column, int, int size) {
-            if (!m_guard)
-                static_cast<ListCtrl*>(m_owner)->SetColumnWidthFromUser(column, size);
-        });
+                         GuardedSlot([this](int column) { m_owner->NotifyParent(ColumnClick, -1, column); }));
+        QObject::connect(v->header(), &QHeaderView::sectionResized, v, GuardedSlot([this](int column, int, int size) {
+                             if (!m_guard)
+                                 static_cast<ListCtrl*>(m_owner)->SetColumnWidthFromUser(column, size);
+                         }));
         m_w = v;
         Update(AItems, -1);
         w = v;
@@ -1005,13 +1045,13 @@ void QtPeer::Build()
             s->setTickPosition(QSlider::TicksBelow);
             s->setTickInterval(sc->GetTicFreq());
         }
-        QObject::connect(s, &QSlider::valueChanged, s, [this](int v) {
-            if (m_guard)
-                return;
-            auto* sc = static_cast<SliderCtrl*>(m_owner);
-            sc->SetPosFromUser(v);
-            sc->NotifyParent(SliderMove, -1, -1, v);
-        });
+        QObject::connect(s, &QSlider::valueChanged, s, GuardedSlot([this](int v) {
+                             if (m_guard)
+                                 return;
+                             auto* sc = static_cast<SliderCtrl*>(m_owner);
+                             sc->SetPosFromUser(v);
+                             sc->NotifyParent(SliderMove, -1, -1, v);
+                         }));
         w = s;
         break;
     }
@@ -1088,26 +1128,26 @@ void QtPeer::BuildFrame()
             auto* sc = new QShortcut(QKeySequence(ToQtKey(a.key) | ToQtModifiers(a.modifiers)), mw);
             sc->setContext(Qt::WindowShortcut);
             const int key = a.key, mods = a.modifiers;
-            QObject::connect(
-                sc, &QShortcut::activated, mw, [frame, key, mods] { frame->PressAccelerator(key, mods); },
-                Qt::QueuedConnection);
+            QObject::connect(sc, &QShortcut::activated, mw,
+                             GuardedSlot([frame, key, mods] { frame->PressAccelerator(key, mods); }),
+                             Qt::QueuedConnection);
         }
     const Rect r = frame->StoredRect();
     mw->resize(std::max(320, r.Width()), std::max(240, r.Height()));
     // Command states are refreshed while the program idles (toolbar buttons).
     m_idle = new QTimer(mw);
     m_idle->setInterval(400);
-    QObject::connect(m_idle, &QTimer::timeout, mw, [frame] {
-        if (!QApplication::activeModalWidget())
-            frame->UpdateCommandStates();
-    });
+    QObject::connect(m_idle, &QTimer::timeout, mw, GuardedSlot([frame] {
+                         if (!QApplication::activeModalWidget())
+                             frame->UpdateCommandStates();
+                     }));
     m_idle->start();
 }
 
 void QtPeer::BuildMenu(QMenu* menu, const std::vector<MenuItem>& items, QMainWindow* mw)
 {
     auto* frame = static_cast<FrameWnd*>(m_owner);
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [frame] { frame->UpdateCommandStates(); });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, GuardedSlot([frame] { frame->UpdateCommandStates(); }));
     for (const MenuItem& item : items) {
         if (item.separator) {
             menu->addSeparator();
@@ -1117,13 +1157,11 @@ void QtPeer::BuildMenu(QMenu* menu, const std::vector<MenuItem>& items, QMainWin
             QAction* act = menu->addAction(ToQ(item.text));
             act->setStatusTip(ToQ(CommandPrompt(item.id)));
             const int id = item.id;
-            QObject::connect(
-                act, &QAction::triggered, mw,
-                [frame, id] {
-                    if (frame->IsMenuItemEnabled(id))
-                        frame->RunCommand(id);
-                },
-                Qt::QueuedConnection);
+            QObject::connect(act, &QAction::triggered, mw, GuardedSlot([frame, id] {
+                                 if (frame->IsMenuItemEnabled(id))
+                                     frame->RunCommand(id);
+                             }),
+                             Qt::QueuedConnection);
             m_actions[id] = act;
         }
     }
@@ -1151,13 +1189,11 @@ void QtPeer::FillToolBar()
         ++image;
         act->setToolTip(ToQ(CommandToolTip(id)));
         act->setStatusTip(ToQ(CommandPrompt(id)));
-        QObject::connect(
-            act, &QAction::triggered, tb,
-            [frame, id] {
-                if (frame && frame->IsMenuItemEnabled(id))
-                    frame->RunCommand(id);
-            },
-            Qt::QueuedConnection);
+        QObject::connect(act, &QAction::triggered, tb, GuardedSlot([frame, id] {
+                             if (frame && frame->IsMenuItemEnabled(id))
+                                 frame->RunCommand(id);
+                         }),
+                         Qt::QueuedConnection);
         m_actions[id] = act;
     }
     unsigned sides = bar->DockSides();
@@ -1204,14 +1240,14 @@ void QtPeer::BuildSheet()
         x -= buttonW + gap;
     }
     d->setFixedSize(width, by + buttonH + margin);
-    QObject::connect(m_tabs, &QTabBar::currentChanged, d, [this, sheet](int index) {
-        if (m_guard)
-            return;
-        if (!sheet->SetActivePage(index)) {
-            Guard g(m_guard);
-            m_tabs->setCurrentIndex(sheet->GetActiveIndex());
-        }
-    });
+    QObject::connect(m_tabs, &QTabBar::currentChanged, d, GuardedSlot([this, sheet](int index) {
+                         if (m_guard)
+                             return;
+                         if (!sheet->SetActivePage(index)) {
+                             Guard g(m_guard);
+                             m_tabs->setCurrentIndex(sheet->GetActiveIndex());
+                         }
+                     }));
 }
 
 void QtPeer::FillList()
@@ -1561,7 +1597,7 @@ bool QtPeer::SetTimer(int id, int ms)
     if (!t) {
         t = new QTimer;
         Wnd* owner = m_owner;
-        QObject::connect(t, &QTimer::timeout, t, [this, id] { m_owner->OnTimer(id); });
+        QObject::connect(t, &QTimer::timeout, t, GuardedSlot([this, id] { m_owner->OnTimer(id); }));
         (void)owner;
     }
     t->start(ms);

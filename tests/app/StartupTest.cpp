@@ -1,0 +1,112 @@
+// Start-up on a league the program cannot open: the failure is reported, the main window
+// appears and the program goes on; nothing of the unopened league is written over it.
+#include "support/DemoFolder.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
+
+#include "app/KorApp.h"
+#include "app/Resource.h"
+#include "doc/KorDoc.h"
+#include "framework/Application.h"
+#include "platform/FileStream.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <map>
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::map<std::string, std::string> FilesIn(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files[entry.path().filename().string()] = ReadWholeFile(entry.path().string());
+    return files;
+}
+
+bool Mentions(const std::vector<std::string>& texts, const std::string& part)
+{
+    for (const std::string& t : texts)
+        if (t.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The program starts in the demo folder, as run.sh starts it in its data folder.
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fw::StartToolkitForTests();
+        m_previous = fs::current_path();
+        fs::current_path(m_demo.Folder());
+    }
+    void TearDown() override { fs::current_path(m_previous); }
+
+    // Starts the program and takes it down again; true when the main window was there.
+    bool StartAndClose()
+    {
+        CKorApp app;
+        app.SetArguments({"/nologo"});
+        if (!app.InitInstance() || !app.m_pMainWnd || !app.m_pMainWnd->HasWindow())
+            return false;
+        app.m_pMainWnd->DestroyWindow();
+        return true;
+    }
+
+    DemoFolder m_demo;
+    ScriptedPrompt m_prompt;
+    fs::path m_previous;
+};
+
+TEST_F(StartupTest, ALeagueFileInUseIsReportedAndTheProgramRunsOn)
+{
+    // A first start makes the files a league needs; the second one finds last season's
+    // franchises, read before this season's budgets, in use.
+    ASSERT_TRUE(StartAndClose());
+    m_prompt.texts.clear();
+    // Budgets the program never got to read, so a save of what it holds would change them.
+    WriteWholeFile(m_demo.Path(".bud"), std::string(ReadWholeFile(m_demo.Path(".bud")).size(), '7'));
+    const auto before = FilesIn(m_demo.Folder());
+    {
+        CFileStream other(m_demo.Path(".arf"), CFileStream::ModeRead);
+        ASSERT_TRUE(StartAndClose());
+    }
+    EXPECT_TRUE(Mentions(m_prompt.texts, m_demo.Path(".arf")))
+        << (m_prompt.texts.empty() ? "" : m_prompt.texts[0]);
+    // Only season.txt is rewritten at the end: the league was never whole in the program.
+    const auto after = FilesIn(m_demo.Folder());
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : after)
+        if (name != "season.txt" && (!before.count(name) || before.at(name) != bytes))
+            changed.push_back(name);
+    EXPECT_EQ(changed, std::vector<std::string>{});
+}
+
+TEST_F(StartupTest, AFolderNothingCanBeWrittenToIsReportedAndTheProgramRunsOn)
+{
+    // Read-only for an ordinary user; a file-size limit of nothing stops the writes of a run
+    // with every permission as well.
+    fs::permissions(m_demo.Folder(), fs::perms::owner_read | fs::perms::owner_exec);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit none = saved;
+    none.rlim_cur = 0;
+    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &none);
+    const bool started = StartAndClose();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    fs::permissions(m_demo.Folder(), fs::perms::owner_all);
+
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(Mentions(m_prompt.texts, "A file error occurred while accessing " + m_demo.Folder()))
+        << (m_prompt.texts.empty() ? "" : m_prompt.texts[0]);
+}
+
+}  // namespace
