@@ -57,10 +57,12 @@ void Add(CLeagueLine& line, double& value, const CPlayer& p)
     value += CPlayer::StatValueOf(p.fieldGoalsMade, p.fieldGoalsAttempted, p.threesMade, p.freeThrowsMade,
                                   p.freeThrowsAttempted, p.rebounds, p.offensiveRebounds, p.steals, p.turnovers,
                                   p.blocks, p.assists);
-    if (p.games <= 0 || p.minutes <= 0)
+    // A line without games and minutes is an empty place. Minutes without games (nothing to
+    // discount by) count in full; games without minutes are rated over 65,535 minutes.
+    if (p.games <= 0 && p.minutes <= 0)
         return;
-    // Rates per 480 minutes, discounted for players of few minutes a game.
-    const double f = std::min(1.0, (static_cast<double>(p.minutes) / p.games - 24) / 96 + 1);
+    const double f = p.games <= 0 ? 1.0 : std::min(1.0, (static_cast<double>(p.minutes) / p.games - 24) / 96 + 1);
+    const double divisor = p.minutes <= 0 ? 65535.0 : static_cast<double>(p.minutes);
     const int counts[9] = {p.fieldGoalsAttempted - p.threesAttempted,
                            p.freeThrowsAttempted,
                            p.threesAttempted,
@@ -71,8 +73,7 @@ void Add(CLeagueLine& line, double& value, const CPlayer& p)
                            p.turnovers,
                            p.blocks};
     for (int k = 0; k < 9; ++k)
-        line.rateMaxima[k] = std::max<long long>(line.rateMaxima[k],
-                                                 WholePart(counts[k] / static_cast<double>(p.minutes) * 480 * f) + 1);
+        line.rateMaxima[k] = std::max<long long>(line.rateMaxima[k], WholePart(counts[k] / divisor * 480 * f) + 1);
 }
 
 }  // namespace

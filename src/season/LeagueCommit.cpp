@@ -1,6 +1,7 @@
 #include "season/LeagueCommit.h"
 
 #include "files/LeagueFile.h"
+#include "files/LeagueLine.h"
 #include "files/StaffFile.h"
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
@@ -147,6 +148,11 @@ void WriteCommittedRosters(const std::string& path, const std::string (&leagueTe
     file.CreateBlankFile(path, kRosterFileSize);
     file.WriteRosters(path, CLeagueFile::RosterSlotField::ZeroEnded);
     file.WriteInitialRosters(path, CLeagueFile::RosterSlotField::ZeroEnded);
+    // The same league line in both copies; a commit leaves its first field 0.
+    CLeagueLine line = LeagueLineOf(file.m_League);
+    line.highestGames = 0;
+    WriteLeagueLine(path, kLeagueLineAt, line);
+    WriteLeagueLine(path, kInitialLeagueLineAt, line);
     for (int i = 1; i <= kFirstFreeAgent + kFreeAgents; ++i)
         league.players[i] = out[i];
 }

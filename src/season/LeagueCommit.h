@@ -33,8 +33,8 @@ void ImportFranchises(const std::string& source, const std::string& target, cons
 // Writes the roster file anew in the order of `leagueTeams` (the header's team names): block W
 // takes the players of the last old block k (1..32) whose name `blockNames[k]` equals
 // leagueTeams[W]; a team without one gets a blank block. The free agents follow. Both the
-// current and the initial rosters are written, the same lines in each, with the league line
-// of each. Players are numbered from 1 in file order and an age of 0 becomes 22.
+// current and the initial rosters are written, the same lines in each, each followed by the
+// league line of totals and rate maxima over its 576 lines. Players are numbered from 1 in file order and an age of 0 becomes 22.
 // rosterPlayers[k * 16 + s] (k = 1..32, s = 1..15) and freeAgents[1..96] are left as written;
 // the players 1..576 of `league` take the records as written.
 void WriteCommittedRosters(const std::string& path, const std::string (&leagueTeams)[33],

@@ -114,3 +114,27 @@ TEST(LeagueLine, GatheredOverTeamLinesAndFreeAgentsWithoutSlot15)
     EXPECT_EQ(line.rateMaxima[8], 30 * 480 * 7 / 8 / 240 + 1);  // blocks
     EXPECT_EQ(line.rateMaxima[6], 1);                           // no steals anywhere
 }
+
+// Lines that have minutes without games, or games without minutes, still rate; an empty one
+// never does.
+TEST(LeagueLine, RatesOfLinesWithoutGamesOrWithoutMinutes)
+{
+    struct Case {
+        int games, minutes, blocks;
+        long long rate;
+    };
+    const Case cases[] = {
+        {0, 480, 10, 10 + 1},                       // nothing to discount by: in full
+        {5, 0, 65535, 480 * 3 / 4 + 1},             // over 65,535 minutes, 0 a game
+        {0, 0, 50, 0},                              // an empty place
+        {10, 120, 12, 12 * 480 * 7 / 8 / 120 + 1},  // 12 a game
+    };
+    for (const Case& c : cases) {
+        CLeagueData league;
+        CPlayer& p = league.players[1];
+        p.games = c.games;
+        p.minutes = c.minutes;
+        p.blocks = c.blocks;
+        EXPECT_EQ(LeagueLineOf(league).rateMaxima[8], c.rate) << c.games << " " << c.minutes;
+    }
+}

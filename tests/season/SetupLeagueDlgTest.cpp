@@ -379,6 +379,7 @@ TEST_F(SetupLeagueTest, FullCommitWritesEveryFileInTheNewTeamOrder)
 {
     LeagueFixture f(8);
     f.RoundRobin(1);
+    f.Player(2, 3).age = 0;
     f.WriteAll();
     auto dlg = Open(f);
     MoveTeam(*dlg, "Ashford", D::kDivision1List, D::kDivision4List);
@@ -458,7 +459,27 @@ TEST_F(SetupLeagueTest, FullCommitWritesEveryFileInTheNewTeamOrder)
     EXPECT_EQ(dta.substr(128001, 96 * 105), dta.substr(56001, 96 * 105));
     EXPECT_EQ(TextAt(dta, 56001 + 2, 16), f.League().players[481].fullName);
 
+    EXPECT_EQ(IntAt(line(0, 3), 18, 2), 22);
+
+    // The league line of each copy: first field 0, totals over every line, the best rates.
+    long long minutes = 0, fouls = 0, bestBlocks = 0;
+    for (int i = 1; i <= 576; ++i) {
+        const CPlayer& p = f.League().players[i];
+        if (p.fullName.empty())
+            continue;
+        minutes += p.minutes;
+        fouls += p.fouls;
+        const double r = std::min(1.0, (double(p.minutes) / p.games - 24) / 96 + 1);
+        bestBlocks = std::max<long long>(bestBlocks, static_cast<long long>(p.blocks * 480.0 * r / p.minutes) + 1);
+    }
+    EXPECT_EQ(dta.substr(51424, 2), "0 ");
+    EXPECT_EQ(IntAt(dta, 51424 + 2, 7), minutes);
+    EXPECT_EQ(IntAt(dta, 51424 + 50, 6), fouls);
+    EXPECT_EQ(IntAt(dta, 51424 + 110, 6), bestBlocks);
+    EXPECT_EQ(dta.substr(123424, 128), dta.substr(51424, 128));
+
     // The dialog's league takes the records as written.
+    EXPECT_EQ(dlg->m_leagueData.players[3].age, 22);
     EXPECT_EQ(dlg->m_leagueData.players[1].fullName, f.Player(2, 1).fullName);
     EXPECT_EQ(dlg->m_leagueData.players[1].id, 1);
     EXPECT_EQ(dlg->m_leagueData.players[16].fullName, "");
@@ -474,10 +495,17 @@ TEST_F(SetupLeagueTest, FullCommitWritesEveryFileInTheNewTeamOrder)
     for (int i = 1; i <= 576; ++i)
         if (!file.m_League.players[i].fullName.empty())
             current.insert(file.m_League.players[i].fullName);
+    auto firstCopy = std::make_unique<CPlayer[]>(577);
+    std::copy(&file.m_League.players[0], &file.m_League.players[577], firstCopy.get());
     file.ReadRosters(path(".dta"), CLeagueFile::kRosterInitialStart);
-    for (int i = 1; i <= 576; ++i)
-        if (!file.m_League.players[i].fullName.empty())
-            initial.insert(file.m_League.players[i].fullName);
+    for (int i = 1; i <= 576; ++i) {
+        const CPlayer& p = file.m_League.players[i];
+        if (!p.fullName.empty())
+            initial.insert(p.fullName);
+        EXPECT_EQ(p.id, firstCopy[i].id) << i;
+        EXPECT_EQ(p.minutes, firstCopy[i].minutes) << i;
+        EXPECT_EQ(p.rosterExtra3, firstCopy[i].rosterExtra3) << i;
+    }
     EXPECT_EQ(current, before);
     EXPECT_EQ(initial, before);
     dlg->DestroyWindow();
@@ -692,5 +720,41 @@ TEST_F(SetupLeagueTest, HelpKeyAndRightClickOpenTopic8)
     fw::ResetLastHelpRequest();
     dlg->RequestContextMenu(D::kCurrentTeams);
     EXPECT_EQ(fw::LastHelpRequest(), 8);
+    dlg->DestroyWindow();
+}
+
+// Rearranging the open league under its own name, before it has played: its derived files go,
+// the six of every league come back blank, and contracts, averages, projects and the schedule stay.
+TEST_F(SetupLeagueTest, SameNameBeforePlayReplacesTheDerivedFiles)
+{
+    LeagueFixture f(4);
+    f.RoundRobin(1);
+    f.WriteAll();
+    for (const char* ext : {".avg", ".fut", ".his", ".hof", ".awa", ".cam", ".roo", ".pbp", ".box"})
+        WriteWholeFile(f.Path(ext), "kept?");
+    const auto before = Snapshot(f.Folder());
+    auto dlg = Open(f);
+    MoveTeam(*dlg, "Ashford", D::kDivision1List, D::kDivision3List);
+    prompt.texts.clear();
+    dlg->PressButton(fw::IDOK);
+    EXPECT_EQ(prompt.texts, (Lines{"The league fixture already exists. Are you sure you want to overwrite?  ",
+                                   "Are you sure you want to save the league fixture?\n"}));
+    ASSERT_EQ(dlg->GetResult(), fw::IDOK);
+    const auto after = Snapshot(f.Folder());
+    for (const char* gone : {".sta", ".awa", ".hof", ".his", ".cam", ".roo", ".car", ".bud", ".dub", ".arf", ".frn",
+                             ".msc", ".csm", ".kie", ".own"})
+        EXPECT_EQ(after.count(std::string("fixture") + gone), 0u) << gone;
+    for (const char* kept : {".sal", ".avg", ".fut", ".sch"})
+        EXPECT_EQ(after.at(std::string("fixture") + kept), before.at(std::string("fixture") + kept)) << kept;
+    for (const auto& [ext, size] : {std::pair{".pbp", 100000},
+                                    {".box", 10000},
+                                    {".tra", 64000},
+                                    {".rec", 66000},
+                                    {".all", 66000},
+                                    {".fro", 350000}})
+        EXPECT_EQ(after.at(std::string("fixture") + ext).size(), size_t(size)) << ext;
+    // Ashford's players moved with it to the second place.
+    EXPECT_EQ(TextAt(after.at("fixture.dta"), 1607, 32), "Ashford");
+    EXPECT_EQ(TextAt(after.at("fixture.dta"), 1607 + 32 + 2, 16), f.Player(1, 1).fullName);
     dlg->DestroyWindow();
 }
