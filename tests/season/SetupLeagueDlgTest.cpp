@@ -127,8 +127,9 @@ TEST(SetupLeagueLists, QualifierRulesAndRoundsByDivisionLayout)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen + " " + std::to_string(c.divisions[0]) + std::to_string(c.divisions[3]));
-        if (!c.rules.empty() || c.chosen.empty())
+        if (!c.rules.empty() || c.chosen.empty()) {
             EXPECT_EQ(D::QualifierRules(c.divisions), c.rules);
+        }
         const int teams = D::PlayoffTeams(c.chosen, c.divisions);
         for (int r = 1; r <= 4; ++r)
             EXPECT_EQ(D::RoundFormats(teams, r), r <= c.rounds ? kFormats : kNone) << "round " << r;
