@@ -16,6 +16,7 @@
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
+#include "season/AutoScheduler.h"
 #include "season/LeagueHeader.h"
 #include "season/ScheduleFile.h"
 #include "transactions/FrontOffice.h"
@@ -535,200 +536,19 @@ void WriteFranchiseFile(const std::string& path)
 
 // ---- Schedule ------------------------------------------------------------------------------
 
-// The season as the Auto Scheduler makes it with its standard choices: 4 games against each
-// division rival, 2 against each other team of the conference and 2 against each team of the
-// other conference, topped up to 82 with conference games; teams relabelled within their
-// divisions, games shuffled, packed onto the calendar (a quarter as many games a day as
-// there are teams) from the start date and the game days shuffled.
-// Empty when a draw fails.
-using Grid = std::vector<int>;  // [month][day][slot] as kScheduleMonths x kScheduleDays x kScheduleSlots
-
-int& Cell(Grid& grid, int m, int d, int s) { return grid[(m * kScheduleDays + d) * kScheduleSlots + s]; }
-
-bool Playable(int monthOffset, int m, int d, int startDay)
+// The season as the Auto Scheduler makes it with its standard choices (4 games against each
+// division rival, 2 against each other team of the conference and of the other conference, 82
+// in all), from the start date.
+void WriteScheduleFile(const std::string& path, const CLeagueHeader& header, int startMonth, int startDay)
 {
-    if (monthOffset == 0 && d < startDay)
-        return false;
-    if ((m == 1 || m == 6 || m == 8 || m == 11) && d > 29)
-        return false;
-    if (m == 4 && (d > 27 || d == 2))
-        return false;
-    return true;
-}
-
-Grid AutoSchedule(int startMonth, int startDay)
-{
-    const int n = kTeams;
-    std::vector<std::vector<int>> division(kDivisions), conference(2);
-    for (int i = 0; i < n; ++i) {
-        division[DivisionOf(i)].push_back(i + 1);
-        conference[ConferenceOf(i)].push_back(i + 1);
-    }
-    std::vector<int> games;
-    std::vector<int> teamGames(n + 1, 0);
-    auto add = [&](int v, int h) {
-        games.push_back(v * 100 + h);
-        ++teamGames[v];
-        ++teamGames[h];
-    };
-    for (const auto& div : division)
-        for (int rep = 0; rep < 2; ++rep)
-            for (int v : div)
-                for (int h : div)
-                    if (v != h)
-                        add(v, h);
-    const int crossPairs[4][2] = {{0, 1}, {1, 0}, {2, 3}, {3, 2}};
-    for (const auto& pair : crossPairs)
-        for (int v : division[pair[0]])
-            for (int h : division[pair[1]])
-                add(v, h);
-    for (int c = 0; c < 2; ++c)
-        for (int v : conference[c])
-            for (int h : conference[1 - c])
-                add(v, h);
-
-    // Top-up with conference games.
-    int T = kSeasonGames;
-    for (int t = 1; t <= n; ++t)
-        T = std::max(T, teamGames[t]);
-    std::vector<int> visitorQuota(n + 1), homeQuota(n + 1);
-    for (int t = 1; t <= n; ++t)
-        visitorQuota[t] = homeQuota[t] = (T - teamGames[t]) / 2;
-    const size_t target = static_cast<size_t>(n * T / 2);
-    const int conf1 = static_cast<int>(conference[0].size());
-    int short1 = 0, short2 = 0;
-    for (int t = 1; t <= n; ++t)
-        (t <= conf1 ? short1 : short2) += teamGames[t] < T;
-    auto limit = [&](int t) { return t <= conf1 ? short1 - 1 : short2 - 1; };
-    std::vector<std::vector<bool>> used(n + 1, std::vector<bool>(n + 1, false));
-    std::vector<int> added(n + 1, 0);
-    auto clearAll = [&] {
-        for (auto& row : used)
-            std::fill(row.begin(), row.end(), false);
-        std::fill(added.begin(), added.end(), 0);
-    };
-    for (int pass = 0; pass < 100; ++pass) {
-        bool any = false;
-        for (int j = 1; j <= n; ++j)
-            for (int k = 1; k <= n; ++k) {
-                if (visitorQuota[j] <= 0 || homeQuota[k] <= 0 || ConferenceOf(j - 1) != ConferenceOf(k - 1) ||
-                    used[j][k] || used[k][j] || j == k || games.size() >= target)
-                    continue;
-                --visitorQuota[j];
-                --homeQuota[k];
-                add(j, k);
-                any = true;
-                ++added[j];
-                ++added[k];
-                used[j][k] = used[k][j] = true;
-                if (added[j] == limit(j)) {
-                    added[j] = 0;
-                    std::fill(used[j].begin(), used[j].end(), false);
-                }
-                if (added[k] == limit(k)) {
-                    added[k] = 0;
-                    std::fill(used[k].begin(), used[k].end(), false);
-                }
-            }
-        if (!any)
-            clearAll();
-    }
-    if (games.size() != target)
-        return {};
-
-    // Relabel the teams within their divisions and shuffle the games.
-    std::vector<int> map(n + 1, 0);
-    for (const auto& div : division) {
-        std::vector<bool> taken(div.size(), false);
-        for (int member : div) {
-            int r;
-            do
-                r = RandomInt(static_cast<int>(div.size())) - 1;
-            while (taken[r]);
-            taken[r] = true;
-            map[member] = div[r];
-        }
-    }
-    for (int& code : games)
-        code = map[code / 100] * 100 + map[code % 100];
-    {
-        const int count = static_cast<int>(games.size());
-        std::vector<bool> taken(count, false);
-        std::vector<int> shuffled;
-        for (int i = 0; i < count; ++i) {
-            int r;
-            do
-                r = RandomInt(count) - 1;
-            while (taken[r]);
-            taken[r] = true;
-            shuffled.push_back(games[r]);
-        }
-        games.swap(shuffled);
-    }
-
-    // Pack the games day by day.
-    const int perDay = std::max(1, n / 4);
-    constexpr int kOffsets = 13;
-    std::vector<std::vector<std::vector<int>>> packed(kOffsets, std::vector<std::vector<int>>(kScheduleDays));
-    std::vector<bool> placedGame(games.size(), false);
-    size_t placed = 0;
-    int lastOffset = -1, lastDay = -1;
-    for (int o = 0; o < kOffsets && placed < games.size(); ++o) {
-        const int m = std::min(startMonth + o, 11);
-        for (int d = 0; d < kScheduleDays && placed < games.size(); ++d) {
-            if (!Playable(o, m, d, startDay))
-                continue;
-            std::vector<bool> busy(n + 1, false);
-            for (size_t g = 0; g < games.size() && static_cast<int>(packed[o][d].size()) < perDay; ++g) {
-                const int v = games[g] / 100, h = games[g] % 100;
-                if (placedGame[g] || busy[v] || busy[h])
-                    continue;
-                placedGame[g] = true;
-                busy[v] = busy[h] = true;
-                packed[o][d].push_back(games[g]);
-                ++placed;
-            }
-            if (packed[o][d].empty())
-                return {};
-            lastOffset = o;
-            lastDay = d;
-        }
-    }
-    if (placed != games.size() || lastOffset > 11)
-        return {};
-
-    // Shuffle the game days over the span they fill.
-    Grid grid(static_cast<size_t>(kScheduleMonths) * kScheduleDays * kScheduleSlots, 0);
-    std::vector<std::vector<bool>> drawn(kOffsets, std::vector<bool>(kScheduleDays, false));
-    for (int o = 0; o <= lastOffset; ++o) {
-        const int m = std::min(startMonth + o, 11);
-        for (int d = 0; d < kScheduleDays; ++d) {
-            if (o == lastOffset && d > lastDay)
-                break;
-            if (!Playable(o, m, d, startDay) || packed[o][d].empty())
-                continue;
-            int so, sd;
-            do {
-                so = RandomInt(13) - 1;
-                sd = RandomInt(31) - 1;
-            } while (packed[so][sd].empty() || drawn[so][sd]);
-            drawn[so][sd] = true;
-            for (size_t s = 0; s < packed[so][sd].size(); ++s)
-                Cell(grid, m, d, static_cast<int>(s)) = packed[so][sd][s];
-        }
-    }
-    return grid;
-}
-
-void WriteScheduleFile(const std::string& path, int startMonth, int startDay)
-{
-    Grid grid;
-    for (int attempt = 0; attempt < 20 && grid.empty(); ++attempt)
-        grid = AutoSchedule(startMonth, startDay);
-    if (grid.empty())
+    CAutoScheduler scheduler(header);
+    bool made = false;
+    for (int attempt = 0; attempt < 20 && !made; ++attempt)
+        made = scheduler.Generate(CAutoScheduler::Settings{}, startMonth, startDay);
+    if (!made)
         throw std::runtime_error("no schedule could be made");
     CreateBlankSchedule(path);
-    WriteSeasonGrid(path, EncodeSeasonGrid([&](int m, int d, int s) { return Cell(grid, m, d, s); },
+    WriteSeasonGrid(path, EncodeSeasonGrid([&](int m, int d, int s) { return scheduler.Game(m, d, s); },
                                            [](int, int, int) { return 0; }));
 }
 
@@ -743,9 +563,10 @@ int main(int argc, char** argv)
         auto path = [&](const char* ext) { return LeagueFilePath(out, kLeague, ext); };
         SeedRandom(kSeed);
 
-        WriteLeagueHeaderFile(path(".lge"), BuildHeader());
+        const CLeagueHeader header = BuildHeader();
+        WriteLeagueHeaderFile(path(".lge"), header);
         // The season starts on October 15th and ends in March.
-        WriteScheduleFile(path(".sch"), 0, 14);
+        WriteScheduleFile(path(".sch"), header, 0, 14);
 
         auto names = std::make_unique<CLeagueFile>();
         names->LoadNameLists(NormalizeDataFolder(lists) + "fnames.txt", NormalizeDataFolder(lists) + "lnames.txt");
