@@ -17,7 +17,6 @@ constexpr size_t kPeakAge = 3;
 constexpr size_t kTalent = 5;
 constexpr size_t kSkill = 6;
 constexpr size_t kIntangibles = 7;
-constexpr size_t kName = 8;
 constexpr size_t kHallOfFameMark = 2424;
 
 // The career file in memory: read with one call, patched, and written back with one call

@@ -2,6 +2,7 @@
 // lineups.
 #include "view/KorView.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "game/GameStepHelpers.h"
@@ -34,6 +35,13 @@ ScheduleState ReadScheduleState(const std::string& path)
             state.marker = c;
     }
     return state;
+}
+
+bool HasSeasonGames(const CKorDoc& doc)
+{
+    const int* const cells = &doc.m_nSchedule[0][0][0];
+    return std::any_of(cells, cells + CKorDoc::kMonths * CKorDoc::kDays * CKorDoc::kSlots,
+                       [](int code) { return code != 0; });
 }
 
 }  // namespace
@@ -73,6 +81,18 @@ void CKorView::StartNextGame()
 
     bool playoffsOver = false;
     bool setUp = false;
+    if (doc.m_bSeasonOver && schedule.marker != 'Y' && !HasSeasonGames(doc)) {
+        // A season without a single game has not ended: there is nothing to play, and no
+        // standings to seed playoffs from.
+        doc.m_nAutoPlay = 0;
+        doc.m_bAutoPlayRequested = false;
+        OnExitGame();
+        Prompt(Format("The schedule of the league %s holds no games: there is nothing to play.",
+                      doc.GetLeagueName().c_str()),
+               MbOk, MbIconStop);
+        PostSetUpStep();
+        return;
+    }
     if (doc.m_bSeasonOver && schedule.marker != 'Y') {
         // The regular season is over: the standings until the playoffs are started.
         // (The League Standings dialog is shown here once it exists.)

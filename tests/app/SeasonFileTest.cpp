@@ -177,6 +177,50 @@ TEST_F(SeasonStartupTest, BlankOrUnusableFieldsFallBackToTheDefaults)
     }
 }
 
+TEST_F(SeasonStartupTest, ANameOrFolderThatIsNoTextFallsBackToTheDemoLeagueWithAMessage)
+{
+    const struct {
+        std::string folder, name;
+        const char* says;
+    } cases[] = {{"", "\xff\xfe\x80league", "league name"},
+                 {"", "caf\xc3", "league name"},
+                 {"/data/\xff/", "pros", "data folder"},
+                 {"/data/\xff/", "\xff", "data folder and the league name"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(CKorDoc::WriteSeasonFile(m_dir.File("season.txt"), Record{c.folder, c.name, 50}));
+        m_prompt.texts.clear();
+        auto doc = std::make_unique<CKorDoc>();
+        ASSERT_TRUE(doc->OnNewDocument());
+        EXPECT_EQ(doc->GetLeagueName(), "demo") << c.name;
+        EXPECT_EQ(std::filesystem::path(doc->m_strDataFolder), std::filesystem::path(m_dir.Path())) << c.folder;
+        ASSERT_FALSE(m_prompt.texts.empty());
+        EXPECT_EQ(m_prompt.texts[0], std::string("The ") + c.says +
+                                         " in season.txt cannot be used. The league \"demo\" in the folder of "
+                                         "season.txt is opened instead.");
+        for (const auto& e : std::filesystem::directory_iterator(m_dir.Path())) {
+            const std::string file = e.path().filename().string();
+            EXPECT_TRUE(file == "season.txt" || file.rfind("demo.", 0) == 0) << file;
+        }
+    }
+    // A well-formed name of a league not made yet is no damage: it is opened as a new league.
+    ASSERT_TRUE(CKorDoc::WriteSeasonFile(m_dir.File("season.txt"), Record{"", "Liga Espa\xc3\xb1ola", 50}));
+    auto doc = std::make_unique<CKorDoc>();
+    ASSERT_TRUE(doc->OnNewDocument());
+    EXPECT_EQ(doc->GetLeagueName(), "Liga Espa\xc3\xb1ola");
+}
+
+TEST_F(SeasonStartupTest, SpeedIsHeldToOneToHundred)
+{
+    for (const auto& [field, speed] : {std::pair{"-99", 1}, {"0", 1}, {"999", 100}, {"100", 100}, {"37", 37}}) {
+        std::string image(CKorDoc::kSeasonFileLength, ' ');
+        image.replace(128, 3, field);
+        WriteWholeFile(m_dir.File("season.txt"), image);
+        auto doc = std::make_unique<CKorDoc>();
+        ASSERT_TRUE(doc->OnNewDocument());
+        EXPECT_EQ(doc->m_nPlayByPlaySpeed, speed) << field;
+    }
+}
+
 TEST_F(SeasonStartupTest, ShutdownWritesWhereStartupFoundTheFile)
 {
     auto doc = std::make_unique<CKorDoc>();

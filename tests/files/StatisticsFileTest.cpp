@@ -195,6 +195,20 @@ TEST(StatisticsFile, OnlyTheSeasonLineCarriesInjuries)
     EXPECT_EQ(f.Players()[1].injuryGames, 6);
 }
 
+TEST(StatisticsFile, InjuryGamesReadAsZeroToNinetyNine)
+{
+    // Every player out for ever would stop every game: a stored count past what the program
+    // writes is held to its range.
+    for (const auto& [stored, read] : {std::pair{123456789, 99}, {100, 99}, {99, 99}, {-7, 0}}) {
+        StatsFixture f;
+        f.FillLeague();
+        f.Players()[1].injuryGames = stored;
+        f.lf->WriteSeasonStats(f.path);
+        f.lf->ReadSeasonStats(f.path, false);
+        EXPECT_EQ(f.Players()[1].injuryGames, read) << stored;
+    }
+}
+
 TEST(StatisticsFile, TotalsReadersNameUnnamedRecordsAndClearThePosition)
 {
     StatsFixture f;

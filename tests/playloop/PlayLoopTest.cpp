@@ -267,3 +267,51 @@ TEST(PlayLoop, ClosingTheWindowInsideTheLoopSavesTheLeagueAndEnds)
         EXPECT_EQ(ReadWholeFile(f.league.Folder() + "season.txt").size(), 131u);
     }
 }
+
+TEST(PlayLoop, PlayNeverStopsWithoutAWord)
+{
+    // Every player of a computer-managed team out injured: the day stops at its game and says so.
+    {
+        LoopFixture f(4, 1);
+        ScriptedPrompt prompt;
+        for (int place = 1; place <= 14; ++place)
+            f.doc->m_League.players[place].injuryGames = 99;
+        f.view->OnSimulateDay();
+        ASSERT_FALSE(prompt.texts.empty());
+        EXPECT_EQ(prompt.texts[0], "Ashford roster is invalid.\nNine active healthy players required\n"
+                                   "(Please acquire players to replace ineligible players)");
+        EXPECT_EQ(GamesOf(*f.doc, 1, true), 0);
+        EXPECT_EQ(f.doc->m_nAutoPlay, 0);
+    }
+    // A schedule without a single game: nothing to play, and no playoffs offered on it.
+    {
+        LeagueFixture league(4);
+        league.WriteAll();
+        auto doc = std::make_unique<CKorDoc>();
+        auto view = std::make_unique<CKorView>();
+        view->SetDocument(doc.get());
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(league.LoadInto(*doc));
+        view->OnSimulateDay();
+        ASSERT_EQ(prompt.texts.size(), 1u);
+        EXPECT_EQ(prompt.texts[0], "The schedule of the league fixture holds no games: there is nothing to play.");
+        EXPECT_NE(view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
+    }
+    // A league refused at start-up: no league is open, and play says so.
+    {
+        LeagueFixture league(4);
+        league.RoundRobin(1);
+        league.WriteAll();
+        league.Game(0, 0, 0, 2, 2);
+        league.WriteSchedule();
+        auto doc = std::make_unique<CKorDoc>();
+        auto view = std::make_unique<CKorView>();
+        view->SetDocument(doc.get());
+        ScriptedPrompt prompt;
+        ASSERT_FALSE(league.LoadInto(*doc));
+        view->OnSimulateDay();
+        ASSERT_EQ(prompt.texts.size(), 2u);
+        EXPECT_EQ(prompt.texts[1], "No league is open: the league fixture could not be loaded.");
+        EXPECT_EQ(doc->m_nAutoPlay, 0);
+    }
+}
