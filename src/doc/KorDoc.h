@@ -82,8 +82,8 @@ public:
     // load is reported and leaves no league open.
     bool LoadOpenLeague();
     // Why the league named by the folder and name cannot be loaded (the file and what is wrong
-    // with it), or empty when it can. Reads only.
-    std::string LeagueLoadProblem() const;
+    // with it), or empty when it can. Reads only (into the staging league).
+    std::string LeagueLoadProblem();
     // No league: nothing to play and nothing to save.
     void CloseLeague();
     // Header fields, team names and on-court controllers; nothing when the header is missing.

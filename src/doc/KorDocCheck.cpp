@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -110,6 +109,16 @@ std::string ScheduleProblem(const std::string& path, int teams)
                 }
             }
         }
+    if (PlayoffHeaderAt(bytes).started)
+        for (int row = 0; row < kPlayoffRows; ++row)
+            for (int series = 0; series < kPlayoffSeries; ++series) {
+                const CPlayoffCell cell = PlayoffCellAt(bytes, row, series);
+                if (cell.IsGame() && (cell.visitor > teams || cell.home > teams))
+                    note(Format("playoff round %d, game %d, series %d: team %d against team %d, but the league has %d "
+                                "teams",
+                                row / kPlayoffGames + 1, row % kPlayoffGames + 1, series + 1, cell.visitor, cell.home,
+                                teams));
+            }
     if (bad.empty())
         return std::string();
     std::string list;
@@ -122,7 +131,7 @@ std::string ScheduleProblem(const std::string& path, int teams)
 
 }  // namespace
 
-std::string CKorDoc::LeagueLoadProblem() const
+std::string CKorDoc::LeagueLoadProblem()
 {
     // Every path is built (and so checked) first.
     std::vector<std::pair<const FileKind*, std::string>> files;
@@ -157,9 +166,10 @@ std::string CKorDoc::LeagueLoadProblem() const
     const std::string roster = LeaguePath(".dta");
     if (!CFileStream::Exists(roster))
         return std::string();
-    auto lf = std::make_unique<CLeagueFile>();
-    lf->ReadRosters(roster, 0);
-    const CPlayer* players = lf->m_League.players.get();
+    // The load's own staging league: building a league for this costs more than the load.
+    CLeagueFile& lf = StagingLeagueFile();
+    lf.ReadRosters(roster, 0);
+    const CPlayer* players = lf.m_League.players.get();
 
     // Teams without a single player are a league whose players are still to come; a league
     // with players needs enough on every team.

@@ -68,6 +68,19 @@ TEST(LeagueRefusal, OutOfRangeValuesAndUnplayableLeaguesAreRefusedWithFilesUntou
          ".sch", "team 1 plays twice that day"},
         {"a team beyond the count", [](LeagueFixture& f) { f.Game(1, 4, 2, 2, 9); }, ".sch",
          "month 2, day 5, game 3: team 2 against team 9, but the league has 4 teams"},
+        {"a playoff game beyond the count",
+         [](LeagueFixture& f) {
+             CPlayoffHeader header;
+             header.started = true;
+             header.round = header.rounds = 1;
+             CPlayoffCell cell;
+             cell.visitor = 9;
+             cell.home = 1;
+             f.schedule.resize(kPlayoffGridOffset + kPlayoffRounds * kPlayoffRoundSize, ' ');
+             f.schedule.replace(kPlayoffFlagOffset, 46, EncodePlayoffHeader(header));
+             f.schedule.replace(PlayoffCellOffset(0, 2), kPlayoffCellSize, EncodePlayoffCell(cell));
+         },
+         ".sch", "playoff round 1, game 1, series 3: team 9 against team 1, but the league has 4 teams"},
         {"bytes that are no game", [](LeagueFixture& f) { f.schedule.replace(10, 4, "\xff\xff\xff\xff"); }, ".sch",
          "month 1, day 1, game 2: not a game"},
         {"schedule cut short", [](LeagueFixture& f) { f.schedule.resize(32000); }, ".sch", "is cut short"},
