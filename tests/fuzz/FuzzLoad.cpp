@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -89,8 +91,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string& replaced = league.extensions[data[0] % league.extensions.size()];
     fuzz::WriteBytes(PathOf(league, replaced), data + 1, size - 1);
 
-    std::map<std::string, std::string> before = league.pristine;
-    before[replaced].assign(reinterpret_cast<const char*>(data + 1), size - 1);
+    const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
+    // What the folder held before the load, file by file, without copying the league.
+    auto before = [&](const std::string& extension) -> std::optional<std::string_view> {
+        if (extension == replaced)
+            return input;
+        const auto it = league.pristine.find(extension);
+        return it == league.pristine.end() ? std::nullopt : std::optional<std::string_view>(it->second);
+    };
 
     // One document for the run, as the program keeps one: each load replaces or keeps the
     // league it had.
@@ -105,26 +113,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     const std::map<std::string, std::string> after = FilesNow(league);
-    if (!loaded) {
-        for (const auto& [extension, bytes] : after) {
-            const auto it = before.find(extension);
-            if (it == before.end())
-                Fail("a refused load created", extension);
-            if (it->second != bytes)
-                Fail("a refused load changed", extension);
-        }
-        for (const auto& entry : before)
+    for (const auto& [extension, bytes] : after) {
+        const auto was = before(extension);
+        if (!loaded && !was)
+            Fail("a refused load created", extension);
+        if (!loaded && *was != bytes)
+            Fail("a refused load changed", extension);
+        if (loaded && was && bytes.size() > std::max(was->size(), league.pristine[extension].size()))
+            Fail("a load grew", extension);
+    }
+    if (!loaded)
+        for (const auto& entry : league.pristine)
             if (!after.count(entry.first))
                 Fail("a refused load removed", entry.first);
-    } else {
-        for (const auto& [extension, bytes] : after) {
-            const auto it = before.find(extension);
-            const size_t limit =
-                it == before.end() ? 0 : std::max(it->second.size(), league.pristine[extension].size());
-            if (it != before.end() && bytes.size() > limit)
-                Fail("a load grew", extension);
-        }
-    }
 
     // Back to the demo league for the next input.
     for (const auto& [extension, bytes] : after)
