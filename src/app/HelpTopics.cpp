@@ -3,6 +3,13 @@
 const std::vector<fw::HelpTopic>& ProgramHelpTopics()
 {
     static const std::vector<fw::HelpTopic> kTopics{
+        {1, "Select Type of Game",
+         "Chooses which games the Play button plays. Exhibition Game lets you pick any two teams of the "
+         "league for a game that counts for nothing; League Game plays the league's schedule in date "
+         "order; Single Team Schedule plays only the games of one team, chosen in the next window.\n\n"
+         "The window also shows the open league (with \"playoffs\" after its name once the playoffs "
+         "have begun) and the next scheduled game. While the playoffs run, League Game stays checked "
+         "and OK keeps playing them."},
         {8, "Setup League",
          "Arranges a league before it is created or changed. Type a team's name or pick one from "
          "Select Teams and press Add to League; Delete from League takes the selected team out. "
@@ -15,6 +22,23 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "OK asks before it overwrites a league of the same name, then writes the league's files. "
          "Import takes cities and arenas from another league's franchise file. A league that has "
          "played keeps its teams and divisions; names, options and controllers can still change."},
+        {10, "League Standings",
+         "Shows the standings of one conference or division at a time: choose it in the list on the "
+         "left. Teams are ranked by winning percentage, then by the difference of wins and losses, "
+         "then by their record inside the division or conference, and two teams with the same record "
+         "by the games between them. Games behind are counted from the leader.\n\n"
+         "Click a team to see its record against every other team; double-click it to open its "
+         "schedule results. Print sends the shown standings to the printer."},
+        {12, "Team by Team Schedule Results",
+         "Lists every regular-season game of the chosen team in date order: the date, the opponent "
+         "(\"@\" before a team it visits), the score from its side, win or loss, and its record after "
+         "the game. Choose another team in the list at the top.\n\n"
+         "Print sends the list to the printer, in columns under the team's name."},
+        {13, "Select Teams for Exhibition Game",
+         "Picks the visiting and the home team of an exhibition game, which is played but stored "
+         "nowhere. Computer Visitor and Computer Home let the computer coach a side; Home Court "
+         "Advantage gives the home team its usual edge; Swap Home and Visitor exchanges the two teams "
+         "chosen. OK sets the game up."},
         {16, "Playoff Results",
          "Tells the playoffs as they stand, round by round and game by game: each game's matchup with "
          "both teams' season records, the winner and the margin in words, and how the series stands "

@@ -14,6 +14,7 @@ CKorDoc::CKorDoc()
 {
     AddHandlers(PlayoffResultsHandlers());
     AddHandlers(GameCommandHandlers());
+    AddHandlers(StandingsHandlers());
     m_pGameEngine = new CGameEngine();
     m_pAnnouncer = new CAnnouncer();
 }

@@ -186,6 +186,13 @@ public:
     // Simulate/Auto Play is checked while auto play is on.
     void OnUpdateAutoPlay(fw::CmdUI& ui);
     static const fw::HandlerTable& GameCommandHandlers();
+    // The League Standings on the first user team (the Standings button, the end of the season).
+    void ShowStandings();
+    // Season/Standings (F10): the standings, or "Current league not created" without a header.
+    void OnStandings();
+    // Season/Team Results (Ctrl+F9): the schedule results on the first user team.
+    void OnTeamResults();
+    static const fw::HandlerTable& StandingsHandlers();
     // Season/Playoff Results (Ctrl+F8): the Playoff Results dialog; auto play is off afterwards.
     void OnPlayoffResults();
     // Enabled while the schedule file is at least 72,000 bytes long.

@@ -95,7 +95,7 @@ void CKorView::StartNextGame()
     }
     if (doc.m_bSeasonOver && schedule.marker != 'Y') {
         // The regular season is over: the standings until the playoffs are started.
-        // (The League Standings dialog is shown here once it exists.)
+        doc.ShowStandings();
         if (m_pStartPlayoffsButton)
             m_pStartPlayoffsButton->EnableWindow(true);
         doc.m_nGameType = 4;

@@ -115,6 +115,8 @@ const fw::HandlerTable& CKorView::LeagueFileHandlers()
     static const fw::Handlers<CKorView> kHandlers{
         {ID_GAME_OPEN, fw::Command, &CKorView::OnOpenLeague},
         {ID_GAME_DELETE, fw::Command, &CKorView::OnDeleteLeague},
+        {kStandings, fw::Clicked, &CKorView::OnStandings},
+        {kStandings, fw::Command, &CKorView::OnStandings},
     };
     return kHandlers;
 }

@@ -238,6 +238,8 @@ public:
     // Game/Delete (Ctrl+E): every file of a chosen league that is neither open nor "demo".
     void OnDeleteLeague();
     static const fw::HandlerTable& LeagueFileHandlers();
+    // The Standings button (141): the League Standings, with no test for the league header.
+    void OnStandings();
 
     // --- View commands ---
     // Stats/Award Leaders (Ctrl+A), always enabled: the award engine on a copy of the league as

@@ -66,17 +66,25 @@ std::vector<std::string> FitToColumn(const fw::DC& dc, const std::string& text, 
     return rows;
 }
 
-void PrintInColumns(const std::string& document, const std::string& title, const std::vector<std::string>& lines)
+std::unique_ptr<fw::PrinterDC> StartPrintJob(const std::string& document)
 {
     fw::PrintDialog printer;
     if (printer.DoModal() != fw::IDOK)
-        return;
+        return nullptr;
     std::unique_ptr<fw::PrinterDC> dc = printer.TakePrinterDC();
     if (!dc)
-        return;
+        return nullptr;
     dc->StartDoc(document);
     dc->StartPage();
     SetupPrintMapping(*dc);
+    return dc;
+}
+
+void PrintInColumns(const std::string& document, const std::string& title, const std::vector<std::string>& lines)
+{
+    std::unique_ptr<fw::PrinterDC> dc = StartPrintJob(document);
+    if (!dc)
+        return;
     fw::Font font;
     font.Create("Arial", 20, 420, kVariablePitchModern);
     const fw::Font* previous = dc->SelectObject(&font);

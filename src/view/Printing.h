@@ -1,14 +1,20 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace fw {
 class DC;
-}
+class PrinterDC;
+}  // namespace fw
 
 // The printer page of every printout: 1000 x 1000 logical units around the page centre, y up,
 // text on its baseline. Set once a job, right after its first page is started.
 void SetupPrintMapping(fw::DC& dc);
+
+// Runs the print dialog and, when the user confirms, starts document `document` and its first
+// page with the print mapping set; null when cancelled.
+std::unique_ptr<fw::PrinterDC> StartPrintJob(const std::string& document);
 
 // The rows `text` takes in a column `width` logical units wide, as the DC's font measures it at
 // the printer's resolution: broken at blanks (inside a word only when one word is wider than

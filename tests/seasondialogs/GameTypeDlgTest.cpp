@@ -1,5 +1,6 @@
 #include "SeasonDialogsFixture.h"
 
+#include "app/HelpTopics.h"
 #include "app/Resource.h"
 #include "game/GameEngine.h"
 #include "season/ExhibitionTeamsDlg.h"
@@ -323,4 +324,14 @@ TEST(ExhibitionChoice, PlayedFromThePlayLoopWithoutStoringAnything)
     EXPECT_EQ(f.view->m_bGameOver, 1);
     EXPECT_EQ(ResultsStored(doc), 0);
     EXPECT_EQ(ReadWholeFile(f.league.Path(".sch")), schedule);
+}
+
+TEST(SeasonDialogHelp, EveryTopicTheseDialogsOpenHasAText)
+{
+    RegisterProgramHelpTopics();
+    for (int topic : {CGameTypeDlg::kHelpTopic, CExhibitionTeamsDlg::kHelpTopic, 10, 12}) {
+        const fw::HelpTopic* found = fw::FindHelpTopic(topic);
+        ASSERT_NE(found, nullptr) << topic;
+        EXPECT_GT(found->text.size(), 100u) << topic;
+    }
 }

@@ -1,0 +1,371 @@
+#include "season/StandingsDlg.h"
+
+#include "app/Resource.h"
+#include "doc/KorDoc.h"
+#include "framework/DC.h"
+#include "platform/FileStream.h"
+#include "platform/Format.h"
+#include "platform/LeaguePath.h"
+#include "platform/Prompt.h"
+#include "season/ScheduleFile.h"
+#include "season/TeamResultsDlg.h"
+#include "view/KorView.h"
+#include "view/Printing.h"
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+const fw::DialogTemplate kTemplate{
+    CStandingsDlg::kTemplateId,
+    "League Standings",
+    {546, 287},
+    {"Arial", 8},
+    fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
+    {
+        {fw::GroupBox, fw::IDC_STATIC, 7, 7, 126, 80, "Conference or Division"},
+        {fw::ListBoxCtl, CStandingsDlg::kGroups, 14, 19, 112, 62, "",
+         fw::kNotify | fw::kVScroll | fw::kBorder | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 7, 91, 126, 170, "Record versus Opponents"},
+        {fw::ListView, CStandingsDlg::kOpponents, 14, 103, 112, 152, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 139, 7, 400, 254, "Double Click to View Team Schedule"},
+        {fw::ListView, CStandingsDlg::kStandings, 146, 19, 386, 236, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
+        {fw::PushButton, CStandingsDlg::kPrint, 139, 266, 50, 14, "Print", fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 489, 266, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+    }};
+
+const fw::Handlers<CStandingsDlg> kHandlers{
+    {CStandingsDlg::kGroups, fw::SelChange, &CStandingsDlg::OnSelchangeGroup},
+    {CStandingsDlg::kStandings, fw::ItemClick, &CStandingsDlg::ShowOpponentRecords},
+    {CStandingsDlg::kStandings, fw::ItemDoubleClick, &CStandingsDlg::OnDoubleClickStandings},
+    {CStandingsDlg::kPrint, fw::Clicked, &CStandingsDlg::OnPrint},
+};
+
+constexpr int kVariablePitchModern = 0x32;
+const char kPrintHeader[] = "team                w   l  pct   gb    conf    div     home    away";
+
+std::string RecordText(const CWonLost& record) { return Format("%d-%d", record.wins, record.losses); }
+
+// q ranks above p in the group `group`.
+bool RanksAbove(const CStandingsRow& q, const CStandingsRow& p, const std::string& group)
+{
+    if (q.pct != p.pct)
+        return q.pct > p.pct;
+    if (q.margin != p.margin)
+        return q.margin > p.margin;
+    if (p.division + " Division" == group)
+        return q.divisionPct > p.divisionPct || (q.divisionPct == p.divisionPct && q.conferencePct > p.conferencePct);
+    if (p.conference + " Conference" == group)
+        return q.conferencePct > p.conferencePct;
+    return false;
+}
+
+void Count(CWonLost& record, bool won)
+{
+    if (won)
+        ++record.wins;
+    else
+        ++record.losses;
+}
+
+}  // namespace
+
+CStandingsDlg::CStandingsDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+
+void CStandingsDlg::DoDataExchange(fw::DataExchange& dx)
+{
+    dx.Control(kOpponents, m_listOpponents);
+    dx.Control(kStandings, m_listStandings);
+    dx.Control(kGroups, m_listGroups);
+}
+
+void CStandingsDlg::LoadRecords()
+{
+    for (CStandingsRow& row : m_rows)
+        row = CStandingsRow{};
+    for (std::string& name : m_strTeamNames)
+        name.clear();
+    m_names = CLeagueStructure{};
+    m_nTeamCount = 0;
+
+    std::string schedule;
+    CLeagueHeader header;
+    bool haveHeader = false;
+    try {
+        schedule = ReadScheduleBytes(LeagueFilePath(m_strDataFolder, m_strLeagueName, ".sch"));
+        haveHeader = ReadLeagueHeaderFile(LeagueFilePath(m_strDataFolder, m_strLeagueName, ".lge"), header);
+    } catch (const CFileException& error) {
+        ReportFileError(error);
+    }
+    if (haveHeader) {
+        m_names = header.structure;
+        m_nTeamCount = header.teamCount;
+        for (int i = 0; i < m_nTeamCount; ++i) {
+            CStandingsRow& row = m_rows[i];
+            row.name = header.teams[i].name;
+            row.controller = header.teams[i].controller;
+            row.conference = header.teams[i].conference;
+            row.division = header.teams[i].division;
+            m_strTeamNames[i] = row.name;
+        }
+    }
+    for (int i = 0; i < kRows; ++i)
+        m_rows[i].teamIndex = i;
+
+    ForEachSeasonCell(schedule, [this](int, int, int, int code, int result) {
+        const int v = code / 100;
+        const int h = code % 100;
+        if (!IsScheduleTeam(v) || !IsScheduleTeam(h))
+            return;
+        const int visitorPoints = result / 1000;
+        const int homePoints = result % 1000;
+        if (visitorPoints == homePoints)
+            return;  // unplayed, or a tie: it counts for no one
+        CStandingsRow& visitor = m_rows[v - 1];
+        CStandingsRow& home = m_rows[h - 1];
+        const bool visitorWon = visitorPoints > homePoints;
+        const bool sameConference = visitor.conference == home.conference;
+        const bool sameDivision = visitor.division == home.division;
+        for (CStandingsRow* row : {&visitor, &home}) {
+            const bool won = (row == &visitor) == visitorWon;
+            Count(row->overall, won);
+            Count(row == &visitor ? row->awayRecord : row->homeRecord, won);
+            Count(row->opponentRecord[row == &visitor ? h : v], won);
+            if (sameConference)
+                Count(row->conferenceRecord, won);
+            if (sameDivision)
+                Count(row->divisionRecord, won);
+        }
+    });
+
+    for (CStandingsRow& row : m_rows) {
+        row.pct = row.overall.Pct();
+        row.margin = row.overall.wins - row.overall.losses;
+        row.divisionPct = row.divisionRecord.Pct();
+        row.conferencePct = row.conferenceRecord.Pct();
+        for (int j = 1; j <= 32; ++j)
+            row.opponentPct[j] = row.opponentRecord[j].Pct();
+    }
+}
+
+std::vector<std::string> CStandingsDlg::Groups() const
+{
+    std::vector<std::string> groups;
+    for (const std::string& conference : m_names.conference)
+        if (!conference.empty())
+            groups.push_back(conference + " Conference");
+    for (const std::string& division : m_names.division)
+        if (!division.empty())
+            groups.push_back(division + " Division");
+    return groups;
+}
+
+std::vector<int> CStandingsDlg::OrderGroup(const std::string& group)
+{
+    std::vector<int> at;
+    for (int i = 0; i < kRows; ++i) {
+        const CStandingsRow& row = m_rows[i];
+        if (!row.name.empty() && (row.division + " Division" == group || row.conference + " Conference" == group))
+            at.push_back(i);
+    }
+    for (size_t q = 0; q < at.size(); ++q)
+        for (size_t p = 0; p < q; ++p)
+            if (RanksAbove(m_rows[at[q]], m_rows[at[p]], group))
+                std::swap(m_rows[at[q]], m_rows[at[p]]);
+    // Neighbours with the same record go by their games against each other.
+    for (size_t k = 0; k + 1 < at.size(); ++k) {
+        CStandingsRow& row = m_rows[at[k]];
+        CStandingsRow& next = m_rows[at[k + 1]];
+        if (row.overall == next.overall && row.opponentPct[next.teamIndex + 1] < next.opponentPct[row.teamIndex + 1])
+            std::swap(row, next);
+    }
+    return at;
+}
+
+std::string CStandingsDlg::PrintLine(const CStandingsRow& row, double gamesBehind)
+{
+    auto n = [](int value) { return std::to_string(value); };
+    return Format("%-16s %3s %3s %3s %4s %3s %3s %3s %3s %3s %3s %3s %3s", row.name.c_str(),
+                  n(row.overall.wins).c_str(), n(row.overall.losses).c_str(), Format("%.3f", row.pct).c_str(),
+                  Format("%.1f", gamesBehind).c_str(), n(row.conferenceRecord.wins).c_str(),
+                  n(row.conferenceRecord.losses).c_str(), n(row.divisionRecord.wins).c_str(),
+                  n(row.divisionRecord.losses).c_str(), n(row.homeRecord.wins).c_str(),
+                  n(row.homeRecord.losses).c_str(), n(row.awayRecord.wins).c_str(), n(row.awayRecord.losses).c_str());
+}
+
+bool CStandingsDlg::OnInitDialog()
+{
+    fw::Dialog::OnInitDialog();
+    SetWindowText(m_strLeagueName + " Standings");
+    m_font.Create("Arial", 12, 100);
+    struct Column {
+        const char* heading;
+        int width;
+    };
+    static const Column kStandingsColumns[] = {{"team", 90},       {"league", 80},   {"pct", 40},  {"gb", 40},
+                                               {"conference", 80}, {"division", 80}, {"home", 80}, {"away", 80}};
+    static const Column kOpponentColumns[] = {{"opponent", 90}, {"win", 30}, {"loss", 30}};
+    while (m_listStandings.GetColumnCount() > 0)
+        m_listStandings.DeleteColumn(0);
+    while (m_listOpponents.GetColumnCount() > 0)
+        m_listOpponents.DeleteColumn(0);
+    int c = 0;
+    for (const Column& column : kStandingsColumns)
+        m_listStandings.InsertColumn(c++, column.heading, fw::LVCFMT_LEFT, column.width);
+    c = 0;
+    for (const Column& column : kOpponentColumns)
+        m_listOpponents.InsertColumn(c++, column.heading, fw::LVCFMT_LEFT, column.width);
+    m_listStandings.SetFont(&m_font);
+    m_listOpponents.SetFont(&m_font);
+
+    LoadRecords();
+    m_listGroups.ResetContent();
+    for (const std::string& group : Groups())
+        m_listGroups.AddString(group);
+    int first = 0;
+    if (m_nSelectedTeam >= 0 && m_nSelectedTeam < kRows) {
+        const int found = m_listGroups.FindStringExact(-1, m_rows[m_nSelectedTeam].conference + " Conference");
+        // The search ignores letter case; the group must match exactly.
+        if (found >= 0 && m_listGroups.GetText(found) == m_rows[m_nSelectedTeam].conference + " Conference")
+            first = found;
+    }
+    m_listGroups.SetCurSel(m_listGroups.GetCount() > 0 ? first : -1);
+    OnSelchangeGroup();
+    if (m_listStandings.GetItemCount() > 0) {
+        m_listStandings.SetItemState(m_nSelectedRow, fw::LVIS_SELECTED | fw::LVIS_FOCUSED,
+                                     fw::LVIS_SELECTED | fw::LVIS_FOCUSED);
+        m_listStandings.EnsureVisible(m_nSelectedRow);
+        m_listStandings.SetFocus();
+    }
+    ShowOpponentRecords();
+    return false;  // the focus is on the standings
+}
+
+void CStandingsDlg::OnSelchangeGroup()
+{
+    const int sel = m_listGroups.GetCurSel();
+    const std::string group = sel >= 0 ? m_listGroups.GetText(sel) : std::string();
+    m_nSelectedRow = 0;
+    m_listStandings.DeleteAllItems();
+    m_strPrintLines.clear();
+    m_shown = OrderGroup(group);
+    for (size_t i = 0; i < m_shown.size(); ++i) {
+        const CStandingsRow& row = m_rows[m_shown[i]];
+        const CStandingsRow& leader = m_rows[m_shown[0]];
+        const double gamesBehind =
+            i == 0 ? 0.0
+                   : ((leader.overall.wins - row.overall.wins) + (row.overall.losses - leader.overall.losses)) * 0.5;
+        const int item = m_listStandings.InsertItem(int(i), row.name);
+        m_listStandings.SetItemText(item, 1, RecordText(row.overall));
+        m_listStandings.SetItemText(item, 2, Format("%.3f", row.pct));
+        m_listStandings.SetItemText(item, 3, Format("%.1f", gamesBehind));
+        m_listStandings.SetItemText(item, 4, RecordText(row.conferenceRecord));
+        m_listStandings.SetItemText(item, 5, RecordText(row.divisionRecord));
+        m_listStandings.SetItemText(item, 6, RecordText(row.homeRecord));
+        m_listStandings.SetItemText(item, 7, RecordText(row.awayRecord));
+        m_listStandings.SetItemData(item, row.teamIndex);
+        m_strPrintLines.push_back(PrintLine(row, gamesBehind));
+        if (row.teamIndex == m_nSelectedTeam)
+            m_nSelectedRow = item;
+    }
+}
+
+int CStandingsDlg::TeamOfShownRow(int item) const
+{
+    if (item < 0 || item >= m_listStandings.GetItemCount())
+        return -1;
+    return int(m_listStandings.GetItemData(item));
+}
+
+void CStandingsDlg::ShowOpponentRecords()
+{
+    const int team = TeamOfShownRow(m_listStandings.GetSelectionMark());
+    if (team < 0)
+        return;
+    const CStandingsRow* row = &m_rows[0];
+    for (const CStandingsRow& r : m_rows)
+        if (r.teamIndex == team)
+            row = &r;
+    m_listOpponents.DeleteAllItems();
+    for (int j = 1; j <= 32; ++j) {
+        if (m_strTeamNames[j - 1].empty())
+            continue;
+        const int item = m_listOpponents.InsertItem(m_listOpponents.GetItemCount(), m_strTeamNames[j - 1]);
+        m_listOpponents.SetItemText(item, 1, Format("%d", row->opponentRecord[j].wins));
+        m_listOpponents.SetItemText(item, 2, Format("%d", row->opponentRecord[j].losses));
+    }
+}
+
+void CStandingsDlg::OnDoubleClickStandings()
+{
+    const int selected = m_listStandings.GetSelectionMark();
+    const int team = TeamOfShownRow(selected < 0 ? 0 : selected);
+    CTeamResultsDlg dlg;
+    for (int t = 0; t < 33; ++t)
+        dlg.m_strTeamName[t] = m_strTeamNames[t];
+    dlg.m_strDataFolder = m_strDataFolder;
+    dlg.m_strLeagueName = m_strLeagueName;
+    dlg.m_nSelectedTeam = team < 0 ? 0 : team;
+    dlg.DoModal();
+}
+
+void CStandingsDlg::OnPrint()
+{
+    std::unique_ptr<fw::PrinterDC> dc = StartPrintJob("Standings");
+    if (!dc)
+        return;
+    const int sel = m_listGroups.GetCurSel();
+    const std::string group = sel >= 0 ? m_listGroups.GetText(sel) : std::string();
+    fw::Font font;
+    font.Create("Courier New", 40, 420, kVariablePitchModern);
+    const fw::Font* previous = dc->SelectObject(&font);
+    dc->TextOut(-900, 1000, m_strLeagueName + " " + group + " Standings");
+    dc->TextOut(-900, 900, kPrintHeader);
+    for (size_t i = 0; i < m_strPrintLines.size(); ++i)
+        dc->TextOut(-900, 800 - 50 * int(i), m_strPrintLines[i]);
+    dc->SelectObject(previous);
+    dc->EndPage();
+    dc->EndDoc();
+}
+
+void CKorDoc::ShowStandings()
+{
+    FindFirstHumanTeam();
+    CStandingsDlg dlg;
+    dlg.m_nSelectedTeam = m_nFirstHumanTeam;
+    dlg.m_strLeagueName = GetLeagueName();
+    dlg.m_strDataFolder = m_strDataFolder;
+    dlg.DoModal();
+}
+
+void CKorDoc::OnStandings()
+{
+    bool created = false;
+    try {
+        created = CFileStream::Exists(LeaguePath(".lge"));
+    } catch (const CFileException&) {
+        created = false;  // a name that makes no path has no header either
+    }
+    if (created)
+        ShowStandings();
+    else
+        Prompt("Current league not created");
+}
+
+void CKorView::OnStandings()
+{
+    if (CKorDoc* doc = GetDocument())
+        doc->ShowStandings();
+}
+
+const fw::HandlerTable& CKorDoc::StandingsHandlers()
+{
+    static const fw::Handlers<CKorDoc> kHandlers{
+        {ID_SEASON_STANDINGS, fw::Command, &CKorDoc::OnStandings},
+        {ID_SEASON_TEAM_RESULTS, fw::Command, &CKorDoc::OnTeamResults},
+    };
+    return kHandlers;
+}
