@@ -559,18 +559,42 @@ void StatsSheet(QPainter& p)
     p.drawLine(QPointF(17, 19), QPointF(21, 13));
 }
 
+// A ball with a question mark beside it: which games to play.
+void GameTypeBall(QPainter& p)
+{
+    Ball(p, QPointF(13, 15), 10);
+    p.setPen(Pen(kBlue, 1.3));
+    p.setBrush(kCream);
+    p.drawEllipse(QPointF(23, 22), 7, 7);
+    QFont f("Liberation Sans");
+    f.setPixelSize(11);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(kBlue);
+    p.drawText(QRectF(16, 15, 14, 14), Qt::AlignCenter, "?");
+}
+
 void DrawIcons()
 {
     const struct {
         int id;
         Draw draw;
     } icons[] = {
-        {184, Clipboard},  {194, [](QPainter& p) { Arrows(p, kGreen, kBlue); }},
-        {197, Shield},     {243, Trophy},
-        {244, BarChart},   {263, Calendar},
-        {364, PlayArrows}, {366, UpDown},
-        {367, Whistle},    {368, Podium},
-        {372, Gear},       {249, [](QPainter& p) { Ball(p, QPointF(16, 16), 14); }},
+        {184, Clipboard},
+        {194, [](QPainter& p) { Arrows(p, kGreen, kBlue); }},
+        {197, Shield},
+        {243, Trophy},
+        {244, BarChart},
+        {263, Calendar},
+        {364, PlayArrows},
+        {366, UpDown},
+        {367, Whistle},
+        {368, Podium},
+        {372, Gear},
+        {249, [](QPainter& p) { Ball(p, QPointF(16, 16), 14); }},
+        // The Game Type and exhibition teams dialogs.
+        {187, GameTypeBall},
+        {247, [](QPainter& p) { Arrows(p, kRed, kBlue); }},
     };
     for (const auto& icon : icons)
         Save(Icon32(icon.draw), QString("icon%1.png").arg(icon.id));
