@@ -114,6 +114,9 @@ public:
     // Deletes and recreates the season files blank (box scores and play-by-play kept in a
     // career league).
     void ResetSeasonFiles();
+    // Starts the season again: every scheduled game kept, every result and the playoff section
+    // dropped from .sch, the season files recreated.
+    void ResetScheduleResults();
     // Every change of the document's rosters outside the play loop calls this (editors, trades,
     // depth charts, active flags): the next saves then write the rosters.
     void MarkRostersEdited() { m_bRostersEdited = true; }

@@ -1,5 +1,6 @@
 // League save and the new-season file reset.
 #include "doc/KorDoc.h"
+#include "season/ScheduleFile.h"
 
 #include "files/LeagueFile.h"
 #include "platform/FileStream.h"
@@ -165,4 +166,10 @@ void CKorDoc::ResetSeasonFiles()
     EnsureLeagueFile(pbp, 33000);
     EnsureLeagueFile(box, 10000);
     EnsureLeagueFile(bud, 110000);
+}
+
+void CKorDoc::ResetScheduleResults()
+{
+    ::ResetScheduleResults(LeaguePath(".sch"));
+    ResetSeasonFiles();
 }

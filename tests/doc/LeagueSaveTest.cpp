@@ -294,3 +294,30 @@ TEST(LeagueSave, ResetSeasonFiles)
         EXPECT_EQ(ReadWholeFile(l.f.Path(".all")), "old .all");
     }
 }
+
+TEST(LeagueSave, ResetScheduleResultsKeepsTheGamesOnly)
+{
+    Loaded l(2);
+    const std::string sch = l.f.Path(".sch");
+    std::string before = ReadWholeFile(sch);
+    ASSERT_NE(SeasonCellAt(before, 0, 0, 0).result, 0);  // a played game
+    before.resize(kScheduleBlankSize);
+    WriteWholeFile(sch, before + std::string(4000, 'P'));  // a playoff section behind the grid
+    WriteWholeFile(l.f.Path(".sta"), "old");
+
+    l.doc->ResetScheduleResults();
+    const std::string after = ReadWholeFile(sch);
+    ASSERT_EQ(after.size(), static_cast<size_t>(kScheduleBlankSize));
+    int games = 0;
+    for (int m = 0; m < kScheduleMonths; ++m)
+        for (int d = 0; d < kScheduleDays; ++d)
+            for (int s = 0; s < kScheduleSlots; ++s) {
+                const int code = SeasonCellAt(before, m, d, s).code;
+                games += code != 0;
+                ASSERT_EQ(after.substr(SeasonCellOffset(m, d, s), kScheduleCellSize), EncodeSeasonCell(code, 0));
+                ASSERT_EQ(after.substr(SeasonCellOffset(m, d, s) + 4, 6), "0     ");
+            }
+    EXPECT_GT(games, 0);
+    EXPECT_EQ(after.substr(kSeasonGridBytes), before.substr(kSeasonGridBytes));
+    EXPECT_EQ(ReadWholeFile(l.f.Path(".sta")), std::string(288000, ' '));
+}
