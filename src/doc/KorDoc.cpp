@@ -51,4 +51,5 @@ void CKorDoc::EnsureLeagueFile(const std::string& path, long long size)
         file.Write(chunk.data(), static_cast<size_t>(n));
         left -= n;
     }
+    file.Close();
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -120,18 +121,34 @@ void CKorDoc::SaveLeague()
     const bool offseasonFiles = lf.FileExists(cam) || lf.FileExists(roo);
     const bool results = lf.HasScheduleResults(sch);
 
-    lf.WriteBudgets(bud, 0, kLastBudget);
+    // Each whole file is written beside the old one, and the new files take the old ones' places
+    // only once all of them are written: a failure on the way leaves the league as last saved.
+    CFileReplacement budgets(bud);
+    budgets.Write([&](const std::string& path) { lf.WriteBudgets(path, 0, kLastBudget); });
 
     // Before the first result, depth-chart and active-flag changes would be lost without the
     // fingerprint: nothing else marks them.
     const bool underWay = results || RostersChangedSinceLoad();
-    if ((!offseasonFiles && underWay) || m_bRostersEdited) {
-        lf.WriteRosters(dta);
-        lf.WriteSeasonStats(sta);
-        lf.WritePlayoffStats(sta);
-        lf.WriteTeamTotals(sta);
-        lf.WritePlayoffTeamTotals(sta);
-        lf.WriteContracts(sal, 1.0);
+    const bool rostersToo = (!offseasonFiles && underWay) || m_bRostersEdited;
+    std::optional<CFileReplacement> rosters, statistics, contracts;
+    if (rostersToo) {
+        rosters.emplace(dta);
+        statistics.emplace(sta);
+        contracts.emplace(sal);
+        rosters->Write([&](const std::string& path) { lf.WriteRosters(path); });
+        statistics->Write([&](const std::string& path) {
+            lf.WriteSeasonStats(path);
+            lf.WritePlayoffStats(path);
+            lf.WriteTeamTotals(path);
+            lf.WritePlayoffTeamTotals(path);
+        });
+        contracts->Write([&](const std::string& path) { lf.WriteContracts(path, 1.0); });
+    }
+    budgets.Commit();
+    if (rostersToo) {
+        rosters->Commit();
+        statistics->Commit();
+        contracts->Commit();
         m_nRosterFingerprint = RosterFingerprint();
     }
 

@@ -145,6 +145,7 @@ bool CKorDoc::OnNewDocument()
             image.replace(kSpeedOffset, kSpeedWidth, SpeedField(100));
             CFileStream file(kSeasonFile, CFileStream::ModeCreate);
             file.Write(image);
+            file.Close();
         } catch (const CFileException&) {
             // A folder we cannot write to: the defaults below still hold for this run.
         }

@@ -98,6 +98,7 @@ void CreateBlankCampFile(const std::string& path)
     const std::string blanks(kCampFileBlock, ' ');
     for (int i = 0; i < 3; ++i)
         file.Write(blanks);
+    file.Close();
 }
 
 void CLeagueFile::WriteCampFile(const std::string& path)

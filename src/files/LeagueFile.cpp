@@ -43,6 +43,7 @@ void CLeagueFile::CreateBlankFile(const std::string& path, int n)
 {
     CFileStream file(path, CFileStream::ModeCreate);
     WriteBlanks(file, n);
+    file.Close();
 }
 
 void CLeagueFile::CreateBlankFilePair(const std::string& path, int n)
@@ -52,6 +53,7 @@ void CLeagueFile::CreateBlankFilePair(const std::string& path, int n)
     CFileStream file(path, CFileStream::ModeCreate);
     WriteBlanks(file, n);
     WriteBlanks(file, n);
+    file.Close();
 }
 
 void CLeagueFile::ExtendFile(const std::string& path, int n)

@@ -139,20 +139,36 @@ void CKorView::RunPlayLoop()
         }
     };
     const bool hadWindow = HasWindow();
+    bool autoPlayed = false;
     {
         LoopScope scope(*this);
         do {
+            autoPlayed = autoPlayed || doc->m_nAutoPlay == 1;
             m_bPlayAgain = false;
             RunLoopPass();
             // Menus, keys and the Auto Play button stay live between steps.
             fw::PumpMessages();
             if (scope.gone)
                 return;  // the view was destroyed meanwhile
-            if (hadWindow && !HasWindow())
+            if (m_bTornDown || (hadWindow && !HasWindow()))
                 return;  // the main window was closed (the league was saved on the way)
         } while (doc->m_nAutoPlay == 1 || m_bPlayAgain);
     }
+    // A run of auto play (Simulate Day, Week or Month, Auto Play until it is turned off, the end
+    // of the season or of the playoffs) is saved when it stops: a crash then loses at most the
+    // games since the run began.
+    if (autoPlayed)
+        SaveAfterLoop();
     AnnounceAfterLoop();
+}
+
+void CKorView::SaveAfterLoop()
+{
+    try {
+        GetDocument()->SaveLeague();
+    } catch (const CFileException& e) {
+        ReportFileError(e);
+    }
 }
 
 void CKorView::RunLoopPass()

@@ -84,6 +84,7 @@ void CCareerManager::CreateCareerFile()
     const std::string blanks(kCreateChunk, ' ');
     for (int i = 0; i < kInitialBlanks / kCreateChunk; ++i)
         file.Write(blanks);
+    file.Close();
 }
 
 void CCareerManager::EnsureCareerRoom(int highestId)

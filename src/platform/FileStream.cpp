@@ -12,9 +12,79 @@ CFileException::CFileException(std::string path, std::string cause)
 {
 }
 
+namespace {
+
+// The file at path opened and locked against every other writer; -1 when it does not exist.
+int LockOld(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return -1;
+        throw CFileException(path, std::strerror(errno));
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(fd);
+        throw CFileException(path, err == EWOULDBLOCK ? "the file is in use" : std::strerror(err));
+    }
+    return fd;
+}
+
+void ReleaseOld(int& fd) noexcept
+{
+    if (fd >= 0) {
+        ::flock(fd, LOCK_UN);
+        ::close(fd);
+        fd = -1;
+    }
+}
+
+// A new file beside path (same folder, so the rename that replaces path stays on one file
+// system), with the old file's permissions; its name goes to newPath.
+int CreateBeside(const std::string& path, int oldFd, std::string& newPath)
+{
+    std::string name = path + ".new-XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        throw CFileException(path, std::strerror(errno));
+    struct stat st {};
+    mode_t mode = 0;
+    if (oldFd >= 0 && ::fstat(oldFd, &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0644 & ~mask;
+    }
+    ::fchmod(fd, mode);
+    newPath = name;
+    return fd;
+}
+
+// The new file takes the old one's place. Replacing a file, its bytes are on the disk first,
+// so that not even a system crash can leave a league file half old, half new.
+void ReplaceWith(const std::string& newPath, const std::string& path, bool replacing)
+{
+    if (replacing) {
+        const int fd = ::open(newPath.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::fsync(fd) != 0) {
+            const int err = errno;
+            if (fd >= 0)
+                ::close(fd);
+            throw CFileException(path, std::strerror(err));
+        }
+        ::close(fd);
+    }
+    if (::rename(newPath.c_str(), path.c_str()) != 0)
+        throw CFileException(path, std::strerror(errno));
+}
+
+}  // namespace
+
 CFileStream::CFileStream(const std::string& path, Mode mode) { Open(path, mode); }
 
-CFileStream::~CFileStream() { Close(); }
+CFileStream::~CFileStream() { Discard(); }
 
 void CFileStream::Fail(const std::string& cause) const { throw CFileException(m_strPath, cause); }
 
@@ -22,14 +92,25 @@ void CFileStream::Open(const std::string& path, Mode mode)
 {
     Close();
     m_strPath = path;
+    if (mode == ModeCreate) {
+        m_nOldFd = LockOld(path);
+        try {
+            m_fd = CreateBeside(path, m_nOldFd, m_strNewPath);
+        } catch (...) {
+            ReleaseOld(m_nOldFd);
+            throw;
+        }
+        m_nPos = 0;
+        return;
+    }
     int flags = 0;
     switch (mode) {
     case ModeRead: flags = O_RDONLY; break;
     case ModeWrite: flags = O_WRONLY; break;
-    case ModeReadWrite: flags = O_RDWR; break;
-    case ModeCreate: flags = O_RDWR | O_CREAT | O_TRUNC; break;
+    case ModeReadWrite:
+    case ModeCreate: flags = O_RDWR; break;
     }
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
     if (fd < 0)
         Fail(std::strerror(errno));
     // Exclusive like the original platform's share-deny mode: a second open of the same file
@@ -45,11 +126,44 @@ void CFileStream::Open(const std::string& path, Mode mode)
 
 void CFileStream::Close()
 {
+    if (m_fd < 0)
+        return;
+    const int fd = m_fd;
+    m_fd = -1;
+    ::flock(fd, LOCK_UN);
+    const int closed = ::close(fd);
+    const int err = errno;
+    if (m_strNewPath.empty()) {
+        if (closed != 0)
+            Fail(std::strerror(err));
+        return;
+    }
+    const std::string newPath = std::move(m_strNewPath);
+    m_strNewPath.clear();
+    try {
+        if (closed != 0)
+            Fail(std::strerror(err));
+        ReplaceWith(newPath, m_strPath, m_nOldFd >= 0);
+    } catch (...) {
+        ::unlink(newPath.c_str());
+        ReleaseOld(m_nOldFd);
+        throw;
+    }
+    ReleaseOld(m_nOldFd);
+}
+
+void CFileStream::Discard() noexcept
+{
     if (m_fd >= 0) {
         ::flock(m_fd, LOCK_UN);
         ::close(m_fd);
         m_fd = -1;
     }
+    if (!m_strNewPath.empty()) {
+        ::unlink(m_strNewPath.c_str());
+        m_strNewPath.clear();
+    }
+    ReleaseOld(m_nOldFd);
 }
 
 void CFileStream::Seek(int64_t offset)
@@ -149,4 +263,54 @@ int64_t CFileStream::LengthOf(const std::string& path)
     if (::stat(path.c_str(), &st) != 0)
         return -1;
     return st.st_size;
+}
+
+CFileReplacement::CFileReplacement(const std::string& path) : m_strPath(path)
+{
+    m_nOldFd = LockOld(path);
+    if (m_nOldFd < 0)
+        throw CFileException(path, std::strerror(ENOENT));
+    try {
+        CFileStream copy;
+        const int fd = CreateBeside(path, m_nOldFd, m_strWorkPath);
+        ::close(fd);
+        struct stat st {};
+        if (::fstat(m_nOldFd, &st) != 0)
+            throw CFileException(path, std::strerror(errno));
+        std::string bytes(static_cast<size_t>(st.st_size), '\0');
+        for (size_t done = 0; done < bytes.size();) {
+            const ssize_t got = ::pread(m_nOldFd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                throw CFileException(path, got < 0 ? std::strerror(errno) : "the file grew shorter while read");
+            done += static_cast<size_t>(got);
+        }
+        Write([&](const std::string& work) {
+            copy.Open(work, CFileStream::ModeWrite);
+            copy.Write(bytes);
+            copy.Close();
+        });
+    } catch (...) {
+        if (!m_strWorkPath.empty())
+            ::unlink(m_strWorkPath.c_str());
+        ReleaseOld(m_nOldFd);
+        throw;
+    }
+}
+
+CFileReplacement::~CFileReplacement()
+{
+    if (!m_strWorkPath.empty())
+        ::unlink(m_strWorkPath.c_str());
+    ReleaseOld(m_nOldFd);
+}
+
+void CFileReplacement::Commit()
+{
+    if (m_strWorkPath.empty())
+        return;
+    ReplaceWith(m_strWorkPath, m_strPath, true);
+    m_strWorkPath.clear();
+    ReleaseOld(m_nOldFd);
 }

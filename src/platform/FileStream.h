@@ -25,7 +25,7 @@ public:
         ModeRead,       // must exist; read only
         ModeWrite,      // must exist; written in place, never truncated
         ModeReadWrite,  // must exist; read and written in place
-        ModeCreate      // created, or emptied when it exists
+        ModeCreate      // a whole new file: written beside the old one, which it replaces at Close
     };
 
     CFileStream() = default;
@@ -35,6 +35,9 @@ public:
     CFileStream& operator=(const CFileStream&) = delete;
 
     void Open(const std::string& path, Mode mode);
+    // Ends the use of the file and raises CFileException for what failed on the way. A
+    // ModeCreate file takes the old one's place only here: destroyed without Close (after an
+    // error), it is dropped and the old file keeps its bytes.
     void Close();
     bool IsOpen() const { return m_fd >= 0; }
 
@@ -57,8 +60,43 @@ public:
 
 private:
     [[noreturn]] void Fail(const std::string& cause) const;
+    // Closes without a word and drops a ModeCreate file's new bytes (destruction, errors).
+    void Discard() noexcept;
 
     int m_fd = -1;
     int64_t m_nPos = 0;
     std::string m_strPath;
+    std::string m_strNewPath;  // ModeCreate: where the bytes go until Close
+    int m_nOldFd = -1;         // ModeCreate: the old file, held against other writers meanwhile
+};
+
+// A whole file rewritten by several writers that each open it by its path (the league save):
+// they write into a copy beside it, which takes the file's place at Commit. Dropped without
+// Commit (a writer failed), the copy goes and the file keeps its previous bytes.
+class CFileReplacement {
+public:
+    explicit CFileReplacement(const std::string& path);  // the file must exist
+    ~CFileReplacement();
+    CFileReplacement(const CFileReplacement&) = delete;
+    CFileReplacement& operator=(const CFileReplacement&) = delete;
+
+    const std::string& Path() const { return m_strPath; }
+    // Runs writer(path of the copy); its file errors name the file, not the copy.
+    template <class Writer>
+    void Write(Writer&& writer)
+    {
+        try {
+            writer(m_strWorkPath);
+        } catch (const CFileException& e) {
+            if (e.Path() != m_strWorkPath)
+                throw;
+            throw CFileException(m_strPath, e.Cause());
+        }
+    }
+    void Commit();
+
+private:
+    std::string m_strPath;
+    std::string m_strWorkPath;
+    int m_nOldFd = -1;
 };

@@ -84,6 +84,7 @@ void WriteLeagueHeaderFile(const std::string& path, const CLeagueHeader& header)
 {
     CFileStream file(path, CFileStream::ModeCreate);
     file.Write(EncodeLeagueHeader(header));
+    file.Close();
 }
 
 void WriteLeagueHeaderYear(const std::string& path, int year)

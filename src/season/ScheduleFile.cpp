@@ -17,6 +17,7 @@ void CreateBlankSchedule(const std::string& path)
 {
     CFileStream file(path, CFileStream::ModeCreate);
     file.Write(std::string(kScheduleBlankSize, ' '));
+    file.Close();
 }
 
 bool HasPlayoffSection(const std::string& path)

@@ -156,6 +156,7 @@ void CStandings::AppendHistory()
     const int64_t start = exists ? file.Length() : 0;
     file.Seek(start);
     file.Write(block);
+    file.Close();
 }
 
 void CStandings::UpdateStaffRecords()

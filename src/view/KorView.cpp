@@ -352,8 +352,8 @@ void CKorView::OnDestroy()
     delete doc->m_pAnnouncer;
     doc->m_pAnnouncer = nullptr;
 
-    // A running auto-play loop must never regain control over a torn-down screen: everything
-    // is written and closed above, so the process ends here.
-    if (doc->m_nAutoPlay == 1)
-        fw::ExitProcess(0);
+    // A play loop running up the stack ends at its next check without touching the screen:
+    // everything is written and closed above.
+    m_bTornDown = true;
+    doc->m_nAutoPlay = 0;
 }

@@ -197,6 +197,7 @@ public:
     int m_nLoopDepth = 0;        // OnPlay loops running (only ever 0 or 1)
     bool m_bInStep = false;      // a set-up step or a possession is being run
     bool m_bPlayAgain = false;   // Play was pressed while the loop was busy: one more pass
+    bool m_bTornDown = false;    // OnDestroy took the screen down: a running loop ends untouched
     // Tells a running loop that the view was destroyed under it (the main window closed from
     // inside the loop's message pump), so that the loop touches nothing of it afterwards.
     struct CLoopLifeline {
@@ -213,6 +214,7 @@ private:
     void RunPlayLoop();
     void RunLoopPass();
     void AnnounceAfterLoop();
+    void SaveAfterLoop();
     void Simulate(int span);
 
 public:

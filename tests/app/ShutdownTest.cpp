@@ -74,16 +74,15 @@ TEST_F(ShutdownTest, SavesTheLastLeagueAndTheLeagueThenTakesTheScreenDown)
     EXPECT_EQ(m_view->Children().size(), 0u);
 }
 
-TEST_F(ShutdownTest, DuringAutoPlayEverythingIsWrittenBeforeTheProcessEnds)
+TEST_F(ShutdownTest, DuringAutoPlayEverythingIsWrittenAndTheLoopIsToldToEnd)
 {
-    GTEST_FLAG_SET(death_test_style, "fast");  // the child shares this fixture's folder
     m_doc->m_nAutoPlay = 1;
-    EXPECT_EXIT(m_view->OnDestroy(), ::testing::ExitedWithCode(0), "");
-    // The files the ended process left behind.
+    m_view->OnDestroy();
     EXPECT_EQ(ReadWholeFile(m_dir.File("season.txt")).size(), 131u);
     EXPECT_EQ(CKorDoc::ReadSeasonFile(m_dir.File("season.txt")).leagueName, "pros");
     EXPECT_NE(ReadWholeFile(m_dir.File("pros.bud")), std::string(110000, ' '));
-    m_doc->m_nAutoPlay = 0;
+    EXPECT_EQ(m_doc->m_nAutoPlay, 0);
+    EXPECT_TRUE(m_view->m_bTornDown);
 }
 
 }  // namespace

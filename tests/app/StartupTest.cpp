@@ -1,6 +1,7 @@
 // Start-up on a league the program cannot open: the failure is reported, the main window
 // appears and the program goes on; nothing of the unopened league is written over it.
 #include "support/DemoFolder.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
@@ -12,10 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <map>
-#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -77,8 +76,7 @@ TEST_F(StartupTest, ALeagueFileInUseIsReportedAndTheProgramRunsOn)
         CFileStream other(m_demo.Path(".arf"), CFileStream::ModeRead);
         ASSERT_TRUE(StartAndClose());
     }
-    EXPECT_TRUE(Mentions(m_prompt.texts, m_demo.Path(".arf")))
-        << (m_prompt.texts.empty() ? "" : m_prompt.texts[0]);
+    EXPECT_TRUE(Mentions(m_prompt.texts, m_demo.Path(".arf"))) << (m_prompt.texts.empty() ? "" : m_prompt.texts[0]);
     // Only season.txt is rewritten at the end: the league was never whole in the program.
     const auto after = FilesIn(m_demo.Folder());
     std::vector<std::string> changed;
@@ -93,15 +91,11 @@ TEST_F(StartupTest, AFolderNothingCanBeWrittenToIsReportedAndTheProgramRunsOn)
     // Read-only for an ordinary user; a file-size limit of nothing stops the writes of a run
     // with every permission as well.
     fs::permissions(m_demo.Folder(), fs::perms::owner_read | fs::perms::owner_exec);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit none = saved;
-    none.rlim_cur = 0;
-    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &none);
-    const bool started = StartAndClose();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool started = false;
+    {
+        FileSizeLimit nothing(0);
+        started = StartAndClose();
+    }
     fs::permissions(m_demo.Folder(), fs::perms::owner_all);
 
     EXPECT_TRUE(started);

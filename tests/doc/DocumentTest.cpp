@@ -41,6 +41,7 @@ TEST(Document, EnsureLeagueFileCreatesAnySizeAndKeepsExistingFiles)
     {
         CFileStream f(existing, CFileStream::ModeCreate);
         f.Write("0123456789");
+        f.Close();
     }
     CKorDoc::EnsureLeagueFile(existing, 64000);
     EXPECT_EQ(ReadWholeFile(existing), "0123456789");

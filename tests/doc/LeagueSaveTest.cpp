@@ -159,6 +159,24 @@ TEST(LeagueSave, AfterOneResultRostersStatisticsAndContractsToo)
     EXPECT_EQ(back->m_League.players[3].teamName, "Ashford");
 }
 
+TEST(LeagueSave, AFailedSaveLeavesEveryFileAsItWas)
+{
+    Loaded l;
+    WriteSeasonCell(l.f.Path(".sch"), 0, 0, 0, l.doc->m_nSchedule[0][0][0], 101099);
+    l.doc->m_pTeams[1].figures[CTeam::kFigSeasonExpenses] = 777;
+    l.doc->m_League.players[2].age = 30;
+    l.doc->m_League.players[3].id = -5;  // the contracts, written last, refuse it
+    const Snapshot before = FilesOf(l.f.Folder());
+    try {
+        l.doc->SaveLeague();
+        ADD_FAILURE() << "a damaged id must stop the save";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.Path(), l.f.Path(".sal"));  // the file, not the copy it was written into
+    }
+    // No file half written, none written without the others, no copy left behind.
+    EXPECT_EQ(Changed(before, FilesOf(l.f.Folder())), std::vector<std::string>{});
+}
+
 TEST(LeagueSave, OffseasonFilesKeepRostersUnlessEdited)
 {
     for (const char* offseasonFile : {".roo", ".cam"}) {

@@ -40,6 +40,7 @@ TEST(FileStream, ModesKeepOrEmptyTheFile)
     {
         CFileStream f(path, CFileStream::ModeCreate);
         f.Write(std::string(100, ' '));
+        f.Close();
     }
     {
         CFileStream f(path, CFileStream::ModeWrite);
@@ -62,6 +63,7 @@ TEST(FileStream, ModesKeepOrEmptyTheFile)
     EXPECT_EQ(bytes.substr(100, 10), std::string(10, ' '));
     {
         CFileStream f(path, CFileStream::ModeCreate);
+        f.Close();
     }
     EXPECT_EQ(CFileStream::LengthOf(path), 0);
 }

@@ -105,6 +105,40 @@ TEST(PlayLoop, SimulateDayAndWeekStopAtTheirDate)
     EXPECT_EQ(f.view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
 }
 
+// Games booked to the players of a league: the document's, or what its files hold.
+int BookedGames(const CKorDoc& doc)
+{
+    int games = 0;
+    for (int k = 1; k <= 480; ++k)
+        games += doc.m_League.players[k].season.games;
+    return games;
+}
+
+TEST(PlayLoop, TheLeagueIsSavedWheneverARunOfAutoPlayStops)
+{
+    LoopFixture f(6, 3);
+    auto onDisk = [&] {
+        CKorDoc back;
+        EXPECT_TRUE(f.league.LoadInto(back));
+        return BookedGames(back);
+    };
+    const std::string statistics = ReadWholeFile(f.league.Path(".sta"));
+    f.view->OnPlay();  // one step by hand: nothing is saved
+    EXPECT_EQ(ReadWholeFile(f.league.Path(".sta")), statistics);
+
+    f.view->OnSimulateDay();
+    EXPECT_GT(BookedGames(*f.doc), 0);
+    EXPECT_EQ(onDisk(), BookedGames(*f.doc));
+
+    // Auto play turned off from inside the loop.
+    PostAfter(40, [&] { f.view->OnAutoPlay(); });
+    f.view->OnAutoPlay();
+    f.view->OnPlay();
+    EXPECT_EQ(f.doc->m_nAutoPlay, 0);
+    EXPECT_LT(f.PlayedGames(), 45);
+    EXPECT_EQ(onDisk(), BookedGames(*f.doc));
+}
+
 TEST(PlayLoop, AutoPlayStopsBeforeAGameTheUserCoaches)
 {
     LoopFixture f(5, 2);                          // odd league: a team rests each day
@@ -239,20 +273,16 @@ TEST(PlayLoop, ViewDestroyedInsideTheLoopIsNotTouchedAgain)
 
 TEST(PlayLoop, ClosingTheWindowInsideTheLoopSavesTheLeagueAndEnds)
 {
-    GTEST_FLAG_SET(death_test_style, "fast");  // the child shares the fixture's folder
     {
-        // Auto play on: the league is saved and the process ends from inside the loop.
+        // Auto play on: the league is saved and the loop ends without touching the screen.
         LoopFixture f(4, 2);
         f.doc->m_strSeasonFilePath = f.league.Folder() + "season.txt";
         const std::string statistics = ReadWholeFile(f.league.Path(".sta"));
-        EXPECT_EXIT(
-            {
-                PostAfter(300, [&] { f.view->OnDestroy(); });
-                f.view->OnAutoPlay();
-                f.view->OnPlay();
-                std::exit(3);  // never reached: the loop does not regain control
-            },
-            ::testing::ExitedWithCode(0), "");
+        PostAfter(300, [&] { f.view->OnDestroy(); });
+        f.view->OnAutoPlay();
+        f.view->OnPlay();
+        EXPECT_EQ(f.doc->m_pGameEngine, nullptr);
+        EXPECT_EQ(f.view->m_nLoopDepth, 0);
         EXPECT_EQ(ReadWholeFile(f.league.Folder() + "season.txt").size(), 131u);
         EXPECT_NE(ReadWholeFile(f.league.Path(".sta")), statistics);  // games played so far
     }

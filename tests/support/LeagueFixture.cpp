@@ -113,6 +113,7 @@ void Blank(const std::string& path, long long size)
 {
     CFileStream file(path, CFileStream::ModeCreate);
     file.Write(std::string(static_cast<size_t>(size), ' '));
+    file.Close();
 }
 
 }  // namespace
@@ -237,6 +238,7 @@ void LeagueFixture::WriteSchedule() const
 {
     CFileStream file(Path(".sch"), CFileStream::ModeCreate);
     file.Write(schedule);
+    file.Close();
 }
 
 void LeagueFixture::WriteAll()
@@ -288,6 +290,7 @@ void LeagueFixture::WriteAll()
     {
         CFileStream fro(Path(".fro"), CFileStream::ModeCreate);
         fro.Write(staff);
+        fro.Close();
     }
     if (generateStaff) {
         auto careers = std::make_unique<CCareerManager>();
