@@ -9,6 +9,7 @@
 #include "draft/DraftClass.h"
 #include "files/LeagueFile.h"
 #include "files/LeagueLine.h"
+#include "model/LeagueLimits.h"
 #include "model/Random.h"
 #include "model/Rounding.h"
 #include "model/Team.h"
@@ -40,11 +41,8 @@ constexpr int kYear = 2026;
 
 constexpr int kTeams = 28;
 constexpr int kDivisions = 4;
-constexpr int kRosterPlaces = 14;   // the roster file keeps 14 players a team
-constexpr int kPlacesPerTeam = 15;  // places per team in the league's player array
-constexpr int kDraftPool = 480;     // players generated: the new-league draft takes up to 480
-constexpr int kFirstFreeAgent = 481;
-constexpr int kFreeAgentLines = 96;
+constexpr int kKeptPlayers = 14;           // the roster file keeps 14 players a team
+constexpr int kDraftPool = kLastRostered;  // players generated: the new-league draft takes up to 480
 constexpr int kSeasonGames = 82;
 
 const char* const kPositionText[6] = {"", "PG", "SG", "SF", "PF", " C"};
@@ -424,8 +422,8 @@ DraftResult DraftLeague(const std::vector<CPlayer>& pool)
         order.push_back(r);
     }
 
-    std::vector<std::vector<int>> slots(kTeams, std::vector<int>(kRosterPlaces + 1, 0));
-    for (int round = 1; round <= kRosterPlaces; ++round) {
+    std::vector<std::vector<int>> slots(kTeams, std::vector<int>(kKeptPlayers + 1, 0));
+    for (int round = 1; round <= kKeptPlayers; ++round) {
         for (int pick = 0; pick < kTeams; ++pick) {
             const int team = order[round % 2 == 1 ? pick : kTeams - 1 - pick];
             std::vector<int>& roster = slots[team];
@@ -470,12 +468,12 @@ DraftResult DraftLeague(const std::vector<CPlayer>& pool)
     }
 
     DraftResult result;
-    result.rosters.assign(kTeams, std::vector<CPlayer>(kRosterPlaces + 1));
+    result.rosters.assign(kTeams, std::vector<CPlayer>(kKeptPlayers + 1));
     for (int t = 0; t < kTeams; ++t)
-        for (int s = 1; s <= kRosterPlaces; ++s)
+        for (int s = 1; s <= kKeptPlayers; ++s)
             result.rosters[t][s] = pool[slots[t][s]];
     for (int i : board)
-        if (!drafted[i] && static_cast<int>(result.freeAgents.size()) < kFreeAgentLines)
+        if (!drafted[i] && static_cast<int>(result.freeAgents.size()) < kStoredFreeAgents)
             result.freeAgents.push_back(pool[i]);
     return result;
 }
@@ -490,12 +488,12 @@ void WriteRosterFile(const std::string& path, const DraftResult& draft)
     int id = 0;
     for (int t = 0; t < kTeams; ++t) {
         lf->m_strTeamNames[t] = TeamName(t);
-        for (int s = 1; s <= kRosterPlaces; ++s) {
+        for (int s = 1; s <= kKeptPlayers; ++s) {
             CPlayer p = draft.rosters[t][s];
             p.id = ++id;
             p.contractOwnerTeam = t + 1;
             p.active = 1;
-            league.players[t * kPlacesPerTeam + s] = p;
+            league.players[t * kRosterPlaces + s] = p;
         }
     }
     for (size_t k = 0; k < draft.freeAgents.size(); ++k) {

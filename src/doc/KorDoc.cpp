@@ -2,6 +2,7 @@
 
 #include "game/Announcer.h"
 #include "game/GameEngine.h"
+#include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
 
@@ -9,8 +10,8 @@
 
 CKorDoc::CKorDoc()
     : m_pGeneralManagers(new CStaffMember[100]), m_pScouts(new CStaffMember[100]), m_pCoaches(new CStaffMember[100]),
-      m_pFrontOffices(new CFrontOffice[100]), m_pStandings(new CTeamStanding[33]), m_pDraftPicks(new CDraftPicks[33]),
-      m_pTeams(new CTeam[201])
+      m_pFrontOffices(new CFrontOffice[100]), m_pStandings(new CTeamStanding[kTeamTableSize]),
+      m_pDraftPicks(new CDraftPicks[kTeamTableSize]), m_pTeams(new CTeam[201])
 {
     AddHandlers(PlayoffResultsHandlers());
     AddHandlers(GameCommandHandlers());

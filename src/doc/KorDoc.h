@@ -5,6 +5,7 @@
 #include "framework/FrameWnd.h"
 #include "model/DraftPicks.h"
 #include "model/LeagueData.h"
+#include "model/LeagueLimits.h"
 #include "model/StaffMember.h"
 #include "model/Team.h"
 #include "model/TeamStanding.h"
@@ -213,15 +214,15 @@ public:
     CStaffMember* m_pScouts = nullptr;           // [100]
     CStaffMember* m_pCoaches = nullptr;          // [100]
     CFrontOffice* m_pFrontOffices = nullptr;     // [100]
-    int m_nSavePlayByPlay[33] = {};
-    int m_nSaveBoxScores[33] = {};
+    int m_nSavePlayByPlay[kTeamTableSize] = {};
+    int m_nSaveBoxScores[kTeamTableSize] = {};
     int m_nGameSlot = 0;
     int m_nStopDay = -1;
     int m_nStopMonth = -1;
     int m_bThreePointersOff = 0;
     int m_bThreeFootRuleOff = 0;
     std::string m_strSeasonFilePath;
-    CTeamStanding* m_pStandings = nullptr;  // [33]
+    CTeamStanding* m_pStandings = nullptr;  // [kTeamTableSize]
     ScheduleGrid m_nSchedule = {};
     std::string m_strGameController[kMonths][kDays][kSlots];
     ScheduleGrid m_nResults = {};
@@ -241,7 +242,7 @@ public:
     CGameEngine* m_pGameEngine = nullptr;  // the view deletes it at shutdown and clears this
     CAnnouncer* m_pAnnouncer = nullptr;    // the view deletes it at shutdown and clears this
     fw::Wnd* m_pAutoPlayButton = nullptr;
-    std::string m_strOnCourtController[33];
+    std::string m_strOnCourtController[kTeamTableSize];
     bool m_bGameOptionsShown = false;
     int m_nCourtPlayers[11] = {};
     double m_dSalaryCap = 35.5;
@@ -249,11 +250,11 @@ public:
     bool m_bStopRequested = false;
     int m_bFinances = 0;
     int m_bFreeAgency = 0;
-    int m_nShowBoxScore[33] = {};
+    int m_nShowBoxScore[kTeamTableSize] = {};
     bool m_bReceiveTradeOffers[32] = {};
     int m_bFactorSalaries = 1;
     bool m_bRostersEdited = false;
-    CDraftPicks* m_pDraftPicks = nullptr;  // [33]
+    CDraftPicks* m_pDraftPicks = nullptr;  // [kTeamTableSize]
     int m_nStage = 0;
     int m_bAssistantGM = 0;
     int m_nInjuryNoticeTeam = -1;
@@ -263,7 +264,7 @@ public:
     int m_nFirstHumanTeam = 0;
     bool m_bHomeInjuryCovered = false;
     bool m_bVisitorInjuryCovered = false;
-    std::string m_strOffCourtController[33];
+    std::string m_strOffCourtController[kTeamTableSize];
     bool m_bVisitorHasNine = false;
     bool m_bHomeHasNine = false;
     CLeagueData m_League;
@@ -278,7 +279,7 @@ public:
     int m_nDay = 0;
     int m_nMonth = 0;
     int m_nTeamCount = 0;
-    std::string m_strTeamNames[33];
+    std::string m_strTeamNames[kTeamTableSize];
     bool m_bRefreshLineups = true;
     int m_nPlayByPlaySpeed = 95;
     bool m_bSeasonOver = false;

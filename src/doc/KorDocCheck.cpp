@@ -4,7 +4,10 @@
 // so the load never writes into it and the document keeps what it had.
 #include "doc/KorDoc.h"
 
+#include "files/BlankSizes.h"
 #include "files/LeagueFile.h"
+#include "files/StaffFile.h"
+#include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "season/LeagueHeader.h"
@@ -22,17 +25,24 @@ struct FileKind {
     const char* extension;
     long long length;
 };
-constexpr FileKind kFileKinds[] = {{".lge", kHeaderLength}, {".dta", 144000}, {".sch", kScheduleBlankSize},
-                                   {".sta", 288000},        {".frn", 110000}, {".arf", 110000},
-                                   {".bud", 110000},        {".dub", 110000}, {".own", 64000},
-                                   {".msc", 300000},        {".csm", 300000}, {".sal", 600000},
-                                   {".fro", 350000},        {".car", 0},      {".kie", 110000}};
+constexpr FileKind kFileKinds[] = {{".lge", kHeaderLength},
+                                   {".dta", blank_size::kRosters},
+                                   {".sch", kScheduleBlankSize},
+                                   {".sta", blank_size::kStatistics},
+                                   {".frn", blank_size::kFranchises},
+                                   {".arf", blank_size::kPreviousFranchises},
+                                   {".bud", blank_size::kBudgets},
+                                   {".dub", blank_size::kPreviousBudgets},
+                                   {".own", blank_size::kPicks},
+                                   {".msc", blank_size::kContractRatings},
+                                   {".csm", blank_size::kContractRatings},
+                                   {".sal", blank_size::kContracts},
+                                   {".fro", staff_file::kFileSize},
+                                   {".car", 0},
+                                   {".kie", blank_size::kProspects}};
 
 constexpr int kCareerRecord = 2500;  // one record per id; record 0 holds the ids handed out
-constexpr int kRosterPlaces = 15;
-constexpr int kRosterTeams = 32;
 constexpr int kStoredPlaces = 14;
-constexpr int kLastFreeAgent = 580;
 constexpr int kFewestPlayers = 5;  // a side needs five to take the floor
 constexpr int kGamesNamed = 5;     // impossible games listed in one message
 
@@ -83,7 +93,7 @@ std::string ScheduleProblem(const std::string& path, int teams)
     };
     for (int m = 0; m < kScheduleMonths; ++m)
         for (int d = 0; d < kScheduleDays; ++d) {
-            int playing[kMaxScheduleTeam + 1] = {};
+            int playing[kMaxTeams + 1] = {};
             for (int s = 0; s < kScheduleSlots; ++s) {
                 const size_t at = SeasonCellOffset(m, d, s);
                 const std::string_view cell =
@@ -174,10 +184,10 @@ std::string CKorDoc::LeagueLoadProblem()
     // Teams without a single player are a league whose players are still to come; a league
     // with players needs enough on every team.
     bool anyPlayer = false;
-    for (int n = 1; n <= kRosterTeams * kRosterPlaces && !anyPlayer; ++n)
+    for (int n = 1; n <= kMaxTeams * kRosterPlaces && !anyPlayer; ++n)
         anyPlayer = !players[n].fullName.empty();
     if (anyPlayer)
-        for (int t = 0; t < std::min(teams, kRosterTeams); ++t) {
+        for (int t = 0; t < std::min(teams, kMaxTeams); ++t) {
             int named = 0;
             for (int k = 1; k <= kStoredPlaces; ++k)
                 named += players[t * kRosterPlaces + k].fullName.empty() ? 0 : 1;

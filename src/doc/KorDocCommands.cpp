@@ -2,10 +2,11 @@
 // update rules of the commands that a game in progress locks.
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
+#include "model/LeagueLimits.h"
 
 void CKorDoc::FindFirstHumanTeam()
 {
-    for (int i = 0; i < m_nTeamCount && i < 33; ++i) {
+    for (int i = 0; i < m_nTeamCount && i < kTeamTableSize; ++i) {
         if (m_strOffCourtController[i] == "Player" || m_strOnCourtController[i] == "Player") {
             m_nFirstHumanTeam = i;
             return;

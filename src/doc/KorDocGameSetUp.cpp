@@ -5,6 +5,7 @@
 #include "doc/KorDocGameRatings.h"
 #include "game/Announcer.h"
 #include "game/GameEngine.h"
+#include "model/LeagueLimits.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
 
@@ -12,12 +13,11 @@
 
 namespace {
 
-constexpr int kRosterPlaces = 15;
 constexpr int kConditioningRating = 19;  // the coach's conditioning, 1..5
 
 // The team index whose name is `name` (the later one when two match); -1 for none. An empty
 // name is no team's, though the unused entries are empty too.
-int TeamIndexOf(const std::string (&names)[33], const std::string& name)
+int TeamIndexOf(const std::string (&names)[kTeamTableSize], const std::string& name)
 {
     int found = -1;
     if (name.empty())

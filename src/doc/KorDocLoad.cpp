@@ -1,14 +1,18 @@
 // League load: the files of one league into the document.
 #include "doc/KorDoc.h"
 
+#include "files/BlankSizes.h"
 #include "files/LeagueFile.h"
+#include "files/StaffFile.h"
 #include "model/LeagueEngine.h"
+#include "model/LeagueLimits.h"
 #include "offseason/CareerManager.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
 #include "season/LeagueHeader.h"
+#include "season/ScheduleFile.h"
 #include "season/Standings.h"
 
 #include <algorithm>
@@ -17,15 +21,11 @@
 
 namespace {
 
-constexpr int kLastRostered = 480;  // 32 teams x 15 places
-constexpr int kLastFreeAgent = 580;
-constexpr int kPlacesPerTeam = 15;
 constexpr int kFranchiseSlots = 100;
-constexpr int kTeamTable = 33;
 
 // The team count as an index bound: a header or caller can never make the loops run past the
 // 33-entry team tables.
-int TeamsOf(int count) { return std::clamp(count, 0, kMaxLeagueTeams); }
+int TeamsOf(int count) { return std::clamp(count, 0, kMaxTeams); }
 
 // Every file of the load, built (and so checked) before the first one is touched.
 struct LoadPaths {
@@ -76,7 +76,7 @@ CLeagueFile& CKorDoc::StagingLeagueFile()
     CLeagueData& league = lf.m_League;
     std::fill_n(league.players.get(), CLeagueData::kPlayers, blank);
     const CTeamFields team;
-    for (int t = 0; t < CLeagueData::kTeams; ++t)
+    for (int t = 0; t < CLeagueData::kTeamRecords; ++t)
         static_cast<CTeamFields&>(league.teams[t]) = team;
     for (int f = 0; f < CLeagueData::kFranchises; ++f) {
         static_cast<CArenaProject&>(league.franchises[f]) = CArenaProject();
@@ -179,7 +179,7 @@ void CKorDoc::ReadLeagueHeader()
         m_strTeamNames[i] = header.teams[i].name;
         m_strOnCourtController[i] = header.teams[i].controller;
     }
-    for (int i = m_nTeamCount; i < kTeamTable; ++i)
+    for (int i = m_nTeamCount; i < kTeamTableSize; ++i)
         m_strTeamNames[i].clear();
 }
 
@@ -202,7 +202,7 @@ void CKorDoc::LoadLeagueStructure(const std::string& dataFolder, const std::stri
     standings->LoadLeague(dataFolder, leagueName, names);
     m_nMonth = standings->m_nNextMonth;
     m_nDay = standings->m_nNextDay;
-    for (int i = 0; i < kTeamTable; ++i)
+    for (int i = 0; i < kTeamTableSize; ++i)
         m_pStandings[i] = standings->m_rows[i];
 }
 
@@ -215,9 +215,13 @@ bool CKorDoc::LoadLeague()
 
     // The files that are only created here.
     const std::pair<const std::string*, long long> blanks[] = {
-        {&p.dta, 144000}, {&p.sch, 64000},  {&p.sta, 288000}, {&p.tra, 64000},  {&p.rec, 66000},
-        {&p.all, 66000},  {&p.pbp, 100000}, {&p.box, 10000},  {&p.fro, 350000}, {&p.fut, 110000},
-        {&p.dub, 110000}, {&p.arf, 110000}, {&p.awa, 32000}};
+        {&p.dta, blank_size::kRosters},         {&p.sch, kScheduleBlankSize},
+        {&p.sta, blank_size::kStatistics},      {&p.tra, blank_size::kTransactions},
+        {&p.rec, blank_size::kRecords},         {&p.all, blank_size::kAllTimeRecords},
+        {&p.pbp, blank_size::kPlayByPlay},      {&p.box, blank_size::kBoxScores},
+        {&p.fro, staff_file::kFileSize},        {&p.fut, blank_size::kProjects},
+        {&p.dub, blank_size::kPreviousBudgets}, {&p.arf, blank_size::kPreviousFranchises},
+        {&p.awa, blank_size::kAwards}};
     for (const auto& [path, size] : blanks)
         EnsureLeagueFile(*path, size);
 
@@ -239,7 +243,7 @@ bool CKorDoc::LoadLeague()
 
     // New franchises.
     if (!lf.FileExists(p.frn)) {
-        lf.CreateBlankFile(p.frn, 110000);
+        lf.CreateBlankFile(p.frn, blank_size::kFranchises);
         for (int t = 0; t < kFranchiseSlots; ++t) {
             m_pTeams[t].GenerateFranchise(m_pFrontOffices[t]);
             league.teams[t] = m_pTeams[t];
@@ -249,7 +253,7 @@ bool CKorDoc::LoadLeague()
 
     // Default budgets.
     if (!lf.FileExists(p.bud)) {
-        lf.CreateBlankFile(p.bud, 110000);
+        lf.CreateBlankFile(p.bud, blank_size::kBudgets);
         const CTeam fresh;
         for (int t = 0; t < kFranchiseSlots; ++t) {
             m_pTeams[t] = fresh;
@@ -284,9 +288,9 @@ bool CKorDoc::LoadLeague()
     // Draft picks.
     if (!lf.FileExists(p.own)) {
         const CDraftPicks own;
-        for (int k = 0; k < kTeamTable; ++k)
+        for (int k = 0; k < kTeamTableSize; ++k)
             m_pDraftPicks[k] = own;
-        lf.CreateBlankFile(p.own, 64000);
+        lf.CreateBlankFile(p.own, blank_size::kPicks);
         m_pDraftPicks[0].WritePickFile(p.own);
     }
     m_pDraftPicks[0].ReadPickFile(p.own);
@@ -295,7 +299,7 @@ bool CKorDoc::LoadLeague()
     league.ComputePositionAverages();
     for (int n = 1; n <= kLastRostered; ++n) {
         players[n].number = n;
-        players[n].campTeam = (n - 1) / kPlacesPerTeam + 1;
+        players[n].campTeam = (n - 1) / kRosterPlaces + 1;
     }
     m_nMaxGamesPlayed = league.mostGames[0];
 
@@ -330,16 +334,16 @@ bool CKorDoc::LoadLeague()
         engine->InitContracts(1.0);
         std::copy(engine->league.players.get() + 1, engine->league.players.get() + kLastFreeAgent + 1, players + 1);
         if (!hadMsc) {
-            lf.CreateBlankFile(p.msc, 300000);
+            lf.CreateBlankFile(p.msc, blank_size::kContractRatings);
             lf.WriteContractRatings(p.msc);
         }
     }
     if (!hadCsm) {
-        lf.CreateBlankFile(p.csm, 300000);
+        lf.CreateBlankFile(p.csm, blank_size::kContractRatings);
         lf.WriteContractRatings(p.csm);
     }
     if (!hadSal) {
-        lf.CreateBlankFile(p.sal, 600000);
+        lf.CreateBlankFile(p.sal, blank_size::kContracts);
         lf.ReadContractRatings(p.msc, true);
         lf.WriteContracts(p.sal, 1.0);
     }
@@ -357,10 +361,10 @@ bool CKorDoc::LoadLeague()
 
     // Team membership.
     for (int n = 1; n <= kLastRostered; ++n)
-        players[n].contractOwnerTeam = (n - 1) / kPlacesPerTeam + 1;
+        players[n].contractOwnerTeam = (n - 1) / kRosterPlaces + 1;
     for (int n = 0; n <= kLastFreeAgent; ++n) {
         const int team = players[n].contractOwnerTeam;
-        if (team > 0 && team <= kTeamTable)
+        if (team > 0 && team <= kTeamTableSize)
             players[n].contractOwner = m_strTeamNames[team - 1];
     }
 
@@ -377,7 +381,7 @@ bool CKorDoc::LoadLeague()
     // up) cannot have a class yet: the blank file goes again, so that the first load with
     // rosters generates it.
     if (!lf.FileExists(p.kie)) {
-        lf.CreateBlankFile(p.kie, 110000);
+        lf.CreateBlankFile(p.kie, blank_size::kProspects);
         try {
             lf.LoadNameLists(p.firstNames, p.lastNames);
             lf.WriteProspectPool(p.kie, true);

@@ -2,7 +2,9 @@
 #include "doc/KorDoc.h"
 #include "season/ScheduleFile.h"
 
+#include "files/BlankSizes.h"
 #include "files/LeagueFile.h"
+#include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
 
 #include <cstdint>
@@ -12,9 +14,7 @@
 
 namespace {
 
-constexpr int kClubs = 32;
 constexpr int kLastBudget = 100;
-constexpr int kLastFreeAgent = 580;
 
 // FNV-1a over the fields of a roster line.
 class Fingerprint {
@@ -115,7 +115,7 @@ void CKorDoc::SaveLeague()
     for (int t = 0; t <= kLastBudget; ++t)
         lf.m_League.teams[t] = m_pTeams[t];
     // The roster file keeps the team names, so players read back keep theirs.
-    for (int t = 0; t < kClubs; ++t)
+    for (int t = 0; t < kMaxTeams; ++t)
         lf.m_strTeamNames[t] = t < m_nTeamCount ? m_strTeamNames[t] : std::string();
 
     const bool offseasonFiles = lf.FileExists(cam) || lf.FileExists(roo);
@@ -177,12 +177,12 @@ void CKorDoc::ResetSeasonFiles()
     }
     remove(bud);
 
-    EnsureLeagueFile(sta, 288000);
-    EnsureLeagueFile(tra, 64000);
-    EnsureLeagueFile(rec, 66000);
-    EnsureLeagueFile(pbp, 33000);
-    EnsureLeagueFile(box, 10000);
-    EnsureLeagueFile(bud, 110000);
+    EnsureLeagueFile(sta, blank_size::kStatistics);
+    EnsureLeagueFile(tra, blank_size::kTransactions);
+    EnsureLeagueFile(rec, blank_size::kRecords);
+    EnsureLeagueFile(pbp, blank_size::kPlayByPlayReset);
+    EnsureLeagueFile(box, blank_size::kBoxScores);
+    EnsureLeagueFile(bud, blank_size::kBudgets);
 }
 
 void CKorDoc::ResetScheduleResults()

@@ -10,16 +10,14 @@
 #include "platform/FileStream.h"
 #include "transactions/FrontOffice.h"
 
+#include "model/LeagueLimits.h"
 #include <algorithm>
 
 namespace {
 
 using namespace staff_file;
 
-constexpr int kClubs = 32;
-constexpr int kTeamTable = 33;
-
-int TeamsOf(int count) { return std::clamp(count, 0, kClubs); }
+int TeamsOf(int count) { return std::clamp(count, 0, kMaxTeams); }
 
 std::string ReadAll(CFileStream& file)
 {
@@ -106,7 +104,7 @@ void CKorDoc::ReadFrontOffice(const CPlayer* players)
     const int teams = TeamsOf(m_nTeamCount);
 
     m_nScoutingTeam = 0;
-    for (int i = 0; i < kClubs; ++i)
+    for (int i = 0; i < kMaxTeams; ++i)
         if (IntAt(all, kScoutingFlags + i, 1) == 1)
             m_nScoutingTeam = i + 1;
     const bool noStaffs = FieldAt(all, 0, kNoStaffs) == 1;
@@ -147,12 +145,12 @@ void CKorDoc::ReadFrontOffice(const CPlayer* players)
         m_pGameEngine->m_dTempo = m_dScoringFactor;
     for (int t = 0; t < teams; ++t)
         m_strOffCourtController[t] = IntAt(all, kOffCourtFlags + t, 1) == 1 ? "Player" : "Computer";
-    for (int t = 0; t < kClubs; ++t) {
+    for (int t = 0; t < kMaxTeams; ++t) {
         m_nSaveBoxScores[t] = IntAt(all, kSaveBoxScoreFlags + t, 1);
         m_nSavePlayByPlay[t] = IntAt(all, kSavePlayByPlayFlags + t, 1);
         m_bReceiveTradeOffers[t] = all.substr(kTradeOfferFlags + t, 1) == "1";
     }
-    for (int t = 0; t < kTeamTable; ++t)
+    for (int t = 0; t < kTeamTableSize; ++t)
         m_nShowBoxScore[t] = IntAt(all, kShowBoxScoreFlags + t, 1) != 0;
     m_bFinances = get(kFinancesOff) != 1;
     m_bFreeAgency = get(kFreeAgencyOff) != 1;
@@ -161,7 +159,7 @@ void CKorDoc::ReadFrontOffice(const CPlayer* players)
     if (noStaffs) {
         CStaffMember reset;
         reset.Reset();
-        for (int t = 0; t < kClubs; ++t) {
+        for (int t = 0; t < kMaxTeams; ++t) {
             m_pGeneralManagers[t] = reset;
             m_pScouts[t] = reset;
             m_pCoaches[t] = reset;
@@ -171,7 +169,7 @@ void CKorDoc::ReadFrontOffice(const CPlayer* players)
         m_bStaffEnabled = true;
     }
 
-    for (int i = 0; i < kTeamTable; ++i) {
+    for (int i = 0; i < kTeamTableSize; ++i) {
         if (i < teams) {
             m_pGeneralManagers[i].label = m_strTeamNames[i];
             m_pScouts[i].label = m_strTeamNames[i];

@@ -9,6 +9,7 @@
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 
+#include "model/LeagueLimits.h"
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kClass = 96;
 constexpr int kRecordSize = 200;
-constexpr int kTemplateSlots = 480;  // the fifteen roster slots of the 32 team blocks
+constexpr int kTemplateSlots = kLastRostered;  // the fifteen roster slots of the 32 team blocks
 constexpr int kTemplates = 10;
 constexpr int kPickMissesPerPlayer = 64;
 

@@ -165,7 +165,7 @@ void CLeagueFile::WriteBudgets(const std::string& path, int first, int last)
 {
     CFileStream file(path, CFileStream::ModeReadWrite);
     first = std::max(first, 0);
-    last = std::min(last, CLeagueData::kTeams - 1);
+    last = std::min(last, CLeagueData::kTeamRecords - 1);
     if (last < first)
         return;
     const int64_t start = static_cast<int64_t>(first) * kRecordSize;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "model/LeagueData.h"
+#include "model/LeagueLimits.h"
 #include "model/Player.h"
 
 // The league files: one fixed-layout text file per kind of data, records at fixed byte
@@ -17,7 +18,6 @@ public:
     static constexpr int kScheduleMonths = 13;
     static constexpr int kScheduleDays = 32;
     static constexpr int kScheduleSlots = 17;
-    static constexpr int kTeamNames = 33;
 
     CLeagueFile();
     virtual ~CLeagueFile();
@@ -37,7 +37,7 @@ public:
     // The league the readers fill and the writers take their records from.
     CLeagueData m_League;
     // Team t's name in the roster file (t = 0..31); the caller fills it before WriteRosters.
-    std::string m_strTeamNames[kTeamNames];
+    std::string m_strTeamNames[kTeamTableSize];
 
     // --- Common file operations ---
     bool FileExists(const std::string& path);

@@ -1,6 +1,7 @@
 #include "files/LeagueLine.h"
 
 #include "model/LeagueData.h"
+#include "model/LeagueLimits.h"
 #include "model/Player.h"
 #include "model/Rounding.h"
 #include "platform/Fields.h"
@@ -10,10 +11,6 @@
 
 namespace {
 
-constexpr int kTeams = 32;
-constexpr int kPlaces = 15;
-constexpr int kFirstFreeAgent = 481;
-constexpr int kFreeAgentLines = 96;
 constexpr int kMaximaAt = 62;
 constexpr int kMaximaWidth = 6;
 
@@ -83,10 +80,10 @@ CLeagueLine LeagueLineOf(const CLeagueData& league)
     CLeagueLine line;
     double value = 0;
     static const CPlayer kBlank;
-    for (int t = 0; t < kTeams; ++t)
-        for (int s = 1; s <= kPlaces; ++s)
-            Add(line, value, s == kPlaces ? kBlank : league.players[t * kPlaces + s]);
-    for (int k = 0; k < kFreeAgentLines; ++k)
+    for (int t = 0; t < kMaxTeams; ++t)
+        for (int s = 1; s <= kRosterPlaces; ++s)
+            Add(line, value, s == kRosterPlaces ? kBlank : league.players[t * kRosterPlaces + s]);
+    for (int k = 0; k < kStoredFreeAgents; ++k)
         Add(line, value, league.players[kFirstFreeAgent + k]);
     line.statValue = WholePart(value);
     return line;

@@ -3,6 +3,7 @@
 #include "platform/Fields.h"
 #include "platform/Progress.h"
 
+#include "model/LeagueLimits.h"
 #include <algorithm>
 
 namespace {
@@ -10,10 +11,7 @@ namespace {
 constexpr int kRecordSize = 500;
 constexpr int kRecordStart = 501;  // slot k's record at 501 + 500 × k
 constexpr int kFirstWritten = 1;
-constexpr int kLastWritten = 580;
-constexpr int kReadSlots = 840;  // slots 0..839
-constexpr int kLastRosterSlot = 480;
-constexpr int kPlayersPerTeam = 15;
+constexpr int kReadSlots = 840;            // slots 0..839
 constexpr int kSlotsKeepingTeamZero = 20;  // a previous team 0 means "none" above this slot
 
 // Field offsets within a record.
@@ -124,12 +122,12 @@ void CLeagueFile::WriteContractRatings(const std::string& path)
     ProgressRange(1, 29);
     CFileStream file(path, CFileStream::ModeReadWrite);
     const int64_t start = kRecordStart + static_cast<int64_t>(kRecordSize) * kFirstWritten;
-    const size_t length = static_cast<size_t>(kLastWritten - kFirstWritten) * kRecordSize + kSalaries +
+    const size_t length = static_cast<size_t>(kLastFreeAgent - kFirstWritten) * kRecordSize + kSalaries +
                           kSalaryWidth * CPlayer::kContractYears;
     std::string bytes = ReadSpanForUpdate(file, start, length);
-    for (int k = kFirstWritten; k <= kLastWritten; ++k) {
+    for (int k = kFirstWritten; k <= kLastFreeAgent; ++k) {
         ProgressPos(k / 20 + 1);
-        const int team = k <= kLastRosterSlot ? (k - 1) / kPlayersPerTeam : -1;
+        const int team = k <= kLastRostered ? (k - 1) / kRosterPlaces : -1;
         PutOffCourtRecord(bytes, static_cast<size_t>(k - kFirstWritten) * kRecordSize, m_League.players[k], team);
     }
     WriteSpan(file, start, bytes);

@@ -1,5 +1,6 @@
 #include "model/DraftPicks.h"
 
+#include "model/LeagueLimits.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 
@@ -10,13 +11,13 @@
 namespace {
 
 constexpr int kField = 2;
-constexpr int kOwnerFields = CDraftPicks::kSeasons * CDraftPicks::kRounds * CDraftPicks::kClubs;  // 396
-constexpr size_t kListOffset = kOwnerFields * kField;                                             // 792
-constexpr size_t kUsed = kListOffset + CDraftPicks::kPickList * kField;                           // 986
+constexpr int kOwnerFields = CDraftPicks::kSeasons * CDraftPicks::kRounds * kTeamTableSize;  // 396
+constexpr size_t kListOffset = kOwnerFields * kField;                                        // 792
+constexpr size_t kUsed = kListOffset + CDraftPicks::kPickList * kField;                      // 986
 
 size_t OwnerOffset(int s, int r, int c)
 {
-    return static_cast<size_t>(((s * CDraftPicks::kRounds + r) * CDraftPicks::kClubs + c) * kField);
+    return static_cast<size_t>(((s * CDraftPicks::kRounds + r) * kTeamTableSize + c) * kField);
 }
 
 }  // namespace
@@ -26,7 +27,7 @@ void CDraftPicks::WritePickFile(const std::string& path) const
     std::string buf(kUsed, ' ');
     for (int s = 0; s < kSeasons; ++s)
         for (int r = 0; r < kRounds; ++r)
-            for (int c = 0; c < kClubs; ++c)
+            for (int c = 0; c < kTeamTableSize; ++c)
                 PutInt(buf, OwnerOffset(s, r, c), s == 0 || r == 0 ? 0 : owner[s][r][c], kField);
     for (int i = 0; i < kPickList; ++i)
         PutInt(buf, kListOffset + static_cast<size_t>(i) * kField, pickList[i], kField);
@@ -41,7 +42,7 @@ void CDraftPicks::ReadPickFile(const std::string& path)
     file.Close();
     for (int s = 0; s < kSeasons; ++s)
         for (int r = 0; r < kRounds; ++r)
-            for (int c = 0; c < kClubs; ++c)
+            for (int c = 0; c < kTeamTableSize; ++c)
                 owner[s][r][c] = IntAt(buf, OwnerOffset(s, r, c), kField);
     // Each stored list value names an entry of the list to clear; one outside the list is
     // ignored.

@@ -1,5 +1,6 @@
 #include "files/LeagueFile.h"
 
+#include "model/LeagueLimits.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 
@@ -10,15 +11,10 @@
 
 namespace {
 
-constexpr int kTeams = 32;
-constexpr int kSlots = 15;
 constexpr int kLine = 105;
 constexpr int kTeamName = 32;
-constexpr int kBlock = kTeamName + kSlots * kLine;  // 1,607
-constexpr int kTeamArea = kTeams * kBlock;          // 51,424
-constexpr int kPoolWritten = 96;
-constexpr int kPoolRead = 100;
-constexpr int kFirstFreeAgent = 481;
+constexpr int kBlock = kTeamName + kRosterPlaces * kLine;  // 1,607
+constexpr int kTeamArea = kMaxTeams * kBlock;              // 51,424
 constexpr int kCurrentPool = 56001;
 constexpr int kInitialPool = 128001;
 
@@ -123,20 +119,20 @@ void BuildSection(const CLeagueData& league, const std::string* teamNames, CLeag
     const bool zeroEnded = slots == CLeagueFile::RosterSlotField::ZeroEnded;
     static const CPlayer kEmpty;
     teams.assign(kTeamArea, ' ');
-    for (int t = 0; t < kTeams; ++t) {
+    for (int t = 0; t < kMaxTeams; ++t) {
         const size_t block = static_cast<size_t>(t) * kBlock;
         PutText(teams, block, teamNames[t], kTeamName);
-        for (int s = 1; s <= kSlots; ++s) {
+        for (int s = 1; s <= kRosterPlaces; ++s) {
             // The 15th place is never stored: its line always holds an empty player.
-            const CPlayer& p = s == kSlots ? kEmpty : league.players[t * kSlots + s];
+            const CPlayer& p = s == kRosterPlaces ? kEmpty : league.players[t * kRosterPlaces + s];
             const size_t at = block + kTeamName + static_cast<size_t>(s - 1) * kLine;
             PutRosterLine(teams, at, s, p);
             if (zeroEnded)
                 PutZeroEndedSlot(teams, at, s);
         }
     }
-    pool.assign(static_cast<size_t>(kPoolWritten) * kLine, ' ');
-    for (int s = 1; s <= kPoolWritten; ++s) {
+    pool.assign(static_cast<size_t>(kStoredFreeAgents) * kLine, ' ');
+    for (int s = 1; s <= kStoredFreeAgents; ++s) {
         const size_t at = static_cast<size_t>(s - 1) * kLine;
         PutRosterLine(pool, at, s, league.players[kFirstFreeAgent - 1 + s]);
         if (zeroEnded)
@@ -176,23 +172,23 @@ void CLeagueFile::ReadRosters(const std::string& path, int start)
     file.Seek(start);
     const std::string teams = file.Read(kTeamArea);
     file.Seek(PoolOffset(start));
-    const std::string pool = file.Read(static_cast<size_t>(kPoolRead) * kLine);
+    const std::string pool = file.Read(static_cast<size_t>(kFreeAgentPlaces) * kLine);
     file.Close();
 
     CPlayer* const players = m_League.players.get();
     const std::string_view teamView(teams);
     const std::string_view poolView(pool);
     std::string teamName;
-    for (int i = 1; i < kFirstFreeAgent + kPoolRead; ++i) {
+    for (int i = 1; i < kFirstFreeAgent + kFreeAgentPlaces; ++i) {
         std::string_view line;
         if (i < kFirstFreeAgent) {
-            const int t = (i - 1) / kSlots;
+            const int t = (i - 1) / kRosterPlaces;
             const size_t block = static_cast<size_t>(t) * kBlock;
-            if ((i - 1) % kSlots == 0) {
+            if ((i - 1) % kRosterPlaces == 0) {
                 teamName = TextAt(teamView, block, kTeamName);
                 players[i - 1] = CPlayer();  // the previous team's 15th place
             }
-            const size_t at = block + kTeamName + static_cast<size_t>((i - 1) % kSlots) * kLine;
+            const size_t at = block + kTeamName + static_cast<size_t>((i - 1) % kRosterPlaces) * kLine;
             line = at < teamView.size() ? teamView.substr(at, kLine) : std::string_view();
         } else {
             if (i == kFirstFreeAgent) {

@@ -1,5 +1,6 @@
 #include "files/LeagueFile.h"
 
+#include "model/LeagueLimits.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
@@ -13,16 +14,13 @@
 
 namespace {
 
-constexpr int kTeams = 32;
-constexpr int kSlots = 15;
 constexpr int kLinesPerTeam = 14;
-constexpr int kFreeAgentLines = 96;
 constexpr int kLine = 90;
 constexpr int kBlock = 32 * kLine;  // 2,880
 constexpr long long kSeasonStart = 1;
 constexpr long long kPlayoffStart = 144001;
-constexpr int kTeamArea = kTeams * kBlock;                         // 92,160
-constexpr int kSectionArea = kTeamArea + kFreeAgentLines * kLine;  // to the end of block 32
+constexpr int kTeamArea = kMaxTeams * kBlock;                        // 92,160
+constexpr int kSectionArea = kTeamArea + kStoredFreeAgents * kLine;  // to the end of block 32
 constexpr int kTotalsLine = 30;
 constexpr int kFirstTeamTotals = 701;
 constexpr int kFirstOpponentTotals = 733;
@@ -123,7 +121,7 @@ void WritePlayerLines(const std::string& path, const CLeagueData& league, long l
 {
     const CPlayer* const players = league.players.get();
     std::string team(static_cast<size_t>(kLinesPerTeam) * kLine, ' ');
-    std::string freeAgents(static_cast<size_t>(kFreeAgentLines) * kLine, ' ');
+    std::string freeAgents(static_cast<size_t>(kStoredFreeAgents) * kLine, ' ');
     auto put = [&](std::string& buf, size_t at, const CPlayer& p) {
         if (kind == Block::Season)
             PutSeasonLine(buf, at, p);
@@ -131,15 +129,15 @@ void WritePlayerLines(const std::string& path, const CLeagueData& league, long l
             PutPlayoffLine(buf, at, p, p.playoff);
     };
     CFileStream file(path, CFileStream::ModeWrite);
-    for (int t = 0; t < kTeams; ++t) {
+    for (int t = 0; t < kMaxTeams; ++t) {
         for (int k = 0; k < kLinesPerTeam; ++k)
-            put(team, static_cast<size_t>(k) * kLine, players[t * kSlots + k + 1]);
+            put(team, static_cast<size_t>(k) * kLine, players[t * kRosterPlaces + k + 1]);
         file.Seek(start + static_cast<long long>(LineOffset(t, 0)));
         file.Write(team);
     }
-    for (int k = 0; k < kFreeAgentLines; ++k)
+    for (int k = 0; k < kStoredFreeAgents; ++k)
         put(freeAgents, static_cast<size_t>(k) * kLine, players[480 + k + 1]);
-    file.Seek(start + static_cast<long long>(LineOffset(kTeams, 0)));
+    file.Seek(start + static_cast<long long>(LineOffset(kMaxTeams, 0)));
     file.Write(freeAgents);
 }
 
@@ -149,7 +147,7 @@ void WriteTotals(const std::string& path, const CLeagueData& league, long long s
     const int lines = kTotalsLine + 2 - kWideLineFirst;
     std::string buf(static_cast<size_t>(lines) * kLine, ' ');
     CFileStream file(path, CFileStream::ModeWrite);
-    for (int t = 0; t < kTeams; ++t) {
+    for (int t = 0; t < kMaxTeams; ++t) {
         const CPlayer& team = players[kFirstTeamTotals + t];
         const CPlayer& opponents = players[kFirstOpponentTotals + t];
         const auto& teamBlock = kind == Block::Season ? team.season : team.playoff;
@@ -168,7 +166,7 @@ void ReadTotals(const std::string& path, CLeagueData& league, long long start, B
     const std::string area = file.Read(kTeamArea);
     file.Close();
     CPlayer* const players = league.players.get();
-    for (int t = 0; t < kTeams; ++t) {
+    for (int t = 0; t < kMaxTeams; ++t) {
         for (int side = 0; side < 2; ++side) {
             const int entry = (side == 0 ? kFirstTeamTotals : kFirstOpponentTotals) + t;
             CPlayer& p = players[entry];
@@ -254,10 +252,10 @@ void CLeagueFile::ReadSeasonStats(const std::string& path, bool campLayout)
     const std::string area = file.Read(kSectionArea);
     file.Close();
 
-    const int places = campLayout ? 20 : kSlots;
+    const int places = campLayout ? 20 : kRosterPlaces;
     CPlayer* const players = m_League.players.get();
-    for (int t = 0; t <= kTeams; ++t) {
-        const int lines = t < kTeams ? kLinesPerTeam : kFreeAgentLines;
+    for (int t = 0; t <= kMaxTeams; ++t) {
+        const int lines = t < kMaxTeams ? kLinesPerTeam : kStoredFreeAgents;
         for (int k = 0; k < lines; ++k) {
             const int entry = t * places + k + 1;
             CPlayer& p = players[entry];
@@ -282,9 +280,9 @@ void CLeagueFile::ReadPlayoffStats(const std::string& path)
     file.Close();
 
     CPlayer* const players = m_League.players.get();
-    for (int t = 0; t < kTeams; ++t) {
+    for (int t = 0; t < kMaxTeams; ++t) {
         for (int k = 0; k < kLinesPerTeam; ++k) {
-            const int entry = t * kSlots + k + 1;
+            const int entry = t * kRosterPlaces + k + 1;
             CPlayer& p = players[entry];
             if (p.fullName.empty())
                 continue;

@@ -1,5 +1,6 @@
 #include "model/LeagueEngine.h"
 
+#include "model/LeagueLimits.h"
 #include "model/Random.h"
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr int kLastRostered = 480;
-constexpr int kLastFreeAgent = 580;
 constexpr int kPlayersPerTeam = 15;
 constexpr int kCitySlots = 100;
 

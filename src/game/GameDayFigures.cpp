@@ -4,16 +4,14 @@
 
 #include "doc/KorDoc.h"
 #include "game/GameEngine.h"
+#include "model/LeagueLimits.h"
 #include "view/KorView.h"
 
 namespace {
-constexpr int kFirstFreeAgent = 481;
-constexpr int kLastFreeAgent = 576;
 constexpr int kTeamTotalsSlot = 701;
 constexpr int kOpponentsSlot = 733;
-constexpr int kTeamIndexes = 32;
 
-bool IsTeamIndex(int t) { return t >= 0 && t < kTeamIndexes; }
+bool IsTeamIndex(int t) { return t >= 0 && t < kMaxTeams; }
 
 // The team's fifteen roster places mirror its league players.
 void CopyRoster(CTeam& team, const CPlayer* players, int t)
@@ -59,7 +57,7 @@ void CKorDoc::RefreshVisitorForGame()
     SetGameExpenses(visitor, *this, v);
     CopyRoster(home, players, h);
     home.SumPayroll();
-    for (int i = kFirstFreeAgent; i <= kLastFreeAgent; ++i) {
+    for (int i = kFirstFreeAgent; i <= kLastStoredFreeAgent; ++i) {
         // A free agent's last team is the team that released him (team index + 1).
         CPlayer& p = players[i];
         const long long share = static_cast<long long>(p.currentSalary) * 10000 / 82;

@@ -6,12 +6,16 @@
 #include "doc/KorDoc.h"
 #include "game/GameEngine.h"
 #include "game/GameLogs.h"
+#include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
 #include "transactions/TransactionLog.h"
 #include "view/KorView.h"
 
 namespace {
-bool KeepsLog(const int (&option)[33], int team) { return team >= 0 && team < 33 && option[team] != 0; }
+bool KeepsLog(const int (&option)[kTeamTableSize], int team)
+{
+    return team >= 0 && team < kTeamTableSize && option[team] != 0;
+}
 
 CGameLogHeader HeaderOf(const CKorDoc& doc, const int (&score)[3])
 {

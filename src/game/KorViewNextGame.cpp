@@ -6,16 +6,16 @@
 #include <memory>
 
 #include "game/GameStepHelpers.h"
+#include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
+#include "season/ScheduleFile.h"
 #include "season/Standings.h"
 
 using namespace game_step;
 
 namespace {
-
-constexpr long long kPlayoffSection = 72000;  // a longer schedule file holds the playoffs
 
 // The schedule file's length and the playoff marker at the start of its playoff section.
 struct ScheduleState {
@@ -28,8 +28,8 @@ ScheduleState ReadScheduleState(const std::string& path)
     ScheduleState state;
     CFileStream file(path, CFileStream::ModeRead);
     state.length = file.Length();
-    if (state.length > kPlayoffSection) {
-        file.Seek(kPlayoffSection);
+    if (state.length > kPlayoffFlagOffset) {
+        file.Seek(kPlayoffFlagOffset);
         char c = 0;
         if (file.Read(&c, 1) == 1)
             state.marker = c;
@@ -58,7 +58,7 @@ void CKorView::StartNextGame()
     // Phase: a schedule file with a playoff section means the playoffs, except in exhibitions.
     const std::string schedulePath = doc.LeaguePath(".sch");
     const ScheduleState schedule = ReadScheduleState(schedulePath);
-    if (schedule.length > kPlayoffSection && doc.m_nGameType != 1) {
+    if (schedule.length > kPlayoffFlagOffset && doc.m_nGameType != 1) {
         doc.m_bSeasonOver = true;
         doc.m_nGameType = 4;
     } else {
@@ -103,7 +103,7 @@ void CKorView::StartNextGame()
         doc.m_nAutoPlay = 0;
         doc.m_bAutoPlayRequested = false;
         OnExitGame();
-        m_strScreenText = CFileStream::LengthOf(schedulePath) > kPlayoffSection
+        m_strScreenText = CFileStream::LengthOf(schedulePath) > kPlayoffFlagOffset
                               ? "The Playoff matchups have been set.\nPlayoff games are now ready to begin."
                               : "The regular season has ended.\nClick the Start Playoffs Button";
         RepaintTextBox();
@@ -147,9 +147,9 @@ void CKorView::StartNextGame()
         }
         int visitor = code / 100;
         int home = code % 100;
-        if (visitor < 1 || visitor > 33)
+        if (visitor < 1 || visitor > kTeamTableSize)
             visitor = 1;
-        if (home < 1 || home > 33)
+        if (home < 1 || home > kTeamTableSize)
             home = 2;
         doc.m_strVisitorTeam = doc.m_strTeamNames[visitor - 1];
         doc.m_strHomeTeam = doc.m_strTeamNames[home - 1];
@@ -199,7 +199,9 @@ void CKorView::PostSetUpStep()
     CKorDoc& doc = *GetDocument();
     if (doc.m_nInjuryNoticeTeam >= 0) {
         const int team = doc.m_nInjuryNoticeTeam;
-        Prompt(Format("%s player has suffered an injury", team < 33 ? doc.m_strTeamNames[team].c_str() : ""), MbOk);
+        Prompt(
+            Format("%s player has suffered an injury", team < kTeamTableSize ? doc.m_strTeamNames[team].c_str() : ""),
+            MbOk);
         doc.m_nInjuryNoticeTeam = -1;
         doc.m_nAutoPlay = 0;
         doc.m_bAutoPlayRequested = false;
@@ -226,7 +228,7 @@ bool CKorView::BeginGame()
         const bool valid = side == 1 ? doc.m_bVisitorHasNine : doc.m_bHomeHasNine;
         const int team = TeamIndexOfSide(game, side);
         // A side without five players to start cannot play, whoever manages it.
-        const bool userManaged = team >= 0 && team < 33 && doc.m_strOffCourtController[team] == "Player";
+        const bool userManaged = team >= 0 && team < kTeamTableSize && doc.m_strOffCourtController[team] == "Player";
         if (!complete || (!valid && userManaged)) {
             Prompt(Format("%s roster is invalid.\nNine active healthy players required\n"
                           "(Please acquire players to replace ineligible players)",

@@ -4,6 +4,7 @@
 #include "doc/KorDoc.h"
 #include "framework/Application.h"
 #include "game/GameEngine.h"
+#include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
@@ -11,11 +12,10 @@
 
 namespace {
 const char kEndOfSeasonText[] = "The regular season has ended.\nClick the Start Playoffs Button";
-constexpr int kStaffCopies = 33;
 
 int TeamIndexOf(const CKorDoc& doc, const std::string& name)
 {
-    for (int t = 0; t < 33; ++t)
+    for (int t = 0; t < kTeamTableSize; ++t)
         if (doc.m_strTeamNames[t] == name)
             return t;
     return -1;
@@ -179,9 +179,9 @@ void CKorView::RunLoopPass()
         if (m_bGameOver == 1) {
             const CGameEngine* game = doc->m_pGameEngine;
             const bool wanted = doc->m_bShowStatsAfterGame == 1 ||
-                                (game && game->m_nVisitorTeam >= 0 && game->m_nVisitorTeam < 33 &&
+                                (game && game->m_nVisitorTeam >= 0 && game->m_nVisitorTeam < kTeamTableSize &&
                                  doc->m_nShowBoxScore[game->m_nVisitorTeam] == 1) ||
-                                (game && game->m_nHomeTeam >= 0 && game->m_nHomeTeam < 33 &&
+                                (game && game->m_nHomeTeam >= 0 && game->m_nHomeTeam < kTeamTableSize &&
                                  doc->m_nShowBoxScore[game->m_nHomeTeam] == 1);
             if (wanted) {
                 // LEFT OUT: CKorView::ShowGameStats (the Game Statistics dialog of the game just
@@ -333,7 +333,7 @@ void CKorView::NewGame()
     const CStaffMember* groups[3] = {doc->m_pScouts, doc->m_pGeneralManagers, doc->m_pCoaches};
     for (int g = 0; g < 3; ++g)
         if (groups[g] && game->m_pStaff[g])
-            for (int i = 0; i < kStaffCopies; ++i)
+            for (int i = 0; i < kTeamTableSize; ++i)
                 game->m_pStaff[g][i] = groups[g][i];
     doc->m_bTeamsLocked = 0;
 

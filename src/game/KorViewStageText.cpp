@@ -2,6 +2,7 @@
 // (and the Play button's caption) in the off-season.
 #include "doc/KorDoc.h"
 #include "framework/Wnd.h"
+#include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
 #include "season/ScheduleFile.h"
 
@@ -59,7 +60,7 @@ std::string CKorDoc::UpdateStageText()
     auto build = [&] {
         anyCoached = false;
         anyManaged = false;
-        for (int t = 0; t < m_nTeamCount && t < 33; ++t) {
+        for (int t = 0; t < m_nTeamCount && t < kTeamTableSize; ++t) {
             anyCoached = anyCoached || m_strOnCourtController[t] == "Player";
             anyManaged = anyManaged || m_strOffCourtController[t] == "Player";
         }

@@ -5,6 +5,7 @@
 
 #include "game/GameStepHelpers.h"
 #include "game/PossessionStep.h"
+#include "model/LeagueLimits.h"
 #include "model/Random.h"
 
 using namespace game_step;
@@ -67,7 +68,7 @@ void CKorView::PlayInjury(CPossessionStep& step)
 
     game.m_bDeadBall = true;
     const int games = InjuryGamesFor(step.actorRatings.injuryRisk);
-    if (doc.m_nInjuryNotifyGames > 0 && doc.m_nInjuryNotifyGames < games && team >= 0 && team < 33 &&
+    if (doc.m_nInjuryNotifyGames > 0 && doc.m_nInjuryNotifyGames < games && team >= 0 && team < kTeamTableSize &&
         doc.m_strOffCourtController[team] == "Player")
         doc.m_nInjuryNoticeTeam = team;
     game.m_pLines[step.actor].SetInjuryGames(games);

@@ -6,7 +6,7 @@ CDraftPicks::CDraftPicks()
 {
     for (auto& season : owner)
         for (auto& round : season)
-            for (int c = 0; c < kClubs; ++c)
+            for (int c = 0; c < kTeamTableSize; ++c)
                 round[c] = c;
 }
 
@@ -16,7 +16,7 @@ CDraftPicks& CDraftPicks::operator=(const CDraftPicks& other)
 {
     if (this == &other)
         return *this;
-    std::copy(&other.owner[0][0][0], &other.owner[0][0][0] + kSeasons * kRounds * kClubs, &owner[0][0][0]);
+    std::copy(&other.owner[0][0][0], &other.owner[0][0][0] + kSeasons * kRounds * kTeamTableSize, &owner[0][0][0]);
     std::copy(other.pickList, other.pickList + kPickList, pickList);
     std::copy(other.header, other.header + 4, header);
     weight = other.weight;
@@ -33,10 +33,10 @@ void CDraftPicks::ShiftPickYears()
 {
     for (int s = 1; s <= 2; ++s)
         for (int r = 0; r < kRounds; ++r)
-            for (int c = 0; c < kClubs; ++c)
+            for (int c = 0; c < kTeamTableSize; ++c)
                 owner[s][r][c] = owner[s + 1][r][c];
     for (int r = 0; r < kRounds; ++r)
-        for (int c = 0; c < kClubs; ++c)
+        for (int c = 0; c < kTeamTableSize; ++c)
             owner[3][r][c] = c;
 }
 

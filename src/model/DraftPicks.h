@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "model/LeagueLimits.h"
+
 // Draft-pick ownership. owner[s][r][c] is the club (0..32) that owns the round-r pick of
 // season offset s first belonging to club c; seasons 1..3 and rounds 1..2 are used, season 0
 // and round 0 exist and keep their construction values. A pick code is
@@ -9,7 +11,6 @@ class CDraftPicks {
 public:
     static constexpr int kSeasons = 4;
     static constexpr int kRounds = 3;
-    static constexpr int kClubs = 33;
     static constexpr int kPickCodes = 193;
     static constexpr int kPickList = 97;
 
@@ -23,7 +24,7 @@ public:
     int countsC[4] = {};
     double tradeValue = 0;
     int pickList[kPickList] = {};
-    int owner[kSeasons][kRounds][kClubs];
+    int owner[kSeasons][kRounds][kTeamTableSize];
 
     CDraftPicks();
     // Both copy all but countsB, which keeps its own value (zero in a new copy).

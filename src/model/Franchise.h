@@ -1,5 +1,6 @@
 #pragma once
 #include "model/DraftPicks.h"
+#include "model/LeagueLimits.h"
 #include "model/Team.h"
 
 // The state of a club's arena or relocation project: the part of a franchise that league
@@ -27,10 +28,8 @@ struct CArenaProject {
 // (about 150 KB): kept in the league's heap array, never copied whole.
 class CFranchise : public CArenaProject {
 public:
-    static constexpr int kPickTables = 33;
-
     int number = 0;  // carried
-    CDraftPicks draftPicks[kPickTables];
+    CDraftPicks draftPicks[kTeamTableSize];
     CTeam team;
 
     CFranchise() = default;

@@ -4,7 +4,7 @@
 #include <limits>
 
 CLeagueData::CLeagueData()
-    : franchises(new CFranchise[kFranchises]), players(new CPlayer[kPlayers]), teams(new CTeam[kTeams])
+    : franchises(new CFranchise[kFranchises]), players(new CPlayer[kPlayers]), teams(new CTeam[kTeamRecords])
 {
 }
 
@@ -60,7 +60,7 @@ CLeagueData& CLeagueData::operator=(const CLeagueData& other)
 
     for (int i = 0; i < kPlayers; ++i)
         players[i] = other.players[i];
-    for (int i = 0; i < kTeams; ++i)
+    for (int i = 0; i < kTeamRecords; ++i)
         teams[i] = other.teams[i];
     for (int i = 0; i < kFranchises; ++i)
         franchises[i].CopyArenaProject(other.franchises[i]);

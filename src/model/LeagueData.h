@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/Franchise.h"
+#include "model/LeagueLimits.h"
 #include "model/Player.h"
 #include "model/Team.h"
 
@@ -96,7 +97,7 @@ class CLeagueData {
 public:
     static constexpr int kFranchises = 101;
     static constexpr int kPlayers = 841;
-    static constexpr int kTeams = 201;
+    static constexpr int kTeamRecords = 201;
     static constexpr int kBuckets = 6;
     static constexpr int kProjectSlots = 100;
 
@@ -119,8 +120,8 @@ public:
 
     // Per-team tables: pick values (entry 0 the league figure, 1..32 by team number) and a
     // second table of team figures.
-    double pickValues[33] = {};
-    double teamFigures[33] = {};
+    double pickValues[kTeamTableSize] = {};
+    double teamFigures[kTeamTableSize] = {};
     double releaseThreshold = 0;
 
     CLeagueData();

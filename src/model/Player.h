@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "model/LeagueLimits.h"
 #include "model/Rounding.h"
 
 class CStaffMember;
@@ -87,7 +88,6 @@ enum DerivedEntry : int {
 // tables by contract year 1..6 (entry 0 unused and 0).
 class CPlayer {
 public:
-    static constexpr int kTeamSlots = 33;
     static constexpr int kContractYears = 6;
 
     // Identity
@@ -207,18 +207,18 @@ public:
     int askedTotal = 0;
     int contractYear = 0;
     int agreedSalary[kContractYears + 1] = {};
-    int teamInterest[kTeamSlots] = {};
+    int teamInterest[kTeamTableSize] = {};
     int askedYears = 0;
     int askedSalary[kContractYears + 1] = {};
     bool contractEnds = false;
     int contractOwnerTeam = 0;
     std::string contractOwner;
-    bool offerMade[kTeamSlots] = {};
-    int offerYears[kTeamSlots] = {};
-    int offerSalary[kTeamSlots][kContractYears + 1] = {};
-    int offerTotal[kTeamSlots] = {};
+    bool offerMade[kTeamTableSize] = {};
+    int offerYears[kTeamTableSize] = {};
+    int offerSalary[kTeamTableSize][kContractYears + 1] = {};
+    int offerTotal[kTeamTableSize] = {};
     int chosenTeam = 0;
-    int teamTable[kTeamSlots] = {};
+    int teamTable[kTeamTableSize] = {};
     bool freeAgencySettled = false;
     int campOrder = 0;  // carried and copied (training camp's order number)
 

@@ -24,7 +24,7 @@ void CStaffMember::Reset()
         retiring[k] = false;
         resigning[k] = false;
     }
-    for (int i = 0; i < kTeamSlots; ++i) {
+    for (int i = 0; i < kTeamTableSize; ++i) {
         offerAmounts[i] = 0;
         attractiveness[i] = 0;
     }
@@ -123,7 +123,7 @@ int CStaffMember::ChooseOffer(const int* offers, int key, int count) const
 {
     if (!offers || status == "retires" || status == "hired")
         return -1;
-    count = std::clamp(count, 0, kTeamSlots);
+    count = std::clamp(count, 0, kTeamTableSize);
     int chosen = -1;
     for (int i = 0; i < count; ++i) {
         if (offers[i] != key)

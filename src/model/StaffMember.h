@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "model/LeagueLimits.h"
+
 // One coach, scout or general manager. Orderings are indexed orderings[k][e]: k = 0..7 for
 // the 1st to 8th ordering (talent, skill, intangibles, scoring, shooting, rebounding, ball
 // handling, defense), e = 1..5 holding a permutation of 1..5 (entry 0 stays 0). derived[k]
@@ -9,7 +11,6 @@ class CStaffMember {
 public:
     static constexpr int kOrderings = 8;
     static constexpr int kRatings = 23;
-    static constexpr int kTeamSlots = 33;
 
     int counters[6] = {};  // 1..4 career wins, losses, playoff seasons, titles; 5 season score
     int scoutOfferTeam = -1;
@@ -32,8 +33,8 @@ public:
     int previousTeams[3] = {};
     bool retiring[3] = {};
     bool resigning[3] = {};
-    double offerAmounts[kTeamSlots] = {};
-    double attractiveness[kTeamSlots] = {};
+    double offerAmounts[kTeamTableSize] = {};
+    double attractiveness[kTeamTableSize] = {};
 
     CStaffMember() = default;
     CStaffMember(const CStaffMember&) = default;

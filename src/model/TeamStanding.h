@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "model/LeagueLimits.h"
+
 // One club's row of the standings. Records pack wins × 100 + losses; m_nVersus and
 // m_dVersusPct are indexed by the opponent's team number.
 class CTeamStanding {
@@ -20,9 +22,9 @@ public:
     double m_dDivisionPct = 0;
     double m_dConferencePct = 0;
     int m_nWinMargin = 0;
-    int m_nVersus[33] = {};
+    int m_nVersus[kTeamTableSize] = {};
     int m_nTeamIndex = 0;
-    double m_dVersusPct[33] = {};
+    double m_dVersusPct[kTeamTableSize] = {};
     bool m_bPlayoffField = false;
     bool m_bDivisionLeader = false;
     bool m_bPlayoffTeam = false;

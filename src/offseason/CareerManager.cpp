@@ -1,6 +1,7 @@
 #include "offseason/CareerManager.h"
 
 #include "files/FileSpan.h"
+#include "model/LeagueLimits.h"
 #include "model/Random.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
@@ -22,7 +23,6 @@ constexpr int64_t kTalent = 5;
 constexpr int64_t kSkill = 6;
 constexpr int64_t kIntangibles = 7;
 constexpr int64_t kHeadEnd = 24;  // seasons .. name
-constexpr int64_t kRows = 24;
 constexpr int64_t kRowSize = 100;
 constexpr int64_t kRowWritten = 98;
 constexpr int64_t kDraftRound = 2426;
@@ -40,14 +40,11 @@ constexpr size_t kRowCounters = 42;  // fourteen counters of 4, minutes to fouls
 
 // Roster file: 32 team blocks of 1,607 bytes (a 32-character name, then 15 lines of 105),
 // the free agents' 96 lines from 56,001.
-constexpr int kRosterTeams = 32;
-constexpr int kRosterSlots = 15;
 constexpr int kRosterBlock = 1607;
 constexpr int kRosterTeamName = 32;
 constexpr int kRosterLine = 105;
 constexpr int kRosterPool = 56001;
-constexpr int kRosterPoolLines = 96;
-constexpr int kRosterSpan = kRosterPool + kRosterPoolLines * kRosterLine;
+constexpr int kRosterSpan = kRosterPool + kStoredFreeAgents * kRosterLine;
 constexpr size_t kLineName = 2;
 constexpr size_t kLineAge = 18;
 constexpr size_t kLineId = 20;
@@ -130,10 +127,10 @@ void CCareerManager::UpdateRosterFile(bool addYear, bool renumber)
         // The three-character field at line offset 31 belongs to the roster file's other
         // users: it stays as it stands on the line.
     };
-    for (int t = 0; t < kRosterTeams; ++t)
-        for (int s = 1; s <= kRosterSlots; ++s)
+    for (int t = 0; t < kMaxTeams; ++t)
+        for (int s = 1; s <= kRosterPlaces; ++s)
             visit(static_cast<size_t>(t) * kRosterBlock + kRosterTeamName + (s - 1) * kRosterLine);
-    for (int f = 1; f <= kRosterPoolLines; ++f)
+    for (int f = 1; f <= kStoredFreeAgents; ++f)
         visit(static_cast<size_t>(kRosterPool) + (f - 1) * kRosterLine);
 
     WriteSpan(file, 0, roster);
@@ -167,7 +164,7 @@ void CCareerManager::SaveSeasonStats()
         int intangibles = IntAt(head, kIntangibles - kSeasons, 1);
 
         // From the 25th season on every season overwrites the last row.
-        const int row = std::min<int>(recorded + 1, kRows);
+        const int row = std::min<int>(recorded + 1, kHistorySeasons);
         if (prime == 0) {
             prime = DrawPrimeAge();
             if (p.age < 22)
@@ -217,7 +214,7 @@ void CCareerManager::ReadCareerBlock(CPlayer* seasons, const std::string& path, 
     file.Close();
 
     seasonsPlayed = 0;
-    for (int r = 0; r < kRows; ++r) {
+    for (int r = 0; r < kHistorySeasons; ++r) {
         const size_t at = static_cast<size_t>(kHeadEnd + r * kRowSize);
         CPlayer& season = seasons[r];
         season.number = IntAt(block, at + kRowYear, 4);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "model/LeagueLimits.h"
 #include "model/Player.h"
 #include "model/StaffMember.h"
 #include "transactions/TransactionEngine.h"
@@ -12,9 +13,7 @@ class CCareerManager : public CTransactionEngine {
 public:
     static constexpr int kPlayerSlots = 581;  // slot 0 stays empty
     static constexpr int kNamePool = 1001;    // entries 1..1000 used
-    static constexpr int kCoachSlots = 33;
     static constexpr int kBlockSize = 2500;
-    static constexpr int kSeasonRows = 24;
     static constexpr int kInitialBlanks = 1200000;
 
     CCareerManager();
@@ -22,7 +21,7 @@ public:
 
     std::string m_strLastNames[kNamePool];
     std::string m_strFirstNames[kNamePool];
-    CStaffMember m_coaches[kCoachSlots];  // entry t: team t's coach (teams from 0)
+    CStaffMember m_coaches[kTeamTableSize];  // entry t: team t's coach (teams from 0)
     // The league's players: team t's roster in slots t × 15 + 1 .. t × 15 + 15, the free agents
     // in 481..576. (The game engine's own 31-player array of the same name is not used here.)
     CPlayer* m_pPlayers = nullptr;

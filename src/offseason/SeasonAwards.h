@@ -2,6 +2,7 @@
 #include <string>
 
 #include "model/LeagueData.h"
+#include "model/LeagueLimits.h"
 
 // The award lists of one season. Every entry is a player index into the league's player array,
 // 0 for no player. Ranked lists use places 1..5; the team tables are [position 1..5 (PG, SG,
@@ -28,8 +29,8 @@ struct CAwardTables {
 // About 26 MB: build it on the heap.
 class CSeasonAwards : public CAwardTables {
 public:
-    static constexpr int kLastCandidate = 580;    // records 0..580 are scanned
-    static constexpr int kFirstTeamTotals = 701;  // its season games are the team games
+    static constexpr int kLastCandidate = kLastFreeAgent;  // records 0..580 are scanned
+    static constexpr int kFirstTeamTotals = 701;           // its season games are the team games
     static constexpr int kPlaces = 5;
 
     // The statistics of the leader lists.

@@ -5,6 +5,7 @@
 #include "platform/Format.h"
 #include "view/KorView.h"
 
+#include "model/LeagueLimits.h"
 #include <memory>
 
 namespace {
@@ -132,8 +133,8 @@ CFullRowListCtrl& CSeasonAwardsDlg::ListOf(int listId)
 std::string CSeasonAwardsDlg::TeamNameOf(int player) const
 {
     // Rostered players are the clubs' places 1..15 in club order; free agents have no club.
-    constexpr int kRostered = 480;
-    return player >= 1 && player <= kRostered ? m_league.teams[(player - 1) / 15].teamName : std::string();
+    return player >= 1 && player <= kLastRostered ? m_league.teams[(player - 1) / kRosterPlaces].teamName
+                                                  : std::string();
 }
 
 std::vector<CSeasonAwardsDlg::CRow> CSeasonAwardsDlg::RowsOf(int listId) const

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "model/LeagueLimits.h"
 #include "model/PlayerGameLine.h"
 
 class CFileStream;
@@ -15,9 +16,9 @@ class CRecordBook {
 public:
     static constexpr int kCategories = 5;  // rebounds, assists, steals, blocks, points
     static constexpr int kPlaces = 3;
-    static constexpr int kTeamBlocks = 32;
-    static constexpr int kLeagueBlock = 32;
-    static constexpr int kBlocks = 33;
+    static constexpr int kTeamBlocks = kMaxTeams;
+    static constexpr int kLeagueBlock = kMaxTeams;
+    static constexpr int kBlocks = kTeamTableSize;
     static constexpr int kEntries = kBlocks * kPlaces * kCategories;  // 495
     static constexpr int kLeagueSection = 0;
     static constexpr int kPlayoffSection = 33000;

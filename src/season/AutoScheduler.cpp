@@ -1,6 +1,7 @@
 #include "season/AutoScheduler.h"
 #include "model/Random.h"
 
+#include "model/LeagueLimits.h"
 #include <algorithm>
 
 namespace {
@@ -15,7 +16,7 @@ CAutoScheduler::CAutoScheduler(const CLeagueHeader& header)
 {
     CLeagueStructure structure = header.structure;
     ApplyDefaultGroupNames(structure);
-    const int count = std::clamp(header.teamCount, 0, kMaxLeagueTeams);
+    const int count = std::clamp(header.teamCount, 0, kMaxTeams);
     for (int t = 1; t <= count; ++t) {
         const CLeagueHeaderTeam& team = header.teams[t - 1];
         if (team.name.empty())
@@ -66,7 +67,7 @@ bool CAutoScheduler::Generate(const Settings& settings, int startMonth, int star
 bool CAutoScheduler::FillGames(const Settings& settings)
 {
     m_games.clear();
-    m_teamGames.assign(kMaxLeagueTeams + 1, 0);
+    m_teamGames.assign(kMaxTeams + 1, 0);
     auto add = [&](int v, int h) {
         m_games.push_back(v * 100 + h);
         ++m_teamGames[v];
@@ -89,11 +90,11 @@ bool CAutoScheduler::FillGames(const Settings& settings)
 
     // A total below the fixed games is raised to them; more than a team can play fails.
     int T = settings.totalGames;
-    for (int t = 1; t <= kMaxLeagueTeams; ++t)
+    for (int t = 1; t <= kMaxTeams; ++t)
         T = std::max(T, m_teamGames[t]);
     if (T > kMaxGamesPerTeam || T < 1)
         return false;
-    std::vector<int> visitorQuota(kMaxLeagueTeams + 1, 0), homeQuota(kMaxLeagueTeams + 1, 0);
+    std::vector<int> visitorQuota(kMaxTeams + 1, 0), homeQuota(kMaxTeams + 1, 0);
     std::vector<int> teams;
     for (const auto& conference : m_conference)
         teams.insert(teams.end(), conference.begin(), conference.end());
@@ -111,8 +112,8 @@ bool CAutoScheduler::FillGames(const Settings& settings)
     for (int t : teams)
         shortOf[m_conferenceOf[t]] += m_teamGames[t] < T;
     auto limit = [&](int t) { return shortOf[m_conferenceOf[t]] - 1; };
-    std::vector<std::vector<bool>> used(kMaxLeagueTeams + 1, std::vector<bool>(kMaxLeagueTeams + 1, false));
-    std::vector<int> added(kMaxLeagueTeams + 1, 0);
+    std::vector<std::vector<bool>> used(kMaxTeams + 1, std::vector<bool>(kMaxTeams + 1, false));
+    std::vector<int> added(kMaxTeams + 1, 0);
     auto clearAll = [&] {
         for (auto& row : used)
             std::fill(row.begin(), row.end(), false);
@@ -147,7 +148,7 @@ bool CAutoScheduler::FillGames(const Settings& settings)
 
 void CAutoScheduler::ShuffleGames()
 {
-    std::vector<int> map(kMaxLeagueTeams + 1, 0);
+    std::vector<int> map(kMaxTeams + 1, 0);
     for (const auto& division : m_division) {
         std::vector<bool> taken(division.size(), false);
         for (int member : division) {
@@ -190,7 +191,7 @@ bool CAutoScheduler::PlaceGames(int startMonth, int startDay)
         for (int d = 0; d < kScheduleDays && placed < m_games.size(); ++d) {
             if (!Playable(o, m, d, startDay))
                 continue;
-            std::vector<bool> busy(kMaxLeagueTeams + 1, false);
+            std::vector<bool> busy(kMaxTeams + 1, false);
             for (size_t g = 0; g < m_games.size() && static_cast<int>(packed[o][d].size()) < perDay; ++g) {
                 const int v = m_games[g] / 100, h = m_games[g] % 100;
                 if (placedGame[g] || busy[v] || busy[h])

@@ -2,6 +2,7 @@
 #include "season/LeagueHeader.h"
 #include "season/ScheduleFile.h"
 
+#include "model/LeagueLimits.h"
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ private:
     int m_activeTeams = 0;
     std::vector<int> m_division[4];
     std::vector<int> m_conference[2];
-    int m_conferenceOf[kMaxLeagueTeams + 1] = {};  // 0 = no conference
+    int m_conferenceOf[kMaxTeams + 1] = {};  // 0 = no conference
     std::vector<int> m_games;
     std::vector<int> m_teamGames;
     int m_target = 0;

@@ -2,6 +2,7 @@
 
 #include "doc/KorDoc.h"
 
+#include "model/LeagueLimits.h"
 #include <utility>
 
 namespace {
@@ -95,7 +96,7 @@ bool CKorDoc::OnSelectTeams()
     dlg.m_strDataFolder = m_strDataFolder;
     dlg.m_strVisitorTeam = m_strVisitorTeam;
     dlg.m_strHomeTeam = m_strHomeTeam;
-    for (int t = 0; t < 33; ++t)
+    for (int t = 0; t < kTeamTableSize; ++t)
         dlg.m_strTeamName[t] = m_strTeamNames[t];
     dlg.m_bComputerVisitor = m_bVisitorComputerCoach != 0;
     dlg.m_bComputerHome = m_bHomeComputerCoach != 0;

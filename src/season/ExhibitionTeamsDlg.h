@@ -2,6 +2,7 @@
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
 
+#include "model/LeagueLimits.h"
 #include <string>
 
 // The two teams of an exhibition game, who coaches them and whether home court counts. The
@@ -23,7 +24,7 @@ public:
 
     CExhibitionTeamsDlg();
 
-    std::string m_strTeamName[33];  // team number k at k - 1
+    std::string m_strTeamName[kTeamTableSize];  // team number k at k - 1
     std::string m_strDataFolder;
     std::string m_strVisitorTeam;  // in: the current teams; out: the chosen ones
     std::string m_strHomeTeam;

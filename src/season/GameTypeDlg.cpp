@@ -2,6 +2,7 @@
 
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
+#include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
 #include "season/ScheduleFile.h"
@@ -126,7 +127,7 @@ void CKorDoc::OnGameType()
     if (m_nGameType != 3)
         return;
     CSelectTeamScheduleDlg team;
-    for (int t = 0; t < 33; ++t)
+    for (int t = 0; t < kTeamTableSize; ++t)
         team.m_strTeamName[t] = m_strTeamNames[t];
     team.m_strLeagueName = GetLeagueName();
     team.m_strDataFolder = m_strDataFolder;

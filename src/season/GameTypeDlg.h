@@ -2,6 +2,7 @@
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
 
+#include "model/LeagueLimits.h"
 #include <string>
 
 // Game/Type: exhibition, the league's games or one team's schedule. A running playoff (type 4)
@@ -43,8 +44,8 @@ public:
 
     CSelectTeamScheduleDlg();
 
-    std::string m_strSelectedTeam;  // the result; empty when the league has no team
-    std::string m_strTeamName[33];  // team number k at k - 1
+    std::string m_strSelectedTeam;              // the result; empty when the league has no team
+    std::string m_strTeamName[kTeamTableSize];  // team number k at k - 1
     std::string m_strDataFolder;
     std::string m_strLeagueName;
     fw::ComboBox m_comboTeam;

@@ -1,8 +1,10 @@
 #include "season/LeagueCommit.h"
 
+#include "files/BlankSizes.h"
 #include "files/LeagueFile.h"
 #include "files/LeagueLine.h"
 #include "files/StaffFile.h"
+#include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
 #include "season/ScheduleFile.h"
@@ -12,13 +14,7 @@
 
 namespace {
 
-constexpr int kTeams = 32;
-constexpr int kSlots = 15;
-constexpr int kRosterPlaces = 16;
-constexpr int kFreeAgents = 96;
-constexpr int kFirstFreeAgent = kTeams * kSlots;  // free agent s is player 480 + s
-constexpr int kRosterFileSize = 144000;
-constexpr int kFranchiseFileSize = 110000;
+constexpr int kRosterStride = kRosterPlaces + 1;  // the caller's roster players: [k * 16 + s]
 constexpr int kFranchiseRecords = 100;
 
 const char* const kDerivedExtensions[] = {".sta", ".tra", ".rec", ".all", ".awa", ".box", ".pbp", ".hof",
@@ -65,12 +61,12 @@ void WriteCommittedSchedule(const std::string& path, const int* codes)
                          [](int, int, int) { return 0; }));
 }
 
-void WriteTeamControlFlags(const std::string& staffPath, const std::string (&controls)[33])
+void WriteTeamControlFlags(const std::string& staffPath, const std::string (&controls)[kTeamTableSize])
 {
     std::string offCourt, boxScores, tradeOffers;
-    for (int i = 0; i <= kTeams; ++i) {
+    for (int i = 0; i <= kMaxTeams; ++i) {
         offCourt += controls[i] == "Computer" ? '0' : '1';
-        if (i < kTeams) {
+        if (i < kMaxTeams) {
             boxScores += controls[i] == "Player" ? '1' : '0';
             tradeOffers += controls[i] == "Player" ? '1' : '0';
         }
@@ -91,7 +87,7 @@ void ImportFranchises(const std::string& source, const std::string& target, cons
         return;
     file.ReadFranchises(source);
     if (!file.FileExists(target))
-        file.CreateBlankFile(target, kFranchiseFileSize);
+        file.CreateBlankFile(target, blank_size::kFranchises);
 
     std::vector<CTeamFields> placed;
     bool taken[kFranchiseRecords] = {};
@@ -108,33 +104,33 @@ void ImportFranchises(const std::string& source, const std::string& target, cons
     file.WriteFranchises(target);
 }
 
-void WriteCommittedRosters(const std::string& path, const std::string (&leagueTeams)[33],
-                           const std::string (&blockNames)[33], CPlayer* rosterPlayers, CPlayer* freeAgents,
+void WriteCommittedRosters(const std::string& path, const std::string (&leagueTeams)[kTeamTableSize],
+                           const std::string (&blockNames)[kTeamTableSize], CPlayer* rosterPlayers, CPlayer* freeAgents,
                            CLeagueData& league)
 {
     CLeagueFile file;
     CPlayer* const out = file.m_League.players.get();
     int lastId = 0;
-    for (int w = 0; w < kTeams; ++w) {
+    for (int w = 0; w < kMaxTeams; ++w) {
         int source = 0;
-        for (int k = 1; k <= kTeams; ++k)
+        for (int k = 1; k <= kMaxTeams; ++k)
             if (!blockNames[k].empty() && blockNames[k] == leagueTeams[w])
                 source = k;
         file.m_strTeamNames[w] = source ? blockNames[source] : std::string();
-        for (int s = 1; s <= kSlots; ++s) {
+        for (int s = 1; s <= kRosterPlaces; ++s) {
             CPlayer p;
             if (source) {
-                CPlayer& old = rosterPlayers[source * kRosterPlaces + s];
+                CPlayer& old = rosterPlayers[source * kRosterStride + s];
                 old.contractOwnerTeam = w + 1;
                 p = old;
             }
             Prepare(p, lastId);
             if (source)
-                rosterPlayers[source * kRosterPlaces + s] = p;
-            out[w * kSlots + s] = p;
+                rosterPlayers[source * kRosterStride + s] = p;
+            out[w * kRosterPlaces + s] = p;
         }
     }
-    for (int s = 1; s <= kFreeAgents; ++s) {
+    for (int s = 1; s <= kStoredFreeAgents; ++s) {
         CPlayer p;
         if (!freeAgents[s].fullName.empty()) {
             freeAgents[s].contractOwnerTeam = 0;
@@ -142,10 +138,10 @@ void WriteCommittedRosters(const std::string& path, const std::string (&leagueTe
         }
         Prepare(p, lastId);
         freeAgents[s] = p;
-        out[kFirstFreeAgent + s] = p;
+        out[kLastRostered + s] = p;
     }
 
-    file.CreateBlankFile(path, kRosterFileSize);
+    file.CreateBlankFile(path, blank_size::kRosters);
     file.WriteRosters(path, CLeagueFile::RosterSlotField::ZeroEnded);
     file.WriteInitialRosters(path, CLeagueFile::RosterSlotField::ZeroEnded);
     // The same league line in both copies; a commit leaves its first field 0.
@@ -153,6 +149,6 @@ void WriteCommittedRosters(const std::string& path, const std::string (&leagueTe
     line.highestGames = 0;
     WriteLeagueLine(path, kLeagueLineAt, line);
     WriteLeagueLine(path, kInitialLeagueLineAt, line);
-    for (int i = 1; i <= kFirstFreeAgent + kFreeAgents; ++i)
+    for (int i = 1; i <= kLastStoredFreeAgent; ++i)
         league.players[i] = out[i];
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/LeagueData.h"
+#include "model/LeagueLimits.h"
 #include "model/Player.h"
 
 #include <string>
@@ -23,7 +24,7 @@ void WriteCommittedSchedule(const std::string& path, const int* codes);
 // The staff file's per-team control flags from each team's controller ("Player", "Computer",
 // or empty for a slot without a team): who takes the off-court decisions, whose box scores are
 // saved and who receives trade offers. The play-by-play flags stay as they are.
-void WriteTeamControlFlags(const std::string& staffPath, const std::string (&controls)[33]);
+void WriteTeamControlFlags(const std::string& staffPath, const std::string (&controls)[kTeamTableSize]);
 
 // Writes the franchise file `target` from `source` in the new team order: team i takes the
 // source record rosterSource[i], then the records no team took follow in their order, up to
@@ -37,6 +38,6 @@ void ImportFranchises(const std::string& source, const std::string& target, cons
 // league line of totals and rate maxima over its 576 lines. Players are numbered from 1 in file order and an age of 0 becomes 22.
 // rosterPlayers[k * 16 + s] (k = 1..32, s = 1..15) and freeAgents[1..96] are left as written;
 // the players 1..576 of `league` take the records as written.
-void WriteCommittedRosters(const std::string& path, const std::string (&leagueTeams)[33],
-                           const std::string (&blockNames)[33], CPlayer* rosterPlayers, CPlayer* freeAgents,
+void WriteCommittedRosters(const std::string& path, const std::string (&leagueTeams)[kTeamTableSize],
+                           const std::string (&blockNames)[kTeamTableSize], CPlayer* rosterPlayers, CPlayer* freeAgents,
                            CLeagueData& league);

@@ -25,7 +25,7 @@ std::string EncodeLeagueHeader(const CLeagueHeader& header)
         PutText(bytes, kHeaderConference + 16 * c, s.conference[c], 16);
     for (int d = 0; d < 4; ++d)
         PutText(bytes, kHeaderDivision + 16 * d, s.division[d], 16);
-    const int count = std::clamp(header.teamCount, 0, kMaxLeagueTeams);
+    const int count = std::clamp(header.teamCount, 0, kMaxTeams);
     for (int i = 0; i < count; ++i) {
         const CLeagueHeaderTeam& t = header.teams[i];
         const size_t at = kHeaderTeamEntry + kHeaderEntrySize * i;
@@ -47,7 +47,7 @@ CLeagueHeader ParseLeagueHeader(std::string_view bytes)
     CLeagueHeader header;
     CLeagueStructure& s = header.structure;
     // A damaged count must never index past the team table.
-    header.teamCount = std::clamp(IntAt(bytes, kHeaderTeamCount, 2), 0, kMaxLeagueTeams);
+    header.teamCount = std::clamp(IntAt(bytes, kHeaderTeamCount, 2), 0, kMaxTeams);
     s.qualifier = TextAt(bytes, kHeaderRule, 32);
     for (int r = 0; r < 4; ++r)
         s.roundFormat[r] = TextAt(bytes, kHeaderRoundFormat + 8 * r, 8);
@@ -95,7 +95,7 @@ void WriteLeagueHeaderYear(const std::string& path, int year)
 
 void WriteLeagueHeaderController(const std::string& path, int team, const std::string& controller)
 {
-    if (team < 0 || team >= kMaxLeagueTeams)
+    if (team < 0 || team >= kMaxTeams)
         return;
     CFileStream file(path, CFileStream::ModeWrite);
     WriteTextFieldAt(file, kHeaderTeamEntry + kHeaderEntrySize * team + kHeaderEntryController, controller, 8);

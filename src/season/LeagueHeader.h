@@ -2,12 +2,12 @@
 #include <string>
 #include <string_view>
 
+#include "model/LeagueLimits.h"
+
 // The league header file (.lge): playoff rule, round formats, the two conferences and four
 // divisions, the team list (entry i is team number i + 1 everywhere), the season year and the
 // league options. This is the one codec of the file: every reader and writer goes through it
 // and applies its own normalisations on top (see the helpers at the end).
-
-constexpr int kMaxLeagueTeams = 32;
 
 constexpr int kHeaderRule = 0;          // 32
 constexpr int kHeaderRoundFormat = 32;  // 4 x 8
@@ -43,7 +43,7 @@ struct CLeagueHeaderTeam {
 struct CLeagueHeader {
     CLeagueStructure structure;
     int teamCount = 0;  // always 0..32 once parsed
-    CLeagueHeaderTeam teams[kMaxLeagueTeams];
+    CLeagueHeaderTeam teams[kMaxTeams];
     int year = 0;
     int careerLeague = 0;
     int trading = 0;

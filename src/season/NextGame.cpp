@@ -1,5 +1,6 @@
 #include "season/NextGame.h"
 
+#include "model/LeagueLimits.h"
 #include "season/Standings.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ const std::string& Label(const CNextGameState& doc)
 
 const std::string* NameOf(const CNextGameState& doc, int team)
 {
-    return team >= 1 && team <= 33 ? &doc.teamName[team - 1] : nullptr;
+    return team >= 1 && team <= kTeamTableSize ? &doc.teamName[team - 1] : nullptr;
 }
 
 // Steps shared by both searches once the cell of the next game is known.
@@ -34,9 +35,9 @@ void SetUpFromCell(CNextGameState& doc, int code, int result)
     }
     int visitor = code / 100;
     int home = code % 100;
-    if (visitor < 1 || visitor > 33)
+    if (visitor < 1 || visitor > kTeamTableSize)
         visitor = 1;
-    if (home < 1 || home > 33)
+    if (home < 1 || home > kTeamTableSize)
         home = 2;
     doc.visitorTeam = doc.teamName[visitor - 1];
     doc.homeTeam = doc.teamName[home - 1];

@@ -2,6 +2,7 @@
 
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
+#include "model/LeagueLimits.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
@@ -176,7 +177,7 @@ void CPlayoffResultsDlg::OnPrint()
 void CKorDoc::OnPlayoffResults()
 {
     auto dlg = std::make_unique<CPlayoffResultsDlg>();
-    for (int t = 0; t < 33; ++t)
+    for (int t = 0; t < kTeamTableSize; ++t)
         dlg->m_strTeamName[t] = m_strTeamNames[t];
     dlg->m_strLeagueName = GetLeagueName();
     dlg->m_strDataFolder = m_strDataFolder;

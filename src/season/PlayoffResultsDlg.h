@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
+#include "model/LeagueLimits.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ public:
     CPlayoffResultsDlg();
 
     // Set by the opener before the dialog runs.
-    std::string m_strTeamName[33];  // team number k at k - 1
+    std::string m_strTeamName[kTeamTableSize];  // team number k at k - 1
     std::string m_strLeagueName;
     std::string m_strDataFolder;
     fw::ListBox m_listResults;

@@ -1,5 +1,6 @@
 #include "season/Standings.h"
 
+#include "model/LeagueLimits.h"
 #include "platform/Fields.h"
 #include "platform/LeaguePath.h"
 
@@ -102,7 +103,7 @@ void CStandings::NextPlayoffGame(const std::string& dataFolder, const std::strin
     const bool roundInRange = round >= 1 && round <= kPlayoffRounds;
     const int winsNeeded = roundInRange ? ParseIntField((header.code[round - 1] + " ").substr(0, 1)) : 0;
 
-    bool winner[33] = {};
+    bool winner[kTeamTableSize] = {};
     int seriesTeams[16] = {};
     int seriesCount = 0;
     for (int i = 0; i < kPlayoffRows; ++i) {
@@ -176,8 +177,8 @@ void CStandings::StorePlayoffResult(const std::string& schedulePath, int row, in
     WritePlayoffCell(schedulePath, row, series, {visitor, visitorPoints, visitorWins, home, homePoints, homeWins});
 }
 
-void CStandings::WriteNextRound(const std::string& schedulePath, int round, int rounds, const bool (&winners)[33],
-                                const int (&finishedTeams)[16], std::string code)
+void CStandings::WriteNextRound(const std::string& schedulePath, int round, int rounds,
+                                const bool (&winners)[kTeamTableSize], const int (&finishedTeams)[16], std::string code)
 {
     if (!code.empty() && code[0] == '4' && round == rounds)
         code = "471100011";

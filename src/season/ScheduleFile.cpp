@@ -78,7 +78,7 @@ std::string ZeroPaddedText(const std::string& text, int width)
     return field;
 }
 
-int TeamOrNone(int team) { return team >= 0 && team <= kMaxScheduleTeam ? team : -1; }
+int TeamOrNone(int team) { return team >= 0 && team <= kMaxTeams ? team : -1; }
 
 }  // namespace
 

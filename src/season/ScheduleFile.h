@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/LeagueLimits.h"
+
 // The schedule file (.sch): the season grid of 12 months x 31 days x 16 slots (10-byte cells:
 // game code visitor x 100 + home in 4 bytes, result visitor points x 1000 + home points in 6,
 // both blank-padded) and, once the playoffs have started, the playoff section from 72,000.
@@ -27,9 +29,6 @@ constexpr int kPlayoffCellSize = 12;
 constexpr int kPlayoffRowSize = kPlayoffSeries * kPlayoffCellSize;  // 96
 constexpr int kPlayoffRoundSize = kPlayoffGames * kPlayoffRowSize;  // 672
 
-// Team numbers that a file may name (1..32); anything else is no team.
-constexpr int kMaxScheduleTeam = 32;
-
 inline constexpr size_t SeasonCellOffset(int month, int day, int slot)
 {
     return static_cast<size_t>(((month * kScheduleDays + day) * kScheduleSlots + slot) * kScheduleCellSize);
@@ -42,7 +41,7 @@ inline constexpr size_t PlayoffRoundOffset(int round)
 {
     return static_cast<size_t>(kPlayoffGridOffset + kPlayoffRoundSize * (round - 1));
 }
-inline constexpr bool IsScheduleTeam(int team) { return team >= 1 && team <= kMaxScheduleTeam; }
+inline constexpr bool IsScheduleTeam(int team) { return team >= 1 && team <= kMaxTeams; }
 
 // ---- Whole file --------------------------------------------------------------------------
 

@@ -9,18 +9,18 @@
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
 
+#include "model/LeagueLimits.h"
 #include <algorithm>
 #include <memory>
 
 namespace {
 
-constexpr int kTeams = 33;
 constexpr int kHistoryBlock = 4000;
 
 using namespace staff_file;
 
 // The staff records are read and written back over this span.
-constexpr size_t kStaffSpan = RecordOffset(kCoaches, kTeams) + 1;
+constexpr size_t kStaffSpan = RecordOffset(kCoaches, kTeamTableSize) + 1;
 
 struct RoundInfo {
     const char* name;
@@ -84,7 +84,7 @@ void CStandings::WriteSeasonSummary()
 
     for (std::string& line : m_strHistoryLine)
         line.clear();
-    int points[kTeams + 1] = {};
+    int points[kTeamTableSize + 1] = {};
     if (!header.code[0].empty()) {
         for (int i = 0; i < kPlayoffRows; ++i) {
             const int round = 1 + i / kPlayoffGames;
@@ -128,7 +128,7 @@ void CStandings::WriteSeasonSummary()
         }
     }
 
-    for (int k = 0; k < kTeams; ++k) {
+    for (int k = 0; k < kTeamTableSize; ++k) {
         CTeamStanding& row = m_rows[k];
         if (!m_strHistoryLine[k].empty())
             row.m_nPlayoffPoints = points[k + 1];
@@ -169,12 +169,12 @@ void CStandings::UpdateStaffRecords()
 
     // The roster value of the previous season's end, as the general manager's record held it
     // before this update writes this season's.
-    int previousRoster[kTeams];
-    for (int i = 0; i < kTeams; ++i)
+    int previousRoster[kTeamTableSize];
+    for (int i = 0; i < kTeamTableSize; ++i)
         previousRoster[i] = FieldAt(bytes, RecordOffset(kGeneralManagers, i), kRosterValue);
 
     for (int group : {kGeneralManagers, kScouts, kCoaches}) {
-        for (int i = 0; i < kTeams; ++i) {
+        for (int i = 0; i < kTeamTableSize; ++i) {
             const size_t s = RecordOffset(group, i);
             const size_t gm = RecordOffset(kGeneralManagers, i);
             const int score = FieldAt(bytes, s, kSeasonScore);
@@ -211,7 +211,7 @@ bool CKorDoc::WriteSeasonSummary()
         return false;
 
     auto standings = std::make_unique<CStandings>();
-    for (int t = 0; t < kTeams; ++t) {
+    for (int t = 0; t < kTeamTableSize; ++t) {
         standings->m_strTeamName[t] = m_strTeamNames[t];
         CFrontOffice& office = m_pFrontOffices[t];
         office.SumRosterValues(m_League.players.get(), 1 + 15 * t);
@@ -230,7 +230,7 @@ bool CKorDoc::WriteSeasonSummary()
     }
     CStaffMember* groups[3] = {m_pGeneralManagers, m_pScouts, m_pCoaches};
     for (int group : {kGeneralManagers, kScouts, kCoaches}) {
-        for (int i = 0; i < kTeams; ++i) {
+        for (int i = 0; i < kTeamTableSize; ++i) {
             const size_t s = RecordOffset(group, i);
             CStaffMember& staff = groups[group][i];
             staff.counters[5] = FieldAt(bytes, s, kSeasonScore);
@@ -240,7 +240,7 @@ bool CKorDoc::WriteSeasonSummary()
             staff.counters[4] = FieldAt(bytes, s, kTitles);
         }
     }
-    for (int i = 0; i < kTeams; ++i) {
+    for (int i = 0; i < kTeamTableSize; ++i) {
         const size_t s = RecordOffset(kGeneralManagers, i);
         CFrontOffice& office = m_pFrontOffices[i];
         office.rosterStrength = FieldAt(bytes, s, kRosterValue);

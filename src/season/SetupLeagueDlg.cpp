@@ -165,8 +165,8 @@ const std::string kComputer = "Computer";
 }  // namespace
 
 CSetupLeagueDlg::CSetupLeagueDlg()
-    : fw::Dialog(kTemplate, kHandlers, kHelpTopic), m_rosterPlayers(new CPlayer[kTeamSlots * kRosterPlaces]),
-      m_freeAgents(new CPlayer[kFreeAgentPlaces])
+    : fw::Dialog(kTemplate, kHandlers, kHelpTopic), m_rosterPlayers(new CPlayer[kTeamTableSize * kRosterStride]),
+      m_freeAgents(new CPlayer[kFreeAgentSlots])
 {
     UseReportColors();
 }
@@ -249,7 +249,7 @@ std::string CSetupLeagueDlg::LeaguePath(const std::string& extension) const
 
 // ---- opening -----------------------------------------------------------------------------
 
-bool CSetupLeagueDlg::ReadLeagueHeader(std::string (&names)[kTeamSlots])
+bool CSetupLeagueDlg::ReadLeagueHeader(std::string (&names)[kTeamTableSize])
 {
     CLeagueHeader header;
     if (!ReadLeagueHeaderFile(LeaguePath(".lge"), header)) {
@@ -277,7 +277,7 @@ bool CSetupLeagueDlg::ReadLeagueHeader(std::string (&names)[kTeamSlots])
     return true;
 }
 
-void CSetupLeagueDlg::ReadRosters(const std::string (&headerNames)[kTeamSlots])
+void CSetupLeagueDlg::ReadRosters(const std::string (&headerNames)[kTeamTableSize])
 {
     const std::string path = LeaguePath(".dta");
     CLeagueFile file;
@@ -290,7 +290,7 @@ void CSetupLeagueDlg::ReadRosters(const std::string (&headerNames)[kTeamSlots])
     file.m_League = m_leagueData;
     file.ReadRosters(path, 0);
     const CPlayer* read = file.m_League.players.get();
-    for (int t = 1; t <= kMaxLeagueTeams; ++t) {
+    for (int t = 1; t <= kMaxTeams; ++t) {
         // Names compare in full: a 32-character name finds its own roster again.
         std::string name = read[(t - 1) * 15 + 1].teamName;
         if (name.empty())
@@ -324,7 +324,7 @@ bool CSetupLeagueDlg::OnInitDialog()
     m_bArenaFileImported = false;
     m_strArenaFilePath.clear();
 
-    std::string names[kTeamSlots];
+    std::string names[kTeamTableSize];
     ReadLeagueHeader(names);
 
     m_nAssignedTeams = 0;
@@ -369,12 +369,12 @@ bool CSetupLeagueDlg::OnInitDialog()
             GetDlgItem(id)->EnableWindow(false);
 
     if (names[0].empty())
-        for (int i = 0; i < m_comboTeams.GetCount() && i < kTeamSlots; ++i) {
+        for (int i = 0; i < m_comboTeams.GetCount() && i < kTeamTableSize; ++i) {
             names[i] = m_comboTeams.GetLBText(i);
             m_strTeamControl[i] = kComputer;
         }
 
-    for (int i = 0; i < kMaxLeagueTeams; ++i) {
+    for (int i = 0; i < kMaxTeams; ++i) {
         if (names[i].empty())
             continue;
         m_listTeams.AddString(names[i]);
@@ -461,7 +461,7 @@ void CSetupLeagueDlg::OnAddToLeague()
         if (m_listTeams.GetText(i) == m_strNewTeam)
             return;
     const int count = m_listTeams.GetCount();
-    if (count < kMaxLeagueTeams && !m_strNewTeam.empty()) {
+    if (count < kMaxTeams && !m_strNewTeam.empty()) {
         m_strTeamControl[count] = kComputer;
         m_listTeams.AddString(m_strNewTeam);
         m_listControl.AddString(kComputer);
@@ -488,9 +488,9 @@ void CSetupLeagueDlg::OnDeleteFromLeague()
                 list.DeleteString(i);
     }
     m_listTeams.DeleteString(k);
-    for (int i = k; i + 1 < kTeamSlots; ++i)
+    for (int i = k; i + 1 < kTeamTableSize; ++i)
         m_strTeamControl[i] = m_strTeamControl[i + 1];
-    m_strTeamControl[kTeamSlots - 1].clear();
+    m_strTeamControl[kTeamTableSize - 1].clear();
     m_listTeams.SetCurSel(0);
     if (k < m_listControl.GetCount())
         m_listControl.DeleteString(k);
@@ -542,7 +542,7 @@ void CSetupLeagueDlg::OnDblclkDivision(int id)
 void CSetupLeagueDlg::OnSelchangeControl()
 {
     const int k = m_listTeams.GetCurSel();
-    if (k < 0 || k >= kTeamSlots)
+    if (k < 0 || k >= kTeamTableSize)
         return;
     m_strTeamControl[k] = m_strTeamControl[k] == kComputer ? kPlayer : kComputer;
     m_listControl.ResetContent();
@@ -752,7 +752,7 @@ void CSetupLeagueDlg::Commit(bool& close)
         s.division[d] = *divisions[d];
     for (int d = 0; d < 4; ++d) {
         const fw::ListBox& list = DivisionList(d);
-        for (int i = 0; i < list.GetCount() && header.teamCount < kMaxLeagueTeams; ++i) {
+        for (int i = 0; i < list.GetCount() && header.teamCount < kMaxTeams; ++i) {
             CLeagueHeaderTeam& entry = header.teams[header.teamCount++];
             entry.name = list.GetText(i);
             for (int k = 0; k < teams; ++k)
@@ -772,9 +772,9 @@ void CSetupLeagueDlg::Commit(bool& close)
     for (std::string& name : m_strLeagueTeams)
         name.clear();
     ReadLeagueHeader(m_strLeagueTeams);
-    for (int i = 0; i < kTeamSlots; ++i)
+    for (int i = 0; i < kTeamTableSize; ++i)
         if (!m_strLeagueTeams[i].empty())
-            for (int k = 0; k < kTeamSlots; ++k)
+            for (int k = 0; k < kTeamTableSize; ++k)
                 if (m_strLeagueTeams[i] == m_strRosterTeamName[k])
                     m_nRosterSource[i] = k - 1;
 

@@ -2,6 +2,7 @@
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
 #include "model/LeagueData.h"
+#include "model/LeagueLimits.h"
 #include "model/Player.h"
 
 #include <memory>
@@ -54,9 +55,8 @@ public:
     };
     static constexpr int kTemplateId = 153;
     static constexpr int kHelpTopic = 8;
-    static constexpr int kTeamSlots = 33;        // header positions and roster blocks, 1..32 used
-    static constexpr int kRosterPlaces = 16;     // slots 1..15 of a roster block
-    static constexpr int kFreeAgentPlaces = 97;  // free agents 1..96
+    static constexpr int kRosterStride = kRosterPlaces + 1;        // slots 1..15 of a roster block
+    static constexpr int kFreeAgentSlots = kStoredFreeAgents + 1;  // free agents 1..96
     static constexpr int kRosterSources = 100;
     static constexpr int kScheduleCells = 5953;  // 12 x 31 x 16 cells and one spare
 
@@ -88,23 +88,23 @@ public:
     std::string m_strRoundFormat[4];
     std::string m_strConference1, m_strConference2;
     std::string m_strDivision1, m_strDivision2, m_strDivision3, m_strDivision4;
-    std::string m_strTeamDivision[kTeamSlots];
-    std::string m_strTeamConference[kTeamSlots];
+    std::string m_strTeamDivision[kTeamTableSize];
+    std::string m_strTeamConference[kTeamTableSize];
     // "Player" or "Computer" by position in Current Teams (by header entry once OK read it back).
-    std::string m_strTeamControl[kTeamSlots];
+    std::string m_strTeamControl[kTeamTableSize];
     std::string m_strArenaFile;
     // The roster file of the open league: players of block t (1..32) in slot s (1..15), the free
     // agents with a name from 1, and the names of the blocks as Save Changes left them.
-    std::unique_ptr<CPlayer[]> m_rosterPlayers;  // [t * kRosterPlaces + s]
+    std::unique_ptr<CPlayer[]> m_rosterPlayers;  // [t * kRosterStride + s]
     std::unique_ptr<CPlayer[]> m_freeAgents;
-    std::string m_strRosterTeamName[kTeamSlots];
+    std::string m_strRosterTeamName[kTeamTableSize];
     // Game codes and results of the open league's season grid, cell (month * 31 + day) * 16 + slot.
     std::unique_ptr<int[]> m_pResults;
     std::unique_ptr<int[]> m_pSchedule;
     // For each team of the committed league (header order), the old roster block it took.
     int m_nRosterSource[kRosterSources] = {};
     std::string m_strNewTeam;
-    std::string m_strLeagueTeams[kTeamSlots];  // the written header's team names, entry order
+    std::string m_strLeagueTeams[kTeamTableSize];  // the written header's team names, entry order
     int m_nSelectedTeam = 0;
 
     fw::ComboBox m_comboTeams;
@@ -115,7 +115,7 @@ public:
     fw::ListBox m_listRound1, m_listRound2, m_listRound3, m_listRound4;
     fw::ListBox m_listDivision1, m_listDivision2, m_listDivision3, m_listDivision4;
 
-    CPlayer& RosterPlayer(int team, int slot) { return m_rosterPlayers[team * kRosterPlaces + slot]; }
+    CPlayer& RosterPlayer(int team, int slot) { return m_rosterPlayers[team * kRosterStride + slot]; }
 
     // ---- what the lists offer, without a window ----
     // The playoff rules that divisions of these team counts allow, in list order.
@@ -126,7 +126,7 @@ public:
     static std::vector<std::string> RoundFormats(int playoffTeams, int round);
 
     // Reads the league header into the members and `names` (33 team names); false when it is missing.
-    bool ReadLeagueHeader(std::string (&names)[kTeamSlots]);
+    bool ReadLeagueHeader(std::string (&names)[kTeamTableSize]);
 
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
@@ -161,7 +161,7 @@ private:
     int DivisionTeams(int counts[4]) const;
     bool IsTeamInDivision(const std::string& name) const;
     std::string LeaguePath(const std::string& extension) const;
-    void ReadRosters(const std::string (&headerNames)[kTeamSlots]);
+    void ReadRosters(const std::string (&headerNames)[kTeamTableSize]);
     bool CheckFileNames();
     void Commit(bool& close);
 

@@ -1,5 +1,6 @@
 #include "season/Standings.h"
 
+#include "model/LeagueLimits.h"
 #include "platform/LeaguePath.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ int CStandings::CompareSplit(const CSplit& a, const CSplit& b)
 int CStandings::TeamOfRow(const CTeamStanding& row)
 {
     // A row without a team (behind a short field) is an empty bracket position.
-    if (row.m_strTeam.empty() || row.m_nTeamIndex < 0 || row.m_nTeamIndex >= kMaxLeagueTeams)
+    if (row.m_strTeam.empty() || row.m_nTeamIndex < 0 || row.m_nTeamIndex >= kMaxTeams)
         return 0;
     return row.m_nTeamIndex + 1;
 }
@@ -105,7 +106,7 @@ void CStandings::LoadLeague(const std::string& dataFolder, const std::string& le
                 book(h, v, pv < ph, true);
             }
 
-    for (int k = 0; k < kMaxLeagueTeams; ++k) {
+    for (int k = 0; k < kMaxTeams; ++k) {
         CTeamStanding& row = m_rows[k];
         const CTally& t = m_tally[k + 1];
         row.m_nRecord = Packed(t.overall.wins, t.overall.losses);
@@ -119,7 +120,7 @@ void CStandings::LoadLeague(const std::string& dataFolder, const std::string& le
         row.m_nWinMargin = t.overall.wins - t.overall.losses;
         row.m_dDivisionPct = Percentage(t.division.wins, t.division.losses);
         row.m_dConferencePct = Percentage(t.conference.wins, t.conference.losses);
-        for (int o = 1; o <= kMaxLeagueTeams; ++o) {
+        for (int o = 1; o <= kMaxTeams; ++o) {
             row.m_nVersus[o] = Packed(t.versus[o].wins, t.versus[o].losses);
             row.m_dVersusPct[o] = Percentage(t.versus[o].wins, t.versus[o].losses);
         }
@@ -152,7 +153,7 @@ void CStandings::SortGroup(const std::string& name)
 
     // Exchange pass: the row at i is compared with every earlier group row in turn and
     // exchanged whenever it ranks before it.
-    for (int i = 0; i < kMaxLeagueTeams; ++i) {
+    for (int i = 0; i < kMaxTeams; ++i) {
         if (!belongs(m_rows[i]))
             continue;
         for (int j = 0; j < i; ++j)
@@ -161,15 +162,15 @@ void CStandings::SortGroup(const std::string& name)
     }
 
     // Head-to-head pass between neighbours with identical records.
-    for (int i = 0; i < kMaxLeagueTeams - 1; ++i) {
+    for (int i = 0; i < kMaxTeams - 1; ++i) {
         if (!belongs(m_rows[i]))
             continue;
         CTeamStanding& a = m_rows[i];
         CTeamStanding& b = m_rows[i + 1];
         if (a.m_nWins != b.m_nWins || a.m_nLosses != b.m_nLosses)
             continue;
-        const int teamA = std::clamp(a.m_nTeamIndex + 1, 1, kMaxLeagueTeams);
-        const int teamB = std::clamp(b.m_nTeamIndex + 1, 1, kMaxLeagueTeams);
+        const int teamA = std::clamp(a.m_nTeamIndex + 1, 1, kMaxTeams);
+        const int teamB = std::clamp(b.m_nTeamIndex + 1, 1, kMaxTeams);
         if (a.m_dVersusPct[teamB] < b.m_dVersusPct[teamA])
             std::swap(a, b);
     }
@@ -178,7 +179,7 @@ void CStandings::SortGroup(const std::string& name)
 void CStandings::MarkDivisionLeaders(const std::string (&divisions)[4])
 {
     for (const std::string& division : divisions)
-        for (int p = 0; p < kMaxLeagueTeams; ++p)
+        for (int p = 0; p < kMaxTeams; ++p)
             if (m_rows[p].m_strDivision == division) {
                 m_rows[p].m_bDivisionLeader = true;
                 break;
@@ -221,11 +222,11 @@ void CStandings::SetRoundCount(const std::string (&formats)[4])
 void CStandings::SelectPlayoffField(bool perConference, int count, const std::string (&conferences)[2],
                                     const std::string (&divisions)[4])
 {
-    CTeamStanding field[33];
+    CTeamStanding field[kTeamTableSize];
     int size = 0;
     auto take = [&](bool conference, const std::string& group, int mark) {
-        mark = std::min(mark, kMaxLeagueTeams);
-        for (int p = 0; p < kMaxLeagueTeams && size < mark; ++p) {
+        mark = std::min(mark, kMaxTeams);
+        for (int p = 0; p < kMaxTeams && size < mark; ++p) {
             const CTeamStanding& row = m_rows[p];
             if ((conference ? row.m_strConference : row.m_strDivision) == group)
                 field[size++] = row;
@@ -238,7 +239,7 @@ void CStandings::SelectPlayoffField(bool perConference, int count, const std::st
         for (int d = 0; d < 4; ++d)
             take(false, divisions[d], (d + 1) * count);
     }
-    for (int p = 0; p < kMaxLeagueTeams; ++p) {
+    for (int p = 0; p < kMaxTeams; ++p) {
         m_rows[p] = field[p];
         m_seedRows[p] = field[p];
     }

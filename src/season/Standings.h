@@ -1,4 +1,5 @@
 #pragma once
+#include "model/LeagueLimits.h"
 #include "model/TeamStanding.h"
 #include "season/LeagueHeader.h"
 #include "season/ScheduleFile.h"
@@ -59,7 +60,7 @@ public:
                             int visitorWins, int home, int homePoints, int homeWins);
     // Writes the next round's state and grid; winners[t] marks team t a series winner and
     // finishedTeams holds the finished round's pairs in series order.
-    void WriteNextRound(const std::string& schedulePath, int round, int rounds, const bool (&winners)[33],
+    void WriteNextRound(const std::string& schedulePath, int round, int rounds, const bool (&winners)[kTeamTableSize],
                         const int (&finishedTeams)[16], std::string code);
 
     // ---- Season summary ----------------------------------------------------------------
@@ -77,10 +78,10 @@ public:
 
     // ---- Members -------------------------------------------------------------------------
 
-    CFrontOffice m_frontOffices[33];  // copies of the teams' front offices (season summary)
+    CFrontOffice m_frontOffices[kTeamTableSize];  // copies of the teams' front offices (season summary)
     int m_nSeasonYear = 0;
-    std::string m_strHistoryLine[33];
-    std::string m_strTeamName[33];
+    std::string m_strHistoryLine[kTeamTableSize];
+    std::string m_strTeamName[kTeamTableSize];
     std::string m_strLeagueName;
     std::string m_strDataFolder;
     int m_nNextDay = 0;  // first unplayed season game
@@ -89,9 +90,9 @@ public:
     int m_nNextVisitor = 0;
     int m_nNextHomeWins = 0;
     int m_nNextVisitorWins = 0;
-    CTeamStanding m_rows[33];      // team-numbered after LoadLeague (row k = team k + 1)
-    CTeamStanding m_seedRows[33];  // the playoff field in seed order
-    int m_gameCode[14][32][17];    // months 0..11 season, month 12 the playoff rows
+    CTeamStanding m_rows[kTeamTableSize];      // team-numbered after LoadLeague (row k = team k + 1)
+    CTeamStanding m_seedRows[kTeamTableSize];  // the playoff field in seed order
+    int m_gameCode[14][32][17];                // months 0..11 season, month 12 the playoff rows
     int m_gameResult[14][32][17];
     int m_nRounds = 0;
 
@@ -104,12 +105,12 @@ private:
     };
     struct CTally {
         CSplit overall, division, conference, home, road;
-        CSplit versus[33];
+        CSplit versus[kTeamTableSize];
     };
     static int CompareSplit(const CSplit& a, const CSplit& b);
     static int TeamOfRow(const CTeamStanding& row);
     bool RanksBefore(const CTeamStanding& a, const CTeamStanding& b, const std::string& name) const;
     bool HomeCourtToSecond(const CTeamStanding& a, const CTeamStanding& b) const;
 
-    CTally m_tally[33];
+    CTally m_tally[kTeamTableSize];
 };

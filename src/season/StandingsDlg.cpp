@@ -12,6 +12,7 @@
 #include "view/KorView.h"
 #include "view/Printing.h"
 
+#include "model/LeagueLimits.h"
 #include <memory>
 #include <utility>
 
@@ -304,7 +305,7 @@ void CStandingsDlg::OnDoubleClickStandings()
     const int selected = m_listStandings.GetSelectionMark();
     const int team = TeamOfShownRow(selected < 0 ? 0 : selected);
     CTeamResultsDlg dlg;
-    for (int t = 0; t < 33; ++t)
+    for (int t = 0; t < kTeamTableSize; ++t)
         dlg.m_strTeamName[t] = m_strTeamNames[t];
     dlg.m_strDataFolder = m_strDataFolder;
     dlg.m_strLeagueName = m_strLeagueName;

@@ -5,6 +5,7 @@
 #include "season/LeagueHeader.h"
 #include "view/FullRowListCtrl.h"
 
+#include "model/LeagueLimits.h"
 #include <string>
 #include <vector>
 
@@ -33,9 +34,9 @@ struct CStandingsRow {
     double divisionPct = 0;
     double conferencePct = 0;
     int margin = 0;
-    CWonLost opponentRecord[33];  // against team number j at j
-    int teamIndex = 0;            // team number - 1
-    double opponentPct[33] = {};
+    CWonLost opponentRecord[kTeamTableSize];  // against team number j at j
+    int teamIndex = 0;                        // team number - 1
+    double opponentPct[kTeamTableSize] = {};
 };
 
 // Season/Standings: every team's records computed from the schedule and the header, shown by
@@ -64,7 +65,7 @@ public:
     std::vector<std::string> m_strPrintLines;  // one per shown row
     fw::Font m_font;
     CLeagueStructure m_names;
-    std::string m_strTeamNames[33];
+    std::string m_strTeamNames[kTeamTableSize];
     CStandingsRow m_rows[kRows];
 
     // Reads the header and the schedule and computes every record (no window needed).

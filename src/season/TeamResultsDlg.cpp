@@ -1,6 +1,7 @@
 #include "season/TeamResultsDlg.h"
 
 #include "doc/KorDoc.h"
+#include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
@@ -46,8 +47,8 @@ void CTeamResultsDlg::DoDataExchange(fw::DataExchange& dx)
     dx.Control(kTeam, m_comboTeam);
 }
 
-std::vector<CTeamResultsRow> CTeamResultsDlg::TeamGames(std::string_view schedule, const std::string (&names)[33],
-                                                        int team)
+std::vector<CTeamResultsRow> CTeamResultsDlg::TeamGames(std::string_view schedule,
+                                                        const std::string (&names)[kTeamTableSize], int team)
 {
     std::vector<CTeamResultsRow> rows;
     int wins = 0;
@@ -125,7 +126,7 @@ bool CTeamResultsDlg::OnInitDialog()
         m_schedule.clear();
     }
     m_comboTeam.ResetContent();
-    for (int t = 0; t < 33; ++t)
+    for (int t = 0; t < kTeamTableSize; ++t)
         if (!m_strTeamName[t].empty())
             m_comboTeam.AddString(m_strTeamName[t]);
     m_comboTeam.SetCurSel(m_nSelectedTeam);
@@ -168,7 +169,7 @@ void CKorDoc::OnTeamResults()
     dlg.m_strLeagueName = GetLeagueName();
     dlg.m_strDataFolder = m_strDataFolder;
     dlg.m_nSelectedTeam = m_nFirstHumanTeam;
-    for (int t = 0; t < 33; ++t)
+    for (int t = 0; t < kTeamTableSize; ++t)
         dlg.m_strTeamName[t] = m_strTeamNames[t];
     dlg.DoModal();
 }

@@ -4,6 +4,7 @@
 #include "framework/Gdi.h"
 #include "view/FullRowListCtrl.h"
 
+#include "model/LeagueLimits.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,8 @@ public:
     CTeamResultsDlg();
 
     // Set by the opener.
-    int m_nSelectedTeam = 0;        // 0-based
-    std::string m_strTeamName[33];  // team number k at k - 1
+    int m_nSelectedTeam = 0;                    // 0-based
+    std::string m_strTeamName[kTeamTableSize];  // team number k at k - 1
     std::string m_strDataFolder;
     std::string m_strLeagueName;
 
@@ -42,7 +43,8 @@ public:
     std::vector<std::string> m_strPrintLines;  // line i prints list row i
 
     // The games of team number `team` in `schedule` (the file's bytes).
-    static std::vector<CTeamResultsRow> TeamGames(std::string_view schedule, const std::string (&names)[33], int team);
+    static std::vector<CTeamResultsRow> TeamGames(std::string_view schedule, const std::string (&names)[kTeamTableSize],
+                                                  int team);
     // The row shown selected: the last played game's, else the second.
     static int RowToSelect(const std::vector<CTeamResultsRow>& rows);
 

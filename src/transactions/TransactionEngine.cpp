@@ -2,7 +2,7 @@
 
 #include "platform/LeaguePath.h"
 
-CTransactionEngine::CTransactionEngine() : m_pDraftPicks(new CDraftPicks[kTeamSlots]) {}
+CTransactionEngine::CTransactionEngine() : m_pDraftPicks(new CDraftPicks[kTeamTableSize]) {}
 
 CTransactionEngine::~CTransactionEngine() { delete[] m_pDraftPicks; }
 

@@ -5,13 +5,13 @@
 #include "model/DraftPicks.h"
 #include "model/Franchise.h"
 #include "model/LeagueData.h"
+#include "model/LeagueLimits.h"
 
 // The computer general manager: a working copy of the whole league in which it tries trades,
 // signs and releases players and saves or reloads player data at the season's end. Also the
 // base of the off-season career worker. Holds a whole league (tens of MB): build it with new.
 class CTransactionEngine : public CGameEngine {
 public:
-    static constexpr int kTeamSlots = 33;
     static constexpr int kSideMarks = 41;
 
     CTransactionEngine();
@@ -26,8 +26,8 @@ public:
     // Element 0: the league's pick-owner table; element t: team t's working trade record.
     CDraftPicks* m_pDraftPicks = nullptr;
     int m_nAssistantGM = 0;  // Allow Assistant GM to Fill Rosters (1 on)
-    bool m_bPlayerControlled[kTeamSlots] = {};
-    std::string m_strOffCourtController[kTeamSlots];  // team t at index t - 1
+    bool m_bPlayerControlled[kTeamTableSize] = {};
+    std::string m_strOffCourtController[kTeamTableSize];  // team t at index t - 1
     // The working league: team t's slots 1..15 are players (t - 1) × 15 + 1 .. + 15, the free
     // agents players 481..576.
     CLeagueData m_League;
@@ -40,8 +40,8 @@ public:
     std::string m_strLeagueName;
     std::string m_strDataFolder;
     int m_nTeamCount = 0;
-    std::string m_strOnCourtController[kTeamSlots];  // team t at index t - 1
-    std::string m_strTeamNames[kTeamSlots];          // team t at index t - 1
+    std::string m_strOnCourtController[kTeamTableSize];  // team t at index t - 1
+    std::string m_strTeamNames[kTeamTableSize];          // team t at index t - 1
     CFranchise m_ScratchFranchise;
 
     // data folder + league name + extension (the name is checked on the way).

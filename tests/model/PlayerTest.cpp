@@ -137,7 +137,7 @@ void ExpectSamePlayer(const CPlayer& a, const CPlayer& b)
     EXPECT_EQ(a.contractEnds, b.contractEnds);
     EXPECT_EQ(a.contractOwnerTeam, b.contractOwnerTeam);
     EXPECT_EQ(a.contractOwner, b.contractOwner);
-    for (int t = 0; t < CPlayer::kTeamSlots; ++t) {
+    for (int t = 0; t < kTeamTableSize; ++t) {
         EXPECT_EQ(a.teamInterest[t], b.teamInterest[t]);
         EXPECT_EQ(a.offerMade[t], b.offerMade[t]);
         EXPECT_EQ(a.offerYears[t], b.offerYears[t]);
@@ -266,7 +266,7 @@ CPlayer BusyPlayer()
     p.contractRemaining = 410;
     p.askedTotal = 700;
     p.contractYear = 2;
-    for (int t = 0; t < CPlayer::kTeamSlots; ++t) {
+    for (int t = 0; t < kTeamTableSize; ++t) {
         p.teamInterest[t] = t + 1;
         p.offerMade[t] = true;
         p.offerYears[t] = t % 6 + 1;
