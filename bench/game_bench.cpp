@@ -4,7 +4,7 @@
 #include "game/GameEngine.h"
 #include "view/KorView.h"
 
-#include "../tests/support/GameFixture.cpp"
+#include "support/GameFixture.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,8 @@
 #include "platform/Prompt.h"
 #include "season/ScheduleFile.h"
 
-// The test fixture writes the league with the program's own writers; it carries no test
-// framework, so the benchmark compiles it in.
-#include "../tests/support/LeagueFixture.cpp"
+// The test fixture writes the league with the program's own writers.
+#include "support/LeagueFixture.h"
 
 #include <benchmark/benchmark.h>
 

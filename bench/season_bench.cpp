@@ -3,12 +3,12 @@
 // document and view, with every game's play-by-play and box score kept.
 #include "doc/KorDoc.h"
 #include "platform/Prompt.h"
+#include "season/ScheduleFile.h"
 #include "view/KorView.h"
 
-// The test fixtures write the league with the program's own writers and carry no test
-// framework, so the benchmark compiles them in.
-#include "../tests/support/FullSeason.h"
-#include "../tests/support/LeagueFixture.cpp"
+// The test fixtures write the league with the program's own writers.
+#include "support/FullSeason.h"
+#include "support/LeagueFixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,6 +82,26 @@ void BM_SimulatedMonth(benchmark::State& state)
     state.counters["games"] = games;
 }
 BENCHMARK(BM_SimulatedMonth)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same month one Simulate Day at a time: 31 runs of auto play, each saving the league when
+// it stops. Against BM_SimulatedMonth/0 (one save) it gives the cost of those saves.
+void BM_SimulatedMonthByDays(benchmark::State& state)
+{
+    SeasonRun& run = Run();
+    int games = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.Reset(false);
+        state.ResumeTiming();
+        for (int day = 0; day < 31; ++day)
+            run.view->OnSimulateDay();
+        state.PauseTiming();
+        games = run.PlayedGames();
+        state.ResumeTiming();
+    }
+    state.counters["games"] = games;
+}
+BENCHMARK(BM_SimulatedMonthByDays)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The whole regular season: 1,230 games.
 void BM_RegularSeason(benchmark::State& state)

@@ -1,5 +1,7 @@
 // Draws the program's pictures (splash, background tile, toolbar strip, button icons, cursor,
-// About icon) into src/res. Run tools/make_pictures.sh after changing a drawing.
+// About icon) into src/res. Run tools/make_pictures.sh after changing a drawing. A developer's
+// tool built by that script outside CMake, never part of the program: it paints with Qt
+// directly (docs/ARCHITECTURE.md).
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QLinearGradient>
