@@ -55,6 +55,13 @@ namespace {
 std::set<QtPeer*> g_peers;
 std::map<const QWidget*, QtPeer*> g_byWidget;
 
+// Platforms whose windows no window manager frames or maximizes.
+bool HasWindowManager()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != "offscreen" && platform != "minimal";
+}
+
 // Mnemonic ampersands of static texts: "&&" is one ampersand, a single one disappears.
 QString StripMnemonic(const QString& s)
 {
@@ -1572,11 +1579,13 @@ void QtPeer::Show(int cmd)
     case SW_HIDE: m_w->hide(); break;
     case SW_SHOWMAXIMIZED:
         m_w->showMaximized();
-        if (m_central && (m_owner->GetStyle() & kThinBorder)) {
-            // A fixed border: the maximized frame cannot be resized by dragging.
+        // A fixed border: the maximized frame cannot be resized by dragging. A window manager fits
+        // the maximized window with its title bar and borders into the desktop's available area
+        // and offers no border to drag (holding a size of ours would keep it from maximizing).
+        // Without one the frame takes the area itself, at a fixed size.
+        if (m_central && (m_owner->GetStyle() & kThinBorder) && !HasWindowManager())
             if (QScreen* s = m_w->screen())
                 m_w->setFixedSize(s->availableGeometry().size());
-        }
         break;
     case SW_SHOWMINIMIZED: m_w->showMinimized(); break;
     case SW_RESTORE: m_w->showNormal(); break;
