@@ -164,6 +164,8 @@ public:
     // In season the guidance text and the next game; in the off-season the next stage's line,
     // with the Play button's caption set to the stage.
     std::string UpdateStageText();
+    // The Auto Play button tells whether auto play is on: "Auto Play On" or "Auto Play Off".
+    void ShowAutoPlayState();
     // Game-day money at set-up: both teams' rosters, payroll and expenses, then the home gate.
     void RefreshVisitorForGame();
     void RefreshHomeForGame();

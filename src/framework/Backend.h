@@ -83,6 +83,12 @@ public:
     virtual void TextOut(Point p, unsigned align, const std::string& text, const FontSpec& font, Color color,
                          const Color* bk) = 0;
     virtual Size TextExtent(const FontSpec& font, const std::string& text) = 0;
+    // Text laid out as DrawText lays it out with `format` in a box `width` pixels wide (wrapped
+    // there with DT_WORDBREAK); {-1, -1} when the device cannot tell.
+    virtual Size TextBoxExtent(const FontSpec& font, const std::string& text, int width, unsigned format)
+    {
+        return Size{-1, -1};
+    }
     virtual Size TextMetrics(const FontSpec& font) = 0;  // average width, height
     virtual void SetClip(const Rect* r) = 0;             // null: none
     virtual void DrawPicture(const char* kind, int id, const Rect& dest, bool tile, bool disabled) = 0;

@@ -215,7 +215,7 @@ void DC::TextOut(int x, int y, const std::string& text)
 int DC::DrawText(const std::string& text, Rect& r, unsigned format)
 {
     if (format & DT_CALCRECT) {
-        Size s = GetTextExtent(text);
+        const Size s = (format & DT_SINGLELINE) ? GetTextExtent(text) : TextBoxExtent(text, r.Width(), format);
         r.right = r.left + s.cx;
         r.bottom = r.top + s.cy;
         return s.cy;
@@ -248,6 +248,27 @@ Size DC::GetTextExtent(const std::string& text) const
     }
     const double sx = std::fabs(ScaleX()), sy = std::fabs(ScaleY());
     return Size{int(std::lround(d.cx / sx)), int(std::lround(d.cy / sy))};
+}
+
+Size DC::TextBoxExtent(const std::string& text, int width, unsigned format) const
+{
+    const double sx = std::fabs(ScaleX()), sy = std::fabs(ScaleY());
+    if (m_pPeer) {
+        const Size d = m_pPeer->TextBoxExtent(DeviceFont(), text, int(std::lround(width * sx)), format);
+        if (d.cx >= 0)
+            return Size{int(std::lround(d.cx / sx)), int(std::lround(d.cy / sy))};
+    }
+    // One extent per line, unwrapped.
+    Size total;
+    for (size_t start = 0;;) {
+        const size_t end = text.find('\n', start);
+        const Size line = GetTextExtent(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        total.cx = std::max(total.cx, line.cx);
+        total.cy += line.cy;
+        if (end == std::string::npos)
+            return total;
+        start = end + 1;
+    }
 }
 
 Size DC::GetTextMetrics() const

@@ -112,7 +112,8 @@ public:
     // TextOut at (x, y) with the current font, colours and text alignment.
     void TextOut(int x, int y, const std::string& text);
     // Text in a rectangle with a DrawTextFormat; returns the text's height. With DT_CALCRECT
-    // the rectangle is set to the text's extent and nothing is drawn.
+    // the rectangle is set to the text's extent and nothing is drawn: a single line's, or the
+    // lines' as the device lays them out (wrapped at the rectangle's width with DT_WORDBREAK).
     int DrawText(const std::string& text, Rect& r, unsigned format);
     int DrawText(const std::string& text, const Rect& r, unsigned format);
     Size GetTextExtent(const std::string& text) const;
@@ -154,6 +155,7 @@ private:
     };
     double ScaleX() const;
     double ScaleY() const;
+    Size TextBoxExtent(const std::string& text, int width, unsigned format) const;
 
     std::unique_ptr<DCPeer> m_pPeer;
     const Font* m_pFont = nullptr;

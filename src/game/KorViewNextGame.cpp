@@ -17,6 +17,8 @@ using namespace game_step;
 
 namespace {
 
+const char kMatchupsSetText[] = "The Playoff matchups have been set.\nPlayoff games are now ready to begin.";
+
 // The schedule file's length and the playoff marker at the start of its playoff section.
 struct ScheduleState {
     long long length = 0;
@@ -46,14 +48,16 @@ bool HasSeasonGames(const CKorDoc& doc)
 
 }  // namespace
 
-void CKorView::StartNextGame()
+void CKorView::StartNextGame(bool setUp)
 {
     CKorDoc& doc = *GetDocument();
     RepaintTextBox();
-    doc.m_bRefreshLineups = true;
-    for (CIconButton* button : {m_pTimeOutButton, m_pSubstituteButton, m_pDefenseButton})
-        if (button)
-            button->EnableWindow(true);
+    if (setUp) {
+        doc.m_bRefreshLineups = true;
+        for (CIconButton* button : {m_pTimeOutButton, m_pSubstituteButton, m_pDefenseButton})
+            if (button)
+                button->EnableWindow(true);
+    }
 
     // Phase: a schedule file with a playoff section means the playoffs, except in exhibitions.
     const std::string schedulePath = doc.LeaguePath(".sch");
@@ -74,19 +78,20 @@ void CKorView::StartNextGame()
         doc.m_nStopDay = doc.m_nStopMonth = -1;
         doc.m_nAutoPlay = 0;
         doc.m_bAutoPlayRequested = false;
-        if (doc.m_pAutoPlayButton)
-            doc.m_pAutoPlayButton->SetWindowText("Auto Play Off");
+        doc.ShowAutoPlayState();
         OnExitGame();
     }
 
     bool playoffsOver = false;
-    bool setUp = false;
+    bool playoffGamePlayed = false;
     if (doc.m_bSeasonOver && schedule.marker != 'Y' && !HasSeasonGames(doc)) {
         // A season without a single game has not ended: there is nothing to play, and no
         // standings to seed playoffs from.
         doc.m_nAutoPlay = 0;
         doc.m_bAutoPlayRequested = false;
         OnExitGame();
+        if (!setUp)
+            return;  // at start the guidance alone: Play tells why nothing plays
         Prompt(Format("The schedule of the league %s holds no games: there is nothing to play.",
                       doc.GetLeagueName().c_str()),
                MbOk, MbIconStop);
@@ -94,8 +99,10 @@ void CKorView::StartNextGame()
         return;
     }
     if (doc.m_bSeasonOver && schedule.marker != 'Y') {
-        // The regular season is over: the standings until the playoffs are started.
-        doc.ShowStandings();
+        // The regular season is over: the standings until the playoffs are started (shown when
+        // it ended, not again at start).
+        if (setUp)
+            doc.ShowStandings();
         if (m_pStartPlayoffsButton)
             m_pStartPlayoffsButton->EnableWindow(true);
         doc.m_nGameType = 4;
@@ -104,10 +111,11 @@ void CKorView::StartNextGame()
         doc.m_bAutoPlayRequested = false;
         OnExitGame();
         m_strScreenText = CFileStream::LengthOf(schedulePath) > kPlayoffFlagOffset
-                              ? "The Playoff matchups have been set.\nPlayoff games are now ready to begin."
+                              ? kMatchupsSetText
                               : "The regular season has ended.\nClick the Start Playoffs Button";
         RepaintTextBox();
-        PostSetUpStep();
+        if (setUp)
+            PostSetUpStep();
         return;
     }
 
@@ -118,6 +126,7 @@ void CKorView::StartNextGame()
         bool found = false;
         standings->NextPlayoffGame(doc.m_strDataFolder, doc.GetLeagueName(), state, doc.m_nMonth, doc.m_nDay,
                                    doc.m_nGameSlot, found);
+        playoffGamePlayed = state.anyResult;
         bool roundCompleted = false;
         if (!found) {
             // The first call has written the next round when the last one was decided.
@@ -174,10 +183,20 @@ void CKorView::StartNextGame()
         FinishPlayoffSetUp(roundCompleted, playoffsOver);
     }
 
+    if (!setUp) {
+        // Between games: the guidance and the next game, or the matchups before the first
+        // playoff game; the end of the playoffs has said so above.
+        if (!playoffsOver)
+            m_strScreenText =
+                doc.m_nGameType == 4 && !playoffGamePlayed ? std::string(kMatchupsSetText) : doc.UpdateStageText();
+        return;
+    }
+
+    bool gameSetUp = false;
     if ((doc.m_nGameType == 2 || doc.m_nGameType == 3 || doc.m_nGameType == 4) && doc.m_bTeamsLocked == 0 &&
         !doc.m_strVisitorTeam.empty() && !doc.m_strHomeTeam.empty()) {
-        setUp = doc.SetUpGame();
-        if (setUp) {
+        gameSetUp = doc.SetUpGame();
+        if (gameSetUp) {
             doc.RefreshVisitorForGame();
             doc.RefreshHomeForGame();
         } else {
@@ -186,10 +205,10 @@ void CKorView::StartNextGame()
     } else if (!playoffsOver) {
         // An exhibition: the teams come from the exhibition dialog, which sets the game up
         // when the user confirms two teams.
-        setUp = doc.OnSelectTeams();
+        gameSetUp = doc.OnSelectTeams();
     }
 
-    if (setUp)
+    if (gameSetUp)
         BeginGame();
     PostSetUpStep();
 }

@@ -27,12 +27,6 @@ bool CoachedByUser(const CKorDoc& doc, const std::string& team)
     return t >= 0 && doc.m_strOnCourtController[t] == "Player";
 }
 
-void SetCaption(fw::Wnd* button, const char* caption)
-{
-    if (button)
-        button->SetWindowText(caption);
-}
-
 void FocusPlay(CKorDoc& doc)
 {
     if (doc.m_pPlayButton)
@@ -202,12 +196,15 @@ void CKorView::RunLoopPass()
         // A league file the step needs is missing or unreadable: stop here and say so, rather
         // than let the error run out of the loop.
         doc->m_nAutoPlay = 0;
-        SetCaption(doc->m_pAutoPlayButton, "Auto Play Off");
+        doc->ShowAutoPlayState();
         Prompt(Format("The league cannot be played on: the file\n%s\ncould not be read or written (%s).\n\n"
                       "Auto play has stopped.",
                       e.Path().c_str(), e.Cause().c_str()),
                MbOk, MbIconStop);
     }
+    // Whatever the step decided (a season's end, a round's results, a coached game), the button
+    // says what auto play now is.
+    doc->ShowAutoPlayState();
     RepaintTextBox();
     // LEFT OUT until the game screen's drawing is in: DrawScoreboard(0), and RefreshLineups()
     // when doc->m_bRefreshLineups or m_bGameOver is set.
@@ -245,13 +242,12 @@ void CKorView::OnAutoPlay()
         }
         doc->m_nAutoPlay = 0;
         doc->m_bAutoPlayRequested = false;
-        SetCaption(doc->m_pAutoPlayButton, "Auto Play Off");
     } else {
         doc->m_nAutoPlay = 1;
         doc->m_bAutoPlayRequested = true;
         doc->m_bPlayLoopRunning = false;
-        SetCaption(doc->m_pAutoPlayButton, "Auto Play On");
     }
+    doc->ShowAutoPlayState();
     FocusPlay(*doc);
 }
 

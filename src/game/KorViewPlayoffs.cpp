@@ -93,8 +93,7 @@ void CKorView::FinishPlayoffSetUp(bool roundCompleted, bool playoffsOver)
         // that belong to no schedule.
         doc.m_nAutoPlay = 0;
         doc.m_bAutoPlayRequested = false;
-        if (doc.m_pAutoPlayButton)
-            doc.m_pAutoPlayButton->SetWindowText("Auto Play Off");
+        doc.ShowAutoPlayState();
         std::string why;
         try {
             why = WhyPlayoffsStopped(doc);

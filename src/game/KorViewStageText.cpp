@@ -53,6 +53,12 @@ bool PlayoffsUnderWay(const CKorDoc& doc)
 }
 }  // namespace
 
+void CKorDoc::ShowAutoPlayState()
+{
+    if (m_pAutoPlayButton)
+        m_pAutoPlayButton->SetWindowText(m_nAutoPlay == 1 ? "Auto Play On" : "Auto Play Off");
+}
+
 std::string CKorDoc::UpdateStageText()
 {
     bool anyCoached = false;

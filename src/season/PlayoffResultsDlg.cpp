@@ -183,6 +183,7 @@ void CKorDoc::OnPlayoffResults()
     dlg->m_strDataFolder = m_strDataFolder;
     dlg->DoModal();
     m_nAutoPlay = 0;
+    ShowAutoPlayState();
 }
 
 void CKorDoc::OnUpdatePlayoffResults(fw::CmdUI& ui)

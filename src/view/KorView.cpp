@@ -138,6 +138,7 @@ int CKorView::OnCreate()
     m_fontSmall.Create("Arial", 11, 850);
     m_fontMedium.Create("Arial", 13, 850);
     m_fontHeavy.Create("Arial", 13, 1250);
+    m_fontTextBox.Create("Arial", m_nScreenHeight == 480 ? 12 : m_nScreenHeight < 601 ? 13 : 14, 750);
 
     // The buttons, in the order they are made.
     auto* play = new CIconButton;
@@ -265,6 +266,21 @@ int CKorView::OnCreate()
     return 0;
 }
 
+void CKorView::OnInitialUpdate()
+{
+    CKorDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    try {
+        StartNextGame(false);
+    } catch (const CFileException&) {
+        // A league the load could not give a schedule: the guidance alone.
+        m_strScreenText = doc->UpdateStageText();
+    }
+    doc->ShowAutoPlayState();
+    doc->m_bStageTextShown = true;
+}
+
 void CKorView::OnDraw(fw::DC& dc)
 {
     CKorDoc* doc = GetDocument();
@@ -290,20 +306,30 @@ void CKorView::OnDraw(fw::DC& dc)
     const int w = m_nScreenWidth;
     dc.FillSolidRect(fw::Rect{3 * w / 10, 199, 7 * w / 10, 401}, fw::kBlack);
     dc.FillSolidRect(fw::Rect{3 * w / 10 + 1, 200, 7 * w / 10 - 1, 400}, kTextBoxBack);
-    fw::Font font;
-    font.Create("Arial", m_nScreenHeight == 480 ? 12 : m_nScreenHeight < 601 ? 13 : 14, 750);
-    const fw::Font* old = dc.SelectObject(&font);
+    const int saved = dc.SaveDC();
+    dc.SelectObject(&m_fontTextBox);
     dc.SetTextColor(fw::kBlack);
     dc.SetBkMode(fw::Transparent);
-    fw::Rect box{3 * w / 10, 200, 7 * w / 10, 400};
+    const fw::Rect box{3 * w / 10, 200, 7 * w / 10, 400};
     std::string text = m_strScreenText;
     while (!text.empty() && text.back() == '\n')
         text.pop_back();
-    const int lines = 1 + int(std::count(text.begin(), text.end(), '\n'));
-    const int height = lines * dc.GetTextExtent("Ag").cy;
-    box.top += std::max(0, (box.Height() - height) / 2);
-    dc.DrawText(text, box, fw::DT_CENTER | fw::DT_WORDBREAK);
-    dc.SelectObject(old);
+    // Text that fits is drawn whole in the middle of the box. Taller text gives way at its top,
+    // line by line, so that its last lines (the newest) are drawn whole.
+    const unsigned format = fw::DT_CENTER | fw::DT_WORDBREAK;
+    auto heightOf = [&](const std::string& lines) {
+        fw::Rect r = box;
+        dc.DrawText(lines, r, format | fw::DT_CALCRECT);
+        return r.Height();
+    };
+    int height = heightOf(text);
+    for (size_t cut; height > box.Height() && (cut = text.find('\n')) != std::string::npos; height = heightOf(text))
+        text.erase(0, cut + 1);
+    fw::Rect place = box;
+    place.top = height <= box.Height() ? box.top + (box.Height() - height) / 2 : box.bottom - height;
+    dc.IntersectClipRect(box);
+    dc.DrawText(text, place, format);
+    dc.RestoreDC(saved);
 }
 
 bool CKorView::OnNotify(const fw::Notify& n)

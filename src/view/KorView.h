@@ -50,6 +50,9 @@ public:
     // Window creation: the fonts, the twelve buttons (Play and Auto Play held by the document)
     // and the seven lists, laid out, coloured and labelled.
     int OnCreate() override;
+    // After the league's load at start: the screen and the commands as the last session left the
+    // league between games (the regular season, its end, the playoffs, their end).
+    void OnInitialUpdate() override;
     // The game screen: the tiled background and the play-by-play text box.
     void OnDraw(fw::DC& dc) override;
     // While a progress window is up no control starts anything.
@@ -58,9 +61,10 @@ public:
     int m_nBackgroundWidth = 0;
     int m_nBackgroundHeight = 0;
     fw::Bitmap m_bmpBackground;
-    fw::Font m_fontSmall;   // Arial 11, weight 850: the buttons and the box lists
-    fw::Font m_fontMedium;  // Arial 13, weight 850: the matchup and shot-choice lists
-    fw::Font m_fontHeavy;   // Arial 13, weight 1250: the scoreboard
+    fw::Font m_fontSmall;    // Arial 11, weight 850: the buttons and the box lists
+    fw::Font m_fontMedium;   // Arial 13, weight 850: the matchup and shot-choice lists
+    fw::Font m_fontHeavy;    // Arial 13, weight 1250: the scoreboard
+    fw::Font m_fontTextBox;  // Arial 12 to 14 by the screen's height, weight 750: the text box
     int m_nScreenWidth = 0;
     int m_nScreenHeight = 0;
     CIconButton* m_pStartPlayoffsButton = nullptr;
@@ -120,8 +124,9 @@ public:
     void EndPossessionStep();
 
     // Next-game set-up: one set-up step of the play loop (next game found, teams set up, roster
-    // check, pace and starting lineups).
-    void StartNextGame();
+    // check, pace and starting lineups). Without `setUp` the step only finds where the season
+    // stands and shows it as the loop leaves it between games: no game is set up.
+    void StartNextGame(bool setUp = true);
     // The teams are in the engine (SetUpGame): the roster check of user-managed sides, then the
     // game is put in progress with its pace and starting lineups. False when a side's roster
     // message was shown and the game is not put in progress.

@@ -111,6 +111,38 @@ TEST(SeasonToChampion, AFixtureLeaguePlaysItsSeasonAndPlayoffsToAChampion)
         << line;
 }
 
+// Wherever the loop stops by itself (the regular season's end, each playoff round, the
+// champion), the Auto Play button says that auto play is off.
+TEST(SeasonToChampion, TheAutoPlayLabelTellsTheTruthWheneverTheLoopStops)
+{
+    fw::Backend* backend = fw::CurrentBackend();
+    fw::SetBackend(nullptr);
+
+    LeagueFixture league(4);
+    league.RoundRobin(2);
+    league.WriteAll();
+    auto doc = std::make_unique<CKorDoc>();
+    auto view = std::make_unique<CKorView>();
+    view->SetDocument(doc.get());
+    view->m_pStartPlayoffsButton = new CIconButton;
+    doc->m_pAutoPlayButton = new CIconButton;
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(league.LoadInto(*doc));
+    fw::SetModalScript([](fw::Dialog&) { return fw::IDOK; });
+
+    ASSERT_TRUE(PlayUntilStopped(*view, *doc));
+    EXPECT_EQ(doc->m_pAutoPlayButton->GetWindowText(), "Auto Play Off") << "the regular season's end";
+    view->OnStartPlayoffs();
+    for (int stop = 1; doc->m_nGameType != 1 && stop < 10; ++stop) {
+        ASSERT_TRUE(PlayUntilStopped(*view, *doc));
+        EXPECT_EQ(doc->m_pAutoPlayButton->GetWindowText(), "Auto Play Off") << "playoff stop " << stop;
+    }
+    view->OnAutoPlay();
+    EXPECT_EQ(doc->m_pAutoPlayButton->GetWindowText(), "Auto Play On");
+    fw::SetModalScript(nullptr);
+    fw::SetBackend(backend);
+}
+
 // A series left without the games that could decide it (a damaged grid): the loop plays what
 // can be played, then stops with a message instead of running on.
 TEST(SeasonToChampion, AnUndecidableSeriesStopsThePlayoffsWithAMessage)

@@ -202,4 +202,54 @@ TEST_F(GameScreenTest, ListsHaveTheirColumnsRowsFontsAndColours)
     }
 }
 
+// The text box between the box lists (307..716 x 200..400 at 1024): text that fits is drawn
+// whole in its middle; taller text gives way at its top, so that its last lines are drawn whole.
+TEST_F(GameScreenTest, TheTextBoxDrawsWhatFitsWholeAndOtherwiseTheLastLines)
+{
+    m_doc->m_bStageTextShown = true;  // the text set here stays
+    const Rect box{307, 200, 716, 400};
+    struct Shown {
+        std::string text;
+        Rect place;
+    };
+    auto show = [&](const std::string& text) {
+        m_view->m_strScreenText = text;
+        DC dc(CurrentBackend()->CreateMemory(Size{1024, 768}));
+        dc.RecordTexts(true);
+        m_view->OnDraw(dc);
+        Shown shown{};
+        if (dc.DrawnTexts().empty())
+            return shown;
+        const DC::Drawn& drawn = dc.DrawnTexts().back();
+        dc.SelectObject(&m_view->m_fontTextBox);
+        shown.text = drawn.text;
+        shown.place = Rect{box.left, drawn.y, box.right, drawn.y};
+        dc.DrawText(drawn.text, shown.place, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+        return shown;
+    };
+
+    const Shown jumpBall = show("Jump Ball\n");
+    EXPECT_EQ(jumpBall.text, "Jump Ball");
+    EXPECT_NEAR(jumpBall.place.top - box.top, box.bottom - jumpBall.place.bottom, 1);
+
+    // The guidance, the next game and the set-up game's line after a Simulate command: taller
+    // than the box.
+    const std::string guidance = m_doc->UpdateStageText() + "\nPrepare for the opening tap";
+    const Shown tall = show(guidance);
+    EXPECT_GE(tall.place.top, box.top);
+    EXPECT_LE(tall.place.bottom, box.bottom);
+    const std::string last = "Prepare for the opening tap";
+    ASSERT_GE(tall.text.size(), last.size());
+    EXPECT_EQ(tall.text.substr(tall.text.size() - last.size()), last);
+    // Only the lines that had to go are gone.
+    ASSERT_LT(tall.text.size(), guidance.size());
+    const std::string given = guidance.substr(0, guidance.size() - tall.text.size() - 1);
+    const std::string oneMore = given.substr(given.rfind('\n') + 1) + "\n" + tall.text;
+    Rect more{box.left, 0, box.right, 0};
+    DC measure(CurrentBackend()->CreateMemory(Size{1024, 768}));
+    measure.SelectObject(&m_view->m_fontTextBox);
+    measure.DrawText(oneMore, more, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+    EXPECT_GT(more.Height(), box.Height());
+}
+
 }  // namespace

@@ -241,12 +241,9 @@ public:
         m_p->restore();
     }
 
-    void DrawText(const std::string& text, const Rect& r, unsigned format, const FontSpec& font, Color color,
-                  const Color* bk) override
+    // The layout flags of a DrawTextFormat.
+    static int TextFlags(unsigned format)
     {
-        QFont f = ToQFont(font);
-        m_p->setFont(f);
-        QFontMetrics fm(f, m_device);
         int flags = 0;
         flags |= (format & DT_CENTER) ? Qt::AlignHCenter : (format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
         if (format & DT_SINGLELINE)
@@ -261,6 +258,16 @@ public:
             flags |= Qt::TextShowMnemonic;
         if (format & DT_NOCLIP)
             flags |= Qt::TextDontClip;
+        return flags;
+    }
+
+    void DrawText(const std::string& text, const Rect& r, unsigned format, const FontSpec& font, Color color,
+                  const Color* bk) override
+    {
+        QFont f = ToQFont(font);
+        m_p->setFont(f);
+        QFontMetrics fm(f, m_device);
+        const int flags = TextFlags(format);
         QString s = ToQ(text);
         if (format & DT_END_ELLIPSIS)
             s = fm.elidedText(s, Qt::ElideRight, std::max(0, r.Width()));
@@ -299,6 +306,13 @@ public:
     {
         QFontMetrics fm(ToQFont(font), m_device);
         return Size{fm.horizontalAdvance(ToQ(text)), fm.ascent() + fm.descent()};
+    }
+
+    Size TextBoxExtent(const FontSpec& font, const std::string& text, int width, unsigned format) override
+    {
+        QFontMetrics fm(ToQFont(font), m_device);
+        const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), TextFlags(format), ToQ(text));
+        return Size{r.width(), r.height()};
     }
 
     Size TextMetrics(const FontSpec& font) override

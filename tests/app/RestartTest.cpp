@@ -1,0 +1,131 @@
+// Closing the program and starting it again shows the league as it was left: the text box,
+// the buttons' captions and every command's state, at each point of a season. The whole
+// program runs on the offscreen platform: application, frame, document and view.
+#include "app/KorApp.h"
+#include "app/Resource.h"
+#include "doc/KorDoc.h"
+#include "framework/Application.h"
+#include "framework/Dialog.h"
+#include "framework/Resources.h"
+#include "support/LeagueFixture.h"
+#include "support/ScriptedPrompt.h"
+#include "view/IconButton.h"
+#include "view/KorView.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+class RestartTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fw::StartToolkitForTests();
+        m_league.RoundRobin(2);
+        m_league.WriteAll();
+        m_previous = std::filesystem::current_path();
+        // The program starts in its data folder, whose season.txt names the league.
+        std::filesystem::current_path(m_league.Folder());
+        ASSERT_TRUE(CKorDoc::WriteSeasonFile("season.txt", {m_league.Folder(), m_league.league, 100}));
+        fw::SetModalScript([](fw::Dialog&) { return fw::IDOK; });  // the Playoff Results
+    }
+    void TearDown() override
+    {
+        m_app.reset();
+        fw::SetModalScript(nullptr);
+        std::filesystem::current_path(m_previous);
+    }
+
+    void Start()
+    {
+        m_app = std::make_unique<CKorApp>();
+        m_app->SetArguments({"/nologo"});
+        ASSERT_TRUE(m_app->InitInstance());
+    }
+    // The close box: the frame goes, and the league is saved on the way.
+    void Close()
+    {
+        m_app->m_pMainWnd->OnClose();
+        m_app.reset();
+    }
+    fw::FrameWnd& Frame() { return *m_app->m_pMainWnd; }
+    CKorView& View() { return static_cast<CKorView&>(*Frame().GetActiveView()); }
+    CKorDoc& Doc() { return *View().GetDocument(); }
+
+    // Auto play until the loop stops by itself.
+    void PlayUntilStopped()
+    {
+        if (Doc().m_nAutoPlay == 0)
+            View().OnAutoPlay();
+        View().OnPlay();
+        ASSERT_EQ(Doc().m_nAutoPlay, 0);
+    }
+
+    // What a person sees: the text box, the captions and states of the buttons, the state of
+    // every menu command.
+    std::string Screen()
+    {
+        Frame().UpdateCommandStates();
+        std::string s = "text: " + View().m_strScreenText + "\n";
+        s += "play: " + Doc().m_pPlayButton->GetWindowText() + "\n";
+        s += "auto play: " + Doc().m_pAutoPlayButton->GetWindowText() + "\n";
+        s += std::string("start playoffs: ") + (View().m_pStartPlayoffsButton->IsWindowEnabled() ? "on" : "off") + "\n";
+        std::function<void(const std::vector<fw::MenuItem>&)> items = [&](const std::vector<fw::MenuItem>& menu) {
+            for (const fw::MenuItem& item : menu) {
+                items(item.popup);
+                if (item.id != 0 && item.popup.empty())
+                    s += item.text + (Frame().IsMenuItemEnabled(item.id) ? " on" : " off") +
+                         (Frame().IsMenuItemChecked(item.id) ? " checked" : "") + "\n";
+            }
+        };
+        items(fw::FindMenu(IDR_MAINFRAME)->items);
+        return s;
+    }
+
+    // Closes the program and starts it again; the screen must be what it was.
+    void ExpectTheSameAfterARestart(const char* point)
+    {
+        SCOPED_TRACE(point);
+        const std::string before = Screen();
+        Close();
+        Start();
+        EXPECT_EQ(Screen(), before);
+    }
+
+    LeagueFixture m_league{4};
+    ScriptedPrompt m_prompt;  // Yes to Start Playoffs
+    std::unique_ptr<CKorApp> m_app;
+    std::filesystem::path m_previous;
+};
+
+TEST_F(RestartTest, EveryPointOfTheSeasonComesBackAsItWasLeft)
+{
+    Start();
+    // A game set up but not begun is not kept: closing puts it away as Exit Game does.
+    Frame().ChooseMenuItem(ID_SIMULATE_DAY);
+    Frame().ChooseMenuItem(ID_GAME_EXIT_GAME);
+    ExpectTheSameAfterARestart("mid-season");
+
+    PlayUntilStopped();
+    ASSERT_EQ(View().m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
+    ExpectTheSameAfterARestart("regular season over");
+
+    View().m_pStartPlayoffsButton->Click();
+    ASSERT_EQ(View().m_strScreenText, "The Playoff matchups have been set.\nPlayoff games are now ready to begin.");
+    ExpectTheSameAfterARestart("playoffs started");
+
+    PlayUntilStopped();  // the first round
+    Frame().ChooseMenuItem(ID_GAME_EXIT_GAME);
+    ExpectTheSameAfterARestart("mid-playoffs");
+
+    PlayUntilStopped();  // the final
+    ASSERT_EQ(View().m_strScreenText.rfind("The playoffs have ended.\n", 0), 0u);
+    ExpectTheSameAfterARestart("champion decided");
+}
+
+}  // namespace
