@@ -87,7 +87,7 @@ void CKorView::OnPlay()
         return;
     if (doc->m_bNoLeague) {
         doc->m_nAutoPlay = 0;
-        SetCaption(doc->m_pAutoPlayButton, "Auto Play Off");
+        doc->ShowAutoPlayState();
         Prompt(Format("No league is open: the league %s could not be loaded.", doc->GetLeagueName().c_str()), MbOk,
                MbIconStop);
         return;

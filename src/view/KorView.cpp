@@ -271,11 +271,16 @@ void CKorView::OnInitialUpdate()
     CKorDoc* doc = GetDocument();
     if (!doc)
         return;
-    try {
-        StartNextGame(false);
-    } catch (const CFileException&) {
-        // A league the load could not give a schedule: the guidance alone.
+    // A league that could not be loaded is looked at no further: nothing of it may change.
+    if (doc->m_bNoLeague) {
         m_strScreenText = doc->UpdateStageText();
+    } else {
+        try {
+            StartNextGame(false);
+        } catch (const CFileException&) {
+            // A schedule that cannot be read: the guidance alone.
+            m_strScreenText = doc->UpdateStageText();
+        }
     }
     doc->ShowAutoPlayState();
     doc->m_bStageTextShown = true;
