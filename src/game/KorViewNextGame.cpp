@@ -180,7 +180,8 @@ void CKorView::StartNextGame(bool setUp)
             doc.ApplyGameController();
         // A completed round shows the Playoff Results (auto play off); playoffs that are over
         // stop auto play.
-        FinishPlayoffSetUp(roundCompleted, playoffsOver);
+        // (At start the results were shown when the round ended: the screen alone comes back.)
+        FinishPlayoffSetUp(roundCompleted && setUp, playoffsOver);
     }
 
     if (!setUp) {

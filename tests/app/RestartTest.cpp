@@ -32,7 +32,10 @@ protected:
         // The program starts in its data folder, whose season.txt names the league.
         std::filesystem::current_path(m_league.Folder());
         ASSERT_TRUE(CKorDoc::WriteSeasonFile("season.txt", {m_league.Folder(), m_league.league, 100}));
-        fw::SetModalScript([](fw::Dialog&) { return fw::IDOK; });  // the Playoff Results
+        fw::SetModalScript([this](fw::Dialog&) {  // the Playoff Results
+            ++m_dialogs;
+            return fw::IDOK;
+        });
     }
     void TearDown() override
     {
@@ -93,13 +96,16 @@ protected:
         SCOPED_TRACE(point);
         const std::string before = Screen();
         Close();
+        const int dialogs = m_dialogs;
         Start();
         EXPECT_EQ(Screen(), before);
+        EXPECT_EQ(m_dialogs, dialogs);  // nothing opens by itself at start
     }
 
     LeagueFixture m_league{4};
     ScriptedPrompt m_prompt;  // Yes to Start Playoffs
     std::unique_ptr<CKorApp> m_app;
+    int m_dialogs = 0;
     std::filesystem::path m_previous;
 };
 
