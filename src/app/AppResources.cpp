@@ -10,8 +10,8 @@ namespace {
 void RegisterStringTable()
 {
     RegisterStrings({
-        {AFX_IDS_APP_TITLE, "Corvane Basketball"},
-        {AFX_IDS_IDLEMESSAGE, "For Help, press F1"},
+        {kStringAppTitle, "Corvane Basketball"},
+        {kStringIdleMessage, "For Help, press F1"},
         {IDR_MAINFRAME, "Kor\n\nKor\nCorvane League Files (*.lge)\n.lge\nlge\nKor Document"},
 
         // Status-bar prompt, a line break, then the tooltip.

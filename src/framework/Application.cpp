@@ -154,7 +154,7 @@ void Application::SetDialogBkColor(Color background, Color text)
 
 std::string Application::AppTitle() const
 {
-    return HasString(AFX_IDS_APP_TITLE) ? LoadString(AFX_IDS_APP_TITLE) : m_strAppName;
+    return HasString(kStringAppTitle) ? LoadString(kStringAppTitle) : m_strAppName;
 }
 
 bool Application::OnCmdMsg(const Notify& n)

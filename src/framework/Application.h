@@ -69,7 +69,7 @@ public:
     void SetDialogBkColor(Color background = Rgb(238, 200, 142), Color text = kBlack);
     Color DialogBkColor() const { return m_dlgBk; }
     Color DialogTextColor() const { return m_dlgText; }
-    // Message-box captions: string AFX_IDS_APP_TITLE, else m_strAppName.
+    // Message-box captions: string kStringAppTitle, else m_strAppName.
     std::string AppTitle() const;
 
     FrameWnd* m_pMainWnd = nullptr;

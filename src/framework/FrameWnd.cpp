@@ -87,7 +87,7 @@ bool StatusBar::SetIndicators(const std::vector<int>& ids)
     m_indicators = ids;
     m_texts.assign(ids.size(), std::string());
     for (size_t i = 0; i < ids.size(); ++i)
-        m_texts[i] = ids[i] == ID_SEPARATOR ? LoadString(AFX_IDS_IDLEMESSAGE) : LoadString(ids[i]);
+        m_texts[i] = ids[i] == ID_SEPARATOR ? LoadString(kStringIdleMessage) : LoadString(ids[i]);
     PushToPeer(AButtons);
     return true;
 }

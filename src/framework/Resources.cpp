@@ -11,7 +11,7 @@ std::map<int, std::string>& Strings()
 {
     // The framework's own strings; the program adds its table at start-up.
     static std::map<int, std::string> table{
-        {AFX_IDS_IDLEMESSAGE, "For Help, press F1"},
+        {kStringIdleMessage, "For Help, press F1"},
         {ID_INDICATOR_CAPS, "CAP"},
         {ID_INDICATOR_NUM, "NUM"},
         {ID_INDICATOR_SCRL, "SCRL"},

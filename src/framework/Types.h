@@ -91,9 +91,9 @@ constexpr int ID_VIEW_STATUS_BAR = 59393;
 constexpr int ID_INDICATOR_CAPS = 59137;
 constexpr int ID_INDICATOR_NUM = 59138;
 constexpr int ID_INDICATOR_SCRL = 59139;
-constexpr int ID_SEPARATOR = 0;             // the status bar's message pane
-constexpr int AFX_IDS_APP_TITLE = 57344;    // string: the application title
-constexpr int AFX_IDS_IDLEMESSAGE = 57345;  // string: the status bar's idle text
+constexpr int ID_SEPARATOR = 0;            // the status bar's message pane
+constexpr int kStringAppTitle = 57344;     // string: the application title
+constexpr int kStringIdleMessage = 57345;  // string: the status bar's idle text
 
 // Keys of accelerators and key handlers: letters and digits are their upper-case characters.
 enum Key : int {

@@ -213,13 +213,13 @@ TEST(StatisticsFile, TotalsReadersNameUnnamedRecordsAndClearThePosition)
 {
     StatsFixture f;
     f.FillLeague();
-    f.Players()[705].fullName = "Bay Hawks";
+    f.Players()[705].fullName = "Bay Wrens";
     f.lf->WriteTeamTotals(f.path);
     f.Players()[705].fullName.clear();
     f.Players()[705].position = " C";
     f.Players()[737].fullName = "Kept Name";
     f.lf->ReadTeamTotals(f.path);
-    EXPECT_EQ(f.Players()[705].fullName, "Bay Hawks");
+    EXPECT_EQ(f.Players()[705].fullName, "Bay Wrens");
     EXPECT_EQ(f.Players()[705].position, "");
     EXPECT_EQ(f.Players()[737].fullName, "Kept Name");
 

@@ -107,7 +107,7 @@ TEST_F(DataExchangeTest, UnsignedRefusesNegativeNumbers)
 TEST_F(DataExchangeTest, WindowlessDialogKeepsEverythingAndRunsNothing)
 {
     CSampleDlg dlg;
-    dlg.SetDlgItemText(CSampleDlg::kVisitor, "Hawks");
+    dlg.SetDlgItemText(CSampleDlg::kVisitor, "Wrens");
     dlg.GetDlgItem(CSampleDlg::kHome)->EnableWindow(false);
     dlg.Item<ListBox>(CSampleDlg::kDefenderList).AddString("PG Zed");
     dlg.Item<ListBox>(CSampleDlg::kDefenderList).AddString("SG Amos");
@@ -115,7 +115,7 @@ TEST_F(DataExchangeTest, WindowlessDialogKeepsEverythingAndRunsNothing)
     dlg.UpdateWindow();
     EXPECT_EQ(dlg.DoModal(), -1);
     EXPECT_FALSE(dlg.HasWindow());
-    EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kVisitor), "Hawks");
+    EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kVisitor), "Wrens");
     EXPECT_FALSE(dlg.GetDlgItem(CSampleDlg::kHome)->IsWindowEnabled());
     EXPECT_EQ(dlg.Item<ListBox>(CSampleDlg::kDefenderList).GetText(1), "SG Amos");
     EXPECT_EQ(dlg.Item<ComboBox>(CSampleDlg::kBox1).GetCount(), 5);
@@ -179,7 +179,7 @@ TEST_F(DataExchangeTest, FileDialogAnswerSplitsIntoFolderNameAndTitle)
 TEST_F(DataExchangeTest, StringTableMessagesTakeTheirArguments)
 {
     RegisterString(61214, "%1 Selection: %2");
-    EXPECT_EQ(FormatString(61214, {"Hawks", "Ann Arbor"}), "Hawks Selection: Ann Arbor");
+    EXPECT_EQ(FormatString(61214, {"Wrens", "Penhallow"}), "Wrens Selection: Penhallow");
     EXPECT_EQ(FormatMessage("Please enter an integer between %1 and %2.", {"1000", "4999"}),
               "Please enter an integer between 1000 and 4999.");
     EXPECT_EQ(FormatMessage("100%% sure %3", {"a"}), "100%% sure ");

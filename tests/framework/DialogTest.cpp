@@ -137,13 +137,13 @@ TEST_F(DialogTest, HandlersRunByIdAndNotification)
     dlg.Item<ListBox>(CSampleDlg::kDefenderList).UserDoubleClick(0);
     dlg.Item<ComboBox>(CSampleDlg::kBox5).UserSelect(1);
     dlg.m_listPlayers.UserFocus();
-    dlg.Item<Edit>(CSampleDlg::kTeamName).UserType("Hawks");
+    dlg.Item<Edit>(CSampleDlg::kTeamName).UserType("Wrens");
     dlg.m_listOffense.UserClickColumn(2);
     dlg.m_listOffense.UserClickItem(1);
     dlg.m_listOffense.UserDoubleClickItem(2);
     dlg.Item<SliderCtrl>(CSampleDlg::kSpeed).UserMove(120);
     EXPECT_EQ(dlg.calls,
-              (std::vector<std::string>{"home", "visitor", "swap 0", "box 1236", "focus players", "name Hawks",
+              (std::vector<std::string>{"home", "visitor", "swap 0", "box 1236", "focus players", "name Wrens",
                                         "column 2", "row 1", "row 2", "double 2", "speed 99"}));
     EXPECT_EQ(dlg.m_listOffense.GetSelectionMark(), 2);
 

@@ -36,7 +36,7 @@ void RegisterResources()
                                            {KeyF4, ModNone, kShowStats},  // no menu item
                                            {KeyF3, ModNone, kAutoPlay}}});
     RegisterToolbar(ToolbarTemplate{128, {32, 32}, {kOpen, kAutoPlay, kShowStats, kExitGame}});
-    RegisterStrings({{AFX_IDS_APP_TITLE, "Corvane Basketball"},
+    RegisterStrings({{kStringAppTitle, "Corvane Basketball"},
                      {kOpen, "Open a league\nOpen League"},
                      {kAutoPlay, "Toggle auto play\nAuto Play"},
                      {kShowStats, "Show the statistics after each game\nShow Stats After Game"},

@@ -47,7 +47,7 @@ class PropertySheetTest : public ToolkitTest {};
 TEST_F(PropertySheetTest, PagesAreMadeWhenFirstShownAndRemovedByIndex)
 {
     CountingPage ratings(kContractPage), stats(kStatsPage), years(kContractPage), contract(kContractPage);
-    PropertySheet sheet("PG Ann Arbor - Hawks", nullptr, 0);
+    PropertySheet sheet("PG Penhallow - Wrens", nullptr, 0);
     for (CountingPage* p : {&ratings, &stats, &years, &contract})
         sheet.AddPage(*p);
     sheet.SetNoApplyButton();
@@ -85,7 +85,7 @@ TEST_F(PropertySheetTest, PagesOwnedByTheSheetsClassGoFirst)
 {
     // As the player report sheet holds its pages: members of the derived sheet.
     struct CPropSheet : PropertySheet {
-        CPropSheet() : PropertySheet("PG Ann Arbor"), m_stats(kStatsPage), m_contract(kContractPage)
+        CPropSheet() : PropertySheet("PG Penhallow"), m_stats(kStatsPage), m_contract(kContractPage)
         {
             AddPage(m_stats);
             AddPage(m_contract);

@@ -75,7 +75,7 @@ CSampleDlg::CSampleDlg() : fw::Dialog(kTemplate, kHandlers, 17) {}
 bool CSampleDlg::OnInitDialog()
 {
     fw::Dialog::OnInitDialog();
-    m_listPlayers.AddString("PG Ann Arbor");
+    m_listPlayers.AddString("PG Penhallow");
     m_listPlayers.AddString("SG Bo Baker");
     m_listOffense.InsertColumn(0, "Pos", fw::LVCFMT_LEFT, 42);
     m_listOffense.InsertColumn(1, "Offense", fw::LVCFMT_LEFT, 96);

@@ -31,7 +31,7 @@ protected:
         an = std::make_unique<CAnnouncer>();
         an->m_strPlayer = "Smith";
         an->m_strTeam = "Owls";
-        an->m_strOtherTeam = "Hawks";
+        an->m_strOtherTeam = "Wrens";
         an->m_nPeriod = 2;
         an->m_nClock = 500;
         an->m_nScore[1] = 40;

@@ -131,9 +131,9 @@ TEST_F(AnnouncerTest, FoulDrawnAndTheFoulersCount)
 
 TEST_F(AnnouncerTest, FoulKindAndTheFifthTeamFoul)
 {
-    EXPECT_EQ(an->DescribeFoulKind(true, 5, "Hawks", true), "");
-    EXPECT_EQ(an->DescribeFoulKind(false, 5, "Hawks", true),
-              "Foul called before the shot.\nHawks now over the limit.\n");
-    EXPECT_EQ(an->DescribeFoulKind(false, 4, "Hawks", false), "Foul called away from the ball.\n");
-    EXPECT_EQ(an->DescribeFoulKind(false, 6, "Hawks", false), "Foul called away from the ball.\n");
+    EXPECT_EQ(an->DescribeFoulKind(true, 5, "Wrens", true), "");
+    EXPECT_EQ(an->DescribeFoulKind(false, 5, "Wrens", true),
+              "Foul called before the shot.\nWrens now over the limit.\n");
+    EXPECT_EQ(an->DescribeFoulKind(false, 4, "Wrens", false), "Foul called away from the ball.\n");
+    EXPECT_EQ(an->DescribeFoulKind(false, 6, "Wrens", false), "Foul called away from the ball.\n");
 }

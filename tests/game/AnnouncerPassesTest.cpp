@@ -10,16 +10,16 @@ TEST_F(AnnouncerTest, FastBreak)
         const char* expected;
     };
     const Case cases[] = {
-        {0.1999, 4, "Hawks out on the run.\n"},
+        {0.1999, 4, "Wrens out on the run.\n"},
         {0.2, 4, "Its Smith and Jones on the fastbreak.\n"},
-        {0.3999, 0, "Hawks out on the break.\n"},
-        {0.4, 4, "Fast break for the Hawks offense.\n"},
-        {0.55, 4, "Hawks lanes.\n"},
-        {0.9, 4, "Hawks in transition.\n"},
+        {0.3999, 0, "Wrens out on the break.\n"},
+        {0.4, 4, "Fast break for the Wrens offense.\n"},
+        {0.55, 4, "Wrens lanes.\n"},
+        {0.9, 4, "Wrens in transition.\n"},
     };
     for (const Case& c : cases) {
         Selectors(c.s1, 0.0, 0.0);
-        EXPECT_EQ(an->DescribeFastBreak(c.teammateSlot, "Jones", "Hawks"), c.expected) << c.s1;
+        EXPECT_EQ(an->DescribeFastBreak(c.teammateSlot, "Jones", "Wrens"), c.expected) << c.s1;
     }
 }
 
@@ -215,14 +215,14 @@ TEST(AnnouncerDraws, EachMethodDrawsItsShare)
         {"Three", 0, [&](CAnnouncer& a) { a.DescribeThree(true, f, true); }},
         {"ColdShooting", 0, [&](CAnnouncer& a) { a.DescribeColdShooting(f); }},
         {"FreeThrow", 2, [&](CAnnouncer& a) { a.DescribeFreeThrow(true, f, "1st"); }},
-        {"FoulKind", 0, [](CAnnouncer& a) { a.DescribeFoulKind(false, 5, "Hawks", true); }},
+        {"FoulKind", 0, [](CAnnouncer& a) { a.DescribeFoulKind(false, 5, "Wrens", true); }},
         {"FoulDrawn", 0, [](CAnnouncer& a) { a.DescribeFoulDrawn("Jones", 6, false, true, false); }},
         {"Turnover", 0, [&](CAnnouncer& a) { a.DescribeTurnover(f, true); }},
         {"Injury", 0, [](CAnnouncer& a) { a.DescribeInjury(5); }},
         {"OffensiveRebound", 3, [&](CAnnouncer& a) { a.DescribeOffensiveRebound("Smith", f, false, false, false); }},
         {"DefensiveRebound", 3, [&](CAnnouncer& a) { a.DescribeDefensiveRebound("Smith", f); }},
-        {"ReboundOutOfBounds", 0, [](CAnnouncer& a) { a.DescribeReboundOutOfBounds("Hawks"); }},
-        {"FastBreak", 0, [](CAnnouncer& a) { a.DescribeFastBreak(4, "Jones", "Hawks"); }},
+        {"ReboundOutOfBounds", 0, [](CAnnouncer& a) { a.DescribeReboundOutOfBounds("Wrens"); }},
+        {"FastBreak", 0, [](CAnnouncer& a) { a.DescribeFastBreak(4, "Jones", "Wrens"); }},
         {"Pass", 0, [](CAnnouncer& a) { a.DescribePass("Smith", "Jones", 8); }},
         {"Assist", 0, [&](CAnnouncer& a) { a.DescribeAssist(f, "Smith"); }},
         {"Steal", 3, [&](CAnnouncer& a) { a.DescribeSteal("Smith", "Brown", f); }},

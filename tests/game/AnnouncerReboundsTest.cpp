@@ -109,12 +109,12 @@ TEST_F(AnnouncerTest, OffensiveReboundRedrawsAndWords)
         {true, false, false, 0.5, 0.9, 0, 0, 0, "Jones rebounds own miss.\n"},
         {true, true, false, 0.5, 0.9, 0, 0, 0, "Jones recovers the loose ball.\n"},
         {false, true, true, 0.5, 0.0, 5, 0, 0, "Jones recovers the loose ball.\n"},
-        {false, false, true, 0.41, 0.0, 5, 5, 5, "Jones gets the ball off the Hawks backboard.\n"},
-        {false, false, true, 0.95, 0.9, 0, 0, 0, "Jones some how manages to get the ball off the Hawks glass.\n"},
-        {false, false, false, 0.45, 0.9, 0, 0, 0, "Jones working the Hawks offensive glass.\n"},
+        {false, false, true, 0.41, 0.0, 5, 5, 5, "Jones gets the ball off the Wrens backboard.\n"},
+        {false, false, true, 0.95, 0.9, 0, 0, 0, "Jones some how manages to get the ball off the Wrens glass.\n"},
+        {false, false, false, 0.45, 0.9, 0, 0, 0, "Jones working the Wrens offensive glass.\n"},
         {false, false, false, 0.48, 0.9, 0, 0, 0, "Jones comes down with the offensive board.\n"},
         {false, false, false, 0.95, 0.9, 0, 0, 0,
-         "Jones loses control but then hustles over\nto pick up the loose ball for the Hawks offense.\n"},
+         "Jones loses control but then hustles over\nto pick up the loose ball for the Wrens offense.\n"},
         // Remarks after the full wording (S1 0: "Offensive Board by %s.").
         {false, false, false, 0.0, 0.0, 4.5, 0, 0,
          "Offensive Board by Jones.\nJones is an outstanding offensive rebounder.\n"},
@@ -130,7 +130,7 @@ TEST_F(AnnouncerTest, OffensiveReboundRedrawsAndWords)
         {false, false, false, 0.0, 0.31, 0, 0, 0, "Offensive Board by Jones.\n"},
         {false, false, false, 0.0, 0.41, 9, 9, 9, "Offensive Board by Jones.\n"},
     };
-    an->m_strTeam = "Hawks";
+    an->m_strTeam = "Wrens";
     for (const Case& c : cases) {
         facts.offensiveReboundsPer48 = c.rate;
         facts.offensiveRebounds = c.offensive;
@@ -156,7 +156,7 @@ TEST_F(AnnouncerTest, DefensiveReboundRedrawsAndWords)
         const char* expected;
     };
     const Case cases[] = {
-        {0.5, 0.9, 0, 0, 0, 0, 0, 0, 0, "Jones gets the rebound for the Hawks defense.\n"},
+        {0.5, 0.9, 0, 0, 0, 0, 0, 0, 0, "Jones gets the rebound for the Wrens defense.\n"},
         {32604 / 32768.0, 0.9, 0, 0, 0, 0, 0, 0, 0, "Jones grabs the errant shot.\n"},
         {32605 / 32768.0, 0.9, 0, 0, 0, 0, 0, 0, 0, "Rebound falls into Jones's lap while on the floor!\n"},
         {0.0, 0.0, 0, 8.5, 0, 0, 0, 0, 0, "Rebounded by Jones.\nJones is tough on the defensive glass.\n"},
@@ -173,7 +173,7 @@ TEST_F(AnnouncerTest, DefensiveReboundRedrawsAndWords)
         {0.0, 0.5, 0.75, 0, 0, 0, 1, 8, 2, "Rebounded by Jones.\n"},
         {0.0, 0.531, 0.75, 0, 0, 0, 10, 80, 2, "Rebounded by Jones.\n"},
     };
-    an->m_strTeam = "Hawks";
+    an->m_strTeam = "Wrens";
     for (const Case& c : cases) {
         facts.defensiveReboundsPer48 = c.rate;
         facts.defensiveRebounds = c.defensive;
@@ -195,13 +195,13 @@ TEST_F(AnnouncerTest, ReboundOutOfBoundsByS3)
         const char* expected;
     };
     const Case cases[] = {
-        {0.2499, "Rebound batted out of bounds.\nHawks ball.\n"},
-        {0.25, "Rebound deflected out of bounds.\nHawks with the ball.\n"},
-        {0.5, "Scramble for the rebound.\nHawks with control.\n"},
-        {0.75, "Rebound out of bounds.\nHawks basketball.\n"},
+        {0.2499, "Rebound batted out of bounds.\nWrens ball.\n"},
+        {0.25, "Rebound deflected out of bounds.\nWrens with the ball.\n"},
+        {0.5, "Scramble for the rebound.\nWrens with control.\n"},
+        {0.75, "Rebound out of bounds.\nWrens basketball.\n"},
     };
     for (const Case& c : cases) {
         Selectors(0.0, 0.0, c.s3);
-        EXPECT_EQ(an->DescribeReboundOutOfBounds("Hawks"), c.expected) << c.s3;
+        EXPECT_EQ(an->DescribeReboundOutOfBounds("Wrens"), c.expected) << c.s3;
     }
 }

@@ -31,9 +31,9 @@ TEST(Announcer, ConstructorDrawsThreeSelectors)
 
 TEST(Announcer, LastNameIsTheTextAfterTheFirstBlank)
 {
-    EXPECT_EQ(CAnnouncer::LastName("John Smith"), "Smith");
-    EXPECT_EQ(CAnnouncer::LastName("Jean Claude Van Damme"), "Claude Van Damme");
-    EXPECT_EQ(CAnnouncer::LastName("Cher"), "Cher");
+    EXPECT_EQ(CAnnouncer::LastName("Tomas Brill"), "Brill");
+    EXPECT_EQ(CAnnouncer::LastName("Anna Lise Van Dorran"), "Lise Van Dorran");
+    EXPECT_EQ(CAnnouncer::LastName("Oriel"), "Oriel");
     EXPECT_EQ(CAnnouncer::LastName(" Lead"), "Lead");
     EXPECT_EQ(CAnnouncer::LastName(""), "");
 }
