@@ -154,12 +154,9 @@ void CKorView::StartNextGame(bool setUp)
         } else {
             code = standings->m_gameCode[doc.m_nMonth][doc.m_nDay][doc.m_nGameSlot];
         }
-        int visitor = code / 100;
-        int home = code % 100;
-        if (visitor < 1 || visitor > kTeamTableSize)
-            visitor = 1;
-        if (home < 1 || home > kTeamTableSize)
-            home = 2;
+        const CGameTeams teams = DecodeGameCode(code);
+        const int visitor = teams.visitor;
+        const int home = teams.home;
         doc.m_strVisitorTeam = doc.m_strTeamNames[visitor - 1];
         doc.m_strHomeTeam = doc.m_strTeamNames[home - 1];
         const bool visitorComputer = doc.m_strOnCourtController[visitor - 1] == "Computer";

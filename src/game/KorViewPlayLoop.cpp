@@ -1,6 +1,7 @@
 // The Play button and the commands around it: the simulation loop (one set-up step or one
 // possession per pass, repeated while auto play is on), Auto Play, Simulate Day, Week and
 // Month, Exit Game, and the reset of every per-game member for the next game.
+#include "app/Resource.h"
 #include "doc/KorDoc.h"
 #include "framework/Application.h"
 #include "game/GameEngine.h"
@@ -44,31 +45,22 @@ struct StepScope {
 
 const fw::HandlerTable& CKorView::PlayLoopHandlers()
 {
-    enum : int {
-        kAutoPlayCommand = 32787,
-        kExitGame = 32788,
-        kCurrentGameStats = 32779,
-        kSubstituteKey = 32791,
-        kSimulateDay = 32846,
-        kSimulateWeek = 32847,
-        kSimulateMonth = 32849
-    };
     static const fw::Handlers<CKorView> kHandlers{
         {kPlay, fw::Clicked, &CKorView::OnPlay},
         {kPlay, fw::Command, &CKorView::OnPlay},
         {kAutoPlay, fw::Clicked, &CKorView::OnAutoPlayButton},
         {kAutoPlay, fw::Command, &CKorView::OnAutoPlayButton},
-        {kAutoPlayCommand, fw::Command, &CKorView::OnAutoPlay},
-        {kSimulateDay, fw::Command, &CKorView::OnSimulateDay},
-        {kSimulateWeek, fw::Command, &CKorView::OnSimulateWeek},
-        {kSimulateMonth, fw::Command, &CKorView::OnSimulateMonth},
-        {kExitGame, fw::Command, &CKorView::OnExitGame},
+        {ID_SIMULATE_AUTO_PLAY, fw::Command, &CKorView::OnAutoPlay},
+        {ID_SIMULATE_DAY, fw::Command, &CKorView::OnSimulateDay},
+        {ID_SIMULATE_WEEK, fw::Command, &CKorView::OnSimulateWeek},
+        {ID_SIMULATE_MONTH, fw::Command, &CKorView::OnSimulateMonth},
+        {ID_GAME_EXIT_GAME, fw::Command, &CKorView::OnExitGame},
         // Exit Game and the commands of a game in progress are off while no game is set up.
-        {kExitGame, fw::UpdateCommand, &CKorView::OnUpdateExitGame},
+        {ID_GAME_EXIT_GAME, fw::UpdateCommand, &CKorView::OnUpdateExitGame},
         {kDefense, fw::UpdateCommand, &CKorView::OnUpdateExitGame},
         {kSubstitute, fw::UpdateCommand, &CKorView::OnUpdateExitGame},
-        {kSubstituteKey, fw::UpdateCommand, &CKorView::OnUpdateExitGame},
-        {kCurrentGameStats, fw::UpdateCommand, &CKorView::OnUpdateExitGame},
+        {ID_SUBSTITUTE, fw::UpdateCommand, &CKorView::OnUpdateExitGame},
+        {ID_STATS_CURRENT_GAME, fw::UpdateCommand, &CKorView::OnUpdateExitGame},
     };
     return kHandlers;
 }

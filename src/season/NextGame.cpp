@@ -1,6 +1,7 @@
 #include "season/NextGame.h"
 
 #include "model/LeagueLimits.h"
+#include "season/ScheduleFile.h"
 #include "season/Standings.h"
 
 #include <memory>
@@ -33,12 +34,9 @@ void SetUpFromCell(CNextGameState& doc, int code, int result)
         doc.seasonOver = true;
         doc.gameType = 2;
     }
-    int visitor = code / 100;
-    int home = code % 100;
-    if (visitor < 1 || visitor > kTeamTableSize)
-        visitor = 1;
-    if (home < 1 || home > kTeamTableSize)
-        home = 2;
+    const CGameTeams teams = DecodeGameCode(code);
+    const int visitor = teams.visitor;
+    const int home = teams.home;
     doc.visitorTeam = doc.teamName[visitor - 1];
     doc.homeTeam = doc.teamName[home - 1];
     const bool visitorComputer = doc.onCourtControl[visitor - 1] == "Computer";

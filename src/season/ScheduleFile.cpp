@@ -174,3 +174,15 @@ void WritePlayoffCell(const std::string& path, int row, int series, const CPlayo
     file.Seek(static_cast<int64_t>(PlayoffCellOffset(row, series)));
     file.Write(EncodePlayoffCell(cell));
 }
+
+CGameTeams DecodeGameCode(int code)
+{
+    CGameTeams teams;
+    const int visitor = code / 100;
+    const int home = code % 100;
+    if (visitor >= 1 && visitor <= kTeamTableSize)
+        teams.visitor = visitor;
+    if (home >= 1 && home <= kTeamTableSize)
+        teams.home = home;
+    return teams;
+}

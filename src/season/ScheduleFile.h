@@ -43,6 +43,14 @@ inline constexpr size_t PlayoffRoundOffset(int round)
 }
 inline constexpr bool IsScheduleTeam(int team) { return team >= 1 && team <= kMaxTeams; }
 
+// The team numbers of a game code (visitor x 100 + home). A number outside the team tables
+// falls back to team 1 for the visitor and team 2 for the home side.
+struct CGameTeams {
+    int visitor = 1;
+    int home = 2;
+};
+CGameTeams DecodeGameCode(int code);
+
 // ---- Whole file --------------------------------------------------------------------------
 
 // The file's bytes in one read.
