@@ -80,17 +80,21 @@ QString StripMnemonic(const QString& s)
 }
 
 // A slot of ours behind the guard: nothing it throws reaches the toolkit.
+// The choice is made in a function template of its own: inside a lambda, clang checks the branch
+// that is not taken as well.
+template <class F, class... A>
+void CallSlot(const F& f, A&&... args)
+{
+    if constexpr (std::is_invocable_v<const F&, A...>)
+        f(std::forward<A>(args)...);
+    else
+        f();  // a slot that ignores the signal's arguments
+}
+
 template <class F>
 auto GuardedSlot(F f)
 {
-    return [f = std::move(f)](auto&&... args) {
-        Guard([&] {
-            if constexpr (std::is_invocable_v<const F&, decltype(args)...>)
-                f(std::forward<decltype(args)>(args)...);
-            else
-                f();  // a slot that ignores the signal's arguments
-        });
-    };
+    return [f = std::move(f)](auto&&... args) { Guard([&] { CallSlot(f, std::forward<decltype(args)>(args)...); }); };
 }
 }  // namespace
 
