@@ -97,10 +97,11 @@ void CKorView::OnPlay()
         RunPlayLoop();
         return;
     }
-    // LEFT OUT: the off-season stage commands come with the off-season issues. By caption:
-    // "Begin Offseason" OnBeginOffseason, "Staff Hiring" OnStaffHiring, "Rookie Draft"
-    // OnRookieDraft, "Free Agency" OnFreeAgency, "Prices" CKorDoc::OnBudgetSheet, "Proposals"
-    // CKorDoc::OnArenasCities, "Training Camp" OnTrainingCamp. Any other caption does nothing.
+    // Not handled yet: the off-season captions, whose stage commands are not written. Each will
+    // run its own: "Begin Offseason" OnBeginOffseason, "Staff Hiring" OnStaffHiring, "Rookie
+    // Draft" OnRookieDraft, "Free Agency" OnFreeAgency, "Prices" CKorDoc::OnBudgetSheet,
+    // "Proposals" CKorDoc::OnArenasCities, "Training Camp" OnTrainingCamp. Until then, and for
+    // any other caption, the button does nothing.
 }
 
 void CKorView::RunPlayLoop()
@@ -170,8 +171,8 @@ void CKorView::RunLoopPass()
                                 (game && game->m_nHomeTeam >= 0 && game->m_nHomeTeam < kTeamTableSize &&
                                  doc->m_nShowBoxScore[game->m_nHomeTeam] == 1);
             if (wanted) {
-                // LEFT OUT: CKorView::ShowGameStats (the Game Statistics dialog of the game just
-                // finished, after which auto play is off) comes with the Game Statistics issue.
+                // Missing: CKorView::ShowGameStats, the Game Statistics dialog of the game just
+                // finished (auto play is off after it). The dialog is not written yet.
             }
             m_bNextGamePending = 1;
             NewGame();
@@ -180,7 +181,7 @@ void CKorView::RunLoopPass()
             StartNextGame();
             if (doc->m_pGameEngine)
                 doc->m_pGameEngine->m_bNewGameShown = true;
-            // LEFT OUT until the game screen's drawing is in: FillRosterLists().
+            // Missing: FillRosterLists(); the game screen draws no roster lists yet.
         } else {
             PlayPossession();
         }
@@ -198,8 +199,8 @@ void CKorView::RunLoopPass()
     // says what auto play now is.
     doc->ShowAutoPlayState();
     RepaintTextBox();
-    // LEFT OUT until the game screen's drawing is in: DrawScoreboard(0), and RefreshLineups()
-    // when doc->m_bRefreshLineups or m_bGameOver is set.
+    // Missing: DrawScoreboard(0), and RefreshLineups() when doc->m_bRefreshLineups or
+    // m_bGameOver is set; the game screen draws no scoreboard or lineups yet.
 }
 
 void CKorView::AnnounceAfterLoop()
@@ -216,7 +217,7 @@ void CKorView::AnnounceAfterLoop()
     // A game is set up and its opening tap is the next click.
     if (doc->m_bTeamsLocked && !doc->m_bTipOffDone)
         m_strScreenText += "\nPrepare for the opening tap";
-    // LEFT OUT until the game screen's drawing is in: DrawScoreboard(0), RefreshLineups().
+    // Missing: DrawScoreboard(0), RefreshLineups(); the game screen draws neither yet.
     Invalidate(true);
 }
 

@@ -103,9 +103,9 @@ std::string CKorDoc::UpdateStageText()
     };
     std::string text = build();
     if (!anyCoached && !anyManaged) {
-        // LEFT OUT: CKorDoc::ShowGameOptionsOnce, the Game Options dialog offered once per run
-        // when the user controls no team, comes with the Game Options issue. It is to be
-        // called here, followed by text = build() on the controllers it leaves.
+        // Missing: CKorDoc::ShowGameOptionsOnce, the Game Options dialog offered once per run
+        // when the user controls no team; the dialog is not written yet. It belongs here,
+        // followed by text = build() on the controllers it leaves.
     }
     return text;
 }
