@@ -93,15 +93,20 @@ void CKorView::OnPlay()
             m_bPlayAgain = true;
         return;
     }
-    if (caption == "Play") {
-        RunPlayLoop();
-        return;
-    }
-    // Not handled yet: the off-season captions, whose stage commands are not written. Each will
-    // run its own: "Begin Offseason" OnBeginOffseason, "Staff Hiring" OnStaffHiring, "Rookie
-    // Draft" OnRookieDraft, "Free Agency" OnFreeAgency, "Prices" CKorDoc::OnBudgetSheet,
-    // "Proposals" CKorDoc::OnArenasCities, "Training Camp" OnTrainingCamp. Until then, and for
-    // any other caption, the button does nothing.
+    for (const StageCommand& row : StageCommands())
+        if (caption == row.caption) {
+            (this->*row.command)();
+            return;
+        }
+}
+
+std::span<const CKorView::StageCommand> CKorView::StageCommands()
+{
+    // Each off-season stage's command adds its caption's row when it is written.
+    static const StageCommand kRows[] = {
+        {"Play", &CKorView::RunPlayLoop},
+    };
+    return kRows;
 }
 
 void CKorView::RunPlayLoop()

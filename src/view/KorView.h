@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 
 #include "framework/FrameWnd.h"
@@ -187,6 +188,13 @@ public:
     void SaveBoxScore();
     // An injury record in the season's transaction log (team number from 1).
     void LogInjury(int teamNumber, int playerId, int games);
+    // The Play button's captions and the command each runs, matched exactly; a caption without
+    // a row does nothing.
+    struct StageCommand {
+        const char* caption;
+        void (CKorView::*command)();
+    };
+    static std::span<const StageCommand> StageCommands();
     // True while OnPlay's loop runs (commands dispatched by its message pump see it).
     bool IsPlayLoopActive() const { return m_nLoopDepth > 0; }
 

@@ -345,3 +345,20 @@ TEST(PlayLoop, PlayNeverStopsWithoutAWord)
         EXPECT_EQ(doc->m_nAutoPlay, 0);
     }
 }
+
+TEST(PlayLoop, PlayRunsTheCommandItsCaptionNamesExactly)
+{
+    LoopFixture f(4, 1);
+    fw::Wnd play;
+    f.doc->m_pPlayButton = &play;
+    // Captions without a command, near misses of "Play" among them, do nothing.
+    for (const char* caption : {"Training Camp", "play", "Play ", ""}) {
+        play.SetWindowText(caption);
+        f.view->OnPlay();
+        EXPECT_EQ(f.doc->m_bTeamsLocked, 0) << caption;
+    }
+    play.SetWindowText("Play");
+    f.view->OnPlay();
+    EXPECT_EQ(f.doc->m_bTeamsLocked, 1);
+    f.doc->m_pPlayButton = nullptr;
+}
