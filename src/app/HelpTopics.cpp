@@ -47,6 +47,29 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "Print sends the report to the printer, three columns a page under the league's title. "
          "Exit closes the window. The report is read from the league's files when the window opens; "
          "nothing in the league changes."},
+        {21, "All Time Records",
+         "Shows the three best marks of a single game in points, rebounds, assists, steals and blocks, "
+         "with the players who set them. Choose the whole league or one of its teams in the Select list.\n\n"
+         "Current Season holds the marks since this season began, All Time those of every season the "
+         "league has played; under each, season shows league games and playoffs the playoff games. "
+         "While the playoffs run, the window opens on this season's playoff marks. Changing the list "
+         "keeps the choice of marks and the other way round. Nothing in the league changes."},
+        {23, "Saved Box Scores",
+         "Shows the box scores kept for a team's games. Choose the team under Select Team; its saved "
+         "games are listed with the date, both teams and their points and whether it won or lost, the "
+         "latest game selected. Click a game to see its box score from the chosen team's side; Visitor "
+         "and Home show either side of the same game.\n\n"
+         "Each row gives a player's minutes, field goals, free throws and three-pointers made and tried, "
+         "offensive and all rebounds, assists, steals, turnovers, blocks, fouls and points; the last row "
+         "holds the team's totals. Print sends both boxes of the selected game to the printer. Box "
+         "scores are kept only for the teams whose options ask for them."},
+        {24, "View Saved Play by Play Logs",
+         "Shows the commentary kept for a team's games. Choose the team under Select Team; its saved "
+         "games are listed with the date, both teams and their points and whether it won or lost, the "
+         "latest game selected. Click a game to read its play by play, sentence by sentence.\n\n"
+         "Print sends the commentary of the selected game to the printer, three columns a page under "
+         "the game's date, teams and score. Play by play is kept only for the teams whose options ask "
+         "for it, and only the first part of a long game fits."},
     };
     return kTopics;
 }

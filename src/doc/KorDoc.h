@@ -205,6 +205,9 @@ public:
     void OnUpdatePlayoffResults(fw::CmdUI& ui);
     // The two above in the document's message map; the construction adds it.
     static const fw::HandlerTable& PlayoffResultsHandlers();
+    // Stats/Records (Ctrl+F11): the records book, on the playoff records while they are played.
+    void OnRecords();
+    static const fw::HandlerTable& RecordsHandlers();
 
     // ---- Members (construction values as commented) -------------------------------------
     fw::Wnd* m_pPlayButton = nullptr;
