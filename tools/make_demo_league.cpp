@@ -6,7 +6,7 @@
 //
 // The generator is seeded with a fixed value, so the files come out the same on every run as
 // long as the program's own generators (names, ratings, franchises) stay the same.
-#include "draft/DraftClass.h"
+#include "draft/LeagueDraft.h"
 #include "files/LeagueFile.h"
 #include "files/LeagueLine.h"
 #include "model/LeagueLimits.h"
@@ -41,8 +41,6 @@ constexpr int kYear = 2026;
 
 constexpr int kTeams = 28;
 constexpr int kDivisions = 4;
-constexpr int kKeptPlayers = 14;           // the roster file keeps 14 players a team
-constexpr int kDraftPool = kLastRostered;  // players generated: the new-league draft takes up to 480
 constexpr int kSeasonGames = 82;
 
 const char* const kPositionText[6] = {"", "PG", "SG", "SF", "PF", " C"};
@@ -197,318 +195,51 @@ CPlayer ModelPlayer(int position, int number)
     return p;
 }
 
-// ---- Fictional players ---------------------------------------------------------------------
+// ---- Rosters -------------------------------------------------------------------------------
 
-double Pct(double made, double attempted) { return attempted > 0 ? made / attempted : 0; }
-double PerMinute(const CPlayer& t, int total) { return t.minutes > 0 ? static_cast<double>(total) / t.minutes : 0; }
-
-int RatingFrom(double figure)
+// The rosters as Game/Create/Draft makes a league of fictional players: the models stand in for
+// the league that was open, the fictional players are generated from them and written to the
+// roster file, read back as the reload reads them, and dealt out in the league draft, every
+// team drafting for itself in a random serpentine order.
+void WriteRosterFile(const std::string& path, const CLeagueHeader& header, const std::string& lists)
 {
-    const int r = RoundHalfDown(figure) + RandomInt(3) - 3;
-    return std::clamp(r, 1, 9);
-}
-
-int ClutchLike() { return RandomInt(8) == 1 ? RandomInt(3) : 2; }
-
-// One player generated as the program generates the fictional players of a new league: a
-// position, ten models of that position (one per group of statistics), an age from 22 to 32
-// and a skill factor that peaks at 28; his minutes follow from the value of his line, his
-// ratings from his statistics. False when his two-point makes come out at one a game or less
-// (the caller then generates the place again).
-bool GenerateFictionalPlayer(CLeagueFile& lf, const std::vector<CPlayer>& pool, int models, int mostGames,
-                             const std::set<std::string>& takenNames, CPlayer& out)
-{
-    // Names are unique in the demo and fit the 16 characters of the roster line.
-    std::string name;
-    for (int tries = 0;; ++tries) {
-        name = DrawPersonName(lf.m_strFirstNames, lf.m_strLastNames, false, kNameLists);
-        if (name.size() <= 16 && !takenNames.count(name))
-            break;
-        if (tries > 100000)
-            throw std::runtime_error("the name lists give too few short names");
-    }
-    const int position = RandomInt(5);
-    const CPlayer* T[10];
-    for (const CPlayer*& t : T) {
-        const int r = lf.PickPlayerOfPosition(position, models, pool.data());
-        if (r < 1)
-            throw std::runtime_error("no model player of a position");
-        t = &pool[r];
-    }
-
-    const int a = 21 + RandomInt(11);
-    const int h = a <= 28 ? a : 56 - a;
-    const double l = 0.7 + 0.05 * (h - 20);
-    double m;
-    if (l < 1) {
-        const double w = 2 * (1 - l);
-        m = RandomReal(w) + 1 - w;
-    } else {
-        const double w = 2 * (l - 1);
-        m = RandomReal(w) + 1;
-    }
-    const double B = m;
-    const double B2 = 1 - (1 - m) * 0.5;
-
-    const int g = Whole(static_cast<double>(T[0]->games) / mostGames * kSeasonGames);
-    const double m0 = static_cast<double>(T[0]->minutes) / (g > 0 ? g : 1);
-
-    double twoM = PerMinute(*T[1], T[1]->fieldGoalsMade - T[1]->threesMade) * m0 * B;
-    double twoA = PerMinute(*T[1], T[1]->fieldGoalsAttempted - T[1]->threesAttempted) * m0 * B;
-    double threeM = PerMinute(*T[2], T[2]->threesMade) * m0 * B;
-    double threeA = PerMinute(*T[2], T[2]->threesAttempted) * m0 * B;
-    double ftM = PerMinute(*T[3], T[3]->freeThrowsMade) * m0 * B;
-    double ftA = PerMinute(*T[3], T[3]->freeThrowsAttempted) * m0 * B;
-    double orb = PerMinute(*T[4], T[4]->offensiveRebounds) * m0 * B;
-    double drb = PerMinute(*T[4], T[4]->rebounds - T[4]->offensiveRebounds) * m0 * B;
-    double ast = PerMinute(*T[5], T[5]->assists) * m0 * B;
-    double stl = PerMinute(*T[6], T[6]->steals) * m0 * B2;
-    double to = PerMinute(*T[7], T[7]->turnovers) * m0 * (2 - B);
-    double blk = PerMinute(*T[8], T[8]->blocks) * m0 * B2;
-    double pf = PerMinute(*T[9], T[9]->fouls) * m0;
-
-    if (ftA > twoA) {
-        ftM *= twoA / ftA;
-        ftA = twoA;
-    }
-    const double v = ComputePlayerValue(g, m0, twoM, twoA, threeM, threeA, ftM, ftA, orb, drb, ast, stl, to, blk);
-    double mpg = RandomInt(11) + 3 * v - 12;
-    if (mpg > 40)
-        mpg = 40 + RandomReal(2.0);
-    if (mpg <= 2)
-        mpg = 2;
-
-    double twoPct = Pct(twoM, twoA) * B2 * 0.99;
-    double ftPct = Pct(ftM, ftA) * B2;
-    double threePct = Pct(threeM, threeA) * B2;
-
-    const double scale = mpg / m0;
-    for (double* figure : {&twoA, &threeA, &ftA, &orb, &drb, &ast, &stl, &to, &blk, &pf})
-        *figure *= scale;
-    if (twoPct > 5.0 / 9.0)
-        twoPct = (500 + RandomInt(75)) / 1000.0;
-    twoM = twoPct * twoA;
-    if (ftPct > 8.0 / 9.0)
-        ftPct = (825 + RandomInt(100)) / 1000.0;
-    ftM = ftPct * ftA;
-    if (threePct > 4.0 / 9.0)
-        threePct = (325 + RandomInt(100)) / 1000.0;
-    threeM = threePct * threeA;
-
-    if (pf > 4.0)
-        pf = 4.0 + RandomReal(0.5);
-    if (to > 0 && ast > 0 && ast / to > 3.0)
-        to = ast / (3.0 + RandomReal(1.0));
-    const double inside = orb + twoA;
-    if (inside > 0 && ftA / inside < 1.0 / 6.0) {
-        const double pct = Pct(ftM, ftA);
-        ftA = (1.0 / 6.0 + RandomReal(1.0 / 30.0)) * inside;
-        ftM = pct * ftA;
-    }
-
-    CPlayer p;
-    p.fullName = name;
-    p.position = kPositionText[position];
-    p.age = a;
-    p.games = g;
-    p.minutes = Whole(g * mpg);
-    p.fieldGoalsMade = Whole(g * (twoM + threeM));
-    p.fieldGoalsAttempted = Whole(g * (twoA + threeA));
-    p.freeThrowsMade = Whole(g * ftM);
-    p.freeThrowsAttempted = Whole(g * ftA);
-    p.threesMade = Whole(g * threeM);
-    p.threesAttempted = Whole(g * threeA);
-    p.offensiveRebounds = Whole(g * orb);
-    p.rebounds = Whole(g * (orb + drb));
-    p.assists = Whole(g * ast);
-    p.steals = Whole(g * stl);
-    p.turnovers = Whole(g * to);
-    p.blocks = blk == 0 ? (RandomReal(1.0) < 0.5 ? 1 : 0) : Whole(g * blk);
-    p.fouls = Whole(g * pf);
-    p.steals = std::max(p.steals, Whole(p.minutes * 0.01));
-
-    p.CalcAllDerivedRatings();
-    p.outsideOffense = RatingFrom(p.baseDerived[kDerivedOutsideOffense]);
-    p.outsideDefense = RatingFrom(p.baseDerived[kDerivedOutsideDefense]);
-    p.drivingOffense = RatingFrom(p.baseDerived[kDerivedDrivingOffense]);
-    p.drivingDefense = RatingFrom(p.baseDerived[kDerivedDrivingDefense]);
-    p.postOffense = RatingFrom(p.baseDerived[kDerivedPostOffense]);
-    p.postDefense = RatingFrom(p.baseDerived[kDerivedPostDefense]);
-    p.transitionOffense = RatingFrom(p.baseDerived[kDerivedTransitionOffense]);
-    p.transitionDefense = RatingFrom(p.baseDerived[kDerivedTransitionDefense]);
-    p.clutch = ClutchLike();
-    p.consistency = ClutchLike();
-    p.rosterExtra3 = 50;
-    p.depthPG = p.depthSG = p.depthSF = p.depthPF = p.depthC = 0;
-    out = p;
-    return twoM > 1.0;
-}
-
-// The values the roster reader gives a player, which the draft ranks by.
-void ComputeValues(CPlayer& p)
-{
-    p.CalcAllDerivedRatings();
-    p.CalcStatValue(2);
-    p.CalcValuePerGame(p.injuryGames);
-    p.CalcAgeAdjustedValue();
-}
-
-// Players 1..kDraftPool. The models fill the first places of the pool and every generated
-// player replaces the entry of his number, so later players are modelled partly on earlier
-// ones.
-std::vector<CPlayer> GeneratePlayers(CLeagueFile& lf)
-{
-    std::vector<CPlayer> pool(kDraftPool + 1);
+    auto lf = std::make_unique<CLeagueFile>();
+    lf->LoadNameLists(NormalizeDataFolder(lists) + "fnames.txt", NormalizeDataFolder(lists) + "lnames.txt");
+    CheckNamePools(lf->m_strFirstNames, lf->m_strLastNames, false, kNameLists);
+    CLeagueData& league = lf->m_League;
     int models = 0;
     for (int position = 1; position <= 5; ++position)
         for (int k = 0; k < kModelsPerPosition; ++k) {
             ++models;
-            pool[models] = ModelPlayer(position, models);
+            league.players[models] = ModelPlayer(position, models);
         }
-    int mostGames = 0;
-    for (int i = 1; i <= models; ++i)
-        mostGames = std::max(mostGames, pool[i].games);
+    league.ComputePositionAverages();
+    if (!lf->CreateFictionalPlayers())
+        throw std::runtime_error("the model players give no fictional players");
+    // The models are no players of the demo: the places the generation passes over stay empty.
+    for (int s = kRosterPlaces; s <= kLastFreeAgent; s += kRosterPlaces)
+        league.players[s] = CPlayer();
 
-    std::set<std::string> names;
-    for (int s = 1; s <= kDraftPool;) {
-        CPlayer p;
-        int tries = 0;
-        while (!GenerateFictionalPlayer(lf, pool, models, mostGames, names, p)) {
-            pool[s] = p;  // a rejected player stays in place (and may model the retry)
-            if (++tries > 1000)
-                throw std::runtime_error("the model players give no acceptable player");
-        }
-        names.insert(p.fullName);
-        p.id = s;
-        ComputeValues(p);
-        pool[s] = p;
-        ++s;
+    std::string names[kTeamTableSize], controllers[kTeamTableSize];
+    for (int t = 0; t < header.teamCount; ++t) {
+        names[t] = lf->m_strTeamNames[t] = header.teams[t].name;
+        controllers[t] = header.teams[t].controller;
     }
-    return pool;
-}
-
-// ---- The league draft ----------------------------------------------------------------------
-
-// Deals the pool out as the computer general managers draft a new league: a serpentine draft
-// of 14 rounds in a random order; each team first takes a starter at every position, then a
-// backup at every position (slots drawn at random), then the best players left; always the
-// most valuable player (age-adjusted, a career league) who fits. Returns the rosters
-// [team][slot 1..14] and the undrafted players, best first.
-struct DraftResult {
-    std::vector<std::vector<CPlayer>> rosters;
-    std::vector<CPlayer> freeAgents;
-};
-
-DraftResult DraftLeague(const std::vector<CPlayer>& pool)
-{
-    // The board, best first; equal values: the later pool entry first.
-    std::vector<int> board;
-    for (int i = 1; i < static_cast<int>(pool.size()); ++i)
-        board.push_back(i);
-    std::stable_sort(board.begin(), board.end(), [&](int a, int b) {
-        const double va = pool[a].GetValue(1), vb = pool[b].GetValue(1);
-        return va != vb ? va > vb : a > b;
-    });
-    std::vector<bool> drafted(pool.size(), false);
-
-    std::vector<int> order;
-    std::vector<bool> placed(kTeams, false);
-    for (int k = 0; k < kTeams; ++k) {
-        int r;
-        do
-            r = RandomInt(kTeams) - 1;
-        while (placed[r]);
-        placed[r] = true;
-        order.push_back(r);
-    }
-
-    std::vector<std::vector<int>> slots(kTeams, std::vector<int>(kKeptPlayers + 1, 0));
-    for (int round = 1; round <= kKeptPlayers; ++round) {
-        for (int pick = 0; pick < kTeams; ++pick) {
-            const int team = order[round % 2 == 1 ? pick : kTeams - 1 - pick];
-            std::vector<int>& roster = slots[team];
-            int slot = 0;
-            auto anyEmpty = [&](int first) {
-                for (int s = first; s < first + 5; ++s)
-                    if (roster[s] == 0)
-                        return true;
-                return false;
-            };
-            if (anyEmpty(1)) {
-                do
-                    slot = RandomInt(5);
-                while (roster[slot] != 0);
-            } else if (anyEmpty(6)) {
-                do
-                    slot = RandomInt(5) + 5;
-                while (roster[slot] != 0);
-            } else {
-                for (slot = 11; roster[slot] != 0; ++slot) {
-                }
-            }
-            const char* wanted = slot <= 10 ? kPositionText[slot <= 5 ? slot : slot - 5] : nullptr;
-            int choice = 0;
-            for (int i : board)
-                if (!drafted[i] && (!wanted || pool[i].position == wanted)) {
-                    choice = i;
-                    break;
-                }
-            // A position that has run out: the best player left of any position.
-            if (choice == 0)
-                for (int i : board)
-                    if (!drafted[i]) {
-                        choice = i;
-                        break;
-                    }
-            if (choice == 0)
-                throw std::runtime_error("the pool ran out during the draft");
-            drafted[choice] = true;
-            roster[slot] = choice;
-        }
-    }
-
-    DraftResult result;
-    result.rosters.assign(kTeams, std::vector<CPlayer>(kKeptPlayers + 1));
-    for (int t = 0; t < kTeams; ++t)
-        for (int s = 1; s <= kKeptPlayers; ++s)
-            result.rosters[t][s] = pool[slots[t][s]];
-    for (int i : board)
-        if (!drafted[i] && static_cast<int>(result.freeAgents.size()) < kStoredFreeAgents)
-            result.freeAgents.push_back(pool[i]);
-    return result;
-}
-
-// ---- Roster file ---------------------------------------------------------------------------
-
-void WriteRosterFile(const std::string& path, const DraftResult& draft)
-{
-    auto lf = std::make_unique<CLeagueFile>();
-    CLeagueData& league = lf->m_League;
-    // Ids run through the teams, then the free agents, as after the new-league draft.
-    int id = 0;
-    for (int t = 0; t < kTeams; ++t) {
-        lf->m_strTeamNames[t] = TeamName(t);
-        for (int s = 1; s <= kKeptPlayers; ++s) {
-            CPlayer p = draft.rosters[t][s];
-            p.id = ++id;
-            p.contractOwnerTeam = t + 1;
-            p.active = 1;
-            league.players[t * kRosterPlaces + s] = p;
-        }
-    }
-    for (size_t k = 0; k < draft.freeAgents.size(); ++k) {
-        CPlayer p = draft.freeAgents[k];
-        p.id = ++id;
-        p.contractOwnerTeam = 0;
-        league.players[kFirstFreeAgent + k] = p;
-    }
-
     lf->CreateBlankFile(path, 144000);
     lf->WriteRosters(path);
-    lf->WriteInitialRosters(path);
+    // The league line a league commit leaves, whose rate maxima the draft keeps.
     const CLeagueLine line = LeagueLineOf(league);
     WriteLeagueLine(path, kLeagueLineAt, line);
     WriteLeagueLine(path, kInitialLeagueLineAt, line);
+
+    auto loaded = std::make_unique<CLeagueFile>();
+    loaded->ReadRosters(path, 0);
+    CLeagueDraft draft;
+    draft.Start(names, controllers, CLeagueDraft::PoolOf(loaded->m_League), header.careerLeague);
+    draft.RandomOrder();
+    while (!draft.Finished())
+        draft.Draft();
+    draft.Save(path, loaded->m_League);
 }
 
 // ---- Franchise file ------------------------------------------------------------------------
@@ -566,11 +297,7 @@ int main(int argc, char** argv)
         // The season starts on October 15th and ends in March.
         WriteScheduleFile(path(".sch"), header, 0, 14);
 
-        auto names = std::make_unique<CLeagueFile>();
-        names->LoadNameLists(NormalizeDataFolder(lists) + "fnames.txt", NormalizeDataFolder(lists) + "lnames.txt");
-        CheckNamePools(names->m_strFirstNames, names->m_strLastNames, false, kNameLists);
-        const std::vector<CPlayer> pool = GeneratePlayers(*names);
-        WriteRosterFile(path(".dta"), DraftLeague(pool));
+        WriteRosterFile(path(".dta"), header, lists);
 
         WriteFranchiseFile(path(".frn"));
     } catch (const std::exception& e) {

@@ -1,4 +1,5 @@
 #include "draft/DraftClass.h"
+#include "draft/GeneratedPlayer.h"
 
 #include "files/FileSpan.h"
 #include "files/LeagueFile.h"
@@ -19,23 +20,9 @@ namespace {
 constexpr int kClass = 96;
 constexpr int kRecordSize = 200;
 constexpr int kTemplateSlots = kLastRostered;  // the fifteen roster slots of the 32 team blocks
-constexpr int kTemplates = 10;
 constexpr int kPickMissesPerPlayer = 64;
 
-const char* const kPositionText[6] = {"", "PG", "SG", "SF", "PF", " C"};
 const char* const kNameLists = "fnames.txt and lnames.txt";
-
-// made / attempted, 0 without attempts.
-double Pct(double made, double attempted) { return attempted > 0 ? made / attempted : 0; }
-
-// A template's total as a rate per minute.
-double PerMinute(const CPlayer& t, int total) { return static_cast<double>(total) / t.minutes; }
-
-// One prospect's figures per game while he is being built.
-struct GameLine {
-    double twoM = 0, twoA = 0, threeM = 0, threeA = 0, ftM = 0, ftA = 0;
-    double orb = 0, drb = 0, ast = 0, stl = 0, to = 0, blk = 0, pf = 0;
-};
 
 int DrawAge()
 {
@@ -46,16 +33,6 @@ int DrawAge()
         a = 17 + RandomInt(8);
     return a;
 }
-
-// A derived figure as a 1..9 game rating, a little below the figure at random.
-int RatingFrom(double figure)
-{
-    int r = RoundHalfDown(figure) + RandomInt(3) - 3;
-    return r < 1 ? 1 : (r > 9 ? 9 : r);
-}
-
-// 2, or once in eight a draw of 1..3.
-int ClutchLike() { return RandomInt(8) == 1 ? RandomInt(3) : 2; }
 
 // The prime age the writer draws: 27 to 29 and, each time a draw of 1.0 is not above 0.2,
 // the next wider range, at most four times; one lower for a player under 22.
@@ -101,7 +78,7 @@ int CLeagueFile::PickPlayerOfPosition(int position, int count, const CPlayer* po
 {
     if (position < 1 || position > 5 || count < 1)
         return 0;
-    const char* text = kPositionText[position];
+    const char* text = kGeneratedPositionText[position];
     // The draw as the generators know it; a pool where the position is rare ends in a direct
     // choice among its players instead of drawing without end.
     for (int miss = 0; miss < kPickMissesPerPlayer * count; ++miss) {
@@ -132,26 +109,20 @@ void CLeagueFile::WriteProspectPool(const std::string& path, bool generate)
         // The template pool: rostered players with a name who played a quarter of the games
         // and more than eight minutes a game over the season.
         std::unique_ptr<CPlayer[]> pool(new CPlayer[kTemplateSlots + 1]);
-        int n = 0;
         int perPosition[6] = {};
-        for (int i = 1; i <= kTemplateSlots; ++i) {
-            const CPlayer& p = m_League.players[i];
-            if (p.fullName.empty() || p.games < WholePart(G * 0.25) || !(p.minutes > 8 * G))
-                continue;
-            pool[++n] = p;
-            ++perPosition[CLeagueData::PositionBucket(p.position)];
-        }
+        const int n = CollectTemplates(m_League, kTemplateSlots, G, pool.get(), perPosition);
         for (int position = 1; position <= 5; ++position)
             if (perPosition[position] == 0)
-                throw CFileException(path, Format("No player at %s has played enough to model prospects on.",
-                                                  kPositionText[position][0] == ' ' ? "C" : kPositionText[position]));
+                throw CFileException(
+                    path, Format("No player at %s has played enough to model prospects on.",
+                                 kGeneratedPositionText[position][0] == ' ' ? "C" : kGeneratedPositionText[position]));
 
         for (int k = 1; k <= kClass; ++k) {
             CPlayer prospect;
             prospect.SetName(DrawPersonName(m_strFirstNames, m_strLastNames, false, kNameLists));
             const int position = RandomInt(5);
-            prospect.SetPosition(kPositionText[position]);
-            const CPlayer* T[kTemplates];
+            prospect.SetPosition(kGeneratedPositionText[position]);
+            const CPlayer* T[kGeneratorTemplates];
             for (const CPlayer*& t : T)
                 t = &pool[PickPlayerOfPosition(position, n, pool.get())];
             const int a = DrawAge();
@@ -162,106 +133,13 @@ void CLeagueFile::WriteProspectPool(const std::string& path, bool generate)
             const double B = (RandomReal(y) + 1 - y) * 0.99;
             const double B2 = 1 - (1 - B) * 0.5;
 
-            const int g = WholePart(static_cast<double>(T[0]->games) / G * 82);
-            // A model with too few games for one of 82 still gives his minutes a game.
-            const double m0 = static_cast<double>(T[0]->minutes) / (g > 0 ? g : 1);
-
-            GameLine l;
-            l.twoM = PerMinute(*T[1], T[1]->fieldGoalsMade - T[1]->threesMade) * m0 * B;
-            l.twoA = PerMinute(*T[1], T[1]->fieldGoalsAttempted - T[1]->threesAttempted) * m0 * B;
-            l.threeM = PerMinute(*T[2], T[2]->threesMade) * m0 * B;
-            l.threeA = PerMinute(*T[2], T[2]->threesAttempted) * m0 * B;
-            l.ftM = PerMinute(*T[3], T[3]->freeThrowsMade) * m0 * B;
-            l.ftA = PerMinute(*T[3], T[3]->freeThrowsAttempted) * m0 * B;
-            l.orb = PerMinute(*T[4], T[4]->offensiveRebounds) * m0 * B;
-            l.drb = PerMinute(*T[4], T[4]->rebounds - T[4]->offensiveRebounds) * m0 * B;
-            l.ast = PerMinute(*T[5], T[5]->assists) * m0 * B;
-            l.stl = PerMinute(*T[6], T[6]->steals) * m0 * B2;
-            l.to = PerMinute(*T[7], T[7]->turnovers) * m0 * (2 - B);
-            l.blk = PerMinute(*T[8], T[8]->blocks) * m0 * B2;
-            l.pf = PerMinute(*T[9], T[9]->fouls) * m0;
-
-            if (l.ftA > l.twoA) {
-                l.ftM *= l.twoA / l.ftA;
-                l.ftA = l.twoA;
-            }
-
-            const double v = ComputePlayerValue(g, m0, l.twoM, l.twoA, l.threeM, l.threeA, l.ftM, l.ftA, l.orb, l.drb,
-                                                l.ast, l.stl, l.to, l.blk);
-            double mpg = RandomInt(11) + 3 * v - 12;
-            if (mpg <= 2)
-                mpg = 2;
-
-            double twoPct = Pct(l.twoM, l.twoA) * B2 * 1.03;
-            double ftPct = Pct(l.ftM, l.ftA) * B2 * 1.05;
-            double threePct = Pct(l.threeM, l.threeA) * B2 * 1.05;
-
-            const double scale = mpg / m0;
-            for (double* figure : {&l.twoA, &l.threeA, &l.ftA, &l.orb, &l.drb, &l.ast, &l.stl, &l.to, &l.blk, &l.pf})
-                *figure *= scale;
-            if (twoPct > 5.0 / 9.0)
-                twoPct = (500 + RandomInt(75)) / 1000.0;
-            l.twoM = twoPct * l.twoA;
-            if (ftPct > 8.0 / 9.0)
-                ftPct = (825 + RandomInt(100)) / 1000.0;
-            l.ftM = ftPct * l.ftA;
-            if (threePct > 4.0 / 9.0)
-                threePct = (325 + RandomInt(100)) / 1000.0;
-            l.threeM = threePct * l.threeA;
-
-            if (l.pf > 4.0)
-                l.pf = 4.0 + RandomReal(0.5);
-            if (l.to > 0 && l.ast > 0 && l.ast / l.to > 3.0)
-                l.to = l.ast / (3.0 + RandomReal(1.0));
-            // Without rebounds or two-point tries there is nothing to draw fouls from.
-            const double inside = l.orb + l.twoA;
-            if (inside > 0 && l.ftA / inside < 1.0 / 6.0) {
-                const double pct = Pct(l.ftM, l.ftA);
-                l.ftA = (1.0 / 6.0 + RandomReal(1.0 / 30.0)) * inside;
-                l.ftM = pct * l.ftA;
-            }
-
-            prospect.games = g;
-            prospect.minutes = WholePart(g * mpg);
-            prospect.fieldGoalsMade = WholePart(g * (l.twoM + l.threeM));
-            prospect.fieldGoalsAttempted = WholePart(g * (l.twoA + l.threeA));
-            prospect.freeThrowsMade = WholePart(g * l.ftM);
-            prospect.freeThrowsAttempted = WholePart(g * l.ftA);
-            prospect.threesMade = WholePart(g * l.threeM);
-            prospect.threesAttempted = WholePart(g * l.threeA);
-            prospect.offensiveRebounds = WholePart(g * l.orb);
-            prospect.rebounds = WholePart(g * (l.orb + l.drb));
-            prospect.assists = WholePart(g * l.ast);
-            prospect.steals = WholePart(g * l.stl);
-            prospect.turnovers = WholePart(g * l.to);
-            prospect.blocks = l.blk == 0 ? (RandomReal(1.0) < 0.5 ? 1 : 0) : WholePart(g * l.blk);
-            prospect.fouls = WholePart(g * l.pf);
-            prospect.depthPG = prospect.depthSG = prospect.depthSF = prospect.depthPF = prospect.depthC = 0;
-
-            prospect.CalcOutsideOffense();
-            prospect.CalcOutsideDefense();
-            prospect.CalcDrivingOffense();
-            prospect.CalcDrivingDefense();
-            prospect.CalcPostOffense();
-            prospect.CalcPostDefense();
-            prospect.CalcTransitionOffense();
-            prospect.CalcTransitionDefense();
-            static const struct {
-                int CPlayer::*rating;
-                int entry;
-            } kRatings[8] = {{&CPlayer::outsideOffense, kDerivedOutsideOffense},
-                             {&CPlayer::outsideDefense, kDerivedOutsideDefense},
-                             {&CPlayer::drivingOffense, kDerivedDrivingOffense},
-                             {&CPlayer::drivingDefense, kDerivedDrivingDefense},
-                             {&CPlayer::postOffense, kDerivedPostOffense},
-                             {&CPlayer::postDefense, kDerivedPostDefense},
-                             {&CPlayer::transitionOffense, kDerivedTransitionOffense},
-                             {&CPlayer::transitionDefense, kDerivedTransitionDefense}};
-            for (const auto& r : kRatings)
-                prospect.*r.rating = RatingFrom(prospect.baseDerived[r.entry]);
-            prospect.clutch = ClutchLike();
-            prospect.consistency = ClutchLike();
-            prospect.rosterExtra3 = 50;
+            GeneratorStyle style;
+            style.B = B;
+            style.B2 = B2;
+            style.twoPctFactor = 1.03;
+            style.ftPctFactor = 1.05;
+            style.threePctFactor = 1.05;
+            FillGeneratedLine(prospect, T, G, style);
             prospect.number = k;
             m_pProspects[k] = prospect;
         }

@@ -163,6 +163,13 @@ public:
     // named from the name lists; a league without a qualified player of every position, or
     // name lists without a usable name, raise CFileException before anything is written.
     void WriteProspectPool(const std::string& path, bool generate);
+    // A new league's fictional players: players 1..580 of m_League become players modelled on
+    // its qualified players, named from the name lists, aged 22 to 32, each with more than one
+    // two-pointer a game, ids from 1; every fifteenth place keeps its player (under a new id).
+    // Shows its own progress window. False, with m_League as it was, when the league has no
+    // season to model on, no qualified player of a position, or templates that give no
+    // acceptable player; name lists without a usable name raise CFileException.
+    bool CreateFictionalPlayers();
     // A random pool player (1..count) whose position text is that of position 1..5; 0 when the
     // pool holds none.
     int PickPlayerOfPosition(int position, int count, const CPlayer* pool);

@@ -1,4 +1,5 @@
 #include "draft/DraftClass.h"
+#include "TemplateLeague.h"
 #include "files/LeagueFile.h"
 #include "model/Random.h"
 #include "platform/Fields.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-const char* const kPositions[5] = {"PG", "SG", "SF", "PF", " C"};
-
 class DraftClassTest : public ::testing::Test {
 protected:
     TempDir dir;
@@ -27,37 +26,7 @@ protected:
         WriteWholeFile(dir.File("fnames.txt"), "Aron\r\nBela\r\n\r\nCsaba\r\nDario\r\n");
         WriteWholeFile(dir.File("lnames.txt"), "Venn\nKoll\nAron\nLongsurnameoftwenty\n");
         lf->LoadNameLists(dir.File("fnames.txt"), dir.File("lnames.txt"));
-        FillLeague(lf->m_League, true);
-    }
-
-    // 480 rostered players of every position over an 82-game season, and a few who do not
-    // qualify as models (too few games or minutes, no name, free agents).
-    static void FillLeague(CLeagueData& league, bool threes)
-    {
-        for (int i = 1; i <= 480; ++i) {
-            CPlayer& p = league.players[i];
-            p.fullName = "Player " + std::to_string(i);
-            p.position = kPositions[i % 5];
-            p.games = 60 + i % 23;
-            p.minutes = p.games * (10 + i % 27);
-            const double m = p.minutes / 48.0;
-            p.threesAttempted = threes ? static_cast<int>(m * (i % 5 < 3 ? 5 : 1)) : 0;
-            p.threesMade = p.threesAttempted * 35 / 100;
-            p.fieldGoalsAttempted = static_cast<int>(m * 14) + p.threesAttempted;
-            p.fieldGoalsMade = static_cast<int>(m * 7) + p.threesMade;
-            p.freeThrowsAttempted = static_cast<int>(m * (2 + i % 7));
-            p.freeThrowsMade = p.freeThrowsAttempted * 3 / 4;
-            p.offensiveRebounds = static_cast<int>(m * (1 + i % 5));
-            p.rebounds = p.offensiveRebounds + static_cast<int>(m * (3 + i % 6));
-            p.assists = static_cast<int>(m * (i % 5 == 0 ? 8 : 3));
-            p.steals = static_cast<int>(m * 1.2);
-            p.turnovers = static_cast<int>(m * 2.5);
-            p.blocks = static_cast<int>(m * (i % 5 >= 3 ? 1.5 : 0.3));
-            p.fouls = static_cast<int>(m * (2 + i % 4));
-        }
-        league.players[3].minutes = 40;  // too few minutes
-        league.players[4].games = 5;     // too few games
-        league.ComputePositionAverages();
+        FillTemplateLeague(lf->m_League, true);
     }
 
     std::string NewFile(const std::string& path)
@@ -133,15 +102,7 @@ TEST_F(DraftClassTest, GeneratedClassIsValidAndRoundTrips)
         EXPECT_GE(p.age, 18);
         EXPECT_LE(p.age, 25);
         ages.insert(p.age);
-        for (int r : {p.outsideOffense, p.outsideDefense, p.drivingOffense, p.drivingDefense, p.postOffense,
-                      p.postDefense, p.transitionOffense, p.transitionDefense}) {
-            EXPECT_GE(r, 1);
-            EXPECT_LE(r, 9);
-        }
-        EXPECT_GE(p.clutch, 1);
-        EXPECT_LE(p.clutch, 3);
-        EXPECT_GE(p.consistency, 1);
-        EXPECT_LE(p.consistency, 3);
+        ExpectGeneratedRatings(p);
         EXPECT_GT(p.games, 0);
         EXPECT_LE(p.games, 82);
         EXPECT_GE(p.minutes, 2 * p.games);
@@ -244,7 +205,7 @@ TEST_F(DraftClassTest, GeneratedClassIsValidAndRoundTrips)
 
 TEST_F(DraftClassTest, ModelsWithoutThreesGiveProspectsWithoutThrees)
 {
-    FillLeague(lf->m_League, false);
+    FillTemplateLeague(lf->m_League, false);
     NewFile(kie);
     SeedRandom(99);
     lf->WriteProspectPool(kie, true);
@@ -298,7 +259,7 @@ TEST_F(DraftClassTest, LeaguesThatCannotModelAClassEndInAnError)
         SCOPED_TRACE(c.what);
         auto league = std::make_unique<CLeagueFile>();
         league->LoadNameLists(dir.File("fnames.txt"), dir.File("lnames.txt"));
-        FillLeague(league->m_League, true);
+        FillTemplateLeague(league->m_League, true);
         c.spoil(*league);
         const std::string before = NewFile(kie);
         EXPECT_THROW(league->WriteProspectPool(kie, true), CFileException);
