@@ -76,7 +76,11 @@ public:
     void WriteTeamTotals(const std::string& path);
     void WritePlayoffTeamTotals(const std::string& path);
     // campLayout: the player array has 20 places per team (free agency to training camp).
-    void ReadSeasonStats(const std::string& path, bool campLayout);
+    // UpdateNamed fills the season lines of the named players; NewRecords makes every line's
+    // place a new player record holding only what the line holds (name, injury games, starts
+    // and the season line).
+    enum class StatsLines { UpdateNamed, NewRecords };
+    void ReadSeasonStats(const std::string& path, bool campLayout, StatsLines lines = StatsLines::UpdateNamed);
     void ReadPlayoffStats(const std::string& path);
     void ReadTeamTotals(const std::string& path);
     void ReadPlayoffTeamTotals(const std::string& path);

@@ -245,7 +245,7 @@ void CLeagueFile::WritePlayoffTeamTotals(const std::string& path)
     WriteTotals(path, m_League, kPlayoffStart, Block::Playoff);
 }
 
-void CLeagueFile::ReadSeasonStats(const std::string& path, bool campLayout)
+void CLeagueFile::ReadSeasonStats(const std::string& path, bool campLayout, StatsLines lines)
 {
     CFileStream file(path, CFileStream::ModeRead);
     file.Seek(kSeasonStart);
@@ -255,14 +255,17 @@ void CLeagueFile::ReadSeasonStats(const std::string& path, bool campLayout)
     const int places = campLayout ? 20 : kRosterPlaces;
     CPlayer* const players = m_League.players.get();
     for (int t = 0; t <= kMaxTeams; ++t) {
-        const int lines = t < kMaxTeams ? kLinesPerTeam : kStoredFreeAgents;
-        for (int k = 0; k < lines; ++k) {
+        const int count = t < kMaxTeams ? kLinesPerTeam : kStoredFreeAgents;
+        for (int k = 0; k < count; ++k) {
             const int entry = t * places + k + 1;
             CPlayer& p = players[entry];
-            // A line never creates a player: empty places ignore theirs.
-            if (p.fullName.empty())
-                continue;
             const std::string_view line = LineAt(area, LineOffset(t, k));
+            if (lines == StatsLines::NewRecords) {
+                p = CPlayer();
+                p.fullName = TextAt(line, 0, 16);
+            } else if (p.fullName.empty()) {
+                continue;  // a line never creates a player: empty places ignore theirs
+            }
             p.seasonLineIndex = entry;
             p.injuryGames = InjuryGamesAt(line, 14);
             p.gamesStarted = IntAt(line, 30, 2);

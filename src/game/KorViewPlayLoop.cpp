@@ -105,6 +105,7 @@ std::span<const CKorView::StageCommand> CKorView::StageCommands()
     // Each off-season stage's command adds its caption's row when it is written.
     static const StageCommand kRows[] = {
         {"Play", &CKorView::RunPlayLoop},
+        {"Begin Offseason", &CKorView::OnBeginOffseason},
     };
     return kRows;
 }

@@ -4,6 +4,7 @@
 #include "view/KorView.h"
 
 #include "doc/KorDoc.h"
+#include "framework/Wnd.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
@@ -101,6 +102,9 @@ void CKorView::FinishPlayoffSetUp(bool roundCompleted, bool playoffsOver)
             why = Format("the schedule file %s could not be read (%s)", e.Path().c_str(), e.Cause().c_str());
         }
         if (!why.empty()) {
+            // Without a champion the season cannot end: Begin Offseason is not offered.
+            if (doc.m_pPlayButton && doc.m_pPlayButton->GetWindowText() == "Begin Offseason")
+                doc.m_pPlayButton->SetWindowText("Play");
             m_strScreenText = "The playoffs have stopped without a champion:\n" + why + ".";
             RepaintTextBox();
             Prompt("The playoffs cannot go on: " + why +

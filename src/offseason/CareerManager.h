@@ -54,6 +54,22 @@ public:
     void ReadCareerBlock(CPlayer* seasons, const std::string& path, int id, int& round, int& pick, int& overall,
                          int& seasonsPlayed);
 
+    // --- Aging and ratings (after SaveSeasonStats, which fills the four tables) ---
+    // Every named player's rating line and eight game ratings change by his age against his
+    // prime age, his projections, his team's coach and chance; his games and minutes are set
+    // for the coming season.
+    void ChangePlayerRatings();
+    // A multiplier near 1 for age term a (prime age - age, at most 6), spread x and potential v
+    // (1..5; 0 counts as 3): above 1 for growth, below 1 for decline.
+    static double RandomRatingChange(int a, double x, double v);
+    // A multiplier m scaled by a coach's development rating (3 leaves it as it is; 5 makes gains
+    // larger and losses smaller by a fifth, 1 the reverse): s, and its fraction g = s - 1.
+    struct CScaled {
+        double s;
+        double g;
+    };
+    static CScaled ScaleByCoach(double m, int development);
+
     // --- Name pools and the staff file ---
     // fnames.txt and lnames.txt of the data folder into entries 1..1000 of the pools.
     void LoadNamePools();
@@ -66,6 +82,7 @@ public:
     void GenerateStaffFile();
 
 private:
+    void ChangeRatings(CPlayer& player, const CStaffMember& coach, int slot);
     std::string CareerPath() const { return LeaguePath(".car"); }
     // data folder + list (the folder is checked on the way).
     std::string NameListPath(const char* list) const;

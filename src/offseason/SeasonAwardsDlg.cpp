@@ -293,10 +293,13 @@ void CSeasonAwardsDlg::OnAllRookieThird() { Show(m_nAllRookieTeam, 3, kAllRookie
 
 void CKorView::OnAwardLeaders()
 {
+    if (GetDocument())
+        ChooseAndShowAwards(false);
+}
+
+void CKorView::ChooseAndShowAwards(bool record)
+{
     CKorDoc* doc = GetDocument();
-    if (!doc)
-        return;
-    // The award engine on the league as it stands; nothing is recorded.
     CAwardTables tables;
     {
         auto awards = std::make_unique<CSeasonAwards>();
@@ -304,6 +307,10 @@ void CKorView::OnAwardLeaders()
         awards->m_nSeasonYear = doc->m_nSeasonYear;
         awards->ReadFinalsResult(doc->m_strDataFolder, doc->GetLeagueName());
         awards->SelectAllAwards();
+        if (record) {
+            awards->WriteAwardHistory(doc->m_strDataFolder, doc->GetLeagueName());
+            awards->WriteSeasonAwards(doc->m_strDataFolder, doc->GetLeagueName());
+        }
         tables = *awards;
     }
     auto dlg = std::make_unique<CSeasonAwardsDlg>();

@@ -44,6 +44,19 @@ public:
     std::string m_strTeamNames[kTeamTableSize];          // team t at index t - 1
     CFranchise m_ScratchFranchise;
 
+    // --- The season's end ---
+    // Every roster (its 15th line always empty) and the free agents into the roster file (.dta),
+    // of the working league; the league line and the initial rosters are left as they are.
+    // Releases the 15th players first (below).
+    void SavePlayerData();
+    // The season statistics file (.sta) into the working league: each team's places 1..14 and
+    // the 96 free agents become new records holding only the name and the season line.
+    void LoadPlayerStats();
+    // A named player in a team's 15th place, which the roster file never keeps, becomes a free
+    // agent in the first empty place the file keeps. A full pool raises CFileException with
+    // rosterPath, before anyone is moved.
+    static void ReleaseFifteenthPlayers(CPlayer* players, const std::string& rosterPath);
+
     // data folder + league name + extension (the name is checked on the way).
     std::string LeaguePath(const char* extension) const;
 };

@@ -65,6 +65,7 @@ CKorView::CKorView()
     AddHandlers(PlayoffHandlers());
     AddHandlers(LeagueFileHandlers());
     AddHandlers(AwardLeadersHandlers());
+    AddHandlers(OffseasonHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
     m_nBackgroundHeight = m_bmpBackground.GetSize().cy;

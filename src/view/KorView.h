@@ -262,4 +262,24 @@ public:
     // its table.
     void OnAwardLeaders();
     static const fw::HandlerTable& AwardLeadersHandlers();
+    // The award engine on a copy of the league as it stands, its choices shown in the Season
+    // Awards dialog; with `record` they are first written to the award history (.sal, .awa).
+    void ChooseAndShowAwards(bool record);
+
+    // --- Off-season ---
+    // Begin Offseason (32825, the Play caption after the playoffs of a career league): after one
+    // confirmation the season rolls over (awards, the franchises' year-end, the season files,
+    // careers, aging and ratings, the history, the pool of the coming draft) and the stage
+    // becomes 1. Refused with a message in a league that is no career league or whose
+    // off-season has begun (.roo or .cam present); a file error stops it with a message.
+    void OnBeginOffseason();
+    void OnUpdateBeginOffseason(fw::CmdUI& ui);
+    static const fw::HandlerTable& OffseasonHandlers();
+
+private:
+    // The careers, aging and ratings part of Begin Offseason; false when the league's reload
+    // was refused (the user was told).
+    bool AgePlayers();
+
+public:
 };

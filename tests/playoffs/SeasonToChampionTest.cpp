@@ -3,6 +3,7 @@
 #include "doc/KorDoc.h"
 #include "framework/Backend.h"
 #include "framework/Dialog.h"
+#include "framework/Wnd.h"
 #include "platform/FileStream.h"
 #include "season/PlayoffResultsDlg.h"
 #include "season/Standings.h"
@@ -158,6 +159,10 @@ TEST(SeasonToChampion, AnUndecidableSeriesStopsThePlayoffsWithAMessage)
     view->SetDocument(doc.get());
     ScriptedPrompt prompt;
     ASSERT_TRUE(league.LoadInto(*doc));
+    ASSERT_EQ(doc->m_bCareerLeague, 1);
+    fw::Wnd play;
+    play.SetWindowText("Play");
+    doc->m_pPlayButton = &play;
     fw::SetModalScript([](fw::Dialog&) { return fw::IDOK; });
 
     view->OnStartPlayoffs();
@@ -177,6 +182,9 @@ TEST(SeasonToChampion, AnUndecidableSeriesStopsThePlayoffsWithAMessage)
     ASSERT_FALSE(prompt.texts.empty());
     EXPECT_EQ(prompt.texts.back().rfind(expected, 0), 0u) << prompt.texts.back();
     EXPECT_EQ(view->m_strScreenText.rfind("The playoffs have stopped without a champion:\n", 0), 0u);
+    // A season without a champion is not ended: Begin Offseason is not offered.
+    EXPECT_EQ(play.GetWindowText(), "Play");
+    doc->m_pPlayButton = nullptr;
     EXPECT_EQ(doc->m_nAutoPlay, 0);
     EXPECT_FALSE(doc->m_bAutoPlayRequested);
     // Game 1 of the damaged series and the whole other series were played; round 2 never came.
