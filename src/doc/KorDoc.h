@@ -14,6 +14,7 @@
 class CAnnouncer;
 class CLeagueFile;
 class CGameEngine;
+class CTransactionEngine;
 namespace fw {
 class Wnd;
 }
@@ -151,6 +152,17 @@ public:
     // place its player holds in his team now (0 when he left it), so a trade or signing during
     // the game never books his line or his injury to whoever took his old place.
     void UpdateGameRosterPlaces();
+
+    // --- Computer general managers ---
+    // A transaction engine filled from the league: team count, controllers, names, pick
+    // records, the teams' general managers, names and folder, date and season year, the
+    // options and a copy of the league; value mode 1.
+    std::unique_ptr<CTransactionEngine> NewTransactionEngine() const;
+    // The engine's league back into the document, with the 33 pick records when asked.
+    void TakeBackLeague(const CTransactionEngine& engine, bool withPicks);
+    // One computer trade attempt at a game's set-up (league and single-team games with
+    // computer trading on); the league comes back only when a trade was made.
+    void RunComputerRosterMoves();
 
     // --- Next-game search ---
     // The next unplayed game of the game type from the document's season grid.

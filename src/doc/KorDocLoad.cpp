@@ -14,6 +14,7 @@
 #include "season/LeagueHeader.h"
 #include "season/ScheduleFile.h"
 #include "season/Standings.h"
+#include "transactions/TransactionEngine.h"
 
 #include <algorithm>
 #include <memory>
@@ -376,6 +377,7 @@ bool CKorDoc::LoadLeague()
 
     // The document takes the league.
     m_League = league;
+    SetTradeFigures(m_League, teams);
 
     // Next year's prospects. A league without players to model them on (a header just set
     // up) cannot have a class yet: the blank file goes again, so that the first load with

@@ -227,7 +227,9 @@ void CKorView::PostSetUpStep()
     for (CFullRowListCtrl* list : {m_pVisitorMatchups, m_pHomeMatchups, m_pVisitorShotList, m_pHomeShotList})
         if (list && list->GetItemCount() > 0)
             list->SetItemState(0, fw::LVIS_SELECTED | fw::LVIS_FOCUSED, fw::LVIS_SELECTED | fw::LVIS_FOCUSED);
-    // (The computer general managers' roster moves and trade attempt come here in league games.)
+    // One computer trade attempt at each set-up of a league or single-team game.
+    if ((doc.m_nGameType == 2 || doc.m_nGameType == 3) && doc.m_bComputerTrading == 1)
+        doc.RunComputerRosterMoves();
     if (m_pTimeOutButton)
         m_pTimeOutButton->EnableWindow(true);
 }

@@ -56,3 +56,24 @@ int CDraftPicks::PickTradeValue(int index, double x, double y)
         tradeValue = x * (x / y / round * (3.0 / (season + 2)));
     return season;
 }
+
+void MarkDraftPick(CDraftPicks* picks, int owner, int code)
+{
+    const int season = PickSeason(code);
+    const int round = PickRound(code);
+    const int team = PickSlotTeam(code);
+    if (code <= 0 || season < 1 || season >= CDraftPicks::kSeasons || round < 1 || round >= CDraftPicks::kRounds ||
+        team < 1 || team >= kTeamTableSize)
+        return;
+    picks[0].owner[season][round][team] = owner;
+}
+
+void MarkDraftPicks(CDraftPicks* picks, int team, int owner)
+{
+    if (team < 0 || team >= kTeamTableSize)
+        return;
+    const CDraftPicks& record = picks[team];
+    const int count = std::clamp(record.InTradeCount(), 0, CDraftPicks::kInTradeMax);
+    for (int i = 0; i < count; ++i)
+        MarkDraftPick(picks, owner, record.pickCodes[CDraftPicks::kInTradeFirst + i]);
+}

@@ -26,6 +26,15 @@ public:
     int pickList[kPickList] = {};
     int owner[kSeasons][kRounds][kTeamTableSize];
 
+    // A club's working trade record keeps the picks it owns in pickCodes[1..OwnedCount()]
+    // (countsA[0] the count, seasonCounts[s] those of season offset s) and the picks it puts
+    // into a trade in pickCodes[kInTradeFirst ..] (countsC[0] the count).
+    static constexpr int kOwnedMax = 96;
+    static constexpr int kInTradeFirst = kOwnedMax + 1;
+    static constexpr int kInTradeMax = kPickCodes - kInTradeFirst;
+    int OwnedCount() const { return countsA[0]; }
+    int InTradeCount() const { return countsC[0]; }
+
     CDraftPicks();
     // Both copy all but countsB, which keeps its own value (zero in a new copy).
     CDraftPicks(const CDraftPicks& other);
@@ -43,3 +52,14 @@ public:
     void WritePickFile(const std::string& path) const;
     void ReadPickFile(const std::string& path);
 };
+
+// Season offset, round and slot team of a pick code (season x 1000 + round x 100 + team).
+inline int PickSeason(int code) { return code / 1000; }
+inline int PickRound(int code) { return code % 1000 / 100; }
+inline int PickSlotTeam(int code) { return code % 100; }
+
+// Gives the pick `code` to team number `owner` in the pick-owner table of picks[0]; a code 0
+// or one outside the table changes nothing.
+void MarkDraftPick(CDraftPicks* picks, int owner, int code);
+// Gives every pick that team t's working record (picks[t]) lists as in the trade to `owner`.
+void MarkDraftPicks(CDraftPicks* picks, int team, int owner);

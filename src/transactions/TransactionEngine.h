@@ -6,6 +6,18 @@
 #include "model/Franchise.h"
 #include "model/LeagueData.h"
 #include "model/LeagueLimits.h"
+#include "transactions/RosterRebuild.h"
+
+// The figures the general managers value picks and releases by, from the players' worth
+// (value mode 1): teamFigures[t] the mean of team number t's named players, pickValues[0] the
+// mean over every rostered player, releaseThreshold half of that. A worse team's pick is worth
+// more; an injured player worth less than the threshold may be released.
+void SetTradeFigures(CLeagueData& league, int teamCount);
+
+// The acceptance windows of a computer trade's ratios (after / before, both ends open): two
+// computer teams, with or without the Free Agency option; a user team's computer partner.
+bool ComputerTradeWindow(double ratio, bool freeAgency);
+bool UserOfferWindow(double ratio);
 
 // The computer general manager: a working copy of the whole league in which it tries trades,
 // signs and releases players and saves or reloads player data at the season's end. Also the
@@ -59,4 +71,26 @@ public:
 
     // data folder + league name + extension (the name is checked on the way).
     std::string LeaguePath(const char* extension) const;
+
+    // ---- Computer trades: team numbers 1..32 ---------------------------------------------
+    // One trade attempt between two teams drawn at random (see ComputerTrade.cpp).
+    // receiveOffers[t - 1] is set for a team t whose trade offers the user reads; when both
+    // drawn teams have it, both marks are cleared. 0 when a trade was executed, 1 otherwise.
+    int ComputerTrade(bool* receiveOffers);
+    // Puts the attempt's exchange to the user in the Trade Proposal dialog; 0 when accepted.
+    // Each side gives the first of its four pick codes (0 none).
+    int OfferTradeToUser(const CPlayer* candidates, const int* firstPicks, const int* secondPicks);
+    // Team t's owned-pick list from the league pick-owner table (element 0).
+    void ListOwnedPicks(int team);
+    // The two trade lines of an executed trade and one record per free-agent action.
+    void LogTrade(const CPlayer* candidates, const int* sideMarks, const FreeAgentPool& pool, int firstPick,
+                  int secondPick);
+
+    // Team number t's general manager (record t - 1 of the base's pool).
+    const CStaffMember& GeneralManagerOf(int teamNumber) const;
+    // Roster slot 1..15 of team number t, free-agent slot 1..96.
+    CPlayer& RosterPlayer(int teamNumber, int slot) const;
+    CPlayer& FreeAgent(int slot) const;
+    // A player's worth to team number t's general manager (values stored in the record).
+    double WorthFor(CPlayer& player, int teamNumber) const;
 };

@@ -1,0 +1,297 @@
+#include "model/Random.h"
+#include "support/LeagueFixture.h"
+#include "support/ScriptedRandom.h"
+#include "support/TempDir.h"
+#include "transactions/TransactionEngine.h"
+#include "transactions/TransactionLog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+namespace {
+
+constexpr int kTeams = 4;
+
+// Ids of every named player on a roster or in the free-agent pool.
+std::multiset<int> LeagueIds(const CLeagueData& league)
+{
+    std::multiset<int> ids;
+    for (int n = 1; n <= kLastStoredFreeAgent; ++n)
+        if (!league.players[n].fullName.empty())
+            ids.insert(league.players[n].id);
+    return ids;
+}
+
+// An engine on the fixture's league, every team run by the computer, with the logs it writes.
+std::unique_ptr<CTransactionEngine> NewEngine(LeagueFixture& f, int teams)
+{
+    WriteWholeFile(f.Path(".tra"), std::string(kLogBlankSize, ' '));
+    WriteWholeFile(f.Path(".own"), std::string(64000, ' '));
+    auto e = std::make_unique<CTransactionEngine>();
+    e->m_nTeamCount = teams;
+    for (int t = 0; t < teams; ++t) {
+        e->m_strTeamNames[t] = f.File().m_strTeamNames[t];
+        e->m_strOnCourtController[t] = e->m_strOffCourtController[t] = "Computer";
+    }
+    e->m_strLeagueName = f.league;
+    e->m_strDataFolder = f.Folder();
+    e->m_nSeasonYear = 2001;
+    e->m_nComputerTrading = 1;
+    e->m_nValueMode = 1;
+    e->m_League = f.League();
+    SetTradeFigures(e->m_League, teams);
+    return e;
+}
+
+class ComputerTrade : public ::testing::Test {
+protected:
+    void SetUp() override { engine = NewEngine(fixture, kTeams); }
+
+    // Team 2 becomes a copy of team 1 under other names and ids, so that trading slot s for
+    // slot s leaves both rosters worth exactly what they were.
+    void MirrorFirstTwoTeams()
+    {
+        for (int s = 1; s <= 14; ++s) {
+            CPlayer& copy = engine->RosterPlayer(2, s);
+            const std::string name = copy.fullName;
+            const int id = copy.id;
+            copy = engine->RosterPlayer(1, s);
+            copy.fullName = name;
+            copy.id = id;
+        }
+    }
+
+    // Draws of an attempt between first team 1 and second team 2 with one mover each and no
+    // picks.
+    static void ScriptOneForOne(ScriptedRandom& r, int firstSlot, int secondSlot)
+    {
+        r.Int(kTeams, 2).Int(kTeams, 1);  // second team, then first
+        r.Int(2, 1).Int(2, 1);            // one player each
+        r.Int(4, 2).Int(4, 2);            // no pick
+        r.Int(14, firstSlot).Int(14, secondSlot);
+    }
+
+    int LogCount() const { return CTransactionLog::ReadCount(fixture.Path(".tra")); }
+
+    LeagueFixture fixture{kTeams};
+    std::unique_ptr<CTransactionEngine> engine;
+};
+
+}  // namespace
+
+TEST(TradeFigures, PicksOfWorseTeamsAreWorthMore)
+{
+    LeagueFixture f(3);
+    CLeagueData& league = f.League();
+    // Team 3 is twice as bad as team 1.
+    for (int s = 1; s <= 14; ++s) {
+        f.Player(1, s).ageAdjustedValue = 4;
+        f.Player(2, s).ageAdjustedValue = 3;
+        f.Player(3, s).ageAdjustedValue = 2;
+    }
+    f.Player(2, 14).fullName.clear();  // an empty slot does not count
+    f.Player(2, 14).ageAdjustedValue = 100;
+    SetTradeFigures(league, 3);
+    EXPECT_DOUBLE_EQ(league.teamFigures[1], 4);
+    EXPECT_DOUBLE_EQ(league.teamFigures[2], 3);
+    EXPECT_DOUBLE_EQ(league.teamFigures[3], 2);
+    EXPECT_DOUBLE_EQ(league.pickValues[0], (14 * 4 + 13 * 3 + 14 * 2) / 41.0);
+    EXPECT_DOUBLE_EQ(league.releaseThreshold, league.pickValues[0] / 2);
+
+    CDraftPicks record;
+    auto value = [&](int code, int team) {
+        record.pickCodes[1] = code;
+        record.PickTradeValue(1, league.pickValues[0], league.teamFigures[team]);
+        return record.tradeValue;
+    };
+    EXPECT_DOUBLE_EQ(value(1103, 3), 2 * value(1101, 1));
+    EXPECT_DOUBLE_EQ(value(1201, 1), value(1101, 1) / 2);
+    EXPECT_DOUBLE_EQ(value(2101, 1), value(1101, 1) * 3 / 4);
+
+    // A team without players has no figure, and its picks no value.
+    for (int s = 1; s <= 15; ++s)
+        f.Player(3, s) = CPlayer();
+    SetTradeFigures(league, 3);
+    EXPECT_EQ(league.teamFigures[3], 0);
+    EXPECT_EQ(value(1103, 3), 0);
+}
+
+TEST(TradeWindows, BothEndsAreOpen)
+{
+    struct Case {
+        double ratio;
+        bool freeAgency;
+        bool accepted;
+    };
+    for (const Case c : {Case{0.99, false, false}, Case{0.9901, false, true}, Case{1.0, false, true},
+                         Case{1.05, false, false}, Case{1.0499, false, true}, Case{0.98, true, false},
+                         Case{0.985, true, true}, Case{1.06, true, false}, Case{1.055, true, true}})
+        EXPECT_EQ(ComputerTradeWindow(c.ratio, c.freeAgency), c.accepted) << c.ratio << " " << c.freeAgency;
+    EXPECT_FALSE(UserOfferWindow(1.0));
+    EXPECT_TRUE(UserOfferWindow(1.01));
+    EXPECT_TRUE(UserOfferWindow(1.149));
+    EXPECT_FALSE(UserOfferWindow(1.15));
+}
+
+TEST_F(ComputerTrade, AnEvenSwapIsExecutedAndLogged)
+{
+    MirrorFirstTwoTeams();
+    const CPlayer given = engine->RosterPlayer(1, 3);
+    const CPlayer taken = engine->RosterPlayer(2, 3);
+    const auto ids = LeagueIds(engine->m_League);
+    {
+        ScriptedRandom r;
+        ScriptOneForOne(r, 3, 3);
+        EXPECT_EQ(engine->ComputerTrade(nullptr), 0);
+        EXPECT_EQ(r.Left(), 0u);
+    }
+    auto holds = [&](int team, int id) {
+        for (int s = 1; s <= 14; ++s)
+            if (engine->RosterPlayer(team, s).id == id)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(holds(2, given.id));
+    EXPECT_TRUE(holds(1, taken.id));
+    EXPECT_FALSE(holds(1, given.id));
+    for (int team : {1, 2}) {
+        for (int s = 1; s <= 14; ++s)
+            EXPECT_FALSE(engine->RosterPlayer(team, s).fullName.empty()) << team << " " << s;
+        EXPECT_TRUE(engine->RosterPlayer(team, 15).fullName.empty());
+    }
+    EXPECT_EQ(LeagueIds(engine->m_League), ids);
+    const auto records = CTransactionLog::ReadRecords(fixture.Path(".tra"));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].substr(8, 2), " 2");
+    EXPECT_EQ(std::stoi(records[0].substr(29 - 19 + 13, 6)), given.id);
+    EXPECT_EQ(std::stoi(records[1].substr(10 + 13, 6)), taken.id);
+}
+
+// One attempt per way it can end without a trade: the league and the log stay as they were.
+TEST_F(ComputerTrade, RefusedAttemptsChangeNothing)
+{
+    struct Case {
+        const char* what;
+        void (*arrange)(CTransactionEngine&);
+        bool mirror;
+        int firstSlot = 3;
+        int secondSlot = 3;
+    };
+    const Case cases[] = {
+        {"both coached by the user",
+         [](CTransactionEngine& e) { e.m_strOnCourtController[0] = e.m_strOnCourtController[1] = "Player"; }, true},
+        {"computer trading off", [](CTransactionEngine& e) { e.m_nComputerTrading = 0; }, true},
+        {"a user-managed team cannot replace its point guard",
+         [](CTransactionEngine& e) {
+             e.m_strOffCourtController[0] = "Player";
+             // Team 1 keeps one point guard after giving slot 1; team 2 gives no guard back.
+             e.RosterPlayer(1, 6).position = "SG";
+             e.RosterPlayer(1, 11).position = "SG";
+         },
+         false, 1, 2},
+        {"salaries far apart with free agency on",
+         [](CTransactionEngine& e) {
+             e.m_nFreeAgency = 1;
+             e.RosterPlayer(2, 3).currentSalary = 400;
+             e.RosterPlayer(1, 3).currentSalary = 100;
+         },
+         true},
+        {"the first team has fewer healthy players than it gives",
+         [](CTransactionEngine& e) {
+             for (int s = 1; s <= 14; ++s)
+                 e.RosterPlayer(1, s).injuryGames = 5;
+         },
+         true},
+        {"a user team that receives no offers",
+         [](CTransactionEngine& e) {
+             e.m_strOffCourtController[0] = "Player";
+             e.m_strOnCourtController[0] = "Player";
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.mirror)
+            MirrorFirstTwoTeams();
+        c.arrange(*engine);
+        const auto before = std::make_unique<CLeagueData>(engine->m_League);
+        {
+            ScriptedRandom r;
+            ScriptOneForOne(r, c.firstSlot, c.secondSlot);
+            EXPECT_EQ(engine->ComputerTrade(nullptr), 1) << c.what;
+        }
+        for (int n = 1; n <= kLastStoredFreeAgent; ++n)
+            ASSERT_EQ(engine->m_League.players[n].fullName, before->players[n].fullName) << c.what << " " << n;
+        EXPECT_EQ(LogCount(), 0) << c.what;
+    }
+}
+
+TEST_F(ComputerTrade, PicksChangeOwnersAndAreLogged)
+{
+    MirrorFirstTwoTeams();
+    SetTradeFigures(engine->m_League, kTeams);
+    {
+        ScriptedRandom r;
+        r.Int(kTeams, 2).Int(kTeams, 1).Int(2, 1).Int(2, 1);
+        r.Int(4, 1).Int(6, 1);  // team 1 gives its own next first-round pick (1101)
+        r.Int(4, 1).Int(6, 1);  // team 2 likewise (1102): the same worth
+        r.Int(14, 4).Int(14, 4);
+        ASSERT_EQ(engine->ComputerTrade(nullptr), 0);
+        EXPECT_EQ(r.Left(), 0u);
+    }
+    EXPECT_EQ(engine->m_pDraftPicks[0].owner[1][1][1], 2);
+    EXPECT_EQ(engine->m_pDraftPicks[0].owner[1][1][2], 1);
+    CDraftPicks written;
+    written.ReadPickFile(fixture.Path(".own"));
+    EXPECT_EQ(written.owner[1][1][1], 2);
+    EXPECT_EQ(written.owner[1][1][2], 1);
+    EXPECT_EQ(written.owner[2][1][1], 1);
+    const auto records = CTransactionLog::ReadRecords(fixture.Path(".tra"));
+    ASSERT_EQ(records.size(), 2u);
+    // Second item of each line: the pick, draft year 2001, round 1, slot team.
+    EXPECT_EQ(records[0].substr(29, 19), "1  2001     1     1");
+    EXPECT_EQ(records[1].substr(29, 19), "1  2001     1     2");
+    engine->ListOwnedPicks(2);
+    EXPECT_EQ(engine->m_pDraftPicks[2].seasonCounts[1], 2);
+}
+
+TEST(ComputerTrades, FiveHundredAttemptsReplayAndLoseNobody)
+{
+    auto run = [](unsigned seed) {
+        LeagueFixture f(8, "fixture", 20);
+        auto e = NewEngine(f, 8);
+        const auto ids = LeagueIds(e->m_League);
+        SeedRandom(seed);
+        int trades = 0;
+        bool offers[32] = {};
+        for (int i = 0; i < 500; ++i)
+            trades += e->ComputerTrade(offers) == 0 ? 1 : 0;
+        EXPECT_EQ(LeagueIds(e->m_League), ids);
+        for (int t = 1; t <= 8; ++t) {
+            int named = 0;
+            for (int s = 1; s <= 14; ++s)
+                named += e->RosterPlayer(t, s).fullName.empty() ? 0 : 1;
+            EXPECT_EQ(named, 14) << t;
+            EXPECT_TRUE(e->RosterPlayer(t, 15).fullName.empty()) << t;
+        }
+        // Free agents packed from slot 1.
+        bool gap = false;
+        for (int k = 1; k <= kStoredFreeAgents; ++k) {
+            const bool empty = e->FreeAgent(k).fullName.empty();
+            EXPECT_FALSE(gap && !empty) << k;
+            gap = gap || empty;
+        }
+        EXPECT_EQ(CTransactionLog::ReadCount(f.Path(".tra")) >= 2 * trades, true);
+        std::vector<std::string> names;
+        for (int n = 1; n <= kLastStoredFreeAgent; ++n)
+            names.push_back(e->m_League.players[n].fullName);
+        return std::make_pair(trades, names);
+    };
+    const auto first = run(1234);
+    const auto second = run(1234);
+    EXPECT_GT(first.first, 0);
+    EXPECT_EQ(first, second);
+}
