@@ -10,6 +10,18 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "The window also shows the open league (with \"playoffs\" after its name once the playoffs "
          "have begun) and the next scheduled game. While the playoffs run, League Game stays checked "
          "and OK keeps playing them."},
+        {6, "League Draft",
+         "Deals the players of a new league out to its teams: fourteen rounds of one pick per team. "
+         "Before the first pick, double-click two teams of the Draft Order to swap them, or press "
+         "Random once for a random order. Click the line under the order to switch the selected team "
+         "between Player and Computer; this works during the draft too.\n\n"
+         "Draft lets the computer teams pick in turn, by need: a starter at every position, then a "
+         "backup at every position, then the best players left. It stops at the end of the round or "
+         "at a team you control: choose a player in one of the six lists and press its Draft Player "
+         "button, then Draft again. With Reverse draft order every other round checked, the even "
+         "rounds run from the last team to the first.\n\n"
+         "OK saves the draft once ten rounds are complete: the drafted players make the rosters and "
+         "the best 96 left become free agents. Cancel drops every choice."},
         {8, "Setup League",
          "Arranges a league before it is created or changed. Type a team's name or pick one from "
          "Select Teams and press Add to League; Delete from League takes the selected team out. "

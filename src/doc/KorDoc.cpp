@@ -16,6 +16,7 @@ CKorDoc::CKorDoc()
     AddHandlers(PlayoffResultsHandlers());
     AddHandlers(GameCommandHandlers());
     AddHandlers(StandingsHandlers());
+    AddHandlers(CreateLeagueHandlers());
     AddHandlers(RecordsHandlers());
     m_pGameEngine = new CGameEngine();
     m_pAnnouncer = new CAnnouncer();

@@ -221,6 +221,14 @@ public:
     void OnRecords();
     static const fw::HandlerTable& RecordsHandlers();
 
+    // Game/Create/Draft (Ctrl+F6): Setup League, then the rosters by the league style chosen
+    // (existing players, a draft of them, a draft of fictional players), the contract and
+    // off-court files, the reload and the window title.
+    void OnCreateLeague();
+    // The League Draft of the open league's players; the document takes the drafted league.
+    void RunLeagueDraft(const std::string& originalLeague, int originalTeams);
+    static const fw::HandlerTable& CreateLeagueHandlers();
+
     // ---- Members (construction values as commented) -------------------------------------
     fw::Wnd* m_pPlayButton = nullptr;
     bool m_bFirstRun = false;

@@ -231,12 +231,16 @@ CLeagueDraft::Outcome CLeagueDraft::Draft()
     }
     EndLines(outcome);
     if (!m_bFinished && m_nRound <= kRounds && RowController(RowOnClock()) == "Player") {
-        Prompt(fw::FormatMessage("%1 General Manager please make your selection.",
-                                 {m_strTeamNames[m_nOrder[RowOnClock()]]}));
         m_bWaiting = true;
         outcome.waitingForUser = true;
     }
     return outcome;
+}
+
+std::string CLeagueDraft::SelectionMessage() const
+{
+    return fw::FormatMessage("%1 General Manager please make your selection.",
+                             {m_strTeamNames[m_nOrder[RowOnClock()]]});
 }
 
 CLeagueDraft::Outcome CLeagueDraft::PickForUser(int entry)

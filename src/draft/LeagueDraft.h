@@ -80,8 +80,10 @@ public:
 
     // ---- drafting ----
     // The Draft button: the computer teams pick from the team on the clock to the end of the
-    // round or to the first user team, which is then told to choose (a message) and waited for.
+    // round or to the first user team, which is then waited for (the caller shows it
+    // SelectionMessage()).
     Outcome Draft();
+    std::string SelectionMessage() const;
     // The user's pick of a candidate (pool entry) for the team on the clock; nothing unless a
     // user team is waited for. With confirmation on, a user team on the clock is asked first.
     Outcome PickForUser(int entry);

@@ -148,9 +148,9 @@ TEST_F(LeagueDraftTest, PlayersOfTheSameNameAreBothDrafted)
 
     // The computer team takes entry 1 (a PG starter or the best PG); the user team picks the
     // second player of that name and gets him, not an empty pick.
-    draft.Draft();
+    EXPECT_TRUE(draft.Draft().waitingForUser);
     ASSERT_TRUE(draft.Waiting());
-    EXPECT_EQ(prompt.texts.back(), "Team B General Manager please make your selection.");
+    EXPECT_EQ(draft.SelectionMessage(), "Team B General Manager please make your selection.");
     draft.PickForUser(2);
     EXPECT_EQ(draft.RosterEntry(1, 1), 2);
     EXPECT_EQ(draft.Log().back(), "* End of Round 1 *");

@@ -1,0 +1,154 @@
+// Game/Create/Draft: a new league (or the open one reshaped) through Setup League, its rosters
+// filled from the existing players, a draft of them or a draft of fictional players, its
+// contract and off-court files made, and the league loaded.
+#include "app/KorApp.h"
+#include "app/Resource.h"
+#include "doc/KorDoc.h"
+#include "draft/LeagueDraft.h"
+#include "draft/LeagueDraftDlg.h"
+#include "files/BlankSizes.h"
+#include "files/LeagueFile.h"
+#include "framework/Application.h"
+#include "platform/FileStream.h"
+#include "platform/Prompt.h"
+#include "season/SetupLeagueDlg.h"
+
+#include <memory>
+
+namespace {
+
+// The talent level the contracts are scaled by: the league's average age-adjusted value.
+double TalentLevel(const CLeagueData& league) { return league.avgAgeAdjustedValue[0]; }
+
+}  // namespace
+
+void CKorDoc::RunLeagueDraft(const std::string& originalLeague, int originalTeams)
+{
+    ReadFrontOffice();
+    auto dlg = std::make_unique<CLeagueDraftDlg>();
+    for (int t = 0; t < kMaxTeams; ++t) {
+        dlg->m_strTeamNames[t] = m_strTeamNames[t];
+        dlg->m_strControllers[t] = m_strOffCourtController[t];
+    }
+    dlg->m_staff.assign(m_pScouts, m_pScouts + 100);
+    dlg->m_leagueData = m_League;
+    dlg->m_nSortMode = m_bCareerLeague ? 1 : 0;
+    dlg->m_strLeagueName = m_strLeagueName;
+    dlg->m_strDataFolder = m_strDataFolder;
+    dlg->m_strOriginalLeagueName = originalLeague;
+    dlg->m_nOriginalTeamCount = originalTeams;
+    dlg->m_pool = CLeagueDraft::PoolOf(m_League);
+    dlg->DoModal();
+    // A cancelled draft hands back the league as it came.
+    m_League = dlg->m_leagueData;
+    dlg.reset();
+
+    // What the load made of the players before the draft is keyed by their old places and ids:
+    // the steps below and the reload make it again from the drafted league.
+    CLeagueFile lf;
+    for (const char* ext : {".msc", ".csm", ".car"})
+        lf.DeleteFileIfPresent(LeaguePath(ext));
+}
+
+void CKorDoc::OnCreateLeague()
+{
+    const std::string oldName = m_strLeagueName;
+    const double talentBefore = TalentLevel(m_League);
+
+    auto setup = std::make_unique<CSetupLeagueDlg>();
+    setup->m_strLeagueName = m_strLeagueName;
+    setup->m_strDataFolder = m_strDataFolder;
+    setup->m_leagueData = m_League;
+    const bool ok = setup->DoModal() == fw::IDOK;
+    bool newLeague = false;
+    int style = 1;
+    if (ok) {
+        newLeague = setup->m_bLeagueWritten && setup->m_bLeagueReplaced;
+        style = setup->m_nLeagueStyle;
+        if (newLeague && (setup->m_strLeagueName != m_strLeagueName || setup->m_strDataFolder != m_strDataFolder))
+            SaveLeague();
+        m_bCareerLeague = setup->m_bCareerLeague ? 1 : 0;
+        m_nSeasonYear = setup->m_nYear;
+        m_bComputerTrading = setup->m_bTrading ? 1 : 0;
+        m_strLeagueName = setup->m_strLeagueName;
+        m_strDataFolder = setup->m_strDataFolder;
+        if (setup->m_bRostersWritten && style == 1)
+            for (int i = 0; i <= kLastFreeAgent; ++i)
+                m_League.players[i] = setup->m_leagueData.players[i];
+        ReadLeagueHeader();
+        if (!setup->m_bLeagueReplaced && setup->m_bArenaFileImported)
+            LoadLeague();
+    }
+    const std::string originalLeague = setup->m_strOriginalLeagueName;
+    const int originalTeams = setup->m_nOriginalTeamCount;
+    setup.reset();
+
+    bool loaded = true;
+    if (newLeague) {
+        m_nStage = 0;
+        if (style == 3) {
+            auto lf = std::make_unique<CLeagueFile>();
+            lf->m_League = m_League;
+            lf->LoadNameLists(DataFolderFile("fnames.txt"), DataFolderFile("lnames.txt"));
+            if (lf->CreateFictionalPlayers()) {
+                for (int t = 0; t < kMaxTeams; ++t)
+                    lf->m_strTeamNames[t] = m_strTeamNames[t];
+                lf->WriteRosters(LeaguePath(".dta"));
+                for (const char* ext : {".msc", ".csm", ".sal", ".car"})
+                    lf->DeleteFileIfPresent(LeaguePath(ext));
+                lf.reset();
+                loaded = LoadOpenLeague();
+            } else {
+                Prompt("The open league has not played enough to model fictional players on.\nThe new league keeps "
+                       "its players.",
+                       MbOk, MbIconWarning);
+                style = 1;
+            }
+        }
+        if (loaded && (style == 2 || style == 3)) {
+            RunLeagueDraft(originalLeague, originalTeams);
+            if (style == 3) {
+                auto lf = std::make_unique<CLeagueFile>();
+                lf->m_League = m_League;
+                lf->WriteContracts(LeaguePath(".sal"), 1.0);
+            }
+        }
+    }
+
+    if (ok && loaded) {
+        auto lf = std::make_unique<CLeagueFile>();
+        lf->m_League = m_League;
+        lf->ReadRosters(LeaguePath(".dta"), 0);
+        lf->m_League.ComputePositionAverages();
+        const double talentAfter = TalentLevel(lf->m_League);
+        // A league without a measurable level on either side keeps its contracts as they are.
+        const double scale = talentBefore > 0 && talentAfter > 0 ? talentBefore / talentAfter : 1.0;
+        for (const char* ext : {".msc", ".csm"})
+            if (!lf->FileExists(LeaguePath(ext))) {
+                lf->CreateBlankFile(LeaguePath(ext), blank_size::kContractRatings);
+                lf->WriteContractRatings(LeaguePath(ext));
+            }
+        const std::string contracts = LeaguePath(".sal");
+        const bool rewrite = oldName == m_strLeagueName && newLeague;
+        if (rewrite)
+            lf->DeleteFileIfPresent(contracts);
+        if (rewrite || !lf->FileExists(contracts)) {
+            lf->CreateBlankFile(contracts, blank_size::kContracts);
+            lf->WriteContracts(contracts, scale);
+        }
+        lf.reset();
+        if (newLeague)
+            LoadOpenLeague();
+    }
+
+    if (fw::Application* app = fw::App(); app && app->m_pMainWnd)
+        app->m_pMainWnd->SetWindowText(CKorApp::MainTitle(m_strLeagueName));
+}
+
+const fw::HandlerTable& CKorDoc::CreateLeagueHandlers()
+{
+    static const fw::Handlers<CKorDoc> kHandlers{
+        {ID_GAME_CREATE_DRAFT, fw::Command, &CKorDoc::OnCreateLeague},
+    };
+    return kHandlers;
+}

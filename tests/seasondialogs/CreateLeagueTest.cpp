@@ -1,0 +1,162 @@
+#include "SeasonDialogsFixture.h"
+
+#include "app/Resource.h"
+#include "draft/LeagueDraftDlg.h"
+#include "framework/FrameWnd.h"
+#include "platform/FileStream.h"
+#include "platform/LeaguePath.h"
+#include "season/SetupLeagueDlg.h"
+#include "support/ScriptedPrompt.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using Setup = CSetupLeagueDlg;
+
+const char* const kPositions[5] = {"PG", "SG", "SF", "PF", " C"};
+
+// Setup League answered as a person would: a league name, a league style, OK (or Cancel);
+// the League Draft run by the computer to its end and saved.
+fw::ModalScript CreateScript(const std::string& name, int styleButton, int* drafts = nullptr, bool ok = true)
+{
+    return [=](fw::Dialog& d) {
+        if (auto* setup = dynamic_cast<Setup*>(&d)) {
+            EXPECT_TRUE(setup->Create());
+            if (!ok) {
+                setup->DestroyWindow();
+                return int(fw::IDCANCEL);
+            }
+            setup->SetDlgItemText(Setup::kLeagueName, name);
+            setup->CheckRadioButton(Setup::kExistingPlayers, Setup::kFictionalDraft, styleButton);
+            setup->PressButton(styleButton);
+            setup->PressButton(fw::IDOK);
+            const int result = setup->GetResult();
+            setup->DestroyWindow();
+            return result;
+        }
+        auto& draft = dynamic_cast<CLeagueDraftDlg&>(d);
+        if (drafts)
+            ++*drafts;
+        EXPECT_TRUE(draft.Create());
+        for (int click = 0; click < 14; ++click)
+            draft.PressButton(CLeagueDraftDlg::kDraft);
+        draft.PressButton(fw::IDOK);
+        const int result = draft.GetResult();
+        draft.DestroyWindow();
+        return result;
+    };
+}
+
+class CreateLeagueTest : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        m_app.m_pMainWnd = &frame;
+    }
+    void TearDown() override
+    {
+        m_app.m_pMainWnd = nullptr;
+        DialogTest::TearDown();
+    }
+    fw::FrameWnd frame;
+    ScriptedPrompt prompt;
+};
+
+std::set<std::string> NamesOf(const CLeagueData& league)
+{
+    std::set<std::string> names;
+    for (int i = 1; i <= 576; ++i)
+        if (!league.players[i].fullName.empty())
+            names.insert(league.players[i].fullName);
+    return names;
+}
+
+}  // namespace
+
+TEST_F(CreateLeagueTest, CancelChangesOnlyTheTitle)
+{
+    LoadedLeague f(4);
+    frame.SetWindowText("something else");
+    const std::string before = ReadWholeFile(f.league.Path(".dta"));
+    ModalScript script(CreateScript("", 0, nullptr, false));
+    EXPECT_TRUE(f.doc->OnCmdMsg(CommandOf(ID_GAME_CREATE_DRAFT)));
+    EXPECT_EQ(frame.GetWindowText(), "CORVANE BASKETBALL - fixture");
+    EXPECT_EQ(f.doc->GetLeagueName(), "fixture");
+    EXPECT_EQ(ReadWholeFile(f.league.Path(".dta")), before);
+}
+
+TEST_F(CreateLeagueTest, EveryStyleEndsInALoadedLeagueUnderTheNewName)
+{
+    const struct {
+        int style;
+        bool drafted;
+        int players;  // named players of the new league
+    } cases[] = {
+        {Setup::kExistingPlayers, false, 4 * 14 + 8},
+        {Setup::kDraftLeague, true, 4 * 14 + 8},
+        {Setup::kFictionalDraft, true, 4 * 14 + 96},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        LoadedLeague f(4);
+        f.doc->m_nStage = 3;
+        int drafts = 0;
+        {
+            ModalScript script(CreateScript("fresh", c.style, &drafts));
+            f.doc->OnCreateLeague();
+        }
+        CKorDoc& doc = *f.doc;
+        EXPECT_EQ(drafts, c.drafted ? 1 : 0);
+        EXPECT_EQ(doc.GetLeagueName(), "fresh");
+        EXPECT_EQ(frame.GetWindowText(), "CORVANE BASKETBALL - fresh");
+        EXPECT_EQ(doc.m_nStage, 0);
+        EXPECT_FALSE(doc.m_bNoLeague);
+        EXPECT_EQ(doc.m_nTeamCount, 4);
+        // The open league was saved first, with the stage it had.
+        EXPECT_EQ(ReadWholeFile(f.league.Path(".fro")).substr(306001, 1), "3");
+        auto path = [&](const char* ext) { return LeagueFilePath(f.league.Folder(), "fresh", ext); };
+        EXPECT_EQ(CFileStream::LengthOf(path(".msc")), 300000);
+        EXPECT_EQ(CFileStream::LengthOf(path(".csm")), 300000);
+        EXPECT_EQ(CFileStream::LengthOf(path(".sal")), 600000);
+        EXPECT_EQ(static_cast<int>(NamesOf(doc.m_League).size()), c.players);
+
+        std::set<int> ids;
+        for (int t = 0; t < 4; ++t) {
+            SCOPED_TRACE(t);
+            EXPECT_TRUE(doc.m_League.players[t * 15 + 15].fullName.empty());
+            for (int s = 1; s <= 14; ++s) {
+                const CPlayer& p = doc.m_League.players[t * 15 + s];
+                ASSERT_FALSE(p.fullName.empty()) << s;
+                EXPECT_TRUE(ids.insert(p.id).second);
+                EXPECT_GT(p.contractYears, 0) << p.fullName;
+                if (c.drafted && s <= 10) {
+                    EXPECT_EQ(p.position, kPositions[(s - 1) % 5]);
+                }
+            }
+        }
+
+        // Nobody is lost at the next save and load.
+        const std::set<std::string> names = NamesOf(doc.m_League);
+        doc.MarkRostersEdited();
+        doc.SaveLeague();
+        ASSERT_TRUE(doc.LoadOpenLeague());
+        EXPECT_EQ(NamesOf(doc.m_League), names);
+    }
+}
+
+TEST_F(CreateLeagueTest, OverwritingTheOpenLeagueRewritesItsContracts)
+{
+    LoadedLeague f(4);
+    const std::string before = ReadWholeFile(f.league.Path(".sal"));
+    ModalScript script(CreateScript("fixture", Setup::kExistingPlayers));
+    f.doc->OnCreateLeague();
+    EXPECT_EQ(f.doc->GetLeagueName(), "fixture");
+    EXPECT_EQ(CFileStream::LengthOf(f.league.Path(".sal")), 600000);
+    EXPECT_NE(ReadWholeFile(f.league.Path(".sal")), before);
+    EXPECT_EQ(frame.GetWindowText(), "CORVANE BASKETBALL - fixture");
+    EXPECT_FALSE(f.doc->m_bNoLeague);
+}
