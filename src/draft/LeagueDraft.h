@@ -46,7 +46,9 @@ public:
     bool Started() const { return m_bStarted; }
     bool Finished() const { return m_bFinished; }
     bool Waiting() const { return m_bWaiting; }
-    bool CanSave() const { return m_nRound > kSaveAfterRound; }
+    // Ten rounds complete, or a draft that ran out of players earlier: its teams hold all there
+    // was to draft.
+    bool CanSave() const { return m_nRound > kSaveAfterRound || m_bFinished; }
     // Team number of order row r (0..team count - 1) and its controller.
     int OrderTeam(int row) const { return m_nOrder[row]; }
     const std::string& RowController(int row) const { return m_strController[row]; }

@@ -173,24 +173,37 @@ TEST_F(LeagueDraftDlgTest, ShownMidDraft)
     EXPECT_EQ(dlg->m_listRoster.GetCount(), 2);
 }
 
-TEST_F(LeagueDraftDlgTest, DraftThatRanOutOfPlayersCannotBeSavedOnlyCancelled)
+TEST_F(LeagueDraftDlgTest, DraftThatRanOutOfPlayersEarlyIsSaved)
 {
     auto dlg = Open(30, "Computer");
     while (dlg->GetDlgItem(D::kDraft)->IsWindowEnabled())
         dlg->PressButton(D::kDraft);
     EXPECT_EQ(Texts(dlg->m_listLog).back(), "* End of Draft *");
-    EXPECT_LT(dlg->m_draft.Round(), 11);
-    const std::string before = ReadWholeFile(LeagueFilePath(dir.Path(), "draft", ".dta"));
-    prompt.texts.clear();
-    dlg->PressButton(fw::IDOK);
-    EXPECT_EQ(prompt.texts, (Lines{"At least ten rounds must be completed before saving the league."}));
-    EXPECT_EQ(ReadWholeFile(LeagueFilePath(dir.Path(), "draft", ".dta")), before);
+    EXPECT_EQ(dlg->m_draft.Round(), 8);
 
     prompt.texts.clear();
     prompt.Answer(IdNo);
     dlg->PressButton(fw::IDCANCEL);
     EXPECT_EQ(prompt.texts, (Lines{"Any draft choices made will be lost.\n Are you sure you want to cancel?"}));
     EXPECT_TRUE(dlg->HasWindow());
+
+    prompt.texts.clear();
+    dlg->PressButton(fw::IDOK);
+    EXPECT_EQ(prompt.texts, (Lines{"Are you sure you want to save the player draft?"}));
+    EXPECT_EQ(dlg->GetResult(), fw::IDOK);
+    int drafted = 0;
+    for (int k = 1; k <= 480; ++k)
+        drafted += !dlg->m_leagueData.players[k].fullName.empty();
+    EXPECT_EQ(drafted, 30);
+}
+
+TEST_F(LeagueDraftDlgTest, CancelEndsTheDialogAfterItsQuestion)
+{
+    auto dlg = Open(100, "Computer");
+    dlg->PressButton(D::kDraft);
+    prompt.texts.clear();
     dlg->PressButton(fw::IDCANCEL);
+    EXPECT_EQ(prompt.texts, (Lines{"Any draft choices made will be lost.\n Are you sure you want to cancel?"}));
     EXPECT_EQ(dlg->GetResult(), fw::IDCANCEL);
+    EXPECT_TRUE(dlg->m_leagueData.players[1].fullName.empty());
 }

@@ -207,7 +207,7 @@ TEST_F(LeagueDraftTest, UserPickKeepsWhatTheComputerDraftedForTheTeam)
     EXPECT_EQ(draft.Log().size(), lines);
 }
 
-TEST_F(LeagueDraftTest, DraftThatRunsOutOfPlayersEndsBeforeItCanBeSaved)
+TEST_F(LeagueDraftTest, DraftThatRunsOutOfPlayersEndsEarlyAndCanBeSaved)
 {
     SetRunSeed(4);
     Teams teams(3);
@@ -215,7 +215,8 @@ TEST_F(LeagueDraftTest, DraftThatRunsOutOfPlayersEndsBeforeItCanBeSaved)
     while (!draft.Finished())
         draft.Draft();
     EXPECT_EQ(draft.Log().back(), "* End of Draft *");
-    EXPECT_FALSE(draft.CanSave());
+    EXPECT_LT(draft.Round(), 11);
+    EXPECT_TRUE(draft.CanSave());
     EXPECT_TRUE(draft.ListEntries(CLeagueDraft::kAllPlayers).empty());
 }
 

@@ -3,6 +3,7 @@
 #include "app/Resource.h"
 #include "draft/LeagueDraftDlg.h"
 #include "framework/FrameWnd.h"
+#include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
 #include "season/SetupLeagueDlg.h"
@@ -66,9 +67,9 @@ protected:
     ScriptedPrompt prompt;
 };
 
-std::set<std::string> NamesOf(const CLeagueData& league)
+std::multiset<std::string> NamesOf(const CLeagueData& league)
 {
-    std::set<std::string> names;
+    std::multiset<std::string> names;
     for (int i = 1; i <= 576; ++i)
         if (!league.players[i].fullName.empty())
             names.insert(league.players[i].fullName);
@@ -139,8 +140,20 @@ TEST_F(CreateLeagueTest, EveryStyleEndsInALoadedLeagueUnderTheNewName)
             }
         }
 
+        // The off-court file keeps each player at his place and the contract file at his id:
+        // nothing there is left from before a draft renumbered them.
+        const std::string msc = ReadWholeFile(path(".msc"));
+        const std::string sal = ReadWholeFile(path(".sal"));
+        for (int k = 1; k <= 576; ++k) {
+            const CPlayer& p = doc.m_League.players[k];
+            if (p.fullName.empty())
+                continue;
+            EXPECT_EQ(TextAt(msc, 501 + 500 * static_cast<size_t>(k) + 2, 16), p.fullName) << k;
+            EXPECT_EQ(TextAt(sal, 2001 + 500 * static_cast<size_t>(p.id), 16), p.fullName) << k;
+        }
+
         // Nobody is lost at the next save and load.
-        const std::set<std::string> names = NamesOf(doc.m_League);
+        const std::multiset<std::string> names = NamesOf(doc.m_League);
         doc.MarkRostersEdited();
         doc.SaveLeague();
         ASSERT_TRUE(doc.LoadOpenLeague());
