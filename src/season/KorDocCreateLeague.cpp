@@ -12,6 +12,7 @@
 #include "platform/FileStream.h"
 #include "platform/Prompt.h"
 #include "season/SetupLeagueDlg.h"
+#include "view/KorView.h"
 
 #include <memory>
 
@@ -62,7 +63,11 @@ void CKorDoc::OnCreateLeague()
     const bool ok = setup->DoModal() == fw::IDOK;
     bool newLeague = false;
     int style = 1;
+    auto* view = dynamic_cast<CKorView*>(GetFirstView());
     if (ok) {
+        // A game in progress, and a running loop, stop first: nothing more of them reaches a league.
+        if (view)
+            view->OnExitGame();
         newLeague = setup->m_bLeagueWritten && setup->m_bLeagueReplaced;
         style = setup->m_nLeagueStyle;
         if (newLeague && (setup->m_strLeagueName != m_strLeagueName || setup->m_strDataFolder != m_strDataFolder))
@@ -143,6 +148,11 @@ void CKorDoc::OnCreateLeague()
 
     if (fw::Application* app = fw::App(); app && app->m_pMainWnd)
         app->m_pMainWnd->SetWindowText(CKorApp::MainTitle(m_strLeagueName));
+    if (ok && view) {
+        view->OnExitGame();
+        if (m_nStage == 0 && m_pPlayButton)
+            m_pPlayButton->SetWindowText("Play");
+    }
 }
 
 const fw::HandlerTable& CKorDoc::CreateLeagueHandlers()

@@ -105,6 +105,8 @@ TEST_F(CreateLeagueTest, EveryStyleEndsInALoadedLeagueUnderTheNewName)
         SCOPED_TRACE(c.style);
         LoadedLeague f(4);
         f.doc->m_nStage = 3;
+        f.doc->m_pPlayButton->SetWindowText("Rookie Draft");
+        f.doc->SetView(f.view.get());
         int drafts = 0;
         {
             ModalScript script(CreateScript("fresh", c.style, &drafts));
@@ -115,6 +117,8 @@ TEST_F(CreateLeagueTest, EveryStyleEndsInALoadedLeagueUnderTheNewName)
         EXPECT_EQ(doc.GetLeagueName(), "fresh");
         EXPECT_EQ(frame.GetWindowText(), "CORVANE BASKETBALL - fresh");
         EXPECT_EQ(doc.m_nStage, 0);
+        EXPECT_EQ(doc.m_pPlayButton->GetWindowText(), "Play");
+        EXPECT_EQ(f.view->m_strScreenText, doc.UpdateStageText());
         EXPECT_FALSE(doc.m_bNoLeague);
         EXPECT_EQ(doc.m_nTeamCount, 4);
         // The open league was saved first, with the stage it had.
