@@ -24,8 +24,9 @@ public:
 struct SeasonRun {
     Silent silent;
     LeagueFixture league{30, "bench", 96};
-    std::unique_ptr<CKorDoc> doc;
-    std::unique_ptr<CKorView> view;
+    SeasonThroughView season;
+    CKorDoc* doc = nullptr;
+    CKorView* view = nullptr;
 
     SeasonRun() { SetPrompt(&silent); }
     ~SeasonRun() { SetPrompt(nullptr); }
@@ -33,20 +34,9 @@ struct SeasonRun {
     // A fresh league on disk, loaded, with the logs kept as asked.
     void Reset(bool keepLogs)
     {
-        view.reset();
-        doc.reset();
-        league.schedule.assign(kScheduleBlankSize, ' ');
-        ScheduleFullSeason(league, 82);
-        league.WriteAll();
-        doc = std::make_unique<CKorDoc>();
-        view = std::make_unique<CKorView>();
-        view->SetDocument(doc.get());
-        league.LoadInto(*doc);
-        doc->m_nPlayByPlaySpeed = 100;
-        for (int t = 0; t < 30; ++t) {
-            doc->m_nSavePlayByPlay[t] = keepLogs;
-            doc->m_nSaveBoxScores[t] = keepLogs;
-        }
+        season.Load(league, 82, keepLogs);
+        doc = season.doc.get();
+        view = season.view.get();
     }
     int PlayedGames() const
     {

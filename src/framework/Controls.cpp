@@ -133,7 +133,7 @@ void Edit::SetLimitText(int maxChars)
     PushToPeer(ALimit);
 }
 
-void Edit::SetReadOnly(bool readOnly) { ModifyStyle(readOnly ? 0 : kReadOnly, readOnly ? kReadOnly : 0); }
+void Edit::SetReadOnly(bool readOnly) { ModifyStyle(readOnly ? 0u : uint32_t(kReadOnly), readOnly ? uint32_t(kReadOnly) : 0u); }
 
 void Edit::SetSel(int start, int end)
 {

@@ -23,7 +23,7 @@ struct Notify {
     int item = -1;        // row of a list, -1 when none
     int column = -1;      // column of a list view heading or cell
     int pos = 0;          // slider position
-    Point point;          // where a click or context-menu request happened (screen)
+    Point point{};        // where a click or context-menu request happened (screen)
     Wnd* from = nullptr;  // the control, when a control sent it
 };
 

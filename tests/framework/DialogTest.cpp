@@ -53,8 +53,9 @@ TEST_F(DialogTest, ControlsLandWhereTheDialogUnitRulePutsThem)
         EXPECT_EQ(got.left, want.left);
         EXPECT_EQ(got.top, want.top);
         EXPECT_EQ(got.Width(), want.Width());
-        if (row.kind != ComboBoxCtl)  // a drop-down list is one line high; its row height is the list's
+        if (row.kind != ComboBoxCtl) {  // a drop-down list is one line high; its row height is the list's
             EXPECT_EQ(got.Height(), want.Height());
+        }
     }
     dlg.DestroyWindow();
 }

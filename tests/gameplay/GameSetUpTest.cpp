@@ -297,8 +297,9 @@ TEST_F(GameSetUpTest, DepthBonusAgainstValue)
         EXPECT_EQ(Doc().m_Rotation[1][4][0].score, 10 + (c.starterAtPF == 5 ? 0 : c.forwardEdge) + 480)
             << c.forwardEdge;
         // The center starts once: at center, the next best then.
-        if (c.starterAtPF == 5)
+        if (c.starterAtPF == 5) {
             EXPECT_EQ(Doc().PlannedStarter(1, 5), 9);
+        }
     }
 }
 

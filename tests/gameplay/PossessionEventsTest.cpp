@@ -228,8 +228,9 @@ TEST_F(PossessionEventsTest, FreeThrowsByKindOfFoul)
         EXPECT_EQ(Line(step.actor).freeThrowsAttempted, c.attempts) << c.name;
         EXPECT_EQ(TeamLine(side).freeThrowsAttempted, c.attempts) << c.name;
         EXPECT_EQ(View().m_nScore[side], Line(step.actor).freeThrowsMade) << c.name;
-        if (c.attempts == 0)
+        if (c.attempts == 0) {
             EXPECT_EQ(View().m_nBallSide, side) << c.name << ": the fouled side keeps the ball";
+        }
     }
 }
 

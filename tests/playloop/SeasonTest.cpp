@@ -25,17 +25,10 @@ TEST(Season, WholeRegularSeasonKeepsTheLeagueConsistent)
     constexpr int kTeams = 30;
     constexpr int kGames = 82;
     LeagueFixture league(kTeams);
-    ScheduleFullSeason(league, kGames);
-    league.WriteAll();
-    auto doc = std::make_unique<CKorDoc>();
-    auto view = std::make_unique<CKorView>();
-    view->SetDocument(doc.get());
-    ASSERT_TRUE(league.LoadInto(*doc));
-    doc->m_nPlayByPlaySpeed = 100;
-    for (int t = 0; t < kTeams; ++t) {
-        doc->m_nSaveBoxScores[t] = 1;
-        doc->m_nSavePlayByPlay[t] = 1;
-    }
+    SeasonThroughView season;
+    ASSERT_TRUE(season.Load(league, kGames, true));
+    CKorDoc* doc = season.doc.get();
+    CKorView* view = season.view.get();
     view->OnAutoPlay();
     view->OnPlay();
     ASSERT_EQ(view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
@@ -93,8 +86,9 @@ TEST(Season, WholeRegularSeasonKeepsTheLeagueConsistent)
         for (int k = 2; k < CStatLine::kCount; ++k)
             leagueSum.At(k) += players[i].season.At(k);
     for (int k = 2; k < CStatLine::kCount; ++k)
-        if (!IsReboundCounter(k))
+        if (!IsReboundCounter(k)) {
             EXPECT_EQ(leagueSum.At(k), teamRowsSum.At(k)) << "counter " << k;
+        }
 
     // Every stored result is the score the game's box score was played to.
     const std::string box = ReadWholeFile(league.Path(".box"));

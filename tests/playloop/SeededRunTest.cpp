@@ -19,17 +19,10 @@ std::map<std::string, std::string> PlaySeededSeason(unsigned runSeed)
     constexpr int kTeams = 30;
     SetRunSeed(runSeed);
     LeagueFixture league(kTeams);
-    ScheduleFullSeason(league, 6);
-    league.WriteAll();
-    auto doc = std::make_unique<CKorDoc>();
-    auto view = std::make_unique<CKorView>();
-    view->SetDocument(doc.get());
-    EXPECT_TRUE(league.LoadInto(*doc));
-    doc->m_nPlayByPlaySpeed = 100;
-    for (int t = 0; t < kTeams; ++t) {
-        doc->m_nSaveBoxScores[t] = 1;
-        doc->m_nSavePlayByPlay[t] = 1;
-    }
+    SeasonThroughView season;
+    EXPECT_TRUE(season.Load(league, 6, true));
+    CKorDoc* doc = season.doc.get();
+    CKorView* view = season.view.get();
     view->OnAutoPlay();
     view->OnPlay();
     EXPECT_EQ(view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");

@@ -92,8 +92,9 @@ TEST(SeasonSummary, SixteenTeamPlayoffLeavesOneSeriesLinePerTeamAndCrLfEnds)
             ++seriesLines;
         else
             ++recordLines;
-        if (t != 0)
+        if (t != 0) {
             EXPECT_EQ(line.find(" defeat the "), std::string::npos) << line;
+        }
     }
     EXPECT_EQ(seriesLines, 16);
     EXPECT_EQ(recordLines, 16);

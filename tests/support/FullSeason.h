@@ -2,6 +2,7 @@
 #include "LeagueFixture.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -26,3 +27,19 @@ inline void ScheduleFullSeason(LeagueFixture& league, int games)
         std::rotate(order.begin() + 1, order.end() - 1, order.end());
     }
 }
+
+class CKorDoc;
+class CKorView;
+
+// The real document and view on a fixture league whose season `ScheduleFullSeason` lays out:
+// the league is written, loaded, and set to the fastest play-by-play speed, every team's box
+// scores and play-by-play kept or not as asked. Auto play then runs it as a user's would.
+struct SeasonThroughView {
+    std::unique_ptr<CKorDoc> doc;
+    std::unique_ptr<CKorView> view;
+
+    SeasonThroughView();
+    ~SeasonThroughView();
+    // Returns whether the load took the league.
+    bool Load(LeagueFixture& league, int games, bool keepLogs);
+};

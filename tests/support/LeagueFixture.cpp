@@ -273,7 +273,11 @@ void LeagueFixture::WriteAll()
     }
     Blank(Path(".own"), 64000);
     CDraftPicks().WritePickFile(Path(".own"));
-    Blank(Path(".car"), 1200000);
+    // As the load leaves it: the standard size, grown to hold a record for every id handed out.
+    int highestId = 0;
+    for (int n = 0; n <= kLastFreeAgent; ++n)
+        highestId = std::max(highestId, League().players[n].id);
+    Blank(Path(".car"), std::max(1200000, (highestId + 1) * 2500));
     lf.InitCareerFile(Path(".car"));
     Blank(Path(".kie"), 110000);
 

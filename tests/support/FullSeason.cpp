@@ -1,0 +1,27 @@
+#include "FullSeason.h"
+
+#include "doc/KorDoc.h"
+#include "season/ScheduleFile.h"
+#include "view/KorView.h"
+
+SeasonThroughView::SeasonThroughView() = default;
+SeasonThroughView::~SeasonThroughView() = default;
+
+bool SeasonThroughView::Load(LeagueFixture& league, int games, bool keepLogs)
+{
+    view.reset();
+    doc.reset();
+    league.schedule.assign(kScheduleBlankSize, ' ');
+    ScheduleFullSeason(league, games);
+    league.WriteAll();
+    doc = std::make_unique<CKorDoc>();
+    view = std::make_unique<CKorView>();
+    view->SetDocument(doc.get());
+    const bool loaded = league.LoadInto(*doc);
+    doc->m_nPlayByPlaySpeed = 100;
+    for (int t = 0; t < league.teamCount; ++t) {
+        doc->m_nSaveBoxScores[t] = keepLogs;
+        doc->m_nSavePlayByPlay[t] = keepLogs;
+    }
+    return loaded;
+}
