@@ -86,6 +86,7 @@ void CKorDoc::InitFrontOfficeFile(const CPlayer* players)
     }
     file.Seek(0);
     file.Write(bytes);
+    file.Close();
 }
 
 void CKorDoc::ReadFrontOffice() { ReadFrontOffice(m_League.players.get()); }
@@ -211,4 +212,5 @@ void CKorDoc::WriteFrontOffice()
     }
     file.Seek(0);
     file.Write(bytes);
+    file.Close();
 }

@@ -190,4 +190,5 @@ void CLeagueFile::WriteProspectPool(const std::string& path, bool generate)
             PutInt(bytes, at + 108 + i, RandomInt(5), 1);  // the six contract factors
     }
     WriteSpan(file, 0, bytes);
+    file.Close();
 }

@@ -54,4 +54,5 @@ void CLeagueFile::WriteAwards(const CAwardRecord& record)
 
     WriteSpan(file, 0, IntField(firstSeason, 4));
     WriteSpan(file, static_cast<int64_t>(record.season - firstSeason + 1) * kSeasonRecord, rows);
+    file.Close();
 }

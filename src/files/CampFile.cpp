@@ -109,6 +109,7 @@ void CLeagueFile::WriteCampFile(const std::string& path)
     for (int k = 0; k < kWrittenSlots; ++k)
         PutCampRecord(bytes, static_cast<size_t>(k) * kRecordSize, m_League.players[k]);
     WriteSpan(file, start, bytes);
+    file.Close();
 }
 
 void CLeagueFile::ReadCampFile(const std::string& path)

@@ -117,6 +117,7 @@ void CLeagueFile::InitCareerFile(const std::string& path)
         image.Put(base + kPeakAge, head);
     }
     image.Flush();
+    file.Close();
 }
 
 void CLeagueFile::ReadCareerFile(const std::string& path)
@@ -140,6 +141,7 @@ void CLeagueFile::ReadCareerFile(const std::string& path)
         p.intangibles = IntAt(image.Bytes(), base + kIntangibles, 1);
     }
     image.Flush();
+    file.Close();
 }
 
 bool CLeagueFile::QualifiesForHallOfFame(const CPlayer& player) const

@@ -198,6 +198,7 @@ void CLeagueFile::WriteContracts(const std::string& path, double scale)
         }
     }
     image.Flush();
+    file.Close();
 }
 
 void CLeagueFile::WritePlayerContract(const std::string& path)
@@ -213,6 +214,7 @@ void CLeagueFile::WritePlayerContract(const std::string& path)
         file.Seek(SlotOffset(p.fullName.empty() ? 0 : p.id) + CellOffset(firstYear));
         file.Write(cells);
     }
+    file.Close();
 }
 
 void CLeagueFile::ReadContracts(const std::string& path, bool campLayout)

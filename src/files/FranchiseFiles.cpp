@@ -146,6 +146,7 @@ void CLeagueFile::WriteFranchises(const std::string& path)
             PutInt(bytes, base + field.offset, FieldOf(team, field), field.width);
     }
     WriteSpan(file, 0, bytes);
+    file.Close();
 }
 
 void CLeagueFile::ReadBudgets(const std::string& path)
@@ -177,6 +178,7 @@ void CLeagueFile::WriteBudgets(const std::string& path, int first, int last)
             PutInt(bytes, base + f * kBudgetWidth, FieldOf(team, kBudgetFields[f]), kBudgetWidth);
     }
     WriteSpan(file, start, bytes);
+    file.Close();
 }
 
 void CLeagueFile::ReadFranchiseProposals(const std::string& path)
@@ -203,4 +205,5 @@ void CLeagueFile::WriteFranchiseProposals(const std::string& path)
             PutInt(bytes, base + f * kProjectWidth, project.*kProjectFields[f], kProjectWidth);
     }
     WriteSpan(file, 0, bytes);
+    file.Close();
 }

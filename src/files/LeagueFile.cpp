@@ -65,6 +65,7 @@ void CLeagueFile::ExtendFile(const std::string& path, int n)
     file.SetLength(length + add);
     file.Seek(length);
     WriteBlanks(file, add);
+    file.Close();
 }
 
 void CLeagueFile::DeleteFileIfPresent(const std::string& path)

@@ -121,6 +121,7 @@ void WriteLeagueLine(const std::string& path, long long offset, const CLeagueLin
     file.Write(bytes.substr(0, kMaximaAt));
     file.Seek(offset + kMaximaAt + 9 * kMaximaWidth);
     file.Write(bytes.substr(kMaximaAt + 9 * kMaximaWidth));
+    file.Close();
 }
 
 CLeagueLine ReadLeagueLine(const std::string& path, long long offset)

@@ -131,6 +131,7 @@ void CLeagueFile::WriteContractRatings(const std::string& path)
         PutOffCourtRecord(bytes, static_cast<size_t>(k - kFirstWritten) * kRecordSize, m_League.players[k], team);
     }
     WriteSpan(file, start, bytes);
+    file.Close();
 }
 
 void CLeagueFile::ReadContractRatings(const std::string& path, bool keepRandomized)

@@ -33,6 +33,7 @@ void CDraftPicks::WritePickFile(const std::string& path) const
         PutInt(buf, kListOffset + static_cast<size_t>(i) * kField, pickList[i], kField);
     CFileStream file(path, CFileStream::ModeWrite);
     file.Write(buf);
+    file.Close();
 }
 
 void CDraftPicks::ReadPickFile(const std::string& path)

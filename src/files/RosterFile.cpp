@@ -150,6 +150,7 @@ void CLeagueFile::WriteRosters(const std::string& path, RosterSlotField slots)
     file.Write(teams);
     file.Seek(kCurrentPool);
     file.Write(pool);
+    file.Close();
 }
 
 void CLeagueFile::WriteInitialRosters(const std::string& path, RosterSlotField slots)
@@ -164,6 +165,7 @@ void CLeagueFile::WriteInitialRosters(const std::string& path, RosterSlotField s
     file.Write(teams);
     file.Seek(kInitialPool);
     file.Write(pool);
+    file.Close();
 }
 
 void CLeagueFile::ReadRosters(const std::string& path, int start)

@@ -45,4 +45,5 @@ void CLeagueFile::WriteOffseasonStage(const std::string& path, int stage)
 {
     CFileStream file(path, CFileStream::ModeReadWrite);
     WriteIntFieldAt(file, staff_file::kStage.offset, stage, staff_file::kStage.width);
+    file.Close();
 }

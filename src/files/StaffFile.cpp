@@ -61,6 +61,7 @@ void WriteStaffRecord(const std::string& path, int record, const CStaffMember& s
     EncodeStaffRecord(staff, bytes);
     file.Seek(static_cast<int64_t>(RecordOffset(record)));
     file.Write(bytes);
+    file.Close();
 }
 
 }  // namespace staff_file

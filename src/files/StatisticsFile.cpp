@@ -139,6 +139,7 @@ void WritePlayerLines(const std::string& path, const CLeagueData& league, long l
         put(freeAgents, static_cast<size_t>(k) * kLine, players[480 + k + 1]);
     file.Seek(start + static_cast<long long>(LineOffset(kMaxTeams, 0)));
     file.Write(freeAgents);
+    file.Close();
 }
 
 void WriteTotals(const std::string& path, const CLeagueData& league, long long start, Block kind)
@@ -157,6 +158,7 @@ void WriteTotals(const std::string& path, const CLeagueData& league, long long s
         file.Seek(start + static_cast<long long>(LineOffset(t, kWideLineFirst)));
         file.Write(buf);
     }
+    file.Close();
 }
 
 void ReadTotals(const std::string& path, CLeagueData& league, long long start, Block kind)
@@ -311,6 +313,7 @@ void CLeagueFile::WriteLeagueAverages(const std::string& path)
         PutAverage(buf, static_cast<size_t>(f) * 10, AverageField(m_League, f));
     CFileStream file(path, CFileStream::ModeWrite);
     file.Write(buf);
+    file.Close();
 }
 
 void CLeagueFile::ReadLeagueAverages(const std::string& path)

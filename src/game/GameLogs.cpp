@@ -50,6 +50,7 @@ void AppendRecord(const std::string& path, int stride, const std::string& record
     file.Write(IntField(count + 1, kLogCountWidth16));
     file.Seek(kGameLogFirstRecord + static_cast<int64_t>(count) * stride);
     file.Write(record);
+    file.Close();
 }
 }  // namespace
 

@@ -93,6 +93,7 @@ void CCareerManager::EnsureCareerRoom(int highestId)
         return;
     file.Seek(length);
     file.Write(std::string(static_cast<size_t>(needed - length), ' '));
+    file.Close();
 }
 
 void CCareerManager::WriteCareerCount(int count)
@@ -100,6 +101,7 @@ void CCareerManager::WriteCareerCount(int count)
     {
         CFileStream file(CareerPath(), CFileStream::ModeWrite);
         WriteIntFieldAt(file, 0, count, kCountWidth);
+        file.Close();
     }
     EnsureCareerRoom(count);
 }
@@ -203,6 +205,7 @@ void CCareerManager::SaveSeasonStats()
             PutInt(line, kRowCounters + 4 * (c - 1), p.season.At(c), 4);
         WriteSpan(file, b + kHeadEnd + (row - 1) * kRowSize, line);
     }
+    file.Close();
 }
 
 void CCareerManager::ReadCareerBlock(CPlayer* seasons, const std::string& path, int id, int& round, int& pick,

@@ -176,4 +176,5 @@ void CCareerManager::GenerateStaffFile()
     WriteSpan(file, staff_file::kNoStaffs.offset, m_bCareerLeague ? "0" : "1");
     for (int r = 0; r < staff_file::kRecords; ++r)
         WriteSpan(file, static_cast<int64_t>(staff_file::RecordOffset(r)), records[r]);
+    file.Close();
 }

@@ -376,6 +376,7 @@ void CSeasonAwards::WriteAwardHistory(const std::string& dataFolder, const std::
     teams(m_allLeague, kColumnAllLeague);
     teams(m_allDefense, kColumnAllDefense);
     teams(m_allRookie, kColumnAllRookie);
+    file.Close();
 }
 
 int CSeasonAwards::PerGameHundredths(const CPlayer& player, int statistic)

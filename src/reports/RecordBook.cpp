@@ -157,6 +157,7 @@ void CRecordBook::UpdateForGame()
     CompareGame(true, dirty);
     CompareGame(false, dirty);
     WriteRows(file, dirty);
+    file.Close();
 }
 
 void CRecordBook::CompareGame(bool leagueRecords, DirtyRows& dirty)

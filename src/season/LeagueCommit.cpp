@@ -78,6 +78,7 @@ void WriteTeamControlFlags(const std::string& staffPath, const std::string (&con
     file.Write(boxScores);
     file.Seek(staff_file::kTradeOfferFlags);
     file.Write(tradeOffers);
+    file.Close();
 }
 
 void ImportFranchises(const std::string& source, const std::string& target, const int* rosterSource, int teams)

@@ -91,6 +91,7 @@ void WriteLeagueHeaderYear(const std::string& path, int year)
 {
     CFileStream file(path, CFileStream::ModeWrite);
     WriteIntFieldAt(file, kHeaderYear, year, 4);
+    file.Close();
 }
 
 void WriteLeagueHeaderController(const std::string& path, int team, const std::string& controller)
@@ -99,6 +100,7 @@ void WriteLeagueHeaderController(const std::string& path, int team, const std::s
         return;
     CFileStream file(path, CFileStream::ModeWrite);
     WriteTextFieldAt(file, kHeaderTeamEntry + kHeaderEntrySize * team + kHeaderEntryController, controller, 8);
+    file.Close();
 }
 
 void WriteLeagueHeaderTrading(const std::string& path, int trading)
@@ -106,6 +108,7 @@ void WriteLeagueHeaderTrading(const std::string& path, int trading)
     CFileStream file(path, CFileStream::ModeWrite);
     file.Seek(kHeaderTrading);
     file.Write(TwoByteNumberField(trading));
+    file.Close();
 }
 
 std::string SetupControllerText(const std::string& stored)

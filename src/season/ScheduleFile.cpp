@@ -41,12 +41,14 @@ void WriteSeasonCell(const std::string& path, int month, int day, int slot, int 
     CFileStream file(path, CFileStream::ModeWrite);
     file.Seek(static_cast<int64_t>(SeasonCellOffset(month, day, slot)));
     file.Write(EncodeSeasonCell(code, result));
+    file.Close();
 }
 
 void WriteSeasonGrid(const std::string& path, std::string_view gridBytes)
 {
     CFileStream file(path, CFileStream::ModeWrite);
     file.Write(gridBytes.substr(0, kSeasonGridBytes));
+    file.Close();
 }
 
 void ResetScheduleResults(const std::string& path)
@@ -58,6 +60,7 @@ void ResetScheduleResults(const std::string& path)
     file.SetLength(kScheduleBlankSize);
     file.Seek(0);
     file.Write(grid);
+    file.Close();
 }
 
 // ---- Playoff section ---------------------------------------------------------------------
@@ -142,6 +145,7 @@ void WritePlayoffHeader(const std::string& path, const CPlayoffHeader& header)
     }
     file.Seek(kPlayoffFlagOffset);
     file.Write(EncodePlayoffHeader(header));
+    file.Close();
 }
 
 void WritePlayoffRoundState(const std::string& path, int round, int rounds)
@@ -149,6 +153,7 @@ void WritePlayoffRoundState(const std::string& path, int round, int rounds)
     CFileStream file(path, CFileStream::ModeWrite);
     file.Seek(kPlayoffRoundOffset);
     file.Write(ZeroPaddedField(round, 1) + ZeroPaddedField(rounds, 1) + ZeroPaddedField(0, 2) + ZeroPaddedField(0, 1));
+    file.Close();
 }
 
 void WritePlayoffRoundGrid(const std::string& path, int round,
@@ -164,6 +169,7 @@ void WritePlayoffRoundGrid(const std::string& path, int round,
     CFileStream file(path, CFileStream::ModeWrite);
     file.Seek(static_cast<int64_t>(PlayoffRoundOffset(round)));
     file.Write(bytes);
+    file.Close();
 }
 
 void WritePlayoffCell(const std::string& path, int row, int series, const CPlayoffCell& cell)
@@ -173,6 +179,7 @@ void WritePlayoffCell(const std::string& path, int row, int series, const CPlayo
     CFileStream file(path, CFileStream::ModeWrite);
     file.Seek(static_cast<int64_t>(PlayoffCellOffset(row, series)));
     file.Write(EncodePlayoffCell(cell));
+    file.Close();
 }
 
 CGameTeams DecodeGameCode(int code)

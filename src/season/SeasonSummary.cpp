@@ -202,6 +202,7 @@ void CStandings::UpdateStaffRecords()
     }
     file.Seek(0);
     file.Write(bytes);
+    file.Close();
 }
 
 bool CKorDoc::WriteSeasonSummary()

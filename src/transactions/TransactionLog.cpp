@@ -163,6 +163,7 @@ void CTransactionLog::RollBack(const std::string& path, int count)
         file.Seek(RecordOffset(restored));
         file.Write(std::string(static_cast<size_t>(present - restored) * kLogRecordLength, ' '));
     }
+    file.Close();
 }
 
 bool LogInjury(const std::string& path, const LogDate& date, int teamNumber, int playerId, int games)
