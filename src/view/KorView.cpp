@@ -66,6 +66,7 @@ CKorView::CKorView()
     AddHandlers(LeagueFileHandlers());
     AddHandlers(AwardLeadersHandlers());
     AddHandlers(OffseasonHandlers());
+    AddHandlers(TradingPeriodHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
     m_nBackgroundHeight = m_bmpBackground.GetSize().cy;

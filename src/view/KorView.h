@@ -275,6 +275,14 @@ public:
     void OnBeginOffseason();
     void OnUpdateBeginOffseason(fw::CmdUI& ui);
     static const fw::HandlerTable& OffseasonHandlers();
+    // Simulate/Trading Period (32826): after a progress window and one confirmation, 500
+    // computer trade attempts on a copy of the league, which comes back with its picks; league
+    // games next, and stage 3 while the coming draft's pool (.roo) exists. Enabled with computer
+    // trading on, except between the rookie draft and the end of training camp.
+    void OnTradingPeriod();
+    void StartTradingPeriod();
+    void OnUpdateTradingPeriod(fw::CmdUI& ui);
+    static const fw::HandlerTable& TradingPeriodHandlers();
 
 private:
     // The careers, aging and ratings part of Begin Offseason; false when the league's reload
