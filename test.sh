@@ -7,12 +7,17 @@ cd "$(dirname "$0")"
 jobs=$(nproc)
 if [ "${KOR_SANITIZE:-0}" = "1" ]; then
   dir=build-sanitize
+  # A whole season under the sanitizers runs several times slower.
+  timeout=1800
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOR_SANITIZE=ON -DKOR_BENCH=OFF >/dev/null
 else
   dir=build
+  timeout=600
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 cmake --build "$dir" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0
-ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600
+# Leaks fail the sanitizer run; only the font library's process-long caches are let pass.
+export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout "$timeout"
