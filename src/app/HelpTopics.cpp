@@ -34,6 +34,21 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "OK asks before it overwrites a league of the same name, then writes the league's files. "
          "Import takes cities and arenas from another league's franchise file. A league that has "
          "played keeps its teams and divisions; names, options and controllers can still change."},
+        {9, "League Scores and Schedule",
+         "Shows the season one day at a time: choose the month and the day at the bottom. The "
+         "day's games stand in rows, the visiting team, both scores and the home team, and the "
+         "Double Click column says who coaches each game. Teams Not Scheduled lists the teams "
+         "without a game that day.\n\n"
+         "Until the first game has been played you can build the schedule by hand: select teams "
+         "in Teams Not Scheduled and press Add to Visitor or Add to Home; a visitor and a home "
+         "team in the same row make a game. Click a team and then another in the Visitor or Home "
+         "column to swap them. Remove Game From Schedule puts the selected teams back. Auto "
+         "Schedule makes a whole season from the day shown.\n\n"
+         "Double-click a game's control to switch it between Player and Computer as long as it "
+         "has not been played. Reset Season clears every result, so that the season starts "
+         "again; the league's files are reset only when you leave with Exit. Exit saves the "
+         "schedule (it asks first while the schedule can still be edited); Cancel leaves "
+         "everything as it was."},
         {10, "League Standings",
          "Shows the standings of one conference or division at a time: choose it in the list on the "
          "left. Teams are ranked by winning percentage, then by the difference of wins and losses, "
@@ -82,6 +97,17 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "Print sends the commentary of the selected game to the printer, three columns a page under "
          "the game's date, teams and score. Play by play is kept only for the teams whose options ask "
          "for it, and only the first part of a long game fits."},
+        {36, "Auto Scheduler",
+         "Makes a whole regular season. Choose how many games each team plays against every "
+         "team of its own division, against every other team of its own conference and against "
+         "every team of the other conference, and the number of games each team plays in all. "
+         "The games still missing to that number are filled with games against teams of the "
+         "same conference. A number below the games the first three choices already give is "
+         "raised to them.\n\n"
+         "Create places the games day by day from the day the schedule window shows, never on "
+         "a day the calendar does not have and never two games of one team on a day, and then "
+         "returns to the schedule. When the choices cannot be met, or the games do not fit by "
+         "the end of September, it says so and nothing changes."},
     };
     return kTopics;
 }

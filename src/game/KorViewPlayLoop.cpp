@@ -331,6 +331,10 @@ void CKorView::NewGame()
             for (int i = 0; i < kTeamTableSize; ++i)
                 game->m_pStaff[g][i] = groups[g][i];
     doc->m_bTeamsLocked = 0;
+    if (m_bLeagueGamesAfterThisGame) {
+        doc->m_nGameType = 2;
+        m_bLeagueGamesAfterThisGame = false;
+    }
 
     m_strScreenText = "Jump Ball\n";
     m_nBallSide = 1;

@@ -53,7 +53,7 @@ void CKorView::OnStartPlayoffs()
 
     // The Schedule command shows the matchups on its playoff page while this is set.
     m_bStartPlayoffsMode = true;
-    // (The Schedule dialog opens here once it exists.)
+    OnSchedule();
     m_bStartPlayoffsMode = false;
 
     m_strScreenText = "The Playoff matchups have been set.\nPlayoff games are now ready to begin.";

@@ -67,6 +67,7 @@ CKorView::CKorView()
     AddHandlers(AwardLeadersHandlers());
     AddHandlers(OffseasonHandlers());
     AddHandlers(TradingPeriodHandlers());
+    AddHandlers(ScheduleHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
     m_nBackgroundHeight = m_bmpBackground.GetSize().cy;

@@ -256,6 +256,17 @@ public:
     // The Standings button (141): the League Standings, with no test for the league header.
     void OnStandings();
 
+    // --- Schedule ---
+    // The Schedule button (136) and Season/Schedule (Ctrl+F7): the League Scores and Schedule
+    // dialog; on OK its grid is saved (not while the playoffs run) and a season reset it asked
+    // for is done; on Cancel the document keeps its grids. The construction adds the table.
+    void OnSchedule();
+    static const fw::HandlerTable& ScheduleHandlers();
+    // The season reset of the Schedule dialog's OK: season files recreated, the league loaded.
+    void ResetSeasonAfterSchedule();
+    // The game in progress ends as an exhibition; NewGame makes the games after it league games.
+    bool m_bLeagueGamesAfterThisGame = false;
+
     // --- View commands ---
     // Stats/Award Leaders (Ctrl+A), always enabled: the award engine on a copy of the league as
     // it stands, shown in the Season Awards dialog; nothing is written. The construction adds

@@ -1,7 +1,9 @@
 #pragma once
 #include "doc/KorDoc.h"
+#include "framework/Dialog.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
+#include "season/ScheduleDlg.h"
 #include "season/Standings.h"
 #include "support/ScriptedPrompt.h"
 #include "support/SeasonFixture.h"
@@ -13,9 +15,22 @@
 #include <string>
 #include <vector>
 
+// The League Scores and Schedule dialog that Start Playoffs opens, left with its default button
+// as a person would; any other dialog is answered OK.
+inline int LeaveScheduleWithItsButton(fw::Dialog& d)
+{
+    if (auto* schedule = dynamic_cast<CScheduleDlg*>(&d)) {
+        schedule->OnInitDialog();
+        schedule->OnOK();
+        return schedule->GetResult();
+    }
+    return fw::IDOK;
+}
+
 // A league of `teams` clubs ("Team 1", ...; eight per division) whose regular season is over:
 // every pair met once and the lower team number won, by 10. A document and a view without
-// windows point at it, with a Start Playoffs button of their own.
+// windows point at it, with a Start Playoffs button of their own. Modal dialogs are answered by
+// LeaveScheduleWithItsButton while it lives.
 struct PlayoffLeague {
     SeasonFixture season;
     std::unique_ptr<CKorDoc> doc = std::make_unique<CKorDoc>();
@@ -32,6 +47,7 @@ struct PlayoffLeague {
                 season.Results(a, b, 1, 0);
         season.SetRule(rule, r1, r2, r3, r4);
         season.Write();
+        fw::SetModalScript(LeaveScheduleWithItsButton);
 
         view->SetDocument(doc.get());
         view->m_pStartPlayoffsButton = new CIconButton;
@@ -45,6 +61,10 @@ struct PlayoffLeague {
             doc->m_strOffCourtController[t] = "Computer";
         }
     }
+
+    ~PlayoffLeague() { fw::SetModalScript(nullptr); }
+    PlayoffLeague(const PlayoffLeague&) = delete;
+    PlayoffLeague& operator=(const PlayoffLeague&) = delete;
 
     std::string Path(const std::string& extension) const { return doc->LeaguePath(extension); }
     std::string Schedule() const { return ReadScheduleBytes(Path(".sch")); }

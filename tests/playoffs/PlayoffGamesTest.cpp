@@ -17,8 +17,9 @@ struct ResultsDialogs {
             if (auto* dlg = dynamic_cast<CPlayoffResultsDlg*>(&d)) {
                 ++shown;
                 lastReport = dlg->ReportLines();
+                return fw::IDOK;
             }
-            return fw::IDOK;
+            return LeaveScheduleWithItsButton(d);
         });
     }
     ~ResultsDialogs() { fw::SetModalScript(nullptr); }

@@ -1,5 +1,6 @@
 // A fixture league plays its whole season and its playoffs through the real document and view,
 // headless, to a champion; the season summary then names that champion.
+#include "PlayoffFixture.h"
 #include "doc/KorDoc.h"
 #include "framework/Backend.h"
 #include "framework/Dialog.h"
@@ -52,7 +53,7 @@ TEST(SeasonToChampion, AFixtureLeaguePlaysItsSeasonAndPlayoffsToAChampion)
             ++resultsShown;
             lastReport = dlg->ReportLines();
         }
-        return fw::IDOK;
+        return LeaveScheduleWithItsButton(d);
     });
 
     // The regular season: 12 games, then the standings until the playoffs are started.
@@ -129,7 +130,7 @@ TEST(SeasonToChampion, TheAutoPlayLabelTellsTheTruthWheneverTheLoopStops)
     doc->m_pAutoPlayButton = new CIconButton;
     ScriptedPrompt prompt;
     ASSERT_TRUE(league.LoadInto(*doc));
-    fw::SetModalScript([](fw::Dialog&) { return fw::IDOK; });
+    fw::SetModalScript(LeaveScheduleWithItsButton);
 
     ASSERT_TRUE(PlayUntilStopped(*view, *doc));
     EXPECT_EQ(doc->m_pAutoPlayButton->GetWindowText(), "Auto Play Off") << "the regular season's end";
@@ -163,7 +164,7 @@ TEST(SeasonToChampion, AnUndecidableSeriesStopsThePlayoffsWithAMessage)
     fw::Wnd play;
     play.SetWindowText("Play");
     doc->m_pPlayButton = &play;
-    fw::SetModalScript([](fw::Dialog&) { return fw::IDOK; });
+    fw::SetModalScript(LeaveScheduleWithItsButton);
 
     view->OnStartPlayoffs();
     ASSERT_EQ(CFileStream::LengthOf(league.Path(".sch")), 72718);

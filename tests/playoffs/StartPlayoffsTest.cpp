@@ -134,3 +134,37 @@ TEST(StartPlayoffs, TheButtonRunsTheCommand)
     EXPECT_TRUE(league.view->OnCmdMsg(fw::Notify{CKorView::kStartPlayoffs, fw::Clicked}));
     EXPECT_EQ(prompt.texts, std::vector<std::string>{kQuestion});
 }
+
+TEST(StartPlayoffs, ShowsTheFirstMatchupsInTheScheduleAndKeepsTheSeason)
+{
+    PlayoffLeague league;
+    const std::string season = league.Schedule();
+    std::string month, day, button, message, firstVisitor;
+    fw::SetModalScript([&](fw::Dialog& d) {
+        auto& dlg = dynamic_cast<CScheduleDlg&>(d);
+        dlg.OnInitDialog();
+        month = dlg.m_comboMonth.GetLBText(dlg.m_comboMonth.GetCurSel());
+        day = dlg.m_comboDay.GetLBText(dlg.m_comboDay.GetCurSel());
+        button = dlg.GetDlgItemText(fw::IDOK);
+        message = dlg.GetDlgItemText(CScheduleDlg::kMessage);
+        firstVisitor = dlg.m_listVisitors.GetCount() > 0 ? dlg.m_listVisitors.GetText(0) : "";
+        dlg.OnOK();
+        return dlg.GetResult();
+    });
+    ScriptedPrompt prompt;
+    prompt.Answer(IdYes);
+    league.view->OnStartPlayoffs();
+
+    EXPECT_EQ(month, "Post");
+    EXPECT_EQ(day, "1");
+    EXPECT_EQ(button, "Start Playoffs");
+    EXPECT_EQ(message, "Scheduled Matchups");
+    const CPlayoffCell first = PlayoffCellAt(league.Schedule(), 0, 0);
+    EXPECT_EQ(firstVisitor, "Team " + std::to_string(first.visitor));
+    // With results the dialog closes without a question and writes nothing of the season.
+    EXPECT_EQ(prompt.texts.size(), 1u);
+    EXPECT_EQ(league.Schedule().substr(0, kScheduleBlankSize), season);
+    EXPECT_EQ(league.doc->m_nGameType, 4);
+    EXPECT_EQ(league.doc->m_nMonth, 12);
+    EXPECT_EQ(league.doc->m_nResults[0][0][0], 100090);
+}
