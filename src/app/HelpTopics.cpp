@@ -108,6 +108,26 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "a day the calendar does not have and never two games of one team on a day, and then "
          "returns to the schedule. When the choices cannot be met, or the games do not fit by "
          "the end of September, it says so and nothing changes."},
+        {38, "Team Staffs",
+         "Lists the scouts, coaches and general managers of every team together with the free "
+         "candidates. Choose the kind with View Ratings; for coaches, Coaches View switches between "
+         "their scouting eye and their development and coaching ratings. Click a column heading to "
+         "sort by it; double-click a person for the complete profile. Select Team picks the team whose "
+         "staff is highlighted, and a click on its Control line switches who hires for it while the "
+         "window is open.\n\n"
+         "In the off-season the hiring period runs here. View Firings shows who is fired, who retires "
+         "and who resigns. For a team you control, highlight a free candidate and press Offer Job to "
+         "Highlighted Candidate; one offer per job between passes. Begin Hirings and Continue Hirings "
+         "let the candidates answer, one pass at a time: the most attractive offer wins, and the "
+         "computer fills its own teams' open jobs. Once no job is open, End Hiring Period writes the "
+         "new staffs; Cancel Changes throws the whole period away. Outside the hiring period the "
+         "window only shows, and Exit closes it."},
+        {39, "Staff Member Profile",
+         "Shows one staff member: his record with the teams he worked for (wins, losses, winning "
+         "percentage, playoff seasons and championships), loyalty and personality, and how well he "
+         "judges talent, skill, intangibles and each part of the game on a scale of 1 to 7. A general "
+         "manager also shows how much he drafts by need; a coach also shows how he develops players "
+         "and his offensive and defensive coaching on a scale of 1 to 5. Exit closes the window."},
     };
     return kTopics;
 }

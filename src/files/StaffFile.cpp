@@ -31,24 +31,52 @@ void DecodeStaffRecord(std::string_view record, CStaffMember& staff)
     staff.counters[4] = FieldAt(record, 0, kTitles);
 }
 
-void EncodeStaffRecord(const CStaffMember& staff, std::string& record)
+void EncodeHiringFields(const CStaffMember& staff, std::string& record)
 {
-    if (record.size() < static_cast<size_t>(kRecordSize))
-        record.resize(kRecordSize, ' ');
     PutText(record, kName.offset, staff.name, kName.width);
     for (int k = 0; k < CStaffMember::kOrderings; ++k)
         for (int e = 1; e <= 5; ++e)
             PutCount(record, OrderingOffset(k, e), staff.orderings[k][e], 2);
-    for (int k = 0; k <= 20; ++k)
+    for (int k = 0; k <= CStaffMember::kLoyalty; ++k)
         PutCount(record, RatingOffset(k), staff.ratings[k], 2);
-    PutField(record, 0, kPersonality, staff.ratings[21]);
     PutField(record, 0, kNumber, staff.number);
     PutField(record, 0, kAge, staff.age);
-    PutField(record, 0, kSeasonScore, staff.counters[5]);
+    PutField(record, 0, kSeasonScore, staff.counters[CStaffMember::kSecurityScore]);
     PutField(record, 0, kWins, staff.counters[1]);
     PutField(record, 0, kLosses, staff.counters[2]);
     PutField(record, 0, kPlayoffs, staff.counters[3]);
     PutField(record, 0, kTitles, staff.counters[4]);
+}
+
+void EncodeStaffRecord(const CStaffMember& staff, std::string& record)
+{
+    if (record.size() < static_cast<size_t>(kRecordSize))
+        record.resize(kRecordSize, ' ');
+    EncodeHiringFields(staff, record);
+    PutField(record, 0, kPersonality, staff.ratings[CStaffMember::kPersonality]);
+}
+
+void WriteStaffGroups(const std::string& path, const CStaffMember* generalManagers, const CStaffMember* scouts,
+                      const CStaffMember* coaches)
+{
+    const size_t span = RecordOffset(kRecords);
+    CFileStream file(path, CFileStream::ModeReadWrite);
+    if (file.Length() < static_cast<int64_t>(span))
+        throw CFileException(path, "the staff file is too short");
+    file.Seek(0);
+    std::string bytes = file.Read(span);
+    if (bytes.size() < span)
+        throw CFileException(path, "the staff file is too short");
+    const CStaffMember* groups[] = {generalManagers, scouts, coaches};
+    for (int g = kGeneralManagers; g <= kCoaches; ++g) {
+        for (int i = 0; i < kGroupSize; ++i) {
+            std::string record = bytes.substr(RecordOffset(g, i), kRecordSize);
+            EncodeHiringFields(groups[g][i], record);
+            bytes.replace(RecordOffset(g, i), kRecordSize, record);
+        }
+    }
+    file.Seek(0);
+    file.Write(bytes);
 }
 
 void WriteStaffRecord(const std::string& path, int record, const CStaffMember& staff)

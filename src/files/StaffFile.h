@@ -91,6 +91,18 @@ constexpr size_t kControlEnd = 306043;
 void DecodeStaffRecord(std::string_view record, CStaffMember& staff);
 void EncodeStaffRecord(const CStaffMember& staff, std::string& record);
 
+// The fields the end of a staff hiring period writes back: name, orderings, ratings 0..20
+// (up to loyalty), number, age, security score and the four career figures. Personality and
+// the other bytes of the record stay; the record must hold kRecordSize bytes.
+void EncodeHiringFields(const CStaffMember& staff, std::string& record);
+
+// Those fields of all 300 records of an existing staff file, from the general managers, scouts
+// and coaches (100 each, in the groups' order). The file is read and its size checked before
+// anything is written, then written in one piece: a missing or short file raises
+// CFileException and stays as it was.
+void WriteStaffGroups(const std::string& path, const CStaffMember* generalManagers, const CStaffMember* scouts,
+                      const CStaffMember* coaches);
+
 // Rewrites those fields of record `record` (0..299) of an existing staff file, in one write of
 // the whole record; a record number out of range raises CFileException before anything is
 // written.

@@ -148,3 +148,13 @@ void CStaffMember::ChooseGMOffer(const int* offers, int key, int count)
 {
     gmOfferTeam = ChooseOffer(offers, key, count);
 }
+
+int CStaffMember::ChooseJobOffer(StaffJob job, const int* offers, int key, int count)
+{
+    switch (job) {
+    case kScoutJob: ChooseScoutOffer(offers, key, count); return scoutOfferTeam;
+    case kCoachJob: ChooseCoachOffer(offers, key, count); return coachOfferTeam;
+    case kGMJob: ChooseGMOffer(offers, key, count); return gmOfferTeam;
+    }
+    return -1;
+}

@@ -3,6 +3,10 @@
 
 #include "model/LeagueLimits.h"
 
+// The three staff jobs, in the order of the per-job arrays of CStaffMember.
+enum StaffJob : int { kScoutJob = 0, kCoachJob = 1, kGMJob = 2 };
+constexpr StaffJob kStaffJobs[] = {kScoutJob, kCoachJob, kGMJob};
+
 // One coach, scout or general manager. Orderings are indexed orderings[k][e]: k = 0..7 for
 // the 1st to 8th ordering (talent, skill, intangibles, scoring, shooting, rebounding, ball
 // handling, defense), e = 1..5 holding a permutation of 1..5 (entry 0 stays 0). derived[k]
@@ -11,6 +15,20 @@ class CStaffMember {
 public:
     static constexpr int kOrderings = 8;
     static constexpr int kRatings = 23;
+    // Places in `ratings`: the development rating that steers yearly change, drafts by need,
+    // patience, the development ratings (8 from kFirstDevelopment), the coaching ratings
+    // (offense outside, driving, post, transition, then the same for defense), conditioning,
+    // loyalty and personality.
+    static constexpr int kDevelopmentRating = 0;
+    static constexpr int kDraftsByNeed = 1;
+    static constexpr int kPatience = 2;
+    static constexpr int kFirstDevelopment = 3;
+    static constexpr int kFirstCoaching = 11;
+    static constexpr int kConditioning = 19;
+    static constexpr int kLoyalty = 20;
+    static constexpr int kPersonality = 21;
+    // counters[kSecurityScore]: the running standing in the job (kept in the staff file).
+    static constexpr int kSecurityScore = 5;
 
     int counters[6] = {};  // 1..4 career wins, losses, playoff seasons, titles; 5 season score
     int scoutOfferTeam = -1;
@@ -52,6 +70,8 @@ public:
     void ChooseCoachOffer(const int* offers, int key, int count);
     void ChooseGMOffer(const int* offers, int key, int count);
     int ChooseOffer(const int* offers, int key, int count) const;
+    // The Choose*Offer of the job; its choice.
+    int ChooseJobOffer(StaffJob job, const int* offers, int key, int count);
 
     // One yearly step of a rating, within 1..max.
     int DevelopRating(int value, int ageLimit, int max) const;

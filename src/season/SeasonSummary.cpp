@@ -40,37 +40,8 @@ RoundInfo RoundByDistance(int distance)
 
 int WinsNeeded(const std::string& code) { return code.empty() ? 0 : ParseIntField(code.substr(0, 1)); }
 
-// A staff member's new security score after a season: the team's season against the person's
-// career, the change of the roster's strength and the playoff points. kind: the staff group.
-int SeasonScore(int kind, int oldScore, int previousRoster, int currentRoster, int careerWins, int careerLosses,
-                const CTeamStanding& row)
-{
-    int wins = row.m_nWins;
-    int losses = row.m_nLosses;
-    if (wins + losses == 0)
-        wins = losses = 1;
-    const double season = static_cast<double>(wins) / (wins + losses);
-    if (careerWins + careerLosses == 0)
-        careerWins = careerLosses = 1;
-    const double career = static_cast<double>(careerWins) / (careerWins + careerLosses);
-    const int record = career < season ? 1 : career > season ? -1 : 0;
-    const int level = static_cast<int>(10 * season);
-    const int trend = 2 * (record + level - 5);
-    const int playoffs = row.m_nPlayoffPoints;
-    int score = 0;
-    if (kind == kScouts) {
-        const int roster = previousRoster > currentRoster ? -1 : 1;
-        score = oldScore + 3 * roster + playoffs + trend;
-    } else {
-        const int roster = previousRoster < currentRoster ? 1 : previousRoster > currentRoster ? -1 : 0;
-        score =
-            kind == kCoaches ? oldScore + roster + 3 * playoffs + trend : oldScore + 2 * roster + 2 * playoffs + trend;
-    }
-    return std::max(score, 0);
-}
-
-// The season-score slot of a group in the front office (scout, coach, GM).
-int ScoreSlot(int group) { return group == kScouts ? 0 : group == kCoaches ? 1 : 2; }
+// The job of a staff-file group.
+StaffJob JobOfGroup(int group) { return group == kScouts ? kScoutJob : group == kCoaches ? kCoachJob : kGMJob; }
 
 }  // namespace
 
@@ -187,8 +158,8 @@ void CStandings::UpdateStaffRecords()
 
             CFrontOffice& office = m_frontOffices[i];
             const CTeamStanding& row = m_rows[i];
-            const int newScore = SeasonScore(group, score, previousRoster[i], office.rosterStrength, wins, losses, row);
-            office.seasonScores[ScoreSlot(group)] = newScore;
+            const int newScore = office.ScoreSeason(JobOfGroup(group), score, previousRoster[i], office.rosterStrength,
+                                                    wins, losses, row);
 
             PutField(bytes, s, kSeasonScore, newScore);
             PutField(bytes, s, kWins, wins + row.m_nWins);
@@ -247,9 +218,8 @@ bool CKorDoc::WriteSeasonSummary()
         office.rosterStrength = FieldAt(bytes, s, kRosterValue);
         office.franchiseWins = FieldAt(bytes, s, kTotalWins);
         office.franchiseLosses = FieldAt(bytes, s, kTotalLosses);
-        office.seasonScores[0] = standings->m_frontOffices[i].seasonScores[0];
-        office.seasonScores[1] = standings->m_frontOffices[i].seasonScores[1];
-        office.seasonScores[2] = standings->m_frontOffices[i].seasonScores[2];
+        for (StaffJob job : kStaffJobs)
+            office.SeasonScore(job) = standings->m_frontOffices[i].SeasonScore(job);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "model/StaffMember.h"
 
 class CPlayer;
+class CTeamStanding;
 
 // Index convention of the money arrays (the same as CPlayer::salary):
 //   payroll[k], releasedPayments[k]: the season k seasons ahead, k = 0..6; k = 0 is the season
@@ -102,6 +103,80 @@ public:
     // True unless the byte reads as the number 1; a missing file reports clear.
     static bool IsStageFlagClear(const std::string& rooPath);
 
+    // ---- The per-job figures of the staff rules, by job (their arrays keep different orders) ----
+    int& OfferTarget(StaffJob job) { return offerTargets[CoachScoutGM(job)]; }
+    int OfferTarget(StaffJob job) const { return offerTargets[CoachScoutGM(job)]; }
+    bool& JobOpen(StaffJob job) { return jobOpen[CoachScoutGM(job)]; }
+    bool JobOpen(StaffJob job) const { return jobOpen[CoachScoutGM(job)]; }
+    bool& HiredThisPeriod(StaffJob job) { return hiredThisPeriod[job == kCoachJob ? 0 : job == kGMJob ? 1 : 2]; }
+    bool HiredThisPeriod(StaffJob job) const { return hiredThisPeriod[job == kCoachJob ? 0 : job == kGMJob ? 1 : 2]; }
+    int& FireThreshold(StaffJob job) { return fireThresholds[job]; }
+    int FireThreshold(StaffJob job) const { return fireThresholds[job]; }
+    int& SeasonScore(StaffJob job) { return seasonScores[job]; }
+    bool& UserOffer(StaffJob job) { return userOffers[job]; }
+    bool UserOffer(StaffJob job) const { return userOffers[job]; }
+
+    // ---- Computer staff decisions ----
+    // The team fires the holder when his security score is at most the bar: the job's fire
+    // threshold - 2 x stability figure + 6, never below 0. Sets the job-open flag to the result.
+    bool DecideFire(StaffJob job, const CStaffMember& holder);
+    bool DecideFireScout(const CStaffMember& holder) { return DecideFire(kScoutJob, holder); }
+    bool DecideFireCoach(const CStaffMember& holder) { return DecideFire(kCoachJob, holder); }
+    bool DecideFireGM(const CStaffMember& holder) { return DecideFire(kGMJob, holder); }
+    // One draw: RandomInt(n) == 1, n = ((K - age) x 2) squared, or 2 when that is below 2.
+    static bool WillRetire(StaffJob job, const CStaffMember& person);
+    bool WillScoutRetire(const CStaffMember& person) const { return WillRetire(kScoutJob, person); }
+    bool WillCoachRetire(const CStaffMember& person) const { return WillRetire(kCoachJob, person); }
+    bool WillGMRetire(const CStaffMember& person) const { return WillRetire(kGMJob, person); }
+    // One draw: resigns when RandomReal(1) <= (quality - contentment) / 3; winPct is the season's.
+    bool WillResign(StaffJob job, const CStaffMember& holder, double winPct) const;
+    bool WillScoutResign(const CStaffMember& holder, double winPct) const
+    {
+        return WillResign(kScoutJob, holder, winPct);
+    }
+    bool WillCoachResign(const CStaffMember& holder, double winPct) const
+    {
+        return WillResign(kCoachJob, holder, winPct);
+    }
+    bool WillGMResign(const CStaffMember& holder, double winPct) const { return WillResign(kGMJob, holder, winPct); }
+    // The free candidate of pool[0..99] the team (teamNumber = index + 1) goes after, into the
+    // job's offer target (-1 none); equal scores keep the earlier position.
+    void FindBest(StaffJob job, const CStaffMember* pool, int teamNumber);
+    void FindBestScout(const CStaffMember* pool, int teamNumber) { FindBest(kScoutJob, pool, teamNumber); }
+    void FindBestCoach(const CStaffMember* pool, int teamNumber) { FindBest(kCoachJob, pool, teamNumber); }
+    void FindBestGM(const CStaffMember* pool, int teamNumber) { FindBest(kGMJob, pool, teamNumber); }
+    // The new security score after a season (0..999), also kept as the job's season score.
+    int ScoreSeason(StaffJob job, int oldScore, int previousRoster, int currentRoster, int careerWins, int careerLosses,
+                    const CTeamStanding& row);
+    int ScoreScoutSeason(int oldScore, int previousRoster, int currentRoster, int careerWins, int careerLosses,
+                         const CTeamStanding& row)
+    {
+        return ScoreSeason(kScoutJob, oldScore, previousRoster, currentRoster, careerWins, careerLosses, row);
+    }
+    int ScoreCoachSeason(int oldScore, int previousRoster, int currentRoster, int careerWins, int careerLosses,
+                         const CTeamStanding& row)
+    {
+        return ScoreSeason(kCoachJob, oldScore, previousRoster, currentRoster, careerWins, careerLosses, row);
+    }
+    int ScoreGMSeason(int oldScore, int previousRoster, int currentRoster, int careerWins, int careerLosses,
+                      const CTeamStanding& row)
+    {
+        return ScoreSeason(kGMJob, oldScore, previousRoster, currentRoster, careerWins, careerLosses, row);
+    }
+    // Half the person's security score, at least 8, as the job's fire threshold.
+    void SetFireThreshold(StaffJob job, const CStaffMember& person);
+    void SetScoutFireThreshold(const CStaffMember& person) { SetFireThreshold(kScoutJob, person); }
+    void SetCoachFireThreshold(const CStaffMember& person) { SetFireThreshold(kCoachJob, person); }
+    void SetGMFireThreshold(const CStaffMember& person) { SetFireThreshold(kGMJob, person); }
+
+    // Writes the 300 staff records (general managers, scouts, coaches: 100 each) into the
+    // existing staff file at `path`: name, orderings, ratings up to loyalty, number, age, security
+    // score and career figures; every other byte stays. The file is checked before anything is
+    // written and then written in one piece; a missing or short file raises CFileException.
+    void SaveStaffFile(const std::string& path, const CStaffMember* scouts, const CStaffMember* coaches,
+                       const CStaffMember* generalManagers) const;
+
 private:
+    static int CoachScoutGM(StaffJob job) { return job == kCoachJob ? 0 : job == kScoutJob ? 1 : 2; }
     void MakeOneSeasonOffer(int amount);
 };

@@ -68,6 +68,7 @@ CKorView::CKorView()
     AddHandlers(OffseasonHandlers());
     AddHandlers(TradingPeriodHandlers());
     AddHandlers(ScheduleHandlers());
+    AddHandlers(StaffHiringHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
     m_nBackgroundHeight = m_bmpBackground.GetSize().cy;

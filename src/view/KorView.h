@@ -301,4 +301,11 @@ private:
     bool AgePlayers();
 
 public:
+    // Career/Team Staffs, also the "Staff Hiring" stage: the Team Staffs dialog on copies of the
+    // staffs and front offices. After End Hiring Period (which wrote the new staffs) the front
+    // offices come back, the staff file is written and read again and the stage becomes 2;
+    // Cancel keeps nothing. Always enabled; the construction adds its table.
+    void OnStaffHiring();
+    void OnUpdateStaffHiring(fw::CmdUI& ui);
+    static const fw::HandlerTable& StaffHiringHandlers();
 };

@@ -1,0 +1,163 @@
+#include "franchise/StaffProfileDlg.h"
+
+#include "platform/Format.h"
+
+namespace {
+
+using Dlg = CStaffProfileDlg;
+
+const fw::DialogTemplate kTemplate{
+    Dlg::kTemplateId,
+    "Staff Member Profile",
+    {300, 252},
+    {"Arial", 8},
+    fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
+    {
+        {fw::GroupBox, fw::IDC_STATIC, 7, 4, 130, 222, "Resume"},
+        {fw::ListView, Dlg::kResumeList, 14, 16, 116, 90, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
+        {fw::ListView, Dlg::kDevelopmentList, 14, 110, 116, 110, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
+        {fw::GroupBox, fw::IDC_STATIC, 144, 4, 149, 222, "Evaluation"},
+        {fw::ListView, Dlg::kScoutingList, 151, 16, 135, 110, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
+        {fw::ListView, Dlg::kCoachingList, 151, 130, 135, 68, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
+        {fw::PushButton, fw::IDOK, 125, 232, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+    }};
+
+constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+
+const char* const kEvaluated[] = {"talent",    "skill",      "intangibles",   "scoring",
+                                  "shooting",  "rebounding", "ball handling", "defense"};
+
+std::string Number(int value) { return Format("%d", value); }
+
+void Fill(CFullRowListCtrl& list, const CStaffProfileDlg::Rows& rows)
+{
+    list.DeleteAllItems();
+    for (int r = 0; r < int(rows.size()); ++r) {
+        list.InsertItem(r, rows[size_t(r)][0]);
+        for (int c = 1; c < int(rows[size_t(r)].size()); ++c)
+            list.SetItemText(r, c, rows[size_t(r)][size_t(c)]);
+    }
+}
+
+}  // namespace
+
+CStaffProfileDlg::CStaffProfileDlg() : fw::Dialog(kTemplate, kHelpTopic) {}
+
+CStaffProfileDlg::~CStaffProfileDlg() = default;
+
+std::string CStaffProfileDlg::Caption(const CStaffMember& staff)
+{
+    if (staff.label.empty())
+        return Format("%s age: %d", staff.name.c_str(), staff.age);
+    return Format("%s of the %s  age: %d", staff.name.c_str(), staff.label.c_str(), staff.age);
+}
+
+CStaffProfileDlg::Rows CStaffProfileDlg::ResumeRows(const CStaffMember& staff)
+{
+    const int wins = staff.counters[1];
+    const int losses = staff.counters[2];
+    const std::string pct =
+        wins + losses > 0 ? Format("%.3f", static_cast<double>(wins) / (wins + losses)) : std::string("---");
+    return {{"win", Number(wins)},
+            {"loss", Number(losses)},
+            {"pct", pct},
+            {"playoffs", Number(staff.counters[3])},
+            {"rings", Number(staff.counters[4])},
+            {"loyalty", Number(staff.ratings[CStaffMember::kLoyalty])},
+            {"personality", Number(staff.ratings[CStaffMember::kPersonality])}};
+}
+
+CStaffProfileDlg::Rows CStaffProfileDlg::ScoutingRows(const CStaffMember& staff, int kind)
+{
+    Rows rows;
+    for (int k = 0; k < CStaffMember::kOrderings; ++k)
+        rows.push_back({kEvaluated[k], Number(staff.derived[k])});
+    if (kind == kGeneralManager)
+        rows.push_back({"drafts by need (1-5)", Number(staff.ratings[CStaffMember::kDraftsByNeed])});
+    return rows;
+}
+
+CStaffProfileDlg::Rows CStaffProfileDlg::DevelopmentRows(const CStaffMember& staff)
+{
+    Rows rows;
+    for (int k = 0; k < 8; ++k)
+        rows.push_back({kEvaluated[k], Number(staff.ratings[CStaffMember::kFirstDevelopment + k])});
+    rows.push_back({"conditioning", Number(staff.ratings[CStaffMember::kConditioning])});
+    rows.push_back({"patience", Number(staff.ratings[CStaffMember::kPatience])});
+    return rows;
+}
+
+CStaffProfileDlg::Rows CStaffProfileDlg::CoachingRows(const CStaffMember& staff)
+{
+    const char* const styles[] = {"outside", "driving", "post", "transition"};
+    Rows rows;
+    for (int k = 0; k < 4; ++k)
+        rows.push_back({styles[k], Number(staff.ratings[CStaffMember::kFirstCoaching + k]),
+                        Number(staff.ratings[CStaffMember::kFirstCoaching + 4 + k])});
+    return rows;
+}
+
+void CStaffProfileDlg::DoDataExchange(fw::DataExchange& dx)
+{
+    dx.Control(kResumeList, m_listResume);
+    dx.Control(kDevelopmentList, m_listDevelopment);
+    dx.Control(kScoutingList, m_listScouting);
+    dx.Control(kCoachingList, m_listCoaching);
+}
+
+bool CStaffProfileDlg::OnInitDialog()
+{
+    fw::Dialog::OnInitDialog();
+    SetWindowText(Caption(m_staff));
+    SetListLook();
+    FillResume();
+    FillScouting();
+    if (m_nKind == kCoach) {
+        FillDevelopment();
+        FillCoaching();
+    } else {
+        m_listDevelopment.ShowWindow(fw::SW_HIDE);
+        m_listCoaching.ShowWindow(fw::SW_HIDE);
+    }
+    return true;
+}
+
+void CStaffProfileDlg::SetListLook()
+{
+    m_font.Create("Arial", 12, 100);
+    for (CFullRowListCtrl* list : {&m_listResume, &m_listDevelopment, &m_listScouting, &m_listCoaching}) {
+        list->SetBkColor(kListColor);
+        list->SetTextBkColor(kListColor);
+        list->SetTextColor(fw::kBlack);
+        list->SetFont(&m_font);
+    }
+}
+
+void CStaffProfileDlg::FillResume()
+{
+    m_listResume.InsertColumn(0, "category", fw::LVCFMT_LEFT, 80);
+    m_listResume.InsertColumn(1, "", fw::LVCFMT_LEFT, 48);
+    Fill(m_listResume, ResumeRows(m_staff));
+}
+
+void CStaffProfileDlg::FillScouting()
+{
+    m_listScouting.InsertColumn(0, "scouting", fw::LVCFMT_LEFT, 96);
+    m_listScouting.InsertColumn(1, "(1-7)", fw::LVCFMT_LEFT, 32);
+    Fill(m_listScouting, ScoutingRows(m_staff, m_nKind));
+}
+
+void CStaffProfileDlg::FillDevelopment()
+{
+    m_listDevelopment.InsertColumn(0, "development", fw::LVCFMT_LEFT, 96);
+    m_listDevelopment.InsertColumn(1, "(1-5)", fw::LVCFMT_LEFT, 32);
+    Fill(m_listDevelopment, DevelopmentRows(m_staff));
+}
+
+void CStaffProfileDlg::FillCoaching()
+{
+    m_listCoaching.InsertColumn(0, "coaching (1-5)", fw::LVCFMT_LEFT, 92);
+    m_listCoaching.InsertColumn(1, "offense", fw::LVCFMT_LEFT, 48);
+    m_listCoaching.InsertColumn(2, "defense", fw::LVCFMT_LEFT, 48);
+    Fill(m_listCoaching, CoachingRows(m_staff));
+}

@@ -1,0 +1,445 @@
+#include "franchise/TeamStaffsDlg.h"
+
+#include "app/Resource.h"
+#include "doc/KorDoc.h"
+#include "franchise/StaffProfileDlg.h"
+#include "view/KorView.h"
+#include "platform/FileStream.h"
+#include "platform/Format.h"
+#include "platform/Prompt.h"
+
+#include <algorithm>
+
+namespace {
+
+using Dlg = CTeamStaffsDlg;
+
+constexpr uint32_t kListBoxStyle = fw::kBorder | fw::kVScroll | fw::kNotify | fw::kTabStop;
+
+const fw::DialogTemplate kTemplate{
+    Dlg::kTemplateId,
+    "Team Staffs",
+    {421, 300},
+    {"Arial", 8},
+    fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
+    {
+        {fw::GroupBox, fw::IDC_STATIC, 7, 3, 407, 150, "Double Click for Complete Profile"},
+        {fw::ListView, Dlg::kStaffList, 13, 13, 395, 134, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 7, 157, 80, 50, "View Ratings"},
+        {fw::RadioButton, Dlg::kScouts, 14, 168, 66, 10, "Scouts", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, Dlg::kCoaches, 14, 180, 66, 10, "Coaches"},
+        {fw::RadioButton, Dlg::kGeneralManagers, 14, 192, 66, 10, "Assistant GM"},
+        {fw::GroupBox, fw::IDC_STATIC, 7, 211, 80, 38, "Coaches View"},
+        {fw::RadioButton, Dlg::kScoutingView, 14, 222, 66, 10, "Scouting", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, Dlg::kCoachingView, 14, 234, 66, 10, "Coaching"},
+        {fw::GroupBox, fw::IDC_STATIC, 93, 157, 110, 32, "Select Team"},
+        {fw::ComboBoxCtl, Dlg::kTeamCombo, 100, 169, 96, 120, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 93, 193, 110, 30, "Control"},
+        {fw::ListBoxCtl, Dlg::kControlList, 100, 204, 96, 13, "", fw::kBorder | fw::kNotify | fw::kTabStop},
+        {fw::PushButton, Dlg::kOfferJob, 93, 229, 110, 14, "Offer Job to Highlighted Candidate", fw::kTabStop},
+        {fw::PushButton, Dlg::kViewFirings, 93, 249, 53, 14, "View Firings", fw::kTabStop},
+        {fw::PushButton, Dlg::kViewHirings, 150, 249, 53, 14, "View Hirings", fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 209, 157, 205, 44, "Player Team Offers"},
+        {fw::ListBoxCtl, Dlg::kOffersList, 215, 167, 193, 30, "", kListBoxStyle},
+        {fw::GroupBox, fw::IDC_STATIC, 209, 203, 205, 44, "Hirings"},
+        {fw::ListBoxCtl, Dlg::kHiringsList, 215, 213, 193, 30, "", kListBoxStyle},
+        {fw::GroupBox, fw::IDC_STATIC, 209, 249, 205, 44, "Firings and Resignations"},
+        {fw::ListBoxCtl, Dlg::kFiringsList, 215, 259, 193, 30, "", kListBoxStyle},
+        {fw::PushButton, fw::IDOK, 7, 258, 80, 14, "End Hiring Period", fw::kTabStop},
+        {fw::PushButton, fw::IDCANCEL, 7, 276, 80, 14, "Cancel Changes", fw::kTabStop},
+    }};
+
+const fw::Handlers<Dlg> kHandlers{
+    {Dlg::kScouts, fw::Clicked, &Dlg::OnScouts},
+    {Dlg::kCoaches, fw::Clicked, &Dlg::OnCoaches},
+    {Dlg::kGeneralManagers, fw::Clicked, &Dlg::OnGeneralManagers},
+    {Dlg::kScoutingView, fw::Clicked, &Dlg::OnScoutingView},
+    {Dlg::kCoachingView, fw::Clicked, &Dlg::OnCoachingView},
+    {Dlg::kStaffList, fw::ColumnClick, &Dlg::OnColumnClick},
+    {Dlg::kStaffList, fw::ItemClick, &Dlg::OnListClick},
+    {Dlg::kStaffList, fw::ItemDoubleClick, &Dlg::OnListDoubleClick},
+    {Dlg::kTeamCombo, fw::SelChange, &Dlg::OnTeamChange},
+    {Dlg::kControlList, fw::SelChange, &Dlg::OnControlToggle},
+    {Dlg::kOfferJob, fw::Clicked, &Dlg::OnOfferJob},
+    {Dlg::kViewFirings, fw::Clicked, &Dlg::OnViewFirings},
+    {Dlg::kViewHirings, fw::Clicked, &Dlg::OnViewHirings},
+};
+
+constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+const char* const kRatingHeadings[] = {"ta", "sk", "in", "sc", "sh", "re", "bh", "de"};
+const char* const kCoachingHeadings[] = {"o", "d", "p", "t", "od", "dd", "pd", "td"};
+constexpr int kNameColumn = 0;
+constexpr int kTeamColumn = 1;
+constexpr int kStatusColumn = 15;  // of the ratings view
+
+const char* KindWord(int kind) { return kind == Dlg::kCoachKind ? "Coach" : kind == Dlg::kGMKind ? "GM" : "Scout"; }
+
+bool CoachingView(int kind, int coachesView) { return kind == Dlg::kCoachKind && coachesView == Dlg::kCoachingRatingsView; }
+
+// The figure of a number column (2 and up, the status column aside).
+int NumberAt(const CStaffMember& p, bool coaching, int column)
+{
+    if (column == 2)
+        return p.age;
+    if (coaching) {
+        if (column <= 10)
+            return p.ratings[CStaffMember::kFirstDevelopment + column - 3];
+        if (column <= 18)
+            return p.ratings[CStaffMember::kFirstCoaching + column - 11];
+        return p.ratings[CStaffMember::kConditioning];
+    }
+    if (column <= 10)
+        return p.derived[column - 3];
+    return p.counters[column - 10];  // wins, losses, playoffs, rings
+}
+
+}  // namespace
+
+CTeamStaffsDlg::CTeamStaffsDlg()
+    : fw::Dialog(kTemplate, kHandlers, kHelpTopic), m_pPeriod(std::make_unique<CStaffHiringPeriod>())
+{
+    UseReportColors();
+}
+
+CTeamStaffsDlg::~CTeamStaffsDlg() = default;
+
+std::vector<CTeamStaffsDlg::Column> CTeamStaffsDlg::Columns(int kind, int coachesView)
+{
+    const bool coaching = CoachingView(kind, coachesView);
+    std::vector<Column> columns{{KindWord(kind), 96}, {"Team", 64}, {"age", 27}};
+    for (const char* heading : kRatingHeadings)
+        columns.push_back({heading, 22});
+    if (coaching) {
+        for (const char* heading : kCoachingHeadings)
+            columns.push_back({heading, 22});
+        columns.push_back({"co", 22});
+    } else {
+        columns.insert(columns.end(), {{"win", 33}, {"loss", 33}, {"po", 22}, {"ri", 22}, {"status", 66}});
+    }
+    return columns;
+}
+
+std::vector<std::string> CTeamStaffsDlg::RowTexts(const CStaffMember& person, int kind, int coachesView)
+{
+    const bool coaching = CoachingView(kind, coachesView);
+    std::vector<std::string> texts{person.name, person.label.empty() ? "none" : person.label};
+    const int columns = coaching ? 20 : 16;
+    for (int c = 2; c < columns; ++c)
+        texts.push_back(!coaching && c == kStatusColumn ? person.status : Format("%d", NumberAt(person, coaching, c)));
+    return texts;
+}
+
+int CTeamStaffsDlg::RowPosition(int row) const
+{
+    return row >= 0 && row < int(m_rowPositions.size()) ? m_rowPositions[size_t(row)] : -1;
+}
+
+int CTeamStaffsDlg::SelectedTeam() const
+{
+    const int index = m_comboTeam.GetCurSel();
+    return index >= 0 && index < int(m_comboTeams.size()) ? m_comboTeams[size_t(index)] : -1;
+}
+
+void CTeamStaffsDlg::DoDataExchange(fw::DataExchange& dx)
+{
+    dx.Control(kStaffList, m_listStaff);
+    dx.Control(kTeamCombo, m_comboTeam);
+    dx.Control(kControlList, m_listControl);
+    dx.Control(kOffersList, m_listOffers);
+    dx.Control(kHiringsList, m_listHirings);
+    dx.Control(kFiringsList, m_listFirings);
+}
+
+bool CTeamStaffsDlg::OnInitDialog()
+{
+    fw::Dialog::OnInitDialog();
+    CStaffHiringPeriod& period = *m_pPeriod;
+    CheckRadioButton(kScouts, kGeneralManagers, kScouts);
+    CheckRadioButton(kScoutingView, kCoachingView, kScoutingView);
+    GetDlgItem(fw::IDOK)->EnableWindow(false);
+    SetDlgItemText(kViewHirings, "Begin Hirings");
+
+    m_font.Create("Arial", 12, 100);
+    m_listStaff.SetBkColor(kListColor);
+    m_listStaff.SetTextBkColor(kListColor);
+    m_listStaff.SetTextColor(fw::kBlack);
+    m_listStaff.SetExtendedStyle(fw::LVS_EX_FULLROWSELECT | fw::LVS_EX_GRIDLINES);
+    m_listStaff.SetFont(&m_font);
+    m_comboTeams.clear();
+    m_comboTeam.ResetContent();
+    for (int t = 0; t < kMaxTeams; ++t) {
+        if (period.m_strTeamName[t].empty())
+            continue;
+        m_comboTeam.AddString(period.m_strTeamName[t]);
+        m_comboTeams.push_back(t);
+    }
+    period.m_nTeamCount = int(m_comboTeams.size());
+    const auto first = std::find(m_comboTeams.begin(), m_comboTeams.end(), m_nFirstHumanTeam);
+    m_comboTeam.SetCurSel(first == m_comboTeams.end() ? 0 : int(first - m_comboTeams.begin()));
+
+    GetDlgItem(kOfferJob)->EnableWindow(false);
+    GetDlgItem(kViewHirings)->EnableWindow(false);
+    period.Open();
+    m_bAutoHighlight = true;
+    m_nSelectedRow = 0;
+    m_nCoachesView = kRatingsView;
+    ShowKind(kScoutKind);
+    if (!period.m_bHiringPending) {
+        for (int id : {int(kViewHirings), int(kViewFirings), int(kOfferJob), int(fw::IDOK)}) {
+            GetDlgItem(id)->EnableWindow(false);
+            GetDlgItem(id)->ShowWindow(fw::SW_HIDE);
+        }
+        SetDlgItemText(fw::IDCANCEL, "Exit");
+    }
+    ShowController();
+    return true;
+}
+
+void CTeamStaffsDlg::ShowKind(int kind)
+{
+    m_nKind = kind;
+    const bool coaches = kind == kCoachKind;
+    GetDlgItem(kScoutingView)->EnableWindow(coaches);
+    GetDlgItem(kCoachingView)->EnableWindow(coaches);
+    if (!coaches && m_nCoachesView == kCoachingRatingsView) {
+        m_nCoachesView = kRatingsView;
+        CheckRadioButton(kScoutingView, kCoachingView, kScoutingView);
+    }
+    FillStaffList();
+}
+
+void CTeamStaffsDlg::FillStaffList()
+{
+    CStaffHiringPeriod& period = *m_pPeriod;
+    const StaffJob job = JobShown();
+    const bool coaching = CoachingView(m_nKind, m_nCoachesView);
+    m_listStaff.DeleteAllItems();
+    while (m_listStaff.GetColumnCount() > 0)
+        m_listStaff.DeleteColumn(0);
+    const std::vector<Column> columns = Columns(m_nKind, m_nCoachesView);
+    for (int c = 0; c < int(columns.size()); ++c)
+        m_listStaff.InsertColumn(c, columns[size_t(c)].heading, fw::LVCFMT_LEFT, columns[size_t(c)].width);
+
+    const int sort = m_nSortColumn;
+    if (sort >= 0 && sort < int(columns.size())) {
+        if (sort == kNameColumn)
+            period.SortPool(job, [](const CStaffMember& a, const CStaffMember& b) { return a.name < b.name; });
+        else if (sort == kTeamColumn)
+            period.SortPool(job, [](const CStaffMember& a, const CStaffMember& b) { return a.label < b.label; });
+        else if (!coaching && sort == kStatusColumn)
+            period.SortPool(job, [](const CStaffMember& a, const CStaffMember& b) { return a.status > b.status; });
+        else
+            period.SortPool(job, [coaching, sort](const CStaffMember& a, const CStaffMember& b) {
+                return NumberAt(a, coaching, sort) > NumberAt(b, coaching, sort);
+            });
+    }
+
+    m_rowPositions.clear();
+    const CStaffMember* pool = period.Pool(job);
+    for (int i = 0; i < CStaffHiringPeriod::kPeople; ++i) {
+        if (pool[i].name.empty())
+            continue;
+        const std::vector<std::string> texts = RowTexts(pool[i], m_nKind, m_nCoachesView);
+        const int row = m_listStaff.InsertItem(int(m_rowPositions.size()), texts[0]);
+        for (int c = 1; c < int(texts.size()); ++c)
+            m_listStaff.SetItemText(row, c, texts[size_t(c)]);
+        m_rowPositions.push_back(i);
+    }
+    if (m_nSelectedRow >= 0 && m_nSelectedRow < m_listStaff.GetItemCount())
+        m_listStaff.SetItemState(m_nSelectedRow, fw::LVIS_SELECTED | fw::LVIS_FOCUSED,
+                                 fw::LVIS_SELECTED | fw::LVIS_FOCUSED);
+    UpdateOfferButton();
+}
+
+void CTeamStaffsDlg::UpdateOfferButton()
+{
+    const int team = SelectedTeam();
+    if (m_bAutoHighlight && team >= 0) {
+        const std::string& name = m_pPeriod->m_strTeamName[team];
+        int row = 0;
+        for (int r = 0; r < int(m_rowPositions.size()); ++r)
+            if (m_pPeriod->Pool(JobShown())[m_rowPositions[size_t(r)]].label == name)
+                row = r;
+        if (row < m_listStaff.GetItemCount()) {
+            m_listStaff.SetItemState(-1, 0, fw::LVIS_SELECTED);
+            m_listStaff.SetItemState(row, fw::LVIS_SELECTED | fw::LVIS_FOCUSED, fw::LVIS_SELECTED | fw::LVIS_FOCUSED);
+            m_listStaff.EnsureVisible(row);
+        }
+        m_nSelectedRow = row;
+    }
+    GetDlgItem(kOfferJob)->EnableWindow(m_pPeriod->CanOffer(team, JobShown(), RowPosition(m_nSelectedRow)));
+}
+
+void CTeamStaffsDlg::ShowController()
+{
+    m_listControl.ResetContent();
+    const int team = SelectedTeam();
+    if (team >= 0)
+        m_listControl.AddString(m_pPeriod->m_strController[team]);
+}
+
+void CTeamStaffsDlg::ShowLines(fw::ListBox& list, const std::vector<std::string>& lines)
+{
+    list.ResetContent();
+    for (const std::string& line : lines)
+        list.AddString(line);
+    list.SetCurSel(list.GetCount() - 1);
+}
+
+void CTeamStaffsDlg::OnScouts() { ShowKind(kScoutKind); }
+void CTeamStaffsDlg::OnGeneralManagers() { ShowKind(kGMKind); }
+void CTeamStaffsDlg::OnCoaches() { ShowKind(kCoachKind); }
+
+void CTeamStaffsDlg::OnScoutingView()
+{
+    m_nCoachesView = kRatingsView;
+    OnCoaches();
+}
+
+void CTeamStaffsDlg::OnCoachingView()
+{
+    m_nCoachesView = kCoachingRatingsView;
+    OnCoaches();
+}
+
+void CTeamStaffsDlg::OnColumnClick(const fw::Notify& n)
+{
+    m_nSortColumn = n.column;
+    m_bAutoHighlight = false;
+    m_nSelectedRow = 0;
+    if (m_pPeriod->m_bHiringActive)
+        FillStaffList();
+    else
+        UpdateOfferButton();
+    if (m_listStaff.GetItemCount() > 0) {
+        m_listStaff.SetItemState(-1, 0, fw::LVIS_SELECTED);
+        m_listStaff.SetItemState(0, fw::LVIS_SELECTED | fw::LVIS_FOCUSED, fw::LVIS_SELECTED | fw::LVIS_FOCUSED);
+        m_listStaff.EnsureVisible(0);
+    }
+}
+
+void CTeamStaffsDlg::OnListClick(const fw::Notify& n)
+{
+    if (n.item >= 0)
+        m_nSelectedRow = n.item;
+    m_bAutoHighlight = false;
+    UpdateOfferButton();
+}
+
+void CTeamStaffsDlg::OnListDoubleClick(const fw::Notify& n)
+{
+    const int position = RowPosition(n.item);
+    if (position < 0)
+        return;
+    auto profile = std::make_unique<CStaffProfileDlg>();
+    profile->m_staff = m_pPeriod->Pool(JobShown())[position];
+    profile->m_nKind = m_nKind;
+    profile->DoModal();
+}
+
+void CTeamStaffsDlg::OnTeamChange()
+{
+    ShowController();
+    UpdateOfferButton();
+}
+
+void CTeamStaffsDlg::OnControlToggle()
+{
+    const int team = SelectedTeam();
+    if (team >= 0) {
+        std::string& controller = m_pPeriod->m_strController[team];
+        if (controller == "Player")
+            controller = "Computer";
+        else if (controller == "Computer")
+            controller = "Player";
+    }
+    OnTeamChange();
+}
+
+void CTeamStaffsDlg::OnOfferJob()
+{
+    if (m_pPeriod->OfferJob(SelectedTeam(), JobShown(), RowPosition(m_nSelectedRow)))
+        ShowLines(m_listOffers, m_pPeriod->m_offerLines);
+    UpdateOfferButton();
+}
+
+void CTeamStaffsDlg::OnViewFirings()
+{
+    GetDlgItem(kViewFirings)->EnableWindow(false);
+    GetDlgItem(kViewHirings)->EnableWindow(true);
+    m_pPeriod->ProcessFirings();
+    ShowLines(m_listFirings, m_pPeriod->m_firingLines);
+    m_bAutoHighlight = true;
+    m_nSelectedRow = 0;
+    m_nCoachesView = kRatingsView;
+    CheckRadioButton(kScouts, kGeneralManagers, kScouts);
+    CheckRadioButton(kScoutingView, kCoachingView, kScoutingView);
+    ShowKind(kScoutKind);
+    ShowController();
+}
+
+void CTeamStaffsDlg::OnViewHirings()
+{
+    SetDlgItemText(kViewHirings, "Continue Hirings");
+    if (!m_pPeriod->RunHiringsPass()) {
+        GetDlgItem(kOfferJob)->EnableWindow(false);
+        GetDlgItem(kViewHirings)->EnableWindow(false);
+        GetDlgItem(fw::IDOK)->EnableWindow(true);
+    }
+    ShowLines(m_listHirings, m_pPeriod->m_hiringLines);
+    FillStaffList();
+    if (m_pPeriod->m_bReadyToEnd)
+        GetDlgItem(kOfferJob)->EnableWindow(false);
+    ShowLines(m_listOffers, m_pPeriod->m_offerLines);
+}
+
+void CTeamStaffsDlg::OnOK()
+{
+    try {
+        m_pPeriod->EndPeriod();
+    } catch (const CFileException& error) {
+        ReportFileError(error);
+        return;
+    }
+    EndDialog(fw::IDOK);
+}
+
+// ---- Career/Team Staffs on the main view ----------------------------------------------------
+
+void CKorView::OnStaffHiring()
+{
+    CKorDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    doc->FindFirstHumanTeam();
+    auto dlg = std::make_unique<CTeamStaffsDlg>();
+    CStaffHiringPeriod& period = *dlg->m_pPeriod;
+    period.CopyFrom(*doc);
+    dlg->m_nFirstHumanTeam = doc->m_nFirstHumanTeam;
+    if (dlg->DoModal() != fw::IDOK)
+        return;
+
+    for (int t = 0; t < std::clamp(doc->m_nTeamCount, 0, kMaxTeams); ++t)
+        doc->m_pFrontOffices[t].CopyOwnFields(period.m_offices[t]);
+    try {
+        doc->WriteFrontOffice();
+        doc->ReadFrontOffice();
+    } catch (const CFileException& error) {
+        ReportFileError(error);
+    }
+    doc->m_nStage = 2;
+    doc->m_bStaffHiringPending = period.m_bHiringPending;
+    doc->m_bStageTextShown = false;
+}
+
+void CKorView::OnUpdateStaffHiring(fw::CmdUI& ui) { ui.Enable(true); }
+
+const fw::HandlerTable& CKorView::StaffHiringHandlers()
+{
+    static const fw::Handlers<CKorView> kHandlers{
+        {ID_CAREER_TEAM_STAFFS, fw::Command, &CKorView::OnStaffHiring},
+        {ID_CAREER_TEAM_STAFFS, fw::UpdateCommand, &CKorView::OnUpdateStaffHiring},
+    };
+    return kHandlers;
+}
