@@ -71,8 +71,7 @@ bool CFrontOffice::WillResign(StaffJob job, const CStaffMember& holder, double w
                                : ScoutingSum(holder) / 56.0;
     const int games = franchiseWins + franchiseLosses;
     const double franchise = static_cast<double>(franchiseWins) / (games == 0 ? 1 : games);
-    const double contentment =
-        (franchise + 0.1 * (holder.ratings[CStaffMember::kLoyalty] + 2) + winPct) / 3.0;
+    const double contentment = (franchise + 0.1 * (holder.ratings[CStaffMember::kLoyalty] + 2) + winPct) / 3.0;
     const double chance = std::max((quality - contentment) / 3.0, 0.0);
     return RandomReal(1.0) <= chance;
 }

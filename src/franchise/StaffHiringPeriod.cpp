@@ -133,8 +133,7 @@ void CStaffHiringPeriod::ComputeJobAttractiveness()
     const int teams = std::clamp(m_nTeamCount, 0, kMaxTeams);
     for (int t = 0; t < teams; ++t) {
         const CFrontOffice& o = m_offices[t];
-        const double record =
-            static_cast<double>(o.franchiseWins) / (o.franchiseLosses == 0 ? 1 : o.franchiseLosses);
+        const double record = static_cast<double>(o.franchiseWins) / (o.franchiseLosses == 0 ? 1 : o.franchiseLosses);
         const double strength = o.rosterStrength;
         const double stability = o.stabilityFigure;
         const double values[3] = {0.02 * strength + 0.1 * stability + record,
@@ -204,8 +203,8 @@ bool CStaffHiringPeriod::OfferJob(int team, StaffJob job, int position)
     CFrontOffice& office = m_offices[team];
     office.OfferTarget(job) = position;
     office.UserOffer(job) = true;
-    m_offerLines.push_back(Format("%s receives an offer to %s the %s", m_pool[job][position].name.c_str(),
-                                  JobWord(job), m_strTeamName[team].c_str()));
+    m_offerLines.push_back(Format("%s receives an offer to %s the %s", m_pool[job][position].name.c_str(), JobWord(job),
+                                  m_strTeamName[team].c_str()));
     return true;
 }
 

@@ -28,8 +28,8 @@ public:
     // ---- Given by the caller before the period opens ----
     int m_nTeamCount = 0;
     bool m_bHiringPending = false;
-    CTeamStanding m_standings[kTeamTableSize];     // by team index
-    std::string m_strController[kTeamTableSize];   // "Player" or "Computer"
+    CTeamStanding m_standings[kTeamTableSize];    // by team index
+    std::string m_strController[kTeamTableSize];  // "Player" or "Computer"
     std::string m_strTeamName[kTeamTableSize];
     std::string m_strDataFolder;
     std::string m_strLeagueName;

@@ -9,23 +9,23 @@ using Dlg = CStaffProfileDlg;
 const fw::DialogTemplate kTemplate{
     Dlg::kTemplateId,
     "Staff Member Profile",
-    {300, 252},
+    {300, 266},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::GroupBox, fw::IDC_STATIC, 7, 4, 130, 222, "Resume"},
-        {fw::ListView, Dlg::kResumeList, 14, 16, 116, 90, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
-        {fw::ListView, Dlg::kDevelopmentList, 14, 110, 116, 110, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
-        {fw::GroupBox, fw::IDC_STATIC, 144, 4, 149, 222, "Evaluation"},
+        {fw::GroupBox, fw::IDC_STATIC, 7, 4, 130, 236, "Resume"},
+        {fw::ListView, Dlg::kResumeList, 14, 16, 116, 86, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
+        {fw::ListView, Dlg::kDevelopmentList, 14, 106, 116, 128, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
+        {fw::GroupBox, fw::IDC_STATIC, 144, 4, 149, 236, "Evaluation"},
         {fw::ListView, Dlg::kScoutingList, 151, 16, 135, 110, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
         {fw::ListView, Dlg::kCoachingList, 151, 130, 135, 68, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
-        {fw::PushButton, fw::IDOK, 125, 232, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 125, 246, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
 constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
 
-const char* const kEvaluated[] = {"talent",    "skill",      "intangibles",   "scoring",
-                                  "shooting",  "rebounding", "ball handling", "defense"};
+const char* const kEvaluated[] = {"talent",   "skill",      "intangibles",   "scoring",
+                                  "shooting", "rebounding", "ball handling", "defense"};
 
 std::string Number(int value) { return Format("%d", value); }
 

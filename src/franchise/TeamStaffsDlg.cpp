@@ -3,10 +3,10 @@
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
 #include "franchise/StaffProfileDlg.h"
-#include "view/KorView.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
+#include "view/KorView.h"
 
 #include <algorithm>
 
@@ -33,19 +33,19 @@ const fw::DialogTemplate kTemplate{
         {fw::GroupBox, fw::IDC_STATIC, 7, 211, 80, 38, "Coaches View"},
         {fw::RadioButton, Dlg::kScoutingView, 14, 222, 66, 10, "Scouting", fw::kGroup | fw::kTabStop},
         {fw::RadioButton, Dlg::kCoachingView, 14, 234, 66, 10, "Coaching"},
-        {fw::GroupBox, fw::IDC_STATIC, 93, 157, 110, 32, "Select Team"},
-        {fw::ComboBoxCtl, Dlg::kTeamCombo, 100, 169, 96, 120, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 93, 193, 110, 30, "Control"},
-        {fw::ListBoxCtl, Dlg::kControlList, 100, 204, 96, 13, "", fw::kBorder | fw::kNotify | fw::kTabStop},
-        {fw::PushButton, Dlg::kOfferJob, 93, 229, 110, 14, "Offer Job to Highlighted Candidate", fw::kTabStop},
-        {fw::PushButton, Dlg::kViewFirings, 93, 249, 53, 14, "View Firings", fw::kTabStop},
-        {fw::PushButton, Dlg::kViewHirings, 150, 249, 53, 14, "View Hirings", fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 209, 157, 205, 44, "Player Team Offers"},
-        {fw::ListBoxCtl, Dlg::kOffersList, 215, 167, 193, 30, "", kListBoxStyle},
-        {fw::GroupBox, fw::IDC_STATIC, 209, 203, 205, 44, "Hirings"},
-        {fw::ListBoxCtl, Dlg::kHiringsList, 215, 213, 193, 30, "", kListBoxStyle},
-        {fw::GroupBox, fw::IDC_STATIC, 209, 249, 205, 44, "Firings and Resignations"},
-        {fw::ListBoxCtl, Dlg::kFiringsList, 215, 259, 193, 30, "", kListBoxStyle},
+        {fw::GroupBox, fw::IDC_STATIC, 93, 157, 128, 32, "Select Team"},
+        {fw::ComboBoxCtl, Dlg::kTeamCombo, 100, 169, 114, 120, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 93, 193, 128, 30, "Control"},
+        {fw::ListBoxCtl, Dlg::kControlList, 100, 204, 114, 13, "", fw::kBorder | fw::kNotify | fw::kTabStop},
+        {fw::PushButton, Dlg::kOfferJob, 93, 229, 128, 14, "Offer Job to Highlighted Candidate", fw::kTabStop},
+        {fw::PushButton, Dlg::kViewFirings, 93, 249, 62, 14, "View Firings", fw::kTabStop},
+        {fw::PushButton, Dlg::kViewHirings, 159, 249, 62, 14, "View Hirings", fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 226, 157, 188, 44, "Player Team Offers"},
+        {fw::ListBoxCtl, Dlg::kOffersList, 232, 167, 176, 30, "", kListBoxStyle},
+        {fw::GroupBox, fw::IDC_STATIC, 226, 203, 188, 44, "Hirings"},
+        {fw::ListBoxCtl, Dlg::kHiringsList, 232, 213, 176, 30, "", kListBoxStyle},
+        {fw::GroupBox, fw::IDC_STATIC, 226, 249, 188, 44, "Firings and Resignations"},
+        {fw::ListBoxCtl, Dlg::kFiringsList, 232, 259, 176, 30, "", kListBoxStyle},
         {fw::PushButton, fw::IDOK, 7, 258, 80, 14, "End Hiring Period", fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 7, 276, 80, 14, "Cancel Changes", fw::kTabStop},
     }};
@@ -75,7 +75,10 @@ constexpr int kStatusColumn = 15;  // of the ratings view
 
 const char* KindWord(int kind) { return kind == Dlg::kCoachKind ? "Coach" : kind == Dlg::kGMKind ? "GM" : "Scout"; }
 
-bool CoachingView(int kind, int coachesView) { return kind == Dlg::kCoachKind && coachesView == Dlg::kCoachingRatingsView; }
+bool CoachingView(int kind, int coachesView)
+{
+    return kind == Dlg::kCoachKind && coachesView == Dlg::kCoachingRatingsView;
+}
 
 // The figure of a number column (2 and up, the status column aside).
 int NumberAt(const CStaffMember& p, bool coaching, int column)

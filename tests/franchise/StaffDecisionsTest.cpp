@@ -36,11 +36,11 @@ TEST(StaffDecisions, FiringBarIsThresholdLessTwiceStabilityPlusSixAndTheBarItsel
         int threshold, stability, score;
         bool fired;
     } cases[] = {
-        {8, 9, 0, true},    // bar -4 taken as 0
-        {8, 9, 1, false},   //
-        {20, 2, 22, true},  // bar 22: equal is fired
-        {20, 2, 23, false}, //
-        {8, 0, 14, true},   //
+        {8, 9, 0, true},     // bar -4 taken as 0
+        {8, 9, 1, false},    //
+        {20, 2, 22, true},   // bar 22: equal is fired
+        {20, 2, 23, false},  //
+        {8, 0, 14, true},    //
     };
     for (const Case& c : cases) {
         for (StaffJob job : kStaffJobs) {
@@ -68,8 +68,8 @@ TEST(StaffDecisions, RetirementDrawsOneInTheSquareOfTwiceTheYearsLeft)
         StaffJob job;
         int age, n;
     } cases[] = {
-        {kScoutJob, 64, 400}, {kCoachJob, 71, 4}, {kCoachJob, 72, 2}, {kCoachJob, 80, 2},
-        {kGMJob, 70, 36},     {kScoutJob, 73, 4},
+        {kScoutJob, 64, 400}, {kCoachJob, 71, 4}, {kCoachJob, 72, 2},
+        {kCoachJob, 80, 2},   {kGMJob, 70, 36},   {kScoutJob, 73, 4},
     };
     for (const Case& c : cases) {
         const int last = ScriptedRandom::RawForInt(c.n, 2) - 1;

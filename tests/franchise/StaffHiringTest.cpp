@@ -1,0 +1,377 @@
+#include "files/StaffFile.h"
+#include "franchise/StaffHiringPeriod.h"
+#include "franchise/StaffProfileDlg.h"
+#include "franchise/TeamStaffsDlg.h"
+#include "model/Random.h"
+#include "offseason/NamePools.h"
+#include "seasondialogs/SeasonDialogsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Dlg = CTeamStaffsDlg;
+using Lines = std::vector<std::string>;
+
+Lines ListLines(const fw::ListBox& list)
+{
+    Lines lines;
+    for (int i = 0; i < list.GetCount(); ++i)
+        lines.push_back(list.GetText(i));
+    return lines;
+}
+
+// A four-team league in its hiring period (a prospect file without the hiring mark). Its people
+// are predictable: nobody good enough to resign, young enough that retiring takes a draw of
+// thousands to one, every security score 16 above every bar (threshold 8, stability 1: bar
+// 12). Team 1 is the user's. Then: team 0's scout has score 0 (the computer fires him), so has
+// team 1's (a user team: never fired); free scout 10 is the best there is (score 3), free scout
+// 11 the user's choice (score 40); team 2's coach has score 40.
+class StaffHiringTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { fw::StartToolkitForTests(); }
+    void TearDown() override { fw::SetModalScript(nullptr); }
+
+    LeagueFixture fixture{4};
+    std::unique_ptr<CKorDoc> doc;
+    std::unique_ptr<CKorView> view;
+
+    void Load(bool pending = true)
+    {
+        fixture.WriteAll();
+        if (pending)
+            WriteWholeFile(fixture.Path(".roo"), std::string(110000, ' '));
+        doc = std::make_unique<CKorDoc>();
+        ASSERT_TRUE(fixture.LoadInto(*doc));
+        view = std::make_unique<CKorView>();
+        view->SetDocument(doc.get());
+        for (CStaffMember* group : {doc->m_pScouts, doc->m_pCoaches, doc->m_pGeneralManagers})
+            for (int i = 0; i < 100; ++i) {
+                CStaffMember& p = group[i];
+                p.age = 20;
+                std::fill(std::begin(p.derived), std::end(p.derived), 1);
+                std::fill(std::begin(p.ratings), std::end(p.ratings), 1);
+                p.ratings[CStaffMember::kLoyalty] = 5;
+                p.counters[CStaffMember::kSecurityScore] = 16;
+            }
+        for (int t = 0; t < 4; ++t) {
+            doc->m_pFrontOffices[t].stabilityFigure = 1;
+            for (StaffJob job : kStaffJobs)
+                doc->m_pFrontOffices[t].FireThreshold(job) = 8;
+            doc->m_pStandings[t].m_dWinPct = 0.5;
+            doc->m_strOffCourtController[t] = t == 1 ? "Player" : "Computer";
+        }
+        doc->m_pScouts[0].counters[CStaffMember::kSecurityScore] = 0;
+        doc->m_pScouts[1].counters[CStaffMember::kSecurityScore] = 0;
+        std::fill(std::begin(doc->m_pScouts[10].derived), std::end(doc->m_pScouts[10].derived), 7);
+        doc->m_pScouts[10].counters[CStaffMember::kSecurityScore] = 3;
+        std::fill(std::begin(doc->m_pScouts[11].derived), std::end(doc->m_pScouts[11].derived), 5);
+        doc->m_pScouts[11].counters[CStaffMember::kSecurityScore] = 40;
+        doc->m_pCoaches[2].counters[CStaffMember::kSecurityScore] = 40;
+        SeedRandom(11);  // the load seeds from the clock
+    }
+    std::string Scout(int i) const { return doc->m_pScouts[i].name; }
+    std::string Team(int t) const { return doc->m_strTeamNames[t]; }
+
+    std::unique_ptr<CStaffHiringPeriod> Period()
+    {
+        auto period = std::make_unique<CStaffHiringPeriod>();
+        period->CopyFrom(*doc);
+        period->Open();
+        return period;
+    }
+    std::string StaffName(const std::string& bytes, int group, int team) const
+    {
+        CStaffMember p;
+        staff_file::DecodeStaffRecord(std::string_view(bytes).substr(staff_file::RecordOffset(group, team), 1000), p);
+        return p.name;
+    }
+};
+
+}  // namespace
+
+TEST_F(StaffHiringTest, ComputerFiresUserOffersAndEachTeamHiresOncePerJob)
+{
+    Load();
+    auto period = Period();
+    EXPECT_FALSE(period->CanOffer(1, kScoutJob, 11));  // not before the firings
+    period->ProcessFirings();
+    EXPECT_EQ(period->m_firingLines, (Lines{Scout(0) + " is fired as the " + Team(0) + " scout"}));
+    EXPECT_EQ(period->Pool(kScoutJob)[0].status, "fired");
+    EXPECT_EQ(period->Pool(kScoutJob)[1].status, "active");  // the user's: kept
+    EXPECT_TRUE(period->m_offices[0].JobOpen(kScoutJob));
+
+    EXPECT_FALSE(period->CanOffer(0, kScoutJob, 11));  // a computer team
+    EXPECT_FALSE(period->CanOffer(1, kScoutJob, 2));   // employed
+    ASSERT_TRUE(period->OfferJob(1, kScoutJob, 11));
+    EXPECT_FALSE(period->CanOffer(1, kScoutJob, 12));  // one offer per job a pass
+    EXPECT_EQ(period->m_offerLines, (Lines{Scout(11) + " receives an offer to scout the " + Team(1)}));
+
+    EXPECT_TRUE(period->RunHiringsPass());  // team 0's job was open until scout 10 chose
+    const std::string hired0 = Scout(10) + " accepts the " + Team(0) + " offer to scout";
+    const std::string hired1 = Scout(11) + " accepts the " + Team(1) + " offer to scout";
+    EXPECT_EQ(period->m_hiringLines, (Lines{hired0, hired1}));
+    EXPECT_EQ(period->m_offerLines.back(), hired1);
+    const CStaffMember* scouts = period->Pool(kScoutJob);
+    EXPECT_EQ(scouts[1].status, "fired");  // replaced by the user's hire
+    EXPECT_EQ(scouts[1].label, "");
+    EXPECT_EQ(scouts[11].label, Team(1));
+    EXPECT_FALSE(period->m_bReadyToEnd);
+    // Hired this period: no second scout, even in a later pass.
+    EXPECT_FALSE(period->CanOffer(1, kScoutJob, 12));
+    EXPECT_FALSE(period->RunHiringsPass());
+    EXPECT_TRUE(period->m_bReadyToEnd);
+    EXPECT_EQ(period->m_hiringLines.size(), 2u);
+
+    period->EndPeriod();
+    EXPECT_FALSE(period->m_bHiringPending);
+    const CStaffMember* newScouts = period->NewStaff(kScoutJob);
+    EXPECT_EQ(newScouts[0].name, Scout(10));
+    EXPECT_EQ(newScouts[0].counters[CStaffMember::kSecurityScore], 16);  // 3 raised on hiring
+    EXPECT_EQ(newScouts[1].name, Scout(11));
+    EXPECT_EQ(newScouts[1].counters[CStaffMember::kSecurityScore], 40);
+    EXPECT_EQ(newScouts[4].name, Scout(0));  // the free after the teams, in pool order
+    EXPECT_EQ(newScouts[5].name, Scout(1));
+    EXPECT_EQ(period->m_offices[0].FireThreshold(kScoutJob), 8);
+    EXPECT_EQ(period->m_offices[2].FireThreshold(kCoachJob), 20);
+    for (const std::string& line : period->m_firingLines)
+        EXPECT_EQ(line.find("retires"), std::string::npos) << line;
+}
+
+TEST_F(StaffHiringTest, OffersFollowThePersonThroughASortAndNobodyIsLostToAVacantJob)
+{
+    Load();
+    auto period = Period();
+    period->ProcessFirings();
+    ASSERT_TRUE(period->OfferJob(1, kScoutJob, 11));
+    period->SortPool(kScoutJob, [](const CStaffMember& a, const CStaffMember& b) { return a.name > b.name; });
+    const CStaffMember* scouts = period->Pool(kScoutJob);
+    const int target = period->m_offices[1].OfferTarget(kScoutJob);
+    ASSERT_GE(target, 0);
+    EXPECT_EQ(scouts[target].name, Scout(11));
+    period->RunHiringsPass();
+    EXPECT_EQ(scouts[target].teamLinks[kScoutJob], 1);
+
+    // Team 3's scout gone with nobody hired: the re-pack keeps all 100 within the file.
+    for (int i = 0; i < 100; ++i)
+        if (period->Pool(kScoutJob)[i].teamLinks[kScoutJob] == 3)
+            period->Pool(kScoutJob)[i].teamLinks[kScoutJob] = -1;
+    period->ApplyHirings();
+    std::multiset<std::string> before, after;
+    for (int i = 0; i < 100; ++i) {
+        before.insert(period->Pool(kScoutJob)[i].name);
+        after.insert(period->NewStaff(kScoutJob)[i].name);
+    }
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(StaffHiringTest, UnnamedPeopleTakeTheListsNamesOneToElevenAtFifty)
+{
+    Load();
+    std::string first[kNamePoolSize], last[kNamePoolSize];
+    LoadNamePool(fixture.Folder() + "fnames.txt", first);
+    LoadNamePool(fixture.Folder() + "lnames.txt", last);
+    CStaffMember* groups[] = {doc->m_pScouts, doc->m_pCoaches, doc->m_pGeneralManagers};
+    for (int n = 0; n < 12; ++n)
+        groups[n % 3][50 + n / 3].name.clear();
+    auto period = Period();
+    for (int n = 0; n < 12; ++n) {
+        const int k = n % 11 + 1;
+        const CStaffMember& p = period->Pool(static_cast<StaffJob>(n % 3))[50 + n / 3];
+        EXPECT_EQ(p.name, first[k] + " " + last[k]) << n;
+        EXPECT_EQ(p.age, 50);
+    }
+}
+
+TEST_F(StaffHiringTest, EndHiringPeriodByScriptWritesTheStaffsAndTheCommandTakesThemBack)
+{
+    Load();
+    const std::string n10 = Scout(10), n11 = Scout(11);
+    bool ran = false;
+    fw::SetModalScript([&](fw::Dialog& d) {
+        auto& dlg = dynamic_cast<Dlg&>(d);
+        ran = true;
+        EXPECT_TRUE(dlg.Create());
+        EXPECT_FALSE(dlg.GetDlgItem(fw::IDOK)->IsWindowEnabled());
+        EXPECT_EQ(dlg.GetDlgItemText(Dlg::kViewHirings), "Begin Hirings");
+        dlg.PressButton(Dlg::kViewFirings);
+        EXPECT_EQ(ListLines(dlg.m_listFirings), (Lines{Scout(0) + " is fired as the " + Team(0) + " scout"}));
+        dlg.m_comboTeam.UserSelect(1);
+        EXPECT_EQ(ListLines(dlg.m_listControl), Lines{"Player"});
+        dlg.m_listStaff.UserClickItem(11);
+        EXPECT_EQ(dlg.m_listStaff.GetItemText(11, 0), n11);
+        EXPECT_TRUE(dlg.GetDlgItem(Dlg::kOfferJob)->IsWindowEnabled());
+        dlg.PressButton(Dlg::kOfferJob);
+        EXPECT_FALSE(dlg.GetDlgItem(Dlg::kOfferJob)->IsWindowEnabled());
+        dlg.PressButton(Dlg::kViewHirings);
+        EXPECT_EQ(dlg.GetDlgItemText(Dlg::kViewHirings), "Continue Hirings");
+        EXPECT_EQ(dlg.m_listHirings.GetCount(), 2);
+        dlg.PressButton(Dlg::kViewHirings);
+        EXPECT_TRUE(dlg.GetDlgItem(fw::IDOK)->IsWindowEnabled());
+        EXPECT_FALSE(dlg.GetDlgItem(Dlg::kViewHirings)->IsWindowEnabled());
+        Screenshot(dlg, "team_staffs");
+        dlg.PressButton(fw::IDOK);
+        return dlg.GetResult();
+    });
+    doc->m_nStage = 1;
+    doc->m_bStageTextShown = true;
+    view->OnStaffHiring();
+    ASSERT_TRUE(ran);
+
+    const std::string bytes = ReadWholeFile(fixture.Path(".fro"));
+    EXPECT_EQ(StaffName(bytes, staff_file::kScouts, 0), n10);
+    EXPECT_EQ(StaffName(bytes, staff_file::kScouts, 1), n11);
+    EXPECT_EQ(ReadWholeFile(fixture.Path(".roo")).substr(CFrontOffice::kStageFlagOffset, 1), "1");
+    EXPECT_EQ(doc->m_nStage, 2);
+    EXPECT_FALSE(doc->m_bStaffHiringPending);
+    EXPECT_FALSE(doc->m_bStageTextShown);
+    EXPECT_EQ(doc->m_pScouts[0].name, n10);
+    EXPECT_EQ(doc->m_pFrontOffices[2].FireThreshold(kCoachJob), 20);
+
+    // A fresh load finds the new staffs, the thresholds and no hiring pending.
+    auto again = std::make_unique<CKorDoc>();
+    ASSERT_TRUE(fixture.LoadInto(*again));
+    EXPECT_EQ(again->m_pScouts[1].name, n11);
+    EXPECT_EQ(again->m_pScouts[1].counters[CStaffMember::kSecurityScore], 40);
+    EXPECT_EQ(again->m_pFrontOffices[2].FireThreshold(kCoachJob), 20);
+    EXPECT_FALSE(again->m_bStaffHiringPending);
+}
+
+TEST_F(StaffHiringTest, CancelWritesNothingAndKeepsTheStage)
+{
+    Load();
+    const std::string fro = ReadWholeFile(fixture.Path(".fro"));
+    fw::SetModalScript([&](fw::Dialog& d) {
+        auto& dlg = dynamic_cast<Dlg&>(d);
+        EXPECT_TRUE(dlg.Create());
+        dlg.PressButton(Dlg::kViewFirings);
+        dlg.PressButton(Dlg::kViewHirings);
+        dlg.PressButton(fw::IDCANCEL);
+        return dlg.GetResult();
+    });
+    doc->m_nStage = 1;
+    view->OnStaffHiring();
+    EXPECT_EQ(ReadWholeFile(fixture.Path(".fro")), fro);
+    EXPECT_EQ(ReadWholeFile(fixture.Path(".roo")), std::string(110000, ' '));
+    EXPECT_EQ(doc->m_nStage, 1);
+    EXPECT_TRUE(doc->m_bStaffHiringPending);
+}
+
+TEST_F(StaffHiringTest, WithNoHiringPendingTheDialogOnlyShows)
+{
+    Load(false);
+    auto dlg = std::make_unique<Dlg>();
+    dlg->m_pPeriod->CopyFrom(*doc);
+    ASSERT_TRUE(dlg->Create());
+    for (int id : {int(Dlg::kViewFirings), int(Dlg::kViewHirings), int(Dlg::kOfferJob), int(fw::IDOK)})
+        EXPECT_FALSE(dlg->GetDlgItem(id)->IsWindowVisible()) << id;
+    EXPECT_EQ(dlg->GetDlgItemText(fw::IDCANCEL), "Exit");
+    EXPECT_EQ(dlg->m_listStaff.GetColumn(0).text, "Scout");
+    EXPECT_EQ(dlg->m_listStaff.GetItemText(2, 1), Team(2));
+    EXPECT_EQ(dlg->m_listStaff.GetItemText(20, 1), "none");
+    EXPECT_FALSE(dlg->GetDlgItem(Dlg::kCoachingView)->IsWindowEnabled());
+
+    dlg->PressButton(Dlg::kCoaches);
+    dlg->PressButton(Dlg::kCoachingView);
+    EXPECT_EQ(dlg->m_listStaff.GetColumnCount(), 20);
+    EXPECT_EQ(dlg->m_listStaff.GetColumn(19).text, "co");
+    // Sorting by age, high to low, even while only showing.
+    doc->m_pCoaches[30].age = 70;
+    dlg->m_pPeriod->Pool(kCoachJob)[30].age = 70;
+    dlg->m_listStaff.UserClickColumn(2);
+    EXPECT_EQ(dlg->m_listStaff.GetItemText(0, 2), "70");
+
+    fw::ResetLastHelpRequest();
+    dlg->PressHelpKey();
+    EXPECT_EQ(fw::LastHelpRequest(), 38);
+
+    CStaffMember shown;
+    int kind = 0;
+    fw::SetModalScript([&](fw::Dialog& d) {
+        auto& profile = dynamic_cast<CStaffProfileDlg&>(d);
+        shown = profile.m_staff;
+        kind = profile.m_nKind;
+        return fw::IDOK;
+    });
+    dlg->m_listStaff.UserDoubleClickItem(0);
+    EXPECT_EQ(shown.age, 70);
+    EXPECT_EQ(kind, CStaffProfileDlg::kCoach);
+    dlg->DestroyWindow();
+}
+
+TEST(StaffProfile, ShowsTheResumeAndTheRatingsOfItsKind)
+{
+    fw::StartToolkitForTests();
+    CStaffMember p;
+    p.name = "Ned Walwood";
+    p.age = 61;
+    p.counters[1] = 41;
+    p.counters[2] = 41;
+    for (int k = 0; k < 8; ++k)
+        p.derived[k] = k % 7 + 1;
+    p.ratings[CStaffMember::kDraftsByNeed] = 4;
+    p.ratings[CStaffMember::kLoyalty] = 2;
+    p.ratings[CStaffMember::kPersonality] = 5;
+    EXPECT_EQ(CStaffProfileDlg::Caption(p), "Ned Walwood age: 61");
+    using Rows = CStaffProfileDlg::Rows;
+    EXPECT_EQ(CStaffProfileDlg::ResumeRows(p), (Rows{{"win", "41"},
+                                                     {"loss", "41"},
+                                                     {"pct", "0.500"},
+                                                     {"playoffs", "0"},
+                                                     {"rings", "0"},
+                                                     {"loyalty", "2"},
+                                                     {"personality", "5"}}));
+    CStaffMember rookie;
+    EXPECT_EQ(CStaffProfileDlg::ResumeRows(rookie)[2], (std::vector<std::string>{"pct", "---"}));
+    EXPECT_EQ(CStaffProfileDlg::ScoutingRows(p, CStaffProfileDlg::kScout).size(), 8u);
+    const Rows gm = CStaffProfileDlg::ScoutingRows(p, CStaffProfileDlg::kGeneralManager);
+    ASSERT_EQ(gm.size(), 9u);
+    EXPECT_EQ(gm[8], (std::vector<std::string>{"drafts by need (1-5)", "4"}));
+    EXPECT_EQ(gm[6], (std::vector<std::string>{"ball handling", "7"}));
+
+    p.label = "Carden";
+    p.ratings[CStaffMember::kFirstCoaching + 3] = 4;      // offense transition
+    p.ratings[CStaffMember::kFirstCoaching + 4 + 3] = 2;  // defense transition
+    p.ratings[CStaffMember::kConditioning] = 5;
+    auto dlg = std::make_unique<CStaffProfileDlg>();
+    dlg->m_staff = p;
+    dlg->m_nKind = CStaffProfileDlg::kCoach;
+    ASSERT_TRUE(dlg->Create());
+    EXPECT_EQ(dlg->GetWindowText(), "Ned Walwood of the Carden  age: 61");
+    EXPECT_TRUE(dlg->m_listCoaching.IsWindowVisible());
+    EXPECT_EQ(dlg->m_listCoaching.GetItemText(3, 0), "transition");
+    EXPECT_EQ(dlg->m_listCoaching.GetItemText(3, 1), "4");
+    EXPECT_EQ(dlg->m_listCoaching.GetItemText(3, 2), "2");
+    EXPECT_EQ(dlg->m_listDevelopment.GetItemCount(), 10);
+    EXPECT_EQ(dlg->m_listDevelopment.GetItemText(8, 1), "5");
+    fw::ResetLastHelpRequest();
+    dlg->PressHelpKey();
+    EXPECT_EQ(fw::LastHelpRequest(), 39);
+    Screenshot(*dlg, "staff_profile_coach");
+    dlg->DestroyWindow();
+
+    auto scout = std::make_unique<CStaffProfileDlg>();
+    scout->m_staff = p;
+    ASSERT_TRUE(scout->Create());
+    EXPECT_FALSE(scout->m_listCoaching.IsWindowVisible());
+    EXPECT_FALSE(scout->m_listDevelopment.IsWindowVisible());
+    EXPECT_EQ(scout->m_listScouting.GetItemCount(), 8);
+    scout->DestroyWindow();
+}
+
+TEST_F(StaffHiringTest, FrontOfficeFiguresTooLargeForTheirFieldsAreWrittenAsAllNines)
+{
+    Load();
+    doc->m_pFrontOffices[0].FireThreshold(kScoutJob) = 1000;
+    doc->m_pFrontOffices[0].franchiseWins = 12345678;
+    doc->WriteFrontOffice();
+    const std::string bytes = ReadWholeFile(fixture.Path(".fro"));
+    EXPECT_EQ(bytes.substr(staff_file::kScoutAppeal.offset, 3), "999");
+    EXPECT_EQ(bytes.substr(staff_file::kTotalWins.offset, 6), "999999");
+}
