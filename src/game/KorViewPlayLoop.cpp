@@ -106,6 +106,7 @@ std::span<const CKorView::StageCommand> CKorView::StageCommands()
     static const StageCommand kRows[] = {
         {"Play", &CKorView::RunPlayLoop},
         {"Begin Offseason", &CKorView::OnBeginOffseason},
+        {"Staff Hiring", &CKorView::OnStaffHiring},
     };
     return kRows;
 }

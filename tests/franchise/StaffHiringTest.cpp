@@ -247,7 +247,9 @@ TEST_F(StaffHiringTest, CancelWritesNothingAndKeepsTheStage)
 {
     Load();
     const std::string fro = ReadWholeFile(fixture.Path(".fro"));
+    bool ran = false;
     fw::SetModalScript([&](fw::Dialog& d) {
+        ran = true;
         auto& dlg = dynamic_cast<Dlg&>(d);
         EXPECT_TRUE(dlg.Create());
         dlg.PressButton(Dlg::kViewFirings);
@@ -256,7 +258,13 @@ TEST_F(StaffHiringTest, CancelWritesNothingAndKeepsTheStage)
         return dlg.GetResult();
     });
     doc->m_nStage = 1;
-    view->OnStaffHiring();
+    // The stage's Play caption runs the same command.
+    fw::Wnd play;
+    play.SetWindowText("Staff Hiring");
+    doc->m_pPlayButton = &play;
+    view->OnPlay();
+    doc->m_pPlayButton = nullptr;
+    EXPECT_TRUE(ran);
     EXPECT_EQ(ReadWholeFile(fixture.Path(".fro")), fro);
     EXPECT_EQ(ReadWholeFile(fixture.Path(".roo")), std::string(110000, ' '));
     EXPECT_EQ(doc->m_nStage, 1);
