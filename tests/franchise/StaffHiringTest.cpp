@@ -74,7 +74,6 @@ protected:
         std::fill(std::begin(doc->m_pScouts[11].derived), std::end(doc->m_pScouts[11].derived), 5);
         doc->m_pScouts[11].counters[CStaffMember::kSecurityScore] = 40;
         doc->m_pCoaches[2].counters[CStaffMember::kSecurityScore] = 40;
-        SeedRandom(11);  // the load seeds from the clock
     }
     std::string Scout(int i) const { return doc->m_pScouts[i].name; }
     std::string Team(int t) const { return doc->m_strTeamNames[t]; }
@@ -82,6 +81,7 @@ protected:
     std::unique_ptr<CStaffHiringPeriod> Period()
     {
         auto period = std::make_unique<CStaffHiringPeriod>();
+        SeedRandom(11);  // its name source seeds from the clock when it is built
         period->CopyFrom(*doc);
         period->Open();
         return period;
@@ -197,6 +197,7 @@ TEST_F(StaffHiringTest, EndHiringPeriodByScriptWritesTheStaffsAndTheCommandTakes
     fw::SetModalScript([&](fw::Dialog& d) {
         auto& dlg = dynamic_cast<Dlg&>(d);
         ran = true;
+        SeedRandom(11);  // the dialog's name source seeded from the clock
         EXPECT_TRUE(dlg.Create());
         EXPECT_FALSE(dlg.GetDlgItem(fw::IDOK)->IsWindowEnabled());
         EXPECT_EQ(dlg.GetDlgItemText(Dlg::kViewHirings), "Begin Hirings");
