@@ -82,6 +82,10 @@ TEST(RatingGrades, OneValueThroughAnOrdering)
         {203, swapped, false, 3},
         {203, reversed, false, 3},
         {201, reversed, false, 5},
+        {73, reversed, false, 71},  // 7 -> 7, 3 -> 1: P = 71
+        {73, reversed, true, 72},
+        {150, reversed, false, 55},  // read as 99: P = 55
+        {150, reversed, true, 88},
         {0, swapped, false, 0},
         {10, swapped, false, 9},  // 1 -> 0, 0 -> 1: P = 1, 10 × 0.91
         // Outside the rating and code ranges: never past the ordering.
