@@ -20,6 +20,18 @@ std::string EncodeGameLogHeader(const CGameLogHeader& h)
     return bytes;
 }
 
+CGameLogHeader DecodeGameLogHeader(std::string_view bytes)
+{
+    CGameLogHeader h;
+    h.month = IntAt(bytes, 0, 4);
+    h.day = IntAt(bytes, 4, 4);
+    h.visitor = TextAt(bytes, 8, 16);
+    h.visitorPoints = IntAt(bytes, 24, 3);
+    h.home = TextAt(bytes, 27, 16);
+    h.homePoints = IntAt(bytes, 43, 3);
+    return h;
+}
+
 std::string EncodeBoxScoreLine(const std::string& name, const CPlayerGameLine& line)
 {
     std::string bytes(kBoxScoreLineWidth, ' ');

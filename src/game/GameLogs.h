@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 class CPlayer;
 class CPlayerGameLine;
@@ -33,6 +34,9 @@ struct CGameLogHeader {
 
 // month (4), day (4), visitor (16), points (3), home (16), points (3).
 std::string EncodeGameLogHeader(const CGameLogHeader& header);
+// The header as stored (blank numbers read 0, names lose their trailing blanks); what the bytes
+// do not reach reads blank.
+CGameLogHeader DecodeGameLogHeader(std::string_view bytes);
 
 // A box-score line: the name (16), then minutes ((seconds + 29) / 60), two-point goals and
 // attempts, free throws made and attempted, three-point goals and attempts, offensive and

@@ -65,6 +65,7 @@ CKorView::CKorView()
     AddHandlers(PlayoffHandlers());
     AddHandlers(LeagueFileHandlers());
     AddHandlers(AwardLeadersHandlers());
+    AddHandlers(SavedGameHandlers());
     AddHandlers(OffseasonHandlers());
     AddHandlers(TradingPeriodHandlers());
     AddHandlers(ScheduleHandlers());

@@ -273,6 +273,11 @@ public:
     // its table.
     void OnAwardLeaders();
     static const fw::HandlerTable& AwardLeadersHandlers();
+    // View/Saved Box Scores (Shift+F3) and View/Saved Play by Plays (Shift+F4), always enabled:
+    // the saved-game viewers on the first user team.
+    void OnViewSavedBoxScores();
+    void OnViewSavedPlayByPlay();
+    static const fw::HandlerTable& SavedGameHandlers();
     // The award engine on a copy of the league as it stands, its choices shown in the Season
     // Awards dialog; with `record` they are first written to the award history (.sal, .awa).
     void ChooseAndShowAwards(bool record);

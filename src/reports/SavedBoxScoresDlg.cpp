@@ -1,0 +1,227 @@
+#include "reports/SavedBoxScoresDlg.h"
+
+#include "framework/DC.h"
+#include "platform/Fields.h"
+#include "platform/FileStream.h"
+#include "platform/Format.h"
+#include "platform/Prompt.h"
+#include "view/Printing.h"
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+const uint32_t kReportList = fw::kSingleSel | fw::kShowSelAlways | fw::kNoSortHeader | fw::kOwnerDraw | fw::kBorder;
+
+const fw::DialogTemplate kTemplate{
+    CSavedBoxScoresDlg::kTemplateId,
+    "Saved Box Scores",
+    {542, 257},
+    {"Arial", 7},
+    fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
+    {
+        {fw::GroupBox, fw::IDC_STATIC, 7, 3, 84, 28, "Select Team"},
+        {fw::ComboBoxCtl, CSavedBoxScoresDlg::kTeam, 12, 13, 76, 128, "",
+         fw::kDropDownList | fw::kVScroll | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 94, 0, 443, 151, "Box Score"},
+        {fw::ListView, CSavedBoxScoresDlg::kBox, 100, 9, 433, 137, "", kReportList},
+        {fw::GroupBox, fw::IDC_STATIC, 94, 155, 281, 97, "Saved Box Score"},
+        {fw::ListView, CSavedBoxScoresDlg::kGames, 101, 165, 268, 84, "", kReportList | fw::kTabStop},
+        {fw::PushButton, CSavedBoxScoresDlg::kVisitor, 387, 163, 50, 14, "Visitor", fw::kTabStop},
+        {fw::PushButton, CSavedBoxScoresDlg::kHome, 461, 163, 50, 14, "Home", fw::kTabStop},
+        {fw::PushButton, CSavedBoxScoresDlg::kPrint, 387, 233, 50, 14, "Print", fw::kTabStop},
+        {fw::PushButton, CSavedBoxScoresDlg::kExit, 461, 233, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+    }};
+
+const fw::Handlers<CSavedBoxScoresDlg> kHandlers{
+    {CSavedBoxScoresDlg::kTeam, fw::SelChange, &CSavedBoxScoresDlg::OnSelectTeam},
+    {CSavedBoxScoresDlg::kGames, fw::ItemClick, &CSavedBoxScoresDlg::OnGameClick},
+    {CSavedBoxScoresDlg::kVisitor, fw::Clicked, &CSavedBoxScoresDlg::OnVisitor},
+    {CSavedBoxScoresDlg::kHome, fw::Clicked, &CSavedBoxScoresDlg::OnHome},
+    {CSavedBoxScoresDlg::kPrint, fw::Clicked, &CSavedBoxScoresDlg::OnPrint},
+};
+
+constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+constexpr int kVariablePitchModern = 0x32;
+const char* const kPrintHeading = "Name              min fgm fga ftm fta 3gm 3ga orb reb ast stl  to blk  pf pts";
+
+// The fields of a stored line after the name, 4 characters each.
+enum Field {
+    kMinutes,
+    kTwosMade,
+    kTwosTried,
+    kFreeMade,
+    kFreeTried,
+    kThreesMade,
+    kThreesTried,
+    kOffReb,
+    kDefReb,
+    kAssists,
+    kSteals,
+    kTurnovers,
+    kBlocks,
+    kFouls,
+    kFields
+};
+
+}  // namespace
+
+CSavedBoxScoresDlg::CSavedBoxScoresDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+
+void CSavedBoxScoresDlg::DoDataExchange(fw::DataExchange& dx)
+{
+    dx.Control(kGames, m_games.m_listGames);
+    dx.Control(kBox, m_listBox);
+    dx.Control(kTeam, m_games.m_comboTeam);
+}
+
+std::vector<CBoxScoreRow> CSavedBoxScoresDlg::ReadSide(const std::string& path, int game, int side,
+                                                       const std::string& teamName)
+{
+    std::vector<CBoxScoreRow> rows;
+    CFileStream file(path, CFileStream::ModeRead);
+    const int64_t start = kGameLogFirstRecord + static_cast<int64_t>(game - 1) * kBoxScoreStride + kGameLogHeaderSize +
+                          (side == kHomeSide ? kSideLines * kBoxScoreLineWidth : 0);
+    file.Seek(start);
+    const std::string bytes = file.Read(static_cast<size_t>(kSideLines * kBoxScoreLineWidth));
+    for (int w = 0; w < kSideLines; ++w) {
+        const size_t at = static_cast<size_t>(w * kBoxScoreLineWidth);
+        CBoxScoreRow row;
+        row.name = w == kSideLines - 1 ? teamName : TextAt(bytes, at, 16);
+        if (row.name.empty())
+            continue;
+        int f[kFields];
+        for (int k = 0; k < kFields; ++k)
+            f[k] = IntAt(bytes, at + 16 + 4 * static_cast<size_t>(k), 4);
+        const int values[CBoxScoreRow::kValues] = {f[kMinutes],
+                                                   f[kTwosMade] + f[kThreesMade],
+                                                   f[kTwosTried] + f[kThreesTried],
+                                                   f[kFreeMade],
+                                                   f[kFreeTried],
+                                                   f[kThreesMade],
+                                                   f[kThreesTried],
+                                                   f[kOffReb],
+                                                   f[kOffReb] + f[kDefReb],
+                                                   f[kAssists],
+                                                   f[kSteals],
+                                                   f[kTurnovers],
+                                                   f[kBlocks],
+                                                   f[kFouls],
+                                                   2 * f[kTwosMade] + f[kFreeMade] + 3 * f[kThreesMade]};
+        std::copy(std::begin(values), std::end(values), row.values);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string CSavedBoxScoresDlg::PrintLine(const CBoxScoreRow& row)
+{
+    std::string line = Format("%-16s", row.name.c_str());
+    for (int v : row.values)
+        line += Format(" %3d", v);
+    return line;
+}
+
+bool CSavedBoxScoresDlg::OnInitDialog()
+{
+    fw::Dialog::OnInitDialog();
+    m_nSide = kVisitorSide;
+    m_games.SetUp(m_strTeams, m_nFirstTeam);
+    // The box gets the game list's font too: at the dialog's, its numbers would not fit.
+    m_listBox.SetFont(m_games.Font());
+    m_listBox.SetBkColor(kListColor);
+    m_listBox.SetTextBkColor(kListColor);
+    m_listBox.SetExtendedStyle(fw::LVS_EX_GRIDLINES | fw::LVS_EX_FULLROWSELECT);
+    static const char* const kHeadings[] = {"player", "min", "fgm", "fga", "ftm", "fta", "tgm", "tga",
+                                            "orb",    "reb", "ast", "stl", "to",  "blk", "pf",  "pts"};
+    while (m_listBox.GetColumnCount() > 0)
+        m_listBox.DeleteColumn(0);
+    for (int c = 0; c < int(std::size(kHeadings)); ++c)
+        m_listBox.InsertColumn(c, kHeadings[c], fw::LVCFMT_LEFT, c == 0 ? 92 : c <= 3 ? 30 : 28);
+    OnSelectTeam();
+    return true;
+}
+
+void CSavedBoxScoresDlg::OnSelectTeam()
+{
+    m_games.Fill(m_strFile, kBoxScoreStride);
+    ShowSelectedGame();
+}
+
+void CSavedBoxScoresDlg::OnGameClick() { ShowSelectedGame(); }
+
+void CSavedBoxScoresDlg::ShowSelectedGame()
+{
+    const int row = m_games.m_listGames.GetSelectionMark();
+    if (row >= 0)
+        m_nSide = m_games.m_listGames.GetItemText(row, 1) == m_games.ChosenTeam() ? kVisitorSide : kHomeSide;
+    // With no game listed the box empties: a box of the team chosen before never stays.
+    FormatBoxScore();
+}
+
+void CSavedBoxScoresDlg::FormatBoxScore()
+{
+    m_listBox.DeleteAllItems();
+    for (int slot = m_nSide; slot < m_nSide + kSideLines; ++slot)
+        m_strPrintLine[slot].clear();
+    const int row = m_games.ShownRow();
+    const int game = m_games.GameOfRow(row);
+    if (game <= 0)
+        return;
+    m_strVisitor = m_games.m_listGames.GetItemText(row, 1);
+    m_strHome = m_games.m_listGames.GetItemText(row, 3);
+    GotoDlgCtrl(m_nSide == kHomeSide ? kHome : kVisitor);
+    std::vector<CBoxScoreRow> rows;
+    try {
+        rows = ReadSide(m_strFile, game, m_nSide, m_nSide == kHomeSide ? m_strHome : m_strVisitor);
+    } catch (const CFileException& error) {
+        ReportFileError(error);
+    }
+    for (size_t n = 0; n < rows.size(); ++n) {
+        const int item = m_listBox.InsertItem(int(n), rows[n].name);
+        for (int c = 0; c < CBoxScoreRow::kValues; ++c)
+            m_listBox.SetItemText(item, c + 1, Format("%d", rows[n].values[c]));
+        m_strPrintLine[m_nSide + n] = PrintLine(rows[n]);
+    }
+}
+
+void CSavedBoxScoresDlg::OnVisitor()
+{
+    m_nSide = kVisitorSide;
+    FormatBoxScore();
+}
+
+void CSavedBoxScoresDlg::OnHome()
+{
+    m_nSide = kHomeSide;
+    FormatBoxScore();
+}
+
+void CSavedBoxScoresDlg::OnPrint()
+{
+    const int row = m_games.ShownRow();
+    if (row < 0)
+        return;
+    std::unique_ptr<fw::PrinterDC> dc = StartPrintJob("Saved Box Score");
+    if (!dc)
+        return;
+    fw::Font font;
+    font.Create("Courier New", 40, 420, kVariablePitchModern);
+    const fw::Font* previous = dc->SelectObject(&font);
+    // Both boxes, whichever was shown: the list ends on the home team's.
+    auto printSide = [&](int side, int headingY) {
+        m_nSide = side;
+        FormatBoxScore();
+        dc->TextOut(-900, headingY, kPrintHeading);
+        for (int n = 0; n < m_listBox.GetItemCount(); ++n)
+            dc->TextOut(-900, headingY - 100 - 50 * n, m_strPrintLine[side + n]);
+    };
+    dc->TextOut(-900, 1000, m_games.Title(row));
+    printSide(kVisitorSide, 900);
+    printSide(kHomeSide, 0);
+    dc->SelectObject(previous);
+    dc->EndPage();
+    dc->EndDoc();
+}

@@ -1,0 +1,456 @@
+#include "reports/PlayByPlayLogDlg.h"
+#include "reports/SavedBoxScoresDlg.h"
+
+#include "app/Resource.h"
+#include "game/GameEngine.h"
+#include "game/GameLogs.h"
+#include "model/Player.h"
+#include "model/PlayerGameLine.h"
+#include "platform/Fields.h"
+#include "platform/FileStream.h"
+#include "seasondialogs/SeasonDialogsFixture.h"
+#include "support/GameFixture.h"
+#include "support/ScriptedPrompt.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using BoxDlg = CSavedBoxScoresDlg;
+using PbpDlg = CPlayByPlayLogDlg;
+using Items = std::vector<std::string>;
+
+// A league folder with blank logs as a load creates them; team 1 has no name (a gap).
+struct Logs {
+    TempDir dir;
+    std::string box = dir.File("lg.box");
+    std::string pbp = dir.File("lg.pbp");
+    std::string teams[kTeamTableSize] = {"Owls", "", "Larks", "Kites", "Wrens"};
+
+    Logs()
+    {
+        WriteWholeFile(box, std::string(10000, ' '));
+        WriteWholeFile(pbp, std::string(100000, ' '));
+    }
+
+    // Player k of a side is "<team> k" with k two-pointers, one three and one free throw made.
+    void AddBox(const CGameLogHeader& h, int namedPerSide = 13) const
+    {
+        CPlayer players[31];
+        CPlayerGameLine lines[31];
+        for (int i = 1; i <= 30; ++i) {
+            const int k = (i - 1) % 15 + 1;
+            if (k <= namedPerSide)
+                players[i].SetName((i <= 15 ? h.visitor : h.home) + " " + std::to_string(k));
+            lines[i].seconds = 60 * k;
+            lines[i].twosMade = k, lines[i].twosAttempted = 2 * k;
+            lines[i].threesMade = 1, lines[i].threesAttempted = 3;
+            lines[i].freeThrowsMade = 1, lines[i].freeThrowsAttempted = 2;
+            lines[i].offensiveRebounds = 2, lines[i].defensiveRebounds = k;
+        }
+        players[15].SetName("Stored Total");
+        AppendBoxScore(box, h, players, lines, 0, 2);
+    }
+
+    void AddPlayByPlay(const CGameLogHeader& h, const std::vector<std::string>& lines) const
+    {
+        AppendPlayByPlay(pbp, h, lines.data(), int(lines.size()));
+    }
+
+    template <class Dlg>
+    std::unique_ptr<Dlg> Open(int firstTeam) const
+    {
+        auto dlg = std::make_unique<Dlg>();
+        for (int t = 0; t < kTeamTableSize; ++t)
+            dlg->m_strTeams[t] = teams[t];
+        dlg->m_strFile = std::is_same_v<Dlg, BoxDlg> ? box : pbp;
+        dlg->m_nFirstTeam = firstTeam;
+        EXPECT_TRUE(dlg->Create());
+        return dlg;
+    }
+};
+
+const CGameLogHeader kOwlsAtLarks{3, 0, "Owls", 90, "Larks", 100};
+const CGameLogHeader kKitesAtOwls{0, 30, "Kites", 80, "Owls", 95};
+const CGameLogHeader kLarksAtKites{1, 4, "Larks", 70, "Kites", 60};
+
+Items Row(const CFullRowListCtrl& list, int row)
+{
+    Items cells;
+    for (int c = 0; c < list.GetColumnCount(); ++c)
+        cells.push_back(list.GetItemText(row, c));
+    return cells;
+}
+
+Items Texts(const fw::ListBox& list)
+{
+    Items texts;
+    for (int i = 0; i < list.GetCount(); ++i)
+        texts.push_back(list.GetText(i));
+    return texts;
+}
+
+// Stored lines of one sentence each (the last of two when `count` is odd): `count` items with
+// their spacers.
+std::vector<std::string> LinesGiving(int count)
+{
+    std::vector<std::string> lines;
+    const int single = count % 2 ? (count - 3) / 2 : count / 2;
+    for (int i = 0; i < single; ++i)
+        lines.push_back("Sentence " + std::to_string(i) + "\n");
+    if (count % 2)
+        lines.push_back("Two sentences\nin one line\n");
+    return lines;
+}
+
+}  // namespace
+
+TEST(SavedGames, DatesAndHeaders)
+{
+    EXPECT_EQ(SavedGameDate(3, 0), "1/1");
+    EXPECT_EQ(SavedGameDate(0, 30), "10/31");
+    EXPECT_EQ(SavedGameDate(2, 24), "12/25");
+    const CGameLogHeader h = DecodeGameLogHeader(EncodeGameLogHeader(kKitesAtOwls));
+    EXPECT_EQ(h.month, 0);
+    EXPECT_EQ(h.day, 30);
+    EXPECT_EQ(h.visitor, "Kites");
+    EXPECT_EQ(h.visitorPoints, 80);
+    EXPECT_EQ(h.home, "Owls");
+    EXPECT_EQ(h.homePoints, 95);
+    EXPECT_EQ(DecodeGameLogHeader("").visitor, "");
+}
+
+TEST(SavedGames, PlayByPlayLinesGiveTheirSentences)
+{
+    struct Case {
+        std::string line;
+        Items items;
+    };
+    const Case cases[] = {
+        {"Jump ball\nOwls win the tip\nShot is good\n", {"Jump ball", "Owls win the tip", "Shot is good", " "}},
+        {"Jump ball\nThe sentence without its end", {"Jump ball", " "}},
+        {"No line feed at all", {" "}},
+        {"Jump ball\r\nFoul\r\n", {"Jump ball", "Foul", " "}},
+        {"First\n\nSecond\n", {"First", "Second", " "}},
+        {std::string("Cut\n\0Hidden\n", 12), {"Cut", " "}},
+        {" Starts with a blank\n", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        Items items;
+        PbpDlg::AddLineItems(TextField(c.line, kPlayByPlayLineWidth), items);
+        EXPECT_EQ(items, c.items) << c.line;
+    }
+}
+
+using SavedGameViewersTest = DialogTest;
+
+TEST_F(SavedGameViewersTest, GameListsOfEitherViewer)
+{
+    Logs logs;
+    for (const CGameLogHeader& h : {kOwlsAtLarks, kKitesAtOwls, kLarksAtKites}) {
+        logs.AddBox(h);
+        logs.AddPlayByPlay(h, {"Jump ball\n"});
+    }
+    auto box = logs.Open<BoxDlg>(0);
+    auto pbp = logs.Open<PbpDlg>(0);
+    for (CSavedGamePicker* games : {&box->m_games, &pbp->m_games}) {
+        const CFullRowListCtrl& list = games->m_listGames;
+        ASSERT_EQ(games->m_comboTeam.GetCount(), 4);
+        EXPECT_EQ(games->m_comboTeam.GetCurSel(), 0);
+        ASSERT_EQ(list.GetItemCount(), 2);
+        EXPECT_EQ(Row(list, 0), (Items{"1/1", "Owls", "90", "Larks", "100", "loss"}));
+        EXPECT_EQ(Row(list, 1), (Items{"10/31", "Kites", "80", "Owls", "95", "win"}));
+        EXPECT_EQ(list.GetSelectionMark(), 1);
+        EXPECT_EQ(list.GetColumn(5).text, "w-l");
+
+        // Entry 2 is Kites (team 3) after the gap at team 1.
+        games->m_comboTeam.UserSelect(2);
+        ASSERT_EQ(list.GetItemCount(), 2);
+        EXPECT_EQ(Row(list, 1), (Items{"11/5", "Larks", "70", "Kites", "60", "loss"}));
+        EXPECT_EQ(games->GameOfRow(1), 3);
+    }
+    box->DestroyWindow();
+    pbp->DestroyWindow();
+
+    // The first team chosen by its index, past the gap.
+    auto larks = logs.Open<BoxDlg>(2);
+    EXPECT_EQ(larks->m_games.ChosenTeam(), "Larks");
+    EXPECT_EQ(larks->m_games.m_listGames.GetItemCount(), 2);
+    larks->DestroyWindow();
+}
+
+TEST_F(SavedGameViewersTest, BoxOfEitherSide)
+{
+    Logs logs;
+    logs.AddBox(kKitesAtOwls);
+    logs.AddBox(kOwlsAtLarks, 12);
+    auto dlg = logs.Open<BoxDlg>(0);
+    EXPECT_EQ(dlg->GetWindowText(), "Saved Box Scores");
+    // The latest game, from the Owls' side: the visitors'.
+    EXPECT_EQ(dlg->m_nSide, BoxDlg::kVisitorSide);
+    const CFullRowListCtrl& box = dlg->m_listBox;
+    ASSERT_EQ(box.GetItemCount(), 13);  // 12 players and the team line
+    EXPECT_EQ(box.GetColumnCount(), 16);
+    EXPECT_EQ(box.GetColumn(6).text, "tgm");
+    // min fgm fga ftm fta 3gm 3ga orb reb ast stl to blk pf pts
+    EXPECT_EQ(Row(box, 4),
+              (Items{"Owls 5", "5", "6", "13", "1", "2", "1", "3", "2", "7", "0", "0", "0", "0", "0", "14"}));
+    EXPECT_EQ(Row(box, 12)[0], "Owls");  // the stored name of the team line is not shown
+    EXPECT_EQ(dlg->m_strPrintLine[5], "Owls 5             5   6  13   1   2   1   3   2   7   0   0   0   0   0  14");
+
+    dlg->PressButton(BoxDlg::kHome);
+    EXPECT_EQ(Row(box, 0)[0], "Larks 1");
+    EXPECT_EQ(Row(box, box.GetItemCount() - 1)[0], "Larks");
+
+    // The earlier game, where the Owls were at home.
+    dlg->m_games.m_listGames.UserClickItem(0);
+    EXPECT_EQ(dlg->m_nSide, BoxDlg::kHomeSide);
+    ASSERT_EQ(box.GetItemCount(), 14);  // 13 players: line 13 has a name
+    EXPECT_EQ(Row(box, 12)[0], "Owls 13");
+    dlg->PressButton(BoxDlg::kVisitor);
+    EXPECT_EQ(Row(box, 0)[0], "Kites 1");
+
+    // A team without saved games shows nothing, on either side: no box of the team before.
+    dlg->m_games.m_comboTeam.UserSelect(3);
+    EXPECT_EQ(dlg->m_games.m_listGames.GetItemCount(), 0);
+    EXPECT_EQ(box.GetItemCount(), 0);
+    for (int button : {BoxDlg::kVisitor, BoxDlg::kHome}) {
+        dlg->PressButton(button);
+        EXPECT_EQ(box.GetItemCount(), 0);
+    }
+    fw::ResetLastHelpRequest();
+    dlg->PressHelpKey();
+    EXPECT_EQ(fw::LastHelpRequest(), 23);
+    dlg->DestroyWindow();
+}
+
+TEST_F(SavedGameViewersTest, BoxPrintoutHoldsBothSides)
+{
+    Logs logs;
+    logs.AddBox(kOwlsAtLarks, 12);
+    auto dlg = logs.Open<BoxDlg>(0);
+    ASSERT_EQ(dlg->m_nSide, BoxDlg::kVisitorSide);
+    fw::SetPrintToPdf(logs.dir.File("box.pdf"));
+    fw::TakePrintedJobs();
+    dlg->PressButton(BoxDlg::kPrint);
+    const auto jobs = fw::TakePrintedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    const auto& drawn = jobs[0];
+    ASSERT_EQ(drawn.size(), 1u + 2 * (1 + 13));
+    EXPECT_EQ(drawn[0].text, "1/1 Owls 90 Larks 100");
+    EXPECT_EQ(drawn[0].y, 1000);
+    const std::string heading = "Name              min fgm fga ftm fta 3gm 3ga orb reb ast stl  to blk  pf pts";
+    for (int side = 0; side < 2; ++side) {
+        const size_t first = 1 + 14 * size_t(side);
+        EXPECT_EQ(drawn[first].text, heading);
+        EXPECT_EQ(drawn[first].y, side ? 0 : 900);
+        for (int n = 0; n < 13; ++n) {
+            EXPECT_EQ(drawn[first + 1 + n].x, -900);
+            EXPECT_EQ(drawn[first + 1 + n].y, (side ? -100 : 800) - 50 * n);
+        }
+        EXPECT_EQ(drawn[first + 1].text.substr(0, 17), side ? "Larks 1          " : "Owls 1           ");
+    }
+    EXPECT_EQ(drawn.back().text.substr(0, 16), "Larks           ");
+    // The list stays on the home team's box.
+    EXPECT_EQ(dlg->m_nSide, BoxDlg::kHomeSide);
+    dlg->DestroyWindow();
+}
+
+// Blank, cut short, missing, or with a count far past what the file holds: no crash, no
+// stale row, and only a missing file is reported.
+TEST_F(SavedGameViewersTest, DamagedLogs)
+{
+    Logs logs;
+    ScriptedPrompt prompt;
+    {
+        auto box = logs.Open<BoxDlg>(0);
+        auto pbp = logs.Open<PbpDlg>(0);
+        EXPECT_EQ(box->m_games.m_listGames.GetItemCount(), 0);
+        EXPECT_EQ(box->m_listBox.GetItemCount(), 0);
+        EXPECT_EQ(pbp->m_listCommentary.GetCount(), 0);
+        fw::SetPrintToPdf(logs.dir.File("none.pdf"));
+        fw::TakePrintedJobs();
+        box->PressButton(BoxDlg::kPrint);
+        pbp->PressButton(PbpDlg::kPrint);
+        EXPECT_TRUE(fw::TakePrintedJobs().empty());
+        box->DestroyWindow();
+        pbp->DestroyWindow();
+    }
+    // A count of 12,000 on a file that holds three games' room.
+    std::string bytes = ReadWholeFile(logs.box);
+    PutText(bytes, 0, "12000", 16);
+    WriteWholeFile(logs.box, bytes);
+    EXPECT_EQ(logs.Open<BoxDlg>(0)->m_games.m_listGames.GetItemCount(), 0);
+
+    // Room for 10,001 games (a sparse file of zeros): only the first 9,999 count.
+    {
+        CFileStream file(logs.box, CFileStream::ModeReadWrite);
+        file.SetLength(kGameLogFirstRecord + 10001LL * kBoxScoreStride);
+        for (int k : {1, 9999, 10000}) {
+            file.Seek(kGameLogFirstRecord + int64_t(k - 1) * kBoxScoreStride);
+            file.Write(EncodeGameLogHeader(kOwlsAtLarks) + std::string(2 * 15 * kBoxScoreLineWidth, ' '));
+        }
+    }
+    auto many = logs.Open<BoxDlg>(0);
+    ASSERT_EQ(many->m_games.m_listGames.GetItemCount(), 2);
+    EXPECT_EQ(many->m_games.GameOfRow(1), 9999);
+    // Its lines are blank: no names, so only the team line shows.
+    ASSERT_EQ(many->m_listBox.GetItemCount(), 1);
+    EXPECT_EQ(Row(many->m_listBox, 0)[0], "Owls");
+    many->DestroyWindow();
+
+    // A count of 2 where the file holds one game; a line with only a name, minutes and two-pointers.
+    bytes = IntField(2, 16) + std::string(33, ' ') + EncodeGameLogHeader(kOwlsAtLarks) + TextField("Owls 1", 16) +
+            "48  3   ";
+    bytes.resize(kGameLogFirstRecord + kBoxScoreStride + 100, ' ');
+    WriteWholeFile(logs.box, bytes);
+    auto cut = logs.Open<BoxDlg>(0);
+    EXPECT_EQ(cut->m_games.m_listGames.GetItemCount(), 1);
+    ASSERT_EQ(cut->m_listBox.GetItemCount(), 2);
+    EXPECT_EQ(Row(cut->m_listBox, 0),
+              (Items{"Owls 1", "48", "3", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "6"}));
+    cut->DestroyWindow();
+    EXPECT_TRUE(prompt.texts.empty());
+
+    CFileStream::Remove(logs.box);
+    CFileStream::Remove(logs.pbp);
+    auto box = logs.Open<BoxDlg>(0);
+    auto pbp = logs.Open<PbpDlg>(0);
+    EXPECT_EQ(prompt.texts.size(), 2u);
+    EXPECT_EQ(box->m_games.m_listGames.GetItemCount(), 0);
+    EXPECT_EQ(pbp->m_listCommentary.GetCount(), 0);
+    box->DestroyWindow();
+    pbp->DestroyWindow();
+}
+
+TEST_F(SavedGameViewersTest, CommentaryOfTheChosenGame)
+{
+    Logs logs;
+    logs.AddPlayByPlay(kOwlsAtLarks, {"Jump ball\nOwls win the tip\n", " ", "Pass\nShot is goo"});
+    logs.AddPlayByPlay(kKitesAtOwls, {"Kites start\n"});
+    auto dlg = logs.Open<PbpDlg>(0);
+    EXPECT_EQ(dlg->GetWindowText(), "View Saved Play by Play Logs");
+    EXPECT_EQ(Texts(dlg->m_listCommentary), (Items{"Kites start", " "}));
+    dlg->m_games.m_listGames.UserClickItem(0);
+    EXPECT_EQ(Texts(dlg->m_listCommentary), (Items{"Jump ball", "Owls win the tip", " ", "Pass", " "}));
+    Screenshot(*dlg, "saved_play_by_play");
+    dlg->m_games.m_comboTeam.UserSelect(3);  // Wrens: no games
+    EXPECT_EQ(dlg->m_games.m_listGames.GetItemCount(), 0);
+    EXPECT_EQ(dlg->m_listCommentary.GetCount(), 0);
+    fw::ResetLastHelpRequest();
+    dlg->PressHelpKey();
+    EXPECT_EQ(fw::LastHelpRequest(), 24);
+    dlg->DestroyWindow();
+}
+
+// The shared three-column printout: a column or a page opens only for an item that needs it.
+TEST_F(SavedGameViewersTest, CommentaryPrintout)
+{
+    struct Case {
+        int items;
+        int titles;
+        int lastX, lastY;
+    };
+    const Case cases[] = {
+        {76, 1, -900, 950 - 75 * 25}, {77, 2, -300, 950}, {228, 3, 300, 950 - 75 * 25}, {229, 4, -900, 950}};
+    const std::string title = "1/1 Owls 90 Larks 100 play by play";
+    for (const Case& c : cases) {
+        Logs logs;
+        logs.AddPlayByPlay(kOwlsAtLarks, LinesGiving(c.items));
+        auto dlg = logs.Open<PbpDlg>(0);
+        ASSERT_EQ(dlg->m_listCommentary.GetCount(), c.items);
+        fw::SetPrintToPdf(logs.dir.File("pbp.pdf"));
+        fw::TakePrintedJobs();
+        dlg->PressButton(PbpDlg::kPrint);
+        const auto jobs = fw::TakePrintedJobs();
+        ASSERT_EQ(jobs.size(), 1u);
+        int titles = 0;
+        for (const auto& d : jobs[0])
+            if (d.text == title) {
+                ++titles;
+                EXPECT_EQ(d.y, 1000);
+            }
+        EXPECT_EQ(titles, c.titles) << c.items;
+        EXPECT_EQ(int(jobs[0].size()), c.items + c.titles) << c.items;
+        EXPECT_EQ(jobs[0].back().x, c.lastX) << c.items;
+        EXPECT_EQ(jobs[0].back().y, c.lastY) << c.items;
+        dlg->DestroyWindow();
+    }
+}
+
+// Logs kept by the game's own writers after games played through the engine.
+TEST_F(SavedGameViewersTest, GamesPlayedAndKept)
+{
+    GameFixture games(4);
+    TempDir dir;
+    CKorDoc& doc = games.Doc();
+    doc.m_strDataFolder = dir.Path();
+    doc.m_strLeagueName = "lg";
+    CKorDoc::EnsureLeagueFile(doc.LeaguePath(".box"), 10000);
+    CKorDoc::EnsureLeagueFile(doc.LeaguePath(".pbp"), 100000);
+    doc.m_nSaveBoxScores[1] = doc.m_nSavePlayByPlay[1] = 1;
+    for (unsigned seed : {7u, 8u}) {
+        games.Pair(seed == 7 ? 0 : 1, seed == 7 ? 1 : 2);
+        doc.m_nDay = int(seed);
+        ASSERT_GT(games.PlayGame(seed), 0);
+        games.View().SaveBoxScore();
+        games.View().SavePlayByPlay();
+    }
+    auto box = std::make_unique<BoxDlg>();
+    auto pbp = std::make_unique<PbpDlg>();
+    for (int t = 0; t < kTeamTableSize; ++t)
+        box->m_strTeams[t] = pbp->m_strTeams[t] = doc.m_strTeamNames[t];
+    box->m_nFirstTeam = pbp->m_nFirstTeam = 1;
+    box->m_strFile = doc.LeaguePath(".box");
+    pbp->m_strFile = doc.LeaguePath(".pbp");
+    ASSERT_TRUE(box->Create());
+    ASSERT_TRUE(pbp->Create());
+    CFullRowListCtrl& list = box->m_games.m_listGames;
+    ASSERT_EQ(list.GetItemCount(), 2);
+    // Each side's team line adds up to its points.
+    for (int row : {0, 1}) {
+        list.UserClickItem(row);
+        for (int side : {BoxDlg::kVisitor, BoxDlg::kHome}) {
+            box->PressButton(side);
+            const int last = box->m_listBox.GetItemCount() - 1;
+            EXPECT_EQ(box->m_listBox.GetItemText(last, 0), list.GetItemText(row, side == BoxDlg::kVisitor ? 1 : 3));
+            EXPECT_EQ(box->m_listBox.GetItemText(last, 15), list.GetItemText(row, side == BoxDlg::kVisitor ? 2 : 4));
+        }
+    }
+    EXPECT_EQ(Row(list, 1)[0], "10/9");
+    box->m_listBox.EnsureVisible(box->m_listBox.GetItemCount() - 1);
+    Screenshot(*box, "saved_box_scores");
+    // The latest game's commentary, as its stored lines give it.
+    const CGameEngine& last = *doc.m_pGameEngine;
+    Items expected;
+    for (int i = 0; i <= last.m_nLastLine && i < kPlayByPlayMaxLines; ++i)
+        PbpDlg::AddLineItems(TextField(last.m_strPlayByPlay[i], kPlayByPlayLineWidth), expected);
+    EXPECT_GE(expected.size(), 2u);
+    EXPECT_EQ(Texts(pbp->m_listCommentary), expected);
+    box->DestroyWindow();
+    pbp->DestroyWindow();
+}
+
+TEST(SavedGameCommands, OpenOnTheFirstUserTeam)
+{
+    LoadedLeague f(4);
+    f.doc->m_strOffCourtController[2] = "Player";
+    for (int id : {ID_VIEW_SAVED_BOX_SCORES, ID_VIEW_SAVED_PLAY_BY_PLAYS}) {
+        std::string seen;
+        ModalScript script([&](fw::Dialog& d) {
+            if (auto* box = dynamic_cast<BoxDlg*>(&d))
+                seen = std::to_string(box->m_nFirstTeam) + box->m_strTeams[2] + "|" + box->m_strFile;
+            if (auto* pbp = dynamic_cast<PbpDlg*>(&d))
+                seen = std::to_string(pbp->m_nFirstTeam) + pbp->m_strTeams[2] + "|" + pbp->m_strFile;
+            return fw::IDOK;
+        });
+        EXPECT_TRUE(f.view->OnCmdMsg(CommandOf(id)));
+        const std::string ext = id == ID_VIEW_SAVED_BOX_SCORES ? ".box" : ".pbp";
+        EXPECT_EQ(seen, "2" + f.doc->m_strTeamNames[2] + "|" + f.league.Path(ext));
+    }
+}
