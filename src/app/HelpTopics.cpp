@@ -10,6 +10,17 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "The window also shows the open league (with \"playoffs\" after its name once the playoffs "
          "have begun) and the next scheduled game. While the playoffs run, League Game stays checked "
          "and OK keeps playing them."},
+        {2, "Game Statistics",
+         "The box score of the game in progress or just finished. The visiting and home buttons show "
+         "each team's record and points and switch between the two boxes; the home box shows first. "
+         "Each player's minutes, shots, rebounds, assists, steals, turnovers, blocks, fouls and points "
+         "are listed with a \"true\" figure that weighs all of them against what an average player "
+         "gives in the same minutes. The team's line comes last.\n\n"
+         "Click a column's heading to sort the players by it: names and positions in alphabetical "
+         "order, figures from the highest down. Scoring shows the points of each quarter (and of "
+         "overtime), or the running total when cumulative is chosen; below it, each team's shooting "
+         "percentages. Play by Play lists the game's commentary so far; Print prints both boxes on "
+         "one page."},
         {6, "League Draft",
          "Deals the players of a new league out to its teams: fourteen rounds of one pick per team. "
          "Before the first pick, double-click two teams of the Draft Order to swap them, or press "
@@ -66,6 +77,13 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "nowhere. Computer Visitor and Computer Home let the computer coach a side; Home Court "
          "Advantage gives the home team its usual edge; Swap Home and Visitor exchanges the two teams "
          "chosen. OK sets the game up."},
+        {15, "Set Play by Play Speed",
+         "Sets how fast the commentary runs while auto play or a simulation plays games. Move the "
+         "slider to the left to read every play at leisure, to the right to let the games run "
+         "quickly. No Play by Play (Final Scores Only) skips the commentary and the screen's lists "
+         "altogether and shows each game's final score: the fastest way through a season.\n\n"
+         "OK keeps the new speed; Cancel leaves the speed as it was. The speed is remembered from "
+         "one session to the next."},
         {16, "Playoff Results",
          "Tells the playoffs as they stand, round by round and game by game: each game's matchup with "
          "both teams' season records, the winner and the margin in words, and how the series stands "
@@ -97,6 +115,10 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "Print sends the commentary of the selected game to the printer, three columns a page under "
          "the game's date, teams and score. Play by play is kept only for the teams whose options ask "
          "for it, and only the first part of a long game fits."},
+        {25, "Current Game Play by Play",
+         "Lists the commentary of the game in progress or just finished, play by play, with the "
+         "clock and the score after every play that changed it. Print sends it to the printer in "
+         "three columns a page."},
         {36, "Auto Scheduler",
          "Makes a whole regular season. Choose how many games each team plays against every "
          "team of its own division, against every other team of its own conference and against "

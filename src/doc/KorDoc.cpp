@@ -18,6 +18,7 @@ CKorDoc::CKorDoc()
     AddHandlers(StandingsHandlers());
     AddHandlers(CreateLeagueHandlers());
     AddHandlers(RecordsHandlers());
+    AddHandlers(GameScreenHandlers());
     m_pGameEngine = new CGameEngine();
     m_pAnnouncer = new CAnnouncer();
 }

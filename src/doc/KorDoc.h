@@ -204,6 +204,13 @@ public:
     // Simulate/Auto Play is checked while auto play is on.
     void OnUpdateAutoPlay(fw::CmdUI& ui);
     static const fw::HandlerTable& GameCommandHandlers();
+    // Simulate/Auto Speed (F12): the play-by-play speed dialog; its speed is kept whatever
+    // button closed it (Cancel hands back the speed it was given).
+    void OnAutoSpeed();
+    // F4: the Game Statistics open after every game, or only for teams whose option asks.
+    void OnShowStatsAfterGame();
+    void OnUpdateShowStatsAfterGame(fw::CmdUI& ui);
+    static const fw::HandlerTable& GameScreenHandlers();
     // The League Standings on the first user team (the Standings button, the end of the season).
     void ShowStandings();
     // Season/Standings (F10): the standings, or "Current league not created" without a header.

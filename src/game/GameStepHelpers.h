@@ -22,6 +22,16 @@ inline int TeamIndexOfSide(const CGameEngine& game, int side)
     return side == 1 ? game.m_nVisitorTeam : game.m_nHomeTeam;
 }
 
+// The defender who guards the acting slot: the slot of the defence whose matchup entry names
+// it; a matchup row that is no permutation leaves the defender in the acting slot.
+inline int DefenderSlot(const CKorDoc& doc, int defence, int actingSlot)
+{
+    for (int m = 1; m <= 5; ++m)
+        if (doc.m_nOnCourtPosition[defence][m] == actingSlot)
+            return m;
+    return actingSlot;
+}
+
 // The side's computer-substitution flag.
 inline bool ComputerSubstitutes(const CKorDoc& doc, int side)
 {

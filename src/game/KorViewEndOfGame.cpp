@@ -86,6 +86,7 @@ void CKorView::EndGame()
             return;
         }
         doc->m_nResults[m][d][s] = result;
+        m_bResultToBook = true;
     }
     // A playoff result goes to the playoff section only; when it cannot be stored (the player
     // was told, auto play stopped) nothing of the game is booked, as for a league game.

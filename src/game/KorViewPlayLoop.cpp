@@ -11,6 +11,9 @@
 #include "platform/Prompt.h"
 #include "view/KorView.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 const char kEndOfSeasonText[] = "The regular season has ended.\nClick the Start Playoffs Button";
 
@@ -140,12 +143,19 @@ void CKorView::RunPlayLoop()
             autoPlayed = autoPlayed || doc->m_nAutoPlay == 1;
             m_bPlayAgain = false;
             RunLoopPass();
-            // Menus, keys and the Auto Play button stay live between steps.
-            fw::PumpMessages();
-            if (scope.gone)
-                return;  // the view was destroyed meanwhile
-            if (m_bTornDown || (hadWindow && !HasWindow()))
-                return;  // the main window was closed (the league was saved on the way)
+            // Menus, keys and the Auto Play button stay live between steps, and during the wait
+            // that paces auto play.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(PassWait());
+            for (;;) {
+                fw::PumpMessages();
+                if (scope.gone)
+                    return;  // the view was destroyed meanwhile
+                if (m_bTornDown || (hadWindow && !HasWindow()))
+                    return;  // the main window was closed (the league was saved on the way)
+                if (doc->m_nAutoPlay != 1 || std::chrono::steady_clock::now() >= until)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
         } while (doc->m_nAutoPlay == 1 || m_bPlayAgain);
     }
     // A run of auto play (Simulate Day, Week or Month, Auto Play until it is turned off, the end
@@ -177,10 +187,8 @@ void CKorView::RunLoopPass()
                                  doc->m_nShowBoxScore[game->m_nVisitorTeam] == 1) ||
                                 (game && game->m_nHomeTeam >= 0 && game->m_nHomeTeam < kTeamTableSize &&
                                  doc->m_nShowBoxScore[game->m_nHomeTeam] == 1);
-            if (wanted) {
-                // Missing: CKorView::ShowGameStats, the Game Statistics dialog of the game just
-                // finished (auto play is off after it). The dialog is not written yet.
-            }
+            if (wanted)
+                ShowGameStats();
             m_bNextGamePending = 1;
             NewGame();
         }
@@ -188,7 +196,7 @@ void CKorView::RunLoopPass()
             StartNextGame();
             if (doc->m_pGameEngine)
                 doc->m_pGameEngine->m_bNewGameShown = true;
-            // Missing: FillRosterLists(); the game screen draws no roster lists yet.
+            FillRosterLists();
         } else {
             PlayPossession();
         }
@@ -205,9 +213,13 @@ void CKorView::RunLoopPass()
     // Whatever the step decided (a season's end, a round's results, a coached game), the button
     // says what auto play now is.
     doc->ShowAutoPlayState();
-    RepaintTextBox();
-    // Missing: DrawScoreboard(0), and RefreshLineups() when doc->m_bRefreshLineups or
-    // m_bGameOver is set; the game screen draws no scoreboard or lineups yet.
+    DrawScoreboard(0);
+    LogScreenText();
+    if (doc->m_bRefreshLineups || m_bGameOver == 1)
+        RefreshLineups();
+    RefreshBoxLists();
+    if (IsTextShown())
+        RepaintTextBox();
 }
 
 void CKorView::AnnounceAfterLoop()
@@ -224,7 +236,8 @@ void CKorView::AnnounceAfterLoop()
     // A game is set up and its opening tap is the next click.
     if (doc->m_bTeamsLocked && !doc->m_bTipOffDone)
         m_strScreenText += "\nPrepare for the opening tap";
-    // Missing: DrawScoreboard(0), RefreshLineups(); the game screen draws neither yet.
+    DrawScoreboard(0);
+    RefreshLineups();
     Invalidate(true);
 }
 
@@ -347,6 +360,7 @@ void CKorView::NewGame()
     m_bFastBreak = false;
     m_bRestRegulars = false;
     m_bGameOver = 0;
+    m_bResultToBook = false;
 
     doc->m_bTipOffDone = false;
     for (int& fouls : doc->m_nTeamFouls)

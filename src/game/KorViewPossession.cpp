@@ -8,20 +8,6 @@
 using namespace game_step;
 using namespace game_terms;
 
-namespace {
-
-// The defender who guards the acting slot: the slot of the defence whose matchup entry names
-// it; a matchup row that is no permutation leaves the defender in the acting slot.
-int DefenderSlot(const CKorDoc& doc, int defence, int actingSlot)
-{
-    for (int m = 1; m <= 5; ++m)
-        if (doc.m_nOnCourtPosition[defence][m] == actingSlot)
-            return m;
-    return actingSlot;
-}
-
-}  // namespace
-
 int CKorView::GetShotChoice()
 {
     if (m_nSelectedRow >= 1 && m_nSelectedRow <= 5)

@@ -51,7 +51,7 @@ void CFullRowListCtrl::DrawItem(fw::DC& dc, const fw::DrawRowInfo& info)
     dc.SetTextColor(fw::kBlack);
     fw::Rect text = label;
     text.left += margin / 2;
-    text.right -= margin;
+    text.right -= margin / 2;
     dc.DrawText(GetItemText(item, 0), text,
                 fw::DT_LEFT | fw::DT_SINGLELINE | fw::DT_VCENTER | fw::DT_NOPREFIX | fw::DT_NOCLIP |
                     fw::DT_END_ELLIPSIS);
@@ -74,8 +74,9 @@ void CFullRowListCtrl::DrawItem(fw::DC& dc, const fw::DrawRowInfo& info)
                                : format == fw::LVCFMT_CENTER ? fw::DT_CENTER
                                                              : fw::DT_LEFT;
         fw::Rect cellText = column;
-        cellText.left += margin;
-        cellText.right -= margin;
+        // Half a margin each side: the game screen's narrow number columns keep two digits whole.
+        cellText.left += margin / 2;
+        cellText.right -= margin / 2;
         dc.DrawText(cell, cellText, align | fw::DT_SINGLELINE | fw::DT_VCENTER | fw::DT_NOPREFIX | fw::DT_END_ELLIPSIS);
     }
 

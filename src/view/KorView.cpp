@@ -70,6 +70,7 @@ CKorView::CKorView()
     AddHandlers(TradingPeriodHandlers());
     AddHandlers(ScheduleHandlers());
     AddHandlers(StaffHiringHandlers());
+    AddHandlers(GameStatsHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
     m_nBackgroundHeight = m_bmpBackground.GetSize().cy;

@@ -1,12 +1,15 @@
 #pragma once
 #include <span>
 #include <string>
+#include <vector>
 
 #include "framework/FrameWnd.h"
 #include "view/FullRowListCtrl.h"
 #include "view/IconButton.h"
 
 class CKorDoc;
+class CPlayer;
+class CPlayerGameLine;
 struct CPossessionStep;
 
 // The main view: the game screen with its buttons and lists, and the game in progress (the
@@ -200,6 +203,36 @@ public:
 
     // Invalidates the play-by-play text box (no erase).
     void RepaintTextBox();
+
+    // --- Game screen during a game ---
+    // The text box, lists and scoreboard follow the game unless auto play runs at speed 100
+    // (final scores only) with the game still on.
+    bool IsTextShown() const;
+    // The engine's score line, the result of a finished league game booked into the standings
+    // rows (once: `flag` 0 only), and the scoreboard list when shown.
+    void DrawScoreboard(int flag);
+    // The two lineup lists (position, player, defender); at the buzzer the box lists too.
+    void RefreshLineups();
+    // The changed cells of the two box lists.
+    void RefreshBoxLists();
+    // At set-up: the box lists hold each side's named players 1 to 12.
+    void FillRosterLists();
+    // The step's text into the engine's play-by-play log, with the score line when it moved.
+    void LogScreenText();
+    // Milliseconds auto play waits between two passes at the chosen speed, handling messages
+    // meanwhile: only with a window.
+    int PassWait() const;
+    // Milliseconds of that wait: proportional to 99,000,001 - speed x 1,000,000; 0 at 100.
+    static int PaceMilliseconds(int speed);
+    // A box-list row's cells after the name: pt fg fa r a f en o d.
+    static std::vector<std::string> BoxCells(const CPlayer& player, const CPlayerGameLine& line);
+    // Stats/Current Game (F6): the minutes brought up to date, then the Game Statistics.
+    void OnCurrentGameStats();
+    // The Game Statistics of the game in progress or just finished; auto play is off afterwards.
+    void ShowGameStats();
+    static const fw::HandlerTable& GameStatsHandlers();
+    // The finished game's result waits for the scoreboard to book it into the standings rows.
+    bool m_bResultToBook = false;
     // The commands above in the view's message map: Play (103) and Auto Play (142) buttons,
     // Simulate/Auto Play, Day, Week, Month, Game/Exit Game and its update handler. The view's
     // construction adds it: AddHandlers(PlayLoopHandlers()).

@@ -1,0 +1,230 @@
+// The game screen during a game: scoreboard, lineups, box lists, the play-by-play log and the
+// pace of auto play. The booking of a finished game into the standings rows lives here too, as
+// the scoreboard shows the new records the moment the game ends.
+#include <algorithm>
+#include <array>
+
+#include "doc/KorDoc.h"
+#include "game/GameEngine.h"
+#include "game/GameLogs.h"
+#include "game/GameStepHelpers.h"
+#include "model/LeagueLimits.h"
+#include "platform/Format.h"
+#include "view/KorView.h"
+
+using namespace game_step;
+
+namespace {
+constexpr int kExhibition = 1;
+constexpr int kLeagueGame = 2;
+constexpr int kTeamSchedule = 3;
+constexpr int kNoPlayByPlay = 100;
+constexpr int kListedPlayers = 12;  // 13 and 14 sit out every game
+// Milliseconds of auto play's wait per million of the pace count.
+constexpr int kMillisecondsPerMillion = 20;
+
+const char* const kPositionLabels[6] = {"", "PG", "SG", "SF", "PF", " C"};
+
+using Row = std::vector<std::string>;
+
+// Brings a list to `rows`: rebuilt when the number of rows changed, otherwise only the cells
+// whose text changed are written (the selection stays where the user put it).
+void SyncList(CFullRowListCtrl& list, const std::vector<Row>& rows)
+{
+    if (list.GetItemCount() != static_cast<int>(rows.size())) {
+        list.DeleteAllItems();
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const int item = list.InsertItem(static_cast<int>(r), rows[r].empty() ? std::string() : rows[r][0]);
+            for (size_t c = 1; c < rows[r].size(); ++c)
+                list.SetItemText(item, static_cast<int>(c), rows[r][c]);
+        }
+        return;
+    }
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size(); ++c)
+            if (list.GetItemText(static_cast<int>(r), static_cast<int>(c)) != rows[r][c])
+                list.SetItemText(static_cast<int>(r), static_cast<int>(c), rows[r][c]);
+}
+
+bool IsTeamIndex(int t) { return t >= 0 && t < kTeamTableSize; }
+
+// Engine slot of side's roster place k (1..15).
+int SlotOf(int side, int k) { return (side - 1) * 15 + k; }
+
+}  // namespace
+
+bool CKorView::IsTextShown() const
+{
+    const CKorDoc* doc = GetDocument();
+    return !doc || doc->m_nPlayByPlaySpeed < kNoPlayByPlay || doc->m_nAutoPlay != 1 || m_bGameOver == 1;
+}
+
+void CKorView::DrawScoreboard(int flag)
+{
+    CKorDoc* doc = GetDocument();
+    CGameEngine* game = doc ? doc->m_pGameEngine : nullptr;
+    if (!game)
+        return;
+    const std::string clock = ScoreboardClockText(game->GetClock(), game->GetPeriod());
+    game->m_strScoreSuffix = ScoreboardLine(game->GetClock(), game->GetPeriod(), doc->m_strVisitorTeam, m_nScore[1],
+                                            doc->m_strHomeTeam, m_nScore[2]);
+
+    const int visitor = game->m_nVisitorTeam;
+    const int home = game->m_nHomeTeam;
+    // The home side wins a tie.
+    const int winnerSide = m_nScore[1] > m_nScore[2] ? 1 : 2;
+    if (m_bGameOver == 1 && flag == 0 && m_bResultToBook) {
+        m_bResultToBook = false;
+        if ((doc->m_nGameType == kLeagueGame || doc->m_nGameType == kTeamSchedule) && IsTeamIndex(visitor) &&
+            IsTeamIndex(home)) {
+            CTeamStanding& winner = doc->m_pStandings[winnerSide == 1 ? visitor : home];
+            CTeamStanding& loser = doc->m_pStandings[winnerSide == 1 ? home : visitor];
+            winner.m_nRecord += 100;
+            ++winner.m_nWins;
+            loser.m_nRecord += 1;
+            ++loser.m_nLosses;
+        }
+    }
+
+    if (!m_pScoreboard || !IsTextShown())
+        return;
+    auto label = [&](int side) {
+        const int team = side == 1 ? visitor : home;
+        std::string text = side == 1 ? doc->m_strVisitorTeam : doc->m_strHomeTeam;
+        if (doc->m_nGameType != kExhibition && IsTeamIndex(team))
+            text =
+                Format("%s (%d-%d)", text.c_str(), doc->m_pStandings[team].m_nWins, doc->m_pStandings[team].m_nLosses);
+        const int marked = m_bGameOver == 1 ? winnerSide : m_nBallSide;
+        return marked == side ? text + "*" : text;
+    };
+    SyncList(*m_pScoreboard,
+             {{label(1), clock, label(2)}, {std::to_string(m_nScore[1]), std::string(), std::to_string(m_nScore[2])}});
+}
+
+void CKorView::RefreshLineups()
+{
+    CKorDoc* doc = GetDocument();
+    CGameEngine* game = doc ? doc->m_pGameEngine : nullptr;
+    if (!game)
+        return;
+    doc->m_bRefreshLineups = false;
+    if (m_bGameOver == 1)
+        RefreshBoxLists();
+    if (!IsTextShown())
+        return;
+    CFullRowListCtrl* lists[3] = {nullptr, m_pVisitorMatchups, m_pHomeMatchups};
+    for (int side = 1; side <= 2; ++side) {
+        if (!lists[side])
+            continue;
+        const int other = CGameEngine::OtherSide(side);
+        std::vector<Row> rows{{"Auto", "", ""}};
+        for (int p = 1; p <= 5; ++p) {
+            const int slot = doc->m_nOnCourt[side][p];
+            const int defender = doc->m_nOnCourt[other][DefenderSlot(*doc, other, p)];
+            if (slot < 1 || slot >= CGameEngine::kPlayerSlots || game->m_pPlayers[slot].GetName().empty())
+                continue;
+            const bool guarded = defender >= 1 && defender < CGameEngine::kPlayerSlots;
+            rows.push_back({kPositionLabels[p], game->m_pPlayers[slot].lastName,
+                            guarded ? game->m_pPlayers[defender].lastName : ""});
+        }
+        CFullRowListCtrl& list = *lists[side];
+        const int selected = std::max(0, list.GetNextItem(-1, fw::LVIS_SELECTED));
+        SyncList(list, rows);
+        if (selected < list.GetItemCount())
+            list.SetItemState(selected, fw::LVIS_SELECTED | fw::LVIS_FOCUSED, fw::LVIS_SELECTED | fw::LVIS_FOCUSED);
+    }
+}
+
+std::vector<std::string> CKorView::BoxCells(const CPlayer& p, const CPlayerGameLine& l)
+{
+    const int made = l.twosMade + l.threesMade;
+    const int energy = std::min(100, (l.energy + 1000) / 10);
+    return {std::to_string(l.freeThrowsMade + 2 * made + l.threesMade),
+            std::to_string(made),
+            std::to_string(l.twosAttempted + l.threesAttempted),
+            std::to_string(l.offensiveRebounds + l.defensiveRebounds),
+            std::to_string(l.assists),
+            std::to_string(l.fouls),
+            energy == 100 ? std::string("ok") : std::to_string(energy),
+            std::to_string(p.outsideOffense + p.drivingOffense + p.postOffense + p.transitionOffense),
+            std::to_string(p.outsideDefense + p.drivingDefense + p.postDefense + p.transitionDefense)};
+}
+
+void CKorView::RefreshBoxLists()
+{
+    CKorDoc* doc = GetDocument();
+    CGameEngine* game = doc ? doc->m_pGameEngine : nullptr;
+    if (!game || !IsTextShown())
+        return;
+    CFullRowListCtrl* lists[3] = {nullptr, m_pVisitorBoxList, m_pHomeBoxList};
+    for (int side = 1; side <= 2; ++side) {
+        if (!lists[side])
+            continue;
+        std::vector<Row> rows;
+        for (int k = 1; k <= kListedPlayers; ++k) {
+            const CPlayer& player = game->m_pPlayers[SlotOf(side, k)];
+            if (player.GetName().empty())
+                continue;
+            Row row{player.lastName};
+            for (std::string& cell : BoxCells(player, game->m_pLines[SlotOf(side, k)]))
+                row.push_back(std::move(cell));
+            rows.push_back(std::move(row));
+        }
+        SyncList(*lists[side], rows);
+    }
+}
+
+void CKorView::FillRosterLists()
+{
+    CKorDoc* doc = GetDocument();
+    CGameEngine* game = doc ? doc->m_pGameEngine : nullptr;
+    if (!game)
+        return;
+    CFullRowListCtrl* lists[3] = {nullptr, m_pVisitorBoxList, m_pHomeBoxList};
+    for (int side = 1; side <= 2; ++side) {
+        if (!lists[side])
+            continue;
+        lists[side]->DeleteAllItems();
+        int row = 0;
+        for (int k = 1; k <= kListedPlayers; ++k) {
+            const CPlayer& player = game->m_pPlayers[SlotOf(side, k)];
+            if (!player.GetName().empty())
+                lists[side]->InsertItem(row++, player.lastName);
+        }
+    }
+    RefreshBoxLists();
+}
+
+void CKorView::LogScreenText()
+{
+    CKorDoc* doc = GetDocument();
+    CGameEngine* game = doc ? doc->m_pGameEngine : nullptr;
+    if (!game || m_strScreenText == game->m_strLastText)
+        return;
+    game->m_strLastText = m_strScreenText;
+    // The log's last line stays free for the final line the saved log ends with.
+    if (game->m_nLastLine < 0 || game->m_nLastLine >= CGameEngine::kPlayByPlayLines - 1)
+        return;
+    std::string line = m_strScreenText;
+    if (game->m_strScoreSuffix != game->m_strShownSuffix) {
+        line += "\n" + game->m_strScoreSuffix + "\n";
+        game->m_strShownSuffix = game->m_strScoreSuffix;
+    }
+    game->m_strPlayByPlay[game->m_nLastLine++] = line;
+}
+
+int CKorView::PaceMilliseconds(int speed)
+{
+    if (speed >= kNoPlayByPlay)
+        return 0;
+    const long long count = 99000001LL - static_cast<long long>(std::max(speed, 1)) * 1000000;
+    return static_cast<int>(count * kMillisecondsPerMillion / 1000000);
+}
+
+int CKorView::PassWait() const
+{
+    const CKorDoc* doc = GetDocument();
+    if (!doc || doc->m_nAutoPlay != 1 || !HasWindow())
+        return 0;
+    return PaceMilliseconds(doc->m_nPlayByPlaySpeed);
+}

@@ -1,0 +1,288 @@
+#include "app/MainFrame.h"
+#include "app/Resource.h"
+#include "doc/KorDoc.h"
+#include "framework/Application.h"
+#include "framework/Backend.h"
+#include "framework/Dialog.h"
+#include "framework/TestDriver.h"
+#include "game/GameEngine.h"
+#include "game/GameLogs.h"
+#include "model/Random.h"
+#include "season/Standings.h"
+#include "support/GameFixture.h"
+#include "support/LeagueFixture.h"
+#include "support/TempDir.h"
+#include "view/KorView.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+constexpr int kVisitor = 0;
+constexpr int kHome = 1;
+
+struct Record {
+    int wins, losses;
+};
+
+Record RecordOf(const CKorDoc& doc, int team)
+{
+    const CTeamStanding& row = doc.m_pStandings[team];
+    EXPECT_EQ(row.m_nRecord, row.m_nWins * 100 + row.m_nLosses) << team;
+    return {row.m_nWins, row.m_nLosses};
+}
+}  // namespace
+
+TEST(GameScreen, AFinishedGameIsBookedOnceIntoTheStandingsRows)
+{
+    struct Case {
+        const char* what;
+        int type, visitorPoints, homePoints;
+        Record visitor, home;
+    };
+    const Case cases[] = {
+        {"league game, home by one", 2, 99, 100, {0, 1}, {1, 0}},
+        {"single-team schedule, visitor wins", 3, 101, 90, {1, 0}, {0, 1}},
+        {"a tie goes to the home side", 2, 100, 100, {0, 1}, {1, 0}},
+        {"exhibition", 1, 80, 90, {0, 0}, {0, 0}},
+        {"playoffs (booked in the playoff section)", 4, 80, 90, {0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        GameFixture f(2);
+        f.Pair(kVisitor, kHome);
+        ASSERT_TRUE(f.SetUp(1)) << c.what;
+        CKorView& view = f.View();
+        f.Doc().m_nGameType = c.type;
+        view.m_nScore[1] = c.visitorPoints;
+        view.m_nScore[2] = c.homePoints;
+        // A scoreboard update before the buzzer, one with flag 1 (the saved log's) and repeated
+        // updates after it book nothing more than the one result.
+        view.DrawScoreboard(0);
+        view.m_bGameOver = 1;
+        view.m_bResultToBook = true;
+        view.DrawScoreboard(1);
+        for (int pass = 0; pass < 3; ++pass) {
+            view.DrawScoreboard(0);
+            view.RefreshLineups();
+        }
+        const Record v = RecordOf(f.Doc(), kVisitor), h = RecordOf(f.Doc(), kHome);
+        EXPECT_EQ(v.wins, c.visitor.wins) << c.what;
+        EXPECT_EQ(v.losses, c.visitor.losses) << c.what;
+        EXPECT_EQ(h.wins, c.home.wins) << c.what;
+        EXPECT_EQ(h.losses, c.home.losses) << c.what;
+    }
+}
+
+TEST(GameScreen, BoxCells)
+{
+    struct Case {
+        int energy;
+        const char* en;
+    };
+    const Case cases[] = {{-200, "80"}, {0, "ok"}, {50, "ok"}, {-5, "99"}, {-1000, "0"}, {-1500, "-50"}};
+    CPlayer p;
+    p.outsideOffense = 5, p.drivingOffense = 4, p.postOffense = 3, p.transitionOffense = 2;
+    p.outsideDefense = 1, p.drivingDefense = 2, p.postDefense = 3, p.transitionDefense = 9;
+    CPlayerGameLine l;
+    l.twosMade = 4, l.twosAttempted = 9, l.threesMade = 2, l.threesAttempted = 5;
+    l.freeThrowsMade = 3, l.freeThrowsAttempted = 4;
+    l.offensiveRebounds = 2, l.defensiveRebounds = 5, l.assists = 6, l.fouls = 3;
+    for (const Case& c : cases) {
+        l.energy = c.energy;
+        const std::vector<std::string> expected{"17", "6", "14", "7", "6", "3", c.en, "14", "15"};
+        EXPECT_EQ(CKorView::BoxCells(p, l), expected) << c.energy;
+    }
+}
+
+TEST(GameScreen, EachNewTextIsLoggedOnceWithTheScoreLineWhenItMoved)
+{
+    GameFixture f(2);
+    f.Pair(kVisitor, kHome);
+    ASSERT_TRUE(f.SetUp(1));
+    CKorView& view = f.View();
+    CGameEngine& game = *f.Doc().m_pGameEngine;
+    auto step = [&](const std::string& text) {
+        view.m_strScreenText = text;
+        view.DrawScoreboard(0);
+        view.LogScreenText();
+    };
+    const std::string score0 = ScoreboardLine(720, 1, f.TeamName(kVisitor), 0, f.TeamName(kHome), 0);
+    step("Jump Ball\n");
+    step("Jump Ball\n");  // a repaint of the same text
+    step("Miss\n");
+    view.m_nScore[2] = 2;
+    step("Two for the home side\n");
+    ASSERT_EQ(game.m_nLastLine, 3);
+    EXPECT_EQ(game.m_strPlayByPlay[0], "Jump Ball\n\n" + score0 + "\n");
+    EXPECT_EQ(game.m_strPlayByPlay[1], "Miss\n");
+    EXPECT_EQ(game.m_strPlayByPlay[2], "Two for the home side\n\n" +
+                                           ScoreboardLine(720, 1, f.TeamName(kVisitor), 0, f.TeamName(kHome), 2) +
+                                           "\n");
+
+    // A full log keeps its last line for the final line of the saved log.
+    game.m_nLastLine = CGameEngine::kPlayByPlayLines - 1;
+    step("One too many\n");
+    EXPECT_EQ(game.m_nLastLine, CGameEngine::kPlayByPlayLines - 1);
+    EXPECT_TRUE(game.m_strPlayByPlay[CGameEngine::kPlayByPlayLines - 1].empty());
+    game.m_nLastLine = 1000;  // out of range: nothing is written anywhere
+    step("Beyond\n");
+    EXPECT_EQ(game.m_nLastLine, 1000);
+}
+
+TEST(GameScreen, AutoPlayIsPacedBySpeedAndOnlyWithAWindow)
+{
+    EXPECT_EQ(CKorView::PaceMilliseconds(100), 0);
+    EXPECT_EQ(CKorView::PaceMilliseconds(99), 0);  // a count of 1
+    EXPECT_EQ(CKorView::PaceMilliseconds(98), 20);
+    EXPECT_EQ(CKorView::PaceMilliseconds(50), 980);
+    EXPECT_EQ(CKorView::PaceMilliseconds(1), 1960);
+    GameFixture f(2);
+    f.Doc().m_nAutoPlay = 1;
+    f.Doc().m_nPlayByPlaySpeed = 1;
+    EXPECT_EQ(f.View().PassWait(), 0);  // no window: nothing to watch
+}
+
+// A season played by auto play without a window: the rows booked game by game equal the
+// standings the saved schedule gives, and the play-by-play log holds every step's text.
+TEST(GameScreen, ASeasonBooksTheRowsTheScheduleGivesAndLogsEveryStep)
+{
+    SetRunSeed(77);
+    LeagueFixture league(6);
+    league.RoundRobin(2);
+    league.WriteAll();
+    auto doc = std::make_unique<CKorDoc>();
+    auto view = std::make_unique<CKorView>();
+    view->SetDocument(doc.get());
+    ASSERT_TRUE(league.LoadInto(*doc));
+    doc->m_nPlayByPlaySpeed = 100;
+    for (int t = 0; t < 6; ++t)
+        doc->m_nSavePlayByPlay[t] = 1;
+    // The season's end shows the standings: answered at once.
+    fw::SetModalScript([](fw::Dialog&) { return fw::IDOK; });
+    view->OnAutoPlay();
+    view->OnPlay();
+    fw::SetModalScript(nullptr);
+    ClearRunSeed();
+    ASSERT_EQ(view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
+
+    CStandings standings;
+    CLeagueStructure names;
+    standings.LoadLeague(league.Folder(), league.league, names);
+    int games = 0;
+    for (int t = 0; t < 6; ++t) {
+        EXPECT_EQ(doc->m_pStandings[t].m_nWins, standings.m_rows[t].m_nWins) << t;
+        EXPECT_EQ(doc->m_pStandings[t].m_nLosses, standings.m_rows[t].m_nLosses) << t;
+        EXPECT_EQ(doc->m_pStandings[t].m_nRecord, standings.m_rows[t].m_nRecord) << t;
+        games += doc->m_pStandings[t].m_nWins;
+    }
+    EXPECT_EQ(games, 30);
+
+    // The first game's record: a line per step, the score line after each that moved it.
+    const std::string pbp = ReadWholeFile(league.Path(".pbp"));
+    ASSERT_GT(pbp.size(), size_t(kGameLogFirstRecord + kPlayByPlayStride));
+    const std::string record = pbp.substr(kGameLogFirstRecord + kGameLogHeaderSize, kPlayByPlayStride - 100);
+    int lines = 0, scoreLines = 0;
+    for (size_t at = 0; at + kPlayByPlayLineWidth <= record.size(); at += kPlayByPlayLineWidth) {
+        const std::string line = record.substr(at, kPlayByPlayLineWidth);
+        if (line.find_first_not_of(' ') == std::string::npos)
+            break;
+        ++lines;
+        scoreLines += line.find("1st    ") != std::string::npos || line.find("4th    ") != std::string::npos;
+    }
+    EXPECT_GT(lines, 150);
+    EXPECT_GT(scoreLines, 50);
+}
+
+// The real screen with a league: a coached game played click by click.
+class GameScreenWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fw::StartToolkitForTests();
+        RegisterAppResources();
+        fw::SetScreenSizeForTests(1024, 768);
+        m_league.RoundRobin(2);
+        m_league.WriteAll();
+        m_doc = std::make_unique<CKorDoc>();
+        m_frame = std::make_unique<CMainFrame>();
+        ASSERT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME));
+        m_view = std::make_unique<CKorView>();
+        m_view->SetDocument(m_doc.get());
+        m_doc->SetView(m_view.get());
+        ASSERT_TRUE(m_view->Create(m_frame.get()));
+        ASSERT_TRUE(m_league.LoadInto(*m_doc));
+        m_doc->m_strOnCourtController[0] = "Player";
+    }
+    void TearDown() override
+    {
+        m_view.reset();
+        m_frame.reset();
+        m_doc.reset();
+        fw::SetScreenSizeForTests(0, 0);
+    }
+    CFullRowListCtrl& List(int id) { return *dynamic_cast<CFullRowListCtrl*>(m_view->GetDlgItem(id)); }
+    // With KOR_SCREENSHOT_DIR set to a folder, a picture of the screen goes there.
+    void Shoot(const std::string& name)
+    {
+        if (const char* dir = std::getenv("KOR_SCREENSHOT_DIR")) {
+            m_frame->ShowWindow(fw::SW_SHOW);
+            fw::PumpMessages();
+            fw::GrabToPng(*m_frame, std::string(dir) + "/" + name + ".png");
+        }
+    }
+
+    LeagueFixture m_league{4};
+    std::unique_ptr<CKorDoc> m_doc;
+    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<CKorView> m_view;
+};
+
+TEST_F(GameScreenWindowTest, ACoachedGamePlayedClickByClick)
+{
+    m_view->OnPlay();  // set-up
+    ASSERT_EQ(m_doc->m_bTeamsLocked, 1);
+    const CGameEngine& game = *m_doc->m_pGameEngine;
+    const std::string visitor = m_doc->m_strVisitorTeam, home = m_doc->m_strHomeTeam;
+    CFullRowListCtrl& board = List(CKorView::kScoreboard);
+    CFullRowListCtrl& visitorBox = List(CKorView::kVisitorBox);
+    CFullRowListCtrl& homeMatchups = List(CKorView::kHomeMatchups);
+    ASSERT_EQ(board.GetItemCount(), 2);
+    EXPECT_EQ(board.GetItemText(0, 1), "1st        12:00");
+    EXPECT_EQ(board.GetItemText(1, 1), "");
+    // The roster lists: players 1 to 12 of each side, by last name, "ok" while rested.
+    ASSERT_EQ(visitorBox.GetItemCount(), 12);
+    EXPECT_EQ(visitorBox.GetItemText(0, 0), game.m_pPlayers[1].GetLastName());
+    EXPECT_EQ(visitorBox.GetItemText(11, 0), game.m_pPlayers[12].GetLastName());
+    EXPECT_EQ(visitorBox.GetItemText(0, 7), "ok");
+    ASSERT_EQ(homeMatchups.GetItemCount(), 6);
+    EXPECT_EQ(homeMatchups.GetItemText(0, 0), "Auto");
+    EXPECT_EQ(homeMatchups.GetItemText(5, 0), " C");
+    EXPECT_EQ(homeMatchups.GetItemText(1, 1), game.m_pPlayers[m_doc->m_nOnCourt[2][1]].GetLastName());
+    EXPECT_EQ(homeMatchups.GetItemText(1, 2), game.m_pPlayers[m_doc->m_nOnCourt[1][1]].GetLastName());
+
+    int clicks = 0;
+    while (m_view->m_bGameOver == 0 && clicks < 2000) {
+        m_view->OnPlay();
+        ++clicks;
+        if (clicks == 60)
+            Shoot("game-screen");
+        // The scoreboard follows every step.
+        ASSERT_EQ(board.GetItemText(1, 0), std::to_string(m_view->m_nScore[1])) << clicks;
+        ASSERT_EQ(board.GetItemText(1, 2), std::to_string(m_view->m_nScore[2])) << clicks;
+    }
+    ASSERT_EQ(m_view->m_bGameOver, 1);
+    // The result is booked and shown, the winner marked.
+    const bool visitorWon = m_view->m_nScore[1] > m_view->m_nScore[2];
+    const std::string visitorLabel = visitor + (visitorWon ? " (1-0)*" : " (0-1)");
+    const std::string homeLabel = home + (visitorWon ? " (0-1)" : " (1-0)*");
+    EXPECT_EQ(board.GetItemText(0, 0), visitorLabel);
+    EXPECT_EQ(board.GetItemText(0, 2), homeLabel);
+    // The box lists hold the game's figures.
+    int points = 0;
+    for (int r = 0; r < visitorBox.GetItemCount(); ++r)
+        points += std::stoi(visitorBox.GetItemText(r, 1));
+    EXPECT_EQ(points, m_view->m_nScore[1]);
+    Shoot("game-over");
+}
