@@ -198,6 +198,7 @@ void CKorView::RunLoopPass()
                 doc->m_pGameEngine->m_bNewGameShown = true;
             FillRosterLists();
         } else {
+            ReadShotChoice();
             PlayPossession();
         }
     } catch (const CFileException& e) {

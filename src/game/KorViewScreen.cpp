@@ -213,6 +213,23 @@ void CKorView::LogScreenText()
     game->m_strPlayByPlay[game->m_nLastLine++] = line;
 }
 
+void CKorView::ReadShotChoice()
+{
+    // Shot list rows: Auto, Three, Outside, Drive, Post.
+    static const int kPlayTypes[] = {CGameEngine::kComputerChoice, CGameEngine::kThree, CGameEngine::kOutside,
+                                     CGameEngine::kDrive, CGameEngine::kPost};
+    CFullRowListCtrl* shots = m_nBallSide == 1 ? m_pVisitorShotList : m_pHomeShotList;
+    CFullRowListCtrl* lineup = m_nBallSide == 1 ? m_pVisitorMatchups : m_pHomeMatchups;
+    if (!shots || !lineup) {
+        m_nShotChoice = CGameEngine::kComputerChoice;
+        m_nSelectedRow = 0;
+        return;
+    }
+    const int row = shots->GetNextItem(-1, fw::LVIS_SELECTED);
+    m_nShotChoice = row >= 0 && row < 5 ? kPlayTypes[row] : CGameEngine::kOutside;
+    m_nSelectedRow = std::max(0, lineup->GetNextItem(-1, fw::LVIS_SELECTED));
+}
+
 int CKorView::PaceMilliseconds(int speed)
 {
     if (speed >= kNoPlayByPlay)

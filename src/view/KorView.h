@@ -217,6 +217,9 @@ public:
     void RefreshBoxLists();
     // At set-up: the box lists hold each side's named players 1 to 12.
     void FillRosterLists();
+    // Before a possession: the offence's shot list row as a play type and its lineup list row,
+    // as the user left them (the computer's choice without a screen).
+    void ReadShotChoice();
     // The step's text into the engine's play-by-play log, with the score line when it moved.
     void LogScreenText();
     // Milliseconds auto play waits between two passes at the chosen speed, handling messages

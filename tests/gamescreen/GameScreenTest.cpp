@@ -7,6 +7,7 @@
 #include "framework/TestDriver.h"
 #include "game/GameEngine.h"
 #include "game/GameLogs.h"
+#include "game/GameStatsDlg.h"
 #include "model/Random.h"
 #include "season/Standings.h"
 #include "support/GameFixture.h"
@@ -262,6 +263,9 @@ TEST_F(GameScreenWindowTest, ACoachedGamePlayedClickByClick)
     EXPECT_EQ(homeMatchups.GetItemText(1, 1), game.m_pPlayers[m_doc->m_nOnCourt[2][1]].GetLastName());
     EXPECT_EQ(homeMatchups.GetItemText(1, 2), game.m_pPlayers[m_doc->m_nOnCourt[1][1]].GetLastName());
 
+    // The user calls for threes on one side and post play on the other.
+    List(CKorView::kVisitorShots).UserClickItem(1);
+    List(CKorView::kHomeShots).UserClickItem(4);
     int clicks = 0;
     while (m_view->m_bGameOver == 0 && clicks < 2000) {
         m_view->OnPlay();
@@ -284,5 +288,54 @@ TEST_F(GameScreenWindowTest, ACoachedGamePlayedClickByClick)
     for (int r = 0; r < visitorBox.GetItemCount(); ++r)
         points += std::stoi(visitorBox.GetItemText(r, 1));
     EXPECT_EQ(points, m_view->m_nScore[1]);
+    EXPECT_GT(game.m_pLines[15].threesAttempted, 2 * game.m_pLines[30].threesAttempted);
     Shoot("game-over");
+}
+
+// The pass after the buzzer opens the Game Statistics when the option or a team's setting asks,
+// and auto play stops there.
+TEST(GameScreen, StatisticsAfterAGameWhenAskedAndAutoPlayStops)
+{
+    struct Case {
+        const char* what;
+        int showAfter;
+        bool teamOption;
+        int shown;
+    };
+    const Case cases[] = {
+        {"option on", 1, false, 1},
+        {"a team's box-score setting", 0, true, 1},
+        {"neither", 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        LeagueFixture league(4);
+        league.RoundRobin(1);
+        league.WriteAll();
+        auto doc = std::make_unique<CKorDoc>();
+        auto view = std::make_unique<CKorView>();
+        view->SetDocument(doc.get());
+        ASSERT_TRUE(league.LoadInto(*doc));
+        doc->m_nPlayByPlaySpeed = 100;
+        doc->m_bShowStatsAfterGame = c.showAfter;
+        if (c.teamOption)
+            for (int t = 0; t < 4; ++t)
+                doc->m_nShowBoxScore[t] = 1;
+        int shown = 0;
+        fw::SetModalScript([&](fw::Dialog& d) {
+            if (auto* stats = dynamic_cast<CGameStatsDlg*>(&d)) {
+                ++shown;
+                EXPECT_EQ(stats->m_nScore[1] + stats->m_nScore[2] > 0, true) << c.what;
+            }
+            return fw::IDOK;
+        });
+        view->OnAutoPlay();
+        view->OnPlay();
+        fw::SetModalScript(nullptr);
+        EXPECT_EQ(shown, c.shown) << c.what;
+        EXPECT_EQ(doc->m_nAutoPlay, 0) << c.what;
+        int played = 0;
+        for (int t = 0; t < 4; ++t)
+            played += doc->m_pStandings[t].m_nWins;
+        EXPECT_EQ(played, c.shown ? 1 : 6) << c.what;
+    }
 }
