@@ -65,7 +65,6 @@ void CKorView::DrawScoreboard(int flag)
     CGameEngine* game = doc ? doc->m_pGameEngine : nullptr;
     if (!game)
         return;
-    const std::string clock = ScoreboardClockText(game->GetClock(), game->GetPeriod());
     game->m_strScoreSuffix = ScoreboardLine(game->GetClock(), game->GetPeriod(), doc->m_strVisitorTeam, m_nScore[1],
                                             doc->m_strHomeTeam, m_nScore[2]);
 
@@ -88,6 +87,7 @@ void CKorView::DrawScoreboard(int flag)
 
     if (!m_pScoreboard || !IsTextShown())
         return;
+    const std::string clock = ScoreboardClockText(game->GetClock(), game->GetPeriod());
     auto label = [&](int side) {
         const int team = side == 1 ? visitor : home;
         std::string text = side == 1 ? doc->m_strVisitorTeam : doc->m_strHomeTeam;
