@@ -150,6 +150,19 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "judges talent, skill, intangibles and each part of the game on a scale of 1 to 7. A general "
          "manager also shows how much he drafts by need; a coach also shows how he develops players "
          "and his offensive and defensive coaching on a scale of 1 to 5. Exit closes the window."},
+        {43, "Budget Sheet",
+         "Compares the money of every team this season. View switches the list between expenses, "
+         "revenues, attendance and the city attributes; click a column heading to sort by it. The "
+         "list below shows the selected team this season and last. Double-click a team for its City "
+         "Profile.\n\n"
+         "For a team you control, set the ticket, suite, club seat and concession prices in whole "
+         "dollars; a click on its Team Control line lets you set a computer team's prices while the "
+         "window is open. The prices are kept when you press OK, which appears only in the "
+         "off-season; during the season the window only shows, and Exit closes it."},
+        {44, "City Profile",
+         "Shows one franchise, this season against the last: its expenses, its revenues with its "
+         "prices and values, its attendance against the arena's seats, suites, club seats and "
+         "parking, and the ratings of its city. Exit closes the window."},
     };
     return kTopics;
 }

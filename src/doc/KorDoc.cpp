@@ -17,6 +17,7 @@ CKorDoc::CKorDoc()
     AddHandlers(GameCommandHandlers());
     AddHandlers(StandingsHandlers());
     AddHandlers(CreateLeagueHandlers());
+    AddHandlers(BudgetSheetHandlers());
     AddHandlers(RecordsHandlers());
     AddHandlers(GameScreenHandlers());
     m_pGameEngine = new CGameEngine();

@@ -235,6 +235,10 @@ public:
     // The League Draft of the open league's players; the document takes the drafted league.
     void RunLeagueDraft(const std::string& originalLeague, int originalTeams);
     static const fw::HandlerTable& CreateLeagueHandlers();
+    // Finances/Budget Sheet (also the "Prices" stage): OK takes the prices and moves to stage 6.
+    void OnBudgetSheet();
+    void OnUpdateBudgetSheet(fw::CmdUI& ui);
+    static const fw::HandlerTable& BudgetSheetHandlers();
 
     // ---- Members (construction values as commented) -------------------------------------
     fw::Wnd* m_pPlayButton = nullptr;

@@ -110,6 +110,7 @@ std::span<const CKorView::StageCommand> CKorView::StageCommands()
         {"Play", &CKorView::RunPlayLoop},
         {"Begin Offseason", &CKorView::OnBeginOffseason},
         {"Staff Hiring", &CKorView::OnStaffHiring},
+        {"Prices", &CKorView::OnPricesStage},
     };
     return kRows;
 }

@@ -347,6 +347,7 @@ public:
     // offices come back, the staff file is written and read again and the stage becomes 2;
     // Cancel keeps nothing. Always enabled; the construction adds its table.
     void OnStaffHiring();
+    void OnPricesStage();
     void OnUpdateStaffHiring(fw::CmdUI& ui);
     static const fw::HandlerTable& StaffHiringHandlers();
 };

@@ -1,0 +1,246 @@
+#include "app/Resource.h"
+#include "files/LeagueFile.h"
+#include "franchise/BudgetSheetDlg.h"
+#include "franchise/CityProfileDlg.h"
+#include "platform/Format.h"
+#include "seasondialogs/SeasonDialogsFixture.h"
+#include "support/ScriptedPrompt.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Dlg = CBudgetSheetDlg;
+using Rows = CCityProfileDlg::Rows;
+
+// A four-team league; team 1 is the user's. With `offseason` the .cam file exists.
+class BudgetSheetTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { fw::StartToolkitForTests(); }
+    void TearDown() override { fw::SetModalScript(nullptr); }
+
+    LeagueFixture fixture{4};
+    std::unique_ptr<CKorDoc> doc;
+    std::unique_ptr<CKorView> view;
+
+    void Load(bool offseason)
+    {
+        fixture.WriteAll();
+        if (offseason)
+            WriteWholeFile(fixture.Path(".cam"), std::string(1000, ' '));
+        doc = std::make_unique<CKorDoc>();
+        ASSERT_TRUE(fixture.LoadInto(*doc));
+        view = std::make_unique<CKorView>();
+        view->SetDocument(doc.get());
+        doc->m_bFinances = 1;
+        for (int t = 0; t < 4; ++t) {
+            doc->m_strOffCourtController[t] = t == 1 ? "Player" : "Computer";
+            doc->m_pTeams[t].seasonTotals[CTeam::kTotSeasonRevenue] = 1000000 * (t + 1);
+            doc->m_pTeams[t].ticketPrice = 400;
+            doc->m_pTeams[t].concessionPrice = 120;
+        }
+    }
+    // The dialog's row that shows team slot `slot`.
+    static int RowOf(const Dlg& dlg, int slot)
+    {
+        for (int r = 0; r < dlg.m_nRowCount; ++r)
+            if (dlg.m_pTeams[r].figures[0] == slot)
+                return r;
+        return -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(BudgetSheetTest, PricesSortAndOkTakeTheTeamsBackInSlotOrder)
+{
+    Load(true);
+    std::vector<std::string> names;
+    for (int t = 0; t < 4; ++t)
+        names.push_back(doc->m_pTeams[t].teamName);
+    const int oldSuite = doc->m_pTeams[1].suitePrice;
+    bool ran = false;
+    fw::SetModalScript([&](fw::Dialog& d) {
+        auto& dlg = dynamic_cast<Dlg&>(d);
+        ran = true;
+        EXPECT_TRUE(dlg.Create());
+        EXPECT_EQ(dlg.m_nSelectedRow, 1);  // the first team a person runs
+        EXPECT_TRUE(dlg.GetDlgItem(Dlg::kTicketPrice)->IsWindowEnabled());
+
+        // A bad price stores none of the four and keeps the dialog open.
+        ScriptedPrompt prompt;
+        dlg.SetDlgItemText(Dlg::kTicketPrice, "300");
+        dlg.SetDlgItemText(Dlg::kSuitePrice, "5000");
+        dlg.PressButton(fw::IDOK);
+        EXPECT_EQ(prompt.texts, std::vector<std::string>{"Please enter an integer between 5 and 250."});
+        EXPECT_FALSE(dlg.GetResult() == fw::IDOK);
+        EXPECT_EQ(dlg.m_pTeams[1].suitePrice, oldSuite);
+
+        dlg.SetDlgItemText(Dlg::kTicketPrice, "42");
+        dlg.m_listTeams.UserClickItem(2);  // stores team 1's prices on leaving it
+        EXPECT_EQ(dlg.m_pTeams[1].ticketPrice, 420);
+        EXPECT_FALSE(dlg.GetDlgItem(Dlg::kTicketPrice)->IsWindowEnabled());  // a computer team
+        dlg.PressButton(Dlg::kRevenues);
+        EXPECT_EQ(dlg.m_listTeams.GetColumnCount(), 15);
+        EXPECT_EQ(dlg.m_listTeams.GetItemText(1, 1), "42");
+
+        // Revenue, high to low, whatever the order before; then names, ascending.
+        dlg.m_listTeams.UserClickColumn(11);
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(dlg.m_pTeams[r].figures[0], 3 - r);
+        dlg.PressButton(Dlg::kExpenses);
+        dlg.m_listTeams.UserClickColumn(0);
+        std::vector<std::string> sorted = names;
+        std::sort(sorted.begin(), sorted.end());
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(dlg.m_listTeams.GetItemText(r, 0), sorted[size_t(r)]);
+        dlg.m_listTeams.UserClickItem(RowOf(dlg, 1));
+        EXPECT_EQ(dlg.GetDlgItemText(Dlg::kTicketPrice), "42");
+        Screenshot(dlg, "budget_sheet");
+        dlg.PressButton(fw::IDOK);
+        return dlg.GetResult();
+    });
+    doc->m_nStage = 5;
+    doc->m_bStageTextShown = true;
+    fw::Wnd play;
+    play.SetWindowText("Prices");
+    doc->m_pPlayButton = &play;
+    view->OnPlay();
+    doc->m_pPlayButton = nullptr;
+    ASSERT_TRUE(ran);
+
+    EXPECT_EQ(doc->m_nStage, 6);
+    EXPECT_FALSE(doc->m_bStageTextShown);
+    for (int t = 0; t < 4; ++t)
+        EXPECT_EQ(doc->m_pTeams[t].teamName, names[size_t(t)]);
+    EXPECT_EQ(doc->m_pTeams[1].ticketPrice, 420);
+    auto file = std::make_unique<CLeagueFile>();
+    file->ReadFranchises(fixture.Path(".frn"));
+    EXPECT_EQ(file->m_League.teams[1].ticketPrice, 420);
+    file->ReadBudgets(fixture.Path(".bud"));
+    EXPECT_EQ(file->m_League.teams[3].seasonTotals[CTeam::kTotSeasonRevenue], 4000000);
+}
+
+TEST_F(BudgetSheetTest, DuringTheSeasonItOnlyShowsAndCancelWritesNothing)
+{
+    Load(false);
+    doc->m_pTeams[0].ticketPrice = 425;   // a computer's repricing: shown as 42, kept as 425
+    doc->m_pTeams[0].suitePrice = 30000;  // above what a person may type, yet no message
+    ScriptedPrompt prompt;
+    const std::string frn = ReadWholeFile(fixture.Path(".frn"));
+    auto dlg = std::make_unique<Dlg>();
+    fw::SetModalScript([&](fw::Dialog& d) {
+        auto& shown = dynamic_cast<Dlg&>(d);
+        EXPECT_TRUE(shown.Create());
+        EXPECT_FALSE(shown.GetDlgItem(fw::IDOK)->IsWindowVisible());
+        EXPECT_EQ(shown.GetDlgItemText(fw::IDCANCEL), "Exit");
+        shown.m_listTeams.UserClickItem(0);
+        EXPECT_FALSE(shown.GetDlgItem(Dlg::kSuitePrice)->IsWindowEnabled());
+        shown.m_listControl.UserSelect(0);  // the computer's team, now the user's while open
+        EXPECT_TRUE(shown.GetDlgItem(Dlg::kSuitePrice)->IsWindowEnabled());
+        shown.m_listTeams.UserClickItem(1);
+        EXPECT_EQ(shown.m_pTeams[0].ticketPrice, 425);
+        EXPECT_EQ(shown.m_pTeams[0].suitePrice, 30000);
+        shown.m_listTeams.UserClickItem(0);
+        shown.SetDlgItemText(Dlg::kTicketPrice, "43");
+        shown.m_listTeams.UserClickItem(1);
+        EXPECT_EQ(shown.m_pTeams[0].ticketPrice, 430);
+        EXPECT_EQ(shown.m_pTeams[0].suitePrice, 30000);
+        EXPECT_TRUE(prompt.texts.empty());
+        fw::ResetLastHelpRequest();
+        shown.PressHelpKey();
+        EXPECT_EQ(fw::LastHelpRequest(), 43);
+        shown.PressButton(fw::IDCANCEL);
+        return shown.GetResult();
+    });
+    doc->m_nStage = 0;
+    doc->OnBudgetSheet();
+    EXPECT_EQ(doc->m_nStage, 0);
+    EXPECT_EQ(doc->m_strOffCourtController[0], "Computer");
+    EXPECT_EQ(ReadWholeFile(fixture.Path(".frn")), frn);
+}
+
+TEST_F(BudgetSheetTest, CommandIsEnabledOnlyWithFinances)
+{
+    Load(false);
+    for (int finances : {0, 1}) {
+        doc->m_bFinances = finances;
+        fw::CmdUI ui(ID_FINANCES_BUDGET_SHEET);
+        ASSERT_TRUE(doc->OnUpdateCmdUI(ui));
+        EXPECT_EQ(ui.m_bEnabled, finances == 1);
+    }
+}
+
+TEST(CityProfile, ShowsPricesInDollarsAndNoDivisionWithoutGamesOrSeats)
+{
+    fw::StartToolkitForTests();
+    CTeam current;
+    current.cityName = "Harlow";
+    current.teamName = "Herons";
+    current.arenaName = "Tidewater Hall";
+    current.ticketPrice = 420;
+    current.concessionPrice = 200;
+    current.capacity = 0;
+    current.parkingPrice = 0;
+    current.seasonTotals[CTeam::kTotSuitesSold + CTeam::kTotSeason] = 300;
+    current.seasonTotals[CTeam::kTotSeasonRevenue] = 2500000;
+    CTeam last;
+    EXPECT_EQ(CCityProfileDlg::Caption(current), "Harlow Herons - Tidewater Hall");
+
+    const Rows revenues = CCityProfileDlg::RevenueRows(current, last, 41);
+    EXPECT_EQ(revenues[0], (std::vector<std::string>{"ticket price", "42", "4"}));
+    EXPECT_EQ(revenues[6], (std::vector<std::string>{"concession pack price", "20", "1"}));
+    EXPECT_EQ(revenues[10], (std::vector<std::string>{"local television", "4.10", "4.10"}));
+    EXPECT_EQ(revenues[17], (std::vector<std::string>{" profit", "2.50", "0.00"}));
+
+    // No home game counts one; capacity 0 and parking price 0 give 0 %.
+    const Rows attendance = CCityProfileDlg::AttendanceRows(current, last);
+    EXPECT_EQ(attendance[1], (std::vector<std::string>{"attendance avg", "6000", "0"}));
+    EXPECT_EQ(attendance[2], (std::vector<std::string>{"attendance pct", "0.00", "0.00"}));
+    EXPECT_EQ(attendance[4], (std::vector<std::string>{"suite avg", "300", "0"}));
+    EXPECT_EQ(attendance[5][1], Format("%.2f", 352.9));  // 300 of 85 suites in one game
+    EXPECT_EQ(attendance[10], (std::vector<std::string>{"parking avg", "0", "0"}));
+    EXPECT_EQ(attendance[11][1], "0.00");
+    EXPECT_EQ(CCityProfileDlg::ExpenseRows(current, last).size(), 8u);
+    EXPECT_EQ(CCityProfileDlg::CityRows(current, last)[0], (std::vector<std::string>{"fan interest", "3", "3"}));
+
+    auto dlg = std::make_unique<CCityProfileDlg>();
+    dlg->m_pTeams[CCityProfileDlg::kTeamShown] = current;
+    dlg->m_pTeams[CCityProfileDlg::kLastSeasonShown] = last;
+    dlg->m_nGamesPerSeason = 41;
+    ASSERT_TRUE(dlg->Create());
+    EXPECT_EQ(dlg->GetWindowText(), "Harlow Herons - Tidewater Hall");
+    EXPECT_EQ(dlg->m_listRevenues.GetItemCount(), 18);
+    EXPECT_EQ(dlg->m_listExpenses.GetColumn(0).text, "expenses");
+    fw::ResetLastHelpRequest();
+    dlg->PressHelpKey();
+    EXPECT_EQ(fw::LastHelpRequest(), 44);
+    Screenshot(*dlg, "city_profile");
+    dlg->DestroyWindow();
+}
+
+TEST_F(BudgetSheetTest, DoubleClickShowsTheRowsCityProfile)
+{
+    Load(false);
+    auto dlg = std::make_unique<Dlg>();
+    dlg->m_nTeamCount = 4;
+    for (int t = 0; t < 200; ++t) {
+        dlg->m_pTeams[t] = doc->m_pTeams[t];
+        dlg->m_pTeams[t].figures[0] = t % 100;
+    }
+    ASSERT_TRUE(dlg->Create());
+    std::string caption;
+    fw::SetModalScript([&](fw::Dialog& d) {
+        auto& profile = dynamic_cast<CCityProfileDlg&>(d);
+        caption = CCityProfileDlg::Caption(profile.m_pTeams[CCityProfileDlg::kTeamShown]);
+        return fw::IDOK;
+    });
+    dlg->m_listTeams.UserDoubleClickItem(2);
+    EXPECT_EQ(caption, CCityProfileDlg::Caption(doc->m_pTeams[2]));
+    dlg->DestroyWindow();
+}
