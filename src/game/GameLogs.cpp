@@ -6,7 +6,6 @@
 #include "model/PlayerGameLine.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
-#include "platform/Format.h"
 
 std::string EncodeGameLogHeader(const CGameLogHeader& h)
 {
@@ -101,8 +100,13 @@ std::string ScoreboardClockText(int clock, int period)
     const char* label = period >= 1 && period <= 4 ? kLabels[period - 1] : "OT ";
     const int minutes = clock / 60;
     const int seconds = clock % 60;
-    return Format("%s%s%d:%s%d", label, minutes < 10 ? "         " : "        ", minutes, seconds < 10 ? "0" : "",
-                  seconds);
+    // Built by hand: it is made at every step of every game, auto play at full speed included.
+    std::string text = label;
+    text.append(minutes < 10 ? 9 : 8, ' ');
+    text += std::to_string(minutes);
+    text += seconds < 10 ? ":0" : ":";
+    text += std::to_string(seconds);
+    return text;
 }
 
 std::string ScoreboardLine(int clock, int period, const std::string& visitor, int visitorPoints,

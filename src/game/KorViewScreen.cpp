@@ -210,7 +210,7 @@ void CKorView::LogScreenText()
         line += "\n" + game->m_strScoreSuffix + "\n";
         game->m_strShownSuffix = game->m_strScoreSuffix;
     }
-    game->m_strPlayByPlay[game->m_nLastLine++] = line;
+    game->m_strPlayByPlay[game->m_nLastLine++] = std::move(line);
 }
 
 void CKorView::ReadShotChoice()
