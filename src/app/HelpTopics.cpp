@@ -163,6 +163,14 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "Shows one franchise, this season against the last: its expenses, its revenues with its "
          "prices and values, its attendance against the arena's seats, suites, club seats and "
          "parking, and the ratings of its city. Exit closes the window."},
+        {46, "Arena/City Editor",
+         "Changes the arena and the city of any of the hundred city slots. Select Team picks the "
+         "slot by its city; Team shows the league team playing there, or None. Set the arena's name, "
+         "capacity, suites, club seats and parking spots, its value, the team value and the prices "
+         "in whole dollars, and the city's name and its seven ratings from 1 to 7. Suites are held to "
+         "one for every 40 seats, club seats and parking spots to half the capacity. A figure you do "
+         "not change is kept as it stands. OK saves every slot you changed; Cancel keeps none of "
+         "them."},
     };
     return kTopics;
 }

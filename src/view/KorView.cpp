@@ -70,6 +70,7 @@ CKorView::CKorView()
     AddHandlers(TradingPeriodHandlers());
     AddHandlers(ScheduleHandlers());
     AddHandlers(StaffHiringHandlers());
+    AddHandlers(CityEditorHandlers());
     AddHandlers(GameStatsHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;

@@ -348,6 +348,8 @@ public:
     // Cancel keeps nothing. Always enabled; the construction adds its table.
     void OnStaffHiring();
     void OnPricesStage();
+    void OnCityEditor();
+    static const fw::HandlerTable& CityEditorHandlers();
     void OnUpdateStaffHiring(fw::CmdUI& ui);
     static const fw::HandlerTable& StaffHiringHandlers();
 };

@@ -1,5 +1,6 @@
 #include "app/Resource.h"
 #include "files/LeagueFile.h"
+#include "franchise/ArenaCityEditorDlg.h"
 #include "franchise/BudgetSheetDlg.h"
 #include "franchise/CityProfileDlg.h"
 #include "platform/Format.h"
@@ -243,4 +244,55 @@ TEST_F(BudgetSheetTest, DoubleClickShowsTheRowsCityProfile)
     dlg->m_listTeams.UserDoubleClickItem(2);
     EXPECT_EQ(caption, CCityProfileDlg::Caption(doc->m_pTeams[2]));
     dlg->DestroyWindow();
+}
+
+TEST_F(BudgetSheetTest, CityEditorLimitsTheSeatsKeepsUntouchedFiguresAndCancelKeepsNothing)
+{
+    Load(false);
+    doc->m_pTeams[1].teamValue = 5200;  // shown 520, above what may be typed
+    doc->m_pTeams[1].arenaValue = 30;   // depreciated below 50
+    doc->m_pTeams[1].ticketPrice = 425;
+    const std::string frn = ReadWholeFile(fixture.Path(".frn"));
+    ScriptedPrompt prompt;
+    for (const int result : {fw::IDCANCEL, fw::IDOK}) {
+        SCOPED_TRACE(result);
+        fw::SetModalScript([&](fw::Dialog& d) {
+            auto& dlg = dynamic_cast<CArenaCityEditorDlg&>(d);
+            EXPECT_TRUE(dlg.Create());
+            EXPECT_EQ(dlg.m_comboCity.GetCurSel(), 1);
+            EXPECT_EQ(dlg.GetDlgItemText(CArenaCityEditorDlg::kTeamValue), "520");
+            dlg.SetDlgItemText(CArenaCityEditorDlg::kCapacity, "10000");
+            dlg.SetDlgItemText(CArenaCityEditorDlg::kSuites, "450");
+            dlg.m_comboCity.UserSelect(40);
+            EXPECT_EQ(dlg.GetDlgItemText(CArenaCityEditorDlg::kTeam), "None");
+            dlg.SetDlgItemText(CArenaCityEditorDlg::kCapacity, "3201");
+            dlg.SetDlgItemText(CArenaCityEditorDlg::kClubSeats, "5000");
+            dlg.SetDlgItemText(CArenaCityEditorDlg::kParking, "2000");
+            dlg.m_comboCity.UserSelect(2);
+            if (result == fw::IDOK)
+                Screenshot(dlg, "arena_city_editor");
+            fw::ResetLastHelpRequest();
+            dlg.PressHelpKey();
+            EXPECT_EQ(fw::LastHelpRequest(), 46);
+            dlg.PressButton(result);
+            return dlg.GetResult();
+        });
+        EXPECT_TRUE(view->OnCmdMsg(CommandOf(ID_GAME_CITY_EDITOR)));
+        if (result == fw::IDCANCEL) {
+            EXPECT_EQ(ReadWholeFile(fixture.Path(".frn")), frn);
+            EXPECT_EQ(doc->m_pTeams[1].capacity, 19000);
+        }
+    }
+    EXPECT_TRUE(prompt.texts.empty());
+    auto file = std::make_unique<CLeagueFile>();
+    file->ReadFranchises(fixture.Path(".frn"));
+    for (const CTeam* team : {&doc->m_pTeams[0], &file->m_League.teams[0]}) {
+        const CTeam* slots = team;
+        EXPECT_EQ(slots[1].suites, 250);
+        EXPECT_EQ(slots[1].teamValue, 5200);
+        EXPECT_EQ(slots[1].arenaValue, 30);
+        EXPECT_EQ(slots[1].ticketPrice, 425);
+        EXPECT_EQ(slots[40].clubSeats, 1600);
+        EXPECT_EQ(slots[40].parkingSpots, 1600);
+    }
 }
