@@ -45,7 +45,7 @@ void FillGame(CGameEngine& e, CGameEngine::LineupTable& lineup)
         e.m_pLines[p].energy = 300 - 40 * (p % 9);
         e.m_pLines[p].fouls = p % 4;
         e.m_pPlayers[p].consistency = 1 + p % 3;
-        e.m_pPlayers[p].rosterExtra3 = 45 + p % 11;
+        e.m_pPlayers[p].supportingCast = 45 + p % 11;
         e.m_pPlayers[p].baseDerived[kDerivedOverAverage] = -1.0 + 0.3 * (p % 8);
     }
     for (int side = 1; side <= 2; ++side) {

@@ -138,7 +138,7 @@ double FillGeneratedLine(CPlayer& p, const CPlayer* const (&T)[kGeneratorTemplat
         p.*r.rating = RatingFrom(p.baseDerived[r.entry]);
     p.clutch = ClutchLike();
     p.consistency = ClutchLike();
-    p.rosterExtra3 = 50;
+    p.supportingCast = 50;
     return l.twoM;
 }
 

@@ -321,7 +321,7 @@ void CLeagueDraft::Save(const std::string& path, CLeagueData& league) const
         if (p.fullName.empty())
             return;
         p.id = ++id;
-        p.secondId = p.id;
+        p.leagueDraftId = p.id;
     };
     for (int r = 0; r < kMaxTeams; ++r) {
         const int t = team[r];

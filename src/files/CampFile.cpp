@@ -56,7 +56,7 @@ void PutCampRecord(std::string& bytes, size_t base, const CPlayer& p)
     for (int i = 0; i < 5; ++i)
         PutInt(bytes, base + kDepth + kWidth * i, p.*kDepthFields[i], kWidth);
     PutInt(bytes, base + kActive, p.active, kWidth);
-    PutInt(bytes, base + kExtra3, p.rosterExtra3, kWidth);
+    PutInt(bytes, base + kExtra3, p.supportingCast, kWidth);
     PutInt(bytes, base + kDraftRound, p.draftRound, 2);
     PutInt(bytes, base + kDraftPick, p.draftPick, 2);
     PutInt(bytes, base + kRookieContract, p.rookieContract ? 1 : 0, 2);
@@ -82,7 +82,7 @@ void GetCampRecord(std::string_view bytes, size_t base, CPlayer& p)
     for (int i = 0; i < 5; ++i)
         p.*kDepthFields[i] = IntAt(bytes, base + kDepth + kWidth * i, kWidth);
     p.active = IntAt(bytes, base + kActive, kWidth);
-    p.rosterExtra3 = IntAt(bytes, base + kExtra3, kWidth);
+    p.supportingCast = IntAt(bytes, base + kExtra3, kWidth);
     p.draftRound = IntAt(bytes, base + kDraftRound, 2);
     p.draftPick = IntAt(bytes, base + kDraftPick, 2);
     p.rookieContract = IntAt(bytes, base + kRookieContract, 2) == 1;

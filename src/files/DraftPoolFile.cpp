@@ -55,7 +55,7 @@ void CLeagueFile::ReadProspectPool(const std::string& path)
         for (int i = 0; i < 5; ++i)
             p.*kDepthFields[i] = IntAt(bytes, base + kRatings + 10 + i, 1);
         p.active = IntAt(bytes, base + kRatings + 15, 1);
-        p.rosterExtra3 = IntAt(bytes, base + kExtra3, 2);
+        p.supportingCast = IntAt(bytes, base + kExtra3, 2);
         RecomputePlayerValues(p);
         m_pProspects[r + 1] = p;
     }

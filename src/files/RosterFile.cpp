@@ -27,7 +27,7 @@ void PutRosterLine(std::string& buf, size_t at, int slot, const CPlayer& p)
     PutInt(buf, at + 18, p.age, 2);
     PutInt(buf, at + 20, p.id, 9);
     PutInt(buf, at + 29, p.contractOwnerTeam, 2);
-    PutInt(buf, at + 31, p.rosterExtra2, 3);
+    PutInt(buf, at + 31, p.rosterLineFigure, 3);
     PutText(buf, at + 34, p.position, 2);
     PutInt(buf, at + 36, p.games, 2);
     PutInt(buf, at + 38, p.minutes, 4);
@@ -53,7 +53,7 @@ void PutRosterLine(std::string& buf, size_t at, int slot, const CPlayer& p)
     for (int i = 0; i < 5; ++i)
         PutInt(buf, at + 97 + i, depth[i], 1);
     PutInt(buf, at + 102, p.active, 1);
-    PutInt(buf, at + 103, p.rosterExtra3, 2);
+    PutInt(buf, at + 103, p.supportingCast, 2);
 }
 
 // A stored 0 (or blank) reads as the given default.
@@ -65,7 +65,7 @@ void ReadRosterLine(std::string_view line, CPlayer& p)
     p.age = IntAt(line, 18, 2);
     p.id = IntAt(line, 20, 9);
     p.contractOwnerTeam = IntAt(line, 29, 2);
-    p.rosterExtra2 = IntAt(line, 31, 3);
+    p.rosterLineFigure = IntAt(line, 31, 3);
     p.position = TextAt(line, 34, 2);  // " C" keeps its leading blank
     if (p.position.empty())
         p.position = "PG";
@@ -95,7 +95,7 @@ void ReadRosterLine(std::string_view line, CPlayer& p)
     p.depthPF = IntAt(line, 100, 1);
     p.depthC = IntAt(line, 101, 1);
     p.active = IntAt(line, 102, 1);
-    p.rosterExtra3 = IntAt(line, 103, 2);
+    p.supportingCast = IntAt(line, 103, 2);
 
     // The values are never stored; they follow from what was read.
     p.CalcAllDerivedRatings();

@@ -166,14 +166,14 @@ void CLeagueEngine::DecideCityProposals()
             site = j;
         else if (g < 1.2)
             continue;
-        teams[j].proposalMade = true;
-        teams[j].proposalSite = site;
+        teams[j].proposalConsidered = true;
+        teams[j].proposalTarget = site;
         TestAgainstSite(teams[j], teams[site], franchises[j].cityCost);
     }
 
     // The cities answer.
     for (int l = 0; l < clubs; ++l) {
-        if (teams[l].proposalSite == -1 || HasProject(franchises[l]))
+        if (teams[l].proposalTarget == -1 || HasProject(franchises[l]))
             continue;
         AnswerProposal(l);
     }
@@ -184,18 +184,18 @@ void CLeagueEngine::AnswerProposal(int club)
     CTeam& team = league.teams[club];
     CFranchise& franchise = league.franchises[club];
 
-    const bool insists = team.proposalMade && RandomInt(team.arenaValue) < 75;
+    const bool insists = team.proposalConsidered && RandomInt(team.arenaValue) < 75;
     const int answer = RandomInt(team.arenaValue);
     if (answer > 50 && !insists) {
-        team.proposalSite = -1;
-        team.proposalMade = false;
+        team.proposalTarget = -1;
+        team.proposalConsidered = false;
         return;
     }
     if (!insists)
-        team.proposalSite = club;
-    const int site = std::clamp(team.proposalSite, 0, kCitySlots - 1);
-    team.proposalMade = true;
-    team.proposalSite = site;
+        team.proposalTarget = club;
+    const int site = std::clamp(team.proposalTarget, 0, kCitySlots - 1);
+    team.proposalConsidered = true;
+    team.proposalTarget = site;
     TestAgainstSite(team, league.teams[site], franchise.cityCost);
 
     team.newCapacity = team.capacity + RandomInt(std::max(25000 - team.capacity, 0));

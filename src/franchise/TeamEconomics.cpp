@@ -105,7 +105,7 @@ double IdealPrice(const CTeam& t, SeatClass kind, int personality, double q, dou
 // Roster strength against an average roster; 1 when the league has no average yet.
 double RosterQuality(const CTeam& t, double referenceValue)
 {
-    return referenceValue > 0 ? t.teamReal / referenceValue : 1.0;
+    return referenceValue > 0 ? t.rosterValue / referenceValue : 1.0;
 }
 
 double ArenaFactor(const CTeam& t) { return (t.arenaValue + 200) * 0.0025; }
@@ -215,13 +215,13 @@ void CTeam::InitFinances()
     ticketPrice = (RandomInt(36) + 24) * 10;
     suitePrice = (RandomInt(200) + 250) * 10;
     clubSeatPrice = (RandomInt(10) + 10) * 10;
-    incomeBaseA = 277;
-    incomeBaseB = RandomInt(40 * teamValue) + 40000;
-    incomeBaseC = std::min(RandomInt(20 * teamValue) + 20000, incomeBaseB / 2);
+    fixedRevenue = 277;
+    localTvRevenue = RandomInt(40 * teamValue) + 40000;
+    localRadioRevenue = std::min(RandomInt(20 * teamValue) + 20000, localTvRevenue / 2);
     concessionPrice = (RandomInt(10) + 15) * 10;
     parkingPrice = RandomInt(5) + 4;
-    expenseBaseA = RandomInt(10 * teamValue + 100 * a) + 10000;
-    expenseBaseB = RandomInt(5 * teamValue + 50 * a) + 10000;
+    arenaAdvertising = RandomInt(10 * teamValue + 100 * a) + 10000;
+    arenaSponsorship = RandomInt(5 * teamValue + 50 * a) + 10000;
     figures[kFigOperatingBase] = Trunc((teamValue + 10 * a) * kPerGame50);
     figures[kFigMarketingBase] = Trunc(teamValue * kPerGame20);
     figures[kFigArenaBase] = Trunc(teamValue * kPerGame10);
@@ -251,7 +251,7 @@ void CTeam::SumPlayerValues()
     double sum = 0;
     for (int i = 1; i <= 15; ++i)
         sum += roster[i].valuePerGame;
-    teamReal = sum;
+    rosterValue = sum;
 }
 
 void CTeam::SetScoutSalary(const CStaffMember& scout)
@@ -368,8 +368,8 @@ void CTeam::TotalRevenue()
     const long long gate = static_cast<long long>(seasonTotals[kTotTicketRevenue]) + seasonTotals[kTotSuiteRevenue] +
                            seasonTotals[kTotClubRevenue] + seasonTotals[kTotParkingRevenue] +
                            seasonTotals[kTotConcessionRevenue];
-    const long long other =
-        static_cast<long long>(incomeBaseB) + incomeBaseC + expenseBaseA + expenseBaseB + 1000LL * incomeBaseA;
+    const long long other = static_cast<long long>(localTvRevenue) + localRadioRevenue + arenaAdvertising +
+                            arenaSponsorship + 1000LL * fixedRevenue;
     seasonTotals[kTotGameRevenue] = Saturate(gate + other);
 }
 
@@ -383,8 +383,8 @@ void CTeam::AddHomeGameRevenue()
 
 void CTeam::AddAwayGameRevenue()
 {
-    const long long revenue =
-        static_cast<long long>(incomeBaseB) + incomeBaseC + expenseBaseA + expenseBaseB + 1000LL * incomeBaseA;
+    const long long revenue = static_cast<long long>(localTvRevenue) + localRadioRevenue + arenaAdvertising +
+                              arenaSponsorship + 1000LL * fixedRevenue;
     seasonTotals[kTotGameRevenue] = Saturate(revenue);
     AddTo(seasonTotals[kTotSeasonRevenue], seasonTotals[kTotGameRevenue]);
 }
@@ -459,10 +459,10 @@ void CTeam::AdjustOtherRevenue()
         const double next = line * factor * r;
         line = next >= ceiling ? ceiling : Trunc(next);
     };
-    adjust(incomeBaseB, f1, 33.333333333333336);
-    adjust(incomeBaseC, f1, 16.666666666666668);
-    adjust(expenseBaseA, f2, 12.5);
-    adjust(expenseBaseB, f2, 8.333333333333334);
+    adjust(localTvRevenue, f1, 33.333333333333336);
+    adjust(localRadioRevenue, f1, 16.666666666666668);
+    adjust(arenaAdvertising, f2, 12.5);
+    adjust(arenaSponsorship, f2, 8.333333333333334);
 }
 
 void CTeam::RunSeasonEnd(int lastSeasonRevenue, const CFrontOffice& frontOffice)
@@ -534,10 +534,10 @@ void CTeam::TestProposal(int political, int economyRating, int fan, int cost, in
                              2LL * interestRating - competitionRating + 40;
     const int score = Saturate(static_cast<long long>(teamValue) * weight / 28 - 20LL * cityCost);
     if (RandomInt(25000) <= score) {
-        proposalMade = true;
+        proposalConsidered = true;
         DrawProposalTerm();
         proposalScore = score;
     }
 }
 
-void CTeam::DrawProposalTerm() { proposalDraw = RandomInt(3) + 3; }
+void CTeam::DrawProposalTerm() { projectYears = RandomInt(3) + 3; }

@@ -36,7 +36,7 @@ inline int FullEnergy(const CPlayerGameRatings& r) { return r.stamina; }
 // A player's production over the league average per 48 minutes (teammates' support, open men).
 inline double Efficiency(const CPlayer& p) { return p.baseDerived[kDerivedOverAverage]; }
 // The whole-number rating that sets the acting player's own share of the support term.
-inline int SupportRating(const CPlayer& p) { return p.rosterExtra3; }
+inline int SupportRating(const CPlayer& p) { return p.supportingCast; }
 
 // A coach's eight play-style ratings (1..5).
 enum CoachStyle : int {

@@ -56,7 +56,7 @@ void CKorView::EndGame()
             line[side][4] = m_nScore[side] - line[side][1] - line[side][2] - line[side][3];
     }
     UpdateMinutesPlayed();
-    m_bGameOver = 1;
+    m_bGameOver = true;
 
     const int type = doc->m_nGameType;
     if (type == kExhibition) {

@@ -181,7 +181,7 @@ void CKorView::RunLoopPass()
     CKorDoc* doc = GetDocument();
     try {
         StepScope step(m_bInStep);
-        if (m_bGameOver == 1) {
+        if (m_bGameOver) {
             const CGameEngine* game = doc->m_pGameEngine;
             const bool wanted = doc->m_bShowStatsAfterGame == 1 ||
                                 (game && game->m_nVisitorTeam >= 0 && game->m_nVisitorTeam < kTeamTableSize &&
@@ -217,7 +217,7 @@ void CKorView::RunLoopPass()
     doc->ShowAutoPlayState();
     DrawScoreboard(0);
     LogScreenText();
-    if (doc->m_bRefreshLineups || m_bGameOver == 1)
+    if (doc->m_bRefreshLineups || m_bGameOver)
         RefreshLineups();
     RefreshBoxLists();
     if (IsTextShown())
@@ -361,7 +361,7 @@ void CKorView::NewGame()
     m_nMinutesMark = 0;
     m_bFastBreak = false;
     m_bRestRegulars = false;
-    m_bGameOver = 0;
+    m_bGameOver = false;
     m_bResultToBook = false;
 
     doc->m_bTipOffDone = false;

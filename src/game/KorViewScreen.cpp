@@ -56,7 +56,7 @@ int SlotOf(int side, int k) { return (side - 1) * 15 + k; }
 bool CKorView::IsTextShown() const
 {
     const CKorDoc* doc = GetDocument();
-    return !doc || doc->m_nPlayByPlaySpeed < kNoPlayByPlay || doc->m_nAutoPlay != 1 || m_bGameOver == 1;
+    return !doc || doc->m_nPlayByPlaySpeed < kNoPlayByPlay || doc->m_nAutoPlay != 1 || m_bGameOver;
 }
 
 void CKorView::DrawScoreboard(int flag)
@@ -72,7 +72,7 @@ void CKorView::DrawScoreboard(int flag)
     const int home = game->m_nHomeTeam;
     // The home side wins a tie.
     const int winnerSide = m_nScore[1] > m_nScore[2] ? 1 : 2;
-    if (m_bGameOver == 1 && flag == 0 && m_bResultToBook) {
+    if (m_bGameOver && flag == 0 && m_bResultToBook) {
         m_bResultToBook = false;
         if ((doc->m_nGameType == kLeagueGame || doc->m_nGameType == kTeamSchedule) && IsTeamIndex(visitor) &&
             IsTeamIndex(home)) {
@@ -94,7 +94,7 @@ void CKorView::DrawScoreboard(int flag)
         if (doc->m_nGameType != kExhibition && IsTeamIndex(team))
             text =
                 Format("%s (%d-%d)", text.c_str(), doc->m_pStandings[team].m_nWins, doc->m_pStandings[team].m_nLosses);
-        const int marked = m_bGameOver == 1 ? winnerSide : m_nBallSide;
+        const int marked = m_bGameOver ? winnerSide : m_nBallSide;
         return marked == side ? text + "*" : text;
     };
     SyncList(*m_pScoreboard,
@@ -108,7 +108,7 @@ void CKorView::RefreshLineups()
     if (!game)
         return;
     doc->m_bRefreshLineups = false;
-    if (m_bGameOver == 1)
+    if (m_bGameOver)
         RefreshBoxLists();
     if (!IsTextShown())
         return;

@@ -134,7 +134,7 @@ public:
     int depthPF = 0;
     int depthC = 0;
     int active = 1;
-    int rosterExtra3 = 0;
+    int supportingCast = 0;  // supporting-cast rating, 0..99
     std::string teamName;
     int reportTeam = 0;  // carried and copied (the player report's team, counted from 1)
     int reportSlot = 0;  // carried and copied (the player report's slot)
@@ -171,7 +171,7 @@ public:
     int draftRound = 0;
     int draftPick = 0;
     double statValue = 0;
-    int secondId = 0;  // carried and copied (the league draft sets it to the id)
+    int leagueDraftId = 0;  // carried and copied (the league draft sets it to the id)
 
     // Simulated statistics
     CStatLine season;
@@ -183,7 +183,7 @@ public:
     int skill = 3;
     int intangibles = 3;
     int peakAge = 27;
-    int rosterExtra2 = 0;
+    int rosterLineFigure = 0;  // the roster line's three-character figure, carried as read
     double freeAgentUrgency = 0;
     int projectedSkill = 0;
     int projectedTalent = 0;

@@ -8,7 +8,7 @@ struct CTeamFields {
     // Running figures; entry 8 is the income per home game (see kFigureGameIncome), entry 0
     // carries the slot index when records are handed to a dialog.
     int figures[20] = {};
-    double teamReal = 0;
+    double rosterValue = 0;
     std::string teamName;
     std::string cityName;
     std::string arenaName;
@@ -16,13 +16,13 @@ struct CTeamFields {
     int ticketPrice = 42;  // ten times the shown price
     int suitePrice = 30000;
     int clubSeatPrice = 150;
-    int incomeBaseA = 500000;
-    int incomeBaseB = 100000;
-    int incomeBaseC = 50000;
+    int fixedRevenue = 500000;  // thousands of dollars per game
+    int localTvRevenue = 100000;
+    int localRadioRevenue = 50000;
     int concessionPrice = 12;  // ten times the shown price
     int parkingPrice = 6;
-    int expenseBaseA = 25000;
-    int expenseBaseB = 25000;
+    int arenaAdvertising = 25000;
+    int arenaSponsorship = 25000;
     int teamValue = 1750;  // ten times the shown value
     int capacity = 19000;
     int suites = 85;
@@ -37,10 +37,10 @@ struct CTeamFields {
     int politicalSupport = 3;
     int interest = 3;
     int proposalScore = 0;
-    bool proposalMade = false;
-    int proposalDraw = 0;
-    int proposalSite = 0;
-    bool proposalFlagB = false;
+    bool proposalConsidered = false;
+    int projectYears = 0;
+    int proposalTarget = 0;
+    bool projectGranted = false;
     int proposalFigureA = 0;  // carried and copied
     int proposalFigureB = 0;  // carried and copied
     int arenaValue = 0;
@@ -74,11 +74,8 @@ public:
     // Team economics
     // Where the finance lines live. The franchise file (.frn) and the budget file (.bud) fix
     // the stored ones; the game lines hold one game's figures from its set-up to its end.
-    // Other members: incomeBaseA fixed revenue per game (thousands of dollars), incomeBaseB
-    // local TV, incomeBaseC local radio, expenseBaseA arena advertising, expenseBaseB arena
-    // sponsorship (dollars per game); teamReal the roster value; proposalMade the
-    // proposal-considered flag, proposalDraw the project years, proposalSite the proposal
-    // target (-1 none), proposalFlagB the project-granted flag.
+    // Units: fixedRevenue in thousands of dollars per game; the other revenue lines in dollars
+    // per game. proposalTarget is a city slot, -1 for none.
     static constexpr int kFigHomeGames = 1;                  // season, .bud
     static constexpr int kFigScoutSalary = 2;                // game, dollars
     static constexpr int kFigCoachSalary = 3;                // game

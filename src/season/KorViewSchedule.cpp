@@ -52,7 +52,7 @@ void CKorView::OnSchedule()
         return;
     const int autoPlay = doc->m_nAutoPlay;
     // A game being played keeps its cell: its result is written there when it ends.
-    const bool gameInProgress = doc->m_bTeamsLocked != 0 && m_bGameOver == 0;
+    const bool gameInProgress = doc->m_bTeamsLocked != 0 && !m_bGameOver;
     const int gameMonth = std::clamp(doc->m_nMonth, 0, CKorDoc::kMonths - 1);
     const int gameDay = std::clamp(doc->m_nDay, 0, CKorDoc::kDays - 1);
     const int gameSlot = std::clamp(doc->m_nGameSlot, 0, CKorDoc::kSlots - 1);

@@ -241,7 +241,7 @@ public:
     // construction adds it: AddHandlers(PlayLoopHandlers()).
     static const fw::HandlerTable& PlayLoopHandlers();
 
-    int m_bGameOver = 0;         // the final buzzer has sounded; the next pass closes the game
+    bool m_bGameOver = false;    // the final buzzer has sounded; the next pass closes the game
     int m_bNextGamePending = 1;  // the next pass sets up a game instead of playing a possession
     int m_nLoopDepth = 0;        // OnPlay loops running (only ever 0 or 1)
     bool m_bInStep = false;      // a set-up step or a possession is being run

@@ -112,7 +112,7 @@ TEST_F(DraftClassTest, GeneratedClassIsValidAndRoundTrips)
         EXPECT_LE(p.freeThrowsMade, p.freeThrowsAttempted);
         EXPECT_LE(p.offensiveRebounds, p.rebounds);
         EXPECT_LE(p.fouls, 4.5 * p.games);
-        EXPECT_EQ(p.rosterExtra3, 50);
+        EXPECT_EQ(p.supportingCast, 50);
         EXPECT_EQ(p.depthPG + p.depthSG + p.depthSF + p.depthPF + p.depthC, 0);
         EXPECT_EQ(p.active, 1);
 
@@ -183,7 +183,7 @@ TEST_F(DraftClassTest, GeneratedClassIsValidAndRoundTrips)
                                       &CPlayer::depthPG,
                                       &CPlayer::depthC,
                                       &CPlayer::active,
-                                      &CPlayer::rosterExtra3};
+                                      &CPlayer::supportingCast};
         for (auto field : same)
             EXPECT_EQ(q.*field, p.*field);
     }

@@ -90,7 +90,7 @@ TEST_F(FictionalPlayersTest, SeededPoolOfGeneratedAndKeptPlayers)
         // More than one two-pointer a game before the line was cut to whole counts.
         EXPECT_GE(p.fieldGoalsMade - p.threesMade, p.games);
         ExpectGeneratedRatings(p);
-        EXPECT_EQ(p.rosterExtra3, 50);
+        EXPECT_EQ(p.supportingCast, 50);
     }
     EXPECT_EQ(generated, 542);
     EXPECT_EQ(lf->m_League.players[570].fullName, "");

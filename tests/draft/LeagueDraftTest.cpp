@@ -295,7 +295,7 @@ TEST_F(LeagueDraftTest, SavedDraftWritesBothCopiesOfTheRosterFile)
         EXPECT_EQ(IntAt(bytes, at + 29, 2), 0);
         EXPECT_EQ(bytes.substr(at, 105), bytes.substr(128001 + 105 * static_cast<size_t>(k), 105));
         EXPECT_EQ(league->players[481 + k].fullName, draft.Candidate(left[k]).fullName);
-        EXPECT_EQ(league->players[481 + k].secondId, expectedId);
+        EXPECT_EQ(league->players[481 + k].leagueDraftId, expectedId);
     }
     // Both league lines: new totals, the maxima as they were.
     const CLeagueLine current = ReadLeagueLine(path, kLeagueLineAt);

@@ -64,7 +64,7 @@ void FillPlayer(CPlayer& p, int k)
     p.depthPF = 3;
     p.depthC = 4;
     p.active = k % 2;
-    p.rosterExtra3 = 50;
+    p.supportingCast = 50;
     p.draftRound = k % 3;
     p.draftPick = k % 30;
     p.rookieContract = k % 4 == 0;
@@ -147,7 +147,7 @@ TEST_F(CampFileTest, WriteThenReadReturnsEveryPlayerOneSlotLower)
         EXPECT_EQ(p.depthPG, expected.depthPG);
         EXPECT_EQ(p.depthC, expected.depthC);
         EXPECT_EQ(p.active, expected.active);
-        EXPECT_EQ(p.rosterExtra3, expected.rosterExtra3);
+        EXPECT_EQ(p.supportingCast, expected.supportingCast);
         EXPECT_EQ(p.draftRound, expected.draftRound);
         EXPECT_EQ(p.draftPick, expected.draftPick);
         EXPECT_EQ(p.rookieContract, expected.rookieContract);

@@ -77,7 +77,7 @@ TEST_F(DraftPoolFileTest, RecordFieldsAreReadIntoTheirEntry)
     EXPECT_EQ(p.depthPG, 1);
     EXPECT_EQ(p.depthC, 5);
     EXPECT_EQ(p.active, 1);
-    EXPECT_EQ(p.rosterExtra3, 50);
+    EXPECT_EQ(p.supportingCast, 50);
     // Not in the record: the defaults of a new player.
     EXPECT_EQ(p.id, 0);
     EXPECT_EQ(p.factorCoach, 3);

@@ -33,13 +33,13 @@ void FillTeam(CTeam& t)
     t.ticketPrice = 455;
     t.suitePrice = 31000;
     t.clubSeatPrice = 160;
-    t.incomeBaseA = 51000;
-    t.incomeBaseB = 123456;
-    t.incomeBaseC = 654321;
+    t.fixedRevenue = 51000;
+    t.localTvRevenue = 123456;
+    t.localRadioRevenue = 654321;
     t.concessionPrice = 35;
     t.parkingPrice = 8;
-    t.expenseBaseA = 26000;
-    t.expenseBaseB = 27000;
+    t.arenaAdvertising = 26000;
+    t.arenaSponsorship = 27000;
     t.teamValue = 1880;
     t.figures[19] = 140000000;  // the owner's salary cap in dollars
     t.capacity = 20500;
@@ -125,7 +125,7 @@ TEST_F(FranchiseFilesTest, FieldsLieAtTheirOffsetsAndReadBack)
     EXPECT_EQ(t.arenaName, expected.arenaName);
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(t.figures[i], expected.figures[i]) << "figures " << i;
-    EXPECT_EQ(t.incomeBaseC, expected.incomeBaseC);
+    EXPECT_EQ(t.localRadioRevenue, expected.localRadioRevenue);
     EXPECT_EQ(t.competition, expected.competition);
     EXPECT_EQ(t.arenaValue, expected.arenaValue);
 }

@@ -20,7 +20,7 @@ CPlayer LinePlayer(int n)
     p.age = 20 + n % 15;
     p.id = 100000 + n;
     p.contractOwnerTeam = n % 33;
-    p.rosterExtra2 = n % 1000;
+    p.rosterLineFigure = n % 1000;
     static const char* const kPositions[] = {"PG", "SG", "SF", "PF", " C"};
     p.position = kPositions[n % 5];
     p.games = 1 + n % 82;
@@ -54,7 +54,7 @@ CPlayer LinePlayer(int n)
     p.depthPF = (n + 3) % 4;
     p.depthC = (n + 4) % 4;
     p.active = n % 2;
-    p.rosterExtra3 = n % 100;
+    p.supportingCast = n % 100;
     return p;
 }
 
@@ -65,7 +65,7 @@ void ExpectSameLine(const CPlayer& a, const CPlayer& b, int entry)
     EXPECT_EQ(a.age, b.age);
     EXPECT_EQ(a.id, b.id);
     EXPECT_EQ(a.contractOwnerTeam, b.contractOwnerTeam);
-    EXPECT_EQ(a.rosterExtra2, b.rosterExtra2);
+    EXPECT_EQ(a.rosterLineFigure, b.rosterLineFigure);
     EXPECT_EQ(a.position, b.position);
     const int stats[][2] = {{a.games, b.games},
                             {a.minutes, b.minutes},
@@ -98,7 +98,7 @@ void ExpectSameLine(const CPlayer& a, const CPlayer& b, int entry)
                             {a.depthPF, b.depthPF},
                             {a.depthC, b.depthC},
                             {a.active, b.active},
-                            {a.rosterExtra3, b.rosterExtra3}};
+                            {a.supportingCast, b.supportingCast}};
     for (size_t i = 0; i < sizeof(stats) / sizeof(stats[0]); ++i)
         EXPECT_EQ(stats[i][0], stats[i][1]) << "field " << i;
 }
@@ -129,7 +129,7 @@ TEST(RosterFile, WritesEachFieldAtItsOffset)
     p.age = 27;
     p.id = 123456789;
     p.contractOwnerTeam = 3;
-    p.rosterExtra2 = 45;
+    p.rosterLineFigure = 45;
     p.position = " C";
     p.games = 82;
     p.minutes = 2950;
@@ -141,7 +141,7 @@ TEST(RosterFile, WritesEachFieldAtItsOffset)
     p.consistency = 3;
     p.depthC = 1;
     p.active = 1;
-    p.rosterExtra3 = 12;
+    p.supportingCast = 12;
     f.lf->m_strTeamNames[2] = "Harbor City Gulls";
     f.lf->WriteRosters(f.path);
 

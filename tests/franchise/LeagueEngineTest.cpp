@@ -214,7 +214,7 @@ TEST(CityDecisions, AMoveThatTheClubInsistsOn)
     engine->teamCount = 1;
     CTeam* teams = engine->league.teams.get();
     for (int i = 0; i < 100; ++i)
-        teams[i].proposalSite = -1;
+        teams[i].proposalTarget = -1;
     MakeCity(teams[0], "Club", 4);
     teams[0].arenaValue = 200;
     teams[5].politicalSupport = teams[5].economy = teams[5].fanSupport = 7;  // a free city: ratio 21 / 12
@@ -232,10 +232,10 @@ TEST(CityDecisions, AMoveThatTheClubInsistsOn)
     engine->DecideCityProposals();
     EXPECT_EQ(draws.Used(), 13u);
     const CTeam& club = teams[0];
-    EXPECT_TRUE(club.proposalMade);
-    EXPECT_EQ(club.proposalSite, 5);
+    EXPECT_TRUE(club.proposalConsidered);
+    EXPECT_EQ(club.proposalTarget, 5);
     EXPECT_EQ(club.proposalScore, 8375);
-    EXPECT_EQ(club.proposalDraw, 4);
+    EXPECT_EQ(club.projectYears, 4);
     EXPECT_EQ(club.newCapacity, 20001);
     EXPECT_EQ(club.newSuites, 193);
     EXPECT_EQ(club.newClubSeats, 3601);
@@ -251,13 +251,13 @@ TEST(CityDecisions, ADroppedProposalAndClubsThatMayNotPropose)
     engine->teamCount = 3;
     CTeam* teams = engine->league.teams.get();
     for (int i = 0; i < 100; ++i)
-        teams[i].proposalSite = -1;
+        teams[i].proposalTarget = -1;
     MakeCity(teams[0], "Home", 4);
     MakeCity(teams[1], "Busy", 4);
     MakeCity(teams[2], "Blocked", 4);
     teams[0].arenaValue = teams[1].arenaValue = teams[2].arenaValue = 200;
     engine->league.franchises[1].yearsLeft = 2;  // a project under way
-    teams[1].proposalSite = 1;                   // even with a site it gets no answer
+    teams[1].proposalTarget = 1;                 // even with a site it gets no answer
     const CTeam arenaBefore = teams[1];
 
     Draws draws({0,      // club 0 draws its own slot
@@ -270,13 +270,13 @@ TEST(CityDecisions, ADroppedProposalAndClubsThatMayNotPropose)
                 kTop);
     engine->DecideCityProposals();
     EXPECT_EQ(draws.Used(), 7u);
-    EXPECT_FALSE(teams[0].proposalMade);
-    EXPECT_EQ(teams[0].proposalSite, -1);
+    EXPECT_FALSE(teams[0].proposalConsidered);
+    EXPECT_EQ(teams[0].proposalTarget, -1);
     EXPECT_EQ(teams[0].newCapacity, 0);
-    EXPECT_FALSE(teams[1].proposalMade);
-    EXPECT_EQ(teams[1].proposalSite, 1);
+    EXPECT_FALSE(teams[1].proposalConsidered);
+    EXPECT_EQ(teams[1].proposalTarget, 1);
     EXPECT_EQ(teams[1].newCapacity, arenaBefore.newCapacity);
-    EXPECT_EQ(teams[2].proposalSite, -1);
+    EXPECT_EQ(teams[2].proposalTarget, -1);
 }
 
 TEST(CityDecisions, BlankFranchiseRecordsGiveDefinedAnswers)
@@ -286,7 +286,7 @@ TEST(CityDecisions, BlankFranchiseRecordsGiveDefinedAnswers)
     CTeam* teams = engine->league.teams.get();
     for (int i = 0; i < 100; ++i) {
         CTeam& t = teams[i];
-        t.proposalSite = -1;
+        t.proposalTarget = -1;
         t.fanSupport = t.economy = t.politicalSupport = t.interest = 0;
         t.population = t.costOfLiving = t.competition = 0;
         t.teamValue = t.arenaValue = t.capacity = t.suites = t.clubSeats = t.parkingSpots = 0;
@@ -299,7 +299,7 @@ TEST(CityDecisions, BlankFranchiseRecordsGiveDefinedAnswers)
         engine->DecideCityProposals();
         for (int i = 0; i < 4; ++i) {
             // Without ratings of its own a club only ever looks at home.
-            EXPECT_TRUE(teams[i].proposalSite == -1 || teams[i].proposalSite == i) << seed;
+            EXPECT_TRUE(teams[i].proposalTarget == -1 || teams[i].proposalTarget == i) << seed;
             EXPECT_GE(engine->league.franchises[i].cityCost, 0);
             EXPECT_GE(engine->league.franchises[i].teamCost, 0);
             EXPECT_LE(teams[i].newCapacity, 22000);

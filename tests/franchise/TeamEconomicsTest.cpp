@@ -38,7 +38,7 @@ std::unique_ptr<CTeam> NeutralTeam()
     t->fanSupport = t->economy = t->politicalSupport = t->interest = 4;
     t->population = t->costOfLiving = t->competition = 4;
     t->arenaValue = 200;
-    t->teamReal = 15;
+    t->rosterValue = 15;
     t->capacity = 40000;
     t->suites = 200;
     t->clubSeats = 3000;
@@ -93,13 +93,13 @@ TEST(TeamEconomics, NewFranchiseFiguresOnSteadyDraws)
     EXPECT_EQ(t->ticketPrice, 430);
     EXPECT_EQ(t->suitePrice, 3510);
     EXPECT_EQ(t->clubSeatPrice, 160);
-    EXPECT_EQ(t->incomeBaseA, 277);
-    EXPECT_EQ(t->incomeBaseB, 81621);
-    EXPECT_EQ(t->incomeBaseC, 40810);  // 40811 held to half the local TV
+    EXPECT_EQ(t->fixedRevenue, 277);
+    EXPECT_EQ(t->localTvRevenue, 81621);
+    EXPECT_EQ(t->localRadioRevenue, 40810);  // 40811 held to half the local TV
     EXPECT_EQ(t->concessionPrice, 210);
     EXPECT_EQ(t->parkingPrice, 7);
-    EXPECT_EQ(t->expenseBaseA, 28706);
-    EXPECT_EQ(t->expenseBaseB, 19353);
+    EXPECT_EQ(t->arenaAdvertising, 28706);
+    EXPECT_EQ(t->arenaSponsorship, 19353);
     EXPECT_EQ(t->figures[CTeam::kFigOperatingBase], 2281);
     EXPECT_EQ(t->figures[CTeam::kFigMarketingBase], 507);
     EXPECT_EQ(t->figures[CTeam::kFigArenaBase], 253);
@@ -144,7 +144,7 @@ TEST(TeamEconomics, GeneratedFranchisesStayInTheirRangesAndRepeatWithTheSeed)
         EXPECT_LE(t.suitePrice, 4500);
         EXPECT_GE(t.parkingPrice, 5);
         EXPECT_LE(t.parkingPrice, 9);
-        EXPECT_LE(t.incomeBaseC, t.incomeBaseB / 2);
+        EXPECT_LE(t.localRadioRevenue, t.localTvRevenue / 2);
         for (int r :
              {t.fanSupport, t.economy, t.politicalSupport, t.interest, t.population, t.costOfLiving, t.competition}) {
             EXPECT_GE(r, 1);
@@ -154,7 +154,7 @@ TEST(TeamEconomics, GeneratedFranchisesStayInTheirRangesAndRepeatWithTheSeed)
         EXPECT_EQ(t.figures[CTeam::kFigOwnerCap], static_cast<int>(t.teamValue * 0.28 * 100000));
         EXPECT_EQ(t.capacity, second[i].capacity);
         EXPECT_EQ(t.teamValue, second[i].teamValue);
-        EXPECT_EQ(t.incomeBaseB, second[i].incomeBaseB);
+        EXPECT_EQ(t.localTvRevenue, second[i].localTvRevenue);
     }
 }
 
@@ -232,7 +232,7 @@ TEST(TeamEconomics, TicketDemandCases)
         t->ticketPrice = c.price;
         t->interest = c.interest;
         if (c.reference == 0)
-            t->teamReal = 0;
+            t->rosterValue = 0;
         EXPECT_EQ(TicketsSold(*t, c.wins, c.losses, c.games, c.reference), c.sold) << c.name;
         EXPECT_EQ(t->seasonTotals[CTeam::kTotTicketRevenue], static_cast<int>(c.sold * (c.price * 0.1))) << c.name;
     }
@@ -252,7 +252,7 @@ TEST(TeamEconomics, SoldCountsStayWithinTheirCaps)
 
     // A worthless roster (Q = 0) sells nothing and divides by nothing.
     t = NeutralTeam();
-    t->teamReal = 0;
+    t->rosterValue = 0;
     EXPECT_EQ(TicketsSold(*t), 0);
 }
 
@@ -303,7 +303,7 @@ TEST(TeamEconomics, ParkingConcessionsAndTheGameRevenue)
     t->seasonTotals[CTeam::kTotTicketRevenue] = 853632;
     t->seasonTotals[CTeam::kTotSuiteRevenue] = 595000;
     t->seasonTotals[CTeam::kTotClubRevenue] = 318920;
-    t->incomeBaseA = 277;
+    t->fixedRevenue = 277;
     t->TotalRevenue();
     const int other = 100000 + 50000 + 25000 + 25000 + 277000;
     EXPECT_EQ(t->seasonTotals[CTeam::kTotGameRevenue], 853632 + 595000 + 318920 + 19948 + 278622 + other);
@@ -317,7 +317,7 @@ TEST(TeamEconomics, ParkingConcessionsAndTheGameRevenue)
     // The visitor gets its non-gate revenue only; its gate lines stay as they were.
     auto visitor = NeutralTeam();
     visitor->seasonTotals[CTeam::kTotTicketsSold] = 123;
-    visitor->incomeBaseA = 277;
+    visitor->fixedRevenue = 277;
     visitor->AddAwayGameRevenue();
     EXPECT_EQ(visitor->seasonTotals[CTeam::kTotGameRevenue], other);
     EXPECT_EQ(visitor->seasonTotals[CTeam::kTotSeasonRevenue], other);
@@ -435,32 +435,32 @@ TEST(TeamEconomics, ExpenseBasesAndNonGateRevenue)
     EXPECT_EQ(t->figures[CTeam::kFigMarketingBase], 487);
 
     // Every rating 4: both factors 1.0, so the lines follow revenue / expenses.
-    t->incomeBaseB = 40000;
-    t->incomeBaseC = 20000;
-    t->expenseBaseA = 12000;
-    t->expenseBaseB = 10000;
+    t->localTvRevenue = 40000;
+    t->localRadioRevenue = 20000;
+    t->arenaAdvertising = 12000;
+    t->arenaSponsorship = 10000;
     t->seasonTotals[CTeam::kTotSeasonRevenue] = 150;
     t->figures[CTeam::kFigSeasonExpenses] = 100;
     t->AdjustOtherRevenue();
-    EXPECT_EQ(t->incomeBaseB, 60000);
-    EXPECT_EQ(t->incomeBaseC, 30000);
-    EXPECT_EQ(t->expenseBaseA, 18000);
-    EXPECT_EQ(t->expenseBaseB, 15000);
+    EXPECT_EQ(t->localTvRevenue, 60000);
+    EXPECT_EQ(t->localRadioRevenue, 30000);
+    EXPECT_EQ(t->arenaAdvertising, 18000);
+    EXPECT_EQ(t->arenaSponsorship, 15000);
 
     // Ceilings from the team value, also when tiny expenses would send a line past any int.
     t->seasonTotals[CTeam::kTotSeasonRevenue] = INT_MAX;
     t->figures[CTeam::kFigSeasonExpenses] = 1;
     t->AdjustOtherRevenue();
-    EXPECT_EQ(t->incomeBaseB, 66666);
-    EXPECT_EQ(t->incomeBaseC, 33333);
-    EXPECT_EQ(t->expenseBaseA, 25000);
-    EXPECT_EQ(t->expenseBaseB, 16666);
+    EXPECT_EQ(t->localTvRevenue, 66666);
+    EXPECT_EQ(t->localRadioRevenue, 33333);
+    EXPECT_EQ(t->arenaAdvertising, 25000);
+    EXPECT_EQ(t->arenaSponsorship, 16666);
 
     // No expenses: the four lines stay.
     t->figures[CTeam::kFigSeasonExpenses] = 0;
-    t->incomeBaseB = 1;
+    t->localTvRevenue = 1;
     t->AdjustOtherRevenue();
-    EXPECT_EQ(t->incomeBaseB, 1);
+    EXPECT_EQ(t->localTvRevenue, 1);
 }
 
 TEST(TeamEconomics, ComputerRepricingAndItsFloors)
@@ -483,7 +483,7 @@ TEST(TeamEconomics, ComputerRepricingAndItsFloors)
     EXPECT_EQ(t->parkingPrice, 4);
 
     // A worthless roster drives the prices to their floors.
-    t->teamReal = 0;
+    t->rosterValue = 0;
     t->ticketPrice = 40;
     t->suitePrice = 520;
     t->clubSeatPrice = 16;
@@ -531,14 +531,14 @@ TEST(TeamEconomics, ArenaDepreciationAndProposals)
         t->TestProposal(4, 4, 4, 4, 4, 4, 4, 100);
         EXPECT_EQ(draws.Draws(), 1);
     }
-    EXPECT_FALSE(t->proposalMade);
+    EXPECT_FALSE(t->proposalConsidered);
     EXPECT_EQ(t->proposalScore, 0);
     {
         SteadyRandom draws(0);
         t->TestProposal(4, 4, 4, 4, 4, 4, 4, 100);
         EXPECT_EQ(draws.Draws(), 2);
     }
-    EXPECT_TRUE(t->proposalMade);
+    EXPECT_TRUE(t->proposalConsidered);
     EXPECT_EQ(t->proposalScore, 5000);
-    EXPECT_EQ(t->proposalDraw, 4);
+    EXPECT_EQ(t->projectYears, 4);
 }

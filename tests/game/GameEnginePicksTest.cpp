@@ -734,7 +734,7 @@ TEST_F(GameEngineTest, BlockerDrawsTheFallbackFirst)
 
 TEST_F(GameEngineTest, SupportTermFromTeammatesOpenMenAndTheActorsRating)
 {
-    Player(2).rosterExtra3 = 60;                       // base = 60 × 0.2 - 9.9 = 2.1
+    Player(2).supportingCast = 60;                     // base = 60 × 0.2 - 9.9 = 2.1
     Player(2).baseDerived[kDerivedOverAverage] = 100;  // the actor's own figure is not added
     Player(1).baseDerived[kDerivedOverAverage] = 1.0;
     Player(3).baseDerived[kDerivedOverAverage] = 2.0;

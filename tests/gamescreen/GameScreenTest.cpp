@@ -61,7 +61,7 @@ TEST(GameScreen, AFinishedGameIsBookedOnceIntoTheStandingsRows)
         // A scoreboard update before the buzzer, one with flag 1 (the saved log's) and repeated
         // updates after it book nothing more than the one result.
         view.DrawScoreboard(0);
-        view.m_bGameOver = 1;
+        view.m_bGameOver = true;
         view.m_bResultToBook = true;
         view.DrawScoreboard(1);
         for (int pass = 0; pass < 3; ++pass) {
@@ -267,7 +267,7 @@ TEST_F(GameScreenWindowTest, ACoachedGamePlayedClickByClick)
     List(CKorView::kVisitorShots).UserClickItem(1);
     List(CKorView::kHomeShots).UserClickItem(4);
     int clicks = 0;
-    while (m_view->m_bGameOver == 0 && clicks < 2000) {
+    while (!m_view->m_bGameOver && clicks < 2000) {
         m_view->OnPlay();
         ++clicks;
         if (clicks == 60)
@@ -276,7 +276,7 @@ TEST_F(GameScreenWindowTest, ACoachedGamePlayedClickByClick)
         ASSERT_EQ(board.GetItemText(1, 0), std::to_string(m_view->m_nScore[1])) << clicks;
         ASSERT_EQ(board.GetItemText(1, 2), std::to_string(m_view->m_nScore[2])) << clicks;
     }
-    ASSERT_EQ(m_view->m_bGameOver, 1);
+    ASSERT_TRUE(m_view->m_bGameOver);
     // The result is booked and shown, the winner marked.
     const bool visitorWon = m_view->m_nScore[1] > m_view->m_nScore[2];
     const std::string visitorLabel = visitor + (visitorWon ? " (1-0)*" : " (0-1)");

@@ -13,13 +13,13 @@ TEST(Team, DefaultsAndCopiesLeaveTheRosterAlone)
     EXPECT_EQ(source->ticketPrice, 42);
     EXPECT_EQ(source->suitePrice, 30000);
     EXPECT_EQ(source->clubSeatPrice, 150);
-    EXPECT_EQ(source->incomeBaseA, 500000);
-    EXPECT_EQ(source->incomeBaseB, 100000);
-    EXPECT_EQ(source->incomeBaseC, 50000);
+    EXPECT_EQ(source->fixedRevenue, 500000);
+    EXPECT_EQ(source->localTvRevenue, 100000);
+    EXPECT_EQ(source->localRadioRevenue, 50000);
     EXPECT_EQ(source->concessionPrice, 12);
     EXPECT_EQ(source->parkingPrice, 6);
-    EXPECT_EQ(source->expenseBaseA, 25000);
-    EXPECT_EQ(source->expenseBaseB, 25000);
+    EXPECT_EQ(source->arenaAdvertising, 25000);
+    EXPECT_EQ(source->arenaSponsorship, 25000);
     EXPECT_EQ(source->teamValue, 1750);
     EXPECT_EQ(source->capacity, 19000);
     EXPECT_EQ(source->suites, 85);
@@ -28,14 +28,14 @@ TEST(Team, DefaultsAndCopiesLeaveTheRosterAlone)
     for (int r : {source->fanSupport, source->economy, source->politicalSupport, source->interest, source->population,
                   source->costOfLiving, source->competition})
         EXPECT_EQ(r, 3);
-    EXPECT_EQ(source->proposalSite, 0);
+    EXPECT_EQ(source->proposalTarget, 0);
     EXPECT_EQ(source->roster[15].age, 22);
 
     source->teamName = "Harbor";
     source->cityName = "Port Ellis";
     source->ticketPrice = 500;
     source->economy = 6;
-    source->proposalMade = true;
+    source->proposalConsidered = true;
     source->proposalFigureB = 9;
     source->figures[19] = 4;
     source->seasonTotals[21] = 8;
@@ -48,7 +48,7 @@ TEST(Team, DefaultsAndCopiesLeaveTheRosterAlone)
     EXPECT_EQ(target->cityName, "Port Ellis");
     EXPECT_EQ(target->ticketPrice, 500);
     EXPECT_EQ(target->economy, 6);
-    EXPECT_TRUE(target->proposalMade);
+    EXPECT_TRUE(target->proposalConsidered);
     EXPECT_EQ(target->proposalFigureB, 9);
     EXPECT_EQ(target->figures[19], 4);
     EXPECT_EQ(target->seasonTotals[21], 8);

@@ -59,7 +59,7 @@ void ExpectSamePlayer(const CPlayer& a, const CPlayer& b)
     EXPECT_EQ(a.depthPF, b.depthPF);
     EXPECT_EQ(a.depthC, b.depthC);
     EXPECT_EQ(a.active, b.active);
-    EXPECT_EQ(a.rosterExtra3, b.rosterExtra3);
+    EXPECT_EQ(a.supportingCast, b.supportingCast);
     EXPECT_EQ(a.teamName, b.teamName);
     EXPECT_EQ(a.reportTeam, b.reportTeam);
     EXPECT_EQ(a.reportSlot, b.reportSlot);
@@ -100,7 +100,7 @@ void ExpectSamePlayer(const CPlayer& a, const CPlayer& b)
     EXPECT_EQ(a.draftRound, b.draftRound);
     EXPECT_EQ(a.draftPick, b.draftPick);
     EXPECT_EQ(a.statValue, b.statValue);
-    EXPECT_EQ(a.secondId, b.secondId);
+    EXPECT_EQ(a.leagueDraftId, b.leagueDraftId);
     for (int i = 0; i < CStatLine::kCount; ++i) {
         EXPECT_EQ(a.season.At(i), b.season.At(i));
         EXPECT_EQ(a.playoff.At(i), b.playoff.At(i));
@@ -110,7 +110,7 @@ void ExpectSamePlayer(const CPlayer& a, const CPlayer& b)
     EXPECT_EQ(a.skill, b.skill);
     EXPECT_EQ(a.intangibles, b.intangibles);
     EXPECT_EQ(a.peakAge, b.peakAge);
-    EXPECT_EQ(a.rosterExtra2, b.rosterExtra2);
+    EXPECT_EQ(a.rosterLineFigure, b.rosterLineFigure);
     EXPECT_EQ(a.freeAgentUrgency, b.freeAgentUrgency);
     EXPECT_EQ(a.projectedSkill, b.projectedSkill);
     EXPECT_EQ(a.projectedTalent, b.projectedTalent);
@@ -192,7 +192,7 @@ CPlayer BusyPlayer()
     p.depthPF = 4;
     p.depthC = 5;
     p.active = 0;
-    p.rosterExtra3 = 50;
+    p.supportingCast = 50;
     p.teamName = "Harbor";
     p.reportTeam = 4;
     p.reportSlot = 9;
@@ -233,7 +233,7 @@ CPlayer BusyPlayer()
     p.draftRound = 2;
     p.draftPick = 11;
     p.statValue = 500.5;
-    p.secondId = 345;
+    p.leagueDraftId = 345;
     for (int i = 0; i < CStatLine::kCount; ++i) {
         p.season.At(i) = 10 + i;
         p.playoff.At(i) = 20 + i;
@@ -243,7 +243,7 @@ CPlayer BusyPlayer()
     p.skill = 2;
     p.intangibles = 5;
     p.peakAge = 26;
-    p.rosterExtra2 = 123;
+    p.rosterLineFigure = 123;
     p.freeAgentUrgency = 0.3;
     p.projectedSkill = 2;
     p.projectedTalent = 3;

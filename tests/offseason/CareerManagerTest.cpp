@@ -86,7 +86,7 @@ TEST_F(CareerManagerTest, RenumberingGivesNamedLinesIdsInFileOrder)
     WriteWholeFile(dta, roster);
     cm->CreateCareerFile();
     for (int k = 1; k <= 576; ++k)
-        cm->m_pPlayers[k].rosterExtra2 = 999;  // never written over the line's own field
+        cm->m_pPlayers[k].rosterLineFigure = 999;  // never written over the line's own field
 
     cm->UpdateRosterFile(false, true);
 

@@ -21,7 +21,7 @@ TEST(EndOfGame, LeagueGameStoresTheResultAfterTheGameCode)
 
     EXPECT_EQ(Cell(ReadWholeFile(f.Path(".sch")), 1, 4, 3), "312 98101 ");
     EXPECT_EQ(f.doc->m_nResults[1][4][3], 98101);
-    EXPECT_EQ(f.view->m_bGameOver, 1);
+    EXPECT_TRUE(f.view->m_bGameOver);
     const std::string& text = f.view->m_strScreenText;
     EXPECT_EQ(text.substr(text.size() - 24), "*** End of the Game ***\n");
     // Records, both logs and the statistics were booked.
@@ -48,7 +48,7 @@ TEST(EndOfGame, ExhibitionWritesNothingAndStopsAutoPlay)
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(ReadWholeFile(f.Path(files[i])), before[i]) << files[i];
     EXPECT_EQ(f.doc->m_nAutoPlay, 0);
-    EXPECT_EQ(f.view->m_bGameOver, 1);
+    EXPECT_TRUE(f.view->m_bGameOver);
     EXPECT_EQ(f.doc->m_nResults[1][4][3], 0);
     EXPECT_EQ(f.League(GameDayFixture::kVisitor, 1).season.games, 0);
 }

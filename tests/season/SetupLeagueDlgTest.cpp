@@ -505,7 +505,7 @@ TEST_F(SetupLeagueTest, FullCommitWritesEveryFileInTheNewTeamOrder)
             initial.insert(p.fullName);
         EXPECT_EQ(p.id, firstCopy[i].id) << i;
         EXPECT_EQ(p.minutes, firstCopy[i].minutes) << i;
-        EXPECT_EQ(p.rosterExtra3, firstCopy[i].rosterExtra3) << i;
+        EXPECT_EQ(p.supportingCast, firstCopy[i].supportingCast) << i;
     }
     EXPECT_EQ(current, before);
     EXPECT_EQ(initial, before);

@@ -319,9 +319,9 @@ TEST(ExhibitionChoice, PlayedFromThePlayLoopWithoutStoringAnything)
     EXPECT_EQ(doc.m_bTeamsLocked, 1);
     EXPECT_EQ(doc.m_strHomeTeam, "Dunmore");
     // Played to the buzzer; an exhibition stores nothing.
-    for (int i = 0; i < 2000 && f.view->m_bGameOver == 0; ++i)
+    for (int i = 0; i < 2000 && !f.view->m_bGameOver; ++i)
         f.view->OnPlay();
-    EXPECT_EQ(f.view->m_bGameOver, 1);
+    EXPECT_TRUE(f.view->m_bGameOver);
     EXPECT_EQ(ResultsStored(doc), 0);
     EXPECT_EQ(ReadWholeFile(f.league.Path(".sch")), schedule);
 }

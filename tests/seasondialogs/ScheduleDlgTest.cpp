@@ -446,7 +446,7 @@ TEST_F(ScheduleDlgTest, ALeagueGameInProgressAtAResetEndsAsAnExhibition)
     f.doc->FindNextGame();
     ASSERT_EQ(f.doc->m_nDay, 1);
     f.doc->m_bTeamsLocked = 1;  // the day's second game is on court
-    f.view->m_bGameOver = 0;
+    f.view->m_bGameOver = false;
     ScriptedPrompt prompt;
     RunSchedule(f, [&](CScheduleDlg& dlg) {
         dlg.PressButton(CScheduleDlg::kResetSeason);

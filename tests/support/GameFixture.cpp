@@ -103,7 +103,7 @@ void MakePlayer(CPlayer& p, int team, int place)
     p.transitionDefense = Clamp(pr.transition + role.quality, 1, 9);
     p.clutch = 1 + place % 3;
     p.consistency = 1 + (team + place) % 3;
-    p.rosterExtra3 = 50;
+    p.supportingCast = 50;
 
     // Starters first at their position, the bench second; the reserves are not listed.
     int* depth[5] = {&p.depthPG, &p.depthSG, &p.depthSF, &p.depthPF, &p.depthC};
