@@ -119,6 +119,20 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "Lists the commentary of the game in progress or just finished, play by play, with the "
          "clock and the score after every play that changed it. Print sends it to the printer in "
          "three columns a page."},
+        {30, "Rookie Draft",
+         "Holds the yearly draft of the prospects: two rounds of one pick per team. The teams that "
+         "missed the playoffs pick first, from the worst record up; the Draft Order list shows every "
+         "pick with the team that owns it, so traded picks are honoured. Before the first pick you "
+         "may press Draft Lottery once, which draws the first three picks among the non-playoff teams "
+         "with the chances shown, or Randomly Sort for a random order.\n\n"
+         "Begin Draft lets the computer teams pick as their scouts see the class. When a team you "
+         "control is on the clock, choose a prospect in the list and press Draft Selected Player, or "
+         "click the Team Control line to hand the team to the computer and press Resume Draft. Select "
+         "a team to see the class through its scout's eyes and its camp roster; click a column heading "
+         "to sort the list.\n\n"
+         "Save Draft, enabled after the last pick, sends the rookies to their teams' training camps "
+         "and the undrafted prospects to the free agents. Outside the draft the window previews next "
+         "year's class and only Exit closes it."},
         {36, "Auto Scheduler",
          "Makes a whole regular season. Choose how many games each team plays against every "
          "team of its own division, against every other team of its own conference and against "

@@ -109,6 +109,7 @@ std::span<const CKorView::StageCommand> CKorView::StageCommands()
     static const StageCommand kRows[] = {
         {"Play", &CKorView::RunPlayLoop},
         {"Begin Offseason", &CKorView::OnBeginOffseason},
+        {"Rookie Draft", &CKorView::OnRookieDraft},
         {"Staff Hiring", &CKorView::OnStaffHiring},
         {"Prices", &CKorView::OnPricesStage},
     };

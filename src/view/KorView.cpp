@@ -68,6 +68,7 @@ CKorView::CKorView()
     AddHandlers(SavedGameHandlers());
     AddHandlers(OffseasonHandlers());
     AddHandlers(TradingPeriodHandlers());
+    AddHandlers(RookieDraftHandlers());
     AddHandlers(ScheduleHandlers());
     AddHandlers(StaffHiringHandlers());
     AddHandlers(CityEditorHandlers());

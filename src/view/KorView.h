@@ -332,9 +332,11 @@ public:
     // games next, and stage 3 while the coming draft's pool (.roo) exists. Enabled with computer
     // trading on, except between the rookie draft and the end of training camp.
     void OnTradingPeriod();
+    void OnRookieDraft();
     void StartTradingPeriod();
     void OnUpdateTradingPeriod(fw::CmdUI& ui);
     static const fw::HandlerTable& TradingPeriodHandlers();
+    static const fw::HandlerTable& RookieDraftHandlers();
 
 private:
     // The careers, aging and ratings part of Begin Offseason; false when the league's reload
