@@ -1,12 +1,15 @@
 #include "reports/ScoutReading.h"
 
 #include "files/StaffFile.h"
+#include "model/LeagueData.h"
 #include "model/Player.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -150,6 +153,28 @@ TEST(ScoutReading, NaturalScoutSeesThePlainValues)
     seen.injuryGames = 20;
     ComputeScoutedValues(seen, natural);
     EXPECT_DOUBLE_EQ(seen.valuePerGame, plain.valuePerGame);  // injuries play no part
+}
+
+TEST(ScoutReading, GradesAreTheRatingsAsTheScoutReadsThem)
+{
+    auto league = std::make_unique<CLeagueData>();
+    league->bestRates[kBest2PA][0] = 100;
+    CPlayer player;
+    player.games = 10;
+    player.minutes = 480;
+    player.fieldGoalsAttempted = 37;
+    player.fieldGoalsMade = 20;
+
+    CStaffMember scout;
+    scout.orderings[3][4] = 5;
+    scout.orderings[3][5] = 4;
+    ComputeScoutedRatings(player, *league, scout);
+    EXPECT_EQ(player.statRatings[kRating2ptScoring], 37);
+    EXPECT_EQ(player.ratingGrades[kRating2ptScoring], 40);
+
+    scout.orderings[3][4] = 77;  // damaged: read as it is
+    ComputeScoutedRatings(player, *league, scout);
+    EXPECT_EQ(player.ratingGrades[kRating2ptScoring], 37);
 }
 
 }  // namespace
