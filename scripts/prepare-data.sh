@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Prepares a data folder for the game: the name lists, and the demo league when the folder holds
+# Prepares a data folder for the game: the name lists, the default cities and arenas, and the demo league when the folder holds
 # no demo league at all. A league already there is never touched: mixing a fresh demo file into a
 # played league would silently restart its season.
 # Usage: scripts/prepare-data.sh DATA_FOLDER
@@ -7,7 +7,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 data="${1:?usage: prepare-data.sh DATA_FOLDER}"
 mkdir -p "$data"
-for f in fnames.txt lnames.txt; do
+for f in fnames.txt lnames.txt default.frn; do
   [ -f "$data/$f" ] || cp "$here/data/$f" "$data/$f"
 done
 if [ -d "$here/data/demo" ]; then

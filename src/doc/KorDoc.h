@@ -119,6 +119,12 @@ public:
     // Starts the season again: every scheduled game kept, every result and the playoff section
     // dropped from .sch, the season files recreated.
     void ResetScheduleResults();
+    // The league files of a reset league (Game/Reset): every derived file deleted and the
+    // season's recreated blank, stage 0, careers and contracts gone (the load makes them anew),
+    // the creation's rosters and off-court ratings made current, first season 2000, and the
+    // arenas and cities from `source` (1 default.frn, 2 none: random at the load, 3 kept,
+    // 4 the file at importPath).
+    void ResetLeagueFiles(int source, const std::string& importPath);
     // Every change of the document's rosters outside the play loop calls this (editors, trades,
     // depth charts, active flags): the next saves then write the rosters.
     void MarkRostersEdited() { m_bRostersEdited = true; }

@@ -73,6 +73,7 @@ CKorView::CKorView()
     AddHandlers(StaffHiringHandlers());
     AddHandlers(CityEditorHandlers());
     AddHandlers(GameStatsHandlers());
+    AddHandlers(LeagueResetHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
     m_nBackgroundHeight = m_bmpBackground.GetSize().cy;

@@ -303,6 +303,13 @@ public:
     // The game in progress ends as an exhibition; NewGame makes the games after it league games.
     bool m_bLeagueGamesAfterThisGame = false;
 
+    // --- League reset ---
+    // Game/Reset (Ctrl+R): the League Reset dialog, then the league back to its creation.
+    void OnResetLeague();
+    // Enabled in a career league with its career file while the Play button reads "Play".
+    void OnUpdateResetLeague(fw::CmdUI& ui);
+    static const fw::HandlerTable& LeagueResetHandlers();
+
     // --- View commands ---
     // Stats/Award Leaders (Ctrl+A), always enabled: the award engine on a copy of the league as
     // it stands, shown in the Season Awards dialog; nothing is written. The construction adds
