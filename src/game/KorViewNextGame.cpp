@@ -12,6 +12,7 @@
 #include "platform/Prompt.h"
 #include "season/ScheduleFile.h"
 #include "season/Standings.h"
+#include "transactions/TransactionEngine.h"
 
 using namespace game_step;
 
@@ -257,7 +258,8 @@ bool CKorView::BeginGame()
             refused = true;
         }
     }
-    // (Computer general managers sign replacements for short computer-managed sides here.)
+    for (int side = 2; side >= 1; --side)
+        SignReplacement(side);
     if (refused)
         return false;
 
@@ -270,6 +272,31 @@ bool CKorView::BeginGame()
     game.ComputePace((fouls + fieldGoals) * 5 + turnovers * 4.5, offensiveRebounds * 5);
     SetStartingLineups();
     return true;
+}
+
+void CKorView::SignReplacement(int side)
+{
+    CKorDoc& doc = *GetDocument();
+    const int t = TeamIndexOfSide(*doc.m_pGameEngine, side);
+    if (t < 0 || t >= kMaxTeams)
+        return;
+    bool complete = true;
+    for (int p = 1; p <= 5; ++p)
+        complete = complete && doc.PlannedStarter(side, p) != 0;
+    const bool hasNine = side == 1 ? doc.m_bVisitorHasNine : doc.m_bHomeHasNine;
+    const bool covered = side == 1 ? doc.m_bVisitorInjuryCovered : doc.m_bHomeInjuryCovered;
+    if (complete && hasNine && covered)
+        return;
+    if (doc.m_strOffCourtController[t] == "Player" || doc.m_League.players[kFirstFreeAgent].fullName.empty() ||
+        doc.m_bComputerTrading != 1)
+        return;
+    auto engine = doc.NewTransactionEngine();
+    if (!engine->AnyFreeAgentAvailable())
+        return;
+    const bool full = side == 1 ? doc.m_bVisitorRosterFull : doc.m_bHomeRosterFull;
+    if (!full || engine->ComputerReleasePlayer(t) == 0)
+        engine->ComputerSignFreeAgent(t);
+    doc.TakeBackLeague(*engine, false);
 }
 
 void CKorView::SetStartingLineups()

@@ -86,6 +86,31 @@ public:
     void LogTrade(const CPlayer* candidates, const int* sideMarks, const FreeAgentPool& pool, int firstPick,
                   int secondPick);
 
+    // ---- In-season roster moves: team indexes 0..31 --------------------------------------
+    // A free agent with a name and no injury is there.
+    bool AnyFreeAgentAvailable() const;
+    // Signs the last healthy free agent at the position team t needs most, into the first
+    // empty slot of 1..14 (none: nobody is signed); logs it.
+    void ComputerSignFreeAgent(int t);
+    // "PG", "SG", "SF", "PF", " C": the first without a healthy player, else the first with
+    // fewer than two; "ANY" otherwise.
+    std::string NeededPosition(int t) const;
+    // The highest free-agent slot with a healthy player at the position ("ANY": any), -1 none.
+    int ChooseFreeAgent(int t, const std::string& position) const;
+    // Free agent k into team t's slot 15, active.
+    void PlaceFreeAgent(int t, int k);
+    // Slots k + 1 .. 96 move down one; slot 96 empties.
+    void RemoveFreeAgent(int k);
+    // The arrival of slot 15 into the first empty slot, a minimum contract when he has none;
+    // returns his league index.
+    int SeatNewPlayer(int t);
+    void LogSigning(int t, int leagueIndex);
+    // Releases the last injured player of slots 1..14 worth more than 0 and less than the
+    // league's release threshold into the first empty free-agent slot; slots 1..14 close up.
+    // 0 when someone was released, 1 when nobody qualified or no free-agent slot is empty.
+    int ComputerReleasePlayer(int t);
+    void LogRelease(int t, int playerId);
+
     // Team number t's general manager (record t - 1 of the base's pool).
     const CStaffMember& GeneralManagerOf(int teamNumber) const;
     // Roster slot 1..15 of team number t, free-agent slot 1..96.
@@ -93,4 +118,7 @@ public:
     CPlayer& FreeAgent(int slot) const;
     // A player's worth to team number t's general manager (values stored in the record).
     double WorthFor(CPlayer& player, int teamNumber) const;
+    // Slot 1..15 of team index t; a player's worth to team index t, on a copy.
+    CPlayer& TeamSlot(int teamIndex, int slot) const;
+    double WorthForIndex(const CPlayer& player, int teamIndex) const;
 };

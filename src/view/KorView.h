@@ -135,6 +135,9 @@ public:
     // game is put in progress with its pace and starting lineups. False when a side's roster
     // message was shown and the game is not put in progress.
     bool BeginGame();
+    // A computer-managed side (1 visitor, 2 home) that cannot field a proper bench signs a free
+    // agent, after a release when its roster is full (computer trading on, a free agent there).
+    void SignReplacement(int side);
     // The end of every set-up step: a waiting injury notice, the lists' first rows, Time Out.
     void PostSetUpStep();
     void SetStartingLineups();

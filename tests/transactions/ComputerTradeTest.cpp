@@ -1,3 +1,4 @@
+#include "EngineFixture.h"
 #include "model/Random.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedRandom.h"
@@ -23,27 +24,6 @@ std::multiset<int> LeagueIds(const CLeagueData& league)
         if (!league.players[n].fullName.empty())
             ids.insert(league.players[n].id);
     return ids;
-}
-
-// An engine on the fixture's league, every team run by the computer, with the logs it writes.
-std::unique_ptr<CTransactionEngine> NewEngine(LeagueFixture& f, int teams)
-{
-    WriteWholeFile(f.Path(".tra"), std::string(kLogBlankSize, ' '));
-    WriteWholeFile(f.Path(".own"), std::string(64000, ' '));
-    auto e = std::make_unique<CTransactionEngine>();
-    e->m_nTeamCount = teams;
-    for (int t = 0; t < teams; ++t) {
-        e->m_strTeamNames[t] = f.File().m_strTeamNames[t];
-        e->m_strOnCourtController[t] = e->m_strOffCourtController[t] = "Computer";
-    }
-    e->m_strLeagueName = f.league;
-    e->m_strDataFolder = f.Folder();
-    e->m_nSeasonYear = 2001;
-    e->m_nComputerTrading = 1;
-    e->m_nValueMode = 1;
-    e->m_League = f.League();
-    SetTradeFigures(e->m_League, teams);
-    return e;
 }
 
 class ComputerTrade : public ::testing::Test {

@@ -1,0 +1,67 @@
+#include "doc/KorDoc.h"
+#include "support/FullSeason.h"
+#include "support/LeagueFixture.h"
+#include "transactions/TransactionLog.h"
+#include "view/KorView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <set>
+
+namespace {
+
+std::multiset<int> PlayerIds(const CKorDoc& doc)
+{
+    std::multiset<int> ids;
+    for (int n = 1; n <= kLastStoredFreeAgent; ++n)
+        if (!doc.m_League.players[n].fullName.empty())
+            ids.insert(doc.m_League.players[n].id);
+    return ids;
+}
+
+}  // namespace
+
+// A season with injuries from the statistics and computer trading: the general managers trade,
+// sign and release between games, the season is played to its end, and a save and a load find
+// every player where the season left him.
+TEST(ComputerManagers, AStatBasedInjuryLeaguePlaysItsSeasonAndLosesNobody)
+{
+    constexpr int kTeams = 8;
+    LeagueFixture league(kTeams, "fixture", 24);
+    league.header.trading = 1;
+    league.header.injuries = 1;
+    // Team 1 has nine players: its first injury leaves it short.
+    for (int place = 10; place <= 14; ++place)
+        league.Player(1, place) = CPlayer();
+    ScheduleFullSeason(league, 40);
+    league.WriteAll();
+    auto doc = std::make_unique<CKorDoc>();
+    auto view = std::make_unique<CKorView>();
+    view->SetDocument(doc.get());
+    ASSERT_TRUE(league.LoadInto(*doc));
+    ASSERT_EQ(doc->m_bComputerTrading, 1);
+    doc->m_nPlayByPlaySpeed = 100;
+    const auto ids = PlayerIds(*doc);
+    view->OnAutoPlay();
+    view->OnPlay();
+    ASSERT_EQ(view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
+    EXPECT_EQ(PlayerIds(*doc), ids);
+
+    int count[5] = {};
+    for (const std::string& record : CTransactionLog::ReadRecords(league.Path(".tra")))
+        ++count[std::clamp(std::atoi(record.substr(8, 2).c_str()), 0, 4)];
+    EXPECT_GT(count[kLogTrade], 0);
+    EXPECT_GT(count[kLogSigning], 0);
+    for (int t = 0; t < kTeams; ++t)
+        EXPECT_TRUE(doc->m_League.players[t * 15 + 15].fullName.empty()) << t;
+
+    doc->SaveLeague();
+    auto again = std::make_unique<CKorDoc>();
+    ASSERT_TRUE(league.LoadInto(*again));
+    EXPECT_EQ(PlayerIds(*again), ids);
+    for (int n = 1; n <= kLastStoredFreeAgent; ++n)
+        EXPECT_EQ(again->m_League.players[n].fullName, doc->m_League.players[n].fullName) << n;
+}
