@@ -99,6 +99,14 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "league has played; under each, season shows league games and playoffs the playoff games. "
          "While the playoffs run, the window opens on this season's playoff marks. Changing the list "
          "keeps the choice of marks and the other way round. Nothing in the league changes."},
+        {22, "Player Transaction and Injury Log",
+         "Lists this season's trades, signings, releases and injuries in the order they happened. "
+         "Transactions shows the trades (one row for each player who changed teams: the team that "
+         "gave him up, the player and the team that took him) and the free agents signed and the "
+         "players released; Injuries shows each injury that keeps a player out for two games or more, "
+         "with the games he will miss.\n\n"
+         "Choose the league's name under Select for every team, or one team for its own moves. The "
+         "window opens on the injuries of your first team. Nothing in the league changes."},
         {23, "Saved Box Scores",
          "Shows the box scores kept for a team's games. Choose the team under Select Team; its saved "
          "games are listed with the date, both teams and their points and whether it won or lost, the "
@@ -119,6 +127,13 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "Lists the commentary of the game in progress or just finished, play by play, with the "
          "clock and the score after every play that changed it. Print sends it to the printer in "
          "three columns a page."},
+        {27, "Trade Proposal",
+         "A computer team offers your team a trade. Players Offered shows what each team would give: "
+         "players with their position, age, salary and injury games, and a draft pick as its year and "
+         "round, with the team whose pick it is when it is not the giving team's own. Rosters shows both "
+         "teams as they are now. Standings opens the league standings on the team that proposes.\n\n"
+         "Accept makes the trade, Decline turns it down; each asks first. The computer general managers "
+         "fill any gaps the trade leaves in their rosters from the free agents."},
         {30, "Rookie Draft",
          "Holds the yearly draft of the prospects: two rounds of one pick per team. The teams that "
          "missed the playoffs pick first, from the worst record up; the Draft Order list shows every "

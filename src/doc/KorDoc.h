@@ -230,6 +230,9 @@ public:
     void OnUpdatePlayoffResults(fw::CmdUI& ui);
     // The two above in the document's message map; the construction adds it.
     static const fw::HandlerTable& PlayoffResultsHandlers();
+    // Season/Transactions (Ctrl+F10): the transaction and injury log on the first user team.
+    void OnTransactions();
+    static const fw::HandlerTable& TransactionsHandlers();
     // Stats/Records (Ctrl+F11): the records book, on the playoff records while they are played.
     void OnRecords();
     static const fw::HandlerTable& RecordsHandlers();

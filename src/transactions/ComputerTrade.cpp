@@ -299,9 +299,3 @@ int CTransactionEngine::ComputerTrade(bool* receiveOffers)
     LogTrade(candidates.data(), m_nSideMarks, pool, pickCode[1], pickCode[2]);
     return 0;
 }
-
-int CTransactionEngine::OfferTradeToUser(const CPlayer* candidates, const int* firstPicks, const int* secondPicks)
-{
-    // The proposal dialog is not there yet: an offer is declined.
-    return 1;
-}

@@ -191,3 +191,40 @@ void CTransactionLogSession::RollBack()
     CTransactionLog::RollBack(m_strPath, m_nFirstCount);
     m_nFirstCount = -1;
 }
+
+CTransactionLogEntry ParseLogRecord(const std::string& record)
+{
+    const std::string r = FitRecord(record);
+    auto field = [&](int at, int width) { return ParseIntField(std::string_view(r).substr(at, width)); };
+    CTransactionLogEntry e;
+    e.month = field(0, 2);
+    e.day = field(2, 2);
+    e.year = field(4, 4);
+    e.type = field(8, 2);
+    if (e.type == kLogTrade) {
+        for (int i = 0; i < kLogTradeItemsPerLine; ++i) {
+            const int at = 10 + i * kLogTradeItemLength;
+            e.itemKind[i] = field(at, 1);
+            const int a = field(at + 1, 6);
+            const int b = field(at + 7, 6);
+            const int c = field(at + 13, 6);
+            if (e.itemKind[i] == 1) {
+                e.pickYear[i] = a;
+                e.pickRound[i] = b;
+                e.pickSlotTeam[i] = c;
+            } else {
+                e.fromTeam[i] = a;
+                e.toTeam[i] = b;
+                e.itemPlayer[i] = c;
+            }
+        }
+    } else if (e.type > kLogTrade) {
+        e.signTeam = field(10, 2);
+        e.signPlayer = field(12, 6);
+    } else if (e.type == kLogInjury) {
+        e.injuryPlayer = field(10, 6);
+        e.injuryTeam = field(16, 2);
+        e.injuryGames = field(18, 2);
+    }
+    return e;
+}

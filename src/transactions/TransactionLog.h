@@ -75,6 +75,29 @@ std::vector<std::string> TradeLogRecords(const LogDate& date, int teamA, int tea
                                          const std::vector<TradeLogItem>& itemsOfB,
                                          const std::vector<TradeFreeAgentAction>& actions);
 
+// One record as the log viewer reads it. Team numbers from 1; trade items in the arrays
+// (five used).
+struct CTransactionLogEntry {
+    int signTeam = 0;  // signing (3) and release (4)
+    int signPlayer = 0;
+    int injuryTeam = 0;  // injury (1)
+    int injuryPlayer = 0;
+    int injuryGames = 0;
+    int month = 0;  // calendar month
+    int day = 0;
+    int year = 0;
+    int type = 0;  // 0 when the type does not read as a number
+    int itemKind[6] = {};
+    int fromTeam[6] = {};
+    int toTeam[6] = {};
+    int itemPlayer[6] = {};
+    int pickYear[6] = {};
+    int pickRound[6] = {};
+    int pickSlotTeam[6] = {};
+};
+// Reads one record of 128 bytes; missing bytes read as blanks.
+CTransactionLogEntry ParseLogRecord(const std::string& record);
+
 // The file itself. The path is the full league path (data folder + league name + ".tra").
 // The file must exist (the league load makes it); a file that cannot be opened raises
 // CFileException.

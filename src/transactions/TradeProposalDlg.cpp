@@ -1,0 +1,191 @@
+#include "transactions/TradeProposalDlg.h"
+
+#include "platform/Format.h"
+#include "platform/Prompt.h"
+#include "season/StandingsDlg.h"
+#include "transactions/TransactionEngine.h"
+
+#include <algorithm>
+
+namespace {
+
+const fw::DialogTemplate kTemplate{
+    CTradeProposalDlg::kTemplateId,
+    "Trade Proposal",
+    {440, 236},
+    {"Arial", 8},
+    fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
+    {
+        {fw::EditBox, CTradeProposalDlg::kSide1Name, 48, 2, 90, 13, "", fw::kReadOnly | fw::kCenter | fw::kBorder},
+        {fw::EditBox, CTradeProposalDlg::kHeadline, 149, 2, 142, 13, "", fw::kReadOnly | fw::kCenter | fw::kBorder},
+        {fw::EditBox, CTradeProposalDlg::kSide2Name, 321, 2, 90, 13, "", fw::kReadOnly | fw::kCenter | fw::kBorder},
+        {fw::PushButton, CTradeProposalDlg::kStandings, 180, 19, 80, 14, "Standings", fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 4, 35, 432, 86, "Players Offered"},
+        {fw::ListView, CTradeProposalDlg::kSide1Offered, 11, 45, 204, 70, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
+        {fw::ListView, CTradeProposalDlg::kSide2Offered, 225, 45, 204, 70, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 4, 121, 432, 92, "Rosters (Double Click for Player Report)"},
+        {fw::ListView, CTradeProposalDlg::kSide1Roster, 10, 131, 205, 76, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
+        {fw::ListView, CTradeProposalDlg::kSide2Roster, 224, 131, 205, 76, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
+        {fw::PushButton, CTradeProposalDlg::kSide1Report, 4, 217, 60, 14, "Player Report", fw::kHidden},
+        {fw::PushButton, CTradeProposalDlg::kSide2Report, 376, 217, 60, 14, "Player Report", fw::kHidden},
+        {fw::PushButton, fw::IDOK, 160, 217, 50, 14, "Accept", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, fw::IDCANCEL, 230, 217, 50, 14, "Decline", fw::kTabStop},
+    }};
+
+const fw::Handlers<CTradeProposalDlg> kHandlers{
+    {CTradeProposalDlg::kStandings, fw::Clicked, &CTradeProposalDlg::OnStandings},
+};
+
+constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+
+ProposalRow PlayerRow(const CPlayer& p)
+{
+    return {p.position, p.fullName, Format("%d", p.age), Format("%.2f", p.currentSalary * 0.01),
+            Format("%d", p.injuryGames)};
+}
+
+}  // namespace
+
+CTradeProposalDlg::CTradeProposalDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+
+void CTradeProposalDlg::DoDataExchange(fw::DataExchange& dx)
+{
+    dx.Control(kSide1Roster, m_listSide1Roster);
+    dx.Control(kSide2Roster, m_listSide2Roster);
+    dx.Control(kSide1Offered, m_listSide1Offered);
+    dx.Control(kSide2Offered, m_listSide2Offered);
+    dx.Text(kSide1Name, m_strSide1Name, 32);
+    dx.Text(kSide2Name, m_strSide2Name, 32);
+    dx.Text(kHeadline, m_strHeadline, 32);
+}
+
+ProposalRow CTradeProposalDlg::PickRow(int code, int seasonYear, int ownTeamNumber,
+                                       const std::string (&names)[kTeamTableSize])
+{
+    const int round = code % 1000 / 100;
+    const int slotTeam = code % 100;
+    if (code <= 0 || round <= 0)
+        return {};
+    const std::string team =
+        slotTeam != ownTeamNumber && slotTeam >= 1 && slotTeam <= kTeamTableSize ? names[slotTeam - 1] : std::string();
+    return {"", Format("%d round %d", seasonYear + code / 1000 - 1, round), team, "", ""};
+}
+
+std::vector<ProposalRow> CTradeProposalDlg::OfferedRows(int side) const
+{
+    const int base = side == 1 ? 0 : 20;
+    const int leaving = side == 1 ? 2 : 1;
+    std::vector<ProposalRow> rows;
+    for (int k = base + 1; k <= base + 20; ++k)
+        if (m_nSideMarks[k] == leaving)
+            rows.push_back(PlayerRow(m_players[k]));
+    const int code = side == 1 ? m_nSide1Picks[0] : m_nSide2Picks[0];
+    const int own = (side == 1 ? m_nSide1Team : m_nSide2Team) + 1;
+    const ProposalRow pick = PickRow(code, m_nSeasonYear, own, m_strTeamNames);
+    if (!pick[1].empty())
+        rows.push_back(pick);
+    return rows;
+}
+
+std::vector<ProposalRow> CTradeProposalDlg::RosterRows(int side) const
+{
+    const int base = side == 1 ? 0 : 20;
+    std::vector<ProposalRow> rows;
+    for (int k = base + 1; k <= base + 20; ++k)
+        if (!m_players[k].fullName.empty())
+            rows.push_back(PlayerRow(m_players[k]));
+    return rows;
+}
+
+bool CTradeProposalDlg::OnInitDialog()
+{
+    const std::string proposing =
+        m_nProposingTeam >= 0 && m_nProposingTeam < kTeamTableSize ? m_strTeamNames[m_nProposingTeam] : std::string();
+    m_strHeadline = Format("The %s propose a trade", proposing.c_str());
+    fw::Dialog::OnInitDialog();
+    m_font.Create("Arial", 12, 100);
+    struct Column {
+        const char* heading;
+        int width;
+    };
+    static const Column kColumns[] = {{"po", 30}, {"player", 90}, {"age", 30}, {"salary", 60}, {"inj", 30}};
+    auto fill = [&](CFullRowListCtrl& list, const std::vector<ProposalRow>& rows) {
+        list.SetFont(&m_font);
+        list.SetBkColor(kListColor);
+        list.SetTextBkColor(kListColor);
+        list.SetTextColor(fw::kBlack);
+        while (list.GetColumnCount() > 0)
+            list.DeleteColumn(0);
+        int c = 0;
+        for (const Column& column : kColumns)
+            list.InsertColumn(c++, column.heading, fw::LVCFMT_LEFT, column.width);
+        list.DeleteAllItems();
+        for (const ProposalRow& row : rows) {
+            const int item = list.InsertItem(list.GetItemCount(), row[0]);
+            for (int i = 1; i < 5; ++i)
+                list.SetItemText(item, i, row[i]);
+        }
+    };
+    fill(m_listSide1Offered, OfferedRows(1));
+    fill(m_listSide2Offered, OfferedRows(2));
+    fill(m_listSide1Roster, RosterRows(1));
+    fill(m_listSide2Roster, RosterRows(2));
+    for (CFullRowListCtrl* list : {&m_listSide1Roster, &m_listSide2Roster})
+        if (list->GetItemCount() > 0) {
+            list->SetItemState(0, fw::LVIS_SELECTED | fw::LVIS_FOCUSED, fw::LVIS_SELECTED | fw::LVIS_FOCUSED);
+            list->EnsureVisible(0);
+        }
+    return true;
+}
+
+void CTradeProposalDlg::OnOK()
+{
+    if (Prompt("Are you sure you want to accept the trade?", MbYesNo) == IdYes)
+        EndDialog(fw::IDOK);
+}
+
+void CTradeProposalDlg::OnCancel()
+{
+    if (Prompt("Are you sure you want to decline the trade?", MbYesNo) == IdYes)
+        EndDialog(fw::IDCANCEL);
+}
+
+void CTradeProposalDlg::OnStandings()
+{
+    CStandingsDlg dlg;
+    dlg.m_strLeagueName = m_strLeagueName;
+    dlg.m_strDataFolder = m_strDataFolder;
+    dlg.m_nSelectedTeam = m_nProposingTeam;
+    dlg.DoModal();
+}
+
+int CTransactionEngine::OfferTradeToUser(const CPlayer* candidates, const int* firstPicks, const int* secondPicks)
+{
+    auto dlg = std::make_unique<CTradeProposalDlg>();
+    *dlg->m_pLeague = m_League;
+    for (int i = 0; i < kSideMarks; ++i) {
+        dlg->m_players[i] = candidates[i];
+        dlg->m_nSideMarks[i] = m_nSideMarks[i];
+    }
+    for (int t = 0; t < kTeamTableSize; ++t) {
+        dlg->m_strTeamNames[t] = m_strTeamNames[t];
+        dlg->m_strControllers[t] = m_bPlayerControlled[t] ? "Player" : "Computer";
+    }
+    dlg->m_nSide1Team = m_nFirstTeam - 1;
+    dlg->m_nSide2Team = m_nSecondTeam - 1;
+    dlg->m_strSide1Name = m_strTeamNames[m_nFirstTeam - 1];
+    dlg->m_strSide2Name = m_strTeamNames[m_nSecondTeam - 1];
+    dlg->m_strDataFolder = m_strDataFolder;
+    dlg->m_strLeagueName = m_strLeagueName;
+    dlg->m_strRosterPath = LeaguePath(".dta");
+    dlg->m_nSeasonYear = m_nSeasonYear;
+    // The team that proposes is the one whose offers nobody reads.
+    dlg->m_nProposingTeam = (m_bFirstReceivesOffers ? m_nSecondTeam : m_nFirstTeam) - 1;
+    std::copy(firstPicks, firstPicks + 4, dlg->m_nSide1Picks);
+    std::copy(secondPicks, secondPicks + 4, dlg->m_nSide2Picks);
+    return dlg->DoModal() == fw::IDOK ? 0 : 1;
+}
