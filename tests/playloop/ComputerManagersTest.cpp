@@ -1,6 +1,8 @@
 #include "doc/KorDoc.h"
+#include "framework/Dialog.h"
 #include "support/FullSeason.h"
 #include "support/LeagueFixture.h"
+#include "transactions/TradeProposalDlg.h"
 #include "transactions/TransactionLog.h"
 #include "view/KorView.h"
 
@@ -64,4 +66,29 @@ TEST(ComputerManagers, AStatBasedInjuryLeaguePlaysItsSeasonAndLosesNobody)
     EXPECT_EQ(PlayerIds(*again), ids);
     for (int n = 1; n <= kLastStoredFreeAgent; ++n)
         EXPECT_EQ(again->m_League.players[n].fullName, doc->m_League.players[n].fullName) << n;
+}
+
+// An offer to a team whose offers the user reads comes up inside a set-up step of auto play; a
+// click on Play while it is open starts nothing, and the season goes on to its end.
+TEST(ComputerManagers, AnOfferDuringAutoPlayIsAnsweredInsideTheStep)
+{
+    LeagueFixture league(4, "fixture", 24);
+    league.header.trading = 1;
+    SeasonThroughView season;
+    ASSERT_TRUE(season.Load(league, 60, false));
+    season.doc->m_bReceiveTradeOffers[0] = true;
+    int offers = 0;
+    fw::SetModalScript([&](fw::Dialog& d) {
+        if (dynamic_cast<CTradeProposalDlg*>(&d)) {
+            ++offers;
+            season.view->OnPlay();
+        }
+        return fw::IDCANCEL;
+    });
+    season.view->OnAutoPlay();
+    season.view->OnPlay();
+    fw::SetModalScript(nullptr);
+    EXPECT_GT(offers, 0);
+    EXPECT_EQ(season.view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
+    EXPECT_TRUE(season.doc->m_bReceiveTradeOffers[0]);
 }
