@@ -92,6 +92,22 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "Print sends the report to the printer, three columns a page under the league's title. "
          "Exit closes the window. The report is read from the league's files when the window opens; "
          "nothing in the league changes."},
+        {19, "Game Options",
+         "Decides which teams you control and how the league plays. Choose a team in Select Team; "
+         "the boxes below it then belong to that team. Player Coaches All Games lets you coach its "
+         "games; Player Controls Off Court Decisions gives you its contracts, trades, staff and "
+         "prices. Save Box Scores and Save Play by Play keep those records of its games; Display "
+         "Box Score After Game shows the game statistics when its games end; Receive Trade Offers "
+         "lets computer teams propose trades to it.\n\n"
+         "Use staff of currently selected team has every team's ratings read by that team's scout; "
+         "Do not use staffs gives every team plain staff members. Three Pointers off takes the "
+         "three-point shot out of the game, and with it the free throws on fouled threes. The "
+         "Scoring slider sets how high the scores run. Computer Trading lets computer teams trade "
+         "among themselves during the season. The injury box tells you when a player of your teams "
+         "is out for at least the given number of games. The Assistant GM fills the rosters of "
+         "your teams when they run short. Factor Salaries in Trades, Finances, Free Agency and the "
+         "Salary Cap (35.5 to 1035.49 million) set the money side of the league.\n\n"
+         "OK stores the options in the league's files; Cancel leaves them as they were."},
         {21, "All Time Records",
          "Shows the three best marks of a single game in points, rebounds, assists, steals and blocks, "
          "with the players who set them. Choose the whole league or one of its teams in the Select list.\n\n"

@@ -236,6 +236,16 @@ public:
     // Stats/Records (Ctrl+F11): the records book, on the playoff records while they are played.
     void OnRecords();
     static const fw::HandlerTable& RecordsHandlers();
+    // Game/Options: the options dialog and, on OK, its options into the document (staff and
+    // front-office file reread with the stage kept, on-court controllers, per-game labels,
+    // trading). True on OK.
+    bool RunGameOptions();
+    // The options offered once between two saves while the user controls no team.
+    void ShowGameOptionsOnce();
+    // The per-game controller labels after the on-court controllers changed from `previous`:
+    // a game of a user-coached team is the user's; otherwise a changed team's controller
+    // decides (the home team's last).
+    void RelabelGameControllers(const std::string (&previous)[kTeamTableSize]);
 
     // Game/Create/Draft (Ctrl+F6): Setup League, then the rosters by the league style chosen
     // (existing players, a draft of them, a draft of fictional players), the contract and

@@ -103,9 +103,8 @@ std::string CKorDoc::UpdateStageText()
     };
     std::string text = build();
     if (!anyCoached && !anyManaged) {
-        // Missing: CKorDoc::ShowGameOptionsOnce, the Game Options dialog offered once per run
-        // when the user controls no team; the dialog is not written yet. It belongs here,
-        // followed by text = build() on the controllers it leaves.
+        ShowGameOptionsOnce();
+        text = build();
     }
     return text;
 }

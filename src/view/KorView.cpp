@@ -74,6 +74,7 @@ CKorView::CKorView()
     AddHandlers(CityEditorHandlers());
     AddHandlers(GameStatsHandlers());
     AddHandlers(LeagueResetHandlers());
+    AddHandlers(GameOptionsHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
     m_nBackgroundHeight = m_bmpBackground.GetSize().cy;

@@ -364,4 +364,8 @@ public:
     static const fw::HandlerTable& CityEditorHandlers();
     void OnUpdateStaffHiring(fw::CmdUI& ui);
     static const fw::HandlerTable& StaffHiringHandlers();
+    // Game/Options (Shift+F2) and the Options button (137), always enabled: the options
+    // dialog; on OK the main-screen text and the Play caption are built again.
+    void OnGameOptions();
+    static const fw::HandlerTable& GameOptionsHandlers();
 };

@@ -3,6 +3,7 @@
 #include "app/KorApp.h"
 #include "doc/KorDoc.h"
 #include "framework/Application.h"
+#include "framework/Dialog.h"
 #include "framework/TestDriver.h"
 #include "support/DemoFolder.h"
 
@@ -35,6 +36,8 @@ int RunUntilExit(const std::string& folder)
     alarm(300);  // a message box nobody answers must fail the test, not hang it
     std::filesystem::current_path(folder);
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);  // the program's settings stay out of the user's
+    // The options offered at start (the demo league has no user team) are declined.
+    fw::SetModalScript([](fw::Dialog&) { return fw::IDCANCEL; });
     ExitingApp app;
     static char name[] = "corvane";
     static char nologo[] = "/nologo";

@@ -4,6 +4,7 @@
 #include "app/KorApp.h"
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
+#include "editors/GameOptionsDlg.h"
 #include "framework/Application.h"
 #include "framework/Dialog.h"
 #include "framework/Resources.h"
@@ -32,8 +33,11 @@ protected:
         // The program starts in its data folder, whose season.txt names the league.
         std::filesystem::current_path(m_league.Folder());
         ASSERT_TRUE(CKorDoc::WriteSeasonFile("season.txt", {m_league.Folder(), m_league.league, 100}));
-        fw::SetModalScript([this](fw::Dialog&) {  // the Playoff Results
-            ++m_dialogs;
+        fw::SetModalScript([this](fw::Dialog& dlg) {
+            // The options are offered at every start while the user controls no team.
+            if (dlg.Template().id == CGameOptionsDlg::kTemplateId)
+                return fw::IDCANCEL;
+            ++m_dialogs;  // the Playoff Results
             return fw::IDOK;
         });
     }
@@ -99,7 +103,7 @@ protected:
         const int dialogs = m_dialogs;
         Start();
         EXPECT_EQ(Screen(), before);
-        EXPECT_EQ(m_dialogs, dialogs);  // nothing opens by itself at start
+        EXPECT_EQ(m_dialogs, dialogs);  // nothing but the options offer opens by itself at start
     }
 
     LeagueFixture m_league{4};

@@ -9,6 +9,7 @@
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
 #include "framework/Application.h"
+#include "framework/Dialog.h"
 #include "platform/FileStream.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +45,14 @@ protected:
         fw::StartToolkitForTests();
         m_previous = fs::current_path();
         fs::current_path(m_demo.Folder());
+        // The options offered at start (the demo league has no user team) are declined.
+        fw::SetModalScript([](fw::Dialog&) { return fw::IDCANCEL; });
     }
-    void TearDown() override { fs::current_path(m_previous); }
+    void TearDown() override
+    {
+        fw::SetModalScript(nullptr);
+        fs::current_path(m_previous);
+    }
 
     // Starts the program and takes it down again; true when the main window was there.
     bool StartAndClose()

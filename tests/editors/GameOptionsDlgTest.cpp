@@ -1,0 +1,298 @@
+// Game Options driven as a person uses it, through the document's and the view's openers, on
+// a fixture league whose option region is blank as league creation leaves it.
+#include "seasondialogs/SeasonDialogsFixture.h"
+
+#include "app/HelpTopics.h"
+#include "app/Resource.h"
+#include "editors/GameOptionsDlg.h"
+#include "support/ScriptedPrompt.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+using D = CGameOptionsDlg;
+
+class GameOptionsTest : public DialogTest {
+protected:
+    LoadedLeague m_league;
+    CKorDoc& Doc() { return *m_league.doc; }
+    std::string Fro(size_t offset, size_t width) { return Bytes(".fro", offset, width); }
+    std::string Bytes(const std::string& ext, size_t offset, size_t width)
+    {
+        return ReadWholeFile(m_league.league.Path(ext)).substr(offset, width);
+    }
+
+    // Runs the document's Game Options steps with `act` as the person at the dialog; the
+    // number of times the dialog opened is counted.
+    bool Run(const std::function<void(D&)>& act)
+    {
+        ModalScript script([&](fw::Dialog& d) {
+            auto& dlg = dynamic_cast<D&>(d);
+            ++m_runs;
+            EXPECT_TRUE(dlg.Create());
+            act(dlg);
+            const int result = dlg.GetResult();
+            dlg.DestroyWindow();
+            return result;
+        });
+        return Doc().RunGameOptions();
+    }
+    static void Ok(D& dlg) { dlg.PressButton(fw::IDOK); }
+    static void Click(D& dlg, int id) { dlg.Item<fw::Button>(id).Click(); }
+    static void Type(D& dlg, int id, const std::string& text) { dlg.Item<fw::Edit>(id).UserType(text); }
+    int m_runs = 0;
+    ScriptedPrompt m_prompt;
+};
+
+TEST_F(GameOptionsTest, ABlankOptionRegionOpensWithTheDefaultsAndWritesThem)
+{
+    ASSERT_TRUE(Run([](D& dlg) {
+        EXPECT_EQ(dlg.GetWindowText(), "Game Options");
+        EXPECT_EQ(dlg.m_comboTeam.GetCount(), 4);
+        EXPECT_EQ(dlg.m_sliderScoring.GetPos(), 5);
+        EXPECT_EQ(dlg.GetDlgItemText(D::kSalaryCap), "35.5");
+        for (int id : {D::kFactorSalaries, D::kFinances, D::kFreeAgency})
+            EXPECT_EQ(dlg.IsDlgButtonChecked(id), 1) << id;
+        for (int id :
+             {D::kPlayerCoaches, D::kOffCourt, D::kSavePlayByPlay, D::kShowBoxScore, D::kUseTeamStaff, D::kNoStaffs,
+              D::kThreePointersOff, D::kThreeFootRuleOff, D::kInjuryNotify, D::kAssistantGM, D::kComputerTrading})
+            EXPECT_EQ(dlg.IsDlgButtonChecked(id), 0) << id;
+        EXPECT_FALSE(dlg.GetDlgItem(D::kInjuryGames)->IsWindowEnabled());
+        Ok(dlg);
+    }));
+    EXPECT_EQ(Fro(305002, 3), "100");
+    EXPECT_EQ(Fro(305146, 6), "0 0 0 ");
+    EXPECT_EQ(Fro(306036, 7), "000    ");
+    EXPECT_EQ(Fro(300001, 33), std::string(33, '0'));
+    EXPECT_EQ(Bytes(".lge", 3998, 2), std::string("0\0", 2));
+    EXPECT_DOUBLE_EQ(Doc().m_dSalaryCap, 35.5);
+    EXPECT_TRUE(Doc().m_bFinances && Doc().m_bFreeAgency && Doc().m_bFactorSalaries);
+}
+
+TEST_F(GameOptionsTest, SliderAndCapAreStoredAndReadBack)
+{
+    struct Case {
+        int position;
+        const char* scoring;
+        const char* cap;
+        const char* capField;
+        double capRead;
+    };
+    const Case cases[] = {
+        {1, "80 ", "35.5", "0    ", 35.5},       {2, "85 ", "50", "1450 ", 50}, {3, "90 ", "40.3", "479  ", 40.29},
+        {4, "95 ", "35.5", "0    ", 35.5},       {5, "100", "50", "1450 ", 50}, {6, "105", "40.3", "479  ", 40.29},
+        {7, "110", "1035.49", "99999", 1035.49}, {8, "114", "50", "1450 ", 50}, {9, "120", "40.3", "479  ", 40.29},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        ASSERT_TRUE(Run([&](D& dlg) {
+            dlg.m_sliderScoring.UserMove(c.position);
+            Type(dlg, D::kSalaryCap, c.cap);
+            Ok(dlg);
+        }));
+        EXPECT_EQ(Fro(305002, 3), c.scoring);
+        EXPECT_EQ(Fro(306038, 5), c.capField);
+        EXPECT_NEAR(Doc().m_dSalaryCap, c.capRead, 1e-9);
+        EXPECT_NEAR(Doc().m_dScoringFactor, std::stoi(c.scoring) / 100.0, 1e-9);
+        Run([&](D& dlg) {
+            EXPECT_EQ(dlg.m_sliderScoring.GetPos(), c.position);
+            dlg.PressButton(fw::IDCANCEL);
+        });
+    }
+}
+
+TEST_F(GameOptionsTest, ClicksChangeTheSelectedTeamsAndTheLeaguesOptions)
+{
+    ASSERT_TRUE(Run([](D& dlg) {
+        // Staff of one team at most; "Do not use staffs" clears them for good.
+        Click(dlg, D::kUseTeamStaff);
+        dlg.m_comboTeam.UserSelect(1);
+        Click(dlg, D::kUseTeamStaff);
+        dlg.m_comboTeam.UserSelect(0);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(D::kUseTeamStaff), 0);
+        // The other team's boxes follow the list; changing the selection loses nothing.
+        Click(dlg, D::kPlayerCoaches);
+        Click(dlg, D::kSaveBoxScores);
+        dlg.m_comboTeam.UserSelect(2);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(D::kPlayerCoaches), 0);
+        dlg.m_comboTeam.UserSelect(0);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(D::kPlayerCoaches), 1);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(D::kSaveBoxScores), 1);
+
+        // Three pointers off disables the free-throw rule; on again enables and clears it.
+        Click(dlg, D::kThreeFootRuleOff);
+        Click(dlg, D::kThreePointersOff);
+        EXPECT_FALSE(dlg.GetDlgItem(D::kThreeFootRuleOff)->IsWindowEnabled());
+        Click(dlg, D::kThreePointersOff);
+        EXPECT_TRUE(dlg.GetDlgItem(D::kThreeFootRuleOff)->IsWindowEnabled());
+        EXPECT_EQ(dlg.IsDlgButtonChecked(D::kThreeFootRuleOff), 0);
+
+        // What was typed and not yet read survives a click on any box.
+        Type(dlg, D::kSalaryCap, "50");
+        Click(dlg, D::kComputerTrading);
+        Click(dlg, D::kInjuryNotify);
+        EXPECT_TRUE(dlg.GetDlgItem(D::kInjuryGames)->IsWindowEnabled());
+        Type(dlg, D::kInjuryGames, "12");
+        Click(dlg, D::kFinances);
+        EXPECT_EQ(dlg.GetDlgItemText(D::kSalaryCap), "50");
+        EXPECT_EQ(dlg.GetDlgItemText(D::kInjuryGames), "12");
+        Ok(dlg);
+    }));
+    EXPECT_EQ(Fro(300001, 33), "01" + std::string(31, '0'));
+    EXPECT_EQ(Fro(305041, 4), "1000");
+    EXPECT_EQ(Fro(305000, 2), "00");
+    EXPECT_EQ(Fro(305146, 2), "12");
+    EXPECT_EQ(Fro(306036, 1), "1");
+    EXPECT_EQ(Fro(306038, 5), "1450 ");
+    EXPECT_EQ(Bytes(".lge", 3998, 2), std::string("1\0", 2));
+    EXPECT_EQ(Bytes(".lge", 192, 8), "Player  ");
+    EXPECT_EQ(Bytes(".lge", 192 + 72, 8), "Computer");
+    EXPECT_EQ(Doc().m_nScoutingTeam, 2);
+    EXPECT_EQ(Doc().m_nInjuryNotifyGames, 12);
+    EXPECT_EQ(Doc().m_bComputerTrading, 1);
+    EXPECT_EQ(Doc().m_bFinances, 0);
+    EXPECT_EQ(Doc().m_strOnCourtController[0], "Player");
+
+    ASSERT_TRUE(Run([](D& dlg) {
+        EXPECT_EQ(dlg.IsDlgButtonChecked(D::kInjuryNotify), 1);
+        Click(dlg, D::kNoStaffs);
+        EXPECT_FALSE(dlg.GetDlgItem(D::kUseTeamStaff)->IsWindowEnabled());
+        Click(dlg, D::kNoStaffs);
+        EXPECT_TRUE(dlg.GetDlgItem(D::kUseTeamStaff)->IsWindowEnabled());
+        Click(dlg, D::kNoStaffs);
+        Click(dlg, D::kInjuryNotify);  // cleared: no notice, whatever "Games" shows
+        Ok(dlg);
+    }));
+    EXPECT_EQ(Fro(300001, 33), std::string(32, '0') + "1");
+    EXPECT_EQ(Fro(305146, 2), "0 ");
+    EXPECT_FALSE(Doc().m_bStaffEnabled);
+}
+
+TEST_F(GameOptionsTest, BadValuesAndCancelWriteNothing)
+{
+    const std::string fro = ReadWholeFile(m_league.league.Path(".fro"));
+    const std::string lge = ReadWholeFile(m_league.league.Path(".lge"));
+    struct Case {
+        int id;
+        const char* text;
+        const char* message;
+    };
+    for (const Case c : {Case{D::kSalaryCap, "1035.5", "Please enter a number between 35.5 and 1035.49."},
+                         Case{D::kSalaryCap, "35.4", "Please enter a number between 35.5 and 1035.49."},
+                         Case{D::kInjuryGames, "100", "Please enter an integer between 0 and 99."}}) {
+        m_prompt.texts.clear();
+        EXPECT_FALSE(Run([&](D& dlg) {
+            Click(dlg, D::kComputerTrading);
+            Click(dlg, D::kInjuryNotify);
+            Type(dlg, c.id, c.text);
+            Ok(dlg);
+            EXPECT_EQ(dlg.GetResult(), 0);  // still open
+            dlg.PressButton(fw::IDCANCEL);
+        }));
+        ASSERT_EQ(m_prompt.texts.size(), 1u);
+        EXPECT_EQ(m_prompt.texts[0], c.message);
+    }
+    EXPECT_EQ(ReadWholeFile(m_league.league.Path(".fro")), fro);
+    EXPECT_EQ(ReadWholeFile(m_league.league.Path(".lge")), lge);
+
+    // A staff file gone: told, and nothing opens.
+    std::filesystem::remove(m_league.league.Path(".fro"));
+    m_prompt.texts.clear();
+    EXPECT_FALSE(Run([](D& dlg) { EXPECT_EQ(dlg.GetResult(), fw::IDCANCEL); }));
+    EXPECT_EQ(m_prompt.texts.size(), 1u);
+}
+
+TEST_F(GameOptionsTest, ChangedControllersRelabelTheGamesOfChangedTeamsOnly)
+{
+    struct Case {
+        const char *previousV, *previousH, *nowV, *nowH, *before, *after;
+    };
+    const Case cases[] = {
+        {"Computer", "Computer", "Player", "Computer", "", "Player"},
+        {"Computer", "Computer", "Computer", "Player", "Computer", "Player"},
+        {"Computer", "Computer", "Computer", "Computer", "Player", "Player"},  // unchanged: kept
+        {"Player", "Computer", "Computer", "Computer", "Player", "Computer"},
+        {"Computer", "Player", "Computer", "Computer", "", "Computer"},
+    };
+    CKorDoc& doc = Doc();
+    for (const Case& c : cases) {
+        std::string previous[kTeamTableSize];
+        for (int t = 0; t < kTeamTableSize; ++t)
+            previous[t] = doc.m_strOnCourtController[t];
+        previous[0] = c.previousV;
+        previous[1] = c.previousH;
+        doc.m_strOnCourtController[0] = c.nowV;
+        doc.m_strOnCourtController[1] = c.nowH;
+        doc.m_nSchedule[5][7][3] = 102;
+        doc.m_strGameController[5][7][3] = c.before;
+        doc.m_nSchedule[5][7][4] = 304;  // neither team changed
+        doc.m_strGameController[5][7][4] = "Player";
+        doc.m_nSchedule[5][7][5] = 3499;  // no team of the league
+        doc.m_strGameController[5][7][5] = "x";
+        doc.RelabelGameControllers(previous);
+        EXPECT_EQ(doc.m_strGameController[5][7][3], c.after) << c.previousV << c.previousH << c.nowV << c.nowH;
+        EXPECT_EQ(doc.m_strGameController[5][7][4], "Player");
+        EXPECT_EQ(doc.m_strGameController[5][7][5], "x");
+    }
+}
+
+TEST_F(GameOptionsTest, OfferedOnceBetweenSavesWhileNobodyControlsATeam)
+{
+    CKorDoc& doc = Doc();
+    auto cancel = [](D& dlg) { dlg.PressButton(fw::IDCANCEL); };
+    ModalScript script([&](fw::Dialog& d) {
+        ++m_runs;
+        return fw::IDCANCEL;
+    });
+    doc.UpdateStageText();
+    doc.UpdateStageText();
+    EXPECT_EQ(m_runs, 1);
+    doc.SaveLeague();
+    const std::string text = doc.UpdateStageText();
+    EXPECT_EQ(m_runs, 2);
+    EXPECT_NE(text.find("Teams are all currently being coached by the computer"), std::string::npos);
+
+    // The view's command takes a coached team and builds the screen's text again.
+    CKorView& view = *m_league.view;
+    Run(cancel);
+    EXPECT_EQ(m_runs, 3);
+    ModalScript make([&](fw::Dialog& d) {
+        auto& dlg = dynamic_cast<D&>(d);
+        ++m_runs;
+        EXPECT_TRUE(dlg.Create());
+        if (!dlg.IsDlgButtonChecked(D::kPlayerCoaches))
+            Click(dlg, D::kPlayerCoaches);
+        Ok(dlg);
+        dlg.DestroyWindow();
+        return fw::IDOK;
+    });
+    EXPECT_TRUE(view.OnCmdMsg(CommandOf(ID_GAME_OPTIONS)));
+    EXPECT_EQ(m_runs, 4);
+    EXPECT_EQ(view.m_strScreenText.find("Teams are all currently being coached"), std::string::npos);
+    EXPECT_TRUE(view.OnCmdMsg(CommandOf(CKorView::kOptions)));
+    EXPECT_EQ(m_runs, 5);
+    doc.SaveLeague();
+    doc.UpdateStageText();  // a user team now: nothing is offered
+    EXPECT_EQ(m_runs, 5);
+}
+
+TEST_F(GameOptionsTest, HelpAndScreenshot)
+{
+    Run([](D& dlg) {
+        fw::ResetLastHelpRequest();
+        dlg.PressButton(D::kHelp);
+        EXPECT_EQ(fw::LastHelpRequest(), D::kHelpTopic);
+        RegisterProgramHelpTopics();
+        ASSERT_NE(fw::FindHelpTopic(D::kHelpTopic), nullptr);
+        Click(dlg, D::kPlayerCoaches);
+        Click(dlg, D::kInjuryNotify);
+        Screenshot(dlg, "game_options");
+        dlg.PressButton(fw::IDCANCEL);
+    });
+}
+
+}  // namespace
