@@ -2,6 +2,7 @@
 
 #include "app/Resource.h"
 #include "draft/LeagueDraftDlg.h"
+#include "editors/GameOptionsDlg.h"
 #include "framework/FrameWnd.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
@@ -38,6 +39,9 @@ fw::ModalScript CreateScript(const std::string& name, int styleButton, int* draf
             setup->DestroyWindow();
             return result;
         }
+        // A new league of computer teams offers the options: declined.
+        if (dynamic_cast<CGameOptionsDlg*>(&d))
+            return int(fw::IDCANCEL);
         auto& draft = dynamic_cast<CLeagueDraftDlg&>(d);
         if (drafts)
             ++*drafts;
