@@ -33,6 +33,8 @@ int StageOf(const LeagueFixture& league)
 
 TEST(OpenLeague, SavesTheOpenLeagueAndLoadsTheChosenOne)
 {
+    // Each league loaded has no user team and offers the options: declined.
+    ModalScript declineOptions([](fw::Dialog&) { return int(fw::IDCANCEL); });
     LoadedLeague f(4, "first");
     LeagueFixture other(6, "test");
     other.WriteAll();
@@ -101,6 +103,7 @@ TEST(OpenLeague, RefusesWhatSeasonFileCannotKeepBeforeSaving)
 
 TEST(OpenLeague, StopsARunningLoopWhichThenLeavesBothLeaguesAlone)
 {
+    ModalScript declineOptions([](fw::Dialog&) { return int(fw::IDCANCEL); });  // offered by the new league
     LoadedLeague f(4, "first", 2);
     LeagueFixture other(4, "test");
     other.RoundRobin(2);
