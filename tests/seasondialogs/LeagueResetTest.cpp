@@ -48,10 +48,14 @@ std::vector<std::string> Places(const std::string& path, int count)
 void Reset(LoadedLeague& f, int source, const std::string& importPath = "")
 {
     ModalScript script([&](fw::Dialog& d) {
-        auto& dlg = dynamic_cast<CLeagueResetDlg&>(d);
+        // The reloaded league has no user team and offers the options: declined.
+        auto* reset = dynamic_cast<CLeagueResetDlg*>(&d);
+        if (!reset)
+            return int(fw::IDCANCEL);
+        auto& dlg = *reset;
         dlg.m_nSource = source;
         dlg.m_strImportPath = importPath;
-        return fw::IDOK;
+        return int(fw::IDOK);
     });
     EXPECT_TRUE(f.view->OnCmdMsg(CommandOf(ID_GAME_RESET)));
 }
