@@ -11,6 +11,8 @@
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
+#include "support/ListTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,14 +26,6 @@ using D = CRookieDraftDlg;
 using Lines = std::vector<std::string>;
 
 const char* const kPositions[5] = {"PG", "SG", "SF", "PF", " C"};
-
-Lines Texts(const fw::ListBox& list)
-{
-    Lines out;
-    for (int i = 0; i < list.GetCount(); ++i)
-        out.push_back(list.GetText(i));
-    return out;
-}
 
 class RookieDraftDlgTest : public ::testing::Test {
 protected:

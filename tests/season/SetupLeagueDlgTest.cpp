@@ -12,6 +12,8 @@
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
+#include "support/ListTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,14 +26,6 @@ namespace {
 
 using D = CSetupLeagueDlg;
 using Lines = std::vector<std::string>;
-
-Lines Texts(const fw::ListBox& list)
-{
-    Lines out;
-    for (int i = 0; i < list.GetCount(); ++i)
-        out.push_back(list.GetText(i));
-    return out;
-}
 
 // Every file of a folder with its bytes.
 std::map<std::string, std::string> Snapshot(const std::string& folder)

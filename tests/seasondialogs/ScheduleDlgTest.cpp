@@ -10,6 +10,8 @@
 #include "support/ScriptedPrompt.h"
 #include "support/SeasonFixture.h"
 
+#include "support/ListTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -21,14 +23,6 @@ const char kSaveQuestion[] = "Are you sure you want to save the schedule?";
 const char kResetQuestion[] = "Are you sure you want to start the current season over again?\n(If a league game is "
                               "in progress it will be changed to an exhibition game.)";
 const char kUnable[] = "Computer is unable to generate a schedule for the current setup.";
-
-std::vector<std::string> Texts(const fw::ListBox& list)
-{
-    std::vector<std::string> texts;
-    for (int i = 0; i < list.GetCount(); ++i)
-        texts.push_back(list.GetText(i));
-    return texts;
-}
 
 // A league of the given division sizes, "T1", "T2", ... listed division by division.
 void AddDivisions(SeasonFixture& season, std::initializer_list<int> sizes)
