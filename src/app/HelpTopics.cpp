@@ -195,6 +195,22 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "judges talent, skill, intangibles and each part of the game on a scale of 1 to 7. A general "
          "manager also shows how much he drafts by need; a coach also shows how he develops players "
          "and his offensive and defensive coaching on a scale of 1 to 5. Exit closes the window."},
+        {40, "Edit Depth Charts",
+         "Sets, team by team, who plays where. Choose a team in Select Team; its first fourteen "
+         "players are listed. For each position (pg, sg, sf, pf, c) give a player 1st to 4th, ok "
+         "(he may play there after the ranked players) or no. The active list decides whether he "
+         "takes part in games at all.\n\n"
+         "Changes of several teams are kept while you switch between them. Player Report shows "
+         "the player's report; Edit Ratings opens his ratings. OK keeps every change for the next "
+         "game and the next save; Cancel drops them all, rating edits included."},
+        {41, "Edit Ratings",
+         "Edits one player's name, position, age, game ratings (1 to 9; clutch and consistency 1 to "
+         "3) and his twelve statistical ratings (0 to 100). The list beside shows what an average "
+         "player of each position gets.\n\n"
+         "Games and Avg Min say how much he plays. From them and the ratings, Calculate works out "
+         "his statistics anew and rates his game ratings from them; Set Ratings to Position "
+         "Averages gives him the averages of his position. OK keeps the player, his statistics "
+         "worked out from what the boxes hold; Cancel leaves him as he was."},
         {43, "Budget Sheet",
          "Compares the money of every team this season. View switches the list between expenses, "
          "revenues, attendance and the city attributes; click a column heading to sort by it. The "

@@ -1,6 +1,7 @@
 // Per-game figures, scouting grades and the statistical ratings of a player.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "model/Player.h"
@@ -215,4 +216,85 @@ void CPlayer::ComputeRatingsFromStats(int max2PA, int maxFTA, int max3PA, int ma
     statRatings[kRatingStealing] = rate(steals, maxSTL);
     statRatings[kRatingTurnovers] = 100 - rate(turnovers, maxTO);
     statRatings[kRatingBlocking] = rate(blocks, maxBLK);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Statistics from ratings
+
+namespace {
+
+// Whole part, plus 1 when the cut fraction is one half or more (counts are never negative).
+int RoundHalfUp(double x)
+{
+    const int n = WholePart(x);
+    return x - n >= 0.5 ? n + 1 : n;
+}
+
+}  // namespace
+
+void CPlayer::ProjectStatsFromRatings(int openingGames, int avgMinutes, const int (&openingRatings)[kStatRatingCount],
+                                      double fouls48, const int (&maxima)[9])
+{
+    const int oldMinutes = minutes;
+    const double m = oldMinutes;
+    const int oldPerGame = openingGames > 0 ? oldMinutes / openingGames : 0;
+    bool timeUnchanged = games == openingGames && avgMinutes == oldPerGame;
+    double scale = 1;
+    if (!timeUnchanged) {
+        if (openingGames > 0 && oldPerGame > 0)
+            scale = static_cast<double>(avgMinutes) / oldPerGame * (static_cast<double>(games) / openingGames);
+        else if (oldMinutes > 0)
+            // No minutes per game to scale from: carry the old minutes to games x minutes a game.
+            scale = static_cast<double>(games) * avgMinutes / m;
+        else
+            timeUnchanged = true;  // nothing to scale
+    }
+
+    auto changed = [&](std::initializer_list<int> ratings) {
+        if (!timeUnchanged)
+            return true;
+        for (int k : ratings)
+            if (statRatings[k] != openingRatings[k])
+                return true;
+        return false;
+    };
+    auto project = [&](int rating, int maximum) { return WholePart((rating + 1.0) * maximum * scale * m / 48000); };
+    enum { k2PA, kFTA, k3PA, kORB, kDRB, kAST, kSTL, kTO, kBLK };
+
+    int twosMade = fieldGoalsMade - threesMade;
+    int twosAttempted = fieldGoalsAttempted - threesAttempted;
+    if (changed({kRatingFtScoring, kRatingFtShooting})) {
+        freeThrowsAttempted = project(statRatings[kRatingFtScoring], maxima[kFTA]);
+        freeThrowsMade = RoundHalfUp(freeThrowsAttempted * statRatings[kRatingFtShooting] / 100.0);
+    }
+    if (changed({kRating2ptScoring, kRating2ptShooting})) {
+        twosAttempted = project(statRatings[kRating2ptScoring], maxima[k2PA]);
+        twosMade = RoundHalfUp(twosAttempted * statRatings[kRating2ptShooting] / 100.0);
+    }
+    if (changed({kRating3ptScoring, kRating3ptShooting})) {
+        threesAttempted = project(statRatings[kRating3ptScoring], maxima[k3PA]);
+        threesMade = RoundHalfUp(threesAttempted * statRatings[kRating3ptShooting] / 100.0);
+    }
+    fieldGoalsMade = twosMade + threesMade;
+    fieldGoalsAttempted = twosAttempted + threesAttempted;
+
+    if (changed({kRatingOffRebound}))
+        offensiveRebounds = project(statRatings[kRatingOffRebound], maxima[kORB]);
+    if (changed({kRatingDefRebound}))
+        rebounds = offensiveRebounds + project(statRatings[kRatingDefRebound], maxima[kDRB]);
+    if (changed({kRatingPassing}))
+        assists = project(statRatings[kRatingPassing], maxima[kAST]);
+    if (changed({kRatingStealing}))
+        steals = project(statRatings[kRatingStealing], maxima[kSTL]);
+    if (changed({kRatingTurnovers}))
+        turnovers = WholePart((101.0 - statRatings[kRatingTurnovers]) * maxima[kTO] * scale * m / 48000);
+    if (changed({kRatingBlocking}))
+        blocks = project(statRatings[kRatingBlocking], maxima[kBLK]);
+
+    if (!timeUnchanged)
+        minutes = WholePart(scale * m);
+    if (fouls == 0)
+        fouls = WholePart(minutes * fouls48 / 48);
+    else if (!timeUnchanged)
+        fouls = RoundHalfUp(fouls * scale);
 }

@@ -363,6 +363,14 @@ public:
     // (bucket 0 of CLeagueData): 2PA, FTA, 3PA, ORB, DRB, AST, STL, TO, BLK rates.
     void ComputeRatingsFromStats(int max2PA, int maxFTA, int max3PA, int maxORB, int maxDRB, int maxAST, int maxSTL,
                                  int maxTO, int maxBLK);
+
+    // New base statistics whose ratings are again statRatings, for `games` games of avgMinutes
+    // minutes. The opening games and ratings are those the player had before the edit: a block
+    // whose ratings kept their opening values keeps its counts unless the playing time changed.
+    // fouls48 is the fouls per 48 minutes of his position (for a player without fouls); maxima
+    // are the league maxima in ComputeRatingsFromStats' order.
+    void ProjectStatsFromRatings(int openingGames, int avgMinutes, const int (&openingRatings)[kStatRatingCount],
+                                 double fouls48, const int (&maxima)[9]);
 };
 
 // The per-game figures of players[0] .. players[count - 1] (a dialog's league array: 841).

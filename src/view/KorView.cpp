@@ -75,6 +75,7 @@ CKorView::CKorView()
     AddHandlers(GameStatsHandlers());
     AddHandlers(LeagueResetHandlers());
     AddHandlers(GameOptionsHandlers());
+    AddHandlers(DepthChartHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
     m_nBackgroundHeight = m_bmpBackground.GetSize().cy;

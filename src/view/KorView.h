@@ -368,4 +368,8 @@ public:
     // dialog; on OK the main-screen text and the Play caption are built again.
     void OnGameOptions();
     static const fw::HandlerTable& GameOptionsHandlers();
+    // Rosters/Depth Charts (Shift+F10) and the Depth Charts button (138), always enabled: every
+    // team's depth chart and active players on a copy of the league, taken back on OK.
+    void OnDepthCharts();
+    static const fw::HandlerTable& DepthChartHandlers();
 };

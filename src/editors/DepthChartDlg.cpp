@@ -1,0 +1,242 @@
+#include "editors/DepthChartDlg.h"
+
+#include "app/Resource.h"
+#include "doc/KorDoc.h"
+#include "editors/EditRatingsDlg.h"
+#include "files/PlayerFields.h"
+#include "platform/Format.h"
+#include "reports/PlayerReport.h"
+#include "view/KorView.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using D = CDepthChartDlg;
+
+const std::vector<std::string> kRankEntries{"no", "1st", "2nd", "3rd", "4th", "ok"};
+const std::vector<std::string> kActiveEntries{"yes", "no"};
+
+constexpr int kRowTop = 39;
+constexpr int kRowStep = 14;
+
+std::vector<fw::ControlRow> Controls()
+{
+    std::vector<fw::ControlRow> rows{
+        {fw::GroupBox, fw::IDC_STATIC, 7, 2, 160, 30, "Select Team"},
+        {fw::ComboBoxCtl, D::kTeam, 14, 13, 146, 160, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
+    };
+    const int rankX[D::kPositions] = {252, 292, 332, 372, 412};
+    const char* headings[D::kPositions] = {"   pg", "    sg", "  sf", "   pf", "    c"};
+    for (int k = 0; k < D::kPositions; ++k)
+        rows.push_back({fw::StaticText, fw::IDC_STATIC, rankX[k], 28, 36, 8, headings[k]});
+    rows.push_back({fw::StaticText, fw::IDC_STATIC, 452, 28, 36, 8, " active"});
+    for (int n = 0; n < D::kRows; ++n) {
+        const D::RowControls& c = D::kRowControls[n];
+        const int y = kRowTop + kRowStep * n;
+        rows.push_back({fw::PushButton, c.report, 7, y, 58, 12, "Player Report", fw::kTabStop});
+        rows.push_back({fw::EditBox, c.text, 69, y, 178, 12, "", fw::kReadOnly | fw::kBorder | fw::kAutoHScroll});
+        for (int k = 0; k < D::kPositions; ++k)
+            rows.push_back(
+                {fw::ComboBoxCtl, c.rank[k], rankX[k], y, 36, 90, "", fw::kDropDownList | fw::kTabStop, kRankEntries});
+        rows.push_back(
+            {fw::ComboBoxCtl, c.active, 452, y, 36, 40, "", fw::kDropDownList | fw::kTabStop, kActiveEntries});
+        rows.push_back({fw::PushButton, c.ratings, 492, y, 41, 12, "Edit Ratings", fw::kTabStop});
+    }
+    rows.push_back({fw::PushButton, fw::IDOK, 216, 252, 50, 14, "OK", fw::kDefault | fw::kTabStop});
+    rows.push_back({fw::PushButton, fw::IDCANCEL, 274, 252, 50, 14, "Cancel", fw::kTabStop});
+    return rows;
+}
+
+const fw::DialogTemplate kTemplate{D::kTemplateId,
+                                   "Edit Depth Charts",
+                                   {540, 273},
+                                   {"Arial", 7},
+                                   fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
+                                   Controls()};
+
+// The Player Report buttons are 1568 to 1575 and 1578 to 1583, the Edit Ratings buttons 1576,
+// 1577 and 1584 to 1595.
+const fw::Handlers<CDepthChartDlg> kHandlers{
+    {D::kTeam, fw::SelChange, &D::OnSelchangeTeam}, {1568, 1575, fw::Clicked, &D::OnPlayerReport},
+    {1578, 1583, fw::Clicked, &D::OnPlayerReport},  {1576, 1577, fw::Clicked, &D::OnEditRatings},
+    {1584, 1595, fw::Clicked, &D::OnEditRatings},
+};
+
+}  // namespace
+
+const CDepthChartDlg::RowControls CDepthChartDlg::kRowControls[kRows] = {
+    {1485, {1469, 1470, 1471, 1472, 1473}, 1549, 1568, 1576}, {1486, {1474, 1475, 1476, 1477, 1478}, 1550, 1569, 1577},
+    {1487, {1479, 1480, 1481, 1482, 1483}, 1551, 1570, 1584}, {1488, {1489, 1490, 1491, 1492, 1493}, 1552, 1571, 1585},
+    {1494, {1499, 1500, 1501, 1502, 1503}, 1558, 1572, 1586}, {1495, {1504, 1505, 1506, 1507, 1508}, 1559, 1573, 1587},
+    {1496, {1509, 1510, 1511, 1512, 1513}, 1560, 1574, 1588}, {1497, {1514, 1515, 1516, 1517, 1518}, 1561, 1575, 1589},
+    {1498, {1519, 1520, 1521, 1522, 1523}, 1562, 1578, 1590}, {1553, {1524, 1525, 1526, 1527, 1528}, 1563, 1579, 1591},
+    {1554, {1529, 1530, 1531, 1532, 1533}, 1564, 1580, 1592}, {1555, {1534, 1535, 1536, 1537, 1538}, 1565, 1581, 1593},
+    {1556, {1539, 1540, 1541, 1542, 1543}, 1566, 1582, 1594}, {1557, {1544, 1545, 1546, 1547, 1548}, 1567, 1583, 1595},
+};
+
+CDepthChartDlg::CDepthChartDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+
+std::string CDepthChartDlg::RowText(const CPlayer& p)
+{
+    return p.fullName.empty() ? "empty" : Format("%s %s", p.position.c_str(), p.fullName.c_str());
+}
+
+std::string CDepthChartDlg::ReportCaption(const CPlayer& p, const std::string& teamName)
+{
+    return p.position + " " + p.fullName + " - " + teamName;
+}
+
+int CDepthChartDlg::RowOf(int id, int RowControls::*family)
+{
+    for (int n = 0; n < kRows; ++n)
+        if (kRowControls[n].*family == id)
+            return n + 1;
+    return 0;
+}
+
+void CDepthChartDlg::DoDataExchange(fw::DataExchange& dx)
+{
+    dx.Control(kTeam, m_comboTeam);
+    for (int n = 0; n < kRows; ++n) {
+        for (int k = 0; k < kPositions; ++k)
+            dx.Control(kRowControls[n].rank[k], m_comboRank[n][k]);
+        dx.Control(kRowControls[n].active, m_comboActive[n]);
+        // The row texts are the dialog's own and read-only: shown, never read back, so a long
+        // name never holds up OK.
+        if (!dx.m_bSaveAndValidate)
+            dx.Text(kRowControls[n].text, m_strRowText[n]);
+    }
+}
+
+void CDepthChartDlg::FillTeamCombo()
+{
+    m_comboTeam.ResetContent();
+    int select = -1;
+    for (int t = 0; t < kMaxTeams; ++t) {
+        if (m_strTeamName[t].empty())
+            continue;
+        const int entry = m_comboTeam.AddString(m_strTeamName[t]);
+        m_comboTeam.SetItemData(entry, t);
+        if (t == m_nInitialTeam)
+            select = entry;
+    }
+    m_comboTeam.SetCurSel(select);
+}
+
+void CDepthChartDlg::LoadTeam()
+{
+    const int sel = m_comboTeam.GetCurSel();
+    m_nShownTeam = sel < 0 ? -1 : static_cast<int>(m_comboTeam.GetItemData(sel));
+    for (int n = 0; n < kRows; ++n) {
+        if (m_nShownTeam < 0) {
+            m_strRowText[n].clear();
+            for (int k = 0; k < kPositions; ++k)
+                m_comboRank[n][k].SetCurSel(-1);
+            m_comboActive[n].SetCurSel(-1);
+            continue;
+        }
+        const CPlayer& p = m_league.players[PlayerIndex(m_nShownTeam, n + 1)];
+        m_strRowText[n] = RowText(p);
+        for (int k = 0; k < kPositions; ++k)
+            m_comboRank[n][k].SetCurSel(RankEntry(p.*kDepthFields[k]));
+        m_comboActive[n].SetCurSel(ActiveEntry(p.active));
+    }
+    UpdateData(false);
+}
+
+void CDepthChartDlg::StoreTeam()
+{
+    if (m_nShownTeam < 0)
+        return;
+    for (int n = 0; n < kRows; ++n) {
+        CPlayer& p = m_league.players[PlayerIndex(m_nShownTeam, n + 1)];
+        for (int k = 0; k < kPositions; ++k)
+            p.*kDepthFields[k] = std::max(m_comboRank[n][k].GetCurSel(), 0);
+        const int active = m_comboActive[n].GetCurSel();
+        if (active >= 0)
+            p.active = active == 0 ? 1 : 0;
+    }
+}
+
+bool CDepthChartDlg::OnInitDialog()
+{
+    fw::Dialog::OnInitDialog();
+    FillTeamCombo();
+    LoadTeam();
+    return true;
+}
+
+void CDepthChartDlg::OnSelchangeTeam()
+{
+    StoreTeam();
+    LoadTeam();
+}
+
+void CDepthChartDlg::OnOK()
+{
+    StoreTeam();
+    fw::Dialog::OnOK();
+}
+
+void CDepthChartDlg::OnEditRatings(int id)
+{
+    StoreTeam();
+    const int row = RowOf(id, &RowControls::ratings);
+    if (m_nShownTeam < 0 || row == 0)
+        return;
+    CPlayer& slot = m_league.players[PlayerIndex(m_nShownTeam, row)];
+    auto dlg = std::make_unique<CEditRatingsDlg>();
+    dlg->m_player = slot;
+    for (int i = 0; i <= kLastFreeAgent; ++i)
+        dlg->m_league.players[i] = m_league.players[i];
+    if (dlg->DoModal() != fw::IDOK)
+        return;
+    slot = dlg->m_player;
+    LoadTeam();
+}
+
+// The row's list choices are not stored first: the report shows the player as the league has him.
+void CDepthChartDlg::OnPlayerReport(int id)
+{
+    const int row = RowOf(id, &RowControls::report);
+    if (!m_pDoc || m_nShownTeam < 0 || row == 0)
+        return;
+    const CPlayer p = m_league.players[PlayerIndex(m_nShownTeam, row)];
+    if (p.fullName.empty())
+        return;
+    OpenPlayerReport(this, *m_pDoc, p, m_nShownTeam, row, {}, ReportCaption(p, m_strTeamName[m_nShownTeam]));
+}
+
+void CKorView::OnDepthCharts()
+{
+    CKorDoc* doc = GetDocument();
+    if (!doc || doc->m_bNoLeague)
+        return;
+    auto dlg = std::make_unique<CDepthChartDlg>();
+    dlg->m_pDoc = doc;
+    doc->FindFirstHumanTeam();
+    dlg->m_nInitialTeam = doc->m_nFirstHumanTeam;
+    dlg->m_strDataFolder = doc->m_strDataFolder;
+    dlg->m_strLeagueName = doc->GetLeagueName();
+    dlg->m_league = doc->m_League;
+    for (int t = 0; t < kTeamTableSize; ++t)
+        dlg->m_strTeamName[t] = doc->m_strTeamNames[t];
+    if (dlg->DoModal() != fw::IDOK)
+        return;
+    doc->m_League = dlg->m_league;
+    doc->m_League.ComputePositionAverages();
+    // Saved with the next save, whatever else that save would have written.
+    doc->MarkRostersEdited();
+}
+
+const fw::HandlerTable& CKorView::DepthChartHandlers()
+{
+    static const fw::Handlers<CKorView> kHandlers{
+        {ID_ROSTERS_DEPTH_CHARTS, fw::Command, &CKorView::OnDepthCharts},
+        {kDepthCharts, fw::Clicked, &CKorView::OnDepthCharts},
+        {kDepthCharts, fw::Command, &CKorView::OnDepthCharts},
+    };
+    return kHandlers;
+}

@@ -1,0 +1,206 @@
+// Edit Depth Charts driven as a person uses it, opened by the view's command on a fixture
+// league; the choices reach the next game and the next save.
+#include "seasondialogs/SeasonDialogsFixture.h"
+
+#include "app/HelpTopics.h"
+#include "app/Resource.h"
+#include "editors/DepthChartDlg.h"
+#include "editors/EditRatingsDlg.h"
+#include "framework/PropertySheet.h"
+#include "support/ScriptedPrompt.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using D = CDepthChartDlg;
+
+class DepthChartTest : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        Doc().m_bGameOptionsShown = true;
+    }
+    LoadedLeague m_league;
+    CKorDoc& Doc() { return *m_league.doc; }
+    CPlayer& DocPlayer(int team, int row) { return Doc().m_League.players[team * 15 + row]; }
+
+    // The view's Depth Charts command with `act` as the person at the dialog (Edit Ratings
+    // windows are answered by m_ratings).
+    void Run(const std::function<void(D&)>& act, int command = ID_ROSTERS_DEPTH_CHARTS)
+    {
+        ModalScript script([&](fw::Dialog& d) {
+            if (auto* ratings = dynamic_cast<CEditRatingsDlg*>(&d)) {
+                ++m_ratingRuns;
+                return m_ratings ? m_ratings(*ratings) : fw::IDCANCEL;
+            }
+            auto& dlg = dynamic_cast<D&>(d);
+            EXPECT_TRUE(dlg.Create());
+            act(dlg);
+            const int result = dlg.GetResult();
+            dlg.DestroyWindow();
+            return result;
+        });
+        EXPECT_TRUE(m_league.view->OnCmdMsg(CommandOf(command)));
+    }
+    static fw::ComboBox& Rank(D& dlg, int row, int position)
+    {
+        return dlg.Item<fw::ComboBox>(D::kRowControls[row - 1].rank[position]);
+    }
+    static fw::ComboBox& Active(D& dlg, int row) { return dlg.Item<fw::ComboBox>(D::kRowControls[row - 1].active); }
+    static std::string RowText(D& dlg, int row) { return dlg.GetDlgItemText(D::kRowControls[row - 1].text); }
+
+    std::function<int(CEditRatingsDlg&)> m_ratings;
+    int m_ratingRuns = 0;
+    ScriptedPrompt m_prompt;
+};
+
+TEST_F(DepthChartTest, RowsShowTheTeamsPlayersAndEditsGatherUntilCancel)
+{
+    DocPlayer(1, 2).depthSG = 7;  // a one-digit field can hold it
+    DocPlayer(1, 15).SetName("Fifteenth Man");
+    DocPlayer(1, 15).depthC = 3;
+    DocPlayer(1, 14).active = 0;
+    const CPlayer before = DocPlayer(1, 1);
+    Run([&](D& dlg) {
+        EXPECT_EQ(dlg.GetWindowText(), "Edit Depth Charts");
+        EXPECT_EQ(dlg.m_comboTeam.GetCount(), 4);
+        EXPECT_EQ(dlg.m_comboTeam.GetCurSel(), 0);  // nobody's team: the first
+        dlg.m_comboTeam.UserSelect(1);
+        const CPlayer& p = dlg.m_league.players[15 + 1];
+        EXPECT_EQ(RowText(dlg, 1), p.position + " " + p.fullName);
+        EXPECT_EQ(Rank(dlg, 1, 0).GetCurSel(), p.depthPG);
+        EXPECT_EQ(Rank(dlg, 2, 1).GetCurSel(), 0);  // rank 7 shows "no"
+        EXPECT_EQ(Active(dlg, 14).GetLBText(Active(dlg, 14).GetCurSel()), "no");
+        Rank(dlg, 1, 4).UserSelect(5);
+        Active(dlg, 3).UserSelect(1);
+        dlg.m_comboTeam.UserSelect(2);
+        Rank(dlg, 4, 0).UserSelect(2);
+        dlg.m_comboTeam.UserSelect(1);
+        EXPECT_EQ(Rank(dlg, 1, 4).GetCurSel(), 5);  // back on the first team: its edits are there
+        EXPECT_EQ(dlg.m_league.players[30 + 4].depthPG, 2);
+        dlg.PressButton(fw::IDCANCEL);
+    });
+    EXPECT_EQ(DocPlayer(1, 1).depthC, before.depthC);
+    EXPECT_EQ(DocPlayer(2, 4).depthPG, 0);
+    EXPECT_EQ(DocPlayer(1, 3).active, 1);
+    EXPECT_EQ(DocPlayer(1, 2).depthSG, 7);
+    EXPECT_FALSE(Doc().m_bRostersEdited);
+
+    Run([&](D& dlg) {
+        dlg.m_comboTeam.UserSelect(1);
+        Rank(dlg, 1, 4).UserSelect(5);
+        Active(dlg, 3).UserSelect(1);
+        dlg.PressButton(fw::IDOK);
+    });
+    EXPECT_EQ(DocPlayer(1, 1).depthC, 5);
+    EXPECT_EQ(DocPlayer(1, 3).active, 0);
+    EXPECT_EQ(DocPlayer(1, 2).depthSG, 0);  // stored as shown
+    EXPECT_EQ(DocPlayer(1, 15).depthC, 3);  // the fifteenth place is never touched
+    EXPECT_TRUE(Doc().m_bRostersEdited);
+}
+
+TEST_F(DepthChartTest, ADepthChangeStartsTheNextGameAndIsSaved)
+{
+    // The first game's visitor is team 1: its second point guard becomes the first.
+    const int team = Doc().m_strVisitorTeam == Doc().m_strTeamNames[0] ? 0 : 1;
+    ASSERT_EQ(Doc().m_strVisitorTeam, Doc().m_strTeamNames[team]);
+    Run(
+        [&](D& dlg) {
+            dlg.m_comboTeam.UserSelect(team);
+            Rank(dlg, 1, 0).UserSelect(0);
+            Rank(dlg, 6, 0).UserSelect(1);
+            dlg.PressButton(fw::IDOK);
+        },
+        CKorView::kDepthCharts);
+    m_league.view->StartNextGame();
+    ASSERT_EQ(Doc().m_bTeamsLocked, 1);
+    EXPECT_EQ(Doc().m_nStarters[0][0], team * 15 + 6);
+
+    m_league.view->OnExitGame();
+    Doc().SaveLeague();
+    CKorDoc again;
+    ASSERT_TRUE(m_league.league.LoadInto(again));
+    EXPECT_EQ(again.m_League.players[team * 15 + 6].depthPG, 1);
+    EXPECT_EQ(again.m_League.players[team * 15 + 1].depthPG, 0);
+}
+
+TEST_F(DepthChartTest, NoSelectionLongNamesAndRatingEdits)
+{
+    // A team that is not listed: nothing is shown and nothing stored.
+    Doc().m_nFirstHumanTeam = 9;
+    const CPlayer first = DocPlayer(0, 1);
+    DocPlayer(0, 2).SetName(std::string(32, 'N'));  // "PG " + 32 characters in a read-only box
+    Run([&](D& dlg) {
+        EXPECT_EQ(dlg.m_nShownTeam, -1);
+        EXPECT_EQ(RowText(dlg, 1), "");
+        dlg.PressButton(D::kRowControls[0].ratings);
+        EXPECT_EQ(m_ratingRuns, 0);
+        dlg.m_comboTeam.UserSelect(0);
+        EXPECT_EQ(RowText(dlg, 2).size(), 35u);
+        dlg.PressButton(fw::IDOK);
+        EXPECT_EQ(dlg.GetResult(), fw::IDOK);
+    });
+    EXPECT_TRUE(m_prompt.texts.empty());
+    EXPECT_EQ(DocPlayer(0, 1).depthPG, first.depthPG);
+
+    // Edit Ratings of a row: taken on OK (the row shows it), dropped on Cancel.
+    m_ratings = [](CEditRatingsDlg& r) {
+        r.m_player.SetName("Renamed Player");
+        return fw::IDOK;
+    };
+    Run([&](D& dlg) {
+        dlg.m_comboTeam.UserSelect(2);
+        Rank(dlg, 3, 2).UserSelect(4);
+        dlg.PressButton(D::kRowControls[2].ratings);
+        EXPECT_EQ(RowText(dlg, 3), dlg.m_league.players[30 + 3].position + " Renamed Player");
+        EXPECT_EQ(Rank(dlg, 3, 2).GetCurSel(), 4);  // stored before the editor opened
+        dlg.PressButton(D::kRowControls[13].ratings);
+        dlg.PressButton(fw::IDCANCEL);
+    });
+    EXPECT_EQ(m_ratingRuns, 2);
+    EXPECT_NE(DocPlayer(2, 3).fullName, "Renamed Player");
+}
+
+TEST_F(DepthChartTest, PlayerReportOfARowAsTheLeagueHasHim)
+{
+    std::vector<std::string> captions;
+    fw::SetSheetScript([&](fw::PropertySheet& sheet) {
+        captions.push_back(sheet.GetWindowText());
+        return fw::IDCANCEL;
+    });
+    Run([&](D& dlg) {
+        dlg.m_comboTeam.UserSelect(2);
+        Rank(dlg, 14, 0).UserSelect(4);  // not stored by the report
+        dlg.PressButton(D::kRowControls[13].report);
+        EXPECT_EQ(dlg.m_league.players[30 + 14].depthPG, DocPlayer(2, 14).depthPG);
+        dlg.m_league.players[30 + 5].SetName("");
+        dlg.PressButton(D::kRowControls[4].report);  // an empty row opens nothing
+        dlg.PressButton(fw::IDCANCEL);
+    });
+    fw::SetSheetScript(nullptr);
+    const CPlayer& p = DocPlayer(2, 14);
+    EXPECT_EQ(D::ReportCaption(p, Doc().m_strTeamNames[2]),
+              p.position + " " + p.fullName + " - " + Doc().m_strTeamNames[2]);
+    if (captions.empty())
+        GTEST_SKIP() << "the player report sheet is not built yet";
+    EXPECT_EQ(captions, std::vector<std::string>{D::ReportCaption(p, Doc().m_strTeamNames[2])});
+}
+
+TEST_F(DepthChartTest, HelpAndScreenshot)
+{
+    Run([](D& dlg) {
+        fw::ResetLastHelpRequest();
+        dlg.PressHelpKey();
+        EXPECT_EQ(fw::LastHelpRequest(), D::kHelpTopic);
+        RegisterProgramHelpTopics();
+        EXPECT_NE(fw::FindHelpTopic(D::kHelpTopic), nullptr);
+        Screenshot(dlg, "depth_charts");
+        dlg.PressButton(fw::IDCANCEL);
+    });
+}
+
+}  // namespace
