@@ -97,6 +97,19 @@ public:
     // one is not.
     bool UseSmallException(const CPlayer& player);
 
+    // ---- Free agency: one computer offer a day ----
+    // positionStrength[1..5]: the coach's values of the team's players not on the market, by
+    // position, from `places` entries at players[firstSlot] (20 in the camp layout).
+    void EvaluateTeamNeeds(const CPlayer* players, int firstSlot, const CStaffMember& coach, int places = 20);
+    // The free agent of players[0..840] who adds most over the team's strength at his position
+    // and whom the team can afford at his give-in, with the offer for him; -1 when none.
+    int ChooseFreeAgentTarget(const CPlayer* players, const CStaffMember& scout, const CStaffMember& manager, int team);
+    // The general manager's offer for the player into offerSalary, offerTotal and offerYears;
+    // true when its first-year salary is below the bargain scale for his years in the league.
+    bool BuildContractOffer(const CPlayer& player, const CStaffMember& manager);
+    // Largest first-year salary for a player's years in the league.
+    static int MaximumSalary(int yearsInLeague);
+
     // Marks the end of staff hiring in the league's .roo file ("1" at byte 19501). The file is
     // never created here: with no prospect file there is no stage to mark, and false is returned.
     static bool SetStageFlag(const std::string& rooPath);

@@ -1,0 +1,95 @@
+#pragma once
+#include "model/LeagueData.h"
+#include "model/LeagueLimits.h"
+#include "model/StaffMember.h"
+#include "model/Team.h"
+#include "model/TeamStanding.h"
+#include "transactions/FrontOffice.h"
+
+#include <string>
+#include <vector>
+
+// The off-season's free agency on a copy of the league: the set-up of caps, payrolls, the
+// drafted rookies' scale contracts and every free agent's asking contract; then day by day the
+// computer teams' offers, the players' decisions and the signings; at the end the packed camp
+// layout, the contract file and the off-season player file. The Free Agency Period dialog shows
+// it and adds the user's offers; whole careers run it without a window. It holds a league copy:
+// build it on the heap.
+//
+// The player table has 841 entries, entry 0 always empty. In the real period it is in the camp
+// layout (team t at 1 + 20t .. 20 + 20t, the free agents at 641..840), in the preview in the
+// roster layout (team t at 1 + 15t .. 15 + 15t, the free agents at 481..576).
+//
+// Player fields of the period: give-in freeAgentUrgency, agreed team chosenTeam (-1 none),
+// signed freeAgencySettled, on the market contractEnds, the asking contract askedYears,
+// askedTotal, askedSalary[1..6] and the per-season ask of each team teamInterest[0..32], the
+// offers offerMade/offerYears/offerTotal/offerSalary[team][1..6], the signed contract
+// agreedSalary[1..6], the current team contractTeam and the team that released him
+// contractOwnerTeam (a team number, 0 none).
+class CFreeAgency {
+public:
+    static constexpr int kPlayers = CLeagueData::kPlayers;  // 841
+    static constexpr int kCampPlaces = 20;
+    static constexpr int kLastCampTeamEntry = kMaxTeams * kCampPlaces;  // 640
+    static constexpr int kFirstCampFreeAgent = kLastCampTeamEntry + 1;  // 641
+    static constexpr int kCampFreeAgentPlaces = 200;
+    static constexpr int kOwnerCapFinancesOff = 355000;  // $1,000: far above any payroll
+    static constexpr int kSalaryFileGrowth = 50000;
+    static constexpr int kRookieScaleRows = 29;
+
+    CFreeAgency();
+
+    // ---- Given by the caller before the set-up ----
+    CLeagueData m_league;  // its players are the table
+    int m_nTeamCount = 0;
+    int m_nMaxRoster = 15;
+    int m_nLeagueCap = 3550;  // $10,000
+    int m_bFinances = 0;
+    bool m_bRealPeriod = false;
+    CFrontOffice m_offices[kTeamTableSize];
+    CStaffMember m_scouts[kTeamTableSize];
+    CStaffMember m_coaches[kTeamTableSize];
+    CStaffMember m_generalManagers[kTeamTableSize];
+    CTeamStanding m_standings[kTeamTableSize];    // last season's rows; an empty name: no team
+    std::vector<CTeam> m_teams;                   // team records by index (33)
+    std::string m_strController[kTeamTableSize];  // "Player" or "Computer"
+    std::string m_strTeamNames[kTeamTableSize];
+    std::string m_strDataFolder;
+    std::string m_strLeagueName;
+
+    CPlayer* Players() { return m_league.players.get(); }
+    const CPlayer* Players() const { return m_league.players.get(); }
+    CPlayer& Player(int entry) { return m_league.players[entry]; }
+    std::string LeaguePath(const std::string& extension) const;
+
+    // Reads the off-season player file and the contracts into the table (entry k = record k)
+    // for the real period: team t's camp places belong to team t, the rest are free agents.
+    void LoadCampFiles();
+
+    // ---- Set-up, in this order (SetUp runs them all) ----
+    void SetUp();
+    // Each team's owner cap (its record's figure ÷ 1000, or kOwnerCapFinancesOff with finances
+    // off) and both caps into its front office.
+    void SetCaps();
+    // Every front office's payroll by season, with what it still owes to players it released.
+    void ComputeTeamPayrolls();
+    // The drafted rookies of the teams' places sign their scale contracts.
+    void SetRookieContracts();
+    static void SetRookieScaleContract(CPlayer& player, int team, int teamCount);
+    // The scale row of a first-round pick (1..29) in a league of teamCount teams.
+    static int RookieScaleRow(int pick, int teamCount);
+    // Team needs, the league's average strengths and every free agent's asking contract.
+    void PrepareAskingContracts();
+    // One free agent's ask; needs[i][k], average[k] are the teams' and league's strengths.
+    void ComputeAskingContract(CPlayer& player, const double (*needs)[6], const double* average) const;
+    // What a team's coach is worth to a player: the eight scouting ratings, three times the
+    // development and coaching ratings and twenty-four times the personality.
+    static int CoachScore(const CStaffMember& coach);
+
+    int OwnerCap(int team) const { return m_nOwnerCap[team]; }
+    int FirstEntry(int team) const { return 1 + team * Places(); }
+    int Places() const { return m_bRealPeriod ? kCampPlaces : kRosterPlaces; }
+
+private:
+    int m_nOwnerCap[kTeamTableSize] = {};
+};
