@@ -20,6 +20,7 @@ enum Role { kFirstChoice, kBackup };
 struct BenchState {
     bool named[31] = {};
     bool injured[31] = {};
+    int injuryGames[31] = {};
     bool tired[31] = {};
     int fouls[31] = {};
 
@@ -29,6 +30,7 @@ struct BenchState {
             const CPlayerGameLine& line = game.m_pLines[slot];
             named[slot] = !game.m_pPlayers[slot].fullName.empty();
             injured[slot] = line.injuryGames > 0;
+            injuryGames[slot] = line.injuryGames;
             tired[slot] = line.energy < 0;
             fouls[slot] = line.fouls;
         }
@@ -64,6 +66,13 @@ public:
 
     // May stand on court at all: a name, not fouled out, not hurt.
     bool Eligible(int slot) const { return m_bench.named[slot] && m_bench.fouls[slot] < 6 && !m_bench.injured[slot]; }
+
+    // May fill a position nobody else can: a slight knock (three games at most) still plays,
+    // so that a short bench does not end the game.
+    bool Fillable(int slot) const
+    {
+        return m_bench.named[slot] && m_bench.fouls[slot] < 6 && m_bench.injuryGames[slot] <= 3;
+    }
 
 private:
     const BenchState& m_bench;
@@ -218,7 +227,7 @@ void CKorView::ComputerSubstitutions()
                 continue;
             int fill = 0;
             for (int slot = first; slot < first + 12 && fill == 0; ++slot) {
-                if (coach.taken[slot] || !coach.Eligible(slot))
+                if (coach.taken[slot] || !coach.Fillable(slot))
                     continue;
                 for (const RotationEntry& e : table[p])
                     if (e.slot == slot)
@@ -226,7 +235,7 @@ void CKorView::ComputerSubstitutions()
             }
             if (fill == 0)
                 for (int slot = first; slot < first + 12; ++slot)
-                    if (!coach.taken[slot] && coach.Eligible(slot))
+                    if (!coach.taken[slot] && coach.Fillable(slot))
                         fill = slot;
             if (fill != 0) {
                 coach.taken[fill] = true;
@@ -241,7 +250,7 @@ void CKorView::ComputerSubstitutions()
             // Rebuild the whole five from whoever can still play.
             int eligible = 0;
             for (int slot = first; slot < first + 12; ++slot)
-                eligible += coach.Eligible(slot) ? 1 : 0;
+                eligible += coach.Fillable(slot) ? 1 : 0;
             if (eligible < 5) {
                 unable = true;
                 continue;
@@ -251,7 +260,7 @@ void CKorView::ComputerSubstitutions()
             for (int p = 1; p <= 5; ++p) {
                 chosen[p] = 0;
                 for (int slot = first; slot < first + 12; ++slot)
-                    if (!coach.taken[slot] && coach.Eligible(slot))
+                    if (!coach.taken[slot] && coach.Fillable(slot))
                         chosen[p] = slot;
                 coach.taken[chosen[p]] = true;
             }

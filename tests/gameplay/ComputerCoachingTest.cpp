@@ -112,12 +112,26 @@ TEST_F(ComputerCoachingTest, BlowoutsRestTheRegulars)
     EXPECT_TRUE(View().m_bRestRegulars);
 }
 
+TEST_F(ComputerCoachingTest, SlightlyHurtPlayersFillASideThatIsShort)
+{
+    At(900);
+    // Eight of the home side's twelve hurt, seven of them out for more than three games: the
+    // one with a slight knock still makes up the five.
+    for (int k = 16; k <= 23; ++k)
+        Line(k).injuryGames = k == 16 ? 3 : 4;
+    View().ComputerSubstitutions();
+    EXPECT_EQ(Doc().m_bTeamsLocked, 1);
+    EXPECT_TRUE(IsOnCourt(16));
+    for (int k = 17; k <= 23; ++k)
+        EXPECT_FALSE(IsOnCourt(k)) << k;
+}
+
 TEST_F(ComputerCoachingTest, ASideThatCannotFieldFiveStopsTheGame)
 {
     At(900);
-    // Eight of the home side's twelve hurt: four left.
+    // Eight of the home side's twelve out for more than three games: four left.
     for (int k = 16; k <= 23; ++k)
-        Line(k).injuryGames = 2;
+        Line(k).injuryGames = 4;
     View().ComputerSubstitutions();
     // Exit Game: the game is discarded and a fresh one waits to be set up.
     EXPECT_EQ(Doc().m_bTeamsLocked, 0);
@@ -129,7 +143,7 @@ TEST_F(ComputerCoachingTest, ASideThatCannotFieldFiveStopsTheGame)
 TEST_F(ComputerCoachingTest, InsideAPossessionTheStopWaitsForTheEndOfTheStep)
 {
     for (int k = 16; k <= 23; ++k)
-        Line(k).injuryGames = 2;
+        Line(k).injuryGames = 4;
     // Possessions until the first computer pass: the step ends normally, then the game stops.
     int steps = 0;
     while (Doc().m_bTeamsLocked == 1 && steps < 200) {
