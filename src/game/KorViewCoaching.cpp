@@ -67,8 +67,7 @@ public:
     // May stand on court at all: a name, not fouled out, not hurt.
     bool Eligible(int slot) const { return m_bench.named[slot] && m_bench.fouls[slot] < 6 && !m_bench.injured[slot]; }
 
-    // May fill a position nobody else can: a slight knock (three games at most) still plays,
-    // so that a short bench does not end the game.
+    // May make up a five nobody healthy can: a slight knock (three games at most).
     bool Fillable(int slot) const
     {
         return m_bench.named[slot] && m_bench.fouls[slot] < 6 && m_bench.injuryGames[slot] <= 3;
@@ -227,7 +226,7 @@ void CKorView::ComputerSubstitutions()
                 continue;
             int fill = 0;
             for (int slot = first; slot < first + 12 && fill == 0; ++slot) {
-                if (coach.taken[slot] || !coach.Fillable(slot))
+                if (coach.taken[slot] || !coach.Eligible(slot))
                     continue;
                 for (const RotationEntry& e : table[p])
                     if (e.slot == slot)
@@ -235,7 +234,7 @@ void CKorView::ComputerSubstitutions()
             }
             if (fill == 0)
                 for (int slot = first; slot < first + 12; ++slot)
-                    if (!coach.taken[slot] && coach.Fillable(slot))
+                    if (!coach.taken[slot] && coach.Eligible(slot))
                         fill = slot;
             if (fill != 0) {
                 coach.taken[fill] = true;
@@ -247,11 +246,15 @@ void CKorView::ComputerSubstitutions()
             }
         }
         if (open) {
-            // Rebuild the whole five from whoever can still play.
-            int eligible = 0;
-            for (int slot = first; slot < first + 12; ++slot)
-                eligible += coach.Fillable(slot) ? 1 : 0;
-            if (eligible < 5) {
+            // Rebuild the whole five from whoever can still play: healthy players first, then
+            // those with a slight knock, so that a short bench does not end the game.
+            int healthy = 0;
+            int able = 0;
+            for (int slot = first; slot < first + 12; ++slot) {
+                healthy += coach.Eligible(slot) ? 1 : 0;
+                able += coach.Fillable(slot) ? 1 : 0;
+            }
+            if (able < 5) {
                 unable = true;
                 continue;
             }
@@ -260,6 +263,9 @@ void CKorView::ComputerSubstitutions()
             for (int p = 1; p <= 5; ++p) {
                 chosen[p] = 0;
                 for (int slot = first; slot < first + 12; ++slot)
+                    if (!coach.taken[slot] && coach.Eligible(slot))
+                        chosen[p] = slot;
+                for (int slot = first; slot < first + 12 && chosen[p] == 0 && healthy < 5; ++slot)
                     if (!coach.taken[slot] && coach.Fillable(slot))
                         chosen[p] = slot;
                 coach.taken[chosen[p]] = true;

@@ -43,7 +43,15 @@ void PlayChecked(GameFixture& f, unsigned seed)
                 ASSERT_LE(p, side == 1 ? 14 : 29) << "seed " << seed;
                 ASSERT_FALSE(g.m_pPlayers[p].fullName.empty()) << "seed " << seed;
                 ASSERT_LT(g.m_pLines[p].fouls, 6) << "seed " << seed << " step " << steps;
-                ASSERT_EQ(g.m_pLines[p].injuryGames, 0) << "seed " << seed << " step " << steps;
+                // A hurt player plays only a slight knock, and only when his side is short.
+                if (g.m_pLines[p].injuryGames > 0) {
+                    ASSERT_LE(g.m_pLines[p].injuryGames, 3) << "seed " << seed << " step " << steps;
+                    int healthy = 0;
+                    for (int k = side == 1 ? 1 : 16, n = 0; n < 12; ++k, ++n)
+                        healthy += !g.m_pPlayers[k].fullName.empty() && g.m_pLines[k].fouls < 6 &&
+                                   g.m_pLines[k].injuryGames == 0;
+                    ASSERT_LT(healthy, 5) << "seed " << seed << " step " << steps;
+                }
                 for (int t = s + 1; t <= 5; ++t)
                     ASSERT_NE(p, doc.m_nOnCourt[side][t]) << "seed " << seed;
             }
@@ -185,7 +193,8 @@ TEST(GameReplay, TheSameSeedGivesTheSameGameSentenceForSentence)
 // KOR_UPDATE_GOLDEN=1 to write the file anew after an intended change of the simulation.
 TEST(GameReplay, GoldenPlayByPlay)
 {
-    const std::filesystem::path golden = std::filesystem::path(KOR_SOURCE_DIR) / "tests" / "gameplay" / "golden" / "game_2024.txt";
+    const std::filesystem::path golden =
+        std::filesystem::path(KOR_SOURCE_DIR) / "tests" / "gameplay" / "golden" / "game_2024.txt";
     const std::string now = Record(2024);
     if (std::getenv("KOR_UPDATE_GOLDEN")) {
         std::filesystem::create_directories(golden.parent_path());
