@@ -144,6 +144,14 @@ void CLeagueFile::ReadCareerFile(const std::string& path)
     file.Close();
 }
 
+bool CLeagueFile::HallOfFameMarked(const std::string& path, int id)
+{
+    if (id <= 0)
+        return false;
+    CFileStream file(path, CFileStream::ModeRead);
+    return TextAt(ReadSpan(file, static_cast<int64_t>(id) * kRecordSize + kHallOfFameMark, 1), 0, 1) == "Y";
+}
+
 bool CLeagueFile::QualifiesForHallOfFame(const CPlayer& player) const
 {
     const int pastPeak = std::min(player.age - player.peakAge, 10);

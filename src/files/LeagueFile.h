@@ -153,6 +153,9 @@ public:
     void InitCareerFile(const std::string& path);
     void ReadCareerFile(const std::string& path);
     bool QualifiesForHallOfFame(const CPlayer& player) const;
+    // The Hall of Fame mark "Y" of id's record; false for an id of 0 or below or a record past
+    // the file's end.
+    bool HallOfFameMarked(const std::string& path, int id);
 
     // Prospect file (.kie, .roo): records 0..95 into m_pProspects[1..96].
     void ReadProspectPool(const std::string& path);

@@ -51,8 +51,8 @@ public:
     void SaveSeasonStats();
     // One player's block: row r (1..24) into seasons[r - 1] (year in `number`, team name,
     // games and the fourteen counters in the base statistics).
-    void ReadCareerBlock(CPlayer* seasons, const std::string& path, int id, int& round, int& pick, int& overall,
-                         int& seasonsPlayed);
+    static void ReadCareerBlock(CPlayer* seasons, const std::string& path, int id, int& round, int& pick, int& overall,
+                                int& seasonsPlayed);
 
     // --- Aging and ratings (after SaveSeasonStats, which fills the four tables) ---
     // Every named player's rating line and eight game ratings change by his age against his
