@@ -85,6 +85,35 @@ void CTransactionEngine::LogTrade(const CPlayer* candidates, const int* sideMark
                                                                 m_nSecondTeam, itemsOfFirst, itemsOfSecond, actions));
 }
 
+void CTransactionEngine::PlaceRebuiltRoster(int t, const std::vector<RosterEntry>& section)
+{
+    for (int s = 1; s <= kRosterPlaces; ++s) {
+        CPlayer& slot = RosterPlayer(t, s);
+        if (s <= kRebuildKeep && s <= static_cast<int>(section.size())) {
+            slot = section[s - 1].player;
+            slot.SetActive(1);
+            slot.contractOwnerTeam = t;
+            slot.contractOwner = m_strTeamNames[t - 1];
+        } else {
+            slot = CPlayer();
+        }
+    }
+}
+
+void CTransactionEngine::PackFreeAgents(const FreeAgentPool& pool)
+{
+    int k = 0;
+    for (int e = 1; e <= pool.Size() && k < kStoredFreeAgents; ++e) {
+        if (pool.players[e].fullName.empty())
+            continue;
+        CPlayer& slot = FreeAgent(++k);
+        slot = pool.players[e];
+        slot.SetActive(0);
+    }
+    while (k < kStoredFreeAgents)
+        FreeAgent(++k) = CPlayer();
+}
+
 int CTransactionEngine::ComputerTrade(bool* receiveOffers)
 {
     m_bFirstReceivesOffers = m_bSecondReceivesOffers = false;
@@ -269,30 +298,9 @@ int CTransactionEngine::ComputerTrade(bool* receiveOffers)
 
     // 12. Execution: the rebuilt rosters in slots 1..14, slot 15 empty, the free agents packed
     // from slot 1, the picks to their new owners, the log.
-    for (int side = 1; side <= 2; ++side) {
-        const int t = team[side];
-        for (int s = 1; s <= kRosterPlaces; ++s) {
-            CPlayer& slot = RosterPlayer(t, s);
-            if (s <= kRebuildKeep && s <= static_cast<int>(section[side].size())) {
-                slot = section[side][s - 1].player;
-                slot.SetActive(1);
-                slot.contractOwnerTeam = t;
-                slot.contractOwner = m_strTeamNames[t - 1];
-            } else {
-                slot = CPlayer();
-            }
-        }
-    }
-    int k = 0;
-    for (int e = 1; e <= pool.Size(); ++e) {
-        if (pool.players[e].fullName.empty())
-            continue;
-        CPlayer& slot = FreeAgent(++k);
-        slot = pool.players[e];
-        slot.SetActive(0);
-    }
-    while (k < kStoredFreeAgents)
-        FreeAgent(++k) = CPlayer();
+    for (int side = 1; side <= 2; ++side)
+        PlaceRebuiltRoster(team[side], section[side]);
+    PackFreeAgents(pool);
     MarkDraftPick(m_pDraftPicks, team[2], pickCode[1]);
     MarkDraftPick(m_pDraftPicks, team[1], pickCode[2]);
     m_pDraftPicks[0].WritePickFile(LeaguePath(".own"));

@@ -150,20 +150,32 @@ int CTransactionEngine::ComputerReleasePlayer(int t)
     }
     if (candidate == 0)
         return 1;
+    const int k = ReleaseIntoPool(t, candidate);
+    if (k == 0)
+        return 1;
+    LogRelease(t, FreeAgent(k).id);
+    return 0;
+}
+
+int CTransactionEngine::ReleaseIntoPool(int t, int slot)
+{
     // A released player needs a free-agent slot; without one he stays.
     int k = 1;
     while (k <= kStoredFreeAgents && !FreeAgent(k).fullName.empty())
         ++k;
     if (k > kStoredFreeAgents)
-        return 1;
+        return 0;
     CPlayer& released = FreeAgent(k);
-    released = TeamSlot(t, candidate);
+    released = TeamSlot(t, slot);
     released.contractOwnerTeam = t + 1;
     released.contractOwner = m_strTeamNames[t];
-    LogRelease(t, released.id);
+    if (slot == kArrivalSlot) {
+        TeamSlot(t, slot) = CPlayer();
+        return k;
+    }
     // No gap: the players behind move up.
-    for (int s = candidate; s < kArrivalSlot - 1; ++s)
+    for (int s = slot; s < kArrivalSlot - 1; ++s)
         TeamSlot(t, s) = TeamSlot(t, s + 1);
     TeamSlot(t, kArrivalSlot - 1) = CPlayer();
-    return 0;
+    return k;
 }

@@ -125,7 +125,13 @@ RebuildResult RebuildRoster(std::vector<RosterEntry>& section, const RebuildTeam
     // Two players of each position among the first fifteen. An empty record reads "PG", so
     // only that test asks for a name.
     int need[5] = {2, 2, 2, 2, 2};
-    for (size_t i = 0; i < section.size() && i < 15; ++i) {
+    for (size_t i = 0; team.userTrade && i < section.size(); ++i) {
+        const CPlayer& p = section[i].player;
+        const int k = PositionIndex(p.position);
+        if (k >= 0 && !p.fullName.empty() && p.injuryGames == 0)
+            --need[k];
+    }
+    for (size_t i = 0; !team.userTrade && i < section.size() && i < 15; ++i) {
         const CPlayer& p = section[i].player;
         if (!p.active)
             continue;
@@ -158,15 +164,18 @@ RebuildResult RebuildRoster(std::vector<RosterEntry>& section, const RebuildTeam
                 --need[k];
             }
         }
-        // A roster short of fourteen is filled to fourteen, so that a traded roster is whole.
-        for (int short_ = kRebuildKeep - static_cast<int>(section.size()); short_ >= 1; --short_) {
-            const int found = BestFreeAgent(pool, -1, mode);
-            if (found == 0)
-                break;
-            sign(found);
-        }
     }
     result.needsMet = std::all_of(std::begin(need), std::end(need), [](int n) { return n < 1; });
+    // A roster short of fourteen is filled to fourteen, so that a traded roster is whole.
+    int fillTo = team.mayFill ? kRebuildKeep : 0;
+    if (team.userTrade)
+        fillTo = team.fillShort && result.needsMet ? kUserTradeFill : 0;
+    for (int short_ = fillTo - static_cast<int>(section.size()); short_ >= 1; --short_) {
+        const int found = BestFreeAgent(pool, -1, mode);
+        if (found == 0)
+            break;
+        sign(found);
+    }
 
     // Best first (of equal worths the later one), then two of each position and the rest.
     for (RosterEntry& e : section)

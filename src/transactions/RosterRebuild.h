@@ -54,11 +54,17 @@ struct RebuildTeam {
     bool mayFill = true;  // computer-managed, or the assistant GM option is on
     const CStaffMember* manager = nullptr;
     int valueMode = 1;
+    // The user's trades: a position counts its healthy players only, and once every position
+    // is covered a roster short of kUserTradeFill is filled to it when fillShort is set,
+    // whoever manages the team (mayFill governs the positions alone).
+    bool userTrade = false;
+    bool fillShort = false;
 };
 
 // The most entries a roster under construction holds; the first 14 make the roster.
 inline constexpr int kRebuildEntries = 20;
 inline constexpr int kRebuildKeep = 14;
+inline constexpr int kUserTradeFill = 12;
 
 struct RebuildResult {
     bool needsMet = true;    // every position has its two players (else no trade)

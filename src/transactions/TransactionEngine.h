@@ -8,6 +8,9 @@
 #include "model/LeagueLimits.h"
 #include "transactions/RosterRebuild.h"
 
+class CUserTrade;
+struct UserTradeVerdict;
+
 // The figures the general managers value picks and releases by, from the players' worth
 // (value mode 1): teamFigures[t] the mean of team number t's named players, pickValues[0] the
 // mean over every rostered player, releaseThreshold half of that. A worse team's pick is worth
@@ -85,6 +88,26 @@ public:
     // The two trade lines of an executed trade and one record per free-agent action.
     void LogTrade(const CPlayer* candidates, const int* sideMarks, const FreeAgentPool& pool, int firstPick,
                   int secondPick);
+
+    // Team number t's roster slots 1..14 from a rebuilt section (active, his new team's), slot
+    // 15 empty; the pool's named players into free-agent slots 1.. without gaps.
+    void PlaceRebuiltRoster(int teamNumber, const std::vector<RosterEntry>& section);
+    void PackFreeAgents(const FreeAgentPool& pool);
+
+    // ---- The user's trades, signings and releases (UserTrade.cpp): team indexes 0..31 ----
+    // Checks the trade against the rules, has each general manager value his roster before
+    // and after it (rebuilt from the free agents) and lets a computer partner decide. Changes
+    // nothing.
+    UserTradeVerdict EvaluateUserTrade(const CUserTrade& trade);
+    // An accepted trade carried out: rosters, free agents, pick owners. Returns its log records.
+    std::vector<std::string> ExecuteUserTrade(const CUserTrade& trade, const UserTradeVerdict& verdict);
+    // The user signs free agent `slot` for team t, or releases t's roster slot: the refusal's
+    // text (empty when refused silently or done), the log record in *record when done.
+    std::string UserSignFreeAgent(int t, int slot, std::string* record);
+    std::string UserReleasePlayer(int t, int slot, std::string* record);
+    // Team t's roster slot into the first empty free-agent slot as his team's release, the
+    // roster closed up. The free-agent slot, 0 when all 96 are taken (nothing moves).
+    int ReleaseIntoPool(int t, int slot);
 
     // ---- In-season roster moves: team indexes 0..31 --------------------------------------
     // A free agent with a name and no injury is there.

@@ -16,16 +16,6 @@ namespace {
 
 constexpr int kTeams = 4;
 
-// Ids of every named player on a roster or in the free-agent pool.
-std::multiset<int> LeagueIds(const CLeagueData& league)
-{
-    std::multiset<int> ids;
-    for (int n = 1; n <= kLastStoredFreeAgent; ++n)
-        if (!league.players[n].fullName.empty())
-            ids.insert(league.players[n].id);
-    return ids;
-}
-
 class ComputerTrade : public ::testing::Test {
 protected:
     void SetUp() override { engine = NewEngine(fixture, kTeams); }

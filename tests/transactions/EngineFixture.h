@@ -5,6 +5,7 @@
 #include "transactions/TransactionLog.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
 // An engine on the fixture's league, every team run by the computer, with the logs it writes.
@@ -26,4 +27,14 @@ inline std::unique_ptr<CTransactionEngine> NewEngine(LeagueFixture& f, int teams
     e->m_League = f.League();
     SetTradeFigures(e->m_League, teams);
     return e;
+}
+
+// Ids of every named player on a roster or in the free-agent pool.
+inline std::multiset<int> LeagueIds(const CLeagueData& league)
+{
+    std::multiset<int> ids;
+    for (int n = 1; n <= kLastStoredFreeAgent; ++n)
+        if (!league.players[n].fullName.empty())
+            ids.insert(league.players[n].id);
+    return ids;
 }
