@@ -77,6 +77,26 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "nowhere. Computer Visitor and Computer Home let the computer coach a side; Home Court "
          "Advantage gives the home team its usual edge; Swap Home and Visitor exchanges the two teams "
          "chosen. OK sets the game up."},
+        {14, "Trade Sign and Release Players",
+         "Builds trades between two teams and signs and releases players. Choose the two teams at the "
+         "top; select a player or a draft pick and press its Add button to put it into the trade "
+         "(five things a side at most); double-click a row of the trade to take it out again. Below, "
+         "the salaries each side gives, whether they qualify under the salary cap (within 15 percent "
+         "plus 100,000 of each other, or both payrolls under the cap) and each payroll after the "
+         "trade.\n\n"
+         "Attempt Trade puts the trade to the teams. A computer team takes it only when its general "
+         "manager finds his roster at least 4 percent better and yours at least 1 percent weaker, "
+         "picks and contracts counted; it never takes a player out for five games or more. Teams "
+         "fill missing positions from the free agents and release whoever is past the fourteenth "
+         "player. No team may hold more than six picks of a year.\n\n"
+         "On the right, Select Team chooses the team that signs and releases; click its Team Control "
+         "line to switch it between Player and Computer while this window is open. Sign puts the "
+         "selected free agent into the team's first open place (fourteen at most; one without a "
+         "contract gets one season at the minimum), Release sends the selected player to the free "
+         "agents, his salary still on the team's payroll. Recommend Player searches the league.\n\n"
+         "OK keeps every trade, signing and release; Cancel undoes them all and removes them from the "
+         "transaction log. During the playoffs no trades are made, and after the staff hiring of "
+         "the off-season nothing can be changed here."},
         {15, "Set Play by Play Speed",
          "Sets how fast the commentary runs while auto play or a simulation plays games. Move the "
          "slider to the left to read every play at leisure, to the right to let the games run "

@@ -21,6 +21,7 @@ CKorDoc::CKorDoc()
     AddHandlers(TransactionsHandlers());
     AddHandlers(RecordsHandlers());
     AddHandlers(GameScreenHandlers());
+    AddHandlers(TradeSignHandlers());
     m_pGameEngine = new CGameEngine();
     m_pAnnouncer = new CAnnouncer();
 }

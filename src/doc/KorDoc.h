@@ -258,6 +258,11 @@ public:
     void OnBudgetSheet();
     void OnUpdateBudgetSheet(fw::CmdUI& ui);
     static const fw::HandlerTable& BudgetSheetHandlers();
+    // Rosters/Trade/Sign (Ctrl+F4, the Trading button): the trade dialog on a working copy of
+    // the league; OK takes its rosters, free agents and picks and writes the pick file.
+    void OnTradeSign();
+    void OnUpdateTradeSign(fw::CmdUI& ui);
+    static const fw::HandlerTable& TradeSignHandlers();
 
     // ---- Members (construction values as commented) -------------------------------------
     fw::Wnd* m_pPlayButton = nullptr;

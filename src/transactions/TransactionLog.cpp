@@ -179,6 +179,13 @@ void CTransactionLogSession::Append(const std::vector<std::string>& records)
 {
     if (records.empty())
         return;
+    if (m_nFirstCount < 0) {
+        // What a roll-back puts back: the count field as it stood and the file's length.
+        CFileStream file(m_strPath, CFileStream::ModeRead);
+        m_nFirstLength = file.Length();
+        m_strFirstCountField = file.Read(kLogCountWidth);
+        file.Close();
+    }
     const int before = CTransactionLog::Append(m_strPath, records);
     if (m_nFirstCount < 0)
         m_nFirstCount = before;
@@ -189,6 +196,11 @@ void CTransactionLogSession::RollBack()
     if (m_nFirstCount < 0)
         return;
     CTransactionLog::RollBack(m_strPath, m_nFirstCount);
+    CFileStream file(m_strPath, CFileStream::ModeReadWrite);
+    file.Write(m_strFirstCountField);
+    if (file.Length() > m_nFirstLength)
+        file.SetLength(m_nFirstLength);
+    file.Close();
     m_nFirstCount = -1;
 }
 

@@ -139,10 +139,13 @@ public:
     bool HasWritten() const { return m_nFirstCount >= 0; }
     int FirstCount() const { return m_nFirstCount; }
 
-    // Removes every record written through this session; does nothing when none was.
+    // Removes every record written through this session, leaving the file byte for byte as it
+    // was before; does nothing when none was.
     void RollBack();
 
 private:
     std::string m_strPath;
     int m_nFirstCount = -1;
+    int64_t m_nFirstLength = 0;
+    std::string m_strFirstCountField;
 };

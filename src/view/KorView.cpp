@@ -76,6 +76,7 @@ CKorView::CKorView()
     AddHandlers(LeagueResetHandlers());
     AddHandlers(GameOptionsHandlers());
     AddHandlers(DepthChartHandlers());
+    AddHandlers(TradingButtonHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
     m_nBackgroundHeight = m_bmpBackground.GetSize().cy;

@@ -294,6 +294,9 @@ public:
     static const fw::HandlerTable& LeagueFileHandlers();
     // The Standings button (141): the League Standings, with no test for the league header.
     void OnStandings();
+    // The Trading button (140): Rosters/Trade/Sign of the document.
+    void OnTradingButton();
+    static const fw::HandlerTable& TradingButtonHandlers();
 
     // --- Schedule ---
     // The Schedule button (136) and Season/Schedule (Ctrl+F7): the League Scores and Schedule

@@ -1,0 +1,549 @@
+#include "transactions/TradeDlg.h"
+
+#include "app/Resource.h"
+#include "doc/KorDoc.h"
+#include "platform/FileStream.h"
+#include "platform/Format.h"
+#include "platform/Prompt.h"
+#include "reports/PlayerReport.h"
+#include "season/ScheduleFile.h"
+#include "transactions/FindPlayersDlg.h"
+#include "transactions/SalaryCap.h"
+#include "transactions/TransactionEngine.h"
+#include "view/KorView.h"
+
+#include <algorithm>
+
+namespace {
+
+using D = CTradeDlg;
+constexpr uint32_t kListStyle = fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop;
+constexpr uint32_t kComboStyle = fw::kDropDownList | fw::kVScroll | fw::kTabStop;
+constexpr uint32_t kFigureStyle = fw::kReadOnly | fw::kBorder;
+
+const fw::DialogTemplate kTemplate{
+    D::kTemplateId,
+    "Trade Sign and Release Players",
+    {600, 332},
+    {"Arial", 8},
+    fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
+    {
+        {fw::GroupBox, fw::IDC_STATIC, 2, 0, 396, 103, "Select Teams Involved in Trade"},
+        {fw::ComboBoxCtl, D::kSide1Team, 5, 10, 190, 150, "", kComboStyle},
+        {fw::ComboBoxCtl, D::kSide2Team, 205, 10, 190, 150, "", kComboStyle},
+        {fw::ListView, D::kSide1Roster, 5, 28, 190, 57, "", kListStyle},
+        {fw::ListView, D::kSide2Roster, 205, 28, 190, 57, "", kListStyle},
+        {fw::PushButton, D::kSide1AddPlayer, 55, 87, 90, 13, "Add Player to Trade", fw::kTabStop},
+        {fw::PushButton, D::kSide2AddPlayer, 255, 87, 90, 13, "Add Player to Trade", fw::kTabStop},
+        {fw::ListView, D::kSide1Picks, 7, 106, 188, 54, "", kListStyle},
+        {fw::ListView, D::kSide2Picks, 205, 106, 188, 54, "", kListStyle},
+        {fw::PushButton, D::kSide1AddPick, 55, 162, 90, 13, "Add Pick to Trade", fw::kTabStop},
+        {fw::PushButton, D::kSide2AddPick, 255, 162, 90, 13, "Add Pick to Trade", fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 2, 176, 396, 72, "Double Click to Remove Player"},
+        {fw::ListView, D::kSide1Trade, 9, 186, 186, 58, "", kListStyle},
+        {fw::ListView, D::kSide2Trade, 205, 186, 186, 58, "", kListStyle},
+        {fw::StaticText, fw::IDC_STATIC, 9, 254, 60, 8, "Salaries in Trade"},
+        {fw::EditBox, D::kSide1Salaries, 72, 252, 40, 12, "", kFigureStyle},
+        {fw::StaticText, fw::IDC_STATIC, 205, 254, 60, 8, "Salaries in Trade"},
+        {fw::EditBox, D::kSide2Salaries, 268, 252, 40, 12, "", kFigureStyle},
+        {fw::GroupBox, fw::IDC_STATIC, 140, 266, 120, 26, "Salaries Qualify"},
+        {fw::EditBox, D::kQualify, 146, 276, 108, 12, "", kFigureStyle | fw::kCenter},
+        {fw::StaticText, fw::IDC_STATIC, 9, 298, 30, 8, "Payroll"},
+        {fw::EditBox, D::kSide1Payroll, 40, 296, 60, 12, "", kFigureStyle},
+        {fw::StaticText, fw::IDC_STATIC, 205, 298, 30, 8, "Payroll"},
+        {fw::EditBox, D::kSide2Payroll, 236, 296, 60, 12, "", kFigureStyle},
+        {fw::PushButton, D::kAttemptTrade, 160, 314, 80, 14, "Attempt Trade", fw::kTabStop},
+        {fw::StaticText, fw::IDC_STATIC, 400, 2, 60, 8, "Select Team"},
+        {fw::ComboBoxCtl, D::kSelectTeam, 400, 11, 100, 150, "", kComboStyle},
+        {fw::PushButton, D::kRecommend, 505, 10, 90, 14, "&Recommend Player", fw::kTabStop},
+        {fw::StaticText, fw::IDC_STATIC, 400, 30, 48, 8, "Team Control"},
+        {fw::ListBoxCtl, D::kTeamControl, 450, 28, 60, 12, "", fw::kNotify | fw::kBorder | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 398, 43, 200, 266, "Double Click for Player Reports"},
+        {fw::ListView, D::kFreeAgents, 400, 53, 195, 138, "", kListStyle},
+        {fw::PushButton, D::kSign, 470, 193, 60, 14, "Sign", fw::kTabStop},
+        {fw::ListView, D::kSelectRoster, 400, 211, 195, 78, "", kListStyle},
+        {fw::PushButton, D::kRelease, 470, 291, 60, 14, "Release", fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 490, 314, 50, 14, "OK", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, fw::IDCANCEL, 545, 314, 50, 14, "Cancel", fw::kTabStop},
+    }};
+
+const fw::Handlers<CTradeDlg> kHandlers{
+    {D::kAttemptTrade, fw::Clicked, &D::OnAttemptTrade},
+    {D::kTeamControl, fw::SelChange, &D::OnToggleControl},
+    {D::kRelease, fw::Clicked, &D::OnRelease},
+    {D::kSign, fw::Clicked, &D::OnSign},
+    {D::kSide1AddPlayer, fw::Clicked, &D::OnAddPlayerSideOne},
+    {D::kSide2AddPlayer, fw::Clicked, &D::OnAddPlayerSideTwo},
+    {D::kSide1AddPick, fw::Clicked, &D::OnAddPickSideOne},
+    {D::kSide2AddPick, fw::Clicked, &D::OnAddPickSideTwo},
+    {D::kRecommend, fw::Clicked, &D::OnRecommendPlayer},
+    {D::kSide1Team, fw::SelChange, &D::OnSideOneTeamChange},
+    {D::kSide2Team, fw::SelChange, &D::OnSideTwoTeamChange},
+    {D::kSelectTeam, fw::SelChange, &D::OnSelectTeamChange},
+    {D::kSide1Roster, fw::ItemDoubleClick, &D::OnSideOneRosterDblClk},
+    {D::kSide2Roster, fw::ItemDoubleClick, &D::OnSideTwoRosterDblClk},
+    {D::kSelectRoster, fw::ItemDoubleClick, &D::OnSelectTeamRosterDblClk},
+    {D::kFreeAgents, fw::ItemDoubleClick, &D::OnFreeAgentDblClk},
+    {D::kSide1Trade, fw::ItemDoubleClick, &D::OnRemoveSideOneItem},
+    {D::kSide2Trade, fw::ItemDoubleClick, &D::OnRemoveSideTwoItem},
+};
+
+constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+constexpr int kSalaryTextIndex[2] = {0, 1};
+constexpr int kPayrollTextIndex[2] = {3, 4};
+
+// The selected row of a list, -1 none.
+int Selected(const fw::ListCtrl& list) { return list.GetNextItem(-1, fw::LVIS_SELECTED); }
+
+void SelectFirst(fw::ListCtrl& list)
+{
+    if (list.GetItemCount() == 0)
+        return;
+    list.SetItemState(0, fw::LVIS_SELECTED | fw::LVIS_FOCUSED, fw::LVIS_SELECTED | fw::LVIS_FOCUSED);
+    list.EnsureVisible(0);
+}
+
+void AddRow(fw::ListCtrl& list, const std::vector<std::string>& texts, intptr_t data)
+{
+    const int item = list.InsertItem(list.GetItemCount(), texts[0]);
+    for (size_t c = 1; c < texts.size(); ++c)
+        list.SetItemText(item, static_cast<int>(c), texts[c]);
+    list.SetItemData(item, data);
+}
+
+}  // namespace
+
+CTradeDlg::CTradeDlg(std::unique_ptr<CTransactionEngine> engine)
+    : fw::Dialog(kTemplate, kHandlers, kHelpTopic), m_pEngine(std::move(engine)),
+      m_pTrade(std::make_unique<CUserTrade>(*m_pEngine))
+{
+    UseReportColors();
+    m_log.SetPath(m_pEngine->LeaguePath(".tra"));
+}
+
+CTradeDlg::~CTradeDlg() = default;
+
+void CTradeDlg::DoDataExchange(fw::DataExchange& dx)
+{
+    dx.Control(kSide1Picks, m_listPicks[0]);
+    dx.Control(kSelectRoster, m_listSelectRoster);
+    dx.Control(kSide2Roster, m_listRoster[1]);
+    dx.Control(kSide2Trade, m_listTrade[1]);
+    dx.Control(kSide1Trade, m_listTrade[0]);
+    dx.Control(kSide2Picks, m_listPicks[1]);
+    dx.Control(kFreeAgents, m_listFreeAgents);
+    dx.Control(kSide1Roster, m_listRoster[0]);
+    dx.Control(kSelectTeam, m_comboSelectTeam);
+    dx.Control(kSide2Team, m_comboSide[1]);
+    dx.Control(kSide1Team, m_comboSide[0]);
+    dx.Control(kTeamControl, m_listControl);
+    dx.Text(kSide1Salaries, m_strTexts[0], 6);
+    dx.Text(kSide2Salaries, m_strTexts[1], 6);
+    dx.Text(kQualify, m_strTexts[2], 32);
+    dx.Text(kSide1Payroll, m_strTexts[3], 16);
+    dx.Text(kSide2Payroll, m_strTexts[4], 16);
+}
+
+int CTradeDlg::TeamOfRow(int row) const
+{
+    return row >= 0 && row < static_cast<int>(m_comboTeams.size()) ? m_comboTeams[row] : -1;
+}
+
+int CTradeDlg::RowOfTeam(int team) const
+{
+    const auto at = std::find(m_comboTeams.begin(), m_comboTeams.end(), team);
+    return at == m_comboTeams.end() ? -1 : static_cast<int>(at - m_comboTeams.begin());
+}
+
+void CTradeDlg::SetUpLists()
+{
+    m_font.Create("Arial", 12, 100);
+    struct Column {
+        const char* heading;
+        int width;
+    };
+    static const Column kPlayers[] = {{"pos", 29}, {"player", 94}, {"age", 29}, {"salary", 40}, {"inj", 25}};
+    static const Column kPicks[] = {{"pick", 90}, {"team", 100}};
+    static const Column kTrade[] = {{"pos", 90}, {"player", 100}};
+    auto setUp = [&](CFullRowListCtrl& list, const auto& columns) {
+        list.SetFont(&m_font);
+        list.SetBkColor(kListColor);
+        list.SetTextBkColor(kListColor);
+        list.SetTextColor(fw::kBlack);
+        list.SetExtendedStyle(fw::LVS_EX_GRIDLINES | fw::LVS_EX_FULLROWSELECT);
+        while (list.GetColumnCount() > 0)
+            list.DeleteColumn(0);
+        int c = 0;
+        for (const Column& column : columns)
+            list.InsertColumn(c++, column.heading, fw::LVCFMT_LEFT, column.width);
+    };
+    for (int side = 0; side < 2; ++side) {
+        setUp(m_listRoster[side], kPlayers);
+        setUp(m_listPicks[side], kPicks);
+        setUp(m_listTrade[side], kTrade);
+    }
+    setUp(m_listSelectRoster, kPlayers);
+    setUp(m_listFreeAgents, kPlayers);
+}
+
+bool CTradeDlg::OnInitDialog()
+{
+    fw::Dialog::OnInitDialog();
+    SetUpLists();
+    // A schedule that cannot be read has no playoff section.
+    try {
+        m_bPlayoffs = HasPlayoffSection(Engine().LeaguePath(".sch"));
+    } catch (const CFileException&) {
+        m_bPlayoffs = false;
+    }
+    if (m_nStage > 1) {
+        for (int id : {int(kAttemptTrade), int(kSign), int(kRelease), int(fw::IDOK)})
+            GetDlgItem(id)->EnableWindow(false);
+    } else if (m_nStage == 0 && m_bPlayoffs) {
+        GetDlgItem(kAttemptTrade)->EnableWindow(false);
+    }
+
+    m_comboTeams.clear();
+    for (int t = 0; t < kMaxTeams; ++t) {
+        if (Engine().m_strTeamNames[t].empty())
+            continue;
+        m_comboTeams.push_back(t);
+        for (fw::ComboBox* combo : {&m_comboSide[0], &m_comboSide[1], &m_comboSelectTeam})
+            combo->AddString(Engine().m_strTeamNames[t]);
+    }
+    const int first = std::max(RowOfTeam(m_nFirstHumanTeam), 0);
+    m_comboSide[0].SetCurSel(first);
+    m_comboSelectTeam.SetCurSel(first);
+    m_comboSide[1].SetCurSel(0);
+    FillFreeAgents();
+    OnSideTeamChange(0);
+    OnSideTeamChange(1);
+    OnSelectTeamChange();
+    return true;
+}
+
+void CTradeDlg::FillRoster(CFullRowListCtrl& list, int team)
+{
+    list.DeleteAllItems();
+    if (team < 0 || team >= kMaxTeams)
+        return;
+    for (int s = 1; s <= kRosterPlaces; ++s) {
+        const CPlayer& p = Engine().TeamSlot(team, s);
+        if (p.fullName.empty())
+            continue;
+        AddRow(list,
+               {p.position, p.fullName, Format("%d", p.age), Format("%.2f", p.currentSalary * 0.01),
+                Format("%d", p.injuryGames)},
+               s);
+    }
+    SelectFirst(list);
+}
+
+void CTradeDlg::FillFreeAgents()
+{
+    m_listFreeAgents.DeleteAllItems();
+    for (int k = 1; k <= kStoredFreeAgents; ++k) {
+        const CPlayer& p = Engine().FreeAgent(k);
+        if (p.fullName.empty())
+            continue;
+        AddRow(m_listFreeAgents,
+               {p.position, p.fullName, Format("%d", p.age), FreeAgentSalaryText(p), Format("%d", p.injuryGames)}, k);
+    }
+    SelectFirst(m_listFreeAgents);
+}
+
+void CTradeDlg::FillSide(int side)
+{
+    FillRoster(m_listRoster[side], Trade().m_side[side].team);
+    m_listTrade[side].DeleteAllItems();
+    m_listPicks[side].DeleteAllItems();
+    for (const auto& [pick, team] : Trade().PickRows(side))
+        AddRow(m_listPicks[side], {pick, team}, 0);
+}
+
+void CTradeDlg::UpdateAddButtons()
+{
+    const bool differ = m_comboSide[0].GetCurSel() != m_comboSide[1].GetCurSel();
+    for (int id : {kSide1AddPlayer, kSide2AddPlayer, kSide1AddPick, kSide2AddPick})
+        GetDlgItem(id)->EnableWindow(differ);
+}
+
+void CTradeDlg::ShowSalaries()
+{
+    for (int side = 0; side < 2; ++side) {
+        m_strTexts[kSalaryTextIndex[side]] = Trade().SalariesText(side);
+        m_strTexts[kPayrollTextIndex[side]] = Trade().PayrollText(side);
+    }
+    m_strTexts[2] = Trade().QualifyText();
+    SetDlgItemText(kSide1Salaries, m_strTexts[0]);
+    SetDlgItemText(kSide2Salaries, m_strTexts[1]);
+    SetDlgItemText(kQualify, m_strTexts[2]);
+    SetDlgItemText(kSide1Payroll, m_strTexts[3]);
+    SetDlgItemText(kSide2Payroll, m_strTexts[4]);
+}
+
+void CTradeDlg::OnSideTeamChange(int side)
+{
+    UpdateAddButtons();
+    const int team = TeamOfRow(m_comboSide[side].GetCurSel());
+    if (team < 0)
+        return;
+    Trade().SetTeam(side, team);
+    FillSide(side);
+    // The other side on the same team has lost its trade with this one.
+    if (!Trade().SidesDiffer())
+        FillSide(1 - side);
+    ShowSalaries();
+}
+
+void CTradeDlg::OnAddPlayer(int side)
+{
+    const int row = Selected(m_listRoster[side]);
+    if (row >= 0) {
+        const int slot = static_cast<int>(m_listRoster[side].GetItemData(row));
+        if (Trade().AddPlayer(side, slot)) {
+            const CPlayer& p = Engine().TeamSlot(Trade().m_side[side].team, slot);
+            AddRow(m_listTrade[side], {p.position, p.fullName}, slot);
+        }
+    }
+    ShowSalaries();
+}
+
+void CTradeDlg::OnAddPick(int side)
+{
+    const int row = Selected(m_listPicks[side]);
+    if (row < 0 || !Trade().AddPick(side, row))
+        return;
+    AddRow(m_listTrade[side], {m_listPicks[side].GetItemText(row, 0), m_listPicks[side].GetItemText(row, 1)}, 0);
+    ShowSalaries();
+}
+
+void CTradeDlg::OnRemoveItem(int side)
+{
+    const int row = Selected(m_listTrade[side]);
+    if (!Trade().RemoveItem(side, row))
+        return;
+    m_listTrade[side].DeleteItem(row);
+    ShowSalaries();
+}
+
+void CTradeDlg::OnAttemptTrade()
+{
+    const UserTradeVerdict verdict = Engine().EvaluateUserTrade(Trade());
+    int answer = IdCancel;
+    if (!verdict.message.empty())
+        answer = Prompt(verdict.message, verdict.confirm ? MbOkCancel : MbOk);
+    if (verdict.outcome == UserTradeOutcome::Accepted && verdict.confirm && answer == IdOk) {
+        try {
+            m_log.Append(Engine().ExecuteUserTrade(Trade(), verdict));
+        } catch (const CFileException& error) {
+            ReportFileError(error);
+        }
+        for (int side = 0; side < 2; ++side) {
+            Trade().SetTeam(side, TeamOfRow(m_comboSide[side].GetCurSel()));
+            FillSide(side);
+        }
+        ShowSalaries();
+        FillFreeAgents();
+        OnSelectTeamChange();
+    }
+    SelectFirst(m_listFreeAgents);
+}
+
+void CTradeDlg::OnSelectTeamChange()
+{
+    m_nSelectTeam = TeamOfRow(m_comboSelectTeam.GetCurSel());
+    m_listControl.ResetContent();
+    if (m_nSelectTeam >= 0)
+        m_listControl.AddString(Engine().m_strOffCourtController[m_nSelectTeam]);
+    FillRoster(m_listSelectRoster, m_nSelectTeam);
+}
+
+void CTradeDlg::OnToggleControl()
+{
+    if (m_nSelectTeam < 0)
+        return;
+    std::string& control = Engine().m_strOffCourtController[m_nSelectTeam];
+    control = control == "Computer" ? "Player" : "Computer";
+    m_listControl.ResetContent();
+    m_listControl.AddString(control);
+}
+
+void CTradeDlg::OnSign() { SignOrRelease(m_listFreeAgents, &CTransactionEngine::UserSignFreeAgent); }
+
+void CTradeDlg::OnRelease() { SignOrRelease(m_listSelectRoster, &CTransactionEngine::UserReleasePlayer); }
+
+void CTradeDlg::SignOrRelease(const CFullRowListCtrl& list,
+                              std::string (CTransactionEngine::*move)(int, int, std::string*))
+{
+    if (m_nSelectTeam < 0)
+        return;
+    const int row = Selected(list);
+    const int slot = row >= 0 ? static_cast<int>(list.GetItemData(row)) : 0;
+    std::string record;
+    const std::string refusal = (Engine().*move)(m_nSelectTeam, slot, &record);
+    if (!refusal.empty())
+        Prompt(refusal);
+    if (record.empty())
+        return;
+    try {
+        m_log.Append(record);
+    } catch (const CFileException& error) {
+        ReportFileError(error);
+    }
+    FillFreeAgents();
+    FillRoster(m_listSelectRoster, m_nSelectTeam);
+    // Both halves of the trade start again from the new rosters.
+    OnSideTeamChange(0);
+    OnSideTeamChange(1);
+}
+
+void CTradeDlg::OnRecommendPlayer()
+{
+    if (m_nSelectTeam < 0)
+        return;
+    auto find = std::make_unique<CFindPlayersDlg>();
+    find->m_pDoc = m_pDoc;
+    find->m_strDataFolder = Engine().m_strDataFolder;
+    find->m_strLeagueName = Engine().m_strLeagueName;
+    *find->m_pLeague = Engine().m_League;
+    find->m_scout = m_scouts[m_nSelectTeam];
+    find->m_nTeam = m_nSelectTeam;
+    for (int t = 0; t < kTeamTableSize; ++t)
+        find->m_strTeamNames[t] = Engine().m_strTeamNames[t];
+    if (find->DoModal() != fw::IDOK || find->m_nChosenId == 0)
+        return;
+    const int id = find->m_nChosenId;
+    // On a roster he goes into side 2 of the trade; a free agent is shown in the pool.
+    for (int t = 0; t < kMaxTeams; ++t) {
+        for (int s = 1; s <= kRosterPlaces; ++s) {
+            const CPlayer& p = Engine().TeamSlot(t, s);
+            if (p.fullName.empty() || p.id != id)
+                continue;
+            const int row = RowOfTeam(t);
+            if (row < 0)
+                return;
+            if (m_comboSide[1].GetCurSel() != row) {
+                m_comboSide[1].SetCurSel(row);
+                OnSideTeamChange(1);
+            }
+            for (int r = 0; r < m_listRoster[1].GetItemCount(); ++r) {
+                if (m_listRoster[1].GetItemData(r) != s)
+                    continue;
+                m_listRoster[1].SetItemState(r, fw::LVIS_SELECTED | fw::LVIS_FOCUSED,
+                                             fw::LVIS_SELECTED | fw::LVIS_FOCUSED);
+                m_listRoster[1].EnsureVisible(r);
+                OnAddPlayer(1);
+            }
+            return;
+        }
+    }
+    for (int r = 0; r < m_listFreeAgents.GetItemCount(); ++r) {
+        const int k = static_cast<int>(m_listFreeAgents.GetItemData(r));
+        if (Engine().FreeAgent(k).id != id)
+            continue;
+        m_listFreeAgents.SetItemState(r, fw::LVIS_SELECTED | fw::LVIS_FOCUSED, fw::LVIS_SELECTED | fw::LVIS_FOCUSED);
+        m_listFreeAgents.EnsureVisible(r);
+    }
+}
+
+void CTradeDlg::OpenRosterReport(const CFullRowListCtrl& list, int team)
+{
+    const int row = Selected(list);
+    if (row < 0 || team < 0 || !m_pDoc)
+        return;
+    const int slot = static_cast<int>(list.GetItemData(row));
+    const CPlayer& p = Engine().TeamSlot(team, slot);
+    OpenPlayerReport(this, *m_pDoc, p, team, slot, {},
+                     p.position + " " + p.fullName + " - " + Engine().m_strTeamNames[team]);
+}
+
+void CTradeDlg::OnFreeAgentDblClk()
+{
+    const int row = Selected(m_listFreeAgents);
+    if (row < 0 || !m_pDoc)
+        return;
+    const int k = static_cast<int>(m_listFreeAgents.GetItemData(row));
+    const CPlayer& p = Engine().FreeAgent(k);
+    OpenPlayerReport(this, *m_pDoc, p, kMaxTeams, k, {1}, p.position + " " + p.fullName);
+}
+
+void CTradeDlg::OnOK()
+{
+    if (Prompt("Are you sure you want to save the player transactions?", MbYesNo, MbIconQuestion) == IdYes)
+        EndDialog(fw::IDOK);
+}
+
+void CTradeDlg::OnCancel()
+{
+    if (!m_bPlayoffs && Prompt("Any transactions made will be lost.\n Are you sure you want to cancel?", MbYesNo,
+                               MbIconQuestion) != IdYes)
+        return;
+    // Every record this dialog wrote goes, in the playoffs too: nothing it did is kept.
+    try {
+        m_log.RollBack();
+    } catch (const CFileException& error) {
+        ReportFileError(error);
+    }
+    EndDialog(fw::IDCANCEL);
+}
+
+// ---- The command ---------------------------------------------------------------------------
+
+void CKorDoc::OnTradeSign()
+{
+    FindFirstHumanTeam();
+    auto engine = NewTransactionEngine();
+    engine->m_nValueMode = m_bCareerLeague == 1 ? 1 : 0;
+    auto dlg = std::make_unique<CTradeDlg>(std::move(engine));
+    dlg->m_pDoc = this;
+    dlg->m_nStage = m_nStage;
+    dlg->m_nFirstHumanTeam = m_nFirstHumanTeam;
+    CUserTrade& trade = dlg->Trade();
+    trade.m_nSalaryCap = SalaryCapUnits(m_dSalaryCap);
+    for (int t = 0; t < kMaxTeams; ++t) {
+        trade.m_nWins[t] = m_pStandings[t].m_nWins;
+        trade.m_nLosses[t] = m_pStandings[t].m_nLosses;
+        trade.m_dWinPct[t] = m_pStandings[t].m_dWinPct;
+        dlg->m_scouts[t] = m_pScouts[t];
+    }
+    if (dlg->DoModal() != fw::IDOK)
+        return;
+    // Rosters, free agents and picks come back; control changes, staff and standings do not.
+    MarkRostersEdited();
+    const CTransactionEngine& worked = dlg->Engine();
+    for (int n = 1; n <= kLastStoredFreeAgent; ++n)
+        m_League.players[n] = worked.m_League.players[n];
+    for (int t = 0; t < kTeamTableSize; ++t)
+        m_pDraftPicks[t] = worked.m_pDraftPicks[t];
+    try {
+        m_pDraftPicks[0].WritePickFile(LeaguePath(".own"));
+    } catch (const CFileException& error) {
+        ReportFileError(error);
+    }
+}
+
+void CKorDoc::OnUpdateTradeSign(fw::CmdUI& ui) { ui.Enable(true); }
+
+const fw::HandlerTable& CKorDoc::TradeSignHandlers()
+{
+    static const fw::Handlers<CKorDoc> kHandlers{
+        {ID_ROSTERS_TRADE_SIGN, fw::Command, &CKorDoc::OnTradeSign},
+        {ID_ROSTERS_TRADE_SIGN, fw::UpdateCommand, &CKorDoc::OnUpdateTradeSign},
+    };
+    return kHandlers;
+}
+
+void CKorView::OnTradingButton()
+{
+    if (CKorDoc* doc = GetDocument())
+        doc->OnTradeSign();
+}
+
+const fw::HandlerTable& CKorView::TradingButtonHandlers()
+{
+    static const fw::Handlers<CKorView> kHandlers{
+        {kTrading, fw::Clicked, &CKorView::OnTradingButton},
+    };
+    return kHandlers;
+}
