@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -271,7 +272,7 @@ TEST_F(UserTrade, TwoUserTeamsTradeWithoutSigningAndReleaseWhatIsPastFourteen)
     engine->m_nAssistantGM = 1;
     const std::multiset<int> ids = LeagueIds(engine->m_League);
     const int agents = FreeAgentCount();
-    // Team 1 takes two players for one: 15, then a second trade for 16 without giving any.
+    // Team 1 takes two players for none: 16.
     trade->AddPlayer(1, 1);
     trade->AddPlayer(1, 2);
     UserTradeVerdict v = AttemptAndExecute();
@@ -318,6 +319,30 @@ TEST_F(UserTrade, ComputerTeamFillsMissingPositionFromTheFreeAgents)
     // The user's team, without the assistant, signs nobody for its missing center.
     for (const RosterEntry& e : v.roster[0])
         EXPECT_EQ(e.poolEntry, 0);
+}
+
+TEST_F(UserTrade, ComputerTeamLeftWithTenSignsTheTwoBestFreeAgents)
+{
+    // Team 2 gives its four deep-bench players and keeps two of every position.
+    for (int s = 11; s <= 14; ++s)
+        trade->AddPlayer(1, s);
+    std::vector<std::pair<double, int>> worths;
+    for (int k = 1; k <= kStoredFreeAgents; ++k) {
+        CPlayer p = engine->FreeAgent(k);
+        if (!p.fullName.empty())
+            worths.emplace_back(ValueForManager(p, engine->GeneralManagerOf(2), engine->m_nValueMode), p.id);
+    }
+    std::sort(worths.rbegin(), worths.rend());
+    const UserTradeVerdict v = engine->EvaluateUserTrade(*trade);
+    ASSERT_NE(v.outcome, UserTradeOutcome::RuleFailed) << v.message;
+    std::set<int> signedIds;
+    for (const RosterEntry& e : v.roster[1])
+        if (e.poolEntry > 0)
+            signedIds.insert(e.player.id);
+    EXPECT_EQ(v.roster[1].size(), 12u);
+    EXPECT_EQ(signedIds, (std::set<int>{worths[0].second, worths[1].second}));
+    // Team 1 keeps 14 of its 18 and signs nobody.
+    EXPECT_EQ(v.roster[0].size(), 14u);
 }
 
 TEST_F(UserTrade, TeamValueOfZeroGivesNoSalaryTerm)
