@@ -85,13 +85,14 @@ void CTransactionEngine::LogTrade(const CPlayer* candidates, const int* sideMark
                                                                 m_nSecondTeam, itemsOfFirst, itemsOfSecond, actions));
 }
 
-void CTransactionEngine::PlaceRebuiltRoster(int t, const std::vector<RosterEntry>& section)
+void CTransactionEngine::PlaceRebuiltRoster(int t, const std::vector<RosterEntry>& section, bool activateAll)
 {
     for (int s = 1; s <= kRosterPlaces; ++s) {
         CPlayer& slot = RosterPlayer(t, s);
         if (s <= kRebuildKeep && s <= static_cast<int>(section.size())) {
             slot = section[s - 1].player;
-            slot.SetActive(1);
+            if (activateAll || section[s - 1].poolEntry > 0)
+                slot.SetActive(1);
             slot.contractOwnerTeam = t;
             slot.contractOwner = m_strTeamNames[t - 1];
         } else {

@@ -89,9 +89,10 @@ public:
     void LogTrade(const CPlayer* candidates, const int* sideMarks, const FreeAgentPool& pool, int firstPick,
                   int secondPick);
 
-    // Team number t's roster slots 1..14 from a rebuilt section (active, his new team's), slot
-    // 15 empty; the pool's named players into free-agent slots 1.. without gaps.
-    void PlaceRebuiltRoster(int teamNumber, const std::vector<RosterEntry>& section);
+    // Team number t's roster slots 1..14 from a rebuilt section (his new team's; active when
+    // activateAll is set or he was signed from the pool), slot 15 empty; the pool's named
+    // players into free-agent slots 1.. without gaps.
+    void PlaceRebuiltRoster(int teamNumber, const std::vector<RosterEntry>& section, bool activateAll = true);
     void PackFreeAgents(const FreeAgentPool& pool);
 
     // ---- The user's trades, signings and releases (UserTrade.cpp): team indexes 0..31 ----

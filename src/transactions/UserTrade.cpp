@@ -382,7 +382,7 @@ std::vector<std::string> CTransactionEngine::ExecuteUserTrade(const CUserTrade& 
         if (verdict.pool.marks[k] > 0)
             actions.push_back({verdict.pool.marks[k], verdict.pool.logCopy[k].id});
     for (int side = 0; side < 2; ++side)
-        PlaceRebuiltRoster(number[side], verdict.roster[side]);
+        PlaceRebuiltRoster(number[side], verdict.roster[side], false);  // a player set inactive stays so
     PackFreeAgents(verdict.pool);
     return TradeLogRecords(LogDate{m_nMonth, m_nDay, m_nSeasonYear}, number[0], number[1], given[0], given[1], actions);
 }

@@ -239,6 +239,8 @@ TEST_F(UserTrade, ExecutedTradeMovesPlayersPicksAndLogsIt)
     const std::multiset<int> ids = LeagueIds(engine->m_League);
     const int star = engine->TeamSlot(0, 1).id;
     const int bench = engine->TeamSlot(1, 11).id;
+    engine->TeamSlot(0, 12).SetActive(0);  // the user keeps him out of the games
+    const int resting = engine->TeamSlot(0, 12).id;
     trade->AddPlayer(0, 1);
     trade->AddPick(0, 0);
     trade->AddPlayer(1, 11);
@@ -252,6 +254,11 @@ TEST_F(UserTrade, ExecutedTradeMovesPlayersPicksAndLogsIt)
     };
     EXPECT_TRUE(holds(1, star));
     EXPECT_TRUE(holds(0, bench));
+    for (int s = 1; s <= 14; ++s) {
+        if (engine->TeamSlot(0, s).id == resting) {
+            EXPECT_EQ(engine->TeamSlot(0, s).active, 0);
+        }
+    }
     EXPECT_EQ(engine->m_pDraftPicks[0].owner[1][1][1], 2);  // team 1's first-rounder now team 2's
     EXPECT_EQ(LeagueIds(engine->m_League), ids);
     for (int t = 0; t < 2; ++t)
