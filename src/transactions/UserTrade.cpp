@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/Format.h"
+#include "transactions/FrontOffice.h"
 #include "transactions/TransactionEngine.h"
 #include "transactions/TransactionLog.h"
 
@@ -80,8 +81,9 @@ void CUserTrade::SetTeam(int side, int team)
     ClearSide(side);
     s.payroll = 0;
     if (s.team >= 0) {
-        for (int slot = 1; slot <= kRosterPlaces; ++slot)
-            s.payroll += m_engine.TeamSlot(s.team, slot).currentSalary;
+        CFrontOffice office;
+        office.ComputePayrollByYear(m_engine.m_League.players.get(), s.team * kRosterPlaces + 1, false);
+        s.payroll = office.payroll[0];
         // A released player's salary stays on the books of the team that released him.
         for (int k = 1; k <= kStoredFreeAgents; ++k)
             if (m_engine.FreeAgent(k).contractOwnerTeam == s.team + 1 && !m_engine.FreeAgent(k).fullName.empty())
