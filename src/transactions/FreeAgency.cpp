@@ -1,9 +1,12 @@
 #include "transactions/FreeAgency.h"
 
+#include "files/CampFile.h"
 #include "files/LeagueFile.h"
 #include "model/Random.h"
 #include "model/Rounding.h"
+#include "platform/Format.h"
 #include "platform/LeaguePath.h"
+#include "transactions/RosterRebuild.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +30,9 @@ constexpr int kFirstRoundScale[33][3] = {
 constexpr int kSecondRoundScale[2] = {35, 40};
 
 bool Named(const CPlayer& p) { return !p.fullName.empty(); }
+
+// Security importance as a player's decisions read it; the record's range is 1..5.
+int Security(const CPlayer& p) { return std::clamp(p.factorSecurity, 1, 5); }
 
 }  // namespace
 
@@ -244,4 +250,273 @@ void CFreeAgency::ComputeAskingContract(CPlayer& p, const double (*needs)[6], co
         const double playTime = row.m_strTeam.empty() ? 0.0 : (q * p.factorPlayingTime + 100) * 0.01;
         p.teamInterest[i] = WholePart(std::floor(perSeason * winner * tradition * loyalty * coach * playTime * bird));
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The days
+
+double CFreeAgency::AcceptanceFigure(double offered, double asked, int security)
+{
+    return offered / (asked * ((6 - security) * 0.1 + 0.7)) * 6;
+}
+
+int CFreeAgency::LongestAcceptedLength(double figure)
+{
+    double n = std::floor(figure);
+    if (figure - n >= 0.5)
+        n += 1;
+    // Offers run at most six seasons: a longer acceptance changes nothing.
+    return static_cast<int>(std::clamp(n, 1.0, 99.0));
+}
+
+double CFreeAgency::OfferWorth(double offered, double asked, int security, int years)
+{
+    return (security * years * (1.0 / 3) + 100) * 0.01 * offered / asked;
+}
+
+CFreeAgency::DayResult CFreeAgency::RunFreeAgencyDay()
+{
+    DayResult day;
+    CountRosters();
+    if (m_bResetSignings)
+        m_signingLines.clear();
+    if (m_bResetOffers) {
+        m_offerLines.clear();
+        m_bResetOffers = false;
+    }
+    MakeComputerOffers(day);
+    MakeDecisions(day);
+    SignAgreements(day);
+    day.changed = day.giveInRose || day.offers > 0 || day.agreements > 0 || day.signings > 0;
+    m_bLastDayIdle = !day.changed;
+    if (day.agreements > 0 || day.signings > 0 || day.giveInRose)
+        m_nDaysWithoutTakers = 0;
+    else
+        ++m_nDaysWithoutTakers;
+    return day;
+}
+
+void CFreeAgency::MakeComputerOffers(DayResult& day)
+{
+    const int teams = std::clamp(m_nTeamCount, 0, kTeamTableSize);
+    for (int t = 0; t < teams; ++t) {
+        if (IsUserTeam(t) || m_nRosterCount[t] >= m_nMaxRoster)
+            continue;
+        CFrontOffice& office = m_offices[t];
+        office.SetLeagueCap(m_nLeagueCap);
+        const int target = office.ChooseFreeAgentTarget(Players(), m_scouts[t], m_generalManagers[t], t);
+        if (target < 0)
+            continue;
+        CPlayer& p = Player(target);
+        p.offerMade[t] = true;
+        office.SetOwnerCap(m_nOwnerCap[t]);
+        p.offerYears[t] = office.offerYears;
+        p.offerTotal[t] = office.offerTotal;
+        int sum = 0;
+        for (int j = 0; j <= kContractYears; ++j) {
+            p.offerSalary[t][j] = office.offerSalary[j];
+            sum += office.offerSalary[j];
+        }
+        m_offerLines.push_back(Format("%s offer: %s %d year %.2f million", m_strTeamNames[t].c_str(),
+                                      p.fullName.c_str(), office.offerYears, sum * 0.01));
+        ++day.offers;
+    }
+}
+
+int CFreeAgency::BestOffer(const CPlayer& p) const
+{
+    if (p.askedYears <= 0 || p.askedTotal <= 0)
+        return -1;  // no ask: nothing qualifies
+    const double asked = static_cast<double>(p.askedTotal) / p.askedYears;
+    const int security = Security(p);
+    double bestWorth = 0;
+    int best = -1;
+    for (int j = 0; j < kTeamTableSize; ++j) {
+        const int years = p.offerYears[j];
+        if (m_nRosterCount[j] >= m_nMaxRoster || years <= 0)
+            continue;
+        const double offered = static_cast<double>(p.offerTotal[j]) / years;
+        if (years > LongestAcceptedLength(AcceptanceFigure(offered, asked, security)))
+            continue;
+        const double worth = OfferWorth(offered, asked, security, years);
+        if (worth > bestWorth) {
+            bestWorth = worth;
+            best = j;
+        }
+    }
+    return best;
+}
+
+void CFreeAgency::MakeDecisions(DayResult& day)
+{
+    for (int e = 0; e < kPlayers; ++e) {
+        CPlayer& p = Player(e);
+        if (p.chosenTeam == -1 && !p.freeAgencySettled) {
+            // A drafted rookie belongs to the team that drafted him.
+            p.chosenTeam = p.draftRound > 0 ? p.contractTeam : BestOffer(p);
+            if (p.chosenTeam != -1)
+                ++day.agreements;
+        }
+        // Tenths are kept exact, so ten days give in fully.
+        const double giveIn = std::min(1.0, std::round(p.freeAgentUrgency * 10 + 1) / 10);
+        if (Named(p) && giveIn != p.freeAgentUrgency)
+            day.giveInRose = true;
+        p.freeAgentUrgency = giveIn;
+    }
+}
+
+void CFreeAgency::SignAgreements(DayResult& day)
+{
+    for (int e = 0; e < kPlayers; ++e) {
+        CPlayer& p = Player(e);
+        const int a = p.chosenTeam;
+        if (a < 0 || a >= kTeamTableSize || m_nRosterCount[a] >= m_nMaxRoster || !p.offerMade[a] ||
+            p.freeAgencySettled || !Named(p))
+            continue;
+        const bool joins = p.contractTeam != a;  // re-signing keeps the place he has
+        p.freeAgencySettled = true;
+        p.contractTeam = a;
+        SignAgreedContract(a, e);
+        CFrontOffice& office = m_offices[a];
+        if (office.midLevelPending)
+            office.midLevelUsed = true;
+        if (office.minimumExceptionPending)
+            office.minimumExceptionUsed = true;
+        CPlayer copy = p;
+        const int k = CLeagueData::PositionBucket(p.position);
+        if (k >= 1)
+            office.positionStrength[k] += ValueForManager(copy, m_coaches[a], 1);
+        if (joins)
+            ++m_nRosterCount[a];
+        m_signingLines.push_back(Format("%s, %s, %d year %.2f million", p.fullName.c_str(), m_strTeamNames[a].c_str(),
+                                        p.offerYears[a], p.offerTotal[a] * 0.01));
+        ++day.signings;
+    }
+}
+
+void CFreeAgency::SignAgreedContract(int team, int entry)
+{
+    CPlayer& p = Player(entry);
+    CFrontOffice& office = m_offices[team];
+    for (int j = 0; j <= kContractYears; ++j) {
+        p.agreedSalary[j] = p.offerSalary[team][j];
+        office.payroll[j] += p.offerSalary[team][j];
+    }
+    // His seasons with his last team count toward Bird rights only there.
+    if (team != p.previousTeam)
+        p.birdYears = 0;
+}
+
+void CFreeAgency::CountRosters()
+{
+    std::fill(std::begin(m_nRosterCount), std::end(m_nRosterCount), 0);
+    for (int e = 1; e < kPlayers; ++e) {
+        const CPlayer& p = Player(e);
+        if (Named(p) && p.contractTeam >= 0 && p.contractTeam < kTeamTableSize)
+            ++m_nRosterCount[p.contractTeam];
+    }
+}
+
+bool CFreeAgency::IsFreeAgencyOver()
+{
+    CountRosters();
+    if (Stalled())
+        return true;
+    const int teams = std::clamp(m_nTeamCount, 0, kTeamTableSize);
+    bool anyComputerTeam = false;
+    bool computerTeamsFull = true;
+    bool everyTeamNearlyFull = true;
+    for (int t = 0; t < teams; ++t) {
+        if (!IsUserTeam(t)) {
+            anyComputerTeam = true;
+            computerTeamsFull = computerTeamsFull && m_nRosterCount[t] >= m_nMaxRoster;
+        }
+        everyTeamNearlyFull = everyTeamNearlyFull && m_nRosterCount[t] >= m_nMaxRoster - 1;
+    }
+    return anyComputerTeam ? computerTeamsFull : everyTeamNearlyFull;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Closing work
+
+bool CFreeAgency::PackRosters()
+{
+    if (!m_bRealPeriod)
+        return false;
+    std::vector<CPlayer> packed(kPlayers);
+    int placed[kMaxTeams] = {};
+    int freeAgents = 0;
+    for (int e = 0; e < kPlayers; ++e) {
+        const CPlayer& p = Player(e);
+        if (!Named(p))
+            continue;
+        const int t = p.contractTeam;
+        if (t >= 0 && t < kMaxTeams) {
+            if (placed[t] == kCampPlaces)
+                return false;
+            packed[1 + t * kCampPlaces + placed[t]++] = p;
+        } else {
+            if (freeAgents == kCampFreeAgentPlaces)
+                return false;
+            packed[kFirstCampFreeAgent + freeAgents++] = p;
+        }
+    }
+    for (int e = 0; e < kPlayers; ++e)
+        Player(e) = std::move(packed[e]);
+    return true;
+}
+
+void CFreeAgency::SaveContracts()
+{
+    if (!m_bRealPeriod)
+        return;  // the preview writes nothing
+    for (int e = 0; e < kPlayers; ++e) {
+        CPlayer& p = Player(e);
+        const int a = p.chosenTeam;
+        // Only a player who joined the team he agreed with has its contract.
+        const bool joined =
+            a >= 0 && a < kTeamTableSize && p.offerMade[a] && p.freeAgencySettled && p.contractTeam == a;
+        if (joined) {
+            const int length = std::clamp(p.offerYears[a], 0, kContractYears);
+            std::fill(std::begin(p.salary), std::end(p.salary), 0);
+            p.contractYears = length;
+            p.contractYear = 1;
+            for (int j = 1; j <= length; ++j)
+                p.salary[j] = p.agreedSalary[j];
+        } else if (!p.contractEnds) {
+            const int next = p.contractYear + 1;
+            if (next > kContractYears || p.salary[next] == 0) {
+                std::fill(std::begin(p.salary), std::end(p.salary), 0);
+                p.contractYears = 0;
+                p.contractYear = 0;
+            } else {
+                p.contractYear = next;
+            }
+        } else {
+            std::fill(std::begin(p.salary), std::end(p.salary), 0);
+            p.contractYears = 0;
+            p.contractYear = 0;
+        }
+        ++p.birdYears;
+        p.previousTeam = p.contractTeam;
+        ++p.yearsPro;
+    }
+    auto file = std::make_unique<CLeagueFile>();
+    // The file object's players are the table's from entry 1: all 840 are written.
+    for (int k = 1; k < kPlayers; ++k)
+        file->m_League.players[k - 1] = Player(k);
+    const std::string path = LeaguePath(".sal");
+    file->WriteContracts(path, 1.0);
+    file->ExtendFile(path, kSalaryFileGrowth);
+}
+
+void CFreeAgency::SaveCampFile()
+{
+    if (!m_bRealPeriod)
+        return;
+    auto file = std::make_unique<CLeagueFile>();
+    file->m_League = m_league;
+    const std::string path = LeaguePath(".cam");
+    CreateBlankCampFile(path);
+    file->WriteCampFile(path);
 }

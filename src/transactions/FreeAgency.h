@@ -86,10 +86,72 @@ public:
     // development and coaching ratings and twenty-four times the personality.
     static int CoachScore(const CStaffMember& coach);
 
+    // ---- The days ----
+    struct DayResult {
+        int offers = 0;      // computer offers made
+        int agreements = 0;  // players who chose a team
+        int signings = 0;
+        bool giveInRose = false;
+        bool changed = false;  // any of the above
+    };
+    // Days in a row without an agreement or a signing, once every give-in is full, after which
+    // the period is over: the offers then go round without takers.
+    static constexpr int kDaysWithoutTakers = 10;
+    std::vector<std::string> m_offerLines;    // "Offers"
+    std::vector<std::string> m_signingLines;  // "Signings"
+    bool m_bResetSignings = true;             // each day starts an empty Signings list
+    bool m_bResetOffers = true;               // the next day starts an empty Offers list
+    int m_nRosterCount[kTeamTableSize] = {};
+
+    bool IsUserTeam(int team) const { return m_strController[team] == "Player"; }
+    // One day: the lists, the computer teams' offers, the players' decisions, the signings. Room
+    // is counted at the start of the day and each signing takes a place as it happens.
+    DayResult RunFreeAgencyDay();
+    // The team's offer becomes the player's new contract and joins the team's payroll.
+    void SignAgreedContract(int team, int entry);
+    // Recounts the rosters. Over when every computer team is full (with no computer team, when
+    // every roster is at most one short); also when the last day changed nothing, as every day
+    // after it would, or after kDaysWithoutTakers days without a taker. A user offer resumes
+    // the period: call ResumeAfterUserOffer.
+    bool IsFreeAgencyOver();
+    void CountRosters();
+    bool LastDayIdle() const { return m_bLastDayIdle; }
+    bool Stalled() const { return m_bLastDayIdle || m_nDaysWithoutTakers >= kDaysWithoutTakers; }
+    void ResumeAfterUserOffer()
+    {
+        m_bLastDayIdle = false;
+        m_nDaysWithoutTakers = 0;
+    }
+
+    // A player's weighing of an offer of `offered` a season against his ask of `asked` a season:
+    // x, the figure whose half-up rounding (at least 1) is the longest contract he accepts at
+    // that amount, and the offer's worth for a length of `years`.
+    static double AcceptanceFigure(double offered, double asked, int security);
+    static int LongestAcceptedLength(double figure);
+    static double OfferWorth(double offered, double asked, int security, int years);
+
+    // ---- Closing work of the real period, in this order ----
+    // The table back in the camp layout: each team's players in its places, in table order, the
+    // players without a team from 641. False, with the table as it was, when they do not fit.
+    bool PackRosters();
+    // Every player's contract for the coming season, into the contract file (which then grows by
+    // kSalaryFileGrowth blanks).
+    void SaveContracts();
+    // The table into the off-season player file, made blank first when missing.
+    void SaveCampFile();
+
     int OwnerCap(int team) const { return m_nOwnerCap[team]; }
     int FirstEntry(int team) const { return 1 + team * Places(); }
     int Places() const { return m_bRealPeriod ? kCampPlaces : kRosterPlaces; }
 
 private:
+    void MakeComputerOffers(DayResult& day);
+    // The team whose standing offer is worth most to the player, among teams with room; -1.
+    int BestOffer(const CPlayer& player) const;
+    void MakeDecisions(DayResult& day);
+    void SignAgreements(DayResult& day);
+
     int m_nOwnerCap[kTeamTableSize] = {};
+    bool m_bLastDayIdle = false;
+    int m_nDaysWithoutTakers = 0;
 };
