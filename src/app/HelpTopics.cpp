@@ -163,6 +163,19 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "Lists the commentary of the game in progress or just finished, play by play, with the "
          "clock and the score after every play that changed it. Print sends it to the printer in "
          "three columns a page."},
+        {26, "Player Ratings",
+         "How one team's scout sees the player. The top line gives his position, age and the game "
+         "ratings of his offense and defense outside, driving, in the post and in transition, as they "
+         "are. Below them, his shooting (two-point, free-throw and three-point attempts and "
+         "percentages) and his other skills (offensive and defensive rebounds, assists, steals, care "
+         "with the ball and blocks) from 0 to 99, and his talent, skill and intangibles: "
+         "these are the scout's reading, so a scout with a poor eye for a skill misjudges it, and "
+         "the scouts of two teams can see the same player differently.\n\n"
+         "The report below compares him, as the scout sees him, with the average player of his "
+         "position: his worth now and, when the scout expects more, where his career is headed, "
+         "then his scoring, shooting, passing, rebounding, ball handling and defense. The button "
+         "above the report names the scout (or coach) and opens his profile; it is not shown when "
+         "the league plays without staffs."},
         {27, "Trade Proposal",
          "A computer team offers your team a trade. Players Offered shows what each team would give: "
          "players with their position, age, salary and injury games, and a draft pick as its year and "

@@ -29,16 +29,6 @@ const char* const kEvaluated[] = {"talent",   "skill",      "intangibles",   "sc
 
 std::string Number(int value) { return Format("%d", value); }
 
-void Fill(CFullRowListCtrl& list, const CStaffProfileDlg::Rows& rows)
-{
-    list.DeleteAllItems();
-    for (int r = 0; r < int(rows.size()); ++r) {
-        list.InsertItem(r, rows[size_t(r)][0]);
-        for (int c = 1; c < int(rows[size_t(r)].size()); ++c)
-            list.SetItemText(r, c, rows[size_t(r)][size_t(c)]);
-    }
-}
-
 }  // namespace
 
 CStaffProfileDlg::CStaffProfileDlg() : fw::Dialog(kTemplate, kHelpTopic) {}
@@ -137,21 +127,21 @@ void CStaffProfileDlg::FillResume()
 {
     m_listResume.InsertColumn(0, "category", fw::LVCFMT_LEFT, 80);
     m_listResume.InsertColumn(1, "", fw::LVCFMT_LEFT, 48);
-    Fill(m_listResume, ResumeRows(m_staff));
+    m_listResume.SetRows(ResumeRows(m_staff));
 }
 
 void CStaffProfileDlg::FillScouting()
 {
     m_listScouting.InsertColumn(0, "scouting", fw::LVCFMT_LEFT, 96);
     m_listScouting.InsertColumn(1, "(1-7)", fw::LVCFMT_LEFT, 32);
-    Fill(m_listScouting, ScoutingRows(m_staff, m_nKind));
+    m_listScouting.SetRows(ScoutingRows(m_staff, m_nKind));
 }
 
 void CStaffProfileDlg::FillDevelopment()
 {
     m_listDevelopment.InsertColumn(0, "development", fw::LVCFMT_LEFT, 96);
     m_listDevelopment.InsertColumn(1, "(1-5)", fw::LVCFMT_LEFT, 32);
-    Fill(m_listDevelopment, DevelopmentRows(m_staff));
+    m_listDevelopment.SetRows(DevelopmentRows(m_staff));
 }
 
 void CStaffProfileDlg::FillCoaching()
@@ -159,5 +149,5 @@ void CStaffProfileDlg::FillCoaching()
     m_listCoaching.InsertColumn(0, "coaching (1-5)", fw::LVCFMT_LEFT, 92);
     m_listCoaching.InsertColumn(1, "offense", fw::LVCFMT_LEFT, 48);
     m_listCoaching.InsertColumn(2, "defense", fw::LVCFMT_LEFT, 48);
-    Fill(m_listCoaching, CoachingRows(m_staff));
+    m_listCoaching.SetRows(CoachingRows(m_staff));
 }

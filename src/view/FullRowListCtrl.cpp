@@ -8,6 +8,17 @@ CFullRowListCtrl::CFullRowListCtrl() = default;
 
 CFullRowListCtrl::~CFullRowListCtrl() = default;
 
+void CFullRowListCtrl::SetRows(const std::vector<std::vector<std::string>>& rows)
+{
+    DeleteAllItems();
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const std::vector<std::string>& row = rows[size_t(r)];
+        InsertItem(r, row.empty() ? std::string() : row[0]);
+        for (int c = 1; c < int(row.size()); ++c)
+            SetItemText(r, c, row[size_t(c)]);
+    }
+}
+
 bool CFullRowListCtrl::PreCreateWindow(uint32_t& style)
 {
     style &= ~uint32_t(fw::kShowSelAlways);

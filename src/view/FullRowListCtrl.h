@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "framework/Controls.h"
 
@@ -20,6 +22,9 @@ public:
     void DrawItem(fw::DC& dc, const fw::DrawRowInfo& info) override;
     void OnSetFocus() override;
     void OnKillFocus() override;
+
+    // Replaces every row: one text per column, the first the row's label.
+    void SetRows(const std::vector<std::vector<std::string>>& rows);
 
     // The background of row `item`.
     static fw::Color RowColor(int item) { return item % 2 == 0 ? kEvenRow : kOddRow; }
