@@ -64,6 +64,7 @@ TEST_F(DepthChartTest, RowsShowTheTeamsPlayersAndEditsGatherUntilCancel)
     DocPlayer(1, 15).SetName("Fifteenth Man");
     DocPlayer(1, 15).depthC = 3;
     DocPlayer(1, 14).active = 0;
+    DocPlayer(1, 13).active = 5;  // only 0 and 1 are ever stored: shown as "yes", kept as 1
     const CPlayer before = DocPlayer(1, 1);
     Run([&](D& dlg) {
         EXPECT_EQ(dlg.GetWindowText(), "Edit Depth Charts");
@@ -99,6 +100,7 @@ TEST_F(DepthChartTest, RowsShowTheTeamsPlayersAndEditsGatherUntilCancel)
     EXPECT_EQ(DocPlayer(1, 1).depthC, 5);
     EXPECT_EQ(DocPlayer(1, 3).active, 0);
     EXPECT_EQ(DocPlayer(1, 2).depthSG, 0);  // stored as shown
+    EXPECT_EQ(DocPlayer(1, 13).active, 1);
     EXPECT_EQ(DocPlayer(1, 15).depthC, 3);  // the fifteenth place is never touched
     EXPECT_TRUE(Doc().m_bRostersEdited);
 }

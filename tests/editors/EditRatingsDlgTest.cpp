@@ -238,7 +238,8 @@ TEST_F(EditRatingsTest, AValueOutOfRangeKeepsTheDialogOpen)
     };
     for (const Case c : {Case{D::kAvgMin, "49", "Please enter an integer between 0 and 48."},
                          Case{D::kTransitionOffense, "0", "Please enter an integer between 1 and 9."},
-                         Case{D::kBlocking, "101", "Please enter an integer between 0 and 100."}}) {
+                         Case{D::kBlocking, "101", "Please enter an integer between 0 and 100."},
+                         Case{D::kGames, "many", "Please enter an integer."}}) {
         m_prompt.texts.clear();
         const CPlayer p = Sixty();
         auto dlg = Open(p);
