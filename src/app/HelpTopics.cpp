@@ -265,6 +265,19 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "one for every 40 seats, club seats and parking spots to half the capacity. A figure you do "
          "not change is kept as it stands. OK saves every slot you changed; Cancel keeps none of "
          "them."},
+        {37, "Training Camp",
+         "The last step of the off-season. Every team has come to camp with up to twenty players; "
+         "choose a team in Select Roster to View to see its players as its coach rates them. Click a "
+         "column heading to sort by it: Player puts them back in the coach's order. Players who "
+         "retired or are no longer good enough to play are listed under Released Players.\n\n"
+         "For a team you control, select a player and press Release Player to let him go to the free "
+         "agents; a click on the Team Control line lets you release from a computer team as well. A "
+         "team keeps at least five players. Double-click a player for his scouting report.\n\n"
+         "Finalize Team Rosters puts every team in order by position and value: each keeps its first "
+         "twelve, the others join the free agents. Hall of Fame Selections then elects the greats "
+         "among the players who left. End Training Camp writes the new rosters and the Hall of Fame "
+         "and readies the new season. Cancel Training Camp changes nothing; the camp can be held "
+         "again."},
     };
     return kTopics;
 }

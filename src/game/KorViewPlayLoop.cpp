@@ -107,11 +107,9 @@ std::span<const CKorView::StageCommand> CKorView::StageCommands()
 {
     // Each off-season stage's command adds its caption's row when it is written.
     static const StageCommand kRows[] = {
-        {"Play", &CKorView::RunPlayLoop},
-        {"Begin Offseason", &CKorView::OnBeginOffseason},
-        {"Rookie Draft", &CKorView::OnRookieDraft},
-        {"Staff Hiring", &CKorView::OnStaffHiring},
-        {"Prices", &CKorView::OnPricesStage},
+        {"Play", &CKorView::RunPlayLoop},           {"Begin Offseason", &CKorView::OnBeginOffseason},
+        {"Rookie Draft", &CKorView::OnRookieDraft}, {"Staff Hiring", &CKorView::OnStaffHiring},
+        {"Prices", &CKorView::OnPricesStage},       {"Training Camp", &CKorView::OnTrainingCamp},
     };
     return kRows;
 }

@@ -75,6 +75,7 @@ CKorView::CKorView()
     AddHandlers(GameStatsHandlers());
     AddHandlers(LeagueResetHandlers());
     AddHandlers(GameOptionsHandlers());
+    AddHandlers(TrainingCampHandlers());
     AddHandlers(DepthChartHandlers());
     AddHandlers(TradingButtonHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);

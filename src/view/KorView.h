@@ -350,6 +350,13 @@ public:
     void OnUpdateTradingPeriod(fw::CmdUI& ui);
     static const fw::HandlerTable& TradingPeriodHandlers();
     static const fw::HandlerTable& RookieDraftHandlers();
+    // Training Camp (32827, the Play caption of the off-season's last stage): the camp on the
+    // league's off-season files; after End Training Camp last season's budgets are kept, the
+    // schedule is reset, the league reloaded with its new rosters and the stage becomes 0.
+    // Enabled while the off-season player file (.cam) exists.
+    void OnTrainingCamp();
+    void OnUpdateTrainingCamp(fw::CmdUI& ui);
+    static const fw::HandlerTable& TrainingCampHandlers();
 
 private:
     // The careers, aging and ratings part of Begin Offseason; false when the league's reload

@@ -1,5 +1,6 @@
 // Begin Offseason through the real document and view, headless: a fixture career league played
 // through its playoffs rolls over into the off-season.
+#include "CampFixture.h"
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
 #include "framework/Backend.h"
@@ -26,34 +27,6 @@ const char kConfirm[] =
     "Ratings will increase or decrease based on age, prime age, career projections and coach's development "
     "abilities\nAre you sure you want to age all players by one year and randomly change their abilities?";
 const char kRefusal[] = "The off-season of this league has already begun.\nBegin Offseason runs once a season.";
-
-// Every file of the league's folder, by name.
-std::map<std::string, std::string> Snapshot(const std::string& folder)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[entry.path().filename().string()] = ReadWholeFile(entry.path().string());
-    return files;
-}
-
-// The named lines of the roster file's current section: id -> (name, age).
-std::map<int, std::pair<std::string, int>> NamedLines(const std::string& path)
-{
-    const std::string bytes = ReadWholeFile(path);
-    std::map<int, std::pair<std::string, int>> lines;
-    auto take = [&](size_t at) {
-        const std::string name = TextAt(bytes, at + 2, 16);
-        if (!name.empty())
-            lines[IntAt(bytes, at + 20, 9)] = {name, IntAt(bytes, at + 18, 2)};
-    };
-    for (int t = 0; t < 32; ++t)
-        for (int s = 0; s < 15; ++s)
-            take(static_cast<size_t>(t) * 1607 + 32 + s * 105);
-    for (int f = 0; f < 96; ++f)
-        take(56001 + static_cast<size_t>(f) * 105);
-    return lines;
-}
 
 // A loaded fixture career league with a Play button; no windows.
 struct CareerLeague {
@@ -150,20 +123,20 @@ TEST(BeginOffseason, TheSeasonOfACareerLeagueRollsOverOnce)
     spare.fullName = "Spare Forward";
     spare.id = 900;
 
-    const auto before = Snapshot(f.league.Folder());
-    const auto namedBefore = NamedLines(f.Path(".dta"));
+    const auto before = FolderSnapshot(f.league.Folder());
+    const auto namedBefore = camp_fixture::NamedLines(f.Path(".dta"));
 
     // No: nothing changes.
     f.BeginOffseason(IdNo);
     ASSERT_EQ(f.prompt.texts, std::vector<std::string>{kConfirm});
-    EXPECT_EQ(Snapshot(f.league.Folder()), before);
+    EXPECT_EQ(FolderSnapshot(f.league.Folder()), before);
     EXPECT_EQ(f.awardsShown, 0);
 
     // Yes: the whole roll-over.
     f.BeginOffseason(IdYes);
     EXPECT_EQ(f.prompt.texts, std::vector<std::string>{kConfirm});
     EXPECT_EQ(f.awardsShown, 1);
-    const auto after = Snapshot(f.league.Folder());
+    const auto after = FolderSnapshot(f.league.Folder());
 
     const std::string avg = after.at("fixture.avg");
     ASSERT_EQ(avg.size(), 1024u);
@@ -183,7 +156,7 @@ TEST(BeginOffseason, TheSeasonOfACareerLeagueRollsOverOnce)
     EXPECT_EQ(f.doc->m_nSeasonYear, year);
 
     // Every named player is one year older, the spare one a free agent now.
-    const auto namedAfter = NamedLines(f.Path(".dta"));
+    const auto namedAfter = camp_fixture::NamedLines(f.Path(".dta"));
     EXPECT_EQ(namedAfter.size(), namedBefore.size() + 1);
     for (const auto& [id, line] : namedBefore) {
         ASSERT_TRUE(namedAfter.count(id)) << line.first;
@@ -215,10 +188,10 @@ TEST(BeginOffseason, TheSeasonOfACareerLeagueRollsOverOnce)
     EXPECT_EQ(ReadWholeFile(f.Path(".fro")).substr(306001, 2), "1 ");
 
     // A second Begin Offseason is refused and changes nothing.
-    const auto saved = Snapshot(f.league.Folder());
+    const auto saved = FolderSnapshot(f.league.Folder());
     f.BeginOffseason(IdYes);
     EXPECT_EQ(f.prompt.texts, std::vector<std::string>{kRefusal});
-    EXPECT_EQ(Snapshot(f.league.Folder()), saved);
+    EXPECT_EQ(FolderSnapshot(f.league.Folder()), saved);
     EXPECT_EQ(f.awardsShown, 1);
 }
 

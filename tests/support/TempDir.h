@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 
 // A fresh folder under the system's temporary folder, removed with everything in it when the
@@ -20,3 +21,5 @@ private:
 // Whole-file helpers for byte-level tests.
 std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& bytes);
+// Every regular file of a folder by name, with its bytes: what a command left unchanged.
+std::map<std::string, std::string> FolderSnapshot(const std::string& folder);
