@@ -597,6 +597,9 @@ void DrawIcons()
         // The Game Type and exhibition teams dialogs.
         {187, GameTypeBall},
         {247, [](QPainter& p) { Arrows(p, kRed, kBlue); }},
+        // The Call Timeout and Defensive Assignments dialogs.
+        {264, Whistle},
+        {266, Shield},
     };
     for (const auto& icon : icons)
         Save(Icon32(icon.draw), QString("icon%1.png").arg(icon.id));

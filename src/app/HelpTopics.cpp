@@ -67,6 +67,20 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "by the games between them. Games behind are counted from the leader.\n\n"
          "Click a team to see its record against every other team; double-click it to open its "
          "schedule results. Print sends the shown standings to the printer."},
+        {11, "Substitute Players",
+         "Shows both teams of the game in progress: press a team's button to switch. The roster "
+         "lists each player with his position and a mark when he is tired (t), fouled out (*) or "
+         "injured (i). Click a player to see his ratings, his statistical ratings as his team's "
+         "scout reads them (attempts and percentages, rebounds, assists, steals, turnovers and "
+         "blocks; a higher figure is always better) and what he has done in this game, stamina "
+         "included.\n\n"
+         "To change the five on court, select a slot in the Lineup and double-click the player who "
+         "should take it. Changes are possible while play is stopped or after a time-out; a player "
+         "who fouled out, is injured or already on court cannot go in. The Auto Substitution boxes "
+         "let the computer make each team's changes from now on.\n\n"
+         "OK plays the new lineups from the next possession (it refuses a lineup with a fouled-out "
+         "or injured player); Cancel changes nothing. When one of your players fouls out or is "
+         "hurt and you cancel, the computer sends in his replacement."},
         {12, "Team by Team Schedule Results",
          "Lists every regular-season game of the chosen team in date order: the date, the opponent "
          "(\"@\" before a team it visits), the score from its side, win or loss, and its record after "
@@ -112,6 +126,26 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "Print sends the report to the printer, three columns a page under the league's title. "
          "Exit closes the window. The report is read from the league's files when the window opens; "
          "nothing in the league changes."},
+        {17, "Defensive Assignments",
+         "Sets how a team defends. The window opens on the team without the ball; the team buttons "
+         "switch between the two defences, and changes to both are kept until you leave.\n\n"
+         "The Player list shows the attackers on court and the Defender list who guards each one. To "
+         "change a matchup, select the attacker, then double-click the defender who should take "
+         "him: the two defenders trade their men. For each matchup choose an assignment: normal, "
+         "outside (keep him from shooting from outside), drive, post, or double (send help). The "
+         "rating lists below show the attackers' offensive and the defenders' defensive ratings; "
+         "double-click a row for the player's report.\n\n"
+         "OK plays the new matchups and assignments from the next possession; Cancel discards every "
+         "change of both teams."},
+        {18, "Call Timeout",
+         "Calls a time-out for either team: press the team's button, which also shows how many full "
+         "and 20-second time-outs it has left. Check 20 second time out first to call a short one. "
+         "While the ball is live only the team that has it may call; at a stoppage both can.\n\n"
+         "A full time-out gives every player on both teams some of his energy back, a 20-second one "
+         "a little less; no one gets more than he started the game with. After a time-out you may "
+         "substitute before the next possession, and no further time-out can be called until it "
+         "has been played. A team with none of the asked kind left gets nothing: asking for a "
+         "20-second one never takes a full one. Cancel calls nothing."},
         {19, "Game Options",
          "Decides which teams you control and how the league plays. Choose a team in Select Team; "
          "the boxes below it then belong to that team. Player Coaches All Games lets you coach its "

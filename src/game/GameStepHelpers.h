@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by the possession driver, its events and the computer's coaching.
+#include <algorithm>
 #include <string>
 
 #include "doc/KorDoc.h"
@@ -24,13 +25,21 @@ inline int TeamIndexOfSide(const CGameEngine& game, int side)
 
 // The defender who guards the acting slot: the slot of the defence whose matchup entry names
 // it; a matchup row that is no permutation leaves the defender in the acting slot.
-inline int DefenderSlot(const CKorDoc& doc, int defence, int actingSlot)
+inline int DefenderSlot(const int (&matchups)[6], int actingSlot)
 {
     for (int m = 1; m <= 5; ++m)
-        if (doc.m_nOnCourtPosition[defence][m] == actingSlot)
+        if (matchups[m] == actingSlot)
             return m;
     return actingSlot;
 }
+
+inline int DefenderSlot(const CKorDoc& doc, int defence, int actingSlot)
+{
+    return DefenderSlot(doc.m_nOnCourtPosition[defence], actingSlot);
+}
+
+// A player's stamina in percent as the screen shows it: full (100) from 0 energy up.
+inline int StaminaPercent(int energy) { return std::min(100, (energy + 1000) / 10); }
 
 // The side's computer-substitution flag.
 inline bool ComputerSubstitutes(const CKorDoc& doc, int side)

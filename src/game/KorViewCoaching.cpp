@@ -1,6 +1,7 @@
 // Computer coaching: the substitutions of the sides the computer coaches.
 #include "view/KorView.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -85,6 +86,26 @@ double PassingRatio(const CPlayerGameRatings& r)
     if (turnovers > 0)
         return AssistRate(r) / turnovers;
     return AssistRate(r) > 0 ? 1e9 : 0.0;
+}
+
+// A position left open: a player listed at it in the rotation, else the last of the twelve who
+// is usable; 0 when nobody is.
+template <class Usable>
+int OpenPositionFill(const RotationEntry (&listed)[10], int first, Usable usable)
+{
+    int fill = 0;
+    for (int slot = first; slot < first + 12 && fill == 0; ++slot) {
+        if (!usable(slot))
+            continue;
+        for (const RotationEntry& e : listed)
+            if (e.slot == slot)
+                fill = slot;
+    }
+    if (fill == 0)
+        for (int slot = first; slot < first + 12; ++slot)
+            if (usable(slot))
+                fill = slot;
+    return fill;
 }
 
 }  // namespace
@@ -224,18 +245,8 @@ void CKorView::ComputerSubstitutions()
         for (int p = 1; p <= 5; ++p) {
             if (chosen[p] != 0)
                 continue;
-            int fill = 0;
-            for (int slot = first; slot < first + 12 && fill == 0; ++slot) {
-                if (coach.taken[slot] || !coach.Eligible(slot))
-                    continue;
-                for (const RotationEntry& e : table[p])
-                    if (e.slot == slot)
-                        fill = slot;
-            }
-            if (fill == 0)
-                for (int slot = first; slot < first + 12; ++slot)
-                    if (!coach.taken[slot] && coach.Eligible(slot))
-                        fill = slot;
+            const int fill =
+                OpenPositionFill(table[p], first, [&](int slot) { return !coach.taken[slot] && coach.Eligible(slot); });
             if (fill != 0) {
                 coach.taken[fill] = true;
                 chosen[p] = fill;
@@ -296,11 +307,43 @@ void CKorView::ComputerSubstitutions()
                 stop = true;
         }
     }
-    if (stop) {
-        // Stopping discards this engine: inside a possession step that waits for the step's end.
-        if (m_bInPossessionStep)
-            m_bStopGamePending = true;
-        else
-            OnExitGame();
+    if (stop)
+        StopUnplayableGame();
+}
+
+void CKorView::StopUnplayableGame()
+{
+    // Stopping discards this engine: inside a possession step that waits for the step's end.
+    if (m_bInPossessionStep)
+        m_bStopGamePending = true;
+    else
+        OnExitGame();
+}
+
+void CKorView::ReplaceDisqualifiedPlayers(int side)
+{
+    CKorDoc& doc = *GetDocument();
+    CGameEngine* game = doc.m_pGameEngine;
+    if (!game || side < 1 || side > 2)
+        return;
+    int* five = doc.m_nOnCourt[side];
+    auto eligible = [&](int slot) {
+        const CPlayerGameLine& line = game->m_pLines[slot];
+        return !game->m_pPlayers[slot].GetName().empty() && line.fouls < 6 && line.injuryGames == 0;
+    };
+    auto onCourt = [&](int slot) { return std::find(five + 1, five + 6, slot) != five + 6; };
+    const int first = side == 1 ? 1 : 16;
+    for (int p = 1; p <= 5; ++p) {
+        const int slot = five[p];
+        if (slot >= first && slot < first + 15 && eligible(slot))
+            continue;
+        const int fill =
+            OpenPositionFill(doc.m_Rotation[side][p], first, [&](int s) { return eligible(s) && !onCourt(s); });
+        if (fill == 0) {
+            StopUnplayableGame();
+            return;
+        }
+        five[p] = fill;
+        doc.m_bRefreshLineups = true;
     }
 }

@@ -15,18 +15,6 @@ int CKorView::GetShotChoice()
     return m_nShotChoice;
 }
 
-void CKorView::UserSubstitution(int side)
-{
-    CKorDoc& doc = *GetDocument();
-    const int autoPlay = doc.m_nAutoPlay;
-    doc.m_nAutoPlay = 0;
-    // The Substitute Players dialog belongs to the game screen's coaching dialogs; until it
-    // is there the user's lineup stays as it is.
-    (void)side;
-    if (autoPlay == 1)
-        doc.m_nAutoPlay = 1;
-}
-
 void CKorView::PlayPossession()
 {
     CKorDoc& doc = *GetDocument();

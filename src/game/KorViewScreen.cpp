@@ -138,7 +138,7 @@ void CKorView::RefreshLineups()
 std::vector<std::string> CKorView::BoxCells(const CPlayer& p, const CPlayerGameLine& l)
 {
     const int made = l.twosMade + l.threesMade;
-    const int energy = std::min(100, (l.energy + 1000) / 10);
+    const int energy = StaminaPercent(l.energy);
     return {std::to_string(l.freeThrowsMade + 2 * made + l.threesMade),
             std::to_string(made),
             std::to_string(l.twosAttempted + l.threesAttempted),

@@ -101,7 +101,15 @@ void ComputeScoutedValues(CPlayer& p, const CStaffMember& scout)
 
 void ComputeScoutedRatings(CPlayer& p, const CLeagueData& league, const CStaffMember& scout)
 {
-    league.ComputePlayerRatings(p);
+    int best[9];
+    for (int k = 0; k < 9; ++k)
+        best[k] = league.RateMaximum(k);
+    ComputeScoutedRatings(p, best, scout);
+}
+
+void ComputeScoutedRatings(CPlayer& p, const int (&best)[9], const CStaffMember& scout)
+{
+    p.ComputeRatingsFromStats(best[0], best[1], best[2], best[3], best[4], best[5], best[6], best[7], best[8]);
     CStaffMember s = scout;
     MendOrderings(s);
     // The grades read each rating as ScoutedFigure holds it; the ratings themselves stay.

@@ -35,6 +35,8 @@ void ComputeScoutedValues(CPlayer& player, const CStaffMember& scout);
 // The twelve statistical ratings against the league's best rates, then their grades as `scout`
 // reads them.
 void ComputeScoutedRatings(CPlayer& player, const CLeagueData& league, const CStaffMember& scout);
+// The same against nine best rates given in CLeagueData::RateMaximum order.
+void ComputeScoutedRatings(CPlayer& player, const int (&best)[9], const CStaffMember& scout);
 
 // The label of an off-court rating 1..5 through its ordering ("" outside 1..5).
 std::string OffCourtLabel(const int* ordering, int rating);

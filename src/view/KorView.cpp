@@ -78,6 +78,7 @@ CKorView::CKorView()
     AddHandlers(TrainingCampHandlers());
     AddHandlers(DepthChartHandlers());
     AddHandlers(TradingButtonHandlers());
+    AddHandlers(CoachingDialogHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
     m_nBackgroundHeight = m_bmpBackground.GetSize().cy;

@@ -120,7 +120,8 @@ public:
     // Seconds on court and energy of both sides since the last update.
     void UpdateMinutesPlayed();
     // A player of a side the user substitutes for fouled out or was hurt: the Substitute
-    // Players dialog, with auto play suspended meanwhile.
+    // Players dialog, with auto play suspended meanwhile; a slot still held by a disqualified
+    // player afterwards gets the computer's choice.
     void UserSubstitution(int side);
     // After the clock: a period that just began (arrow, line score, time-outs, rest at half
     // time, team fouls); and what every step ends with (time-out button and flags).
@@ -166,6 +167,21 @@ public:
     // stop waits for the end of the step, which still uses the engine.
     bool m_bInPossessionStep = false;
     bool m_bStopGamePending = false;
+    void StopUnplayableGame();
+    // Each slot of `side` held by a player who fouled out or is hurt gets a player listed at the
+    // position, else the last who can play; a side that cannot field five stops the game.
+    void ReplaceDisqualifiedPlayers(int side);
+
+    // --- Coaching dialogs ---
+    // Substitute (button 123, F5): the Substitute Players dialog; on OK the lineups and the
+    // computer-substitution switches come back. Defense (button 121, Shift+F5): the Defensive
+    // Assignments; on OK the matchups and assignment codes. Time Out (button 124): the Call
+    // Timeout dialog; a time-out taken rests every player and disables the button until the
+    // next possession step. Each needs a game set up.
+    void OnSubstitute();
+    void OnDefense();
+    void OnTimeOut();
+    static const fw::HandlerTable& CoachingDialogHandlers();
 
     // --- Play loop, simulation commands, end of game, game logs ---
     // Play button (id 103): runs the off-season stage its caption names, or the simulation

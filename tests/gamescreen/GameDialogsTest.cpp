@@ -11,6 +11,7 @@
 #include "game/GameStatsDlg.h"
 #include "game/PlayByPlaySpeedDlg.h"
 #include "platform/Format.h"
+#include "support/DialogHelp.h"
 #include "support/GameFixture.h"
 #include "support/TempDir.h"
 #include "view/KorView.h"
@@ -41,17 +42,7 @@ protected:
         if (const char* dir = std::getenv("KOR_SCREENSHOT_DIR"))
             fw::GrabToPng(dlg, std::string(dir) + "/" + name + ".png");
     }
-    static int HelpOf(fw::Dialog& dlg)
-    {
-        fw::ResetLastHelpRequest();
-        dlg.PressHelpKey();
-        const int key = fw::LastHelpRequest();
-        fw::ResetLastHelpRequest();
-        dlg.RequestContextMenu();
-        EXPECT_EQ(fw::LastHelpRequest(), key);
-        EXPECT_FALSE(fw::HelpWindowBody().empty());
-        return key;
-    }
+    static int HelpOf(fw::Dialog& dlg) { return HelpTopicOf(dlg); }
 };
 
 fw::Notify Command(int id)

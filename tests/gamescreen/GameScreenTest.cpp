@@ -215,9 +215,13 @@ protected:
         ASSERT_TRUE(m_view->Create(m_frame.get()));
         ASSERT_TRUE(m_league.LoadInto(*m_doc));
         m_doc->m_strOnCourtController[0] = "Player";
+        // A player of the user's side who fouls out or is hurt: the user leaves the change to
+        // the computer.
+        fw::SetModalScript([](fw::Dialog&) { return int(fw::IDCANCEL); });
     }
     void TearDown() override
     {
+        fw::SetModalScript(nullptr);
         m_view.reset();
         m_frame.reset();
         m_doc.reset();
