@@ -13,6 +13,9 @@ using namespace game_terms;
 
 namespace {
 
+// The longest injury (in games) that still lets a player make up a five nobody healthy can.
+constexpr int kSlightKnock = 3;
+
 // Who a candidate is for the foul-trouble test of the fourth quarter: the first choice and the
 // second entry sit from 2160 to 2580 seconds, the later backups only from 2580 on.
 enum Role { kFirstChoice, kBackup };
@@ -71,7 +74,7 @@ public:
     // May make up a five nobody healthy can: a slight knock (three games at most).
     bool Fillable(int slot) const
     {
-        return m_bench.named[slot] && m_bench.fouls[slot] < 6 && m_bench.injuryGames[slot] <= 3;
+        return m_bench.named[slot] && m_bench.fouls[slot] < 6 && m_bench.injuryGames[slot] <= kSlightKnock;
     }
 
 private:
@@ -327,18 +330,25 @@ void CKorView::ReplaceDisqualifiedPlayers(int side)
     if (!game || side < 1 || side > 2)
         return;
     int* five = doc.m_nOnCourt[side];
-    auto eligible = [&](int slot) {
+    // As the computer's bench coach sees it: healthy first; a slight knock only when no healthy
+    // player is left, so that a short bench does not end the game.
+    auto able = [&](int slot, int knock) {
         const CPlayerGameLine& line = game->m_pLines[slot];
-        return !game->m_pPlayers[slot].GetName().empty() && line.fouls < 6 && line.injuryGames == 0;
+        return !game->m_pPlayers[slot].GetName().empty() && line.fouls < 6 && line.injuryGames <= knock;
     };
     auto onCourt = [&](int slot) { return std::find(five + 1, five + 6, slot) != five + 6; };
     const int first = side == 1 ? 1 : 16;
     for (int p = 1; p <= 5; ++p) {
         const int slot = five[p];
-        if (slot >= first && slot < first + 15 && eligible(slot))
+        const bool ours = slot >= first && slot < first + 15;
+        if (ours && able(slot, 0))
             continue;
-        const int fill =
-            OpenPositionFill(doc.m_Rotation[side][p], first, [&](int s) { return eligible(s) && !onCourt(s); });
+        int fill = OpenPositionFill(doc.m_Rotation[side][p], first, [&](int s) { return able(s, 0) && !onCourt(s); });
+        if (fill == 0 && ours && able(slot, kSlightKnock))
+            continue;
+        if (fill == 0)
+            fill = OpenPositionFill(doc.m_Rotation[side][p], first,
+                                    [&](int s) { return able(s, kSlightKnock) && !onCourt(s); });
         if (fill == 0) {
             StopUnplayableGame();
             return;

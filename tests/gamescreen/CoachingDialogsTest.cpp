@@ -330,10 +330,19 @@ TEST_F(CoachingDialogsTest, AFouledOutPlayerOfTheUsersSideNeverPlaysOn)
         EXPECT_EQ(Doc().m_bTeamsLocked, 1);
     }
 
-    // Fewer than five who can play: the game stops.
-    for (int p = 1; p <= 12; ++p)
-        Game().m_pLines[p].injuryGames = p > 4 ? 3 : 0;
+    // Fewer than five healthy: a slight knock makes up the five; worse than that, the game stops.
     fw::SetModalScript([](fw::Dialog&) { return int(fw::IDCANCEL); });
+    for (int p = 1; p <= 12; ++p)
+        Game().m_pLines[p] = CPlayerGameLine(), Game().m_pLines[p].injuryGames = p > 4 ? 3 : 0;
+    View().UserSubstitution(1);
+    ASSERT_EQ(Doc().m_bTeamsLocked, 1);
+    for (int s = 1; s <= 5; ++s) {
+        EXPECT_LE(Game().m_pLines[Doc().m_nOnCourt[1][s]].injuryGames, 3);
+        for (int t = s + 1; t <= 5; ++t)
+            EXPECT_NE(Doc().m_nOnCourt[1][s], Doc().m_nOnCourt[1][t]);
+    }
+    for (int p = 5; p <= 12; ++p)
+        Game().m_pLines[p].injuryGames = 4;
     View().UserSubstitution(1);
     EXPECT_EQ(Doc().m_bTeamsLocked, 0);
 }
