@@ -33,6 +33,19 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "rounds run from the last team to the first.\n\n"
          "OK saves the draft once ten rounds are complete: the drafted players make the rosters and "
          "the best 96 left become free agents. Cancel drops every choice."},
+        {7, "League Leaders",
+         "Ranks the league's players by the statistic chosen under Select Stat: games, the per-game "
+         "figures and shooting percentages, the overall values (mvp, makes players better, true "
+         "ratings mvp), assists per turnover, defense and the eight offensive and defensive "
+         "ratings. A statistic marked with * is counted per 48 minutes; without the mark the same "
+         "rating is weighted by the minutes played over the season.\n\n"
+         "Category chooses the statistics: simulated (this season's games), actual (the players' "
+         "real statistics, not offered in a career league) or playoff. View shows players, or the "
+         "teams' totals (team offense) and their opponents' totals (team defense); Position Group "
+         "limits the players to one position. Per-game figures and percentages list only players "
+         "who reached a minimum for the games their team has played, scaled from an 82-game "
+         "season, and nobody whose figure is zero.\n\n"
+         "Double-click a player to open his player report."},
         {8, "Setup League",
          "Arranges a league before it is created or changed. Type a team's name or pick one from "
          "Select Teams and press Add to League; Delete from League takes the selected team out. "

@@ -22,6 +22,7 @@ CKorDoc::CKorDoc()
     AddHandlers(RecordsHandlers());
     AddHandlers(GameScreenHandlers());
     AddHandlers(TradeSignHandlers());
+    AddHandlers(LeadersHandlers());
     m_pGameEngine = new CGameEngine();
     m_pAnnouncer = new CAnnouncer();
 }

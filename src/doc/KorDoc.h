@@ -236,6 +236,8 @@ public:
     // Stats/Records (Ctrl+F11): the records book, on the playoff records while they are played.
     void OnRecords();
     static const fw::HandlerTable& RecordsHandlers();
+    void OnLeaders();
+    static const fw::HandlerTable& LeadersHandlers();
     // Game/Options: the options dialog and, on OK, its options into the document (staff and
     // front-office file reread with the stage kept, on-court controllers, per-game labels,
     // trading). True on OK.

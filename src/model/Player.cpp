@@ -53,13 +53,27 @@ void CPlayer::UpdateContractFigures()
 // ---------------------------------------------------------------------------------------------
 // Values
 
+namespace {
+
+// The scoring and the other terms of the statistical value, unweighted.
+double ScoringTerm(int made, int attempted, int threes, int ftMade, int ftAttempted)
+{
+    return static_cast<double>(made + threes) - (attempted - made) * 2.0 / 3.0 + ftMade - ftAttempted * 0.5 +
+           (ftAttempted - ftMade) / 6.0;
+}
+
+double OtherTerm(int reb, int offReb, int stl, int to, int blk, int ast)
+{
+    return (reb - offReb) / 3.0 + offReb * 2.0 / 3.0 + stl - to + blk + ast * 0.8;
+}
+
+}  // namespace
+
 double CPlayer::StatValueOf(int made, int attempted, int threes, int ftMade, int ftAttempted, int reb, int offReb,
                             int stl, int to, int blk, int ast)
 {
-    const double scoring = static_cast<double>(made + threes) - (attempted - made) * 2.0 / 3.0 + ftMade -
-                           ftAttempted * 0.5 + (ftAttempted - ftMade) / 6.0;
-    const double other = (reb - offReb) / 3.0 + offReb * 2.0 / 3.0 + stl - to + blk + ast * 0.8;
-    return 1.5 * scoring + 0.75 * other;
+    return 1.5 * ScoringTerm(made, attempted, threes, ftMade, ftAttempted) +
+           0.75 * OtherTerm(reb, offReb, stl, to, blk, ast);
 }
 
 void CPlayer::CalcStatValue(int mode)
@@ -143,11 +157,7 @@ void CPlayer::CalcCoachStatValue(int made, int attempted, int threes, int /*thre
 
 namespace {
 
-// One statistics block as the value and the defensive score read it: field goals with the
-// threes in them, rebounds split into offensive and defensive.
-struct ValueCounts {
-    int games, minutes, fgm, fga, tpm, tpa, ftm, fta, orb, drb, ast, stl, to, blk, pf;
-};
+using ValueCounts = CBlockCounts;
 
 ValueCounts BaseCounts(const CPlayer& p)
 {
@@ -195,10 +205,7 @@ double BlockValue(const ValueCounts& b, double leagueRate)
     const double production =
         CPlayer::StatValueOf(b.fgm, b.fga, b.tpm, b.ftm, b.fta, b.orb + b.drb, b.orb, b.stl, b.to, b.blk, b.ast);
     const double v = production / g - (b.minutes / g) * leagueRate * (1.0 / 48) + 100;
-    // v^13 / (100^13 + v^13), written so that it neither overflows nor divides by zero; damaged
-    // statistics that put v at 0 or below count as no share at all.
-    const double share = v > 0 ? 1 / (1 + std::pow(100 / v, 13)) : 0.0;
-    return share * g - g * 0.5;
+    return ValueShare(v) * g - g * 0.5;
 }
 
 double DefenseScore(const ValueCounts& b)
@@ -213,7 +220,55 @@ double DefenseScore(const ValueCounts& b)
     return perGame + drawn - offensive;
 }
 
+double MakesPlayersBetter(const ValueCounts& b, double l2a, double lfa, double l3a, double lv, double lor, double ldr,
+                          double las, double lst, double lto, double lbk)
+{
+    const double m = b.minutes;
+    const double v =
+        ScoringTerm(b.fgm, b.fga, b.tpm, b.ftm, b.fta) + OtherTerm(b.orb + b.drb, b.orb, b.stl, b.to, b.blk, b.ast);
+    const int twoAttempts = b.fga - b.tpa;
+    const double x2 = twoAttempts != 0 ? l2a * (b.fgm - b.tpm) / twoAttempts : 0.0;
+    const double x3 = b.tpa != 0 ? l3a * b.tpm / b.tpa : 0.0;
+    const double xf = b.fta != 0 ? lfa * b.ftm / b.fta : 0.0;
+    const double q = x2 - (2.0 / 3) * (l2a - x2 + x3) + xf - lfa / 2 + (lfa - xf) / 6 + 16 * b.drb / m +
+                     32 * b.orb / m + 48 * (b.stl - b.to + b.blk) / m;
+    const double s = 0.8 * las + (2.0 / 3) * lor + ldr / 3 + lst - lto + lbk;
+    return (48 * v / m - lv) - (q - s);
+}
+
 }  // namespace
+
+double ValueShare(double v) { return v > 0 ? 1 / (1 + std::pow(100 / v, 13)) : 0.0; }
+
+CBlockCounts CPlayer::Counts(StatBlock block) const
+{
+    return block == kBaseBlock ? BaseCounts(*this) : LineCounts(block == kSeasonBlock ? season : playoff);
+}
+
+double* CPlayer::Averages(StatBlock block)
+{
+    return block == kBaseBlock ? baseAverages : block == kSeasonBlock ? seasonAverages : playoffAverages;
+}
+
+const double* CPlayer::Averages(StatBlock block) const { return const_cast<CPlayer*>(this)->Averages(block); }
+
+double* CPlayer::Derived(StatBlock block)
+{
+    return block == kBaseBlock ? baseDerived : block == kSeasonBlock ? seasonDerived : playoffDerived;
+}
+
+const double* CPlayer::Derived(StatBlock block) const { return const_cast<CPlayer*>(this)->Derived(block); }
+
+void CPlayer::ComputeMakesPlayersBetter(double l2a, double lfa, double l3a, double lv, double lor, double ldr,
+                                        double las, double lst, double lto, double lbk)
+{
+    for (StatBlock block : {kBaseBlock, kSeasonBlock, kPlayoffBlock}) {
+        const ValueCounts b = Counts(block);
+        if (b.minutes > 0)
+            Derived(block)[kDerivedMakesPlayersBetter] =
+                MakesPlayersBetter(b, l2a, lfa, l3a, lv, lor, ldr, las, lst, lto, lbk);
+    }
+}
 
 void CPlayer::ComputeValue(double leagueRate, DerivedEntry entry)
 {

@@ -80,8 +80,34 @@ enum DerivedEntry : int {
     kDerivedDrivingDefense = 9,
     kDerivedPostDefense = 10,
     kDerivedTransitionDefense = 11,
-    kDerivedCount = 21
+    // The league leaders' figures: the makes-players-better value, the eight ratings above
+    // weighted by playing time (same order), the true-ratings value and assists per turnover.
+    kDerivedMakesPlayersBetter = 3,
+    kDerivedWeightedOutsideOffense = 12,
+    kDerivedWeightedDrivingOffense,
+    kDerivedWeightedPostOffense,
+    kDerivedWeightedTransitionOffense,
+    kDerivedWeightedOutsideDefense,
+    kDerivedWeightedDrivingDefense,
+    kDerivedWeightedPostDefense,
+    kDerivedWeightedTransitionDefense,
+    kDerivedTrueRatings = 20,
+    kDerivedAssistTurnover = 21,
+    kDerivedCount = 22
 };
+
+// The statistics blocks of a player.
+enum StatBlock : int { kBaseBlock = 0, kSeasonBlock, kPlayoffBlock };
+
+// One statistics block normalised: field goals with the threes in them, rebounds split into
+// offensive and defensive.
+struct CBlockCounts {
+    int games, minutes, fgm, fga, tpm, tpa, ftm, fta, orb, drb, ast, stl, to, blk, pf;
+};
+
+// v^13 / (100^13 + v^13), the share of a value centred on 100, written so that it neither
+// overflows nor divides by zero; a v of 0 or below (damaged statistics) is no share at all.
+double ValueShare(double v);
 
 // One basketball player. A plain value record: copies are complete, member by member.
 // Team tables (teamInterest, offer*, teamTable) are indexed by team 0..32; salary-like
@@ -287,6 +313,14 @@ public:
     // A coach's perception tables of talent, skill and intangibles, indexed by the level 1..5.
     void CalcCoachAgeAdjustedValue(const int* talentView, const int* skillView, const int* intangiblesView);
 
+    // The counters of block kBaseBlock, kSeasonBlock or kPlayoffBlock; its per-game figures
+    // and derived entries.
+    CBlockCounts Counts(StatBlock block) const;
+    double* Averages(StatBlock block);
+    const double* Averages(StatBlock block) const;
+    double* Derived(StatBlock block);
+    const double* Derived(StatBlock block) const;
+
     // The statistical value of base counts with field goals counted with threes.
     static double StatValueOf(int made, int attempted, int threes, int ftMade, int ftAttempted, int reb, int offReb,
                               int stl, int to, int blk, int ast);
@@ -298,6 +332,12 @@ public:
     void ComputeValue(double leagueRate, DerivedEntry entry = kDerivedValue);
     // The defensive score of each block into kDerivedDefenseScore: 0 without minutes.
     void ComputeDefenseScores();
+    // What the player's production adds over an average player's in his minutes, against the
+    // league's averages per 48 minutes (two-point, free-throw and three-point attempts, value,
+    // offensive and defensive rebounds, assists, steals, turnovers, blocks), into
+    // kDerivedMakesPlayersBetter of each block; a block without minutes keeps its value.
+    void ComputeMakesPlayersBetter(double l2a, double lfa, double l3a, double lv, double lor, double ldr, double las,
+                                   double lst, double lto, double lbk);
 
     // Derived ratings: each fills its entry of the base, season and playoff blocks.
     void CalcOutsideOffense();

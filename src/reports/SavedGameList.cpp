@@ -12,7 +12,6 @@
 #include <algorithm>
 
 namespace {
-constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
 enum Column { kDate, kVisitor, kVisitorPoints, kHome, kHomePoints, kResult };
 }  // namespace
 
@@ -45,12 +44,7 @@ std::vector<CSavedGameRow> ReadSavedGames(const std::string& path, int stride, c
 
 void CSavedGamePicker::SetUp(const std::string (&teams)[kTeamTableSize], int firstTeam)
 {
-    m_font.Create("Arial", 12, 100);
-    m_listGames.SetFont(&m_font);
-    m_listGames.SetBkColor(kListColor);
-    m_listGames.SetTextBkColor(kListColor);
-    m_listGames.SetTextColor(fw::kBlack);
-    m_listGames.SetExtendedStyle(fw::LVS_EX_GRIDLINES | fw::LVS_EX_FULLROWSELECT);
+    m_listGames.SetReportLook(m_font);
     struct Heading {
         const char* text;
         int width;

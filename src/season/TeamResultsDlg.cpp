@@ -33,7 +33,6 @@ const fw::Handlers<CTeamResultsDlg> kHandlers{
     {CTeamResultsDlg::kPrint, fw::Clicked, &CTeamResultsDlg::OnPrint},
 };
 
-constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
 const char* const kMonthNames[kScheduleMonths] = {"Oct", "Nov", "Dec", "Jan", "Feb", "Mar",
                                                   "Apr", "May", "Jun", "Jul", "Aug", "Sep"};
 
@@ -102,12 +101,7 @@ int CTeamResultsDlg::RowToSelect(const std::vector<CTeamResultsRow>& rows)
 bool CTeamResultsDlg::OnInitDialog()
 {
     fw::Dialog::OnInitDialog();
-    m_font.Create("Arial", 12, 100);
-    m_listResults.SetFont(&m_font);
-    m_listResults.SetBkColor(kListColor);
-    m_listResults.SetTextBkColor(kListColor);
-    m_listResults.SetTextColor(fw::kBlack);
-    m_listResults.SetExtendedStyle(fw::LVS_EX_GRIDLINES | fw::LVS_EX_FULLROWSELECT);
+    m_listResults.SetReportLook(m_font);
     struct Column {
         const char* heading;
         int width;

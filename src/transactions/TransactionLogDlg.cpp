@@ -33,8 +33,6 @@ const fw::Handlers<CTransactionLogDlg> kHandlers{
     {CTransactionLogDlg::kInjuries, fw::Clicked, &CTransactionLogDlg::OnInjuries},
 };
 
-constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
-
 }  // namespace
 
 CTransactionLogDlg::CTransactionLogDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
@@ -98,12 +96,7 @@ std::vector<CTransactionLogRow> CTransactionLogDlg::ListRows(const std::vector<C
 bool CTransactionLogDlg::OnInitDialog()
 {
     fw::Dialog::OnInitDialog();
-    m_font.Create("Arial", 12, 100);
-    m_list.SetFont(&m_font);
-    m_list.SetBkColor(kListColor);
-    m_list.SetTextBkColor(kListColor);
-    m_list.SetTextColor(fw::kBlack);
-    m_list.SetExtendedStyle(fw::LVS_EX_GRIDLINES | fw::LVS_EX_FULLROWSELECT);
+    m_list.SetReportLook(m_font);
     struct Column {
         const char* heading;
         int width;

@@ -19,6 +19,16 @@ void CFullRowListCtrl::SetRows(const std::vector<std::vector<std::string>>& rows
     }
 }
 
+void CFullRowListCtrl::SetReportLook(fw::Font& font)
+{
+    font.Create("Arial", 12, 100);
+    SetFont(&font);
+    SetBkColor(kEvenRow);
+    SetTextBkColor(kEvenRow);
+    SetTextColor(fw::kBlack);
+    SetExtendedStyle(fw::LVS_EX_GRIDLINES | fw::LVS_EX_FULLROWSELECT);
+}
+
 bool CFullRowListCtrl::PreCreateWindow(uint32_t& style)
 {
     style &= ~uint32_t(fw::kShowSelAlways);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/Controls.h"
+#include "framework/Gdi.h"
 
 // The report list of the game screen and of the report dialogs: whole rows in alternating
 // colours, the selected row highlighted across all columns in one fixed colour, black text.
@@ -28,6 +29,10 @@ public:
 
     // The background of row `item`.
     static fw::Color RowColor(int item) { return item % 2 == 0 ? kEvenRow : kOddRow; }
+
+    // The report dialogs' look: `font` made the light Arial of height 12 and used, black text
+    // on the even rows' colour, grid lines and whole rows selected.
+    void SetReportLook(fw::Font& font);
 
 private:
     void RepaintFocusRows();

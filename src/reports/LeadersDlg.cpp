@@ -1,0 +1,543 @@
+#include "reports/LeadersDlg.h"
+
+#include "app/Resource.h"
+#include "doc/KorDoc.h"
+#include "platform/Format.h"
+#include "reports/PlayerReport.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using Dlg = CLeadersDlg;
+
+const fw::DialogTemplate kTemplate{
+    Dlg::kTemplateId,
+    "League Leaders",
+    {275, 264},
+    {"Arial", 8},
+    fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
+    {
+        {fw::GroupBox, fw::IDC_STATIC, 2, 3, 183, 257, "Double Click For Player Report", fw::kGroup},
+        {fw::ListView, Dlg::kList, 6, 13, 175, 242, "",
+         fw::kSingleSel | fw::kShowSelAlways | fw::kOwnerDraw | fw::kNoSortHeader | fw::kBorder | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 188, 3, 84, 42, "View", fw::kGroup},
+        {fw::RadioButton, Dlg::kPlayers, 194, 13, 74, 9, "players", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, Dlg::kTeamOffense, 194, 23, 74, 9, "team offense"},
+        {fw::RadioButton, Dlg::kTeamDefense, 194, 33, 74, 9, "team defense"},
+        {fw::GroupBox, fw::IDC_STATIC, 188, 47, 84, 42, "Category", fw::kGroup},
+        {fw::RadioButton, Dlg::kActual, 194, 57, 74, 9, "actual", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, Dlg::kSimulated, 194, 67, 74, 9, "simulated"},
+        {fw::RadioButton, Dlg::kPlayoff, 194, 77, 74, 9, "playoff"},
+        {fw::GroupBox, fw::IDC_STATIC, 188, 91, 84, 84, "Select Stat", fw::kGroup},
+        {fw::ListBoxCtl, Dlg::kStatList, 193, 101, 76, 61, "", fw::kNotify | fw::kVScroll | fw::kBorder | fw::kTabStop},
+        {fw::StaticText, Dlg::kPer48Note, 193, 164, 76, 8, " * per 48 minutes"},
+        {fw::GroupBox, fw::IDC_STATIC, 188, 177, 84, 65, "Position Group", fw::kGroup},
+        {fw::RadioButton, Dlg::kAllPlayers, 194, 186, 74, 9, "all players", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, Dlg::kPointGuards, 194, 195, 74, 9, "point guards"},
+        {fw::RadioButton, Dlg::kShootingGuards, 194, 204, 74, 9, "shooting guards"},
+        {fw::RadioButton, Dlg::kSmallForwards, 194, 213, 74, 9, "small forwards"},
+        {fw::RadioButton, Dlg::kPowerForwards, 194, 222, 74, 9, "power forwards"},
+        {fw::RadioButton, Dlg::kCenters, 194, 231, 74, 9, "centers"},
+        {fw::PushButton, Dlg::kReport, 200, 245, 60, 14, "Player Report", fw::kHidden | fw::kGroup},
+        {fw::PushButton, Dlg::kExit, 200, 245, 60, 14, "Exit", fw::kDefault | fw::kTabStop | fw::kGroup},
+    }};
+
+const fw::Handlers<Dlg> kHandlers{
+    {Dlg::kActual, fw::Clicked, &Dlg::OnActual},
+    {Dlg::kSimulated, fw::Clicked, &Dlg::OnSimulated},
+    {Dlg::kPlayoff, fw::Clicked, &Dlg::OnPlayoff},
+    {Dlg::kStatList, fw::SelChange, &Dlg::OnSelchangeStat},
+    {Dlg::kAllPlayers, fw::Clicked, &Dlg::OnAllPlayers},
+    {Dlg::kPointGuards, fw::Clicked, &Dlg::OnPointGuards},
+    {Dlg::kShootingGuards, fw::Clicked, &Dlg::OnShootingGuards},
+    {Dlg::kSmallForwards, fw::Clicked, &Dlg::OnSmallForwards},
+    {Dlg::kPowerForwards, fw::Clicked, &Dlg::OnPowerForwards},
+    {Dlg::kCenters, fw::Clicked, &Dlg::OnCenters},
+    {Dlg::kPlayers, fw::Clicked, &Dlg::OnPlayers},
+    {Dlg::kTeamOffense, fw::Clicked, &Dlg::OnTeamOffense},
+    {Dlg::kTeamDefense, fw::Clicked, &Dlg::OnTeamDefense},
+    {Dlg::kList, fw::ItemDoubleClick, &Dlg::OnDblclkLeaderList},
+};
+
+StatBlock BlockOf(int category)
+{
+    return category == Dlg::kCatActual ? kBaseBlock : category == Dlg::kCatPlayoff ? kPlayoffBlock : kSeasonBlock;
+}
+
+bool KnownCategory(int category)
+{
+    return category == Dlg::kCatActual || category == Dlg::kCatSimulated || category == Dlg::kCatPlayoff;
+}
+
+// The eight ratings per 48 minutes are entries 4..11; their weighted forms sit eight further on.
+constexpr int kWeightedOffset = kDerivedWeightedOutsideOffense - kDerivedOutsideOffense;
+
+// Rating per 48 minutes x minutes / R / 48 in each block: a player who played all of R games
+// for 48 minutes keeps his rating. Without a season length nothing is weighted in.
+void Weigh(CPlayer& p, int entry, int mostGames)
+{
+    for (StatBlock block : {kBaseBlock, kSeasonBlock, kPlayoffBlock}) {
+        double* d = p.Derived(block);
+        d[entry + kWeightedOffset] = mostGames > 0 ? d[entry] * p.Counts(block).minutes / mostGames / 48 : 0.0;
+    }
+}
+
+// total / n against threshold / 82; without games a positive total qualifies.
+bool Reaches(int total, double n, int threshold)
+{
+    if (n <= 0)
+        return total > 0;
+    return total / n >= static_cast<double>(threshold) / Dlg::kSeasonGames;
+}
+
+}  // namespace
+
+const char* const CLeadersDlg::kStatNames[kStatCount] = {"games",
+                                                         "minutes per game",
+                                                         "rebounds per game",
+                                                         "assists per game",
+                                                         "steals per game",
+                                                         "blocks per game",
+                                                         "points per game",
+                                                         "fg pct",
+                                                         "ft pct",
+                                                         "3pt fg pct",
+                                                         "mvp",
+                                                         "makes players better",
+                                                         "assist/turnover",
+                                                         "defense",
+                                                         "shooting*",
+                                                         "driving*",
+                                                         "low post*",
+                                                         "transition*",
+                                                         "outside defense*",
+                                                         "perimeter defense*",
+                                                         "post defense*",
+                                                         "transition defense*",
+                                                         "shooting",
+                                                         "driving",
+                                                         "low post",
+                                                         "transition",
+                                                         "outside defense",
+                                                         "perimeter defense",
+                                                         "post defense",
+                                                         "transition defense",
+                                                         "true ratings mvp"};
+
+CLeadersDlg::CLeadersDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+
+CLeadersDlg::~CLeadersDlg() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Figures
+
+void CLeadersDlg::ComputeWeightedPerimeterDefense(CPlayer& p, int mostGames)
+{
+    Weigh(p, kDerivedDrivingDefense, mostGames);
+}
+
+void CLeadersDlg::ComputeWeightedPostDefense(CPlayer& p, int mostGames) { Weigh(p, kDerivedPostDefense, mostGames); }
+
+void CLeadersDlg::ComputeWeightedTransitionDefense(CPlayer& p, int mostGames)
+{
+    Weigh(p, kDerivedTransitionDefense, mostGames);
+}
+
+void CLeadersDlg::ComputeTrueRatingsValue(CPlayer& p, double leagueValue)
+{
+    for (StatBlock block : {kBaseBlock, kSeasonBlock, kPlayoffBlock}) {
+        const CBlockCounts b = p.Counts(block);
+        double* d = p.Derived(block);
+        if (b.minutes == 0) {
+            d[kDerivedTrueRatings] = 0;
+            continue;
+        }
+        const double g = b.games != 0 ? b.games : 1;
+        const double z =
+            CPlayer::StatValueOf(b.fgm, b.fga, b.tpm, b.ftm, b.fta, b.orb + b.drb, b.orb, b.stl, b.to, b.blk, b.ast);
+        const double mpg = b.minutes / g;
+        const double defense =
+            0.25 * (d[kDerivedWeightedOutsideDefense] + d[kDerivedWeightedDrivingDefense] +
+                    d[kDerivedWeightedPostDefense] + d[kDerivedWeightedTransitionDefense] - 5.0 / 12 * mpg);
+        const double x = defense + z / g - mpg * leagueValue / 48;
+        d[kDerivedTrueRatings] = g * ValueShare(x + 100) - g * 0.5;
+    }
+}
+
+void CLeadersDlg::PrepareRecord(CPlayer& p, const CLeagueData& league, int mostGames)
+{
+    const auto average = [&league](int row) { return league.averages[row][0]; };
+    const double leagueValue = average(kAvgStatValuePer48);
+
+    p.ComputeAverages();
+    // The leaders count every rebound of the simulated blocks, offensive ones too.
+    for (StatBlock block : {kSeasonBlock, kPlayoffBlock}) {
+        const CBlockCounts b = p.Counts(block);
+        const int g = b.games != 0 ? b.games : 1;
+        if (block == kSeasonBlock)
+            p.SetSeasonAvgRebounds(g, b.orb + b.drb);
+        else
+            p.SetPlayoffAvgRebounds(g, b.orb + b.drb);
+    }
+    p.ComputeValue(leagueValue);
+    p.ComputeMakesPlayersBetter(average(kAvgTwosAttemptedPer48), average(kAvgFreeThrowsAttemptedPer48),
+                                average(kAvgThreesAttemptedPer48), leagueValue, average(kAvgOffensiveReboundsPer48),
+                                average(kAvgDefensiveReboundsPer48), average(kAvgAssistsPer48),
+                                average(kAvgStealsPer48), average(kAvgTurnoversPer48), average(kAvgBlocksPer48));
+    for (StatBlock block : {kBaseBlock, kSeasonBlock, kPlayoffBlock}) {
+        const CBlockCounts b = p.Counts(block);
+        p.Derived(block)[kDerivedAssistTurnover] = b.to > 0 ? static_cast<double>(b.ast) / b.to : b.ast;
+    }
+    p.ComputeDefenseScores();
+    p.CalcAllDerivedRatings();
+    for (int entry : {kDerivedOutsideOffense, kDerivedDrivingOffense, kDerivedPostOffense, kDerivedTransitionOffense,
+                      kDerivedOutsideDefense})
+        Weigh(p, entry, mostGames);
+    ComputeWeightedPerimeterDefense(p, mostGames);
+    ComputeWeightedPostDefense(p, mostGames);
+    ComputeWeightedTransitionDefense(p, mostGames);
+    ComputeTrueRatingsValue(p, leagueValue);
+}
+
+double CLeadersDlg::Figure(const CPlayer& p, int stat, int category)
+{
+    const StatBlock block = BlockOf(category);
+    const double* avg = p.Averages(block);
+    const double* d = p.Derived(block);
+    switch (stat) {
+    case kStatGames: return p.Counts(block).games;
+    case kStatMinutes: return avg[kAvgMinutes];
+    case kStatRebounds: return avg[kAvgRebounds];
+    case kStatAssists: return avg[kAvgAssists];
+    case kStatSteals: return avg[kAvgSteals];
+    case kStatBlocks: return avg[kAvgBlocks];
+    case kStatPoints: return avg[kAvgPoints];
+    case kStatFieldGoalPct: return avg[kFieldGoalPct];
+    case kStatFreeThrowPct: return avg[kFreeThrowPct];
+    case kStatThreePointPct: return avg[kThreePointPct];
+    case kStatMvp: return d[kDerivedValue];
+    case kStatMakesPlayersBetter: return d[kDerivedMakesPlayersBetter];
+    case kStatAssistTurnover: return d[kDerivedAssistTurnover];
+    case kStatDefense: return d[kDerivedDefenseScore];
+    case kStatTrueRatingsMvp: return d[kDerivedTrueRatings];
+    default: break;
+    }
+    // 14..21 the ratings per 48 minutes, 22..29 the same weighted.
+    if (stat > kStatDefense && stat < kStatTrueRatingsMvp)
+        return d[kDerivedOutsideOffense + (stat - kStatDefense - 1)];
+    return 0;
+}
+
+std::string CLeadersDlg::ValueText(const CPlayer& p, int stat, int category)
+{
+    if (stat == kStatGames)
+        return Format("%d", p.Counts(BlockOf(category)).games);
+    return Format("%.2f", Figure(p, stat, category));
+}
+
+bool CLeadersDlg::IsRankedBelow(const CPlayer& a, const CPlayer& b, int stat, int category)
+{
+    if (!KnownCategory(category))
+        return false;
+    if (stat == kStatGames)
+        return a.Counts(BlockOf(category)).games < b.Counts(BlockOf(category)).games;
+    return Figure(a, stat, category) < Figure(b, stat, category);
+}
+
+void CLeadersDlg::SortPlayersByCategory(const CPlayer* players, int* order, int count, int stat, int category)
+{
+    for (int gap : {4, 2, 1}) {
+        for (int i = 0; i < count; ++i) {
+            const int t = order[i];
+            int j = i;
+            while (j >= gap && IsRankedBelow(players[order[j - gap]], players[t], stat, category)) {
+                order[j] = order[j - gap];
+                j -= gap;
+            }
+            order[j] = t;
+        }
+    }
+}
+
+bool CLeadersDlg::Qualifies(const CPlayer& p, int stat, int category, double n)
+{
+    const StatBlock block = BlockOf(category);
+    const CBlockCounts b = p.Counts(block);
+    // The raw counters as the block stores them.
+    const int rebounds = block == kBaseBlock ? p.offensiveRebounds + p.rebounds : b.orb + b.drb;
+    const int goals = block == kBaseBlock ? p.fieldGoalsMade + p.threesMade : b.fgm;
+    const bool regular = Reaches(b.games, n, 70);
+    switch (stat) {
+    case kStatMinutes: return Reaches(b.minutes, n, 2000) || regular;
+    case kStatRebounds: return Reaches(rebounds, n, 800) || regular;
+    case kStatAssists: return Reaches(b.ast, n, 400) || regular;
+    case kStatSteals: return Reaches(b.stl, n, 125) || regular;
+    case kStatBlocks: return Reaches(b.blk, n, 100) || regular;
+    case kStatPoints: {
+        const double points = b.games * p.Averages(block)[kAvgPoints];
+        const bool scored = n <= 0 ? points > 0 : points / n >= 1400.0 / kSeasonGames;
+        return scored || regular;
+    }
+    case kStatFieldGoalPct: return Reaches(goals, n, 300);
+    case kStatFreeThrowPct: return Reaches(b.ftm, n, 125);
+    case kStatThreePointPct: return Reaches(b.tpm, n, 55);
+    default: return true;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The league copy
+
+std::string CLeadersDlg::TeamNameOf(int teamNumber) const
+{
+    return teamNumber >= 1 && teamNumber <= kTeamTableSize ? m_strTeams[teamNumber - 1] : std::string();
+}
+
+void CLeadersDlg::PrepareLeague()
+{
+    CPlayer* players = m_leagueData.players.get();
+    for (int s = 0; s < kSlots; ++s) {
+        players[s].number = 0;
+        m_nOrder[s] = s;
+    }
+    for (int k = 0; k < kTeamTableSize; ++k) {
+        m_nTeamGames[k] = players[kFirstOffenseSlot - 1 + k].season.games;
+        m_nTeamPlayoffGames[k] = players[kFirstOffenseSlot - 1 + k].playoff.games;
+    }
+    const auto prepare = [&](int slot, int teamNumber) {
+        CPlayer& p = players[slot];
+        p.number = slot;
+        if (teamNumber != 0) {
+            p.reportTeam = teamNumber;
+            p.SetTeamName(TeamNameOf(teamNumber));
+        }
+        PrepareRecord(p, m_leagueData, m_nMostGames);
+    };
+    // The 15th place of a team is never stored, so it is not ranked.
+    for (int t = 0; t < kMaxTeams; ++t)
+        for (int s = kRosterPlaces * t + 1; s < kRosterPlaces * (t + 1); ++s)
+            prepare(s, t + 1);
+    for (int s = kFirstFreeAgent; s <= kLastStoredFreeAgent; ++s)
+        prepare(s, kFreeAgentTeam);
+    for (int s = kFirstOffenseSlot; s <= kLastTeamSlot; ++s)
+        prepare(s, 0);
+}
+
+double CLeadersDlg::ReferenceGames(const CPlayer& p) const
+{
+    const int most = m_leagueData.mostGames[0];
+    const int team = p.reportTeam;
+    // A team number outside the tables (a free agent's 33, or a damaged one) counts the season.
+    const bool ownTeam = team >= 0 && team < kTeamTableSize;
+    switch (m_nCategory) {
+    case kCatActual: return std::min(most, kSeasonGames);
+    case kCatPlayoff: return ownTeam ? m_nTeamPlayoffGames[team] : most;
+    default: return std::min(ownTeam ? m_nTeamGames[team] : most, kSeasonGames);
+    }
+}
+
+std::vector<CLeadersDlg::Row> CLeadersDlg::RankedRows()
+{
+    const CPlayer* players = m_leagueData.players.get();
+    SortPlayersByCategory(players, m_nOrder, kSlots, m_nStat, m_nCategory);
+    std::vector<Row> rows;
+    for (int position : m_nOrder) {
+        const CPlayer& p = players[position];
+        if (m_nCategory != kCatActual) {
+            const int slot = p.number;
+            const bool totals = slot >= kFirstOffenseSlot && slot <= kLastTeamSlot;
+            const bool inView = m_bTeamOffense   ? slot >= kFirstOffenseSlot && slot < kFirstDefenseSlot
+                                : m_bTeamDefense ? slot >= kFirstDefenseSlot && slot <= kLastTeamSlot
+                                                 : !totals;
+            if (!inView || slot <= 0)
+                continue;
+        }
+        if (m_strPosition != "All" && p.position != m_strPosition)
+            continue;
+        const std::string value = ValueText(p, m_nStat, m_nCategory);
+        if (p.fullName.empty() || value == "0.00")
+            continue;
+        if (!Qualifies(p, m_nStat, m_nCategory, ReferenceGames(p)))
+            continue;
+        rows.push_back({position, p.fullName, p.teamName == p.fullName ? std::string() : p.teamName, value});
+    }
+    return rows;
+}
+
+bool CLeadersDlg::ReportTargetOf(int position, ReportTarget& target) const
+{
+    if (!m_bPlayers || position < 1 || position > kLastStoredFreeAgent)
+        return false;
+    const CPlayer& p = m_leagueData.players[position];
+    if (p.fullName.empty())
+        return false;
+    target.position = position;
+    if (position <= kLastRostered) {
+        target.teamIndex = (position - 1) / kRosterPlaces;
+        target.slot = (position - 1) % kRosterPlaces + 1;
+    } else {
+        target.teamIndex = kMaxTeams;
+        target.slot = position - kLastRostered;
+    }
+    target.caption = p.position + " " + p.fullName + " - " + p.teamName;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window
+
+void CLeadersDlg::DoDataExchange(fw::DataExchange& dx)
+{
+    dx.Control(kList, m_list);
+    dx.Control(kReport, m_btnReport);
+    dx.Control(kStatList, m_lbStat);
+}
+
+bool CLeadersDlg::OnInitDialog()
+{
+    fw::Dialog::OnInitDialog();
+    SetWindowText(m_strLeague + " League Leaders");
+
+    m_lbStat.ResetContent();
+    for (const char* name : kStatNames)
+        m_lbStat.AddString(name);
+
+    m_list.SetReportLook(m_font);
+    while (m_list.GetColumnCount() > 0)
+        m_list.DeleteColumn(0);
+    m_list.InsertColumn(0, "rank", fw::LVCFMT_LEFT, 32);
+    m_list.InsertColumn(1, "player", fw::LVCFMT_LEFT, 92);
+    m_list.InsertColumn(2, "team", fw::LVCFMT_LEFT, 92);
+    m_list.InsertColumn(3, "", fw::LVCFMT_LEFT, 42);
+
+    PrepareLeague();
+
+    if (m_bCareerLeague) {
+        GetDlgItem(kActual)->EnableWindow(false);
+        GetDlgItem(kActual)->ShowWindow(fw::SW_HIDE);
+    }
+    m_bPlayers = m_nView == kPlayersView;
+    m_bTeamOffense = m_nView == kOffenseView;
+    m_bTeamDefense = m_nView == kDefenseView;
+    CheckDlgButton(kPlayers, m_bPlayers);
+    CheckDlgButton(kTeamOffense, m_bTeamOffense);
+    CheckDlgButton(kTeamDefense, m_bTeamDefense);
+    CheckDlgButton(kActual, m_nCategory == kCatActual);
+    CheckDlgButton(kSimulated, m_nCategory == kCatSimulated);
+    CheckDlgButton(kPlayoff, m_nCategory == kCatPlayoff);
+    CheckDlgButton(kAllPlayers, 1);
+
+    m_lbStat.SetCurSel(kStatPoints);
+    RefreshLeaders();
+    return true;
+}
+
+void CLeadersDlg::RefreshLeaders()
+{
+    const int selected = m_lbStat.GetCurSel();
+    if (selected >= 0 && selected < kStatCount)
+        m_nStat = selected;
+    m_rowPositions.clear();
+    std::vector<std::vector<std::string>> texts;
+    for (const Row& row : RankedRows()) {
+        texts.push_back({Format("%d", int(texts.size()) + 1), row.name, row.team, row.value});
+        m_rowPositions.push_back(row.position);
+    }
+    m_list.SetRows(texts);
+}
+
+void CLeadersDlg::OnSelchangeStat() { RefreshLeaders(); }
+
+void CLeadersDlg::OnActual()
+{
+    m_nCategory = kCatActual;
+    RefreshLeaders();
+}
+
+void CLeadersDlg::OnSimulated()
+{
+    m_nCategory = kCatSimulated;
+    RefreshLeaders();
+}
+
+void CLeadersDlg::OnPlayoff()
+{
+    m_nCategory = kCatPlayoff;
+    RefreshLeaders();
+}
+
+void CLeadersDlg::ChoosePosition(const char* position)
+{
+    if (m_strPosition == position)
+        return;
+    m_strPosition = position;
+    RefreshLeaders();
+}
+
+void CLeadersDlg::OnAllPlayers() { ChoosePosition("All"); }
+void CLeadersDlg::OnPointGuards() { ChoosePosition("PG"); }
+void CLeadersDlg::OnShootingGuards() { ChoosePosition("SG"); }
+void CLeadersDlg::OnSmallForwards() { ChoosePosition("SF"); }
+void CLeadersDlg::OnPowerForwards() { ChoosePosition("PF"); }
+void CLeadersDlg::OnCenters() { ChoosePosition(" C"); }
+
+void CLeadersDlg::ChooseView(int view)
+{
+    m_btnReport.EnableWindow(view == kPlayersView);
+    const int current = m_bPlayers ? kPlayersView : m_bTeamOffense ? kOffenseView : kDefenseView;
+    if (current == view)
+        return;
+    m_bPlayers = view == kPlayersView;
+    m_bTeamOffense = view == kOffenseView;
+    m_bTeamDefense = view == kDefenseView;
+    RefreshLeaders();
+}
+
+void CLeadersDlg::OnPlayers() { ChooseView(kPlayersView); }
+void CLeadersDlg::OnTeamOffense() { ChooseView(kOffenseView); }
+void CLeadersDlg::OnTeamDefense() { ChooseView(kDefenseView); }
+
+void CLeadersDlg::OnDblclkLeaderList()
+{
+    if (!m_bPlayers || !m_pDoc || m_rowPositions.empty())
+        return;
+    int row = m_list.GetSelectionMark();
+    if (row < 0 || row >= int(m_rowPositions.size()))
+        row = 0;
+    ReportTarget target;
+    if (!ReportTargetOf(m_rowPositions[size_t(row)], target))
+        return;
+    OpenPlayerReport(this, *m_pDoc, m_leagueData.players[target.position], target.teamIndex, target.slot, {},
+                     target.caption);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stats/Leaders
+
+void CKorDoc::OnLeaders()
+{
+    auto dlg = std::make_unique<CLeadersDlg>();
+    dlg->m_leagueData = m_League;
+    for (int k = 0; k < kTeamTableSize; ++k)
+        dlg->m_strTeams[k] = m_strTeamNames[k];
+    dlg->m_strFolder = m_strDataFolder;
+    dlg->m_strLeague = GetLeagueName();
+    dlg->m_nView = CLeadersDlg::kPlayersView;
+    dlg->m_nCategory = CLeadersDlg::kCatSimulated;
+    dlg->m_nMostGames = m_League.mostGames[0];
+    dlg->m_bCareerLeague = m_bCareerLeague;
+    if (m_nGameType == 4)
+        dlg->m_nCategory = CLeadersDlg::kCatPlayoff;
+    dlg->m_pDoc = this;
+    dlg->DoModal();
+}
+
+const fw::HandlerTable& CKorDoc::LeadersHandlers()
+{
+    static const fw::Handlers<CKorDoc> kHandlers{
+        {ID_STATS_LEADERS, fw::Command, &CKorDoc::OnLeaders},
+    };
+    return kHandlers;
+}
