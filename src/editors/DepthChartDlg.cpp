@@ -207,6 +207,10 @@ void CDepthChartDlg::OnPlayerReport(int id)
     if (p.fullName.empty())
         return;
     OpenPlayerReport(this, *m_pDoc, p, m_nShownTeam, row, {}, ReportCaption(p, m_strTeamName[m_nShownTeam]));
+    // The report saves an injury into the document's league: the copy takes it, so that OK does
+    // not put the old count back.
+    const int index = PlayerIndex(m_nShownTeam, row);
+    m_league.players[index].injuryGames = m_pDoc->m_League.players[index].injuryGames;
 }
 
 void CKorView::OnDepthCharts()

@@ -7,6 +7,8 @@
 #include "editors/DepthChartDlg.h"
 #include "editors/EditRatingsDlg.h"
 #include "framework/PropertySheet.h"
+#include "reports/PropSheet.h"
+#include "reports/PropStats.h"
 #include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
@@ -169,9 +171,18 @@ TEST_F(DepthChartTest, NoSelectionLongNamesAndRatingEdits)
 
 TEST_F(DepthChartTest, PlayerReportOfARowAsTheLeagueHasHim)
 {
+    DocPlayer(2, 14).season.games = 5;  // a season row, whose injury can be saved
     std::vector<std::string> captions;
-    fw::SetSheetScript([&](fw::PropertySheet& sheet) {
+    fw::SetSheetScript([&](fw::PropertySheet& s) {
+        auto& sheet = dynamic_cast<CPropSheet&>(s);
         captions.push_back(sheet.GetWindowText());
+        EXPECT_EQ(sheet.GetPageCount(), 4);
+        EXPECT_EQ(sheet.m_pageStats.m_nStatsLine, 78);  // row 14 of team 2
+        // An injury saved from the report outlives the depth chart's OK.
+        sheet.SetActivePage(CPropSheet::kStatsPage);
+        sheet.m_pageStats.m_listStats.UserDoubleClickItem(1);
+        sheet.m_pageStats.m_editInjury.SetWindowText("12");
+        sheet.m_pageStats.PressButton(CPropStats::kSaveInjury);
         return fw::IDCANCEL;
     });
     Run([&](D& dlg) {
@@ -181,15 +192,13 @@ TEST_F(DepthChartTest, PlayerReportOfARowAsTheLeagueHasHim)
         EXPECT_EQ(dlg.m_league.players[30 + 14].depthPG, DocPlayer(2, 14).depthPG);
         dlg.m_league.players[30 + 5].SetName("");
         dlg.PressButton(D::kRowControls[4].report);  // an empty row opens nothing
-        dlg.PressButton(fw::IDCANCEL);
+        dlg.PressButton(fw::IDOK);
     });
     fw::SetSheetScript(nullptr);
     const CPlayer& p = DocPlayer(2, 14);
-    EXPECT_EQ(D::ReportCaption(p, Doc().m_strTeamNames[2]),
-              p.position + " " + p.fullName + " - " + Doc().m_strTeamNames[2]);
-    if (captions.empty())
-        GTEST_SKIP() << "the player report sheet is not built yet";
-    EXPECT_EQ(captions, std::vector<std::string>{D::ReportCaption(p, Doc().m_strTeamNames[2])});
+    EXPECT_EQ(captions, std::vector<std::string>{p.position + " " + p.fullName + " - " + Doc().m_strTeamNames[2]});
+    EXPECT_EQ(p.injuryGames, 12);
+    EXPECT_EQ(p.depthPG, 4);
 }
 
 TEST_F(DepthChartTest, HelpAndScreenshot)
