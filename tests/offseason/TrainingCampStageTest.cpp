@@ -10,11 +10,13 @@
 #include "files/StaffFile.h"
 #include "framework/Application.h"
 #include "framework/Dialog.h"
+#include "framework/PropertySheet.h"
 #include "model/Random.h"
 #include "offseason/CareerManager.h"
 #include "offseason/TrainingCampDlg.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
+#include "reports/PropSheet.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
@@ -30,6 +32,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -264,9 +267,25 @@ TEST(TrainingCampStage, CancelAndMissingFilesChangeNothingThenTheNewSeasonBegins
     EXPECT_EQ(run.doc->m_nStage, 4);
     EXPECT_EQ(run.play.GetWindowText(), "Training Camp");
 
-    // End Training Camp.
-    run.camp = EndCamp;
+    // A double click opens the report of that row's player: ratings, career and contract.
+    std::vector<std::string> reports;
+    fw::SetSheetScript([&](fw::PropertySheet& sheet) {
+        auto& report = dynamic_cast<CPropSheet&>(sheet);
+        EXPECT_FALSE(report.HasPage(report.m_pageStats));
+        reports.push_back(sheet.GetWindowText() + "/" + std::to_string(sheet.GetPageCount()));
+        return fw::IDCANCEL;
+    });
+    std::string expected;
+    run.camp = [&expected](CTrainingCampDlg& d) {
+        d.m_listRoster.UserClickColumn(2);
+        const CPlayer& p = d.m_pCamp->Camp(d.RowSlots()[2]);
+        expected = p.position + " " + p.fullName + "/3";
+        d.m_listRoster.UserDoubleClickItem(2);
+        return EndCamp(d);
+    };
     run.Press("Training Camp");
+    fw::SetSheetScript(nullptr);
+    EXPECT_EQ(reports, std::vector<std::string>{expected});
     EXPECT_EQ(run.campsShown, 2);
     run.CheckNewSeason(before);
 }
