@@ -325,6 +325,12 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "among the players who left. End Training Camp writes the new rosters and the Hall of Fame "
          "and readies the new season. Cancel Training Camp changes nothing; the camp can be held "
          "again."},
+        {35, "Hall of Fame Inductees",
+         "Lists every player elected to the league's Hall of Fame, oldest election first: his "
+         "position, his name and the year he was elected. Players are elected at training camp, "
+         "among those who left the league, for a long career as a starter with years of high "
+         "scoring, rebounding or passing. The latest inductee is selected when the window opens; "
+         "double-click a player to see his career year by year. Exit closes the window."},
     };
     return kTopics;
 }

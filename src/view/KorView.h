@@ -398,4 +398,9 @@ public:
     // team's depth chart and active players on a copy of the league, taken back on OK.
     void OnDepthCharts();
     static const fw::HandlerTable& DepthChartHandlers();
+    // History/Hall of Fame (Shift+F9): the Hall of Fame Inductees list. Enabled in a career
+    // league with its Hall of Fame file.
+    void OnHallOfFame();
+    void OnUpdateHallOfFame(fw::CmdUI& ui);
+    static const fw::HandlerTable& HallOfFameHandlers();
 };
