@@ -52,6 +52,7 @@ void CKorView::OnRookieDraft()
         dlg->m_ownerTable = doc->m_pDraftPicks[0];
         doc->FindFirstHumanTeam();
         dlg->m_nInitialTeam = doc->m_nFirstHumanTeam;
+        dlg->m_pDoc = doc;
 
         if (dlg->DoModal() == fw::IDOK) {
             RepaintTextBox();

@@ -3,6 +3,8 @@
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
+#include "reports/PlayerReport.h"
+#include "reports/PropSheet.h"
 
 namespace {
 
@@ -67,12 +69,20 @@ const fw::DialogTemplate kTemplate{D::kTemplateId,
                                    Rows()};
 
 const fw::Handlers<CLeagueDraftDlg> kHandlers{
-    {D::kDraftOrder, fw::SelChange, &D::ShowTeamRoster}, {D::kDraftOrder, fw::DoubleClicked, &D::OnDblClkDraftOrder},
-    {D::kControl, fw::SelChange, &D::OnToggleControl},   {D::kDraft, fw::Clicked, &D::OnDraft},
-    {D::kRandom, fw::Clicked, &D::OnRandomOrder},        {D::kDraftPG, fw::Clicked, &D::OnDraftPlayerPG},
-    {D::kDraftSG, fw::Clicked, &D::OnDraftPlayerSG},     {D::kDraftSF, fw::Clicked, &D::OnDraftPlayerSF},
-    {D::kDraftPF, fw::Clicked, &D::OnDraftPlayerPF},     {D::kDraftC, fw::Clicked, &D::OnDraftPlayerC},
+    {D::kDraftOrder, fw::SelChange, &D::ShowTeamRoster},
+    {D::kDraftOrder, fw::DoubleClicked, &D::OnDblClkDraftOrder},
+    {D::kControl, fw::SelChange, &D::OnToggleControl},
+    {D::kDraft, fw::Clicked, &D::OnDraft},
+    {D::kRandom, fw::Clicked, &D::OnRandomOrder},
+    {D::kDraftPG, fw::Clicked, &D::OnDraftPlayerPG},
+    {D::kDraftSG, fw::Clicked, &D::OnDraftPlayerSG},
+    {D::kDraftSF, fw::Clicked, &D::OnDraftPlayerSF},
+    {D::kDraftPF, fw::Clicked, &D::OnDraftPlayerPF},
+    {D::kDraftC, fw::Clicked, &D::OnDraftPlayerC},
     {D::kDraftAll, fw::Clicked, &D::OnDraftPlayerAll},
+    {D::kPointGuards, D::kCenters, fw::DoubleClicked, &D::OnDblClkPlayers},
+    {D::kAllPlayers, fw::DoubleClicked, &D::OnDblClkPlayers},
+    {D::kRoster, fw::DoubleClicked, &D::OnDblClkDraftRoster},
 };
 
 }  // namespace
@@ -266,4 +276,47 @@ void CLeagueDraftDlg::OnCancel()
     if (Prompt("Any draft choices made will be lost.\n Are you sure you want to cancel?", MbYesNo, MbIconQuestion) ==
         IdYes)
         EndDialog(fw::IDCANCEL);
+}
+
+void CLeagueDraftDlg::OnDblClkPlayers(int listId)
+{
+    for (const PlayerColumn& c : kColumns)
+        if (c.listId == listId)
+            OpenReport(EntryOfRow(c.list, m_listPlayers[c.list].GetCurSel()));
+}
+
+void CLeagueDraftDlg::OnDblClkDraftRoster()
+{
+    const int orderRow = m_listOrder.GetCurSel();
+    int row = m_listRoster.GetCurSel();
+    if (orderRow < 0 || row < 0)
+        return;
+    // The roster box lists the row's drafted players in slot order.
+    for (int slot = 1; slot <= kRosterPlaces; ++slot) {
+        const int entry = m_draft.RosterEntry(orderRow, slot);
+        if (entry > 0 && !m_draft.Candidate(entry).fullName.empty() && row-- == 0) {
+            OpenReport(entry);
+            return;
+        }
+    }
+}
+
+void CLeagueDraftDlg::OpenReport(int entry)
+{
+    if (entry <= 0 || entry > m_draft.CandidateCount())
+        return;
+    const CPlayer& player = m_draft.Candidate(entry);
+    if (player.fullName.empty())
+        return;
+    PlayerReportLeague league;
+    league.dataFolder = m_strDataFolder;
+    league.leagueName = m_strLeagueName;
+    league.league = &m_leagueData;
+    const int orderRow = m_listOrder.GetCurSel();
+    const int team = orderRow >= 0 ? m_draft.OrderTeam(orderRow) : -1;
+    if (team >= 0 && team < int(m_staff.size()))
+        league.scout = &m_staff[size_t(team)];
+    // Ratings and contract only: the players have no team yet.
+    OpenPlayerReport(this, league, player, team, 0, {CPropSheet::kStatsPage, CPropSheet::kStatsPage},
+                     ReportCaption(player, ""));
 }

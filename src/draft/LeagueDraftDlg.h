@@ -88,6 +88,10 @@ public:
     void OnDraftPlayerPF() { DraftFromList(CLeagueDraft::kPowerForwards); }
     void OnDraftPlayerC() { DraftFromList(CLeagueDraft::kCenters); }
     void OnDraftPlayerAll() { DraftFromList(CLeagueDraft::kAllPlayers); }
+    // A double click on a player list or the roster: the player's ratings and contract as the
+    // scout of the team selected in the order sees him.
+    void OnDblClkPlayers(int listId);
+    void OnDblClkDraftRoster();
 
 private:
     void DraftFromList(CLeagueDraft::List list);
@@ -98,6 +102,7 @@ private:
     // Log lines the draft added since the box was last filled; the last one selected.
     void AppendLog();
     void SelectOrderRow(int row);
+    void OpenReport(int entry);
 
     std::vector<int> m_rows[6];  // pool entry of every row of the player lists
     int m_nSwapRow = -1;         // the first row of a pending swap

@@ -2,6 +2,8 @@
 
 #include "platform/FileStream.h"
 #include "platform/Prompt.h"
+#include "reports/PlayerReport.h"
+#include "reports/PropSheet.h"
 
 #include <string>
 #include <vector>
@@ -59,6 +61,8 @@ const fw::Handlers<CRookieDraftDlg> kHandlers{
     {D::kTeam, fw::SelChange, &D::OnSelectTeam},
     {D::kControl, fw::SelChange, &D::OnToggleTeamControl},
     {D::kProspects, fw::ColumnClick, &D::OnProspectColumnClick},
+    {D::kProspects, fw::ItemDoubleClick, &D::OnScoutingReport},
+    {D::kRoster, fw::DoubleClicked, &D::OnRosterPlayerReport},
 };
 
 }  // namespace
@@ -289,4 +293,33 @@ void CRookieDraftDlg::OnOK()
         return;
     }
     EndDialog(fw::IDOK);
+}
+
+void CRookieDraftDlg::OnScoutingReport()
+{
+    const int row = m_listProspects.GetNextItem(-1, fw::LVIS_SELECTED);
+    if (!m_pDoc || row < 0 || row >= m_pDraft->ProspectCount())
+        return;
+    // The rows are the prospects in the board's order; only the ratings page has anything to say.
+    const CPlayer& prospect = m_pDraft->Prospect(row + 1);
+    OpenPlayerReport(this, *m_pDoc, prospect, SelectedTeam(), 0,
+                     {CPropSheet::kStatsPage, CPropSheet::kStatsPage, CPropSheet::kStatsPage},
+                     prospect.position + " " + prospect.GetName());
+}
+
+void CRookieDraftDlg::OnRosterPlayerReport()
+{
+    const int row = m_listRoster.GetCurSel();
+    if (!m_pDoc || row < 0)
+        return;
+    const std::string line = m_listRoster.GetText(row);
+    const int team = SelectedTeam();
+    const CPlayer* player = nullptr;
+    for (int s = 1; s <= CRookieDraft::kCampSlots; ++s) {
+        const CPlayer& p = m_pDraft->CampEntry(team * CRookieDraft::kCampSlots + s);
+        if (!p.GetName().empty() && p.position + " " + p.GetName() == line)
+            player = &p;
+    }
+    if (player)
+        OpenPlayerReport(this, *m_pDoc, *player, team, 0, {CPropSheet::kStatsPage}, line);
 }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+class CKorDoc;
+
 // Rookie Draft: the yearly draft of a career league's prospects, two rounds in the order of the
 // standings, with the lottery and a random order before the first pick, computer picks as each
 // team's scout sees the class, and the user's picks for his teams. Save Draft writes the result
@@ -33,8 +35,9 @@ public:
 
     // ---- set by the caller before the dialog runs: the draft's league copy ----
     std::unique_ptr<CRookieDraft> m_pDraft = std::make_unique<CRookieDraft>();
-    CDraftPicks m_ownerTable;  // the league-wide pick owners
-    int m_nInitialTeam = 0;    // team index selected when the dialog opens
+    CDraftPicks m_ownerTable;   // the league-wide pick owners
+    int m_nInitialTeam = 0;     // team index selected when the dialog opens
+    CKorDoc* m_pDoc = nullptr;  // the open league, for the player reports
 
     // ---- the controls ----
     fw::ListCtrl m_listProspects;
@@ -55,6 +58,9 @@ public:
     void OnSelectTeam();
     void OnToggleTeamControl();
     void OnProspectColumnClick(const fw::Notify& notify);
+    // A prospect's ratings, or a camp player's report, as the selected team's scout sees him.
+    void OnScoutingReport();
+    void OnRosterPlayerReport();
 
 private:
     int SelectedTeam() const;

@@ -5,11 +5,13 @@
 
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
+#include "game/Announcer.h"
 #include "game/GameEngine.h"
 #include "game/GameStatsDlg.h"
 #include "game/PlayByPlaySpeedDlg.h"
 #include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
+#include "reports/PlayerReport.h"
 #include "view/KorView.h"
 
 void CKorDoc::OnAutoSpeed()
@@ -63,7 +65,7 @@ void CKorView::ShowGameStats()
     }
     dlg->m_strDataFolder = doc->m_strDataFolder;
     dlg->m_strLeagueName = doc->GetLeagueName();
-    dlg->m_pLeagueData = std::make_unique<CLeagueData>(doc->m_League);
+    dlg->m_pDoc = doc;
     for (int t = 0; t < kTeamTableSize; ++t)
         dlg->m_standingRows[t] = doc->m_pStandings[t];
     for (int side = 0; side < 3; ++side)
@@ -92,6 +94,36 @@ const fw::HandlerTable& CKorView::GameStatsHandlers()
 {
     static const fw::Handlers<CKorView> kHandlers{
         {ID_STATS_CURRENT_GAME, fw::Command, &CKorView::OnCurrentGameStats},
+        {CKorView::kVisitorBox, fw::ItemDoubleClick, &CKorView::OnVisitorPlayerClick},
+        {CKorView::kHomeBox, fw::ItemDoubleClick, &CKorView::OnHomePlayerClick},
     };
     return kHandlers;
+}
+
+void CKorView::OnVisitorPlayerClick() { OpenBoxPlayerReport(m_pVisitorBoxList, true); }
+
+void CKorView::OnHomePlayerClick() { OpenBoxPlayerReport(m_pHomeBoxList, false); }
+
+void CKorView::OpenBoxPlayerReport(const CFullRowListCtrl* list, bool visitor)
+{
+    CKorDoc* doc = GetDocument();
+    const CGameEngine* game = doc ? doc->m_pGameEngine : nullptr;
+    if (!list || !game)
+        return;
+    const int row = list->GetNextItem(-1, fw::LVIS_SELECTED);
+    const int team = visitor ? game->m_nVisitorTeam : game->m_nHomeTeam;
+    if (row < 0 || team < 0 || team >= kMaxTeams)
+        return;
+    // The list shows last names; the last player of the club with that name wins.
+    const std::string text = list->GetItemText(row, 0);
+    int slot = row + 1;
+    for (int k = 1; k <= kRosterPlaces; ++k)
+        if (CAnnouncer::LastName(doc->m_League.players[team * kRosterPlaces + k].GetName()) == text)
+            slot = k;
+    if (slot > kRosterPlaces)
+        return;
+    const CPlayer& player = doc->m_League.players[team * kRosterPlaces + slot];
+    if (player.GetName().empty())
+        return;
+    OpenPlayerReport(this, *doc, player, team, slot, {}, ReportCaption(player, doc->m_strTeamNames[team]));
 }

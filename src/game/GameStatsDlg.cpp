@@ -3,6 +3,7 @@
 #include "framework/DC.h"
 #include "game/GamePlayByPlayDlg.h"
 #include "platform/Format.h"
+#include "reports/PlayerReport.h"
 #include "view/Printing.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ const fw::Handlers<CGameStatsDlg> kHandlers{
     {CGameStatsDlg::kPrint, fw::Clicked, &CGameStatsDlg::OnPrint},
     {CGameStatsDlg::kByQuarter, fw::Clicked, &CGameStatsDlg::FillScoringByQuarter},
     {CGameStatsDlg::kCumulative, fw::Clicked, &CGameStatsDlg::FillScoringCumulative},
-    {CGameStatsDlg::kBox, fw::DoubleClicked, &CGameStatsDlg::OnDblclkBox},
+    {CGameStatsDlg::kBox, fw::ItemDoubleClick, &CGameStatsDlg::OnDblclkBox},
     {CGameStatsDlg::kBox, fw::ColumnClick, &CGameStatsDlg::OnColumnClickBox},
 };
 
@@ -295,7 +296,18 @@ void CGameStatsDlg::OnColumnClickBox(const fw::Notify& n)
 
 void CGameStatsDlg::OnDblclkBox()
 {
-    // The player report opens here once it is built.
+    const int row = m_listBox.GetNextItem(-1, fw::LVIS_SELECTED);
+    if (!m_pDoc || row < 0 || row >= int(std::size(m_nRowPlayer)))
+        return;
+    const int slot = m_nRowPlayer[row];
+    // The totals rows stand for the teams, not for a player.
+    if (slot <= 0 || slot == 15 || slot == 30)
+        return;
+    const CPlayer& player = m_players[slot];
+    if (player.GetPosition().empty())
+        return;
+    // Slot 0: the game's lists leave the injury to the current season's lists.
+    OpenPlayerReport(this, *m_pDoc, player, m_nShownTeam, 0, {}, player.GetPosition() + " " + player.GetName());
 }
 
 void CGameStatsDlg::OnPlayByPlay()

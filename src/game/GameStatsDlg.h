@@ -8,6 +8,8 @@
 #include "view/FullRowListCtrl.h"
 
 #include <memory>
+
+class CKorDoc;
 #include <string>
 #include <vector>
 
@@ -48,7 +50,7 @@ public:
     int m_nVisitorTeam = 0;
     int m_nHomeTeam = 0;
     CTeamStanding m_standingRows[33];
-    std::unique_ptr<CLeagueData> m_pLeagueData;  // for the player report
+    CKorDoc* m_pDoc = nullptr;  // the open league, for the player report
     int m_nAttendance = 0;
     int m_nCapacity = 0;
     int m_nLastLine = -1;  // the play-by-play lines 0..m_nLastLine

@@ -3,6 +3,8 @@
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
 #include "platform/Format.h"
+#include "reports/PlayerReport.h"
+#include "reports/PropSheet.h"
 #include "view/KorView.h"
 
 #include "model/LeagueLimits.h"
@@ -77,6 +79,14 @@ const fw::Handlers<Dlg> kHandlers{
     {Dlg::kAllRookieFirst, fw::Clicked, &Dlg::OnAllRookieFirst},
     {Dlg::kAllRookieSecond, fw::Clicked, &Dlg::OnAllRookieSecond},
     {Dlg::kAllRookieThird, fw::Clicked, &Dlg::OnAllRookieThird},
+    {Dlg::kMvpList, fw::ItemDoubleClick, &Dlg::OnDblClkList},
+    {Dlg::kDefensivePlayerList, fw::ItemDoubleClick, &Dlg::OnDblClkList},
+    {Dlg::kRookieOfTheYearList, fw::ItemDoubleClick, &Dlg::OnDblClkList},
+    {Dlg::kSixthManList, fw::ItemDoubleClick, &Dlg::OnDblClkList},
+    {Dlg::kAllLeagueList, fw::ItemDoubleClick, &Dlg::OnDblClkList},
+    {Dlg::kAllDefenseList, fw::ItemDoubleClick, &Dlg::OnDblClkList},
+    {Dlg::kAllRookieList, fw::ItemDoubleClick, &Dlg::OnDblClkList},
+    {Dlg::kStatLeadersList, fw::ItemDoubleClick, &Dlg::OnDblClkList},
 };
 
 constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
@@ -289,6 +299,18 @@ void CSeasonAwardsDlg::OnAllRookieFirst() { Show(m_nAllRookieTeam, 1, kAllRookie
 void CSeasonAwardsDlg::OnAllRookieSecond() { Show(m_nAllRookieTeam, 2, kAllRookieList); }
 void CSeasonAwardsDlg::OnAllRookieThird() { Show(m_nAllRookieTeam, 3, kAllRookieList); }
 
+void CSeasonAwardsDlg::OnDblClkList(int listId)
+{
+    const int row = ListOf(listId).GetNextItem(-1, fw::LVIS_SELECTED);
+    const int index = RowPlayer(listId, row);
+    if (!m_pDoc || index <= 0 || index >= CLeagueData::kPlayers)
+        return;
+    const CPlayer& player = m_league.players[index];
+    // The season's lists leave the injury alone (slot 0) and show no scout.
+    OpenPlayerReport(this, *m_pDoc, player, RosterPlaceOf(index).team, 0, {CPropSheet::kRatingsPage},
+                     ReportCaption(player, player.GetTeamName()));
+}
+
 // ---- Stats/Award Leaders on the main view --------------------------------------------------
 
 void CKorView::OnAwardLeaders()
@@ -318,6 +340,7 @@ void CKorView::ChooseAndShowAwards(bool record)
     dlg->m_strDataFolder = doc->m_strDataFolder;
     dlg->m_strLeagueName = doc->GetLeagueName();
     dlg->m_league = doc->m_League;
+    dlg->m_pDoc = doc;
     dlg->DoModal();
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class CKorDoc;
+
 // Season Awards: the award lists the award engine chose, the MVP voting (or the Finals MVP),
 // the Defensive Player, Rookie of the Year and Sixth Man votings, the All-League, All-Defense
 // and All-Rookie team of the chosen number and the top five of the chosen statistic. It only
@@ -52,8 +54,9 @@ public:
     // Given by the opener before the dialog runs.
     std::string m_strDataFolder;
     std::string m_strLeagueName;
-    CAwardTables m_awards;  // the chosen lists, Finals MVP included
-    CLeagueData m_league;   // the lists index its players
+    CAwardTables m_awards;      // the chosen lists, Finals MVP included
+    CLeagueData m_league;       // the lists index its players
+    CKorDoc* m_pDoc = nullptr;  // the open league, for the player report
 
     CFullRowListCtrl m_listMvp;
     CFullRowListCtrl m_listDefensivePlayer;
@@ -96,6 +99,7 @@ public:
     void FillAllRookieList();
     void FillStatLeadersList();
 
+    void OnDblClkList(int listId);
     void OnPoints();
     void OnRebounds();
     void OnAssists();

@@ -2,12 +2,30 @@
 
 #include "doc/KorDoc.h"
 #include "platform/FileStream.h"
+#include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
 #include "reports/PropSheet.h"
 
 #include <memory>
 
 int SeasonStatsLine(int teamIndex, int slot) { return 32 * teamIndex + slot; }
+
+RosterPlace RosterPlaceOf(int index)
+{
+    if (index >= 1 && index <= kLastRostered)
+        return {(index - 1) / kRosterPlaces, (index - 1) % kRosterPlaces + 1};
+    if (index >= kFirstFreeAgent && index <= kLastStoredFreeAgent)
+        return {kMaxTeams, index - kLastRostered};
+    return {};
+}
+
+std::string ReportCaption(const CPlayer& player, const std::string& teamName)
+{
+    std::string caption = player.GetPosition() + " " + player.GetName();
+    if (!teamName.empty())
+        caption += " - " + teamName;
+    return caption;
+}
 
 namespace {
 
@@ -27,47 +45,64 @@ int LeagueIndex(int teamIndex, int slot)
 void OpenPlayerReport(fw::Wnd* parent, CKorDoc& doc, const CPlayer& player, int teamIndex, int slot,
                       std::initializer_list<int> removals, const std::string& caption)
 {
+    PlayerReportLeague league;
+    league.dataFolder = doc.m_strDataFolder;
+    league.leagueName = doc.GetLeagueName();
+    league.league = &doc.m_League;
+    // A free agent is seen by the scout of the first team the user runs.
+    doc.FindFirstHumanTeam();
+    league.fallbackScoutTeam = doc.m_nFirstHumanTeam;
+    // The saved count reaches the open league, so that its next save keeps it.
+    league.onInjurySaved = [&doc](int index, int games) {
+        doc.m_League.players[index].injuryGames = games;
+        doc.MarkRostersEdited();
+    };
+    OpenPlayerReport(parent, league, player, teamIndex, slot, removals, caption);
+}
+
+void OpenPlayerReport(fw::Wnd* parent, const PlayerReportLeague& league, const CPlayer& player, int teamIndex, int slot,
+                      std::initializer_list<int> removals, const std::string& caption)
+{
     auto sheet = std::make_unique<CPropSheet>(caption, parent, 0);
     for (int index : removals)
         sheet->RemovePage(index);
     sheet->SetNoApplyButton();
+    auto path = [&league](const char* extension) {
+        return LeagueFilePath(league.dataFolder, league.leagueName, extension);
+    };
 
     try {
         if (sheet->HasPage(sheet->m_pageRatings)) {
-            // A free agent is seen by the scout of the first team the user runs.
-            int scoutTeam = teamIndex;
-            if (scoutTeam < 0 || scoutTeam >= kMaxTeams) {
-                doc.FindFirstHumanTeam();
-                scoutTeam = doc.m_nFirstHumanTeam;
-            }
+            const int scoutTeam = teamIndex >= 0 && teamIndex < kMaxTeams ? teamIndex : league.fallbackScoutTeam;
             CScoutDlg& ratings = sheet->m_pageRatings;
-            ratings.LoadScout(doc.LeaguePath(".fro"), 100 + scoutTeam);
+            if (league.scout)
+                ratings.m_scout = *league.scout;
+            else
+                ratings.LoadScout(path(".fro"), 100 + scoutTeam);
             ratings.m_player = player;
-            ratings.m_pLeague = &doc.m_League;
+            ratings.m_pLeague = league.league;
         }
         if (sheet->HasPage(sheet->m_pageStats)) {
             CPropStats& stats = sheet->m_pageStats;
             stats.m_player = player;
-            if (const int index = LeagueIndex(teamIndex, slot)) {
-                stats.m_strStatsFile = doc.LeaguePath(".sta");
+            const int index = LeagueIndex(teamIndex, slot);
+            if (index > 0 && league.onInjurySaved) {
+                stats.m_strStatsFile = path(".sta");
                 stats.m_nStatsLine = SeasonStatsLine(teamIndex, slot);
-                // The saved count reaches the open league, so that its next save keeps it.
-                stats.m_onInjurySaved = [&doc, index](int games) {
-                    doc.m_League.players[index].injuryGames = games;
-                    doc.MarkRostersEdited();
-                };
+                stats.m_onInjurySaved = [onSaved = league.onInjurySaved, index](int games) { onSaved(index, games); };
             }
         }
         if (sheet->HasPage(sheet->m_pageYears)) {
             CPage& years = sheet->m_pageYears;
             years.m_player = player;
-            years.m_strFolder = doc.m_strDataFolder;
-            years.m_strLeague = doc.GetLeagueName();
+            years.m_strFolder = league.dataFolder;
+            years.m_strLeague = league.leagueName;
         }
     } catch (const CFileException& e) {
         ReportFileError(e);
         return;
     }
-    sheet->m_pageContract.m_player = player;
+    if (sheet->HasPage(sheet->m_pageContract))
+        sheet->m_pageContract.m_player = player;
     sheet->DoModal();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Format.h"
 #include "platform/Prompt.h"
+#include "reports/PlayerReport.h"
 #include "season/StandingsDlg.h"
 #include "transactions/TransactionEngine.h"
 
@@ -38,6 +39,10 @@ const fw::DialogTemplate kTemplate{
 
 const fw::Handlers<CTradeProposalDlg> kHandlers{
     {CTradeProposalDlg::kStandings, fw::Clicked, &CTradeProposalDlg::OnStandings},
+    {CTradeProposalDlg::kSide1Roster, fw::ItemDoubleClick, &CTradeProposalDlg::OnLeftPlayerReport},
+    {CTradeProposalDlg::kSide2Roster, fw::ItemDoubleClick, &CTradeProposalDlg::OnRightPlayerReport},
+    {CTradeProposalDlg::kSide1Report, fw::Clicked, &CTradeProposalDlg::OnLeftPlayerReport},
+    {CTradeProposalDlg::kSide2Report, fw::Clicked, &CTradeProposalDlg::OnRightPlayerReport},
 };
 
 constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
@@ -161,6 +166,38 @@ void CTradeProposalDlg::OnStandings()
     dlg.m_strDataFolder = m_strDataFolder;
     dlg.m_nSelectedTeam = m_nProposingTeam;
     dlg.DoModal();
+}
+
+void CTradeProposalDlg::OnLeftPlayerReport() { OpenSideReport(1); }
+
+void CTradeProposalDlg::OnRightPlayerReport() { OpenSideReport(2); }
+
+void CTradeProposalDlg::OpenSideReport(int side)
+{
+    const CFullRowListCtrl& list = side == 1 ? m_listSide1Roster : m_listSide2Roster;
+    int row = list.GetNextItem(-1, fw::LVIS_SELECTED);
+    if (row < 0)
+        return;
+    // The list shows the side's named players in slot order.
+    const int base = side == 1 ? 0 : 20;
+    int slot = 0;
+    for (int k = base + 1; k <= base + 20 && slot == 0; ++k)
+        if (!m_players[k].fullName.empty() && row-- == 0)
+            slot = k;
+    if (slot == 0)
+        return;
+    // A side the user runs is seen by its own scout, the computer's side by the other's.
+    const int team = side == 1 ? m_nSide1Team : m_nSide2Team;
+    const int other = side == 1 ? m_nSide2Team : m_nSide1Team;
+    const bool user = team >= 0 && team < kTeamTableSize && m_strControllers[team] == "Player";
+    PlayerReportLeague league;
+    league.dataFolder = m_strDataFolder;
+    league.leagueName = m_strLeagueName;
+    league.league = m_pLeague.get();
+    // The offer works on the computer managers' copy of the league: the injury stays read only.
+    const CPlayer& player = m_players[size_t(slot)];
+    OpenPlayerReport(this, league, player, user ? team : other, 0, {},
+                     ReportCaption(player, side == 1 ? m_strSide1Name : m_strSide2Name));
 }
 
 int CTransactionEngine::OfferTradeToUser(const CPlayer* candidates, const int* firstPicks, const int* secondPicks)

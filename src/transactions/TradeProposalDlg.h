@@ -77,4 +77,7 @@ public:
     void OnOK() override;
     void OnCancel() override;
     void OnStandings();
+    void OnLeftPlayerReport();
+    void OnRightPlayerReport();
+    void OpenSideReport(int side);
 };

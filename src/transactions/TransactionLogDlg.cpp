@@ -5,6 +5,7 @@
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
+#include "reports/PlayerReport.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ const fw::Handlers<CTransactionLogDlg> kHandlers{
     {CTransactionLogDlg::kTeam, fw::SelChange, &CTransactionLogDlg::OnTeamChange},
     {CTransactionLogDlg::kTransactions, fw::Clicked, &CTransactionLogDlg::OnTransactions},
     {CTransactionLogDlg::kInjuries, fw::Clicked, &CTransactionLogDlg::OnInjuries},
+    {CTransactionLogDlg::kList, fw::ItemDoubleClick, &CTransactionLogDlg::OnListDblClk},
 };
 
 }  // namespace
@@ -169,6 +171,19 @@ void CTransactionLogDlg::OnInjuries()
     FillList();
 }
 
+void CTransactionLogDlg::OnListDblClk()
+{
+    const int row = m_list.GetNextItem(-1, fw::LVIS_SELECTED);
+    if (!m_pDoc || row < 0 || row >= int(m_rows.size()))
+        return;
+    const int index = m_rows[size_t(row)].playerIndex;
+    if (index < 0 || index >= CLeagueData::kPlayers)
+        return;
+    const CPlayer& player = m_pLeague->players[index];
+    // Seen by the scout of the first team the user runs; the log leaves injuries alone.
+    OpenPlayerReport(this, *m_pDoc, player, -1, 0, {}, ReportCaption(player, player.GetTeamName()));
+}
+
 void CKorDoc::OnTransactions()
 {
     FindFirstHumanTeam();
@@ -176,6 +191,7 @@ void CKorDoc::OnTransactions()
     dlg->m_strLogPath = LeaguePath(".tra");
     *dlg->m_pLeague = m_League;
     dlg->m_nFirstHumanTeam = m_nFirstHumanTeam;
+    dlg->m_pDoc = this;
     dlg->m_strDataFolder = m_strDataFolder;
     dlg->m_strLeagueName = GetLeagueName();
     for (int t = 0; t < kTeamTableSize; ++t)

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class CKorDoc;
+
 // One listed row of the log viewer; playerIndex is the row's player in the league (-1 when
 // his id is not among the league's players).
 struct CTransactionLogRow {
@@ -38,6 +40,7 @@ public:
     std::string m_strLogPath;
     std::unique_ptr<CLeagueData> m_pLeague = std::make_unique<CLeagueData>();
     int m_nFirstHumanTeam = 0;  // team index
+    CKorDoc* m_pDoc = nullptr;  // the open league, for the player report
     std::string m_strDataFolder;
     std::string m_strLeagueName;
     std::string m_strTeamNames[kTeamTableSize];  // team number t at t - 1
@@ -62,4 +65,5 @@ public:
     void OnTeamChange();
     void OnTransactions();
     void OnInjuries();
+    void OnListDblClk();
 };

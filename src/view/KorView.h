@@ -253,6 +253,12 @@ public:
     // The Game Statistics of the game in progress or just finished; auto play is off afterwards.
     void ShowGameStats();
     static const fw::HandlerTable& GameStatsHandlers();
+    // A double click on a box list's row: the report of that player of the visiting or home
+    // team (the row's last name among the club's players, else the row's slot); nothing
+    // without a selected row.
+    void OnVisitorPlayerClick();
+    void OnHomePlayerClick();
+    void OpenBoxPlayerReport(const CFullRowListCtrl* list, bool visitor);
     // The finished game's result waits for the scoreboard to book it into the standings rows.
     bool m_bResultToBook = false;
     // The commands above in the view's message map: Play (103) and Auto Play (142) buttons,

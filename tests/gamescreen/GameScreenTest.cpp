@@ -11,6 +11,7 @@
 #include "model/Random.h"
 #include "season/Standings.h"
 #include "support/GameFixture.h"
+#include "support/GameScreenFixture.h"
 #include "support/LeagueFixture.h"
 #include "support/TempDir.h"
 #include "view/KorView.h"
@@ -197,23 +198,11 @@ TEST(GameScreen, ASeasonBooksTheRowsTheScheduleGivesAndLogsEveryStep)
 }
 
 // The real screen with a league: a coached game played click by click.
-class GameScreenWindowTest : public ::testing::Test {
+class GameScreenWindowTest : public GameScreenFixture {
 protected:
     void SetUp() override
     {
-        fw::StartToolkitForTests();
-        RegisterAppResources();
-        fw::SetScreenSizeForTests(1024, 768);
-        m_league.RoundRobin(2);
-        m_league.WriteAll();
-        m_doc = std::make_unique<CKorDoc>();
-        m_frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME));
-        m_view = std::make_unique<CKorView>();
-        m_view->SetDocument(m_doc.get());
-        m_doc->SetView(m_view.get());
-        ASSERT_TRUE(m_view->Create(m_frame.get()));
-        ASSERT_TRUE(m_league.LoadInto(*m_doc));
+        GameScreenFixture::SetUp();
         m_doc->m_strOnCourtController[0] = "Player";
         // A player of the user's side who fouls out or is hurt: the user leaves the change to
         // the computer.
@@ -222,26 +211,8 @@ protected:
     void TearDown() override
     {
         fw::SetModalScript(nullptr);
-        m_view.reset();
-        m_frame.reset();
-        m_doc.reset();
-        fw::SetScreenSizeForTests(0, 0);
+        GameScreenFixture::TearDown();
     }
-    CFullRowListCtrl& List(int id) { return *dynamic_cast<CFullRowListCtrl*>(m_view->GetDlgItem(id)); }
-    // With KOR_SCREENSHOT_DIR set to a folder, a picture of the screen goes there.
-    void Shoot(const std::string& name)
-    {
-        if (const char* dir = std::getenv("KOR_SCREENSHOT_DIR")) {
-            m_frame->ShowWindow(fw::SW_SHOW);
-            fw::PumpMessages();
-            fw::GrabToPng(*m_frame, std::string(dir) + "/" + name + ".png");
-        }
-    }
-
-    LeagueFixture m_league{4};
-    std::unique_ptr<CKorDoc> m_doc;
-    std::unique_ptr<CMainFrame> m_frame;
-    std::unique_ptr<CKorView> m_view;
 };
 
 TEST_F(GameScreenWindowTest, ACoachedGamePlayedClickByClick)

@@ -235,7 +235,7 @@ TEST_F(SeasonAwardsDlgTest, RadioButtonsSwitchWhatTheListsShow)
     dlg->DestroyWindow();
 }
 
-TEST_F(SeasonAwardsDlgTest, ExitEndsItF1OpensTheContentsAndDoubleClicksDoNothingYet)
+TEST_F(SeasonAwardsDlgTest, ExitEndsItF1OpensTheContentsAndNoLeagueNoReport)
 {
     auto dlg = Dialog();
     dlg->m_awards.m_mvp[1] = 3;
@@ -245,7 +245,7 @@ TEST_F(SeasonAwardsDlgTest, ExitEndsItF1OpensTheContentsAndDoubleClicksDoNothing
         ++modalRuns;
         return fw::IDOK;
     });
-    dlg->Item<fw::ListCtrl>(Dlg::kMvpList).UserDoubleClickItem(0);
+    dlg->Item<fw::ListCtrl>(Dlg::kMvpList).UserDoubleClickItem(0);  // no open league to report from
     EXPECT_EQ(modalRuns, 0);
 
     fw::ResetLastHelpRequest();

@@ -1,6 +1,7 @@
 #include "reports/PlayerReport.h"
 
 #include "files/StaffFile.h"
+#include "framework/Help.h"
 #include "framework/PropertySheet.h"
 #include "franchise/StaffProfileDlg.h"
 #include "model/LeagueData.h"
@@ -377,6 +378,7 @@ TEST_F(PlayerReportTest, PlayerRatingsThroughTheTeamsScout)
     std::vector<std::string> ratings, report;
     std::string profileName;
     int profileKind = 0;
+    std::vector<int> helpTopics;
     {
         SheetScript script([&](CPropSheet& s) {
             CScoutDlg& page = s.m_pageRatings;
@@ -390,12 +392,21 @@ TEST_F(PlayerReportTest, PlayerRatingsThroughTheTeamsScout)
                 return fw::IDOK;
             });
             page.PressButton(CScoutDlg::kScout);
+            // F1 opens the page's own topic; the other pages leave it to the help contents.
+            fw::ResetLastHelpRequest();
+            page.PressHelpKey();
+            helpTopics.push_back(fw::LastHelpRequest());
+            s.SetActivePage(CPropSheet::kContractPage);
+            fw::ResetLastHelpRequest();
+            s.m_pageContract.PressHelpKey();
+            helpTopics.push_back(fw::LastHelpRequest());
         });
         OpenPlayerReport(nullptr, doc, Player(), 1, 3);
     }
     EXPECT_EQ(button, "Scouting Report by " + scout);
     EXPECT_EQ(profileName, scout);
     EXPECT_EQ(profileKind, CStaffProfileDlg::kScout);
+    EXPECT_EQ(helpTopics, (std::vector<int>{26, 0}));
     const CPlayer& p = Player();
     EXPECT_EQ(ratings, (std::vector<std::string>{"SF", p.GetName(), std::to_string(p.age), "",
                                                  std::to_string(p.outsideOffense), std::to_string(p.drivingOffense),
