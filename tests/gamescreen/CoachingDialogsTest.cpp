@@ -425,6 +425,31 @@ TEST_F(CoachingDialogsTest, DefenseSwapsKeepBoxesAcrossTeamsAndHandsBackMatchups
     EXPECT_TRUE(std::equal(std::begin(visitorFive), std::end(visitorFive), std::begin(doc.m_nOnCourt[1])));
 }
 
+TEST_F(CoachingDialogsTest, DefenseReportRowsNameThePlayerAndHisLeagueSlot)
+{
+    View().m_nBallSide = 2;  // the visitors defend: attackers are the home side
+    fw::SetModalScript(Drive<CDefenseDlg>([&](CDefenseDlg& dlg) {
+        int player = 0, team = -1;
+        ASSERT_TRUE(dlg.RatingRowPlayer(CDefenseDlg::kOffenseRatings, 1, player, team));
+        EXPECT_EQ(player, Doc().m_nOnCourt[2][2]);
+        EXPECT_EQ(team, Game().m_nHomeTeam);
+        EXPECT_EQ(CDefenseDlg::LeagueSlot(Doc().m_League.players.get(), team, Game().m_pPlayers[player].GetName()),
+                  player - 15);
+        ASSERT_TRUE(dlg.RatingRowPlayer(CDefenseDlg::kDefenseRatings, 4, player, team));
+        EXPECT_EQ(player, Doc().m_nOnCourt[1][dlg.DefenderOf(1, 5)]);
+        EXPECT_EQ(team, Game().m_nVisitorTeam);
+        EXPECT_EQ(CDefenseDlg::LeagueSlot(Doc().m_League.players.get(), team, Game().m_pPlayers[player].GetName()),
+                  player);
+        for (int row : {-1, 5})
+            EXPECT_FALSE(dlg.RatingRowPlayer(CDefenseDlg::kOffenseRatings, row, player, team)) << row;
+        EXPECT_EQ(CDefenseDlg::LeagueSlot(Doc().m_League.players.get(), 0, "Nobody Here"), 0);
+        EXPECT_EQ(CDefenseDlg::LeagueSlot(Doc().m_League.players.get(), 40, Game().m_pPlayers[1].GetName()), 0);
+        EXPECT_EQ(CDefenseDlg::LeagueSlot(nullptr, 0, Game().m_pPlayers[1].GetName()), 0);
+        dlg.PressButton(fw::IDCANCEL);
+    }));
+    View().OnDefense();
+}
+
 // ---- Call Timeout ------------------------------------------------------------------------------
 
 TEST(TimeoutTables, WhoMayCallAndWhatIsTaken)
