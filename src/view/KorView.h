@@ -398,4 +398,10 @@ public:
     // team's depth chart and active players on a copy of the league, taken back on OK.
     void OnDepthCharts();
     static const fw::HandlerTable& DepthChartHandlers();
+    // Career/Free Agent Preview (Ctrl+F), also the "Free Agency" stage: the Free Agency Period
+    // dialog, for real on the off-season player file (.cam) or as the preview on the rosters.
+    // OK (the files were written) sets stage 5; nothing else comes back.
+    void OnFreeAgency();
+    void OnUpdateFreeAgency(fw::CmdUI& ui);
+    static const fw::HandlerTable& FreeAgencyHandlers();
 };
