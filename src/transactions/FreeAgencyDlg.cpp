@@ -23,26 +23,26 @@ const fw::DialogTemplate kTemplate{
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
         {fw::ListView, D::kPlayers, 5, 5, 610, 180, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 5, 188, 150, 66, "View Players"},
+        {fw::GroupBox, fw::IDC_STATIC, 5, 188, 145, 66, "View Players"},
         {fw::RadioButton, D::kViewFreeAgents, 12, 199, 70, 10, "Free Agents", fw::kGroup | fw::kTabStop},
         {fw::RadioButton, D::kViewAll, 12, 211, 70, 10, "All Players"},
         {fw::RadioButton, D::kViewSigned, 12, 223, 80, 10, "Signed Free Agents"},
-        {fw::ComboBoxCtl, D::kViewTeam, 12, 237, 136, 150, "", kComboStyle},
-        {fw::GroupBox, fw::IDC_STATIC, 160, 188, 130, 66, "Position Group"},
-        {fw::RadioButton, D::kPositionAll, 167, 199, 56, 10, "All Players", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, D::kPositionPG, 167, 211, 56, 10, "Point Guards"},
-        {fw::RadioButton, D::kPositionSG, 167, 223, 60, 10, "Shooting Guards"},
-        {fw::RadioButton, D::kPositionSF, 228, 199, 58, 10, "Small Forwards"},
-        {fw::RadioButton, D::kPositionPF, 228, 211, 58, 10, "Power Forwards"},
-        {fw::RadioButton, D::kPositionC, 228, 223, 56, 10, "Centers"},
-        {fw::PushButton, D::kRankings, 167, 237, 116, 13, "Rankings", fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 295, 188, 130, 30, "Select Negotiating Team"},
-        {fw::ComboBoxCtl, D::kNegotiatingTeam, 301, 199, 118, 150, "", kComboStyle},
-        {fw::GroupBox, fw::IDC_STATIC, 295, 220, 130, 34, "Control"},
-        {fw::ListBoxCtl, D::kControl, 301, 232, 118, 14, "", fw::kNotify | fw::kBorder | fw::kTabStop},
+        {fw::ComboBoxCtl, D::kViewTeam, 12, 237, 131, 150, "", kComboStyle},
+        {fw::GroupBox, fw::IDC_STATIC, 155, 188, 160, 66, "Position Group"},
+        {fw::RadioButton, D::kPositionAll, 162, 199, 72, 10, "All Players", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, D::kPositionPG, 162, 211, 72, 10, "Point Guards"},
+        {fw::RadioButton, D::kPositionSG, 162, 223, 72, 10, "Shooting Guards"},
+        {fw::RadioButton, D::kPositionSF, 238, 199, 72, 10, "Small Forwards"},
+        {fw::RadioButton, D::kPositionPF, 238, 211, 72, 10, "Power Forwards"},
+        {fw::RadioButton, D::kPositionC, 238, 223, 72, 10, "Centers"},
+        {fw::PushButton, D::kRankings, 162, 237, 146, 13, "Rankings", fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 320, 188, 105, 30, "Select Negotiating Team"},
+        {fw::ComboBoxCtl, D::kNegotiatingTeam, 326, 199, 93, 150, "", kComboStyle},
+        {fw::GroupBox, fw::IDC_STATIC, 320, 220, 105, 34, "Control"},
+        {fw::ListBoxCtl, D::kControl, 326, 232, 93, 14, "", fw::kNotify | fw::kBorder | fw::kTabStop},
         {fw::ListBoxCtl, D::kCapBox, 430, 192, 185, 50, "", kListBoxStyle},
-        {fw::StaticText, fw::IDC_STATIC, 430, 244, 110, 8, "( ) released player payments"},
-        {fw::StaticText, fw::IDC_STATIC, 545, 244, 30, 8, "salary cap:"},
+        {fw::StaticText, fw::IDC_STATIC, 430, 244, 104, 8, "( ) released player payments"},
+        {fw::StaticText, fw::IDC_STATIC, 536, 244, 40, 8, "salary cap:"},
         {fw::EditBox, D::kCap, 577, 242, 38, 12, "", fw::kReadOnly | fw::kBorder},
         {fw::StaticText, fw::IDC_STATIC, 5, 258, 60, 8, "Signings"},
         {fw::ListBoxCtl, D::kSignings, 5, 268, 200, 58, "", kListBoxStyle},
@@ -180,9 +180,9 @@ bool CFreeAgencyDlg::OnInitDialog()
 void CFreeAgencyDlg::InitPlayerColumns()
 {
     static const std::pair<const char*, int> kColumns[] = {
-        {"Pos", 28},        {"Player", 92}, {"yrs pro", 44},    {"Bird", 44},   {"contract yrs", 63},
-        {"yrs left", 60},   {"amount", 60}, {"yrs sought", 60}, {"amount", 60}, {"yrs agreed", 60},
-        {"amount", 60},     {"status", 61}, {"from", 61},
+        {"Pos", 28},      {"Player", 92}, {"yrs pro", 44},    {"Bird", 44},   {"contract yrs", 63},
+        {"yrs left", 60}, {"amount", 60}, {"yrs sought", 60}, {"amount", 60}, {"yrs agreed", 60},
+        {"amount", 60},   {"status", 61}, {"from", 61},
     };
     int c = 0;
     for (const auto& [title, width] : kColumns)
@@ -219,9 +219,10 @@ void CFreeAgencyDlg::FillPlayerList()
         const bool teamStatus = agreed >= 0;
         const std::string from = teamStatus && status != name(p.previousTeam) ? name(p.previousTeam) : "";
 
-        bool shown = team < 0 || m_nViewMode == 3 || p.previousTeam == team ||
-                     (m_nViewMode == 2 && p.contractTeam == team);
-        const bool knownPosition = std::any_of(kPositions + 1, kPositions + 6, [&](const char* pos) { return p.position == pos; });
+        bool shown =
+            team < 0 || m_nViewMode == 3 || p.previousTeam == team || (m_nViewMode == 2 && p.contractTeam == team);
+        const bool knownPosition =
+            std::any_of(kPositions + 1, kPositions + 6, [&](const char* pos) { return p.position == pos; });
         shown = shown && (m_nPositionFilter == 0 || p.position == kPositions[m_nPositionFilter] || !knownPosition);
         shown = shown && !(!p.contractEnds && p.previousTeam == -1);
         if (m_nViewMode == 1 && !p.contractEnds)
@@ -380,8 +381,7 @@ void CFreeAgencyDlg::OnOK()
             break;
         // Computer teams with room that nobody will join would keep the days going forever.
         if (day.offers == 0 && day.signings == 0) {
-            Prompt("No team made an offer and no player signed today.\nThe free agency period can be completed.",
-                   MbOk);
+            Prompt("No team made an offer and no player signed today.\nThe free agency period can be completed.", MbOk);
             break;
         }
     }
@@ -392,8 +392,8 @@ void CFreeAgencyDlg::OnOK()
 
 void CFreeAgencyDlg::OnCancel()
 {
-    if (!IsPreview() && Prompt("Are you sure you want to cancel?\n(Any transactions made will not be saved)",
-                               MbYesNo, MbIconQuestion) != IdYes)
+    if (!IsPreview() && Prompt("Are you sure you want to cancel?\n(Any transactions made will not be saved)", MbYesNo,
+                               MbIconQuestion) != IdYes)
         return;
     EndDialog(fw::IDCANCEL);
 }

@@ -102,8 +102,8 @@ private:
     int SelectedEntry() const;
     int TeamOfViewCombo() const;
 
-    std::vector<int> m_order;   // the table entries in the list's sort order
-    std::vector<int> m_rowMap;  // list row -> table entry
+    std::vector<int> m_order;     // the table entries in the list's sort order
+    std::vector<int> m_rowMap;    // list row -> table entry
     std::vector<int> m_teamRows;  // team of each negotiating-team combo row
     int m_nViewMode = 1;
     int m_nPositionFilter = 0;
