@@ -67,7 +67,7 @@ protected:
     {
         DialogTest::SetUp();
         f.doc->m_strOffCourtController[0] = "Player";
-        f.doc->m_dSalaryCap = 35.5;
+        f.doc->m_dSalaryCap = 32.05;  // whole hundredths come out exact
     }
     void TearDown() override
     {
@@ -104,7 +104,7 @@ TEST_F(FreeAgencyDlgTest, ARealPeriodWithAUserOfferCompletesAndSavesTheFiles)
         [&](CFreeAgencyDlg& dlg) {
             EXPECT_EQ(dlg.GetWindowText(), "Free Agency Period");
             EXPECT_EQ(dlg.Period().m_nMaxRoster, 15);
-            EXPECT_EQ(dlg.Period().m_nLeagueCap, 3550);
+            EXPECT_EQ(dlg.Period().m_nLeagueCap, 3205);
             EXPECT_FALSE(dlg.GetDlgItem(fw::IDOK)->IsWindowEnabled());
             EXPECT_EQ(dlg.GetDlgItemText(CFreeAgencyDlg::kBegin), "Begin Free Agency Period");
             ASSERT_EQ(f.doc->m_bFinances, 1);
