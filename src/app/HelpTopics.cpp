@@ -331,6 +331,36 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "among those who left the league, for a long career as a starter with years of high "
          "scoring, rebounding or passing. The latest inductee is selected when the window opens; "
          "double-click a player to see his career year by year. Exit closes the window."},
+        {42, "Free Agency Period",
+         "Plays out the off-season's free agency. Select Negotiating Team picks the team you bid for; "
+         "click its Control line to let the computer bid for it instead while the window is open. "
+         "The list shows the players with their contracts, what they ask for and whom they agreed "
+         "with; View Players and Position Group choose who is listed, a click on a column heading "
+         "sorts by it and Rankings orders the players by the value your team's staff sees in them.\n\n"
+         "Select a free agent and press Negotiate Contract to make an offer. Only a team's last offer "
+         "counts: a new offer withdraws the team's earlier ones. An offer is registered when its first "
+         "year pays at least what the player asks of your team, less the part he gives in; he gives "
+         "in a tenth more each day, so after ten days any offer is registered.\n\n"
+         "Cap rules: a team may sign a player only while its payroll with the offer stays under the "
+         "league salary cap, unless it holds the player's Bird rights (three seasons with the team). "
+         "Over the cap a team may still sign a player for the minimum salary, once a season under the "
+         "Mid Level Exception (2.25 million) and after that once under the Minimum Exception (1.1 "
+         "million). With finances on, the owner's salary cap also limits the payroll.\n\n"
+         "Begin Free Agency Period runs the first day, Continue the next one; the players then weigh "
+         "their offers and sign. Complete Free Agency Period runs the days until only your teams have "
+         "room, and once the period is over saves the signings. Cancel keeps nothing. Before the rookie "
+         "draft the window is the Free Agent End of Season Preview, which only shows."},
+        {47, "Negotiate Contract",
+         "Writes one offer to one free agent. On the left what matters to the player and how much; on "
+         "the right the three teams he would most like to join and whether he has Bird rights.\n\n"
+         "Enter the salary of each year (100 is one million); the offer ends at the first empty "
+         "year. Or choose a setting: Maximum Salary offers the most the rules allow, Minimum Salary "
+         "the least, the two exceptions one season at their fixed amounts.\n\n"
+         "Offer Contract checks the offer: each year pays at least the player's minimum and no more "
+         "than the maximum for his seasons in the league (9.66, 11.59 or 14 million in the first "
+         "year), rising at most 10 percent a year (12.5 percent with Bird rights) and never falling. "
+         "An offer that breaks a rule is changed and shown again; one that breaks a salary cap is "
+         "refused with a message. Cancel makes no offer."},
     };
     return kTopics;
 }

@@ -80,6 +80,7 @@ CKorView::CKorView()
     AddHandlers(TradingButtonHandlers());
     AddHandlers(CoachingDialogHandlers());
     AddHandlers(HallOfFameHandlers());
+    AddHandlers(FreeAgencyHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
     m_nBackgroundHeight = m_bmpBackground.GetSize().cy;

@@ -409,4 +409,10 @@ public:
     void OnHallOfFame();
     void OnUpdateHallOfFame(fw::CmdUI& ui);
     static const fw::HandlerTable& HallOfFameHandlers();
+    // Career/Free Agent Preview (Ctrl+F), also the "Free Agency" stage: the Free Agency Period
+    // dialog, for real on the off-season player file (.cam) or as the preview on the rosters.
+    // OK (the files were written) sets stage 5; nothing else comes back.
+    void OnFreeAgency();
+    void OnUpdateFreeAgency(fw::CmdUI& ui);
+    static const fw::HandlerTable& FreeAgencyHandlers();
 };

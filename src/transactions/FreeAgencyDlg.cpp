@@ -1,0 +1,566 @@
+#include "transactions/FreeAgencyDlg.h"
+
+#include "platform/FileStream.h"
+#include "platform/Format.h"
+#include "platform/Prompt.h"
+#include "reports/PlayerReport.h"
+#include "transactions/NegotiateDlg.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+using D = CFreeAgencyDlg;
+constexpr uint32_t kListBoxStyle = fw::kBorder | fw::kVScroll;
+constexpr uint32_t kComboStyle = fw::kDropDownList | fw::kVScroll | fw::kTabStop;
+
+const fw::DialogTemplate kTemplate{
+    D::kTemplateId,
+    "Free Agency Period",
+    {620, 350},
+    {"Arial", 8},
+    fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
+    {
+        {fw::ListView, D::kPlayers, 5, 5, 610, 180, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 5, 188, 145, 66, "View Players"},
+        {fw::RadioButton, D::kViewFreeAgents, 12, 199, 70, 10, "Free Agents", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, D::kViewAll, 12, 211, 70, 10, "All Players"},
+        {fw::RadioButton, D::kViewSigned, 12, 223, 80, 10, "Signed Free Agents"},
+        {fw::ComboBoxCtl, D::kViewTeam, 12, 237, 131, 150, "", kComboStyle},
+        {fw::GroupBox, fw::IDC_STATIC, 155, 188, 160, 66, "Position Group"},
+        {fw::RadioButton, D::kPositionAll, 162, 199, 72, 10, "All Players", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, D::kPositionPG, 162, 211, 72, 10, "Point Guards"},
+        {fw::RadioButton, D::kPositionSG, 162, 223, 72, 10, "Shooting Guards"},
+        {fw::RadioButton, D::kPositionSF, 238, 199, 72, 10, "Small Forwards"},
+        {fw::RadioButton, D::kPositionPF, 238, 211, 72, 10, "Power Forwards"},
+        {fw::RadioButton, D::kPositionC, 238, 223, 72, 10, "Centers"},
+        {fw::PushButton, D::kRankings, 162, 237, 146, 13, "Rankings", fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 320, 188, 105, 30, "Select Negotiating Team"},
+        {fw::ComboBoxCtl, D::kNegotiatingTeam, 326, 199, 93, 150, "", kComboStyle},
+        {fw::GroupBox, fw::IDC_STATIC, 320, 220, 105, 34, "Control"},
+        {fw::ListBoxCtl, D::kControl, 326, 232, 93, 14, "", fw::kNotify | fw::kBorder | fw::kTabStop},
+        {fw::ListBoxCtl, D::kCapBox, 430, 192, 185, 50, "", kListBoxStyle},
+        {fw::StaticText, fw::IDC_STATIC, 430, 244, 104, 8, "( ) released player payments"},
+        {fw::StaticText, fw::IDC_STATIC, 536, 244, 40, 8, "salary cap:"},
+        {fw::EditBox, D::kCap, 577, 242, 38, 12, "", fw::kReadOnly | fw::kBorder},
+        {fw::StaticText, fw::IDC_STATIC, 5, 258, 60, 8, "Signings"},
+        {fw::ListBoxCtl, D::kSignings, 5, 268, 200, 58, "", kListBoxStyle},
+        {fw::StaticText, fw::IDC_STATIC, 210, 258, 40, 8, "Offers"},
+        {fw::StaticText, fw::IDC_STATIC, 255, 258, 160, 8, "Only a team's last offer will be considered"},
+        {fw::ListBoxCtl, D::kOffers, 210, 268, 215, 58, "", kListBoxStyle},
+        {fw::PushButton, D::kBegin, 430, 264, 185, 14, "Begin Free Agency Period", fw::kTabStop},
+        {fw::PushButton, D::kNegotiate, 430, 281, 185, 14, "Negotiate Contract", fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 430, 298, 185, 14, "Complete Free Agency Period", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, fw::IDCANCEL, 430, 315, 185, 14, "Cancel Free Agency Period", fw::kTabStop},
+        {fw::StaticText, fw::IDC_STATIC, 5, 334, 200, 8, "Click F1 for Help with Cap Rules"},
+    }};
+
+const fw::Handlers<CFreeAgencyDlg> kHandlers{
+    {D::kNegotiate, fw::Clicked, &D::OnNegotiateContract},
+    {D::kControl, fw::SelChange, &D::OnToggleControl},
+    {D::kBegin, fw::Clicked, &D::OnBeginFreeAgency},
+    {D::kPlayers, fw::ColumnClick, &D::OnColumnClick},
+    {D::kViewFreeAgents, fw::Clicked, &D::OnViewFreeAgents},
+    {D::kViewAll, fw::Clicked, &D::OnViewAll},
+    {D::kViewSigned, fw::Clicked, &D::OnViewSigned},
+    {D::kPositionAll, fw::Clicked, &D::OnPositionAll},
+    {D::kPositionPG, fw::Clicked, &D::OnPositionPG},
+    {D::kPositionSG, fw::Clicked, &D::OnPositionSG},
+    {D::kPositionSF, fw::Clicked, &D::OnPositionSF},
+    {D::kPositionPF, fw::Clicked, &D::OnPositionPF},
+    {D::kPositionC, fw::Clicked, &D::OnPositionC},
+    {D::kViewTeam, fw::SelChange, &D::FillPlayerList},
+    {D::kPlayers, fw::ItemClick, &D::OnPlayerClick},
+    {D::kPlayers, fw::ItemDoubleClick, &D::OnPlayerDoubleClick},
+    {D::kRankings, fw::Clicked, &D::OnRankings},
+    {D::kNegotiatingTeam, fw::SelChange, &D::OnNegotiatingTeamChange},
+};
+
+constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+const char* const kPositions[6] = {"", "PG", "SG", "SF", "PF", " C"};
+
+// The team a player agreed with and holds the offer of, -1 none.
+int AgreedTeam(const CPlayer& p)
+{
+    const int a = p.chosenTeam;
+    return a >= 0 && a < kTeamTableSize && p.offerMade[a] ? a : -1;
+}
+
+int OfferYearsAgreed(const CPlayer& p)
+{
+    const int a = AgreedTeam(p);
+    return a >= 0 ? p.offerYears[a] : 0;
+}
+
+int OfferTotalAgreed(const CPlayer& p)
+{
+    const int a = AgreedTeam(p);
+    return a >= 0 ? p.offerTotal[a] : 0;
+}
+
+}  // namespace
+
+CFreeAgencyDlg::CFreeAgencyDlg()
+    : fw::Dialog(kTemplate, kHandlers, kHelpTopic), m_pPeriod(std::make_unique<CFreeAgency>())
+{
+    UseReportColors();
+}
+
+CFreeAgencyDlg::~CFreeAgencyDlg() = default;
+
+void CFreeAgencyDlg::DoDataExchange(fw::DataExchange& dx)
+{
+    dx.Control(kPlayers, m_listPlayers);
+    dx.Control(kNegotiatingTeam, m_comboTeam);
+    dx.Control(kViewTeam, m_comboViewTeam);
+    dx.Control(kControl, m_listControl);
+    dx.Control(kCapBox, m_listCap);
+    dx.Control(kSignings, m_listSignings);
+    dx.Control(kOffers, m_listOffers);
+    dx.Real(kCap, m_dCap);
+}
+
+bool CFreeAgencyDlg::OnInitDialog()
+{
+    CFreeAgency& fa = Period();
+    m_dCap = fa.m_nLeagueCap * 0.01;
+    fw::Dialog::OnInitDialog();
+    SetWindowText("Free Agency Period");
+    GetDlgItem(fw::IDOK)->EnableWindow(false);
+    fa.SetUp();
+
+    m_nViewMode = 1;
+    m_nPositionFilter = 0;
+    m_bPeriodOver = m_bContinueCaption = false;
+    m_order.clear();
+    for (int k = 0; k < CFreeAgency::kPlayers; ++k)
+        m_order.push_back(k);
+    CheckRadioButton(kViewFreeAgents, kViewSigned, kViewFreeAgents);
+    CheckRadioButton(kPositionAll, kPositionC, kPositionAll);
+    if (IsPreview()) {
+        for (int id : {int(kBegin), int(kNegotiate), int(fw::IDOK)}) {
+            GetDlgItem(id)->EnableWindow(false);
+            GetDlgItem(id)->ShowWindow(fw::SW_HIDE);
+        }
+        SetWindowText("Free Agent End of Season Preview");
+        SetDlgItemText(fw::IDCANCEL, "Exit");
+    }
+
+    m_font.Create("Arial", 12, 100);
+    m_listPlayers.SetFont(&m_font);
+    m_listPlayers.SetBkColor(kListColor);
+    m_listPlayers.SetTextBkColor(kListColor);
+    m_listPlayers.SetTextColor(fw::kBlack);
+    m_listPlayers.SetExtendedStyle(fw::LVS_EX_GRIDLINES | fw::LVS_EX_FULLROWSELECT);
+    m_comboViewTeam.AddString(fa.m_strLeagueName);
+    m_teamRows.clear();
+    for (int t = 0; t < kTeamTableSize; ++t) {
+        if (fa.m_strTeamNames[t].empty())
+            continue;
+        m_teamRows.push_back(t);
+        m_comboViewTeam.AddString(fa.m_strTeamNames[t]);
+        m_comboTeam.AddString(fa.m_strTeamNames[t]);
+    }
+    m_comboViewTeam.SetCurSel(0);
+    const auto at = std::find(m_teamRows.begin(), m_teamRows.end(), m_nNegotiatingTeam);
+    if (at == m_teamRows.end())
+        m_nNegotiatingTeam = m_teamRows.empty() ? 0 : m_teamRows.front();
+    m_comboTeam.SetCurSel(at == m_teamRows.end() ? 0 : static_cast<int>(at - m_teamRows.begin()));
+
+    InitPlayerColumns();
+    FillPlayerList();
+    SetDlgItemText(kRankings, Format("Ranked by %s staff", fa.m_strTeamNames[m_nNegotiatingTeam].c_str()));
+    ShowTeamControl();
+    UpdateNegotiateButton();
+    ShowCapSummary();
+    return true;
+}
+
+void CFreeAgencyDlg::InitPlayerColumns()
+{
+    static const std::pair<const char*, int> kColumns[] = {
+        {"Pos", 28},      {"Player", 92}, {"yrs pro", 44},    {"Bird", 44},   {"contract yrs", 63},
+        {"yrs left", 60}, {"amount", 60}, {"yrs sought", 60}, {"amount", 60}, {"yrs agreed", 60},
+        {"amount", 60},   {"status", 61}, {"from", 61},
+    };
+    int c = 0;
+    for (const auto& [title, width] : kColumns)
+        m_listPlayers.InsertColumn(c++, title, fw::LVCFMT_LEFT, width);
+}
+
+int CFreeAgencyDlg::TeamOfViewCombo() const
+{
+    const int row = m_comboViewTeam.GetCurSel();
+    return row >= 1 && row <= static_cast<int>(m_teamRows.size()) ? m_teamRows[row - 1] : -1;
+}
+
+void CFreeAgencyDlg::FillPlayerList()
+{
+    CFreeAgency& fa = Period();
+    const int remembered = SelectedEntry();
+    m_listPlayers.DeleteAllItems();
+    m_rowMap.clear();
+    const int team = TeamOfViewCombo();
+    auto name = [&](int t) { return t >= 0 && t < kTeamTableSize ? fa.m_strTeamNames[t] : std::string(); };
+    for (int k : m_order) {
+        CPlayer& p = fa.Player(k);
+        if (p.fullName.empty() || p.position.empty())
+            continue;
+        const int agreed = AgreedTeam(p);
+        std::string status;
+        if (agreed >= 0) {
+            status = name(agreed);
+            if (agreed != p.previousTeam)
+                p.birdYears = 0;
+        } else {
+            status = p.contractEnds ? "unsigned" : "signed";
+        }
+        const bool teamStatus = agreed >= 0;
+        const std::string from = teamStatus && status != name(p.previousTeam) ? name(p.previousTeam) : "";
+
+        bool shown =
+            team < 0 || m_nViewMode == 3 || p.previousTeam == team || (m_nViewMode == 2 && p.contractTeam == team);
+        const bool knownPosition =
+            std::any_of(kPositions + 1, kPositions + 6, [&](const char* pos) { return p.position == pos; });
+        shown = shown && (m_nPositionFilter == 0 || p.position == kPositions[m_nPositionFilter] || !knownPosition);
+        shown = shown && !(!p.contractEnds && p.previousTeam == -1);
+        if (m_nViewMode == 1 && !p.contractEnds)
+            shown = shown && agreed >= 0 && p.offerYears[agreed] > 0;
+        if (m_nViewMode == 2 && team >= 0)
+            shown = shown && (p.contractTeam == team || status == "signed");
+        if (m_nViewMode == 3)
+            shown = shown && p.freeAgencySettled && (team < 0 || p.chosenTeam == team);
+        if (!shown)
+            continue;
+
+        std::string texts[13] = {p.position, p.fullName, Format("%d", p.yearsPro), Format("%d", p.birdYears)};
+        const std::string remaining = Format("%.2f", p.contractRemaining * 0.01);
+        if (remaining != "0.00") {
+            texts[4] = Format("%d", p.contractYears);
+            texts[5] = Format("%d", p.contractYears - p.contractYear + 1);
+            texts[6] = remaining;
+        }
+        if (Format("%d", p.askedYears) != "0") {
+            texts[7] = Format("%d", p.askedYears);
+            texts[8] = Format("%.2f", p.askedTotal * 0.01);
+        }
+        if (agreed >= 0) {
+            texts[9] = Format("%d", p.offerYears[agreed]);
+            texts[10] = Format("%.2f", p.offerTotal[agreed] * 0.01);
+        }
+        texts[11] = status;
+        texts[12] = from;
+        const int row = m_listPlayers.InsertItem(m_listPlayers.GetItemCount(), texts[0]);
+        for (int c = 1; c < 13; ++c)
+            m_listPlayers.SetItemText(row, c, texts[c]);
+        m_rowMap.push_back(k);
+    }
+    const auto at = std::find(m_rowMap.begin(), m_rowMap.end(), remembered);
+    if (at != m_rowMap.end()) {
+        const int row = static_cast<int>(at - m_rowMap.begin());
+        m_listPlayers.SetItemState(row, fw::LVIS_SELECTED | fw::LVIS_FOCUSED, fw::LVIS_SELECTED | fw::LVIS_FOCUSED);
+        m_listPlayers.EnsureVisible(row);
+    }
+    UpdateNegotiateButton();
+}
+
+int CFreeAgencyDlg::SelectedEntry() const
+{
+    const int row = m_listPlayers.GetNextItem(-1, fw::LVIS_SELECTED);
+    return row >= 0 && row < static_cast<int>(m_rowMap.size()) ? m_rowMap[row] : -1;
+}
+
+void CFreeAgencyDlg::SetView(int mode)
+{
+    m_nViewMode = mode;
+    FillPlayerList();
+}
+
+void CFreeAgencyDlg::SetPosition(int filter)
+{
+    m_nPositionFilter = filter;
+    FillPlayerList();
+}
+
+void CFreeAgencyDlg::ShowTeamControl()
+{
+    m_listControl.ResetContent();
+    m_listControl.AddString(Period().m_strController[m_nNegotiatingTeam]);
+}
+
+void CFreeAgencyDlg::UpdateNegotiateButton()
+{
+    const int k = SelectedEntry();
+    bool on = !IsPreview() && Period().IsUserTeam(m_nNegotiatingTeam) && k > 0 && !m_bPeriodOver;
+    if (on) {
+        const CPlayer& p = Period().Player(k);
+        on = p.contractEnds && AgreedTeam(p) < 0;
+    }
+    GetDlgItem(kNegotiate)->EnableWindow(on);
+}
+
+void CFreeAgencyDlg::ShowCapSummary()
+{
+    const CFreeAgency& fa = Period();
+    const CFrontOffice& office = fa.m_offices[m_nNegotiatingTeam];
+    const int s0 = IsPreview() ? 0 : 1;
+    m_listCap.ResetContent();
+    m_listCap.AddString(Format("avalaible cap room: %.2f million", (fa.m_nLeagueCap - office.payroll[s0]) * 0.01));
+    if (!IsPreview() && fa.m_bFinances == 1)
+        m_listCap.AddString(Format("owner salary cap: %.2f million", office.ownerCap * 0.001));
+    static const char* const kReal[] = {"team payroll", "next season", "two seasons"};
+    static const char* const kPreview[] = {"season end payroll", "after next season", "after two seasons"};
+    for (int i = 0; i < 3; ++i)
+        m_listCap.AddString(Format("%s: %.2f million (%.2f)", (IsPreview() ? kPreview : kReal)[i],
+                                   office.payroll[s0 + i] * 0.01, office.releasedPayments[s0 + i] * 0.01));
+}
+
+void CFreeAgencyDlg::ShowDayLines()
+{
+    m_listSignings.ResetContent();
+    for (const std::string& line : Period().m_signingLines)
+        m_listSignings.AddString(line);
+    m_listOffers.ResetContent();
+    for (const std::string& line : Period().m_offerLines)
+        m_listOffers.AddString(line);
+    if (m_listOffers.GetCount() > 0)
+        m_listOffers.SetTopIndex(m_listOffers.GetCount() - 1);
+}
+
+void CFreeAgencyDlg::OnBeginFreeAgency()
+{
+    CFreeAgency& fa = Period();
+    GetDlgItem(fw::IDOK)->EnableWindow(true);
+    if (fa.IsFreeAgencyOver()) {
+        SetDlgItemText(kBegin, "End Free Agency Period");
+        GetDlgItem(kBegin)->EnableWindow(false);
+        m_bPeriodOver = true;
+    } else if (!m_bContinueCaption) {
+        SetDlgItemText(kBegin, "Continue Free Agency Period");
+        m_bContinueCaption = true;
+    }
+    fa.RunFreeAgencyDay();
+    ShowDayLines();
+    FillPlayerList();
+    ShowCapSummary();
+    fa.m_bResetOffers = true;
+}
+
+void CFreeAgencyDlg::OnOK()
+{
+    if (IsPreview())
+        return;
+    CFreeAgency& fa = Period();
+    if (fa.IsFreeAgencyOver()) {
+        try {
+            if (!fa.PackRosters()) {
+                Prompt("The players do not fit into the off-season player file.", MbOk, MbIconStop);
+                return;
+            }
+            fa.SaveContracts();
+            fa.SaveCampFile();
+        } catch (const CFileException& error) {
+            ReportFileError(error);
+            return;
+        }
+        m_bPeriodOver = true;
+        EndDialog(fw::IDOK);
+        return;
+    }
+    fa.m_bResetOffers = fa.m_bResetSignings = false;
+    for (;;) {
+        const bool over = fa.IsFreeAgencyOver();
+        bool onlyUsersHaveRoom = true;
+        for (int t = 0; t < std::clamp(fa.m_nTeamCount, 0, kMaxTeams); ++t)
+            if (fa.m_nRosterCount[t] < fa.m_nMaxRoster && !fa.IsUserTeam(t))
+                onlyUsersHaveRoom = false;
+        const CFreeAgency::DayResult day = fa.RunFreeAgencyDay();
+        ShowCapSummary();
+        if (onlyUsersHaveRoom || over)
+            break;
+        // Computer teams with room that nobody will join would keep the days going forever.
+        if (day.offers == 0 && day.signings == 0) {
+            Prompt("No team made an offer and no player signed today.\nThe free agency period can be completed.", MbOk);
+            break;
+        }
+    }
+    ShowDayLines();
+    GetDlgItem(kBegin)->EnableWindow(false);
+    FillPlayerList();
+}
+
+void CFreeAgencyDlg::OnCancel()
+{
+    if (!IsPreview() && Prompt("Are you sure you want to cancel?\n(Any transactions made will not be saved)", MbYesNo,
+                               MbIconQuestion) != IdYes)
+        return;
+    EndDialog(fw::IDCANCEL);
+}
+
+void CFreeAgencyDlg::OnNegotiateContract()
+{
+    const int k = SelectedEntry();
+    if (k <= 0 || IsPreview())
+        return;
+    CFreeAgency& fa = Period();
+    const int c = m_nNegotiatingTeam;
+    CPlayer& p = fa.Player(k);
+    auto dlg = std::make_unique<CNegotiateDlg>();
+    dlg->m_nLeagueCap = fa.m_nLeagueCap;
+    dlg->m_nOwnerCap = fa.OwnerCap(c);
+    dlg->m_office.CopyOwnFields(fa.m_offices[c]);
+    dlg->m_nTeam = c;
+    for (int t = 0; t < kTeamTableSize; ++t)
+        dlg->m_strTeamNames[t] = fa.m_strTeamNames[t];
+    dlg->m_player = p;
+    if (dlg->DoModal() != fw::IDOK)
+        return;
+
+    const int first = dlg->m_nOfferSalary[0];
+    const bool accepted = first >= (1 - p.freeAgentUrgency) * p.teamInterest[c];
+    // Only a team's last offer counts.
+    CFrontOffice& office = fa.m_offices[c];
+    for (int e = 0; e < CFreeAgency::kPlayers; ++e) {
+        CPlayer& other = fa.Player(e);
+        if (other.freeAgencySettled)
+            continue;
+        other.offerMade[c] = false;
+        other.offerYears[c] = other.offerTotal[c] = 0;
+        std::fill(std::begin(other.offerSalary[c]), std::end(other.offerSalary[c]), 0);
+        office.offerToPlayer[e] = 0;
+    }
+    if (accepted) {
+        p.offerMade[c] = true;
+        p.offerYears[c] = dlg->m_nOfferYears;
+        p.offerTotal[c] = dlg->m_nOfferTotal;
+        p.offerSalary[c][0] = 0;
+        for (int y = 1; y <= 6; ++y)
+            p.offerSalary[c][y] = dlg->m_nOfferSalary[y - 1];
+        office.CopyOwnFields(dlg->m_office);
+        office.offerSalary[0] = 0;
+        for (int y = 1; y <= 6; ++y)
+            office.offerSalary[y] = dlg->m_nOfferSalary[y - 1];
+        office.offerTotal = dlg->m_nOfferTotal;
+        office.offerYears = dlg->m_nOfferYears;
+        office.targetPlayer = k;
+        office.offerToPlayer[k] = first;
+        fa.ResumeAfterUserOffer();
+    }
+    if (fa.m_bResetOffers) {
+        fa.m_offerLines.clear();
+        fa.m_bResetOffers = false;
+    }
+    fa.m_offerLines.push_back(Format("%s offer %s: %d year %.2f million", fa.m_strTeamNames[c].c_str(),
+                                     p.fullName.c_str(), dlg->m_nOfferYears, dlg->m_nOfferTotal * 0.01));
+    ShowDayLines();
+    FillPlayerList();
+}
+
+void CFreeAgencyDlg::OnPlayerClick() { UpdateNegotiateButton(); }
+
+void CFreeAgencyDlg::OnPlayerDoubleClick()
+{
+    const int k = SelectedEntry();
+    if (k <= 0 || !m_pDoc)
+        return;
+    const CPlayer& p = Period().Player(k);
+    const bool onTeam = p.reportTeam >= 1 && p.reportTeam <= kMaxTeams;
+    const int team = onTeam ? p.reportTeam - 1 : kMaxTeams;
+    OpenPlayerReport(this, *m_pDoc, p, team, p.reportSlot, {},
+                     p.position + " " + p.fullName + " - " + (onTeam ? Period().m_strTeamNames[team] : ""));
+}
+
+void CFreeAgencyDlg::OnToggleControl()
+{
+    std::string& control = Period().m_strController[m_nNegotiatingTeam];
+    if (control == "Player")
+        control = "Computer";
+    else if (control == "Computer")
+        control = "Player";
+    ShowTeamControl();
+    UpdateNegotiateButton();
+}
+
+void CFreeAgencyDlg::OnNegotiatingTeamChange()
+{
+    const int row = m_comboTeam.GetCurSel();
+    if (row >= 0 && row < static_cast<int>(m_teamRows.size()))
+        m_nNegotiatingTeam = m_teamRows[row];
+    ShowTeamControl();
+    UpdateNegotiateButton();
+    ShowCapSummary();
+    SetDlgItemText(kRankings, Format("Ranked by %s staff", Period().m_strTeamNames[m_nNegotiatingTeam].c_str()));
+    if (m_nSortColumn == kRankingsColumn)
+        SortPlayers();
+}
+
+void CFreeAgencyDlg::OnColumnClick(const fw::Notify& n)
+{
+    m_nSortColumn = n.column;
+    SortPlayers();
+}
+
+void CFreeAgencyDlg::OnRankings()
+{
+    m_nSortColumn = kRankingsColumn;
+    SetDlgItemText(kRankings, Format("Ranked by %s staff", Period().m_strTeamNames[m_nNegotiatingTeam].c_str()));
+    SortPlayers();
+}
+
+double CFreeAgencyDlg::RankingValue(const CPlayer& player) const
+{
+    const CFreeAgency& fa = Period();
+    const int c = m_nNegotiatingTeam;
+    double sum = 0;
+    for (const CStaffMember* staff : {&fa.m_scouts[c], &fa.m_coaches[c], &fa.m_generalManagers[c]}) {
+        CPlayer copy = player;
+        copy.CalcCoachAgeAdjustedValue(staff->orderings[0], staff->orderings[1], staff->orderings[2]);
+        sum += copy.ageAdjustedValue;
+    }
+    return sum;
+}
+
+void CFreeAgencyDlg::SortPlayers()
+{
+    // The list's order is sorted, never the table: offers and the front offices' tables refer
+    // to players by their table entry.
+    CFreeAgency& fa = Period();
+    const int column = m_nSortColumn;
+    if (column == kRankingsColumn) {
+        std::vector<double> value(CFreeAgency::kPlayers);
+        for (int k = 0; k < CFreeAgency::kPlayers; ++k)
+            value[k] = RankingValue(fa.Player(k));
+        std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) { return value[a] > value[b]; });
+    } else if (column == 0 || column == 1) {
+        std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
+            const CPlayer& x = fa.Player(a);
+            const CPlayer& y = fa.Player(b);
+            return column == 0 ? x.position < y.position : x.fullName < y.fullName;
+        });
+    } else if (column >= 2 && column <= 10) {
+        auto key = [column](const CPlayer& p) {
+            switch (column) {
+            case 2: return p.yearsPro;
+            case 3: return p.birdYears;
+            case 4: return p.contractYears;
+            case 5: return p.contractYears - p.contractYear + 1;
+            case 6: return p.contractTotal;
+            case 7: return p.askedYears;
+            case 8: return p.askedTotal;
+            case 9: return OfferYearsAgreed(p);
+            default: return OfferTotalAgreed(p);
+            }
+        };
+        std::stable_sort(m_order.begin(), m_order.end(),
+                         [&](int a, int b) { return key(fa.Player(a)) > key(fa.Player(b)); });
+    }
+    m_listPlayers.DeleteAllItems();
+    m_rowMap.clear();
+    FillPlayerList();
+    if (m_listPlayers.GetItemCount() > 0) {
+        m_listPlayers.SetItemState(0, fw::LVIS_SELECTED | fw::LVIS_FOCUSED, fw::LVIS_SELECTED | fw::LVIS_FOCUSED);
+        m_listPlayers.EnsureVisible(0);
+    }
+    UpdateNegotiateButton();
+}

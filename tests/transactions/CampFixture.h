@@ -1,0 +1,71 @@
+#pragma once
+#include "files/CampFile.h"
+#include "files/LeagueFile.h"
+#include "support/LeagueFixture.h"
+#include "transactions/FreeAgency.h"
+
+#include <memory>
+#include <string>
+
+constexpr int kKept = 12;  // roster players who stay into camp; two rookies join them
+
+// A league at the free-agency stage, written with the program's writers into the fixture's
+// folder: `teams` teams of 12 players (a third of them on the market) and two drafted rookies each,
+// the 96 free agents, a few of them released with money still owed, and undrafted prospects.
+inline void WriteCamp(LeagueFixture& f, int teams)
+{
+    auto file = std::make_unique<CLeagueFile>();
+    CPlayer* camp = file->m_League.players.get();  // camp entry e is file player e
+    int id = 600;                                  // past the fixture's ids, inside the contract file
+    for (int t = 0; t < teams; ++t) {
+        for (int i = 1; i <= kKept; ++i)
+            camp[1 + 20 * t + i - 1] = f.Player(t + 1, i);
+        for (int round = 1; round <= 2; ++round) {
+            CPlayer& r = camp[1 + 20 * t + kKept + round - 1];
+            r = f.Player(t + 1, 12 + round);  // statistics and ratings of a bench player
+            r.fullName = "Rookie " + std::to_string(round) + "-" + std::to_string(t);
+            r.id = ++id;
+            r.age = 21;
+            r.rookieContract = true;
+            r.draftRound = round;
+            r.draftPick = t + 1;
+            r.contractOwnerTeam = 0;
+            r.contractYears = r.contractYear = 0;
+            for (int& s : r.salary)
+                s = 0;
+        }
+    }
+    for (int k = 0; k < 96; ++k) {
+        CPlayer& fa = camp[641 + k];
+        fa = f.League().players[481 + k];
+        fa.contractOwnerTeam = 0;
+        if (k % 8 == 0) {  // released by a team that still pays him a season
+            fa.contractOwnerTeam = 1 + k / 8;
+            fa.contractYears = 2;
+            fa.contractYear = 1;
+            fa.salary[1] = 70;
+            fa.salary[2] = 75;
+        } else {
+            fa.contractYears = fa.contractYear = 0;
+        }
+    }
+    for (int k = 0; k < 30; ++k) {
+        CPlayer& u = camp[737 + k];
+        u = f.League().players[481 + k];
+        u.fullName = "Undrafted " + std::to_string(k);
+        u.id = ++id;
+        u.contractOwnerTeam = 0;
+        u.contractYears = u.contractYear = 0;
+        for (int& s : u.salary)
+            s = 0;
+    }
+    const std::string cam = f.Path(".cam");
+    CreateBlankCampFile(cam);
+    file->WriteCampFile(cam);
+
+    auto contracts = std::make_unique<CLeagueFile>();
+    for (int e = 1; e < CFreeAgency::kPlayers; ++e)
+        contracts->m_League.players[e - 1] = camp[e];
+    contracts->CreateBlankFile(f.Path(".sal"), 600000);
+    contracts->WriteContracts(f.Path(".sal"), 1.0);
+}

@@ -1,0 +1,212 @@
+#include "seasondialogs/SeasonDialogsFixture.h"
+
+#include "CampFixture.h"
+#include "app/Resource.h"
+#include "model/Random.h"
+#include "platform/FileStream.h"
+#include "support/ScriptedPrompt.h"
+#include "transactions/FreeAgencyDlg.h"
+#include "transactions/NegotiateDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr int kTeams = 8;
+
+// Runs Career/Free Agent Preview with `body` driving the dialog; Negotiate Contract dialogs
+// go to `negotiate` (Cancel without one).
+int RunFreeAgency(LoadedLeague& f, const std::function<void(CFreeAgencyDlg&)>& body,
+                  const std::function<int(CNegotiateDlg&)>& negotiate = nullptr)
+{
+    int result = -1;
+    ModalScript script([&](fw::Dialog& d) {
+        if (auto* n = dynamic_cast<CNegotiateDlg*>(&d)) {
+            EXPECT_TRUE(n->Create());
+            const int answer = negotiate ? negotiate(*n) : fw::IDCANCEL;
+            n->DestroyWindow();
+            return answer;
+        }
+        auto& dlg = dynamic_cast<CFreeAgencyDlg&>(d);
+        EXPECT_TRUE(dlg.Create());
+        body(dlg);
+        result = dlg.GetResult();
+        dlg.DestroyWindow();
+        return result;
+    });
+    EXPECT_TRUE(f.view->OnCmdMsg(CommandOf(ID_CAREER_FREE_AGENT_PREVIEW)));
+    return result;
+}
+
+std::vector<std::string> Lines(const fw::ListBox& list)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < list.GetCount(); ++i)
+        out.push_back(list.GetText(i));
+    return out;
+}
+
+bool Visible(CFreeAgencyDlg& dlg, int id) { return dlg.GetDlgItem(id)->IsWindowVisible(); }
+
+// The first row a user team may bid on.
+int FirstNegotiableRow(CFreeAgencyDlg& dlg)
+{
+    for (int r = 0; r < dlg.m_listPlayers.GetItemCount(); ++r) {
+        dlg.m_listPlayers.UserClickItem(r);
+        if (dlg.GetDlgItem(CFreeAgencyDlg::kNegotiate)->IsWindowEnabled())
+            return r;
+    }
+    return -1;
+}
+
+class FreeAgencyDlgTest : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        f.doc->m_strOffCourtController[0] = "Player";
+        f.doc->m_dSalaryCap = 32.05;  // whole hundredths come out exact
+    }
+    void TearDown() override
+    {
+        ClearRunSeed();
+        DialogTest::TearDown();
+    }
+    std::string File(const char* extension) { return ReadWholeFile(f.doc->LeaguePath(extension)); }
+    LoadedLeague f{kTeams, "agency"};
+};
+
+}  // namespace
+
+TEST(FreeAgencyRosterTarget, NamedPlayersATeamLessOneWithinTenToFifteen)
+{
+    const struct {
+        int named, teams, target;
+    } kCases[] = {{560, 32, 15}, {300, 32, 10}, {420, 32, 12}, {0, 32, 10}, {500, 0, 10}};
+    for (const auto& c : kCases)
+        EXPECT_EQ(FreeAgencyRosterTarget(c.named, c.teams), c.target) << c.named << " " << c.teams;
+}
+
+TEST_F(FreeAgencyDlgTest, ARealPeriodWithAUserOfferCompletesAndSavesTheFiles)
+{
+    SetRunSeed(4711);
+    WriteCamp(f.league, kTeams);
+    const std::string sal = File(".sal");
+    const std::string cam = File(".cam");
+    f.doc->m_nStage = 4;
+    f.doc->m_bStageTextShown = true;
+    ScriptedPrompt prompt;
+    std::string offered;
+    const int result = RunFreeAgency(
+        f,
+        [&](CFreeAgencyDlg& dlg) {
+            EXPECT_EQ(dlg.GetWindowText(), "Free Agency Period");
+            EXPECT_EQ(dlg.Period().m_nMaxRoster, 15);
+            EXPECT_EQ(dlg.Period().m_nLeagueCap, 3205);
+            EXPECT_FALSE(dlg.GetDlgItem(fw::IDOK)->IsWindowEnabled());
+            EXPECT_EQ(dlg.GetDlgItemText(CFreeAgencyDlg::kBegin), "Begin Free Agency Period");
+            ASSERT_EQ(f.doc->m_bFinances, 1);
+            const std::vector<std::string> cap = Lines(dlg.m_listCap);
+            ASSERT_EQ(cap.size(), 5u);
+            EXPECT_EQ(cap[1].rfind("owner salary cap: ", 0), 0u);
+            EXPECT_EQ(cap[2].rfind("team payroll: ", 0), 0u);
+            ASSERT_GT(dlg.m_listPlayers.GetItemCount(), 0);
+            // Every row shows its table entry's player.
+            for (int r = 0; r < dlg.m_listPlayers.GetItemCount(); ++r)
+                EXPECT_EQ(dlg.m_listPlayers.GetItemText(r, 1), dlg.Period().Player(dlg.RowMap()[r]).fullName);
+
+            dlg.PressButton(CFreeAgencyDlg::kBegin);
+            EXPECT_EQ(dlg.GetDlgItemText(CFreeAgencyDlg::kBegin), "Continue Free Agency Period");
+            EXPECT_TRUE(dlg.GetDlgItem(fw::IDOK)->IsWindowEnabled());
+
+            const int row = FirstNegotiableRow(dlg);
+            ASSERT_GE(row, 0);
+            const int entry = dlg.RowMap()[row];
+            offered = dlg.Period().Player(entry).fullName;
+            dlg.PressButton(CFreeAgencyDlg::kNegotiate);
+            const std::vector<std::string> offers = Lines(dlg.m_listOffers);
+            ASSERT_FALSE(offers.empty());
+            EXPECT_EQ(offers.back().rfind(dlg.Period().m_strTeamNames[0] + " offer " + offered + ": ", 0), 0u);
+            EXPECT_TRUE(dlg.Period().Player(entry).offerMade[0]);
+            Screenshot(dlg, "free_agency_period");
+
+            for (int press = 0; press < 40 && dlg.GetResult() != fw::IDOK; ++press)
+                dlg.PressButton(fw::IDOK);
+        },
+        [&](CNegotiateDlg& n) {
+            EXPECT_EQ(n.GetWindowText(), n.m_player.position + " " + offered + " contract negotiation");
+            n.PressButton(CNegotiateDlg::kMaximum);
+            EXPECT_FALSE(n.GetDlgItem(CNegotiateDlg::kYear1)->IsWindowEnabled());
+            Screenshot(n, "negotiate_contract");
+            n.PressButton(fw::IDOK);
+            return n.GetResult();
+        });
+    EXPECT_EQ(result, fw::IDOK);
+    EXPECT_EQ(f.doc->m_nStage, 5);
+    EXPECT_FALSE(f.doc->m_bStageTextShown);
+    EXPECT_EQ(File(".sal").size(), sal.size() + CFreeAgency::kSalaryFileGrowth);
+    EXPECT_NE(File(".cam"), cam);
+}
+
+TEST_F(FreeAgencyDlgTest, CancelOfTheRealPeriodAsksAndWritesNothing)
+{
+    WriteCamp(f.league, kTeams);
+    const std::string sal = File(".sal");
+    const std::string cam = File(".cam");
+    f.doc->m_nStage = 4;
+    ScriptedPrompt prompt;
+    prompt.Answer(IdNo);
+    prompt.Answer(IdYes);
+    const int result = RunFreeAgency(f, [&](CFreeAgencyDlg& dlg) {
+        dlg.PressButton(CFreeAgencyDlg::kBegin);
+        dlg.PressButton(CFreeAgencyDlg::kBegin);
+        dlg.PressButton(fw::IDCANCEL);
+        EXPECT_TRUE(dlg.IsModalRunning() || dlg.GetResult() != fw::IDCANCEL);
+        dlg.PressButton(fw::IDCANCEL);
+    });
+    EXPECT_EQ(result, fw::IDCANCEL);
+    const std::string question = "Are you sure you want to cancel?\n(Any transactions made will not be saved)";
+    EXPECT_EQ(prompt.texts, (std::vector<std::string>{question, question}));
+    EXPECT_EQ(f.doc->m_nStage, 4);
+    EXPECT_EQ(File(".sal"), sal);
+    EXPECT_EQ(File(".cam"), cam);
+}
+
+TEST_F(FreeAgencyDlgTest, ThePreviewShowsTheRostersAndChangesNothing)
+{
+    const std::string sal = File(".sal");
+    ScriptedPrompt prompt;
+    const int result = RunFreeAgency(f, [&](CFreeAgencyDlg& dlg) {
+        EXPECT_EQ(dlg.GetWindowText(), "Free Agent End of Season Preview");
+        EXPECT_TRUE(dlg.IsPreview());
+        for (int id : {int(CFreeAgencyDlg::kBegin), int(CFreeAgencyDlg::kNegotiate), int(fw::IDOK)})
+            EXPECT_FALSE(Visible(dlg, id)) << id;
+        EXPECT_EQ(dlg.GetDlgItemText(fw::IDCANCEL), "Exit");
+        const std::vector<std::string> cap = Lines(dlg.m_listCap);
+        ASSERT_EQ(cap.size(), 4u);  // no owner cap line
+        EXPECT_EQ(cap[1].rfind("season end payroll: ", 0), 0u);
+        EXPECT_EQ(cap[3].rfind("after two seasons: ", 0), 0u);
+        // Each team's fifteen roster places belong to it.
+        EXPECT_EQ(dlg.Period().Player(15).previousTeam, 0);
+        EXPECT_EQ(dlg.Period().Player(16).previousTeam, 1);
+        // Sorting orders the rows, never the table.
+        const std::string first = dlg.Period().Player(1).fullName;
+        dlg.PressButton(CFreeAgencyDlg::kViewAll);
+        dlg.m_listPlayers.UserClickColumn(1);
+        EXPECT_EQ(dlg.Period().Player(1).fullName, first);
+        for (int r = 1; r < dlg.m_listPlayers.GetItemCount(); ++r) {
+            EXPECT_LE(dlg.m_listPlayers.GetItemText(r - 1, 1), dlg.m_listPlayers.GetItemText(r, 1));
+            EXPECT_EQ(dlg.m_listPlayers.GetItemText(r, 1), dlg.Period().Player(dlg.RowMap()[r]).fullName);
+        }
+        Screenshot(dlg, "free_agent_preview");
+        // Nothing selected: Negotiate does nothing.
+        dlg.OnNegotiateContract();
+        dlg.PressButton(fw::IDCANCEL);
+    });
+    EXPECT_EQ(result, fw::IDCANCEL);
+    EXPECT_TRUE(prompt.texts.empty());
+    EXPECT_FALSE(CFileStream::Exists(f.doc->LeaguePath(".cam")));
+    EXPECT_EQ(File(".sal"), sal);
+}

@@ -1,0 +1,222 @@
+#include "transactions/UserOffer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+using Years = std::array<int, 6>;
+
+struct Case {
+    const char* name;
+    int yearsPro;
+    bool bird;  // Bird rights with the negotiating team
+    int payroll;
+    OfferSetting setting;
+    Years fields;
+    bool accepted;
+    Years after;  // the accepted offer, or the fields the user sees after a refusal
+    int years;
+    const char* message;
+};
+
+const char kChanged[] = "Contract offer does not qualify.\nOffer has been changed to a qualifying offer";
+
+class UserOfferTest : public ::testing::TestWithParam<Case> {};
+
+OfferCheck Judge(const Case& c, int (&fields)[6], int leagueCap = 3550, int ownerCap = 40000)
+{
+    static CPlayer player;
+    static CFrontOffice office;
+    player = CPlayer();
+    player.yearsPro = c.yearsPro;
+    player.hasBirdRights = c.bird;
+    player.previousTeam = c.bird ? 4 : 7;
+    office = CFrontOffice();
+    office.payroll[1] = c.payroll;
+    const OfferTerms terms{player, office, 4, leagueCap, ownerCap};
+    if (c.setting != OfferSetting::Normal)
+        FillOfferSetting(c.setting, terms, fields);
+    return QualifyUserOffer(c.setting, terms, fields);
+}
+
+}  // namespace
+
+TEST_P(UserOfferTest, Offers)
+{
+    const Case& c = GetParam();
+    int fields[6];
+    std::copy(c.fields.begin(), c.fields.end(), fields);
+    const OfferCheck check = Judge(c, fields);
+    EXPECT_EQ(check.accepted, c.accepted);
+    EXPECT_EQ(check.message, c.message);
+    EXPECT_EQ(check.years, c.years);
+    // An accepted offer is the one submitted; a refused one leaves the fields for another try.
+    const int* shown = check.accepted ? check.salaries : fields;
+    EXPECT_EQ(Years({shown[0], shown[1], shown[2], shown[3], shown[4], shown[5]}), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UserOfferTest,
+    ::testing::Values(Case{"MaximumWithoutBird",
+                           12,
+                           false,
+                           1000,
+                           OfferSetting::MaximumSalary,
+                           {},
+                           true,
+                           {1400, 1540, 1694, 1863, 2049, 2253},
+                           6,
+                           ""},
+                      Case{"MaximumWithBird",
+                           12,
+                           true,
+                           1000,
+                           OfferSetting::MaximumSalary,
+                           {},
+                           true,
+                           {1400, 1575, 1771, 1992, 2241, 2521},
+                           6,
+                           ""},
+                      // Over the league cap without Bird rights: the room is what is left under it.
+                      Case{"MaximumLeagueRoom",
+                           12,
+                           false,
+                           3000,
+                           OfferSetting::MaximumSalary,
+                           {},
+                           true,
+                           {550, 605, 665, 731, 804, 884},
+                           6,
+                           ""},
+                      // No room at all: the minimum salary for one season.
+                      Case{"MaximumFallsToMinimum",
+                           12,
+                           false,
+                           3540,
+                           OfferSetting::MaximumSalary,
+                           {},
+                           true,
+                           {100, 0, 0, 0, 0, 0},
+                           1,
+                           ""},
+                      Case{"CutAfterFirstEmptyYear",
+                           12,
+                           false,
+                           1000,
+                           OfferSetting::Normal,
+                           {300, 250, 0, 400, 0, 0},
+                           false,
+                           {300, 300, 0, 0, 0, 0},
+                           2,
+                           kChanged},
+                      Case{"NoFirstYear",
+                           3,
+                           false,
+                           1000,
+                           OfferSetting::Normal,
+                           {0, 300, 0, 0, 0, 0},
+                           false,
+                           {52, 0, 0, 0, 0, 0},
+                           0,
+                           kChanged},
+                      Case{"TooLargeARaise",
+                           8,
+                           false,
+                           1000,
+                           OfferSetting::Normal,
+                           {1300, 1500, 0, 0, 0, 0},
+                           false,
+                           {1159, 1274, 0, 0, 0, 0},
+                           2,
+                           kChanged},
+                      Case{"OverTheLeagueCap",
+                           12,
+                           false,
+                           3500,
+                           OfferSetting::Normal,
+                           {300, 0, 0, 0, 0, 0},
+                           false,
+                           {300, 0, 0, 0, 0, 0},
+                           1,
+                           "Contract offer does not qualify under the league salary cap"},
+                      Case{"BirdRightsPassTheLeagueCap",
+                           12,
+                           true,
+                           3500,
+                           OfferSetting::Normal,
+                           {300, 0, 0, 0, 0, 0},
+                           true,
+                           {300, 0, 0, 0, 0, 0},
+                           1,
+                           ""},
+                      Case{"ChangedAndOverTheCap",
+                           12,
+                           false,
+                           3500,
+                           OfferSetting::Normal,
+                           {300, 200, 0, 0, 0, 0},
+                           false,
+                           {300, 300, 0, 0, 0, 0},
+                           2,
+                           "Contract offer does not qualify"},
+                      // The minimum for each year (8 seasons: 80, then 92 at 9 and 100 from 10) passes over the caps.
+                      Case{"MinimumOfferOverTheCaps",
+                           8,
+                           false,
+                           3900,
+                           OfferSetting::Normal,
+                           {80, 92, 100, 0, 0, 0},
+                           true,
+                           {80, 92, 100, 0, 0, 0},
+                           3,
+                           ""},
+                      Case{"MinimumSettingOverTheCaps",
+                           12,
+                           false,
+                           3900,
+                           OfferSetting::MinimumSalary,
+                           {},
+                           true,
+                           {100, 0, 0, 0, 0, 0},
+                           1,
+                           ""},
+                      Case{"MinimumExceptionOverTheCaps",
+                           12,
+                           false,
+                           3900,
+                           OfferSetting::MinimumException,
+                           {},
+                           true,
+                           {110, 0, 0, 0, 0, 0},
+                           1,
+                           ""},
+                      Case{"MidLevelOverTheCaps",
+                           12,
+                           false,
+                           3900,
+                           OfferSetting::MidLevelException,
+                           {},
+                           true,
+                           {225, 0, 0, 0, 0, 0},
+                           1,
+                           ""}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The owner's room is smaller than the offer: year 1 is cut to it and the owner's message comes;
+// the cut offer passes the next time.
+TEST(UserOffer, OwnerCapCutsTheFirstYearAndPassesOnTheSecondPress)
+{
+    const Case c{"Owner", 12, false, 1000, OfferSetting::Normal, {}, false, {}, 0, ""};
+    int fields[6] = {500, 0, 0, 0, 0, 0};
+    OfferCheck check = Judge(c, fields, 3550, 13000);  // room 1300 - 1000 = 300
+    EXPECT_FALSE(check.accepted);
+    EXPECT_TRUE(check.ownerFailure);
+    EXPECT_EQ(check.message, "Contract offer does not qualify under the owner designated salary cap");
+    EXPECT_EQ(fields[0], 300);
+    check = Judge(c, fields, 3550, 13000);
+    EXPECT_TRUE(check.accepted);
+    EXPECT_EQ(check.total, 300);
+}
