@@ -79,6 +79,7 @@ CKorView::CKorView()
     AddHandlers(DepthChartHandlers());
     AddHandlers(TradingButtonHandlers());
     AddHandlers(CoachingDialogHandlers());
+    AddHandlers(StatsRatingsHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
     m_nBackgroundHeight = m_bmpBackground.GetSize().cy;

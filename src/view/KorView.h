@@ -398,4 +398,9 @@ public:
     // team's depth chart and active players on a copy of the league, taken back on OK.
     void OnDepthCharts();
     static const fw::HandlerTable& DepthChartHandlers();
+    // Rosters/Stats/Ratings (F7) and the Stats/Ratings button (139), always enabled: the
+    // Statistics and Ratings dialog on a copy of the league; then the focus goes back to Play.
+    void OnStatsRatings();
+    void OnStatsRatingsButton();
+    static const fw::HandlerTable& StatsRatingsHandlers();
 };
