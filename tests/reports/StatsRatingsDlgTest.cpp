@@ -5,6 +5,7 @@
 #include "model/Random.h"
 #include "platform/Format.h"
 #include "reports/PlayerReport.h"
+#include "reports/PropSheet.h"
 #include "reports/ScoutReading.h"
 #include "seasondialogs/SeasonDialogsFixture.h"
 #include "support/FullSeason.h"
@@ -29,7 +30,11 @@ struct StatsLeague {
     LeagueFixture league;
     std::unique_ptr<CKorDoc> doc = std::make_unique<CKorDoc>();
     std::unique_ptr<CKorView> view = std::make_unique<CKorView>();
-    int reportsOpened = 0;
+    struct Report {
+        std::string caption;
+        int statsLine;
+    };
+    std::vector<Report> reports;
 
     explicit StatsLeague(int teams = 4, int freeAgents = 8, bool played = true) : league(teams, "fixture", freeAgents)
     {
@@ -81,22 +86,26 @@ struct StatsLeague {
     void Open(const std::function<void(Dlg&)>& act, int command = ID_ROSTERS_STATS_RATINGS)
     {
         int opened = 0;
+        fw::SetSheetScript([&](fw::PropertySheet& sheet) {
+            auto* report = dynamic_cast<CPropSheet*>(&sheet);
+            EXPECT_NE(report, nullptr);
+            if (report)
+                reports.push_back({report->GetWindowText(), report->m_pageStats.m_nStatsLine});
+            return int(fw::IDCANCEL);
+        });
         ModalScript script([&](fw::Dialog& d) {
-            auto* dlg = dynamic_cast<Dlg*>(&d);
-            if (!dlg) {
-                ++reportsOpened;  // the report sheet over the dialog
-                return int(fw::IDCANCEL);
-            }
+            auto& dlg = dynamic_cast<Dlg&>(d);
             ++opened;
-            EXPECT_TRUE(dlg->Create());
-            act(*dlg);
-            dlg->DestroyWindow();
+            EXPECT_TRUE(dlg.Create());
+            act(dlg);
+            dlg.DestroyWindow();
             return int(fw::IDOK);
         });
         fw::Notify n;
         n.id = command;
         n.code = command == CKorView::kStatsRatings ? fw::Clicked : fw::Command;
         EXPECT_TRUE(view->OnCmdMsg(n));
+        fw::SetSheetScript(nullptr);
         EXPECT_EQ(opened, 1);
     }
 };
@@ -435,14 +444,22 @@ TEST_F(StatsRatingsDlgTest, ADoubleClickPointsTheReportAtThePlayersLine)
         // No selection, a row past the list and a team row open nothing.
         EXPECT_FALSE(dlg.ReportTargetOfRow(-1, target));
         EXPECT_FALSE(dlg.ReportTargetOfRow(dlg.m_list.GetItemCount(), target));
+
+        // Double clicks open the sheet on the player's line.
+        dlg.m_list.UserDoubleClickItem(RowOf(dlg, p32.fullName));
+        dlg.m_list.UserDoubleClickItem(RowOf(dlg, p490.fullName));
+        dlg.m_list.SetItemState(-1, 0, fw::LVIS_SELECTED);
+        dlg.OnDblclkPlayer();  // no row selected
         Click(dlg, Dlg::kTeamOffense);
         ASSERT_GT(dlg.m_list.GetItemCount(), 0);
         EXPECT_FALSE(dlg.ReportTargetOfRow(0, target));
         dlg.m_list.UserDoubleClickItem(0);
-        Click(dlg, Dlg::kPlayers);
-        dlg.m_list.UserDoubleClickItem(RowOf(dlg, p32.fullName));
     });
-    EXPECT_LE(f.reportsOpened, 1);  // a team row opened none
+    ASSERT_EQ(f.reports.size(), 2u);
+    EXPECT_EQ(f.reports[0].statsLine, 66);
+    EXPECT_EQ(f.reports[0].caption, f.At(32).position + " " + f.At(32).fullName + " - " + f.doc->m_strTeamNames[2]);
+    EXPECT_EQ(f.reports[1].statsLine, 1034);
+    EXPECT_EQ(f.reports[1].caption, f.At(490).position + " " + f.At(490).fullName + " - fixture");
 }
 
 TEST_F(StatsRatingsDlgTest, PrintsTheTitleHeadingsAndFirstFiftyRows)
