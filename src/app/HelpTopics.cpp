@@ -21,6 +21,21 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "overtime), or the running total when cumulative is chosen; below it, each team's shooting "
          "percentages. Play by Play lists the game's commentary so far; Print prints both boxes on "
          "one page."},
+        {3, "Statistics and Ratings",
+         "Lists the players and teams of the league. Choose the league or one team at the top left; "
+         "a team's won-lost record shows below it. Category picks what the list shows: Simulated, "
+         "the statistics of the games played this season; Playoffs, those of the playoff games; "
+         "Actual, the statistics the players brought into the league (not in a career league); "
+         "Ratings, each player's ratings as his team's scout sees them, with his game ratings; "
+         "Contracts, age, years in the league (R for a rookie) and the salaries of the coming "
+         "seasons in millions.\n\n"
+         "View shows the players (with the team's totals and its opponents' totals when one team is "
+         "chosen), or the totals of the teams' offenses or defenses. Position lists one position "
+         "only. Click a column's heading to sort by it: figures from the highest down, names in "
+         "alphabetical order; Low to High turns the order around. The order stays when you switch "
+         "to another category.\n\n"
+         "Double-click a player for his report. Print prints the first 50 rows on one page. "
+         "Nothing you do here changes the league."},
         {6, "League Draft",
          "Deals the players of a new league out to its teams: fourteen rounds of one pick per team. "
          "Before the first pick, double-click two teams of the Draft Order to swap them, or press "

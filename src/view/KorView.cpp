@@ -81,6 +81,7 @@ CKorView::CKorView()
     AddHandlers(CoachingDialogHandlers());
     AddHandlers(HallOfFameHandlers());
     AddHandlers(FreeAgencyHandlers());
+    AddHandlers(StatsRatingsHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
     m_nBackgroundHeight = m_bmpBackground.GetSize().cy;

@@ -415,4 +415,9 @@ public:
     void OnFreeAgency();
     void OnUpdateFreeAgency(fw::CmdUI& ui);
     static const fw::HandlerTable& FreeAgencyHandlers();
+    // Rosters/Stats/Ratings (F7) and the Stats/Ratings button (139), always enabled: the
+    // Statistics and Ratings dialog on a copy of the league; then the focus goes back to Play.
+    void OnStatsRatings();
+    void OnStatsRatingsButton();
+    static const fw::HandlerTable& StatsRatingsHandlers();
 };

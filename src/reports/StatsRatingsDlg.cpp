@@ -1,0 +1,891 @@
+#include "reports/StatsRatingsDlg.h"
+
+#include "app/Resource.h"
+#include "doc/KorDoc.h"
+#include "framework/DC.h"
+#include "model/Rounding.h"
+#include "platform/FileStream.h"
+#include "platform/Format.h"
+#include "reports/PlayerReport.h"
+#include "reports/ScoutReading.h"
+#include "view/KorView.h"
+#include "view/Printing.h"
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+
+namespace {
+
+using Dlg = CStatsRatingsDlg;
+
+const fw::DialogTemplate kTemplate{
+    Dlg::kTemplateId,
+    "Statistics and Ratings",
+    {627, 303},
+    {"Arial", 7},
+    fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
+    {
+        {fw::GroupBox, fw::IDC_STATIC, 7, 4, 130, 30, "Select"},
+        {fw::ComboBoxCtl, Dlg::kTeam, 13, 15, 118, 160, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 7, 38, 130, 30, "Season Record"},
+        {fw::EditBox, Dlg::kRecord, 13, 50, 118, 12, "", fw::kReadOnly | fw::kBorder},
+        {fw::GroupBox, fw::IDC_STATIC, 143, 4, 120, 64, "Category"},
+        {fw::RadioButton, Dlg::kSimulated, 151, 16, 50, 10, "Simulated", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, Dlg::kPlayoffs, 151, 30, 50, 10, "Playoffs"},
+        {fw::RadioButton, Dlg::kRatings, 151, 44, 50, 10, "Ratings"},
+        {fw::RadioButton, Dlg::kContracts, 206, 16, 50, 10, "Contracts"},
+        {fw::RadioButton, Dlg::kActual, 206, 30, 50, 10, "Actual"},
+        {fw::GroupBox, fw::IDC_STATIC, 269, 4, 80, 64, "View"},
+        {fw::RadioButton, Dlg::kPlayers, 277, 16, 66, 10, "Players", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, Dlg::kTeamOffense, 277, 30, 66, 10, "Team Offense"},
+        {fw::RadioButton, Dlg::kTeamDefense, 277, 44, 66, 10, "Team Defense"},
+        {fw::GroupBox, fw::IDC_STATIC, 355, 4, 160, 64, "Position"},
+        {fw::RadioButton, Dlg::kAllPlayers, 363, 16, 72, 10, "All Players", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, Dlg::kPointGuards, 363, 30, 72, 10, "Point Guards"},
+        {fw::RadioButton, Dlg::kShootingGuards, 363, 44, 72, 10, "Shooting Guards"},
+        {fw::RadioButton, Dlg::kSmallForwards, 438, 16, 72, 10, "Small Forwards"},
+        {fw::RadioButton, Dlg::kPowerForwards, 438, 30, 72, 10, "Power Forwards"},
+        {fw::RadioButton, Dlg::kCenters, 438, 44, 72, 10, "Centers"},
+        {fw::GroupBox, fw::IDC_STATIC, 521, 4, 99, 64, "Sort"},
+        {fw::RadioButton, Dlg::kHighToLow, 529, 16, 80, 10, "High to Low", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, Dlg::kLowToHigh, 529, 30, 80, 10, "Low to High"},
+        {fw::ListView, Dlg::kList, 7, 73, 613, 204, "",
+         fw::kGroup | fw::kOwnerDraw | fw::kBorder | fw::kSingleSel | fw::kShowSelAlways | fw::kTabStop},
+        {fw::PushButton, Dlg::kPrint, 7, 283, 50, 14, "Print", fw::kTabStop},
+        {fw::StaticText, fw::IDC_STATIC, 65, 286, 150, 9, "Double Click for Player Report"},
+        {fw::PushButton, Dlg::kExit, 570, 283, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+    }};
+
+const fw::Handlers<Dlg> kHandlers{
+    {Dlg::kTeam, fw::SelChange, &Dlg::OnSelchangeTeam},
+    {Dlg::kSimulated, fw::Clicked, &Dlg::OnSimulated},
+    {Dlg::kPlayoffs, fw::Clicked, &Dlg::OnPlayoffs},
+    {Dlg::kRatings, fw::Clicked, &Dlg::OnRatings},
+    {Dlg::kContracts, fw::Clicked, &Dlg::OnContracts},
+    {Dlg::kActual, fw::Clicked, &Dlg::OnActual},
+    {Dlg::kPlayers, fw::Clicked, &Dlg::OnPlayers},
+    {Dlg::kTeamOffense, fw::Clicked, &Dlg::OnTeamOffense},
+    {Dlg::kTeamDefense, fw::Clicked, &Dlg::OnTeamDefense},
+    {Dlg::kAllPlayers, fw::Clicked, &Dlg::OnAllPlayers},
+    {Dlg::kPointGuards, fw::Clicked, &Dlg::OnPointGuards},
+    {Dlg::kShootingGuards, fw::Clicked, &Dlg::OnShootingGuards},
+    {Dlg::kSmallForwards, fw::Clicked, &Dlg::OnSmallForwards},
+    {Dlg::kPowerForwards, fw::Clicked, &Dlg::OnPowerForwards},
+    {Dlg::kCenters, fw::Clicked, &Dlg::OnCenters},
+    {Dlg::kHighToLow, fw::Clicked, &Dlg::OnHighToLow},
+    {Dlg::kLowToHigh, fw::Clicked, &Dlg::OnLowToHigh},
+    {Dlg::kList, fw::ColumnClick, &Dlg::OnColumnClick},
+    {Dlg::kList, fw::ItemDoubleClick, &Dlg::OnDblclkPlayer},
+    {Dlg::kPrint, fw::Clicked, &Dlg::OnPrint},
+};
+
+constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+constexpr int kStatsColumnCount = 22;
+constexpr int kContractColumnCount = 10;
+constexpr int kSeasons = 6;
+constexpr int kContractWidth = 48;
+constexpr int kVariablePitchModern = 0x32;
+
+// The fifteen counters of one statistics block as the statistics columns show them: field goals
+// with the threes, rebounds all of them.
+struct Counts {
+    int g, min, fgm, fga, ftm, fta, tgm, tga, orb, reb, ast, stl, to, blk, pf;
+};
+
+Counts SimulatedCounts(const CStatLine& s)
+{
+    return {s.games,
+            s.minutes,
+            s.twosMade + s.threesMade,
+            s.twosAttempted + s.threesAttempted,
+            s.freeThrowsMade,
+            s.freeThrowsAttempted,
+            s.threesMade,
+            s.threesAttempted,
+            s.offensiveRebounds,
+            s.offensiveRebounds + s.rebounds,
+            s.assists,
+            s.steals,
+            s.turnovers,
+            s.blocks,
+            s.fouls};
+}
+
+Counts ActualCounts(const CPlayer& p)
+{
+    return {p.games,
+            p.minutes,
+            p.fieldGoalsMade,
+            p.fieldGoalsAttempted,
+            p.freeThrowsMade,
+            p.freeThrowsAttempted,
+            p.threesMade,
+            p.threesAttempted,
+            p.offensiveRebounds,
+            p.rebounds,
+            p.assists,
+            p.steals,
+            p.turnovers,
+            p.blocks,
+            p.fouls};
+}
+
+double Percent(int made, int attempted) { return attempted == 0 ? 0.0 : 100.0 * made / attempted; }
+
+// Cells 2..21 of a statistics row.
+void StatsCells(const Counts& c, bool teamRow, int injuryGames, std::vector<std::string>& cells)
+{
+    const double g = c.g == 0 ? 1 : c.g;
+    cells[2] = Format("%d", c.g);
+    if (!teamRow)
+        cells[3] = c.min == 0 ? "0" : Format("%.1f", c.min / g);
+    cells[4] = Format("%d", c.fgm);
+    cells[5] = Format("%d", c.fga);
+    const double fgp = Percent(c.fgm, c.fga);
+    cells[6] = fgp == 100.0 ? "100" : Format("%.1f", fgp);
+    cells[7] = Format("%d", c.ftm);
+    cells[8] = Format("%d", c.fta);
+    cells[9] = Format("%.1f", Percent(c.ftm, c.fta));
+    cells[10] = Format("%d", c.tgm);
+    cells[11] = Format("%d", c.tga);
+    cells[12] = Format("%.1f", Percent(c.tgm, c.tga));
+    const int perGame[] = {c.orb, c.reb, c.ast, c.stl, c.to, c.blk};
+    for (int i = 0; i < 6; ++i)
+        cells[13 + i] = Dlg::PerGameText(perGame[i] / g);
+    cells[19] = Format("%d", c.pf);
+    const double points = (2.0 * c.fgm + c.ftm + c.tgm) / g;
+    cells[20] = points == 0 ? "0" : Format("%.1f", points);
+    cells[21] = Format("%d", injuryGames);
+}
+
+// The sort key of a column: figures sort high to low, slot numbers and texts in their order.
+struct SortKey {
+    enum Kind { kFigure, kSlot, kText } kind = kFigure;
+    double figure = 0;
+    std::string text;
+};
+
+SortKey Figure(double value) { return {SortKey::kFigure, value, {}}; }
+SortKey Slot(const CPlayer& p) { return {SortKey::kSlot, double(p.seasonLineIndex), {}}; }
+SortKey Text(const std::string& text) { return {SortKey::kText, 0, text}; }
+
+// True when `a` sorts behind `b`; texts compare byte by byte as unsigned characters.
+bool Behind(const SortKey& a, const SortKey& b)
+{
+    switch (a.kind) {
+    case SortKey::kFigure: return a.figure < b.figure;
+    case SortKey::kSlot: return a.figure > b.figure;
+    default: return a.text > b.text;
+    }
+}
+
+// Simulated, Actual and Playoffs: column 0 is the position in Simulated, else the slot number.
+bool StatsKey(const CPlayer& p, int category, int column, SortKey& key)
+{
+    const bool actual = category == Dlg::kCatActual;
+    const double* avg =
+        actual ? p.baseAverages : (category == Dlg::kCatPlayoffs ? p.playoffAverages : p.seasonAverages);
+    const Counts c = actual ? ActualCounts(p) : SimulatedCounts(category == Dlg::kCatPlayoffs ? p.playoff : p.season);
+    switch (column) {
+    case 0: key = category == Dlg::kCatSimulated ? Text(p.position) : Slot(p); return true;
+    case 1: key = Text(p.fullName); return true;
+    case 2: key = Figure(c.g); return true;
+    case 3: key = Figure(avg[kAvgMinutes]); return true;
+    case 4: key = Figure(c.fgm); return true;
+    case 5: key = Figure(c.fga); return true;
+    case 6: key = Figure(avg[kFieldGoalPct]); return true;
+    case 7: key = Figure(c.ftm); return true;
+    case 8: key = Figure(c.fta); return true;
+    case 9: key = Figure(avg[kFreeThrowPct]); return true;
+    case 10: key = Figure(c.tgm); return true;
+    case 11: key = Figure(c.tga); return true;
+    case 12: key = Figure(avg[kThreePointPct]); return true;
+    case 13: key = Figure(avg[kAvgOffRebounds]); return true;
+    case 14: key = Figure(actual ? avg[kAvgRebounds] : avg[kAvgRebounds] + avg[kAvgOffRebounds]); return true;
+    case 15: key = Figure(avg[kAvgAssists]); return true;
+    case 16: key = Figure(avg[kAvgSteals]); return true;
+    case 17: key = Figure(avg[kAvgTurnovers]); return true;
+    case 18: key = Figure(avg[kAvgBlocks]); return true;
+    case 19: key = Figure(c.pf); return true;
+    case 20: key = Figure(avg[kAvgPoints]); return true;
+    case 21: key = Figure(p.injuryGames); return true;
+    default: return false;
+    }
+}
+
+bool RatingsKey(const CPlayer& p, int column, SortKey& key)
+{
+    const int gameRatings[8] = {p.outsideOffense, p.drivingOffense, p.postOffense, p.transitionOffense,
+                                p.outsideDefense, p.drivingDefense, p.postDefense, p.transitionDefense};
+    if (column == 0)
+        key = Slot(p);
+    else if (column == 1)
+        key = Text(p.fullName);
+    else if (column >= 2 && column < 2 + kStatRatingCount)
+        key = Figure(p.ratingGrades[column - 2]);
+    else if (column >= 14 && column < 22)
+        key = Figure(gameRatings[column - 14]);
+    else
+        return false;
+    return true;
+}
+
+bool ContractsKey(const CPlayer& p, int column, SortKey& key)
+{
+    if (column == 0)
+        key = Slot(p);
+    else if (column == 1)
+        key = Text(p.fullName);
+    else if (column == 2)
+        key = Figure(p.age);
+    else if (column == 3)
+        key = Figure(p.yearsPro);
+    else if (column >= 4 && column < 4 + kSeasons)
+        key = Figure(Dlg::ContractAmount(p, column - 4));
+    else
+        return false;
+    return true;
+}
+
+bool IsTeamRow(const CPlayer& p) { return p.seasonLineIndex > Dlg::kLastPlayerSlot; }
+bool IsOffenseRow(int s) { return s >= Dlg::kFirstOffenseRow && s < Dlg::kFirstDefenseRow; }
+bool IsDefenseRow(int s) { return s >= Dlg::kFirstDefenseRow && s <= Dlg::kLastTeamRow; }
+
+}  // namespace
+
+CStatsRatingsDlg::CStatsRatingsDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+
+CStatsRatingsDlg::~CStatsRatingsDlg() = default;
+
+const std::vector<CStatsRatingsDlg::Column>& CStatsRatingsDlg::StatsColumns()
+{
+    static const std::vector<Column> kColumns{
+        {"po", 24},  {"name", 89}, {"g", 22},   {"min", 30}, {"fgm", 32}, {"fga", 32}, {"fgp", 34}, {"ftm", 32},
+        {"fta", 32}, {"ftp", 36},  {"tgm", 30}, {"tga", 30}, {"tgp", 36}, {"orb", 35}, {"reb", 35}, {"ast", 35},
+        {"stl", 35}, {"to", 35},   {"blk", 35}, {"pf", 34},  {"ppg", 35}, {"inj", 25}};
+    return kColumns;
+}
+
+const std::vector<CStatsRatingsDlg::Column>& CStatsRatingsDlg::RatingsColumns()
+{
+    static const std::vector<Column> kColumns{
+        {"po", 24},  {"name", 89}, {"2ga", 32}, {"2g%", 32}, {"fta", 32}, {"ft%", 32}, {"3ga", 32}, {"3g%", 32},
+        {"orb", 32}, {"drb", 32},  {"ast", 32}, {"stl", 32}, {"to", 32},  {"blk", 32}, {"oo", 32},  {"do", 32},
+        {"po", 32},  {"to", 32},   {"od", 32},  {"dd", 32},  {"pd", 32},  {"td", 32}};
+    return kColumns;
+}
+
+std::vector<std::string> CStatsRatingsDlg::ContractHeadings(int year)
+{
+    std::vector<std::string> headings{"po", "name", "age", "exp"};
+    for (int k = 0; k < kSeasons; ++k)
+        headings.push_back(Format("%d", year + k));
+    return headings;
+}
+
+std::string CStatsRatingsDlg::PerGameText(double value) { return value == 0 ? "0" : Format("%.2f", value); }
+
+int CStatsRatingsDlg::ContractAmount(const CPlayer& p, int k)
+{
+    if (p.contractYear < 0 || p.contractYear > CPlayer::kContractYears || k < 0)
+        return 0;
+    return p.SalaryOfYear(p.contractYear + k);
+}
+
+std::string CStatsRatingsDlg::TeamName(int teamNumber) const
+{
+    return teamNumber >= 1 && teamNumber <= kMaxTeams ? m_strTeams[teamNumber - 1] : std::string();
+}
+
+void CStatsRatingsDlg::DoDataExchange(fw::DataExchange& dx)
+{
+    dx.Control(kList, m_list);
+    dx.Control(kTeam, m_cbTeam);
+    dx.Text(kRecord, m_strRecord, 32);
+}
+
+bool CStatsRatingsDlg::OnInitDialog()
+{
+    fw::Dialog::OnInitDialog();
+    CheckRadioButton(kPlayers, kTeamDefense, kPlayers);
+    CheckRadioButton(kHighToLow, kLowToHigh, kHighToLow);
+    CheckRadioButton(kAllPlayers, kCenters, kAllPlayers);
+
+    // The slot numbers and team numbers the rows, the sort and the reports go by.
+    CPlayer* players = m_leagueData.players.get();
+    for (int p = 0; p < kSlots; ++p) {
+        players[p].seasonLineIndex = p;
+        players[p].reportTeam = 0;
+    }
+    BuildTeamRows();
+    if (m_bCareerLeague) {
+        GetDlgItem(kActual)->EnableWindow(false);
+        GetDlgItem(kActual)->ShowWindow(fw::SW_HIDE);
+    }
+    m_nTeam = 0;
+
+    m_cbTeam.ResetContent();
+    m_cbTeam.SetItemData(m_cbTeam.AddString(m_strLeague), 0);
+    // The first team a person controls; without it the first team.
+    int preselected = 0;
+    for (int t = 0; t < kMaxTeams; ++t) {
+        if (m_strTeams[t].empty())
+            continue;
+        const int entry = m_cbTeam.AddString(m_strTeams[t]);
+        m_cbTeam.SetItemData(entry, t + 1);
+        if (t == m_nFirstTeam)
+            preselected = entry;
+    }
+    if (preselected == 0 && m_cbTeam.GetCount() > 1)
+        preselected = 1;
+    m_cbTeam.SetCurSel(preselected);
+
+    m_nRowCount = 0;
+    for (int s = 1; s <= kLastRostered; ++s) {
+        players[s].number = s;
+        players[s].reportTeam = (s - 1) / kRosterPlaces + 1;
+    }
+    for (int s = kFirstDefenseRow; s <= kLastTeamRow; ++s)
+        players[s].fullName += " opponents";
+    ComputeAllPlayerAverages(players, kSlots);
+    RecomputeRatings();
+    OnSelchangeTeam();
+
+    m_strPosition.clear();
+    m_nView = kPlayersView;
+    m_bLowToHigh = 0;
+
+    const int first = m_nFirstTeam >= 0 && m_nFirstTeam < kMaxTeams ? m_nFirstTeam : 0;
+    if (m_nFirstView == 2)
+        ChooseCategory(kCatPlayoffs);
+    else if (players[kFirstOffenseRow + first].season.games == 0)
+        ChooseCategory(kCatRatings);
+    else
+        ChooseCategory(kCatSimulated);
+    InitPrintHeadings();
+    return true;
+}
+
+void CStatsRatingsDlg::SetListAppearance()
+{
+    m_font.Create("Arial", 12, 100);
+    m_list.SetFont(&m_font);
+    m_list.SetBkColor(kListColor);
+    m_list.SetTextBkColor(kListColor);
+    m_list.SetTextColor(fw::kBlack);
+    m_list.SetExtendedStyle(fw::LVS_EX_GRIDLINES | fw::LVS_EX_FULLROWSELECT);
+}
+
+namespace {
+
+void SetColumns(CFullRowListCtrl& list, const std::vector<std::string>& headings, const std::vector<int>& widths)
+{
+    list.DeleteAllItems();
+    while (list.GetColumnCount() > 0)
+        list.DeleteColumn(0);
+    for (size_t c = 0; c < headings.size(); ++c)
+        list.InsertColumn(int(c), headings[c], fw::LVCFMT_LEFT, widths[c]);
+}
+
+void SetColumns(CFullRowListCtrl& list, const std::vector<CStatsRatingsDlg::Column>& columns)
+{
+    std::vector<std::string> headings;
+    std::vector<int> widths;
+    for (const auto& c : columns) {
+        headings.emplace_back(c.heading);
+        widths.push_back(c.width);
+    }
+    SetColumns(list, headings, widths);
+}
+
+}  // namespace
+
+void CStatsRatingsDlg::InitStatsColumns() { SetColumns(m_list, StatsColumns()); }
+
+void CStatsRatingsDlg::InitRatingsColumns() { SetColumns(m_list, RatingsColumns()); }
+
+void CStatsRatingsDlg::InitContractColumns()
+{
+    std::vector<int> widths(kContractColumnCount, kContractWidth);
+    widths[0] = 24;
+    widths[1] = 90;
+    SetColumns(m_list, ContractHeadings(m_nYear), widths);
+}
+
+void CStatsRatingsDlg::BuildTeamRows()
+{
+    CPlayer* players = m_leagueData.players.get();
+    for (int i = 0; i < kMaxTeams; ++i) {
+        int payroll[kSeasons] = {};
+        int count = 0;
+        double ages = 0, years = 0;
+        // The 15th place is never stored, so it never counts.
+        for (int s = kRosterPlaces * i + 1; s < kRosterPlaces * (i + 1); ++s) {
+            const CPlayer& p = players[s];
+            for (int k = 0; k < kSeasons; ++k)
+                payroll[k] += ContractAmount(p, k);
+            if (!p.fullName.empty()) {
+                ++count;
+                ages += p.age;
+                years += p.yearsPro;
+            }
+        }
+        CPlayer& row = players[kFirstOffenseRow + i];
+        row.age = count == 0 ? 0 : WholePart(10 * (ages / count));
+        row.yearsPro = count == 0 ? 0 : WholePart(10 * (years / count));
+        row.contractYear = 0;
+        std::fill(std::begin(row.salary), std::end(row.salary), 0);
+        std::copy(std::begin(payroll), std::end(payroll), row.salary);
+    }
+    // A free agent's new contract counts for the team that holds it.
+    for (int s = kFirstFreeAgent; s <= kLastStoredFreeAgent; ++s) {
+        const CPlayer& p = players[s];
+        const int g = p.contractOwnerTeam;
+        if (g < 1 || g > kMaxTeams)
+            continue;
+        CPlayer& row = players[kFirstOffenseRow + g - 1];
+        for (int k = 0; k < kSeasons; ++k)
+            row.salary[k] += ContractAmount(p, k);
+    }
+}
+
+void CStatsRatingsDlg::RecomputeRatings()
+{
+    CStaffMember reset;
+    reset.Reset();
+    CPlayer* players = m_leagueData.players.get();
+    for (int p = 0; p < kSlots; ++p) {
+        const int t = players[p].reportTeam;
+        const CStaffMember& grader = t >= 1 && t <= kTeamTableSize ? m_scouts[t - 1] : reset;
+        scout_reading::ComputeScoutedRatings(players[p], m_leagueData, grader);
+    }
+}
+
+bool CStatsRatingsDlg::RowCells(int category, int p, std::vector<std::string>& cells) const
+{
+    cells.assign(kCells, std::string());
+    if (p < 0 || p >= kSlots)
+        return false;
+    const CPlayer& r = m_leagueData.players[p];
+    const int s = r.seasonLineIndex;
+    const int t = r.reportTeam;
+    const int T = m_nTeam;
+    const int V = m_nView;
+    const std::string& F = m_strPosition;
+    std::string name = r.fullName;
+    std::string position = r.position;
+    const bool positionPasses = position.empty() || F.empty() || position == F;
+
+    switch (category) {
+    case kCatSimulated:
+    case kCatPlayoffs: {
+        if (s <= kLastPlayerSlot && !positionPasses)
+            return false;
+        if (name.empty()) {
+            position.clear();
+            if (IsDefenseRow(s))
+                name = TeamName(s - (kFirstDefenseRow - 1)) + " opponents";
+            else if (IsOffenseRow(s))
+                name = TeamName(s - kLastPlayerSlot);
+            else
+                return false;
+        }
+        bool taken = (V == kPlayersView && s <= kLastPlayerSlot && (T == 0 || t == T)) ||
+                     (T > 0 && s == kLastPlayerSlot + T) || (T > 0 && s == kFirstDefenseRow - 1 + T) ||
+                     (V == kOffenseView && T == 0 && IsOffenseRow(s)) ||
+                     (V == kDefenseView && T == 0 && s >= kFirstDefenseRow);
+        if ((V == kOffenseView && s >= kFirstDefenseRow) || (V == kDefenseView && IsOffenseRow(s)))
+            taken = false;
+        if (!F.empty() && s >= kLastPlayerSlot)
+            taken = false;
+        const CStatLine& block = category == kCatPlayoffs ? r.playoff : r.season;
+        if (!taken || block.games == 0)
+            return false;
+        StatsCells(SimulatedCounts(block), s > kLastPlayerSlot, r.injuryGames, cells);
+        break;
+    }
+    case kCatActual:
+        if (!(t == T || T == 0) || r.games == 0 || name.empty() || !positionPasses)
+            return false;
+        StatsCells(ActualCounts(r), false, r.injuryGames, cells);
+        break;
+    case kCatRatings: {
+        if (name.empty() || s > kLastPlayerSlot || !(t == T || T == 0) || !positionPasses)
+            return false;
+        const int gameRatings[8] = {r.outsideOffense, r.drivingOffense, r.postOffense, r.transitionOffense,
+                                    r.outsideDefense, r.drivingDefense, r.postDefense, r.transitionDefense};
+        for (int i = 0; i < kStatRatingCount; ++i)
+            cells[2 + i] = Format("%d", r.ratingGrades[i]);
+        for (int i = 0; i < 8; ++i)
+            cells[14 + i] = Format("%d", gameRatings[i]);
+        break;
+    }
+    case kCatContracts: {
+        const bool offenseRow = IsOffenseRow(s);
+        if (offenseRow)
+            name = TeamName(s - kLastPlayerSlot);
+        if (name.empty())
+            return false;
+        bool taken;
+        if (V == kPlayersView)
+            taken = T > 0 ? (t == T || s == kLastPlayerSlot + T) : s <= kLastPlayerSlot;
+        else
+            taken = offenseRow && (T == 0 || s == kLastPlayerSlot + T);
+        if (!taken || !positionPasses || (!F.empty() && s > kLastPlayerSlot))
+            return false;
+        cells[2] = offenseRow ? Format("%.1f", r.age * 0.1) : Format("%d", r.age);
+        cells[3] = offenseRow ? Format("%.1f", r.yearsPro * 0.1) : (r.yearsPro == 0 ? "R" : Format("%d", r.yearsPro));
+        for (int k = 0; k < kSeasons; ++k) {
+            const int amount = ContractAmount(r, k);
+            if (amount != 0)
+                cells[4 + k] = Format("%.2f", amount * 0.01);
+        }
+        break;
+    }
+    default: return false;
+    }
+    cells[0] = position;
+    cells[1] = name;
+    return true;
+}
+
+int CStatsRatingsDlg::Fill(int category)
+{
+    m_list.DeleteAllItems();
+    for (auto& row : m_strCells)
+        for (auto& cell : row)
+            cell.clear();
+    const int columns = m_list.GetColumnCount();
+    std::vector<std::string> cells;
+    int rows = 0;
+    for (int k = 0; k < kSlots; ++k) {
+        const int p = m_bLowToHigh ? kSlots - 1 - k : k;
+        if (!RowCells(category, p, cells))
+            continue;
+        const int item = m_list.InsertItem(rows, cells[0]);
+        for (int c = 1; c < columns && c < kCells; ++c)
+            m_list.SetItemText(item, c, cells[size_t(c)]);
+        m_nRowSlot[rows] = p;
+        CachePrintRow(cells, rows);
+        ++rows;
+    }
+    m_nRowCount = rows;
+    return rows;
+}
+
+int CStatsRatingsDlg::FillSimulatedStats() { return Fill(kCatSimulated); }
+int CStatsRatingsDlg::FillSeasonStats() { return Fill(kCatActual); }
+int CStatsRatingsDlg::FillRatings() { return Fill(kCatRatings); }
+int CStatsRatingsDlg::FillPlayoffStats() { return Fill(kCatPlayoffs); }
+int CStatsRatingsDlg::FillContracts() { return Fill(kCatContracts); }
+
+void CStatsRatingsDlg::RefreshView()
+{
+    switch (m_nCategory) {
+    case kCatSimulated: FillSimulatedStats(); break;
+    case kCatActual: FillSeasonStats(); break;
+    case kCatRatings: FillRatings(); break;
+    case kCatPlayoffs: FillPlayoffStats(); break;
+    case kCatContracts: FillContracts(); break;
+    default: break;
+    }
+}
+
+void CStatsRatingsDlg::ChooseCategory(int category)
+{
+    if (category == m_nCategory)
+        return;
+    const int set =
+        category == kCatRatings ? kRatingsColumns : (category == kCatContracts ? kContractColumns : kStatsColumns);
+    if (m_nCategory == kNoCategory)
+        SetListAppearance();
+    if (set != m_nColumnSet || m_nCategory == kNoCategory) {
+        m_nColumnSet = set;
+        if (set == kRatingsColumns)
+            InitRatingsColumns();
+        else if (set == kContractColumns)
+            InitContractColumns();
+        else
+            InitStatsColumns();
+    }
+    m_nCategory = category;
+    static const int kButton[] = {0, kSimulated, kActual, kRatings, kPlayoffs, kContracts};
+    for (int c = kCatSimulated; c <= kCatContracts; ++c)
+        CheckDlgButton(kButton[c], c == category ? 1 : 0);
+    RefreshView();
+}
+
+void CStatsRatingsDlg::OnSimulated() { ChooseCategory(kCatSimulated); }
+void CStatsRatingsDlg::OnActual() { ChooseCategory(kCatActual); }
+void CStatsRatingsDlg::OnPlayoffs() { ChooseCategory(kCatPlayoffs); }
+void CStatsRatingsDlg::OnRatings() { ChooseCategory(kCatRatings); }
+void CStatsRatingsDlg::OnContracts() { ChooseCategory(kCatContracts); }
+
+void CStatsRatingsDlg::ChooseView(int view)
+{
+    if (view == m_nView)
+        return;
+    m_nView = view;
+    OnSelchangeTeam();
+}
+
+void CStatsRatingsDlg::OnPlayers() { ChooseView(kPlayersView); }
+void CStatsRatingsDlg::OnTeamOffense() { ChooseView(kOffenseView); }
+void CStatsRatingsDlg::OnTeamDefense() { ChooseView(kDefenseView); }
+
+void CStatsRatingsDlg::ChoosePosition(const char* position)
+{
+    m_strPosition = position;
+    OnSelchangeTeam();
+}
+
+void CStatsRatingsDlg::OnAllPlayers() { ChoosePosition(""); }
+void CStatsRatingsDlg::OnPointGuards() { ChoosePosition("PG"); }
+void CStatsRatingsDlg::OnShootingGuards() { ChoosePosition("SG"); }
+void CStatsRatingsDlg::OnSmallForwards() { ChoosePosition("SF"); }
+void CStatsRatingsDlg::OnPowerForwards() { ChoosePosition("PF"); }
+void CStatsRatingsDlg::OnCenters() { ChoosePosition(" C"); }
+
+void CStatsRatingsDlg::OnSelchangeTeam()
+{
+    const int entry = m_cbTeam.GetCurSel();
+    m_nTeam = entry > 0 ? int(m_cbTeam.GetItemData(entry)) : 0;
+    if (m_nTeam >= 1 && m_nTeam <= kMaxTeams) {
+        const CTeamStanding& row = m_standingRows[m_nTeam - 1];
+        m_strRecord = Format("%d-%d", row.m_nWins, row.m_nLosses);
+    } else {
+        m_nTeam = 0;
+        m_strRecord.clear();
+    }
+    SetDlgItemText(kRecord, m_strRecord);
+    RefreshView();
+}
+
+void CStatsRatingsDlg::ChooseDirection(int lowToHigh)
+{
+    if (m_bLowToHigh == lowToHigh)
+        return;
+    m_bLowToHigh = lowToHigh;
+    OnSelchangeTeam();
+    SortPlayers();
+}
+
+void CStatsRatingsDlg::OnHighToLow() { ChooseDirection(0); }
+void CStatsRatingsDlg::OnLowToHigh() { ChooseDirection(1); }
+
+void CStatsRatingsDlg::OnColumnClick(const fw::Notify& n)
+{
+    m_nSortColumn = n.column;
+    SortPlayers();
+    if (m_list.GetItemCount() > 0) {
+        m_list.SetItemState(-1, 0, fw::LVIS_SELECTED);
+        m_list.SetItemState(0, fw::LVIS_SELECTED | fw::LVIS_FOCUSED, fw::LVIS_SELECTED | fw::LVIS_FOCUSED);
+        m_list.EnsureVisible(0);
+    }
+}
+
+bool CStatsRatingsDlg::ComparePlayers(const CPlayer& a, const CPlayer& b) const
+{
+    if (m_nSortColumn < 0)
+        return false;
+    SortKey ka, kb;
+    bool known;
+    switch (m_nCategory) {
+    case kCatSimulated:
+    case kCatActual:
+    case kCatPlayoffs:
+        known = StatsKey(a, m_nCategory, m_nSortColumn, ka) && StatsKey(b, m_nCategory, m_nSortColumn, kb);
+        break;
+    case kCatRatings: known = RatingsKey(a, m_nSortColumn, ka) && RatingsKey(b, m_nSortColumn, kb); break;
+    case kCatContracts: known = ContractsKey(a, m_nSortColumn, ka) && ContractsKey(b, m_nSortColumn, kb); break;
+    default: return false;
+    }
+    const bool result = known && Behind(ka, kb);
+    // Team rows stay behind the players they total, in both directions.
+    if (m_nCategory == kCatSimulated || m_nCategory == kCatPlayoffs || m_nCategory == kCatContracts) {
+        if (IsTeamRow(a) && !IsTeamRow(b))
+            return m_bLowToHigh == 0;
+        if (!IsTeamRow(a) && IsTeamRow(b))
+            return m_bLowToHigh != 0;
+    }
+    return result;
+}
+
+void CStatsRatingsDlg::SortPlayers()
+{
+    // The gap passes run over an index, so equal keys end where the passes leave them; the
+    // records then move once.
+    CPlayer* players = m_leagueData.players.get();
+    std::vector<int> order(kSlots);
+    std::iota(order.begin(), order.end(), 0);
+    for (int h = 4; h > 0; h /= 2) {
+        for (int i = 0; i < kSlots; ++i) {
+            const int x = order[size_t(i)];
+            int j = i;
+            while (j >= h && ComparePlayers(players[order[size_t(j - h)]], players[x])) {
+                order[size_t(j)] = order[size_t(j - h)];
+                j -= h;
+            }
+            order[size_t(j)] = x;
+        }
+    }
+    auto sorted = std::make_unique<CPlayer[]>(kSlots);
+    for (int i = 0; i < kSlots; ++i)
+        sorted[i] = players[order[size_t(i)]];
+    m_leagueData.players = std::move(sorted);
+    RefreshView();
+}
+
+bool CStatsRatingsDlg::ReportTargetOfRow(int row, ReportTarget& target) const
+{
+    if (row < 0 || row >= m_nRowCount)
+        return false;
+    const int p = m_nRowSlot[row];
+    if (p < 0 || p >= kSlots)
+        return false;
+    target.player = m_leagueData.players[p];
+    const CPlayer& r = target.player;
+    const int s = r.seasonLineIndex;
+    const int t = r.reportTeam;
+    if (s > kLastReportSlot)
+        return false;
+    if (t >= 1 && t <= kMaxTeams && s > kRosterPlaces * (t - 1) && s <= kRosterPlaces * t) {
+        target.teamIndex = t - 1;
+        target.slot = s - kRosterPlaces * (t - 1);
+    } else if (t == 0 && s >= kFirstFreeAgent && s <= kLastStoredFreeAgent) {
+        target.teamIndex = kMaxTeams;
+        target.slot = s - kLastRostered;
+    } else {
+        return false;
+    }
+    const std::string team = t >= 1 ? m_strTeams[t - 1] : m_strLeague;
+    target.caption = r.position + " " + r.fullName + " - " + team;
+    return true;
+}
+
+void CStatsRatingsDlg::OnDblclkPlayer()
+{
+    ReportTarget target;
+    if (!m_pDoc || !ReportTargetOfRow(m_list.GetSelectionMark(), target))
+        return;
+    OpenPlayerReport(this, *m_pDoc, target.player, target.teamIndex, target.slot, {}, target.caption);
+}
+
+void CStatsRatingsDlg::InitPrintHeadings()
+{
+    for (auto& row : m_strHeadings)
+        for (auto& cell : row)
+            cell.clear();
+    for (size_t c = 0; c < StatsColumns().size(); ++c)
+        m_strHeadings[0][c] = StatsColumns()[c].heading;
+    for (size_t c = 0; c < RatingsColumns().size(); ++c)
+        m_strHeadings[1][c] = RatingsColumns()[c].heading;
+    const std::vector<std::string> contract = ContractHeadings(m_nYear);
+    for (size_t c = 0; c < contract.size(); ++c)
+        m_strHeadings[2][c] = contract[c];
+}
+
+void CStatsRatingsDlg::CachePrintRow(const std::vector<std::string>& cells, int row)
+{
+    if (row < 0 || row >= kPrintRows)
+        return;
+    for (int c = 0; c < kPrintCells && c < int(cells.size()); ++c)
+        m_strCells[row][c] = cells[size_t(c)];
+}
+
+void CStatsRatingsDlg::OnPrint()
+{
+    std::unique_ptr<fw::PrinterDC> dc = StartPrintJob("Simulated Stats");
+    if (!dc)
+        return;
+    fw::Font font;
+    font.Create("Courier New", 20, 100, kVariablePitchModern);
+    const fw::Font* previous = dc->SelectObject(&font);
+
+    const char* suffix = " Season Stats";
+    int headings = 0;
+    switch (m_nCategory) {
+    case kCatActual: suffix = " Actual Stats"; break;
+    case kCatRatings:
+        suffix = " Ratings";
+        headings = 1;
+        break;
+    case kCatPlayoffs: suffix = " Playoff Stats"; break;
+    case kCatContracts:
+        suffix = " Contracts";
+        headings = 2;
+        break;
+    default: break;
+    }
+    const int entry = m_cbTeam.GetCurSel();
+    dc->TextOut(-900, 1000, (entry >= 0 ? m_cbTeam.GetLBText(entry) : m_strLeague) + suffix);
+
+    auto printRow = [&](int y, const std::string* cells) {
+        for (int i = 0; i < kPrintCells; ++i) {
+            if (cells[i].empty())
+                continue;
+            const int x = i == 0 ? -900 : (i == 1 ? -850 : 65 * i - 780);
+            dc->TextOut(x, y, cells[i]);
+        }
+    };
+    printRow(950, m_strHeadings[headings]);
+    const int rows = std::min(m_nRowCount, kPrintedRows);
+    for (int r = 0; r < rows; ++r)
+        printRow(900 - 35 * r, m_strCells[r]);
+
+    dc->SelectObject(previous);
+    dc->EndPage();
+    dc->EndDoc();
+}
+
+void CKorView::OnStatsRatings()
+{
+    CKorDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    auto dlg = std::make_unique<CStatsRatingsDlg>();
+    dlg->m_bCareerLeague = doc->m_bCareerLeague;
+    dlg->m_nFirstView = doc->m_nGameType == 4 ? 2 : 1;
+    dlg->m_nYear = doc->m_nSeasonYear;
+    dlg->m_strLeague = doc->GetLeagueName();
+    dlg->m_strFolder = doc->m_strDataFolder;
+    dlg->m_pDoc = doc;
+
+    // The standings as the schedule file has them now. The next game's date stays as it is:
+    // a game on court books its result at that date.
+    const int month = doc->m_nMonth;
+    const int day = doc->m_nDay;
+    try {
+        doc->LoadLeagueStructure(doc->m_strDataFolder, doc->GetLeagueName());
+    } catch (const CFileException&) {
+        // No schedule to read: the rows the document holds.
+    }
+    doc->m_nMonth = month;
+    doc->m_nDay = day;
+
+    const int scouting = doc->m_nScoutingTeam;
+    for (int t = 0; t < kTeamTableSize; ++t) {
+        dlg->m_standingRows[t] = doc->m_pStandings[t];
+        dlg->m_scouts[t] = doc->m_pScouts[scouting >= 1 && scouting <= kMaxTeams ? scouting - 1 : t];
+        dlg->m_strTeams[t] = doc->m_strTeamNames[t];
+    }
+    dlg->m_leagueData = doc->m_League;
+    doc->FindFirstHumanTeam();
+    dlg->m_nFirstTeam = doc->m_nFirstHumanTeam;
+    dlg->DoModal();
+    if (doc->m_pPlayButton)
+        doc->m_pPlayButton->SetFocus();
+}
+
+void CKorView::OnStatsRatingsButton() { OnStatsRatings(); }
+
+const fw::HandlerTable& CKorView::StatsRatingsHandlers()
+{
+    static const fw::Handlers<CKorView> kHandlers{
+        {ID_ROSTERS_STATS_RATINGS, fw::Command, &CKorView::OnStatsRatings},
+        {kStatsRatings, fw::Clicked, &CKorView::OnStatsRatingsButton},
+        {kStatsRatings, fw::Command, &CKorView::OnStatsRatingsButton},
+    };
+    return kHandlers;
+}
