@@ -219,5 +219,5 @@ void CTrainingCampDlg::OnRosterDoubleClick()
     const CPlayer& player = m_pCamp->Camp(campIndex);
     // Player Ratings as his coach sees him, Year by Year Stats and Contract Information.
     OpenPlayerReport(this, *m_pDoc, player, ViewedTeam(), campIndex % CTrainingCamp::kCampSlots + 1, {1},
-                     player.position + " " + player.fullName);
+                     player.position + " " + player.fullName, ReportReader::Coach);
 }

@@ -43,7 +43,7 @@ int LeagueIndex(int teamIndex, int slot)
 }  // namespace
 
 void OpenPlayerReport(fw::Wnd* parent, CKorDoc& doc, const CPlayer& player, int teamIndex, int slot,
-                      std::initializer_list<int> removals, const std::string& caption)
+                      std::initializer_list<int> removals, const std::string& caption, ReportReader reader)
 {
     PlayerReportLeague league;
     league.dataFolder = doc.m_strDataFolder;
@@ -52,6 +52,7 @@ void OpenPlayerReport(fw::Wnd* parent, CKorDoc& doc, const CPlayer& player, int 
     // A free agent is seen by the scout of the first team the user runs.
     doc.FindFirstHumanTeam();
     league.fallbackScoutTeam = doc.m_nFirstHumanTeam;
+    league.reader = reader;
     // The saved count reaches the open league, so that its next save keeps it.
     league.onInjurySaved = [&doc](int index, int games) {
         doc.m_League.players[index].injuryGames = games;
@@ -75,10 +76,13 @@ void OpenPlayerReport(fw::Wnd* parent, const PlayerReportLeague& league, const C
         if (sheet->HasPage(sheet->m_pageRatings)) {
             const int scoutTeam = teamIndex >= 0 && teamIndex < kMaxTeams ? teamIndex : league.fallbackScoutTeam;
             CScoutDlg& ratings = sheet->m_pageRatings;
-            if (league.scout)
+            if (league.scout) {
                 ratings.m_scout = *league.scout;
-            else
-                ratings.LoadScout(path(".fro"), 100 + scoutTeam);
+            } else {
+                const bool coach = league.reader == ReportReader::Coach;
+                ratings.LoadScout(path(".fro"), (coach ? 200 : 100) + scoutTeam);
+                ratings.m_nStaffKind = coach ? 2 : 1;
+            }
             ratings.m_player = player;
             ratings.m_pLeague = league.league;
         }

@@ -35,8 +35,11 @@ std::string ReportCaption(const CPlayer& player, const std::string& teamName);
 // Player Ratings shows him through the team's scout (a free agent, or a team index outside
 // 0..31, through the scout of the first team the user runs). Season Stats lets his injury be
 // saved only for a roster slot 1..15 (free agents 1..96); a slot of 0 shows it read only.
+// `reader` Coach shows Player Ratings as the team's coach sees him instead (training camp).
+enum class ReportReader { Scout, Coach };
 void OpenPlayerReport(fw::Wnd* parent, CKorDoc& doc, const CPlayer& player, int teamIndex, int slot,
-                      std::initializer_list<int> removals = {}, const std::string& caption = {});
+                      std::initializer_list<int> removals = {}, const std::string& caption = {},
+                      ReportReader reader = ReportReader::Scout);
 
 // The same for an opener that runs without the document (a computer manager's trade offer):
 // what the sheet reads of the league. Without `onInjurySaved` the injury stays read only.
@@ -47,6 +50,7 @@ struct PlayerReportLeague {
     int fallbackScoutTeam = 0;            // for a team index outside 0..31
     // Reports instead of the staff file's scout (an opener with staff of its own).
     const CStaffMember* scout = nullptr;
+    ReportReader reader = ReportReader::Scout;  // whose reading, without `scout`
     // Told the league entry and the count of a saved injury.
     std::function<void(int index, int games)> onInjurySaved;
 };

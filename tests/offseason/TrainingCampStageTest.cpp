@@ -272,6 +272,9 @@ TEST(TrainingCampStage, CancelAndMissingFilesChangeNothingThenTheNewSeasonBegins
     fw::SetSheetScript([&](fw::PropertySheet& sheet) {
         auto& report = dynamic_cast<CPropSheet&>(sheet);
         EXPECT_FALSE(report.HasPage(report.m_pageStats));
+        // At camp the ratings are the coach's reading, and the profile button shows the coach.
+        EXPECT_EQ(report.m_pageRatings.m_strPrefix, "Coach ");
+        EXPECT_EQ(report.m_pageRatings.m_nStaffKind, 2);
         reports.push_back(sheet.GetWindowText() + "/" + std::to_string(sheet.GetPageCount()));
         return fw::IDCANCEL;
     });
