@@ -115,6 +115,9 @@ bool CRookieDraft::Open()
         m_nFirstId = std::max(0, ReadIntFieldAt(career, 0, 5));
         career.Close();
     }
+    // A count that is missing or behind the ids in use would hand rookies a veteran's id.
+    for (const CPlayer& p : m_camp)
+        m_nFirstId = std::max(m_nFirstId, p.id);
     m_nNextId = m_nFirstId;
     return true;
 }

@@ -50,7 +50,8 @@ public:
     // Camp layout: team t's roster slots 1..15 (roster entries t × 15 + s) and the free agents
     // 1..96 (entries 481..576 of the league's player numbering).
     void BuildCamp(const CPlayer* players);
-    // Reads the pool (.roo for the draft, else .kie as a preview) and the career id count.
+    // Reads the pool (.roo for the draft, else .kie as a preview) and the career id count; new
+    // ids start after that count or the highest id in the camp, so BuildCamp comes first.
     // False when neither pool file exists.
     bool Open();
 

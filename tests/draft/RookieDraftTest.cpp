@@ -62,12 +62,12 @@ protected:
         file->WriteProspectPool(Path(ext), false);
     }
 
-    void MakeLeague(int teams, int poolSize = 96)
+    void MakeLeague(int teams, int poolSize = 96, int careerCount = kFirstId)
     {
         WritePool(".roo", poolSize);
         WritePool(".kie", 96);
-        std::string car(2500 * (kFirstId + 1), ' ');
-        PutInt(car, 0, kFirstId, 5);
+        std::string car(2500 * (careerCount + 1), ' ');
+        PutInt(car, 0, careerCount, 5);
         WriteWholeFile(Path(".car"), car);
         WriteWholeFile(Path(".lge"), std::string(5000, ' '));
         WriteLeagueHeaderYear(Path(".lge"), 2001);
@@ -273,6 +273,40 @@ TEST_F(RookieDraftTest, ComputerLeagueDraftsEveryPickAndSaves)
     ASSERT_EQ(dra2.size(), 60002u);
     EXPECT_EQ(dra2.substr(20002, 31), "***** 2002 rookie draft *****\r\n");
     EXPECT_EQ(dra2.substr(0, 40001).substr(1, 31), "***** 2001 rookie draft *****\r\n");
+}
+
+// A career file whose count is missing or behind the ids in use must not hand a rookie the id of
+// a veteran or free agent: careers and contracts are read by id.
+TEST_F(RookieDraftTest, RookieIdsFollowTheHighestIdInUseWhenTheCareerCountIsBehind)
+{
+    constexpr int kFreeAgentId = 250;
+    for (const int count : {0, 40}) {
+        SCOPED_TRACE(count);
+        league = std::make_unique<CLeagueData>();
+        league->players[kLastRostered + 3].fullName = "Free Agent";
+        league->players[kLastRostered + 3].id = kFreeAgentId;
+        MakeLeague(4, 96, count);
+        SeedRandom(11);
+        draft->Draft(0);
+        ASSERT_TRUE(draft->Over());
+        ASSERT_TRUE(draft->Save());
+
+        std::set<int> ids;
+        int rookies = 0;
+        for (int k = 0; k < CRookieDraft::kCampEntries; ++k) {
+            const CPlayer& p = draft->CampEntry(k);
+            if (p.GetName().empty())
+                continue;
+            EXPECT_TRUE(ids.insert(p.id).second) << "id " << p.id << " given twice";
+            if (p.id > kFreeAgentId)
+                ++rookies;
+        }
+        EXPECT_EQ(rookies, 96);
+        EXPECT_EQ(draft->NextId(), kFreeAgentId + 96);
+        const std::string car = ReadWholeFile(Path(".car"));
+        EXPECT_EQ(IntAt(car, 0, 5), kFreeAgentId + 96);
+        EXPECT_FALSE(TextAt(car, 2500 * (kFreeAgentId + 1) + 8, 16).empty());
+    }
 }
 
 TEST_F(RookieDraftTest, UserTeamsPickAndRookiesNeverTakeACampPlace)
