@@ -319,6 +319,22 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "Shows one franchise, this season against the last: its expenses, its revenues with its "
          "prices and values, its attendance against the arena's seats, suites, club seats and "
          "parking, and the ratings of its city. Exit closes the window."},
+        {45, "Move Team / Construct Arena",
+         "Once a year, in the Proposals stage of the off-season, a team may ask its own city for a "
+         "new arena or ask a city without a team to take it in. The list shows every city with its "
+         "fan support, political support, interest, competition, economy, cost of living and "
+         "population; double-click a league team's city for its City Profile.\n\n"
+         "Select your team and the city, set the arena's capacity, club seats and suites, the "
+         "construction cost and the share the city pays, and press Submit Proposal; the city says "
+         "at once whether it will consider it. The construction cost never falls below what the "
+         "arena needs; Team Cost shows your share. Each team proposes once a stage, and not while "
+         "a project runs or for fifteen years after one ends. Click the Team Control line to let "
+         "the computer propose and set prices for a team.\n\n"
+         "View Final City Decisions lets the computer propose for the other teams and the cities "
+         "choose: each city goes to the best proposal it considers. A granted project takes several "
+         "seasons, during which the team pays its share game by game; then the team has its new "
+         "arena, or plays in its new city. OK closes the year; outside the off-season the window "
+         "only shows, and Exit closes it."},
         {46, "Arena/City Editor",
          "Changes the arena and the city of any of the hundred city slots. Select Team picks the "
          "slot by its city; Team shows the league team playing there, or None. Set the arena's name, "

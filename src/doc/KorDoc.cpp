@@ -18,6 +18,7 @@ CKorDoc::CKorDoc()
     AddHandlers(StandingsHandlers());
     AddHandlers(CreateLeagueHandlers());
     AddHandlers(BudgetSheetHandlers());
+    AddHandlers(ArenasCitiesHandlers());
     AddHandlers(TransactionsHandlers());
     AddHandlers(RecordsHandlers());
     AddHandlers(GameScreenHandlers());

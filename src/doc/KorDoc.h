@@ -265,6 +265,11 @@ public:
     void OnTradeSign();
     void OnUpdateTradeSign(fw::CmdUI& ui);
     static const fw::HandlerTable& TradeSignHandlers();
+    // Finances/Arenas/Cities (also the "Proposals" stage): OK closes the year of projects and
+    // moves to stage 7.
+    void OnArenasCities();
+    void OnUpdateArenasCities(fw::CmdUI& ui);
+    static const fw::HandlerTable& ArenasCitiesHandlers();
 
     // ---- Members (construction values as commented) -------------------------------------
     fw::Wnd* m_pPlayButton = nullptr;

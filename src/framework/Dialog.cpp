@@ -161,6 +161,16 @@ void DataExchange::Int(int id, int& value, int minValue, int maxValue)
                                {std::to_string(minValue), std::to_string(maxValue)}));
 }
 
+void DataExchange::EditedInt(int id, int& value, int shown, int minValue, int maxValue)
+{
+    Wnd* w = m_dlg.GetDlgItem(id);
+    if (m_bSaveAndValidate && w && w->GetWindowText() == std::to_string(shown)) {
+        value = shown;
+        return;
+    }
+    Int(id, value, minValue, maxValue);
+}
+
 void DataExchange::UInt(int id, unsigned& value)
 {
     Wnd* w = m_dlg.GetDlgItem(id);

@@ -92,6 +92,10 @@ public:
     // Integers: "Please enter an integer." / "Please enter an integer between %1 and %2."
     void Int(int id, int& value);
     void Int(int id, int& value, int minValue, int maxValue);
+    // The same, except that a field still reading `shown` (the number the program put there)
+    // takes it unchecked: a figure the program computed may lie outside what a person may
+    // type, and a field nobody changed must not trap the dialog.
+    void EditedInt(int id, int& value, int shown, int minValue, int maxValue);
     // Unsigned: "Please enter a positive integer."
     void UInt(int id, unsigned& value);
     void UInt(int id, unsigned& value, unsigned minValue, unsigned maxValue);

@@ -4,7 +4,6 @@
 #include "doc/KorDoc.h"
 #include "files/LeagueFile.h"
 #include "platform/FileStream.h"
-#include "platform/Format.h"
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
 #include "view/KorView.h"
@@ -100,15 +99,8 @@ void CArenaCityEditorDlg::DoDataExchange(fw::DataExchange& dx)
     // Only a field the user changed is checked: the economy may have moved a stored figure out
     // of the typed range (a team value above 500 shown, an arena value below 50), and an
     // untouched field must not block the save.
-    for (const NumberField& f : kNumbers) {
-        int& value = m_nValue[Index(f.id)];
-        const int shown = m_nShown[Index(f.id)];
-        if (dx.m_bSaveAndValidate && GetDlgItemText(f.id) == Format("%d", shown)) {
-            value = shown;
-            continue;
-        }
-        dx.Int(f.id, value, f.least, f.most);
-    }
+    for (const NumberField& f : kNumbers)
+        dx.EditedInt(f.id, m_nValue[Index(f.id)], m_nShown[Index(f.id)], f.least, f.most);
 }
 
 bool CArenaCityEditorDlg::OnInitDialog()

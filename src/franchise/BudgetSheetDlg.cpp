@@ -213,14 +213,8 @@ void CBudgetSheetDlg::DoDataExchange(fw::DataExchange& dx)
                                {kSuitePrice, &m_nSuite, 0, 10000},
                                {kConcessionPrice, &m_nConcession, 5, 100},
                                {kClubSeatPrice, &m_nClubSeat, 0, 500}};
-    for (int k = 0; k < 4; ++k) {
-        const PriceEdit& e = edits[k];
-        if (dx.m_bSaveAndValidate && GetDlgItemText(e.id) == Format("%d", m_nShown[k])) {
-            *e.value = m_nShown[k];
-            continue;
-        }
-        dx.Int(e.id, *e.value, e.least, e.most);
-    }
+    for (int k = 0; k < 4; ++k)
+        dx.EditedInt(edits[k].id, *edits[k].value, m_nShown[k], edits[k].least, edits[k].most);
 }
 
 bool CBudgetSheetDlg::OnInitDialog()

@@ -110,7 +110,7 @@ std::span<const CKorView::StageCommand> CKorView::StageCommands()
         {"Play", &CKorView::RunPlayLoop},           {"Begin Offseason", &CKorView::OnBeginOffseason},
         {"Rookie Draft", &CKorView::OnRookieDraft}, {"Staff Hiring", &CKorView::OnStaffHiring},
         {"Prices", &CKorView::OnPricesStage},       {"Training Camp", &CKorView::OnTrainingCamp},
-        {"Free Agency", &CKorView::OnFreeAgency},
+        {"Free Agency", &CKorView::OnFreeAgency},   {"Proposals", &CKorView::OnProposalsStage},
     };
     return kRows;
 }

@@ -22,6 +22,14 @@ struct CArenaProject {
     bool projectLocked = false;
     int projExtra = 0;
     int projField = 0;
+
+    // A year of the project at the year-end of the proposals stage: the last year completes it
+    // (relocationApproved) and starts the cool-down; while it runs, the cool-down is held and
+    // its payments are due.
+    void AdvanceArenaProject();
+    // The team's share spread over the paying seasons (projField - 1) of 82 games, in hundreds
+    // of dollars per home game; 0 for a project of one year or none.
+    void ComputeArenaPayment();
 };
 
 // Per club slot: the league's 33 pick tables, a club record and the project state. Large

@@ -392,6 +392,7 @@ public:
     // Cancel keeps nothing. Always enabled; the construction adds its table.
     void OnStaffHiring();
     void OnPricesStage();
+    void OnProposalsStage();
     void OnCityEditor();
     static const fw::HandlerTable& CityEditorHandlers();
     void OnUpdateStaffHiring(fw::CmdUI& ui);

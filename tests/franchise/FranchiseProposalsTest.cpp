@@ -1,0 +1,282 @@
+#include "files/LeagueFile.h"
+#include "franchise/FranchiseProposals.h"
+#include "seasondialogs/SeasonDialogsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(ArenaProject, AdvancesAYear)
+{
+    struct Case {
+        int yearsLeft, coolDown;
+        bool completes;  // before
+        int wantYears, wantCoolDown;
+        bool wantCompletes, wantPayments;
+    } cases[] = {
+        {0, 0, false, 0, 0, false, false},   // nothing running
+        {5, 0, false, 4, 15, false, true},   // the year of the grant
+        {3, 15, false, 2, 15, false, true},  // under construction
+        {1, 15, false, 0, 15, true, false},  // completes now
+        {0, 15, true, 0, 14, false, false},  // the year after: cooling down
+        {0, 1, false, 0, 0, false, false},   // free to propose again
+        {-2, -4, true, 0, 0, false, false},  // a damaged record
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.yearsLeft << " " << c.coolDown);
+        CArenaProject p;
+        p.yearsLeft = c.yearsLeft;
+        p.projStatus = c.coolDown;
+        p.relocationApproved = c.completes;
+        p.AdvanceArenaProject();
+        EXPECT_EQ(p.yearsLeft, c.wantYears);
+        EXPECT_EQ(p.projStatus, c.wantCoolDown);
+        EXPECT_EQ(p.relocationApproved, c.wantCompletes);
+        EXPECT_EQ(p.paymentDue, c.wantPayments);
+    }
+}
+
+TEST(ArenaProject, PaymentSpreadsTheTeamCostOverThePayingSeasons)
+{
+    const struct {
+        int teamCost, length, payment;
+    } cases[] = {{82, 5, 2500}, {100, 4, 4065}, {100, 2, 12195}, {100, 1, 0}, {100, 0, 0}, {0, 6, 0}};
+    for (const auto& c : cases) {
+        CArenaProject p;
+        p.teamCost = c.teamCost;
+        p.projField = c.length;
+        p.payment = 77;
+        p.ComputeArenaPayment();
+        EXPECT_EQ(p.payment, c.payment) << c.teamCost << " over " << c.length;
+    }
+}
+
+// A loaded four-team league (slots 0..3; 4..99 free cities) whose proposals stage is run
+// headless as the dialog would run it.
+class FranchiseProposalsTest : public ::testing::Test {
+protected:
+    LoadedLeague loaded{4};
+    CKorDoc& doc = *loaded.doc;
+
+    void SetUp() override
+    {
+        for (int t = 0; t < 4; ++t)
+            doc.m_strOffCourtController[t] = t == 1 ? "Player" : "Computer";
+    }
+
+    std::unique_ptr<CFranchiseProposals> Open()
+    {
+        auto p = std::make_unique<CFranchiseProposals>();
+        p->CopyFrom(doc);
+        p->LoadProjects();
+        return p;
+    }
+    // Every team counts as having submitted, so the computer proposes for none of them.
+    static void NoComputerProposals(CFranchiseProposals& p)
+    {
+        for (int t = 0; t < 4; ++t)
+            p.Project(t).projectLocked = true;
+    }
+    static void Propose(CFranchiseProposals& p, int team, int city, int score, int years = 4)
+    {
+        p.Team(team).proposalTarget = city;
+        p.Team(team).proposalConsidered = true;
+        p.Team(team).proposalScore = score;
+        p.Team(team).projectYears = years;
+    }
+    // OK of the stage: the year-end and the files, the teams back into the document.
+    void Close(CFranchiseProposals& p)
+    {
+        p.CloseYear();
+        for (int t = 0; t < CLeagueData::kTeamRecords; ++t)
+            doc.m_pTeams[t] = p.Team(t);
+    }
+};
+
+}  // namespace
+
+TEST_F(FranchiseProposalsTest, CostsAreRaisedToTheMinimumAndSplit)
+{
+    EXPECT_EQ(CFranchiseProposals::MinimumCost(15000, 100, 2000), 165);
+    EXPECT_EQ(CFranchiseProposals::MinimumCost(40000, 400, 5000), 500);
+
+    auto p = Open();
+    const struct {
+        int capacity, suites, clubSeats, cost, contribution;
+        int wantCost, wantTeam, wantCity;
+    } cases[] = {
+        {15000, 100, 2000, 100, 50, 165, 82, 82},  // raised, both halves truncated
+        {15000, 100, 2000, 300, 50, 300, 150, 150},
+        {40000, 400, 5000, 0, 60, 500, 200, 300},  // above what may be typed
+        {15000, 100, 2000, 200, 100, 200, 0, 200},
+    };
+    for (const auto& c : cases) {
+        CTeam& team = p->Team(1);
+        team.newCapacity = c.capacity;
+        team.newSuites = c.suites;
+        team.newClubSeats = c.clubSeats;
+        p->Project(1).projCost = c.cost;
+        p->UpdateCosts(1, c.contribution);
+        EXPECT_EQ(p->Project(1).projCost, c.wantCost);
+        EXPECT_EQ(p->Project(1).teamCost, c.wantTeam);
+        EXPECT_EQ(p->Project(1).cityCost, c.wantCity);
+    }
+
+    // A running project's costs pay its instalments: looking at the team leaves them.
+    p->Project(2).yearsLeft = 3;
+    p->Project(2).teamCost = 120;
+    p->Project(2).cityCost = 30;
+    p->UpdateCosts(2, 50);
+    EXPECT_EQ(p->Project(2).teamCost, 120);
+    EXPECT_EQ(p->Project(2).cityCost, 30);
+}
+
+TEST_F(FranchiseProposalsTest, WhoMayProposeWhereAndWhatTheStatusSays)
+{
+    auto p = Open();
+    EXPECT_TRUE(p->CanPropose(1, 1));    // own city
+    EXPECT_TRUE(p->CanPropose(1, 40));   // a city without a team
+    EXPECT_FALSE(p->CanPropose(1, 2));   // another team's city
+    EXPECT_FALSE(p->CanPropose(0, 40));  // the computer's team
+    p->Project(1).projStatus = 3;
+    EXPECT_FALSE(p->CanPropose(1, 40));
+    EXPECT_EQ(p->ProjectStatus(1), (Lines{p->Team(1).teamName + "  proposal permission: no", ""}));
+    p->Project(1).projStatus = 0;
+
+    const std::string name = p->Team(1).teamName;
+    const std::string city40 = p->Team(40).cityName;
+    EXPECT_EQ(p->ProjectStatus(1), (Lines{name + "  proposal permission: yes", ""}));
+    const struct {
+        int years;
+        const char* completion;
+    } status[] = {{3, "construction completion: 2 years"},
+                  {2, "construction completion: 1 year"},
+                  {1, "construction complete"}};
+    for (const auto& s : status) {
+        p->Project(2).yearsLeft = s.years;
+        p->Project(2).site = 40;
+        EXPECT_EQ(p->ProjectStatus(2), (Lines{p->Team(2).teamName + "  proposal permission: yes",
+                                              "construction site: " + city40, s.completion, ""}));
+    }
+
+    const Lines own = p->Submit(1, 1);
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_EQ(own[0], name + " propose new arena construction");
+    EXPECT_TRUE(own[1] == p->Team(1).cityName + " to consider " + name + " proposal" ||
+                own[1] == p->Team(1).cityName + " rejects " + name + " proposal");
+    EXPECT_FALSE(p->CanPropose(1, 40));  // once per stage
+    EXPECT_TRUE(p->Submit(1, 40).empty());
+
+    p->m_strController[3] = "Player";
+    const Lines move = p->Submit(3, 40);
+    ASSERT_EQ(move.size(), 2u);
+    EXPECT_EQ(move[0], p->Team(3).teamName + " propose move to " + city40);
+}
+
+TEST_F(FranchiseProposalsTest, EachCityGoesToOneTeamTheBestAndNeverTwice)
+{
+    auto p = Open();
+    NoComputerProposals(*p);
+    Propose(*p, 0, 40, 900, 5);
+    Propose(*p, 1, 40, 900, 4);  // as good: the lower team wins
+    Propose(*p, 2, 41, 300);     // the site of a running project
+    Propose(*p, 3, 3, 0);        // rejected: no score
+    p->Project(3).yearsLeft = 0;
+    p->Project(60).yearsLeft = 2;  // team 60 is no team: only its site counts
+    p->Project(60).site = 41;
+    const Lines lines = p->DecideCities();
+
+    EXPECT_TRUE(p->Team(0).projectGranted);
+    EXPECT_FALSE(p->Team(1).projectGranted);
+    EXPECT_FALSE(p->Team(2).projectGranted);
+    EXPECT_FALSE(p->Team(3).projectGranted);
+    EXPECT_EQ(p->Project(0).yearsLeft, 5);
+    EXPECT_EQ(p->Project(0).site, 40);
+    EXPECT_EQ(p->Project(0).projField, 5);
+    const std::string granted =
+        p->Team(40).cityName + " welcomes " + p->Team(0).teamName + " in 4 years";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), granted), lines.end());
+    EXPECT_TRUE(p->DecideCities().empty());  // only once
+    EXPECT_FALSE(p->CanPropose(1, 1));
+}
+
+TEST_F(FranchiseProposalsTest, AMoveRunsFromGrantToCompletionOverSeveralYears)
+{
+    const std::string oldCity = doc.m_pTeams[3].cityName;
+    const std::string newCity = doc.m_pTeams[40].cityName;
+    const std::string name = doc.m_pTeams[3].teamName;
+    {
+        auto p = Open();
+        p->m_strController[3] = "Player";
+        p->Team(3).newCapacity = 21000;
+        p->Team(3).newSuites = 120;
+        p->Team(3).newClubSeats = 2500;
+        p->UpdateCosts(3, 50);  // 21000 + 12000 + 10000 -> 215: team 107, city 107
+        NoComputerProposals(*p);
+        Propose(*p, 3, 40, 5000, 4);
+        p->DecideCities();
+        ASSERT_TRUE(p->Team(3).projectGranted);
+        Close(*p);
+        EXPECT_EQ(p->Project(3).yearsLeft, 3);
+        EXPECT_EQ(p->Project(3).payment, 107 * 10000 / 82 / 3);
+    }
+    int charged = 0;
+    for (int year = 3; year >= 1; --year) {
+        SCOPED_TRACE(year);
+        auto p = Open();
+        EXPECT_EQ(p->Project(3).yearsLeft, year);
+        EXPECT_EQ(p->Project(3).site, 40);
+        EXPECT_FALSE(p->CanPropose(3, 3));
+        NoComputerProposals(*p);
+        p->DecideCities();
+        Close(*p);
+        const CTeam& team = doc.m_pTeams[3];
+        const int base = team.teamValue * 10 / 82;
+        if (year > 1) {
+            EXPECT_EQ(team.GetGameIncome(), base + 4349);
+            ++charged;
+            continue;
+        }
+        // Completed: the team plays in the new city's slot record, in its new arena.
+        EXPECT_EQ(team.GetGameIncome(), base);
+        EXPECT_EQ(team.teamName, name);
+        EXPECT_EQ(team.cityName, newCity);
+        EXPECT_EQ(team.capacity, 21000);
+        EXPECT_EQ(team.suites, 120);
+        EXPECT_EQ(team.arenaValue, 214);
+        EXPECT_EQ(doc.m_pTeams[40].cityName, oldCity);
+        EXPECT_TRUE(doc.m_pTeams[40].teamName.empty());
+        EXPECT_EQ(p->Project(3).projStatus, 15);
+    }
+    EXPECT_EQ(charged, 2);
+
+    auto file = std::make_unique<CLeagueFile>();
+    file->ReadFranchises(loaded.league.Path(".frn"));
+    EXPECT_EQ(file->m_League.teams[3].cityName, newCity);
+    file->ReadFranchiseProposals(loaded.league.Path(".fut"));
+    EXPECT_EQ(file->m_League.franchises[3].yearsLeft, 0);
+    EXPECT_EQ(file->m_League.franchises[3].projStatus, 15);
+    auto next = Open();
+    EXPECT_EQ(next->ProjectStatus(3)[0], name + "  proposal permission: no");
+}
+
+TEST_F(FranchiseProposalsTest, TheYearEndRunsOnceHoweverOftenItIsClosed)
+{
+    auto p = Open();
+    NoComputerProposals(*p);
+    p->Project(2).yearsLeft = 3;
+    p->Project(2).projStatus = 15;
+    p->DecideCities();
+    p->CloseYear();
+    p->CloseYear();
+    EXPECT_EQ(p->Project(2).yearsLeft, 2);
+    auto file = std::make_unique<CLeagueFile>();
+    file->ReadFranchiseProposals(loaded.league.Path(".fut"));
+    EXPECT_EQ(file->m_League.franchises[2].yearsLeft, 2);
+}

@@ -1,0 +1,196 @@
+#include "app/Resource.h"
+#include "files/LeagueFile.h"
+#include "franchise/CityProfileDlg.h"
+#include "franchise/MoveTeamDlg.h"
+#include "seasondialogs/SeasonDialogsFixture.h"
+#include "support/ListTexts.h"
+#include "support/ScriptedPrompt.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Dlg = CMoveTeamDlg;
+
+// A loaded four-team league with finances; team 1 is the user's. With `offseason` the .cam
+// file exists.
+class MoveTeamDlgTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { fw::StartToolkitForTests(); }
+    void TearDown() override { fw::SetModalScript(nullptr); }
+
+    LoadedLeague loaded{4};
+    CKorDoc& doc = *loaded.doc;
+
+    void Prepare(bool offseason)
+    {
+        if (offseason)
+            WriteWholeFile(loaded.league.Path(".cam"), std::string(1000, ' '));
+        doc.m_bFinances = 1;
+        for (int t = 0; t < 4; ++t)
+            doc.m_strOffCourtController[t] = t == 1 ? "Player" : "Computer";
+    }
+    // A person typing into a field and leaving it.
+    static void Enter(Dlg& dlg, int id, const std::string& text)
+    {
+        dlg.GetDlgItem(id)->NotifyParent(fw::SetFocus);
+        dlg.Item<fw::Edit>(id).UserType(text);
+        dlg.GetDlgItem(id)->NotifyParent(fw::KillFocus);
+    }
+    static void ClickCity(Dlg& dlg, int slot)
+    {
+        for (int row = 0; row < dlg.m_listCities.GetItemCount(); ++row)
+            if (dlg.m_listCities.GetItemData(row) == slot)
+                dlg.m_listCities.UserClickItem(row);
+    }
+    static bool Enabled(Dlg& dlg, int id) { return dlg.GetDlgItem(id)->IsWindowEnabled(); }
+};
+
+}  // namespace
+
+TEST_F(MoveTeamDlgTest, ProposalsStageProposesDecidesAndClosesTheYearOnce)
+{
+    Prepare(true);
+    const std::string team = doc.m_pTeams[1].teamName;
+    const std::string city40 = doc.m_pTeams[40].cityName;
+    bool ran = false;
+    ModalScript script([&](fw::Dialog& d) {
+        auto& dlg = dynamic_cast<Dlg&>(d);
+        ran = true;
+        EXPECT_TRUE(dlg.Create());
+        EXPECT_EQ(dlg.SelectedTeam(), 1);
+        EXPECT_EQ(dlg.SelectedCity(), 1);
+        EXPECT_EQ(dlg.m_listCities.GetItemCount(), 100);
+        EXPECT_EQ(Texts(dlg.m_listControl), std::vector<std::string>{"Player"});
+        EXPECT_EQ(Texts(dlg.m_listStatus), (std::vector<std::string>{team + "  proposal permission: yes", ""}));
+        EXPECT_TRUE(Enabled(dlg, Dlg::kSubmit));
+        EXPECT_FALSE(Enabled(dlg, fw::IDOK));
+
+        ClickCity(dlg, 2);  // another team's city
+        EXPECT_FALSE(Enabled(dlg, Dlg::kSubmit));
+        EXPECT_FALSE(Enabled(dlg, Dlg::kCapacity));
+        ClickCity(dlg, 40);
+        EXPECT_TRUE(Enabled(dlg, Dlg::kSubmit));
+        dlg.m_listControl.UserSelect(0);  // the computer's while the dialog is open
+        EXPECT_FALSE(Enabled(dlg, Dlg::kSubmit));
+        dlg.m_listControl.UserSelect(0);
+        EXPECT_TRUE(Enabled(dlg, Dlg::kSubmit));
+
+        // The biggest arena costs 500, more than may be typed, and is taken without a word.
+        ScriptedPrompt prompt;
+        Enter(dlg, Dlg::kCapacity, "40000");
+        Enter(dlg, Dlg::kSuites, "400");
+        Enter(dlg, Dlg::kClubSeats, "5000");
+        EXPECT_EQ(dlg.GetDlgItemText(Dlg::kConstructionCost), "500");
+        EXPECT_EQ(dlg.GetDlgItemText(Dlg::kTeamCost), "250");
+        EXPECT_TRUE(prompt.texts.empty());
+        Enter(dlg, Dlg::kPublicContribution, "150");
+        EXPECT_EQ(prompt.texts, std::vector<std::string>{"Please enter an integer between 50 and 100."});
+        EXPECT_EQ(dlg.GetDlgItemText(Dlg::kPublicContribution), "50");
+        Enter(dlg, Dlg::kPublicContribution, "60");
+        EXPECT_EQ(dlg.GetDlgItemText(Dlg::kTeamCost), "200");
+        EXPECT_EQ(dlg.m_pProposals->Project(1).cityCost, 300);
+
+        dlg.PressButton(Dlg::kSubmit);
+        std::vector<std::string> status = Texts(dlg.m_listStatus);
+        status.resize(4);
+        EXPECT_EQ(status[2], team + " propose move to " + city40);
+        EXPECT_FALSE(Enabled(dlg, Dlg::kSubmit));
+        Screenshot(dlg, "move_team");
+
+        fw::ResetLastHelpRequest();
+        dlg.PressHelpKey();
+        EXPECT_EQ(fw::LastHelpRequest(), 45);
+
+        dlg.PressButton(fw::IDOK);  // not before the cities have decided
+        EXPECT_NE(dlg.GetResult(), fw::IDOK);
+        dlg.PressButton(Dlg::kViewDecisions);
+        EXPECT_TRUE(Enabled(dlg, fw::IDOK));
+        EXPECT_FALSE(Enabled(dlg, Dlg::kViewDecisions));
+        EXPECT_FALSE(Enabled(dlg, Dlg::kCapacity));
+        EXPECT_EQ(dlg.m_listStatus.GetCurSel(), dlg.m_listStatus.GetCount() - 1);
+        dlg.m_comboTeam.UserSelect(0);  // looking at another team changes nothing now
+        EXPECT_EQ(dlg.m_pProposals->Project(1).teamCost, 200);
+        Screenshot(dlg, "move_team_decisions");
+        dlg.PressButton(fw::IDOK);
+        EXPECT_TRUE(prompt.texts.size() == 1);
+        return dlg.GetResult();
+    });
+    doc.m_nStage = 6;
+    doc.m_bStageTextShown = true;
+    doc.m_pPlayButton->SetWindowText("Proposals");
+    loaded.view->OnPlay();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(doc.m_nStage, 7);
+    EXPECT_FALSE(doc.m_bStageTextShown);
+    EXPECT_EQ(doc.m_strOffCourtController[1], "Player");
+    auto file = std::make_unique<CLeagueFile>();
+    file->ReadFranchiseProposals(loaded.league.Path(".fut"));
+    // No project was running: a granted one has passed exactly one year.
+    for (int s = 0; s < 100; ++s) {
+        const CArenaProject& p = file->m_League.franchises[s];
+        EXPECT_EQ(p.yearsLeft, std::max(p.projField - 1, 0)) << s;
+        EXPECT_EQ(p.projStatus, p.projField > 0 ? 15 : 0) << s;
+    }
+}
+
+TEST_F(MoveTeamDlgTest, DuringTheSeasonItOnlyShowsAndExitKeepsNothing)
+{
+    Prepare(false);
+    doc.m_nStage = 0;
+    const std::string frn = ReadWholeFile(loaded.league.Path(".frn"));
+    const std::string fut = ReadWholeFile(loaded.league.Path(".fut"));
+    const int capacity = doc.m_pTeams[1].capacity;
+    ModalScript script([&](fw::Dialog& d) {
+        auto& dlg = dynamic_cast<Dlg&>(d);
+        EXPECT_TRUE(dlg.Create());
+        for (int id : {int(fw::IDOK), int(Dlg::kViewDecisions), int(Dlg::kSubmit)})
+            EXPECT_FALSE(dlg.GetDlgItem(id)->IsWindowVisible()) << id;
+        EXPECT_EQ(dlg.GetDlgItemText(fw::IDCANCEL), "Exit");
+        dlg.PressButton(Dlg::kViewDecisions);
+        EXPECT_FALSE(dlg.m_pProposals->DecisionsMade());
+        dlg.PressButton(fw::IDCANCEL);
+        return dlg.GetResult();
+    });
+    EXPECT_TRUE(doc.OnCmdMsg(CommandOf(ID_FINANCES_ARENAS_CITIES)));
+    EXPECT_EQ(doc.m_nStage, 0);
+    EXPECT_EQ(doc.m_pTeams[1].capacity, capacity);
+    EXPECT_EQ(ReadWholeFile(loaded.league.Path(".frn")), frn);
+    EXPECT_EQ(ReadWholeFile(loaded.league.Path(".fut")), fut);
+}
+
+TEST_F(MoveTeamDlgTest, ALeagueTeamsCityOpensItsProfile)
+{
+    Prepare(false);
+    auto dlg = std::make_unique<Dlg>();
+    dlg->m_pProposals->CopyFrom(doc);
+    dlg->m_nFirstHumanTeam = 1;
+    ASSERT_TRUE(dlg->Create());
+    std::string shown = "none";
+    ModalScript profile([&](fw::Dialog& p) {
+        shown = dynamic_cast<CCityProfileDlg&>(p).m_pTeams[CCityProfileDlg::kTeamShown].teamName;
+        return fw::IDOK;
+    });
+    dlg->m_listCities.UserDoubleClickItem(40);
+    EXPECT_EQ(shown, "none");
+    dlg->m_listCities.UserDoubleClickItem(2);
+    EXPECT_EQ(shown, doc.m_pTeams[2].teamName);
+    Screenshot(*dlg, "move_team_viewer");
+    dlg->DestroyWindow();
+}
+
+TEST_F(MoveTeamDlgTest, FinanceCommandsAreEnabledOnlyWithFinances)
+{
+    for (int id : {ID_FINANCES_BUDGET_SHEET, ID_FINANCES_ARENAS_CITIES})
+        for (int finances : {0, 1}) {
+            doc.m_bFinances = finances;
+            fw::CmdUI ui(id);
+            ASSERT_TRUE(doc.OnUpdateCmdUI(ui));
+            EXPECT_EQ(ui.m_bEnabled, finances == 1) << id;
+        }
+}
