@@ -1,5 +1,5 @@
-#include "files/LeagueFile.h"
 #include "franchise/FranchiseProposals.h"
+#include "files/LeagueFile.h"
 #include "seasondialogs/SeasonDialogsFixture.h"
 
 #include <gtest/gtest.h>
@@ -155,9 +155,8 @@ TEST_F(FranchiseProposalsTest, WhoMayProposeWhereAndWhatTheStatusSays)
     const struct {
         int years;
         const char* completion;
-    } status[] = {{3, "construction completion: 2 years"},
-                  {2, "construction completion: 1 year"},
-                  {1, "construction complete"}};
+    } status[] = {
+        {3, "construction completion: 2 years"}, {2, "construction completion: 1 year"}, {1, "construction complete"}};
     for (const auto& s : status) {
         p->Project(2).yearsLeft = s.years;
         p->Project(2).site = 40;
@@ -199,8 +198,7 @@ TEST_F(FranchiseProposalsTest, EachCityGoesToOneTeamTheBestAndNeverTwice)
     EXPECT_EQ(p->Project(0).yearsLeft, 5);
     EXPECT_EQ(p->Project(0).site, 40);
     EXPECT_EQ(p->Project(0).projField, 5);
-    const std::string granted =
-        p->Team(40).cityName + " welcomes " + p->Team(0).teamName + " in 4 years";
+    const std::string granted = p->Team(40).cityName + " welcomes " + p->Team(0).teamName + " in 4 years";
     EXPECT_NE(std::find(lines.begin(), lines.end(), granted), lines.end());
     EXPECT_TRUE(p->DecideCities().empty());  // only once
     EXPECT_FALSE(p->CanPropose(1, 1));
@@ -279,4 +277,20 @@ TEST_F(FranchiseProposalsTest, TheYearEndRunsOnceHoweverOftenItIsClosed)
     auto file = std::make_unique<CLeagueFile>();
     file->ReadFranchiseProposals(loaded.league.Path(".fut"));
     EXPECT_EQ(file->m_League.franchises[2].yearsLeft, 2);
+}
+
+TEST_F(FranchiseProposalsTest, OnlyTheComputersTeamsAreRepricedAtTheYearEnd)
+{
+    auto p = Open();
+    NoComputerProposals(*p);
+    p->m_strController[1] = "Computer";  // switched in the dialog: priced as the computer's
+    p->m_strController[2] = "Player";
+    for (int t = 0; t < 4; ++t)
+        p->Team(t).ticketPrice = 5000;  // $500, far above what any city pays
+    p->DecideCities();
+    p->CloseYear();
+    EXPECT_LT(p->Team(0).ticketPrice, 5000);
+    EXPECT_LT(p->Team(1).ticketPrice, 5000);
+    EXPECT_EQ(p->Team(2).ticketPrice, 5000);
+    EXPECT_EQ(doc.m_strOffCourtController[1], "Player");
 }
