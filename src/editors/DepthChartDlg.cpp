@@ -83,11 +83,6 @@ std::string CDepthChartDlg::RowText(const CPlayer& p)
     return p.fullName.empty() ? "empty" : Format("%s %s", p.position.c_str(), p.fullName.c_str());
 }
 
-std::string CDepthChartDlg::ReportCaption(const CPlayer& p, const std::string& teamName)
-{
-    return p.position + " " + p.fullName + " - " + teamName;
-}
-
 int CDepthChartDlg::RowOf(int id, int RowControls::*family)
 {
     for (int n = 0; n < kRows; ++n)

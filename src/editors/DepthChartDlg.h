@@ -54,8 +54,6 @@ public:
     static int ActiveEntry(int flag) { return flag == 0 ? 1 : 0; }
     // What row text a player shows.
     static std::string RowText(const CPlayer& p);
-    // The caption of a player's report: position, name and team.
-    static std::string ReportCaption(const CPlayer& p, const std::string& teamName);
     // The row (1..14) of a button of the given family; 0 for another id.
     static int RowOf(int id, int RowControls::*family);
 
