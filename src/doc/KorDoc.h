@@ -358,7 +358,7 @@ public:
     int m_bHomeCourtAdvantage = 1;
     RotationEntry m_Rotation[3][6][10] = {};
     int m_bShowStatsAfterGame = 0;
-    int m_nGameType = 2;
+    GameType m_gameType = GameType::League;
     int m_nAutoPlay = 0;
     bool m_bScreenDrawn = true;
     std::string m_strSelectedTeam;

@@ -135,7 +135,7 @@ void CKorDoc::PrepareBenches()
         for (int k = 1; k <= 14; ++k) {
             const int source = first + k - 1;
             int injured = m_League.players[team * kRosterPlaces + k].injuryGames;
-            if (m_nGameType == 1)
+            if (m_gameType == GameType::Exhibition)
                 injured = 0;  // exhibitions ignore injuries
             if (injured >= 5)
                 longInjury = true;
@@ -167,7 +167,7 @@ void CKorDoc::PrepareBenches()
             hasNine = false;
         if (named == 14)
             rosterFull = true;
-        if (longInjury && namedActive < 14 && m_nGameType == 2 && usable <= 10)
+        if (longInjury && namedActive < 14 && m_gameType == GameType::League && usable <= 10)
             injuryCovered = false;
 
         static const CPlayer kNoPlayer;

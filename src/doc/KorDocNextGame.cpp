@@ -18,7 +18,7 @@ CNextGameState StateOf(CKorDoc& doc)
         .month = doc.m_nMonth,
         .day = doc.m_nDay,
         .gameSlot = doc.m_nGameSlot,
-        .gameType = doc.m_nGameType,
+        .gameType = doc.m_gameType,
         .seasonOver = doc.m_bSeasonOver,
         .selectedTeam = doc.m_strSelectedTeam,
         .teamName = doc.m_strTeamNames,

@@ -282,12 +282,12 @@ void CTeam::SetMarketingExpense()
     figures[kFigMarketingExpense] = Trunc((0.8 + RandomReal(0.4)) * figures[kFigMarketingBase] * 100);
 }
 
-void CTeam::TotalExpenses(int gameType)
+void CTeam::TotalExpenses(GameType gameType)
 {
     long long total = static_cast<long long>(figures[kFigOperatingExpense]) + figures[kFigArenaExpense] +
                       figures[kFigMarketingExpense];
     // The playoffs pay no salaries out of the game's expenses.
-    if (gameType != kPlayoffGame)
+    if (gameType != GameType::Playoffs)
         total += static_cast<long long>(seasonTotals[kTotPayroll]) + figures[kFigGMSalary] + figures[kFigCoachSalary] +
                  figures[kFigScoutSalary];
     figures[kFigTotalExpenses] = Saturate(total);

@@ -28,7 +28,7 @@ void SetGameExpenses(CTeam& team, const CKorDoc& doc, int t)
     team.SetMarketingExpense();
     team.SetOperatingExpense();
     team.SetArenaExpense();
-    team.TotalExpenses(doc.m_nGameType);
+    team.TotalExpenses(doc.m_gameType);
 }
 
 void AddToPayroll(CTeam& team, long long amount)
@@ -108,7 +108,7 @@ void CKorView::AddGameToSeasonStats()
         return;
     CPlayerGameLine* lines = game->m_pLines;
     CPlayer* players = doc->m_League.players.get();
-    const bool playoffs = doc->m_nGameType == CTeam::kPlayoffGame;
+    const bool playoffs = doc->m_gameType == GameType::Playoffs;
 
     // The team rows count one game of 48 minutes.
     for (int i : {14, 15, 29, 30})

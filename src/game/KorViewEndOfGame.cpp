@@ -10,16 +10,12 @@
 #include "view/KorView.h"
 
 namespace {
-constexpr int kExhibition = 1;
-constexpr int kLeagueGame = 2;
-constexpr int kTeamSchedule = 3;
-constexpr int kPlayoffs = 4;
 
 // The season and all-time records of the game's players, league and both teams.
 void UpdateRecords(const CKorDoc& doc, const CGameEngine& game)
 {
     CRecordBook book;
-    if (doc.m_nGameType == kPlayoffs)
+    if (doc.m_gameType == GameType::Playoffs)
         book.m_nSection = CRecordBook::kPlayoffSection;
     for (int i = 0; i < CRecordBook::kTeamBlocks; ++i) {
         if (doc.m_strTeamNames[i] == doc.m_strVisitorTeam)
@@ -58,15 +54,15 @@ void CKorView::EndGame()
     UpdateMinutesPlayed();
     m_bGameOver = true;
 
-    const int type = doc->m_nGameType;
-    if (type == kExhibition) {
+    const GameType type = doc->m_gameType;
+    if (type == GameType::Exhibition) {
         doc->m_nAutoPlay = 0;
         return;
     }
-    if (type != kLeagueGame && type != kTeamSchedule && type != kPlayoffs)
+    if (type != GameType::League && type != GameType::TeamSchedule && type != GameType::Playoffs)
         return;
 
-    if (type == kLeagueGame || type == kTeamSchedule) {
+    if (type == GameType::League || type == GameType::TeamSchedule) {
         const int m = doc->m_nMonth, d = doc->m_nDay, s = doc->m_nGameSlot;
         if (m < 0 || m >= kScheduleMonths || d < 0 || d >= kScheduleDays || s < 0 || s >= kScheduleSlots)
             return;
@@ -90,7 +86,7 @@ void CKorView::EndGame()
     }
     // A playoff result goes to the playoff section only; when it cannot be stored (the player
     // was told, auto play stopped) nothing of the game is booked, as for a league game.
-    if (type == kPlayoffs && !EndPlayoffGame())
+    if (type == GameType::Playoffs && !EndPlayoffGame())
         return;
 
     try {

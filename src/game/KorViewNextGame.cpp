@@ -63,13 +63,13 @@ void CKorView::StartNextGame(bool setUp)
     // Phase: a schedule file with a playoff section means the playoffs, except in exhibitions.
     const std::string schedulePath = doc.LeaguePath(".sch");
     const ScheduleState schedule = ReadScheduleState(schedulePath);
-    if (schedule.length > kPlayoffFlagOffset && doc.m_nGameType != 1) {
+    if (schedule.length > kPlayoffFlagOffset && doc.m_gameType != GameType::Exhibition) {
         doc.m_bSeasonOver = true;
-        doc.m_nGameType = 4;
+        doc.m_gameType = GameType::Playoffs;
     } else {
         doc.m_bSeasonOver = false;
-        if (doc.m_nGameType == 4)
-            doc.m_nGameType = 2;
+        if (doc.m_gameType == GameType::Playoffs)
+            doc.m_gameType = GameType::League;
     }
 
     doc.FindNextGame();
@@ -106,7 +106,7 @@ void CKorView::StartNextGame(bool setUp)
             doc.ShowStandings();
         if (m_pStartPlayoffsButton)
             m_pStartPlayoffsButton->EnableWindow(true);
-        doc.m_nGameType = 4;
+        doc.m_gameType = GameType::Playoffs;
         doc.m_bSeasonOver = false;
         doc.m_nAutoPlay = 0;
         doc.m_bAutoPlayRequested = false;
@@ -120,7 +120,7 @@ void CKorView::StartNextGame(bool setUp)
         return;
     }
 
-    if (doc.m_nGameType == 4 && doc.m_bTeamsLocked == 0) {
+    if (doc.m_gameType == GameType::Playoffs && doc.m_bTeamsLocked == 0) {
         doc.m_bHomeCourtAdvantage = 1;
         auto standings = std::make_unique<CStandings>();
         CStandings::CPlayoffState state;
@@ -139,7 +139,7 @@ void CKorView::StartNextGame(bool setUp)
         if (state.round > state.rounds || (state.round == 0 && state.rounds == 0) || !found) {
             playoffsOver = true;
             code = 102;
-            doc.m_nGameType = 1;
+            doc.m_gameType = GameType::Exhibition;
             std::string second;
             if (doc.m_bCareerLeague == 1 && !found) {
                 second = "Click Begin Offseason to view the award winners and end the season";
@@ -186,14 +186,15 @@ void CKorView::StartNextGame(bool setUp)
         // Between games: the guidance and the next game, or the matchups before the first
         // playoff game; the end of the playoffs has said so above.
         if (!playoffsOver)
-            m_strScreenText =
-                doc.m_nGameType == 4 && !playoffGamePlayed ? std::string(kMatchupsSetText) : doc.UpdateStageText();
+            m_strScreenText = doc.m_gameType == GameType::Playoffs && !playoffGamePlayed ? std::string(kMatchupsSetText)
+                                                                                         : doc.UpdateStageText();
         return;
     }
 
     bool gameSetUp = false;
-    if ((doc.m_nGameType == 2 || doc.m_nGameType == 3 || doc.m_nGameType == 4) && doc.m_bTeamsLocked == 0 &&
-        !doc.m_strVisitorTeam.empty() && !doc.m_strHomeTeam.empty()) {
+    if ((doc.m_gameType == GameType::League || doc.m_gameType == GameType::TeamSchedule ||
+         doc.m_gameType == GameType::Playoffs) &&
+        doc.m_bTeamsLocked == 0 && !doc.m_strVisitorTeam.empty() && !doc.m_strHomeTeam.empty()) {
         gameSetUp = doc.SetUpGame();
         if (gameSetUp) {
             doc.RefreshVisitorForGame();
@@ -229,7 +230,7 @@ void CKorView::PostSetUpStep()
         if (list && list->GetItemCount() > 0)
             list->SetItemState(0, fw::LVIS_SELECTED | fw::LVIS_FOCUSED, fw::LVIS_SELECTED | fw::LVIS_FOCUSED);
     // One computer trade attempt at each set-up of a league or single-team game.
-    if ((doc.m_nGameType == 2 || doc.m_nGameType == 3) && doc.m_bComputerTrading == 1)
+    if ((doc.m_gameType == GameType::League || doc.m_gameType == GameType::TeamSchedule) && doc.m_bComputerTrading == 1)
         doc.RunComputerRosterMoves();
     if (m_pTimeOutButton)
         m_pTimeOutButton->EnableWindow(true);

@@ -348,7 +348,7 @@ void CKorView::NewGame()
                 game->m_pStaff[g][i] = groups[g][i];
     doc->m_bTeamsLocked = 0;
     if (m_bLeagueGamesAfterThisGame) {
-        doc->m_nGameType = 2;
+        doc->m_gameType = GameType::League;
         m_bLeagueGamesAfterThisGame = false;
     }
 

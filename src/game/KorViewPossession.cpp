@@ -60,7 +60,8 @@ void CKorView::PlayPossession()
         const int s = RandomInt(5);
         const int t = RandomInt(18);
         const int f = game.m_pPlayers[lineup[m_nBallSide][s]].transitionOffense +
-                      StyleModifier(game, m_nBallSide, kStyleFastBreak, step.coin) - (doc.m_nGameType == 4 ? 1 : 0);
+                      StyleModifier(game, m_nBallSide, kStyleFastBreak, step.coin) -
+                      (doc.m_gameType == GameType::Playoffs ? 1 : 0);
         if (t <= f) {
             step.kind = 7;
             m_nActingSlot = s;
@@ -176,7 +177,7 @@ void CKorView::PlayPossession()
             Q = step.outsideWeight - V - outsideDefence;
         if (step.threeOrTurnoverOnly && step.outcome == CGameEngine::kThreePointAttempt)
             Q -= 4;
-        step.shotQuality = Q * (1 + 0.25 * (doc.m_nGameType == 4 ? 1 : 0));
+        step.shotQuality = Q * (1 + 0.25 * (doc.m_gameType == GameType::Playoffs ? 1 : 0));
 
         if (step.kind == 7 && !step.putBack) {
             // The two-man wording names the teammate who sets the shot up; without one, the side.

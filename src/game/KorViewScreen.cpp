@@ -15,9 +15,6 @@
 using namespace game_step;
 
 namespace {
-constexpr int kExhibition = 1;
-constexpr int kLeagueGame = 2;
-constexpr int kTeamSchedule = 3;
 constexpr int kNoPlayByPlay = 100;
 constexpr int kListedPlayers = 12;  // 13 and 14 sit out every game
 // Milliseconds of auto play's wait per million of the pace count.
@@ -74,8 +71,8 @@ void CKorView::DrawScoreboard(int flag)
     const int winnerSide = m_nScore[1] > m_nScore[2] ? 1 : 2;
     if (m_bGameOver && flag == 0 && m_bResultToBook) {
         m_bResultToBook = false;
-        if ((doc->m_nGameType == kLeagueGame || doc->m_nGameType == kTeamSchedule) && IsTeamIndex(visitor) &&
-            IsTeamIndex(home)) {
+        if ((doc->m_gameType == GameType::League || doc->m_gameType == GameType::TeamSchedule) &&
+            IsTeamIndex(visitor) && IsTeamIndex(home)) {
             CTeamStanding& winner = doc->m_pStandings[winnerSide == 1 ? visitor : home];
             CTeamStanding& loser = doc->m_pStandings[winnerSide == 1 ? home : visitor];
             winner.m_nRecord += 100;
@@ -91,7 +88,7 @@ void CKorView::DrawScoreboard(int flag)
     auto label = [&](int side) {
         const int team = side == 1 ? visitor : home;
         std::string text = side == 1 ? doc->m_strVisitorTeam : doc->m_strHomeTeam;
-        if (doc->m_nGameType != kExhibition && IsTeamIndex(team))
+        if (doc->m_gameType != GameType::Exhibition && IsTeamIndex(team))
             text =
                 Format("%s (%d-%d)", text.c_str(), doc->m_pStandings[team].m_nWins, doc->m_pStandings[team].m_nLosses);
         const int marked = m_bGameOver ? winnerSide : m_nBallSide;

@@ -72,7 +72,7 @@ void CKorView::PlayInjury(CPossessionStep& step)
         doc.m_strOffCourtController[team] == "Player")
         doc.m_nInjuryNoticeTeam = team;
     game.m_pLines[step.actor].SetInjuryGames(games);
-    if (games > 1 && doc.m_nGameType != 1)
+    if (games > 1 && doc.m_gameType != GameType::Exhibition)
         LogInjury(team + 1, game.m_pPlayers[step.actor].id, games);
     m_strScreenText += doc.m_pAnnouncer->DescribeInjury(games);
     if (!ComputerSubstitutes(doc, side))

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "model/GameType.h"
 #include "model/Player.h"
 
 // Everything of a club but its roster: CTeam copies exactly this part.
@@ -109,7 +110,6 @@ public:
     static constexpr int kTotGameRevenue = 10;
     static constexpr int kTotSeason = 11;  // add to a game line's index: its season line
     static constexpr int kTotSeasonRevenue = kTotGameRevenue + kTotSeason;
-    static constexpr int kPlayoffGame = 4;  // game type of a playoff game
 
     // New franchise: arena, city ratings, finances, owner cap, in this order.
     void InitArena();
@@ -125,7 +125,7 @@ public:
     void SetOperatingExpense();
     void SetArenaExpense();
     void SetMarketingExpense();
-    void TotalExpenses(int gameType);
+    void TotalExpenses(GameType gameType);
     void AddGameExpenses();
     // referenceValue = 15 × the league average player value; a value of 0 or less (a new
     // league) counts the roster as average. A games per season of 0 or less leaves the record

@@ -95,7 +95,7 @@ void CKorView::OnTrainingCamp()
         ReportFileError(e);
     }
     OnExitGame();
-    doc->m_nGameType = 2;
+    doc->m_gameType = GameType::League;
     doc->m_nAutoPlay = 0;
     doc->m_bAutoPlayRequested = false;
     m_strScreenText = kNewSeasonText;

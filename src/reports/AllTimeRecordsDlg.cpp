@@ -160,7 +160,7 @@ void CKorDoc::OnRecords()
     dlg.m_strRecFile = LeaguePath(".rec");
     dlg.m_strAllFile = LeaguePath(".all");
     dlg.m_strLeague = GetLeagueName();
-    dlg.m_nSection = m_nGameType == 4 ? CRecordBook::kPlayoffSection : CRecordBook::kLeagueSection;
+    dlg.m_nSection = m_gameType == GameType::Playoffs ? CRecordBook::kPlayoffSection : CRecordBook::kLeagueSection;
     dlg.DoModal();
 }
 

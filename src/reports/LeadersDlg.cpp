@@ -528,7 +528,7 @@ void CKorDoc::OnLeaders()
     dlg->m_nCategory = CLeadersDlg::kCatSimulated;
     dlg->m_nMostGames = m_League.mostGames[0];
     dlg->m_bCareerLeague = m_bCareerLeague;
-    if (m_nGameType == 4)
+    if (m_gameType == GameType::Playoffs)
         dlg->m_nCategory = CLeadersDlg::kCatPlayoff;
     dlg->m_pDoc = this;
     dlg->DoModal();

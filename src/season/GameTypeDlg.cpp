@@ -17,9 +17,10 @@ const fw::DialogTemplate kGameTypeTemplate{
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
         {fw::GroupBox, fw::IDC_STATIC, 7, 7, 120, 56, "Game Type"},
-        {fw::RadioButton, CGameTypeDlg::kExhibitionGame, 17, 20, 100, 10, "Exhibition Game", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, CGameTypeDlg::kLeagueGame, 17, 33, 100, 10, "League Game"},
-        {fw::RadioButton, CGameTypeDlg::kSingleTeamSchedule, 17, 46, 100, 10, "Single Team Schedule"},
+        {fw::RadioButton, CGameTypeDlg::kExhibitionRadio, 17, 20, 100, 10, "Exhibition Game",
+         fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CGameTypeDlg::kLeagueRadio, 17, 33, 100, 10, "League Game"},
+        {fw::RadioButton, CGameTypeDlg::kSingleTeamRadio, 17, 46, 100, 10, "Single Team Schedule"},
         {fw::StaticIcon, fw::IDC_STATIC, 155, 20, 20, 20, "187"},
         {fw::GroupBox, fw::IDC_STATIC, 7, 68, 192, 28, "Current League"},
         {fw::EditBox, CGameTypeDlg::kLeagueName, 15, 79, 176, 12, "", fw::kReadOnly | fw::kAutoHScroll | fw::kTabStop},
@@ -29,9 +30,9 @@ const fw::DialogTemplate kGameTypeTemplate{
     }};
 
 const fw::Handlers<CGameTypeDlg> kGameTypeHandlers{
-    {CGameTypeDlg::kExhibitionGame, fw::Clicked, &CGameTypeDlg::OnExhibitionGame},
-    {CGameTypeDlg::kLeagueGame, fw::Clicked, &CGameTypeDlg::OnLeagueGame},
-    {CGameTypeDlg::kSingleTeamSchedule, fw::Clicked, &CGameTypeDlg::OnSingleTeamSchedule},
+    {CGameTypeDlg::kExhibitionRadio, fw::Clicked, &CGameTypeDlg::OnExhibitionGame},
+    {CGameTypeDlg::kLeagueRadio, fw::Clicked, &CGameTypeDlg::OnLeagueGame},
+    {CGameTypeDlg::kSingleTeamRadio, fw::Clicked, &CGameTypeDlg::OnSingleTeamSchedule},
 };
 
 const fw::DialogTemplate kSelectTeamTemplate{
@@ -61,12 +62,11 @@ void CGameTypeDlg::DoDataExchange(fw::DataExchange& dx)
 bool CGameTypeDlg::OnInitDialog()
 {
     fw::Dialog::OnInitDialog();
-    switch (m_nGameType) {
-    case 1: CheckRadioButton(kExhibitionGame, kSingleTeamSchedule, kExhibitionGame); break;
-    case 2:
-    case 4: CheckRadioButton(kExhibitionGame, kSingleTeamSchedule, kLeagueGame); break;
-    case 3: CheckRadioButton(kExhibitionGame, kSingleTeamSchedule, kSingleTeamSchedule); break;
-    default: break;
+    switch (m_gameType) {
+    case GameType::Exhibition: CheckRadioButton(kExhibitionRadio, kSingleTeamRadio, kExhibitionRadio); break;
+    case GameType::League:
+    case GameType::Playoffs: CheckRadioButton(kExhibitionRadio, kSingleTeamRadio, kLeagueRadio); break;
+    case GameType::TeamSchedule: CheckRadioButton(kExhibitionRadio, kSingleTeamRadio, kSingleTeamRadio); break;
     }
     try {
         if (HasPlayoffSection(LeagueFilePath(m_strDataFolder, m_strLeagueName, ".sch")))
@@ -116,15 +116,15 @@ void CKorDoc::OnGameType()
         FindNextGame();
 
     CGameTypeDlg dlg;
-    dlg.m_nGameType = m_nGameType;
+    dlg.m_gameType = m_gameType;
     dlg.m_strDataFolder = m_strDataFolder;
     dlg.m_strLeagueName = GetLeagueName();
     dlg.m_strVisitorTeam = m_strVisitorTeam;
     dlg.m_strHomeTeam = m_strHomeTeam;
     if (dlg.DoModal() != fw::IDOK)
         return;
-    m_nGameType = dlg.m_nGameType;
-    if (m_nGameType != 3)
+    m_gameType = dlg.m_gameType;
+    if (m_gameType != GameType::TeamSchedule)
         return;
     CSelectTeamScheduleDlg team;
     for (int t = 0; t < kTeamTableSize; ++t)

@@ -2,6 +2,7 @@
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
 
+#include "model/GameType.h"
 #include "model/LeagueLimits.h"
 #include <string>
 
@@ -11,9 +12,9 @@ class CGameTypeDlg : public fw::Dialog {
 public:
     enum Control : int {
         kLeagueName = 1111,
-        kExhibitionGame = 1163,
-        kLeagueGame = 1164,
-        kSingleTeamSchedule = 1165,
+        kExhibitionRadio = 1163,
+        kLeagueRadio = 1164,
+        kSingleTeamRadio = 1165,
         kNextGame = 1574,
     };
     static constexpr int kTemplateId = 157;
@@ -21,19 +22,19 @@ public:
 
     CGameTypeDlg();
 
-    // Set by the caller; m_nGameType comes back changed by the radio buttons.
+    // Set by the caller; m_gameType comes back changed by the radio buttons.
     std::string m_strHomeTeam;
     std::string m_strVisitorTeam;
     std::string m_strDataFolder;
-    int m_nGameType = 2;
+    GameType m_gameType = GameType::League;
     std::string m_strLeagueName;  // shown with " playoffs" while the schedule holds them
     std::string m_strNextGame;
 
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
-    void OnExhibitionGame() { m_nGameType = 1; }
-    void OnLeagueGame() { m_nGameType = 2; }
-    void OnSingleTeamSchedule() { m_nGameType = 3; }
+    void OnExhibitionGame() { m_gameType = GameType::Exhibition; }
+    void OnLeagueGame() { m_gameType = GameType::League; }
+    void OnSingleTeamSchedule() { m_gameType = GameType::TeamSchedule; }
 };
 
 // The team whose schedule alone is played (game type 3).

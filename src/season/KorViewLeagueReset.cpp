@@ -88,8 +88,8 @@ void CKorView::OnResetLeague()
             std::fill_n(&doc->m_nSchedule[kScheduleMonths][0][0], CKorDoc::kDays * CKorDoc::kSlots, 0);
             doc->m_bHasPlayoffSchedule = false;
             doc->m_bSeasonOver = false;
-            if (doc->m_nGameType == 4)
-                doc->m_nGameType = 2;
+            if (doc->m_gameType == GameType::Playoffs)
+                doc->m_gameType = GameType::League;
             doc->LoadLeagueStructure(doc->m_strDataFolder, doc->GetLeagueName());
             if (m_pStartPlayoffsButton)
                 m_pStartPlayoffsButton->EnableWindow(false);

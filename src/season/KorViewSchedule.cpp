@@ -33,7 +33,7 @@ void CKorView::ResetSeasonAfterSchedule()
         if (CFileStream::Exists(path))
             CFileStream::Remove(path);
     }
-    doc.m_nGameType = 2;
+    doc.m_gameType = GameType::League;
     CKorDoc::EnsureLeagueFile(doc.LeaguePath(".sch"), kScheduleBlankSize);
     CKorDoc::EnsureLeagueFile(doc.LeaguePath(".sta"), blank_size::kStatistics);
     CKorDoc::EnsureLeagueFile(doc.LeaguePath(".bud"), blank_size::kBudgets);
@@ -86,7 +86,7 @@ void CKorView::OnSchedule()
         try {
             doc->m_bSeasonOver = dlg->m_bHasPlayoffs;
             if (dlg->m_bHasPlayoffs)
-                doc->m_nGameType = 4;
+                doc->m_gameType = GameType::Playoffs;
             for (int m = 0; m < CScheduleDlg::kMonths; ++m)
                 for (int d = 0; d < kScheduleDays; ++d)
                     for (int s = 0; s < kScheduleSlots; ++s)
@@ -101,7 +101,7 @@ void CKorView::OnSchedule()
                         doc->m_nSchedule[m][d][s] = dlg->m_schedule[m][d][s];
                         doc->m_nResults[m][d][s] = dlg->m_gameResult[m][d][s];
                     }
-            if (doc->m_nGameType != 4) {
+            if (doc->m_gameType != GameType::Playoffs) {
                 const std::string path = doc->LeaguePath(".sch");
                 CKorDoc::EnsureLeagueFile(path, kScheduleBlankSize);
                 WriteSeasonGrid(path,
@@ -112,8 +112,8 @@ void CKorView::OnSchedule()
             ReportFileError(e);
         }
         // A league game whose matchup was edited away cannot book its result in that cell.
-        const int type = doc->m_nGameType;
-        if (gameInProgress && (type == 2 || type == 3) &&
+        const GameType type = doc->m_gameType;
+        if (gameInProgress && (type == GameType::League || type == GameType::TeamSchedule) &&
             doc->m_nSchedule[gameMonth][gameDay][gameSlot] != kept->schedule[gameMonth][gameDay][gameSlot])
             endAsExhibition = true;
     }
@@ -122,7 +122,7 @@ void CKorView::OnSchedule()
     if (endAsExhibition) {
         // It ends as an exhibition: nothing of it is stored, and the games after it are the
         // league's again (NewGame).
-        doc->m_nGameType = 1;
+        doc->m_gameType = GameType::Exhibition;
         m_bLeagueGamesAfterThisGame = true;
     }
     try {
@@ -131,7 +131,7 @@ void CKorView::OnSchedule()
             // The next set-up step looks for the next game; the game on court keeps its own.
             doc->m_nMonth = gameMonth;
             doc->m_nDay = gameDay;
-        } else if (doc->m_nGameType == 4) {
+        } else if (doc->m_gameType == GameType::Playoffs) {
             // The playoffs' next game is in the schedule file's playoff section.
             doc->FindNextGameFromFile();
         } else {

@@ -32,7 +32,7 @@ void SetUpFromCell(CNextGameState& doc, int code, int result)
     if (code == 0 || result != 0) {
         // No unplayed game is left for this search.
         doc.seasonOver = true;
-        doc.gameType = 2;
+        doc.gameType = GameType::League;
     }
     const CGameTeams teams = DecodeGameCode(code);
     const int visitor = teams.visitor;
@@ -75,9 +75,9 @@ void HonourStopRequest(CNextGameState& doc)
 
 void FindNextGame(CNextGameState& doc)
 {
-    if (doc.gameType != 4) {
+    if (doc.gameType != GameType::Playoffs) {
         doc.homeCourtAdvantage = 1;
-        if (doc.gameType == 2 || doc.gameType == 3) {
+        if (doc.gameType == GameType::League || doc.gameType == GameType::TeamSchedule) {
             bool taken = false;
             for (int m = 0; m < 12 && !taken; ++m)
                 for (int d = 0; d < 31 && !taken; ++d)
@@ -86,7 +86,7 @@ void FindNextGame(CNextGameState& doc)
                         const int code = doc.schedule[index];
                         if (code <= 0 || doc.gameResult[index] != 0)
                             continue;
-                        if (doc.gameType == 3) {
+                        if (doc.gameType == GameType::TeamSchedule) {
                             const std::string* visitor = NameOf(doc, code / 100);
                             const std::string* home = NameOf(doc, code % 100);
                             if (!(visitor && *visitor == doc.selectedTeam) && !(home && *home == doc.selectedTeam))

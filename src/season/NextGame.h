@@ -1,4 +1,6 @@
 #pragma once
+#include "model/GameType.h"
+
 #include <functional>
 #include <string>
 
@@ -25,7 +27,7 @@ struct CNextGameState {
     int& month;                         // m_nMonth
     int& day;                           // m_nDay
     int& gameSlot;                      // m_nGameSlot
-    int& gameType;                      // m_nGameType: 1 exhibition, 2 league, 3 one team, 4 playoffs
+    GameType& gameType;                 // m_gameType
     bool& seasonOver;                   // m_bSeasonOver
     const std::string& selectedTeam;    // m_strSelectedTeam
 

@@ -51,7 +51,7 @@ void CKorView::StartTradingPeriod()
     }
     doc->TakeBackLeague(*engine, true);
     engine.reset();
-    doc->m_nGameType = 2;
+    doc->m_gameType = GameType::League;
     // Before the rookie draft the trading period leads straight to it.
     if (LeagueFileExists(*doc, ".roo")) {
         doc->m_nStage = 3;

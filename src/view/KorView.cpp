@@ -303,6 +303,12 @@ void CKorView::OnInitialUpdate()
     doc->m_bStageTextShown = true;
 }
 
+void CKorView::OnSize(int, int) { Invalidate(false); }
+
+void CKorView::OnSetFocus() { Invalidate(false); }
+
+void CKorView::OnKillFocus() { Invalidate(false); }
+
 void CKorView::OnDraw(fw::DC& dc)
 {
     CKorDoc* doc = GetDocument();

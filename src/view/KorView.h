@@ -59,6 +59,11 @@ public:
     void OnInitialUpdate() override;
     // The game screen: the tiled background and the play-by-play text box.
     void OnDraw(fw::DC& dc) override;
+    // A resize or a change of focus redraws the whole screen: the tiled background and the text
+    // box are laid out by the screen's size, not by the part that was exposed.
+    void OnSize(int cx, int cy) override;
+    void OnSetFocus() override;
+    void OnKillFocus() override;
     // While a progress window is up no control starts anything.
     bool OnNotify(const fw::Notify& n) override;
 

@@ -11,7 +11,7 @@ TEST(Document, ConstructionValues)
 {
     auto doc = std::make_unique<CKorDoc>();
     EXPECT_EQ(doc->GetLeagueName(), "demo");
-    EXPECT_EQ(doc->m_nGameType, 2);
+    EXPECT_EQ(doc->m_gameType, GameType::League);
     EXPECT_EQ(doc->m_nPlayByPlaySpeed, 95);
     EXPECT_DOUBLE_EQ(doc->m_dSalaryCap, 35.5);
     EXPECT_EQ(doc->m_nStage, 0);

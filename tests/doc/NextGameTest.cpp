@@ -60,7 +60,7 @@ TEST(DocumentNextGame, StopRequestRelabelsTheAutoPlayButton)
     fw::Wnd button;
     button.SetWindowText("Auto Play On");
     doc->m_pAutoPlayButton = &button;
-    doc->m_nGameType = 1;
+    doc->m_gameType = GameType::Exhibition;
     doc->m_bStopRequested = true;
     doc->m_bPlayLoopRunning = true;
     doc->m_nAutoPlay = 1;

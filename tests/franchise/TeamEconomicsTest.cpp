@@ -192,11 +192,11 @@ TEST(TeamEconomics, PerGameExpensesAndTheirSeasonLines)
     EXPECT_EQ(t->figures[CTeam::kFigMarketingExpense], 50000);
 
     const int salaries = 15 * 12195 + 2 * 39024 + 39024 + 2 * 21463;
-    t->TotalExpenses(2);
+    t->TotalExpenses(GameType::League);
     EXPECT_EQ(t->figures[CTeam::kFigTotalExpenses], 280000 + salaries);
     t->AddGameExpenses();
     // A playoff game's total has no salaries, but the salary lines still grow.
-    t->TotalExpenses(CTeam::kPlayoffGame);
+    t->TotalExpenses(GameType::Playoffs);
     EXPECT_EQ(t->figures[CTeam::kFigTotalExpenses], 280000);
     t->AddGameExpenses();
     EXPECT_EQ(t->figures[CTeam::kFigSeasonExpenses], 280000 + salaries + 280000);

@@ -23,7 +23,7 @@ TEST(GameBooking, LinesAndStartsFollowThePlayersThroughARosterChange)
     doc.m_strDataFolder = dir.Path();
     doc.m_strLeagueName = "fixture";
     WriteWholeFile(doc.LeaguePath(".sch"), std::string(64000, ' '));
-    doc.m_nGameType = 2;
+    doc.m_gameType = GameType::League;
     doc.m_nSchedule[0][0][0] = 102;
     f.View().NewGame();
     f.View().StartNextGame();

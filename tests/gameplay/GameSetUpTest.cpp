@@ -197,7 +197,7 @@ TEST_F(GameSetUpTest, BenchCheck)
             g.Player(1, k).fullName += " II";
         }
         c.change(g);
-        g.Doc().m_nGameType = c.gameType;
+        g.Doc().m_gameType = static_cast<GameType>(c.gameType);
         g.View().NewGame();
         ASSERT_TRUE(g.Doc().SetUpGame()) << c.name;
         CGameEngine& e = *g.Doc().m_pGameEngine;
@@ -225,7 +225,7 @@ TEST_F(GameSetUpTest, AnInactivePlayerIsNamedButNeitherActiveNorUsable)
 {
     FillRoster(1);
     f.Player(1, 4).SetActive(0);
-    Doc().m_nGameType = 2;
+    Doc().m_gameType = GameType::League;
     ASSERT_TRUE(SetUpGame());
     EXPECT_EQ(Places(2), (std::vector<int>{1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0, 0, 0}));
     EXPECT_TRUE(Doc().m_bHomeRosterFull);  // 14 named

@@ -21,7 +21,7 @@ protected:
         doc.m_strDataFolder = dir.Path();
         doc.m_strLeagueName = "fixture";
         WriteWholeFile(doc.LeaguePath(".sch"), std::string(64000, ' '));
-        doc.m_nGameType = 2;
+        doc.m_gameType = GameType::League;
         doc.m_nSchedule[0][3][0] = 102;  // October 4th: team 1 at team 2
         doc.m_nSchedule[0][5][0] = 201;
         f.View().NewGame();
@@ -123,7 +123,7 @@ TEST_F(NextGameSetUpTest, TheEndOfTheRegularSeason)
     doc.m_nResults[0][5][0] = 100090;
     f.View().StartNextGame();
     EXPECT_EQ(f.View().m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
-    EXPECT_EQ(doc.m_nGameType, 4);
+    EXPECT_EQ(doc.m_gameType, GameType::Playoffs);
     EXPECT_EQ(doc.m_bTeamsLocked, 0);
     EXPECT_EQ(f.View().m_bNextGamePending, 1);
 }

@@ -56,7 +56,7 @@ TEST(GameScreen, AFinishedGameIsBookedOnceIntoTheStandingsRows)
         f.Pair(kVisitor, kHome);
         ASSERT_TRUE(f.SetUp(1)) << c.what;
         CKorView& view = f.View();
-        f.Doc().m_nGameType = c.type;
+        f.Doc().m_gameType = static_cast<GameType>(c.type);
         view.m_nScore[1] = c.visitorPoints;
         view.m_nScore[2] = c.homePoints;
         // A scoreboard update before the buzzer, one with flag 1 (the saved log's) and repeated

@@ -65,7 +65,7 @@ struct CareerLeague {
     void PlayPlayoffs()
     {
         view->OnStartPlayoffs();
-        for (int stop = 0; doc->m_nGameType != 1 && stop < 10; ++stop) {
+        for (int stop = 0; doc->m_gameType != GameType::Exhibition && stop < 10; ++stop) {
             if (doc->m_nAutoPlay == 0)
                 view->OnAutoPlay();
             view->OnPlay();
@@ -114,7 +114,7 @@ TEST(BeginOffseason, TheSeasonOfACareerLeagueRollsOverOnce)
 {
     CareerLeague f(true);
     f.PlayPlayoffs();
-    ASSERT_EQ(f.doc->m_nGameType, 1);
+    ASSERT_EQ(f.doc->m_gameType, GameType::Exhibition);
     ASSERT_EQ(f.play.GetWindowText(), "Begin Offseason");
     const int year = f.doc->m_nSeasonYear;
     // A named player left in a 15th place (the roster file never keeps one) must not be lost.

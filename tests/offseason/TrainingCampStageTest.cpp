@@ -187,7 +187,7 @@ struct CareerRun {
         EXPECT_EQ(doc->m_nStage, 0);
         EXPECT_EQ(play.GetWindowText(), "Play");
         EXPECT_EQ(view->m_strScreenText, kNewSeasonText);
-        EXPECT_EQ(doc->m_nGameType, 2);
+        EXPECT_EQ(doc->m_gameType, GameType::League);
         EXPECT_EQ(doc->m_nAutoPlay, 0);
         EXPECT_FALSE(doc->m_bAutoPlayRequested);
         EXPECT_FALSE(doc->m_bHasPlayoffSchedule);

@@ -36,7 +36,7 @@ TEST(EndOfGame, LeagueGameStoresTheResultAfterTheGameCode)
 TEST(EndOfGame, ExhibitionWritesNothingAndStopsAutoPlay)
 {
     GameDayFixture f;
-    f.doc->m_nGameType = 1;
+    f.doc->m_gameType = GameType::Exhibition;
     f.doc->m_nAutoPlay = 1;
     f.doc->m_nSavePlayByPlay[GameDayFixture::kVisitor] = 1;
     f.doc->m_nSaveBoxScores[GameDayFixture::kHome] = 1;
@@ -105,7 +105,7 @@ TEST(EndOfGame, PlayoffGameWhoseResultCannotBeStoredBooksNothing)
     // No playoff section in the schedule file: the playoff result has nowhere to go.
     GameDayFixture f;
     ScriptedPrompt prompt;
-    f.doc->m_nGameType = 4;
+    f.doc->m_gameType = GameType::Playoffs;
     f.doc->m_nMonth = 12;
     f.doc->m_nDay = 0;
     f.doc->m_nGameSlot = 2;

@@ -56,7 +56,7 @@ TEST(SeasonStatistics, BoxLinesGoToTheSeasonBlockWithMinutesRoundedAtHalfAMinute
 TEST(SeasonStatistics, PlayoffGameChangesOnlyThePlayoffBlock)
 {
     GameDayFixture f;
-    f.doc->m_nGameType = 4;
+    f.doc->m_gameType = GameType::Playoffs;
     f.view->AddGameToSeasonStats();
     const CPlayer& p = f.League(H, 3);
     EXPECT_EQ(p.playoff.games, 1);
@@ -73,7 +73,7 @@ TEST(GameDayMoney, ReleasedPlayersPayAndFreeAgentsHealOnTheFirstTeamsDays)
 {
     for (int gameType : {2, 4}) {
         GameDayFixture f;
-        f.doc->m_nGameType = gameType;
+        f.doc->m_gameType = static_cast<GameType>(gameType);
         CPlayer* fa = &f.doc->m_League.players[481];
         fa[0].currentSalary = 164;  // 164 x 10,000 / 82 = 20,000 a game
         fa[0].contractOwnerTeam = V + 1;

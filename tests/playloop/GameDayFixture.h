@@ -40,7 +40,7 @@ struct GameDayFixture {
         doc->m_nDay = 4;
         doc->m_nGameSlot = 3;
         doc->m_nSchedule[1][4][3] = 312;
-        doc->m_nGameType = 2;
+        doc->m_gameType = GameType::League;
         doc->m_nSeasonYear = 2003;
 
         CreateBlankSchedule(Path(".sch"));

@@ -71,13 +71,13 @@ TEST(SeasonToChampion, AFixtureLeaguePlaysItsSeasonAndPlayoffsToAChampion)
 
     // The playoffs: the loop stops after each round with the Playoff Results.
     int presses = 0;
-    while (doc->m_nGameType != 1 && presses < 10) {
+    while (doc->m_gameType != GameType::Exhibition && presses < 10) {
         ++presses;
         ASSERT_TRUE(PlayUntilStopped(*view, *doc));
     }
     fw::SetModalScript(nullptr);
     fw::SetBackend(backend);
-    ASSERT_EQ(doc->m_nGameType, 1);  // back to exhibitions
+    ASSERT_EQ(doc->m_gameType, GameType::Exhibition);  // back to exhibitions
     EXPECT_EQ(view->m_strScreenText.rfind("The playoffs have ended.\n", 0), 0u) << view->m_strScreenText;
     EXPECT_EQ(resultsShown, 2);  // after the semi-finals and after the final
     EXPECT_EQ(doc->m_nAutoPlay, 0);
@@ -135,7 +135,7 @@ TEST(SeasonToChampion, TheAutoPlayLabelTellsTheTruthWheneverTheLoopStops)
     ASSERT_TRUE(PlayUntilStopped(*view, *doc));
     EXPECT_EQ(doc->m_pAutoPlayButton->GetWindowText(), "Auto Play Off") << "the regular season's end";
     view->OnStartPlayoffs();
-    for (int stop = 1; doc->m_nGameType != 1 && stop < 10; ++stop) {
+    for (int stop = 1; doc->m_gameType != GameType::Exhibition && stop < 10; ++stop) {
         ASSERT_TRUE(PlayUntilStopped(*view, *doc));
         EXPECT_EQ(doc->m_pAutoPlayButton->GetWindowText(), "Auto Play Off") << "playoff stop " << stop;
     }

@@ -164,7 +164,7 @@ TEST(StartPlayoffs, ShowsTheFirstMatchupsInTheScheduleAndKeepsTheSeason)
     // With results the dialog closes without a question and writes nothing of the season.
     EXPECT_EQ(prompt.texts.size(), 1u);
     EXPECT_EQ(league.Schedule().substr(0, kScheduleBlankSize), season);
-    EXPECT_EQ(league.doc->m_nGameType, 4);
+    EXPECT_EQ(league.doc->m_gameType, GameType::Playoffs);
     EXPECT_EQ(league.doc->m_nMonth, 12);
     EXPECT_EQ(league.doc->m_nResults[0][0][0], 100090);
 }

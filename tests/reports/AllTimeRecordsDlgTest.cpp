@@ -117,7 +117,7 @@ TEST_F(AllTimeRecordsDlgTest, OpensOnThePlayoffsWhileTheyArePlayed)
     LoadedLeague f(4);
     RecordFiles files;
     for (int type : {2, 4}) {
-        f.doc->m_nGameType = type;
+        f.doc->m_gameType = static_cast<GameType>(type);
         std::unique_ptr<Dlg> shown;
         ModalScript script([&](fw::Dialog& d) {
             auto& opened = dynamic_cast<Dlg&>(d);

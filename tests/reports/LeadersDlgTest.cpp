@@ -167,7 +167,7 @@ TEST_F(LeadersDlgTest, OpensOnThePointsLeadersOfTheSimulatedSeason)
 
 TEST_F(LeadersDlgTest, PlayoffsCategoriesAndCareerLeagues)
 {
-    Doc().m_nGameType = 4;
+    Doc().m_gameType = GameType::Playoffs;
     Doc().m_bCareerLeague = 1;
     Run([&](D& dlg) {
         EXPECT_EQ(dlg.m_nCategory, D::kCatPlayoff);

@@ -187,7 +187,7 @@ TEST_F(StatsRatingsDlgTest, OpensOnRatingsBeforeTheFirstGameSimulatedAfterAndPla
         EXPECT_EQ(dlg.m_list.GetColumn(kPpg).text, "ppg");
         EXPECT_TRUE(dlg.GetDlgItem(Dlg::kActual)->IsWindowVisible());
     });
-    f.doc->m_nGameType = 4;
+    f.doc->m_gameType = GameType::Playoffs;
     f.Open([](Dlg& dlg) {
         EXPECT_EQ(dlg.m_nCategory, Dlg::kCatPlayoffs);
         EXPECT_EQ(dlg.IsDlgButtonChecked(Dlg::kPlayoffs), 1);
@@ -528,7 +528,7 @@ TEST_F(StatsRatingsDlgTest, WorksOnACopyAndHandsTheFocusBackToPlay)
 {
     StatsLeague f;
     // A single team's schedule: its next game is not the league's first unplayed one.
-    f.doc->m_nGameType = 3;
+    f.doc->m_gameType = GameType::TeamSchedule;
     f.doc->m_nMonth = 0;
     f.doc->m_nDay = 2;
     std::map<std::string, std::string> files;

@@ -15,7 +15,7 @@ struct FakeDoc {
     std::vector<int> gameResult = std::vector<int>(kCalendarCells, 0);
     std::vector<std::string> gameController = std::vector<std::string>(kCalendarCells);
     int month = 0, day = 0, gameSlot = 0;
-    int gameType = 2;
+    GameType gameType = GameType::League;
     bool seasonOver = false;
     std::string selectedTeam;
     std::string teamName[33];
@@ -92,7 +92,7 @@ TEST(NextGame, LeagueTypeTakesTheFirstUnplayedCellInCalendarOrder)
     EXPECT_EQ(doc.visitorTeam, "Team 5");
     EXPECT_EQ(doc.homeTeam, "Team 6");
     EXPECT_FALSE(doc.seasonOver);
-    EXPECT_EQ(doc.gameType, 2);
+    EXPECT_EQ(doc.gameType, GameType::League);
     EXPECT_EQ(doc.homeCourtAdvantage, 1);
 }
 
@@ -126,14 +126,14 @@ TEST(NextGame, FinishedSeasonKeepsTheLastCellAndEndsTheRegularSeason)
     doc.Find();
     EXPECT_FALSE(doc.seasonOver);
     doc.Set(2, 4, 1, 302, 101100);
-    doc.gameType = 3;
+    doc.gameType = GameType::TeamSchedule;
     doc.selectedTeam = "Team 3";
     doc.Find();
     EXPECT_EQ(doc.month, 2);
     EXPECT_EQ(doc.day, 4);
     EXPECT_EQ(doc.gameSlot, 1);
     EXPECT_TRUE(doc.seasonOver);
-    EXPECT_EQ(doc.gameType, 2);
+    EXPECT_EQ(doc.gameType, GameType::League);
     EXPECT_EQ(doc.visitorTeam, "Team 3");
     EXPECT_EQ(doc.homeTeam, "Team 2");
 }
@@ -155,7 +155,7 @@ TEST(NextGame, EmptyCellNamesTeamsOneAndTwo)
     EXPECT_EQ(bad.homeTeam, "Team 5");
     // A date that lies outside the tables reads as an empty cell.
     FakeDoc wild;
-    wild.gameType = 1;
+    wild.gameType = GameType::Exhibition;
     wild.month = 40;
     wild.Find();
     EXPECT_TRUE(wild.seasonOver);
@@ -164,7 +164,7 @@ TEST(NextGame, EmptyCellNamesTeamsOneAndTwo)
 TEST(NextGame, SingleTeamScheduleMatchesHomeOrVisitor)
 {
     FakeDoc doc;
-    doc.gameType = 3;
+    doc.gameType = GameType::TeamSchedule;
     doc.selectedTeam = "Team 7";
     doc.Set(0, 0, 0, 102);
     doc.Set(0, 2, 0, 1207);  // team 12 has no name; team 7 at home
@@ -181,18 +181,18 @@ TEST(NextGame, SingleTeamScheduleMatchesHomeOrVisitor)
 TEST(NextGame, ExhibitionDoesNotScan)
 {
     FakeDoc doc;
-    doc.gameType = 1;
+    doc.gameType = GameType::Exhibition;
     doc.month = 0;
     doc.day = 4;
     doc.Set(0, 0, 0, 102);
     doc.Set(0, 4, 0, 304);
     doc.Find();
     EXPECT_EQ(doc.day, 4);
-    EXPECT_EQ(doc.gameType, 1);
+    EXPECT_EQ(doc.gameType, GameType::Exhibition);
     EXPECT_EQ(doc.visitorTeam, "Team 3");
     doc.Set(0, 4, 0, 304, 99098);
     doc.Find();
-    EXPECT_EQ(doc.gameType, 2);  // the cell was played: back to league games
+    EXPECT_EQ(doc.gameType, GameType::League);  // the cell was played: back to league games
     EXPECT_TRUE(doc.seasonOver);
 }
 
@@ -257,7 +257,7 @@ TEST(NextGame, StopRequestIsHonouredWhateverTheType)
 {
     for (int type : {1, 2, 3, 4}) {
         FakeDoc doc;
-        doc.gameType = type;
+        doc.gameType = static_cast<GameType>(type);
         doc.stopRequested = true;
         doc.playLoopRunning = true;
         doc.autoPlay = 1;
@@ -271,7 +271,7 @@ TEST(NextGame, StopRequestIsHonouredWhateverTheType)
     }
     // Playoff type: nothing else is touched by the scan.
     FakeDoc doc;
-    doc.gameType = 4;
+    doc.gameType = GameType::Playoffs;
     doc.Set(0, 0, 0, 102);
     doc.Find();
     EXPECT_EQ(doc.visitorTeam, "");
@@ -296,7 +296,7 @@ TEST(NextGame, FromFileFindsThePlayoffGame)
         s->WritePlayoffMatchups(f.SchedulePath(), s->m_nRounds, names.roundFormat);
     }
     FakeDoc doc;
-    doc.gameType = 4;
+    doc.gameType = GameType::Playoffs;
     doc.autoPlayRequested = true;
     doc.Set(12, 0, 0, 0, 0, "");
     CNextGameState state = doc.Bind();
@@ -305,7 +305,7 @@ TEST(NextGame, FromFileFindsThePlayoffGame)
     EXPECT_EQ(doc.day, 0);
     EXPECT_EQ(doc.gameSlot, 0);
     EXPECT_FALSE(doc.seasonOver);
-    EXPECT_EQ(doc.gameType, 4);
+    EXPECT_EQ(doc.gameType, GameType::Playoffs);
     // Team 1 leads the East, team 5 the West; "1 of 1" puts the home-court team at home.
     EXPECT_EQ(doc.visitorTeam, "Team 5");
     EXPECT_EQ(doc.homeTeam, "Team 1");
@@ -318,5 +318,5 @@ TEST(NextGame, FromFileFindsThePlayoffGame)
     }
     FindNextGameFromFile(state, f.Folder(), f.league);
     EXPECT_TRUE(doc.seasonOver);
-    EXPECT_EQ(doc.gameType, 2);
+    EXPECT_EQ(doc.gameType, GameType::League);
 }

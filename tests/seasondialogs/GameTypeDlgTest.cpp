@@ -15,7 +15,7 @@ namespace {
 int CheckedType(const CGameTypeDlg& dlg)
 {
     int checked = 0;
-    for (int id : {CGameTypeDlg::kExhibitionGame, CGameTypeDlg::kLeagueGame, CGameTypeDlg::kSingleTeamSchedule})
+    for (int id : {CGameTypeDlg::kExhibitionRadio, CGameTypeDlg::kLeagueRadio, CGameTypeDlg::kSingleTeamRadio})
         if (dlg.IsDlgButtonChecked(id))
             checked = checked == 0 ? id : -1;
     return checked;
@@ -48,14 +48,14 @@ TEST_F(GameTypeDlgTest, ShowsTheTypeThePlayoffsAndTheNextGame)
         const char* league;
     };
     const Case cases[] = {
-        {4, 72001, CGameTypeDlg::kLeagueGame, "fixture playoffs"}, {4, 72000, CGameTypeDlg::kLeagueGame, "fixture"},
-        {1, 64000, CGameTypeDlg::kExhibitionGame, "fixture"},      {2, 64000, CGameTypeDlg::kLeagueGame, "fixture"},
-        {3, 64000, CGameTypeDlg::kSingleTeamSchedule, "fixture"},
+        {4, 72001, CGameTypeDlg::kLeagueRadio, "fixture playoffs"}, {4, 72000, CGameTypeDlg::kLeagueRadio, "fixture"},
+        {1, 64000, CGameTypeDlg::kExhibitionRadio, "fixture"},      {2, 64000, CGameTypeDlg::kLeagueRadio, "fixture"},
+        {3, 64000, CGameTypeDlg::kSingleTeamRadio, "fixture"},
     };
     for (const Case& c : cases) {
         WriteWholeFile(season.SchedulePath(), std::string(c.scheduleBytes, ' '));
         CGameTypeDlg dlg;
-        dlg.m_nGameType = c.type;
+        dlg.m_gameType = static_cast<GameType>(c.type);
         dlg.m_strDataFolder = season.Folder();
         dlg.m_strLeagueName = season.league;
         dlg.m_strVisitorTeam = "Mesa Kites";
@@ -69,22 +69,22 @@ TEST_F(GameTypeDlgTest, ShowsTheTypeThePlayoffsAndTheNextGame)
         // OK without a click keeps the type, the playoffs' 4 included.
         dlg.PressButton(fw::IDOK);
         EXPECT_EQ(dlg.GetResult(), fw::IDOK);
-        EXPECT_EQ(dlg.m_nGameType, c.type);
+        EXPECT_EQ(static_cast<int>(dlg.m_gameType), c.type);
         dlg.DestroyWindow();
     }
 
     const std::pair<int, int> clicks[] = {
-        {CGameTypeDlg::kLeagueGame, 2}, {CGameTypeDlg::kExhibitionGame, 1}, {CGameTypeDlg::kSingleTeamSchedule, 3}};
+        {CGameTypeDlg::kLeagueRadio, 2}, {CGameTypeDlg::kExhibitionRadio, 1}, {CGameTypeDlg::kSingleTeamRadio, 3}};
     for (const auto& [button, type] : clicks) {
         CGameTypeDlg dlg;
-        dlg.m_nGameType = 4;
+        dlg.m_gameType = GameType::Playoffs;
         dlg.m_strDataFolder = season.Folder();
         dlg.m_strLeagueName = season.league;
         ASSERT_TRUE(dlg.Create());
         dlg.Item<fw::Button>(button).Click();
         EXPECT_EQ(CheckedType(dlg), button);
         dlg.PressButton(fw::IDOK);
-        EXPECT_EQ(dlg.m_nGameType, type);
+        EXPECT_EQ(static_cast<int>(dlg.m_gameType), type);
         dlg.DestroyWindow();
     }
 
@@ -131,7 +131,7 @@ TEST(GameTypeCommand, StoresTheTypeAndTheSingleTeam)
         return [&, type, teamAnswer](fw::Dialog& d) {
             if (auto* typeDlg = dynamic_cast<CGameTypeDlg*>(&d)) {
                 nextGame = typeDlg->m_strVisitorTeam + " at " + typeDlg->m_strHomeTeam;
-                typeDlg->m_nGameType = type;
+                typeDlg->m_gameType = static_cast<GameType>(type);
                 return fw::IDOK;
             }
             auto& team = dynamic_cast<CSelectTeamScheduleDlg&>(d);
@@ -146,7 +146,7 @@ TEST(GameTypeCommand, StoresTheTypeAndTheSingleTeam)
         ModalScript script(choose(3, fw::IDCANCEL));
         EXPECT_TRUE(doc.OnCmdMsg(CommandOf(ID_GAME_TYPE)));
     }
-    EXPECT_EQ(doc.m_nGameType, 3);
+    EXPECT_EQ(doc.m_gameType, GameType::TeamSchedule);
     EXPECT_EQ(doc.m_strSelectedTeam, "Bramley");
     EXPECT_EQ(nextGame, doc.m_strVisitorTeam + " at " + doc.m_strHomeTeam);
     EXPECT_FALSE(doc.m_strVisitorTeam.empty());
@@ -159,7 +159,7 @@ TEST(GameTypeCommand, StoresTheTypeAndTheSingleTeam)
         ModalScript script(choose(1, fw::IDOK));
         doc.OnGameType();
     }
-    EXPECT_EQ(doc.m_nGameType, 1);
+    EXPECT_EQ(doc.m_gameType, GameType::Exhibition);
     EXPECT_EQ(scheduleDialogs, 2);
 }
 
@@ -296,7 +296,7 @@ TEST(ExhibitionChoice, PlayedFromThePlayLoopWithoutStoringAnything)
 {
     LoadedLeague f(4);
     CKorDoc& doc = *f.doc;
-    doc.m_nGameType = 1;
+    doc.m_gameType = GameType::Exhibition;
     const std::string schedule = ReadWholeFile(f.league.Path(".sch"));
     int asked = 0;
     std::string home = "";  // the first answer names no home team: nothing is set up

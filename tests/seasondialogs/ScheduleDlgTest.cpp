@@ -408,7 +408,7 @@ TEST_F(ScheduleDlgTest, ResetSeasonThenOkStartsTheSeasonOver)
     WriteWholeFile(f.league.Path(".sta"), std::string(1000, 'x'));
     WriteWholeFile(f.league.Path(".bud"), std::string(1000, 'x'));
     const std::string before = ReadWholeFile(f.league.Path(".sch"));
-    f.doc->m_nGameType = 3;
+    f.doc->m_gameType = GameType::TeamSchedule;
     ScriptedPrompt prompt;
     RunSchedule(f, [&](CScheduleDlg& dlg) {
         dlg.PressButton(CScheduleDlg::kResetSeason);
@@ -425,7 +425,7 @@ TEST_F(ScheduleDlgTest, ResetSeasonThenOkStartsTheSeasonOver)
     });
     EXPECT_EQ(CFileStream::LengthOf(f.league.Path(".sta")), blank_size::kStatistics);
     EXPECT_EQ(CFileStream::LengthOf(f.league.Path(".bud")), blank_size::kBudgets);
-    EXPECT_EQ(f.doc->m_nGameType, 2);
+    EXPECT_EQ(f.doc->m_gameType, GameType::League);
     EXPECT_EQ(f.view->m_strScreenText, "The current season has been reset");
     EXPECT_EQ(Grid(f.doc->m_nResults), std::vector<int>(Grid(f.doc->m_nResults).size(), 0));
     EXPECT_EQ(f.doc->m_nMonth, 0);
@@ -436,7 +436,7 @@ TEST_F(ScheduleDlgTest, ALeagueGameInProgressAtAResetEndsAsAnExhibition)
 {
     LoadedLeague f;
     PlayFirstDays(f);
-    f.doc->m_nGameType = 2;
+    f.doc->m_gameType = GameType::League;
     f.doc->FindNextGame();
     ASSERT_EQ(f.doc->m_nDay, 1);
     f.doc->m_bTeamsLocked = 1;  // the day's second game is on court
@@ -446,7 +446,7 @@ TEST_F(ScheduleDlgTest, ALeagueGameInProgressAtAResetEndsAsAnExhibition)
         dlg.PressButton(CScheduleDlg::kResetSeason);
         dlg.PressButton(fw::IDOK);
     });
-    EXPECT_EQ(f.doc->m_nGameType, 1);
+    EXPECT_EQ(f.doc->m_gameType, GameType::Exhibition);
     const std::string reset = ReadWholeFile(f.league.Path(".sch"));
     f.view->m_nScore[1] = 99;
     f.view->m_nScore[2] = 98;
@@ -454,7 +454,7 @@ TEST_F(ScheduleDlgTest, ALeagueGameInProgressAtAResetEndsAsAnExhibition)
     EXPECT_TRUE(ReadWholeFile(f.league.Path(".sch")) == reset);
     // The next game is a league game again, the reset season's first.
     f.view->NewGame();
-    EXPECT_EQ(f.doc->m_nGameType, 2);
+    EXPECT_EQ(f.doc->m_gameType, GameType::League);
     f.doc->FindNextGame();
     EXPECT_EQ(f.doc->m_nMonth, 0);
     EXPECT_EQ(f.doc->m_nDay, 0);

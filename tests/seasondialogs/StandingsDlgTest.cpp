@@ -290,5 +290,5 @@ TEST(StandingsCommands, ShownWhenTheRegularSeasonEnds)
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(team, 1);
     EXPECT_EQ(f.view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
-    EXPECT_EQ(f.doc->m_nGameType, 4);
+    EXPECT_EQ(f.doc->m_gameType, GameType::Playoffs);
 }

@@ -147,7 +147,7 @@ GameFixture::GameFixture(int teams)
         for (int k = 1; k <= kPlayersPerTeam; ++k)
             MakePlayer(Player(t, k), t, k);
     }
-    doc.m_nGameType = 1;
+    doc.m_gameType = GameType::Exhibition;
     doc.m_nInjuries = 1;
     doc.m_bHomeCourtAdvantage = 1;
     doc.m_bVisitorComputerCoach = doc.m_bHomeComputerCoach = 1;

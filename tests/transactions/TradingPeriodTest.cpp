@@ -107,7 +107,7 @@ TEST(TradingPeriod, EnablingRule)
 TEST(TradingPeriod, NoChangesNothing)
 {
     TradingLeague f;
-    f.doc->m_nGameType = 4;
+    f.doc->m_gameType = GameType::Playoffs;
     f.doc->m_nStage = 1;
     f.Mark(".roo", true);
     const unsigned long long rosters = f.doc->RosterFingerprint();
@@ -121,7 +121,7 @@ TEST(TradingPeriod, NoChangesNothing)
     EXPECT_EQ(r.positions, 0);
     EXPECT_EQ(f.doc->RosterFingerprint(), rosters);
     EXPECT_EQ(ReadWholeFile(f.league.Path(".own")), picks);
-    EXPECT_EQ(f.doc->m_nGameType, 4);
+    EXPECT_EQ(f.doc->m_gameType, GameType::Playoffs);
     EXPECT_EQ(f.doc->m_nStage, 1);
     EXPECT_FALSE(f.doc->m_bRostersEdited);
 }
@@ -134,7 +134,7 @@ TEST(TradingPeriod, YesMakesFiveHundredAttemptsAndTakesTheLeagueBack)
     };
     for (const Case c : {Case{true, 3}, Case{false, 1}}) {
         TradingLeague f;
-        f.doc->m_nGameType = 4;
+        f.doc->m_gameType = GameType::Playoffs;
         f.doc->m_nStage = 1;
         f.doc->m_bStageTextShown = true;
         f.Mark(".roo", c.roo);
@@ -144,7 +144,7 @@ TEST(TradingPeriod, YesMakesFiveHundredAttemptsAndTakesTheLeagueBack)
         EXPECT_EQ(r.events[2], std::string("ask: ") + kQuestion);
         EXPECT_EQ(r.positions, 500);  // one position before each attempt
         EXPECT_EQ(r.lastPos, 11);
-        EXPECT_EQ(f.doc->m_nGameType, 2);
+        EXPECT_EQ(f.doc->m_gameType, GameType::League);
         EXPECT_TRUE(f.doc->m_bRostersEdited);
         EXPECT_EQ(f.doc->m_nStage, c.stageAfter);
         EXPECT_EQ(f.doc->m_bStageTextShown, !c.roo);
