@@ -356,6 +356,11 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "among the players who left. End Training Camp writes the new rosters and the Hall of Fame "
          "and readies the new season. Cancel Training Camp changes nothing; the camp can be held "
          "again."},
+        {34, "Team Year by Year Results",
+         "Shows one team's result of every finished season of the league: its record and, when "
+         "it reached the playoffs, the last series it played. Choose the team in Select Team; the "
+         "latest season is selected. Below, the team's championships, the finals it played and "
+         "its playoff appearances are counted. Exit closes the window."},
         {35, "Hall of Fame Inductees",
          "Lists every player elected to the league's Hall of Fame, oldest election first: his "
          "position, his name and the year he was elected. Players are elected at training camp, "

@@ -7,6 +7,7 @@
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
 #include "platform/TextFile.h"
+#include "reports/HistoryFiles.h"
 #include "reports/PlayerReport.h"
 #include "view/KorView.h"
 
@@ -33,14 +34,6 @@ const fw::Handlers<CHallOfFameDlg> kHandlers{
     {CHallOfFameDlg::kInductees, fw::DoubleClicked, &CHallOfFameDlg::OnDblclkInductee},
     {CHallOfFameDlg::kCareerStats, fw::Clicked, &CHallOfFameDlg::OnPlayerCareerStats},
 };
-
-std::string TrimmedBothEnds(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string Cut(const std::string& line, size_t start, size_t length)
 {
@@ -113,25 +106,6 @@ void CHallOfFameDlg::OpenCareer(bool withContract)
 void CHallOfFameDlg::OnDblclkInductee() { OpenCareer(false); }
 
 void CHallOfFameDlg::OnPlayerCareerStats() { OpenCareer(true); }
-
-namespace {
-
-// A History command's file is there and the league keeps careers.
-bool CareerHistoryExists(const CKorDoc* doc, std::initializer_list<const char*> extensions)
-{
-    if (!doc || doc->m_bNoLeague || doc->m_bCareerLeague == 0)
-        return false;
-    try {
-        for (const char* extension : extensions)
-            if (!CFileStream::Exists(doc->LeaguePath(extension)))
-                return false;
-    } catch (const CFileException&) {
-        return false;  // a name that makes no path
-    }
-    return true;
-}
-
-}  // namespace
 
 void CKorView::OnHallOfFame()
 {

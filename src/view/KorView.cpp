@@ -82,6 +82,7 @@ CKorView::CKorView()
     AddHandlers(HallOfFameHandlers());
     AddHandlers(FreeAgencyHandlers());
     AddHandlers(StatsRatingsHandlers());
+    AddHandlers(TeamHistoryHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
     m_nBackgroundHeight = m_bmpBackground.GetSize().cy;

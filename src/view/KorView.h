@@ -426,4 +426,9 @@ public:
     void OnStatsRatings();
     void OnStatsRatingsButton();
     static const fw::HandlerTable& StatsRatingsHandlers();
+    // History/Team Results (Shift+F8): the Team Year by Year Results dialog on the first user
+    // team. Enabled in a career league with its season history file.
+    void OnTeamResultsHistory();
+    void OnUpdateTeamResultsHistory(fw::CmdUI& ui);
+    static const fw::HandlerTable& TeamHistoryHandlers();
 };
