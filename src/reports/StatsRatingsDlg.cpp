@@ -81,7 +81,6 @@ const fw::Handlers<Dlg> kHandlers{
 };
 
 constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
-constexpr int kStatsColumnCount = 22;
 constexpr int kContractColumnCount = 10;
 constexpr int kSeasons = 6;
 constexpr int kContractWidth = 48;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kLeaguePlayers = CFrontOfficeFields::kLeaguePlayers;
 constexpr double kNoGain = -65535.0;
 constexpr double kLeastOfferBase = 32;
 // Early in the period a team bids only this high; the bar falls as a player gives in.
