@@ -3,6 +3,7 @@
 
 #include "files/FileSpan.h"
 #include "files/LeagueFile.h"
+#include "files/PlayerFields.h"
 #include "model/Random.h"
 #include "model/Rounding.h"
 #include "offseason/NamePools.h"
@@ -162,21 +163,11 @@ void CLeagueFile::WriteProspectPool(const std::string& path, bool generate)
         int made = p.fieldGoalsMade;
         if (p.fieldGoalsAttempted >= 3 && static_cast<double>(made) / p.fieldGoalsAttempted <= 0.25)
             made = p.fieldGoalsAttempted / 4;
-        const int stats[15] = {p.games,
-                               p.minutes,
-                               made,
-                               p.fieldGoalsAttempted,
-                               p.freeThrowsMade,
-                               p.freeThrowsAttempted,
-                               p.threesMade,
-                               p.threesAttempted,
-                               p.offensiveRebounds,
-                               p.rebounds,
-                               p.assists,
-                               std::max(p.steals, WholePart(p.minutes * 0.01)),
-                               p.turnovers,
-                               p.blocks,
-                               p.fouls};
+        int stats[15];
+        for (int i = 0; i < 15; ++i)
+            stats[i] = p.*kBaseStatFields[i];
+        stats[2] = made;
+        stats[11] = std::max(p.steals, WholePart(p.minutes * 0.01));
         for (int i = 0; i < 15; ++i)
             PutInt(bytes, at + 30 + 4 * i, stats[i], 4);
         const int flags[16] = {

@@ -178,25 +178,6 @@ ValueCounts BaseCounts(const CPlayer& p)
             p.fouls};
 }
 
-ValueCounts LineCounts(const CStatLine& s)
-{
-    return {s.games,
-            s.minutes,
-            s.twosMade + s.threesMade,
-            s.twosAttempted + s.threesAttempted,
-            s.threesMade,
-            s.threesAttempted,
-            s.freeThrowsMade,
-            s.freeThrowsAttempted,
-            s.offensiveRebounds,
-            s.rebounds,
-            s.assists,
-            s.steals,
-            s.turnovers,
-            s.blocks,
-            s.fouls};
-}
-
 double BlockValue(const ValueCounts& b, double leagueRate)
 {
     if (b.games == 0)
@@ -240,9 +221,28 @@ double MakesPlayersBetter(const ValueCounts& b, double l2a, double lfa, double l
 
 double ValueShare(double v) { return v > 0 ? 1 / (1 + std::pow(100 / v, 13)) : 0.0; }
 
+CBlockCounts StatLineCounts(const CStatLine& s)
+{
+    return {s.games,
+            s.minutes,
+            s.twosMade + s.threesMade,
+            s.twosAttempted + s.threesAttempted,
+            s.threesMade,
+            s.threesAttempted,
+            s.freeThrowsMade,
+            s.freeThrowsAttempted,
+            s.offensiveRebounds,
+            s.rebounds,
+            s.assists,
+            s.steals,
+            s.turnovers,
+            s.blocks,
+            s.fouls};
+}
+
 CBlockCounts CPlayer::Counts(StatBlock block) const
 {
-    return block == kBaseBlock ? BaseCounts(*this) : LineCounts(block == kSeasonBlock ? season : playoff);
+    return block == kBaseBlock ? BaseCounts(*this) : StatLineCounts(block == kSeasonBlock ? season : playoff);
 }
 
 double* CPlayer::Averages(StatBlock block)
@@ -277,15 +277,15 @@ void CPlayer::ComputeValue(double leagueRate, DerivedEntry entry)
             out = BlockValue(b, leagueRate);
     };
     store(BaseCounts(*this), baseDerived[entry]);
-    store(LineCounts(season), seasonDerived[entry]);
-    store(LineCounts(playoff), playoffDerived[entry]);
+    store(StatLineCounts(season), seasonDerived[entry]);
+    store(StatLineCounts(playoff), playoffDerived[entry]);
 }
 
 void CPlayer::ComputeDefenseScores()
 {
     baseDerived[kDerivedDefenseScore] = DefenseScore(BaseCounts(*this));
-    seasonDerived[kDerivedDefenseScore] = DefenseScore(LineCounts(season));
-    playoffDerived[kDerivedDefenseScore] = DefenseScore(LineCounts(playoff));
+    seasonDerived[kDerivedDefenseScore] = DefenseScore(StatLineCounts(season));
+    playoffDerived[kDerivedDefenseScore] = DefenseScore(StatLineCounts(playoff));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -105,6 +105,9 @@ struct CBlockCounts {
     int games, minutes, fgm, fga, tpm, tpa, ftm, fta, orb, drb, ast, stl, to, blk, pf;
 };
 
+// A season or playoff line normalised (its rebounds are the defensive ones).
+CBlockCounts StatLineCounts(const CStatLine& s);
+
 // v^13 / (100^13 + v^13), the share of a value centred on 100, written so that it neither
 // overflows nor divides by zero; a v of 0 or below (damaged statistics) is no share at all.
 double ValueShare(double v);

@@ -1,6 +1,7 @@
 #include "offseason/CareerManager.h"
 
 #include "files/FileSpan.h"
+#include "files/PlayerFields.h"
 #include "model/LeagueLimits.h"
 #include "model/Random.h"
 #include "platform/Fields.h"
@@ -226,22 +227,8 @@ void CCareerManager::ReadCareerBlock(CPlayer* seasons, const std::string& path, 
         season.SetTeamName(TextAt(block, at + kRowTeam, 16));
         season.games = IntAt(block, at + kRowGames, 2);
         // The row's counters in order into the base statistics after games.
-        static int CPlayer::*const kCounters[14] = {&CPlayer::minutes,
-                                                    &CPlayer::fieldGoalsMade,
-                                                    &CPlayer::fieldGoalsAttempted,
-                                                    &CPlayer::freeThrowsMade,
-                                                    &CPlayer::freeThrowsAttempted,
-                                                    &CPlayer::threesMade,
-                                                    &CPlayer::threesAttempted,
-                                                    &CPlayer::offensiveRebounds,
-                                                    &CPlayer::rebounds,
-                                                    &CPlayer::assists,
-                                                    &CPlayer::steals,
-                                                    &CPlayer::turnovers,
-                                                    &CPlayer::blocks,
-                                                    &CPlayer::fouls};
         for (int c = 0; c < 14; ++c)
-            season.*kCounters[c] = IntAt(block, at + kRowCounters + 4 * c, 4);
+            season.*kBaseStatFields[c + 1] = IntAt(block, at + kRowCounters + 4 * c, 4);
     }
     round = IntAt(block, kDraftRound, 1);
     pick = IntAt(block, kDraftPick, 2);

@@ -86,59 +86,15 @@ constexpr int kSeasons = 6;
 constexpr int kContractWidth = 48;
 constexpr int kVariablePitchModern = 0x32;
 
-// The fifteen counters of one statistics block as the statistics columns show them: field goals
-// with the threes, rebounds all of them.
-struct Counts {
-    int g, min, fgm, fga, ftm, fta, tgm, tga, orb, reb, ast, stl, to, blk, pf;
-};
-
-Counts SimulatedCounts(const CStatLine& s)
-{
-    return {s.games,
-            s.minutes,
-            s.twosMade + s.threesMade,
-            s.twosAttempted + s.threesAttempted,
-            s.freeThrowsMade,
-            s.freeThrowsAttempted,
-            s.threesMade,
-            s.threesAttempted,
-            s.offensiveRebounds,
-            s.offensiveRebounds + s.rebounds,
-            s.assists,
-            s.steals,
-            s.turnovers,
-            s.blocks,
-            s.fouls};
-}
-
-Counts ActualCounts(const CPlayer& p)
-{
-    return {p.games,
-            p.minutes,
-            p.fieldGoalsMade,
-            p.fieldGoalsAttempted,
-            p.freeThrowsMade,
-            p.freeThrowsAttempted,
-            p.threesMade,
-            p.threesAttempted,
-            p.offensiveRebounds,
-            p.rebounds,
-            p.assists,
-            p.steals,
-            p.turnovers,
-            p.blocks,
-            p.fouls};
-}
-
 double Percent(int made, int attempted) { return attempted == 0 ? 0.0 : 100.0 * made / attempted; }
 
 // Cells 2..21 of a statistics row.
-void StatsCells(const Counts& c, bool teamRow, int injuryGames, std::vector<std::string>& cells)
+void StatsCells(const CBlockCounts& c, bool teamRow, int injuryGames, std::vector<std::string>& cells)
 {
-    const double g = c.g == 0 ? 1 : c.g;
-    cells[2] = Format("%d", c.g);
+    const double g = c.games == 0 ? 1 : c.games;
+    cells[2] = Format("%d", c.games);
     if (!teamRow)
-        cells[3] = c.min == 0 ? "0" : Format("%.1f", c.min / g);
+        cells[3] = c.minutes == 0 ? "0" : Format("%.1f", c.minutes / g);
     cells[4] = Format("%d", c.fgm);
     cells[5] = Format("%d", c.fga);
     const double fgp = Percent(c.fgm, c.fga);
@@ -146,14 +102,14 @@ void StatsCells(const Counts& c, bool teamRow, int injuryGames, std::vector<std:
     cells[7] = Format("%d", c.ftm);
     cells[8] = Format("%d", c.fta);
     cells[9] = Format("%.1f", Percent(c.ftm, c.fta));
-    cells[10] = Format("%d", c.tgm);
-    cells[11] = Format("%d", c.tga);
-    cells[12] = Format("%.1f", Percent(c.tgm, c.tga));
-    const int perGame[] = {c.orb, c.reb, c.ast, c.stl, c.to, c.blk};
+    cells[10] = Format("%d", c.tpm);
+    cells[11] = Format("%d", c.tpa);
+    cells[12] = Format("%.1f", Percent(c.tpm, c.tpa));
+    const int perGame[] = {c.orb, c.orb + c.drb, c.ast, c.stl, c.to, c.blk};
     for (int i = 0; i < 6; ++i)
         cells[13 + i] = Dlg::PerGameText(perGame[i] / g);
     cells[19] = Format("%d", c.pf);
-    const double points = (2.0 * c.fgm + c.ftm + c.tgm) / g;
+    const double points = (2.0 * c.fgm + c.ftm + c.tpm) / g;
     cells[20] = points == 0 ? "0" : Format("%.1f", points);
     cells[21] = Format("%d", injuryGames);
 }
@@ -185,11 +141,12 @@ bool StatsKey(const CPlayer& p, int category, int column, SortKey& key)
     const bool actual = category == Dlg::kCatActual;
     const double* avg =
         actual ? p.baseAverages : (category == Dlg::kCatPlayoffs ? p.playoffAverages : p.seasonAverages);
-    const Counts c = actual ? ActualCounts(p) : SimulatedCounts(category == Dlg::kCatPlayoffs ? p.playoff : p.season);
+    const CBlockCounts c =
+        p.Counts(actual ? kBaseBlock : (category == Dlg::kCatPlayoffs ? kPlayoffBlock : kSeasonBlock));
     switch (column) {
     case 0: key = category == Dlg::kCatSimulated ? Text(p.position) : Slot(p); return true;
     case 1: key = Text(p.fullName); return true;
-    case 2: key = Figure(c.g); return true;
+    case 2: key = Figure(c.games); return true;
     case 3: key = Figure(avg[kAvgMinutes]); return true;
     case 4: key = Figure(c.fgm); return true;
     case 5: key = Figure(c.fga); return true;
@@ -197,8 +154,8 @@ bool StatsKey(const CPlayer& p, int category, int column, SortKey& key)
     case 7: key = Figure(c.ftm); return true;
     case 8: key = Figure(c.fta); return true;
     case 9: key = Figure(avg[kFreeThrowPct]); return true;
-    case 10: key = Figure(c.tgm); return true;
-    case 11: key = Figure(c.tga); return true;
+    case 10: key = Figure(c.tpm); return true;
+    case 11: key = Figure(c.tpa); return true;
     case 12: key = Figure(avg[kThreePointPct]); return true;
     case 13: key = Figure(avg[kAvgOffRebounds]); return true;
     case 14: key = Figure(actual ? avg[kAvgRebounds] : avg[kAvgRebounds] + avg[kAvgOffRebounds]); return true;
@@ -501,13 +458,13 @@ bool CStatsRatingsDlg::RowCells(int category, int p, std::vector<std::string>& c
         const CStatLine& block = category == kCatPlayoffs ? r.playoff : r.season;
         if (!taken || block.games == 0)
             return false;
-        StatsCells(SimulatedCounts(block), s > kLastPlayerSlot, r.injuryGames, cells);
+        StatsCells(StatLineCounts(block), s > kLastPlayerSlot, r.injuryGames, cells);
         break;
     }
     case kCatActual:
         if (!(t == T || T == 0) || r.games == 0 || name.empty() || !positionPasses)
             return false;
-        StatsCells(ActualCounts(r), false, r.injuryGames, cells);
+        StatsCells(r.Counts(kBaseBlock), false, r.injuryGames, cells);
         break;
     case kCatRatings: {
         if (name.empty() || s > kLastPlayerSlot || !(t == T || T == 0) || !positionPasses)
