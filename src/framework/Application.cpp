@@ -189,7 +189,9 @@ void PumpMessages()
         b->PumpMessages();
         return;
     }
-    // Without a toolkit only posted calls are waiting.
+    // Without a toolkit only posted calls are waiting (auto play asks after every step).
+    if (g_posted.empty())
+        return;
     std::deque<std::function<void()>> calls;
     calls.swap(g_posted);
     for (auto& fn : calls)

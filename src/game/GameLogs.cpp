@@ -1,6 +1,8 @@
 #include "game/GameLogs.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 #include "model/Player.h"
 #include "model/PlayerGameLine.h"
@@ -52,8 +54,14 @@ int ReadGameLogCount(CFileStream& file, int stride)
 }
 
 namespace {
+void AppendInt(std::string& out, int n)
+{
+    char digits[16];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+
 // Count + 1 at the front, then the record at its place, in one open.
-void AppendRecord(const std::string& path, int stride, const std::string& record)
+void AppendRecord(const std::string& path, int stride, std::string_view record)
 {
     CFileStream file(path, CFileStream::ModeReadWrite);
     const int count = ReadGameLogCount(file, stride);
@@ -68,18 +76,25 @@ void AppendRecord(const std::string& path, int stride, const std::string& record
 void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines, int lineCount)
 {
     const int kept = std::clamp(lineCount, 0, kPlayByPlayMaxLines);
-    // A game's record with its blanks is about 300 KB: one buffer for every game of the run
-    // instead of a fresh one (fresh pages) for each.
-    static thread_local std::string record;
-    record.assign(kGameLogHeaderSize + static_cast<size_t>(kept) * kPlayByPlayLineWidth + kPlayByPlayTrailingBlanks,
-                  ' ');
+    // A game's record with its blanks is about 300 KB: one buffer for every game of the run,
+    // kept blank between games, so that only the header and the lines are written into it and
+    // blanked again afterwards (rather than all 300 KB each time).
+    constexpr size_t kLargest = kGameLogHeaderSize + static_cast<size_t>(kPlayByPlayMaxLines) * kPlayByPlayLineWidth +
+                                kPlayByPlayTrailingBlanks;
+    static thread_local std::string record(kLargest, ' ');
+    const size_t filled = kGameLogHeaderSize + static_cast<size_t>(kept) * kPlayByPlayLineWidth;
+    struct Reblank {
+        std::string& bytes;
+        size_t end;
+        ~Reblank() { std::fill_n(bytes.begin(), end, ' '); }
+    } reblank{record, filled};
     record.replace(0, kGameLogHeaderSize, EncodeGameLogHeader(header));
     for (int i = 0; i < kept; ++i) {
         // The line, cut to its field (the buffer is blank already).
         const size_t n = std::min(lines[i].size(), static_cast<size_t>(kPlayByPlayLineWidth));
         record.replace(kGameLogHeaderSize + static_cast<size_t>(i) * kPlayByPlayLineWidth, n, lines[i], 0, n);
     }
-    AppendRecord(path, kPlayByPlayStride, record);
+    AppendRecord(path, kPlayByPlayStride, std::string_view(record).substr(0, filled + kPlayByPlayTrailingBlanks));
 }
 
 void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
@@ -94,24 +109,45 @@ void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const
     AppendRecord(path, kBoxScoreStride, record);
 }
 
-std::string ScoreboardClockText(int clock, int period)
+void AppendScoreboardClockText(std::string& out, int clock, int period)
 {
     static const char* const kLabels[] = {"1st", "2nd", "3rd", "4th"};
-    const char* label = period >= 1 && period <= 4 ? kLabels[period - 1] : "OT ";
+    out += period >= 1 && period <= 4 ? kLabels[period - 1] : "OT ";
     const int minutes = clock / 60;
     const int seconds = clock % 60;
     // Built by hand: it is made at every step of every game, auto play at full speed included.
-    std::string text = label;
-    text.append(minutes < 10 ? 9 : 8, ' ');
-    text += std::to_string(minutes);
-    text += seconds < 10 ? ":0" : ":";
-    text += std::to_string(seconds);
+    out.append(minutes < 10 ? 9 : 8, ' ');
+    AppendInt(out, minutes);
+    out += seconds < 10 ? ":0" : ":";
+    AppendInt(out, seconds);
+}
+
+std::string ScoreboardClockText(int clock, int period)
+{
+    std::string text;
+    AppendScoreboardClockText(text, clock, period);
     return text;
+}
+
+void AssignScoreboardLine(std::string& out, int clock, int period, const std::string& visitor, int visitorPoints,
+                          const std::string& home, int homePoints)
+{
+    out.clear();
+    AppendScoreboardClockText(out, clock, period);
+    out += '\n';
+    out += visitor;
+    out += ' ';
+    AppendInt(out, visitorPoints);
+    out += ' ';
+    out += home;
+    out += ' ';
+    AppendInt(out, homePoints);
 }
 
 std::string ScoreboardLine(int clock, int period, const std::string& visitor, int visitorPoints,
                            const std::string& home, int homePoints)
 {
-    return ScoreboardClockText(clock, period) + "\n" + visitor + " " + std::to_string(visitorPoints) + " " + home +
-           " " + std::to_string(homePoints);
+    std::string line;
+    AssignScoreboardLine(line, clock, period, visitor, visitorPoints, home, homePoints);
+    return line;
 }

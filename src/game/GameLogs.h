@@ -61,3 +61,6 @@ std::string ScoreboardClockText(int clock, int period);
 // The engine's score line: clock text, line break, visitor name, points, home name, points.
 std::string ScoreboardLine(int clock, int period, const std::string& visitor, int visitorPoints,
                            const std::string& home, int homePoints);
+// The same line written over `out`, whose buffer is kept: it is made at every step of a game.
+void AssignScoreboardLine(std::string& out, int clock, int period, const std::string& visitor, int visitorPoints,
+                          const std::string& home, int homePoints);

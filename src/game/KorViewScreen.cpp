@@ -62,8 +62,8 @@ void CKorView::DrawScoreboard(int flag)
     CGameEngine* game = doc ? doc->m_pGameEngine : nullptr;
     if (!game)
         return;
-    game->m_strScoreSuffix = ScoreboardLine(game->GetClock(), game->GetPeriod(), doc->m_strVisitorTeam, m_nScore[1],
-                                            doc->m_strHomeTeam, m_nScore[2]);
+    AssignScoreboardLine(game->m_strScoreSuffix, game->GetClock(), game->GetPeriod(), doc->m_strVisitorTeam,
+                         m_nScore[1], doc->m_strHomeTeam, m_nScore[2]);
 
     const int visitor = game->m_nVisitorTeam;
     const int home = game->m_nHomeTeam;
@@ -202,12 +202,14 @@ void CKorView::LogScreenText()
     // The log's last line stays free for the final line the saved log ends with.
     if (game->m_nLastLine < 0 || game->m_nLastLine >= CGameEngine::kPlayByPlayLines - 1)
         return;
-    std::string line = m_strScreenText;
+    std::string& line = game->m_strPlayByPlay[game->m_nLastLine++];
+    line = m_strScreenText;
     if (game->m_strScoreSuffix != game->m_strShownSuffix) {
-        line += "\n" + game->m_strScoreSuffix + "\n";
+        line += '\n';
+        line += game->m_strScoreSuffix;
+        line += '\n';
         game->m_strShownSuffix = game->m_strScoreSuffix;
     }
-    game->m_strPlayByPlay[game->m_nLastLine++] = std::move(line);
 }
 
 void CKorView::ReadShotChoice()
