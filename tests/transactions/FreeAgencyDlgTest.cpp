@@ -75,6 +75,11 @@ protected:
         DialogTest::TearDown();
     }
     std::string File(const char* extension) { return ReadWholeFile(f.doc->LeaguePath(extension)); }
+    // Seeded before the league is built: the document seeds from the clock when constructed, and
+    // the staff its first load generates decide what the players ask of each team.
+    struct Seeded {
+        Seeded() { SetRunSeed(4711); }
+    } seeded;
     LoadedLeague f{kTeams, "agency"};
 };
 
@@ -91,7 +96,6 @@ TEST(FreeAgencyRosterTarget, NamedPlayersATeamLessOneWithinTenToFifteen)
 
 TEST_F(FreeAgencyDlgTest, ARealPeriodWithAUserOfferCompletesAndSavesTheFiles)
 {
-    SetRunSeed(4711);
     WriteCamp(f.league, kTeams);
     const std::string sal = File(".sal");
     const std::string cam = File(".cam");
