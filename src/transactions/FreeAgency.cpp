@@ -58,7 +58,10 @@ void CFreeAgency::LoadCampFiles()
     for (int k = 1; k < kPlayers; ++k) {
         players[k] = read[k - 1];
         const int team = k <= kLastCampTeamEntry ? (k - 1) / kCampPlaces : -1;
-        players[k].contractTeam = team;
+        // A player whose contract has run out is on the market: his team keeps his Bird rights
+        // but not his place, so it has room to re-sign him or sign another.
+        const bool onTheMarket = players[k].contractEnds && !players[k].rookieContract;
+        players[k].contractTeam = onTheMarket ? -1 : team;
         if (team >= 0)
             players[k].previousTeam = team;
     }
@@ -127,8 +130,14 @@ void CFreeAgency::SetRookieContracts()
         return;
     for (int e = 1; e <= kLastCampTeamEntry; ++e) {
         CPlayer& p = Player(e);
-        if (Named(p) && p.rookieContract)
-            SetRookieScaleContract(p, (e - 1) / kCampPlaces, m_nTeamCount);
+        if (!Named(p) || !p.rookieContract)
+            continue;
+        const int team = (e - 1) / kCampPlaces;
+        SetRookieScaleContract(p, team, m_nTeamCount);
+        // The payrolls were summed before the rookies signed: their scale contracts count too,
+        // or every cap test of the period would see room that is not there.
+        for (int j = 1; j <= kContractYears; ++j)
+            m_offices[team].payroll[j] += p.agreedSalary[j];
     }
 }
 
