@@ -431,4 +431,9 @@ public:
     void OnTeamResultsHistory();
     void OnUpdateTeamResultsHistory(fw::CmdUI& ui);
     static const fw::HandlerTable& TeamHistoryHandlers();
+    // History/Career Stats (Shift+F6): the Player Career Stats dialog. Enabled in a career
+    // league with its career and draft history files.
+    void OnCareerStats();
+    void OnUpdateCareerStats(fw::CmdUI& ui);
+    static const fw::HandlerTable& CareerStatsHandlers();
 };
