@@ -436,4 +436,7 @@ public:
     void OnCareerStats();
     void OnUpdateCareerStats(fw::CmdUI& ui);
     static const fw::HandlerTable& CareerStatsHandlers();
+    // History/Awards (Ctrl+H), always enabled: the Award History dialog.
+    void OnAwardHistory();
+    static const fw::HandlerTable& AwardHistoryHandlers();
 };
