@@ -419,6 +419,17 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "reaches the files only with OK.\n\n"
          "OK saves every player, with each team player's supporting-cast rating worked out afresh "
          "from his team-mates. Cancel drops the changes."},
+        {49, "Edit Contract and Off Court Ratings",
+         "Edits what the player brings off the court. Years Pro (0 to 20) are his seasons in the "
+         "league, Bird Years (0 to 20) his seasons with his team. Talent, Skill and Intangibles (1 "
+         "to 5) are his career projections; the six contract factors (1 to 5) say how much the coach, "
+         "loyalty, playing time, security, tradition and winning weigh when he chooses a team.\n\n"
+         "Contract holds the salary of each year, 0 to 2000 (100 is one million); a year of 0 is "
+         "unpaid, and the contract lasts to the last paid year. Current Contract Year is the season "
+         "he is in now. A ticked Randomize box leaves the values of its group to the program when it "
+         "makes the league's players.\n\n"
+         "OK keeps the player, his contract length, total, remaining amount and current salary "
+         "worked out from the years, and writes his contract at once; Cancel leaves him as he was."},
     };
     return kTopics;
 }

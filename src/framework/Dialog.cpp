@@ -161,14 +161,34 @@ void DataExchange::Int(int id, int& value, int minValue, int maxValue)
                                {std::to_string(minValue), std::to_string(maxValue)}));
 }
 
-void DataExchange::EditedInt(int id, int& value, int shown, int minValue, int maxValue)
+bool DataExchange::KeepsShown(int id, int& value, int shown) const
 {
     Wnd* w = m_dlg.GetDlgItem(id);
     if (m_bSaveAndValidate && w && w->GetWindowText() == std::to_string(shown)) {
         value = shown;
+        return true;
+    }
+    return false;
+}
+
+void DataExchange::EditedInt(int id, int& value, int shown, int minValue, int maxValue)
+{
+    if (!KeepsShown(id, value, shown))
+        Int(id, value, minValue, maxValue);
+}
+
+void DataExchange::EditedUInt(int id, int& value, int shown, unsigned minValue, unsigned maxValue)
+{
+    if (KeepsShown(id, value, shown))
+        return;
+    // Shown as the signed number it is: a damaged negative value must read back as shown.
+    if (!m_bSaveAndValidate) {
+        Int(id, value);
         return;
     }
-    Int(id, value, minValue, maxValue);
+    unsigned typed = 0;
+    UInt(id, typed, minValue, maxValue);
+    value = static_cast<int>(typed);
 }
 
 void DataExchange::UInt(int id, unsigned& value)

@@ -96,6 +96,8 @@ public:
     // takes it unchecked: a figure the program computed may lie outside what a person may
     // type, and a field nobody changed must not trap the dialog.
     void EditedInt(int id, int& value, int shown, int minValue, int maxValue);
+    // The same for a field read as unsigned ("Please enter a positive integer.").
+    void EditedUInt(int id, int& value, int shown, unsigned minValue, unsigned maxValue);
     // Unsigned: "Please enter a positive integer."
     void UInt(int id, unsigned& value);
     void UInt(int id, unsigned& value, unsigned minValue, unsigned maxValue);
@@ -113,6 +115,10 @@ public:
 
     // The standard failure: message, focus on the control, stop.
     [[noreturn]] void Fail(int id, const std::string& message);
+
+private:
+    // Saving, and the field still reads `shown`: value := shown.
+    bool KeepsShown(int id, int& value, int shown) const;
 };
 
 // A dialog. Derive, pass the template, handler table and help topic, override OnInitDialog,

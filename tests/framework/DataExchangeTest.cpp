@@ -104,6 +104,50 @@ TEST_F(DataExchangeTest, UnsignedRefusesNegativeNumbers)
     EXPECT_EQ(prompt.texts, (std::vector<std::string>{"Please enter a positive integer."}));
 }
 
+namespace {
+class EditedUIntDlg : public Dialog {
+public:
+    EditedUIntDlg() : Dialog(SampleTemplate()) {}
+    int m_nValue = 0;
+    int m_nShown = 0;
+    void DoDataExchange(DataExchange& dx) override { dx.EditedUInt(CSampleDlg::kYear, m_nValue, m_nShown, 1, 5); }
+};
+}  // namespace
+
+TEST_F(DataExchangeTest, EditedUnsignedPassesWhatWasShownAndChecksWhatWasTyped)
+{
+    struct Case {
+        int shown;
+        std::string typed;  // empty: left as shown
+        int value;
+        std::string message;
+    };
+    const Case cases[] = {
+        {-2, "", -2, ""},  // a damaged figure left alone reads back as shown
+        {9, "", 9, ""},
+        {9, "4", 4, ""},
+        {9, "9 ", 9, "Please enter an integer between 1 and 5."},
+        {3, "-2", 3, "Please enter a positive integer."},
+        {3, "x", 3, "Please enter a positive integer."},
+        {3, "6", 3, "Please enter an integer between 1 and 5."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScriptedPrompt prompt;
+        EditedUIntDlg dlg;
+        dlg.m_nValue = dlg.m_nShown = c.shown;
+        ASSERT_TRUE(dlg.UpdateData(false));
+        EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kYear), std::to_string(c.shown));
+        if (!c.typed.empty())
+            dlg.SetDlgItemText(CSampleDlg::kYear, c.typed);
+        EXPECT_EQ(dlg.UpdateData(true), c.message.empty());
+        if (c.message.empty()) {
+            EXPECT_EQ(dlg.m_nValue, c.value);
+        }
+        EXPECT_EQ(prompt.texts, c.message.empty() ? std::vector<std::string>{} : std::vector{c.message});
+    }
+}
+
 TEST_F(DataExchangeTest, WindowlessDialogKeepsEverythingAndRunsNothing)
 {
     CSampleDlg dlg;

@@ -1,0 +1,167 @@
+#include "editors/OffCourtRatingsDlg.h"
+
+#include "platform/Format.h"
+
+namespace {
+
+using D = COffCourtRatingsDlg;
+
+constexpr uint32_t kEdit = fw::kBorder | fw::kAutoHScroll | fw::kTabStop;
+
+// A label and its edit box, the box at `boxX`.
+void AddField(std::vector<fw::ControlRow>& rows, int x, int boxX, int y, const char* label, int id)
+{
+    rows.push_back({fw::StaticText, fw::IDC_STATIC, x, y + 2, boxX - x - 2, 8, label});
+    rows.push_back({fw::EditBox, id, boxX, y, 28, 12, "", kEdit});
+}
+
+std::vector<fw::ControlRow> Controls()
+{
+    std::vector<fw::ControlRow> rows{{fw::GroupBox, fw::IDC_STATIC, 7, 7, 140, 90, "Years"}};
+    AddField(rows, 15, 105, 20, "Years Pro", D::kYearsPro);
+    AddField(rows, 15, 105, 35, "Bird Years", D::kBirdYears);
+    rows.push_back({fw::CheckBox, D::kRandomizeYearsPro, 15, 82, 125, 10, "Randomize Years Pro", fw::kTabStop});
+
+    rows.push_back({fw::GroupBox, fw::IDC_STATIC, 7, 103, 140, 75, "Career Projections"});
+    AddField(rows, 15, 105, 116, "Talent", D::kTalent);
+    AddField(rows, 15, 105, 131, "Skill", D::kSkill);
+    AddField(rows, 15, 105, 146, "Intangibles", D::kIntangibles);
+    rows.push_back(
+        {fw::CheckBox, D::kRandomizeProjections, 15, 162, 125, 10, "Randomize Career Projections", fw::kTabStop});
+
+    rows.push_back({fw::GroupBox, fw::IDC_STATIC, 155, 7, 150, 90, "Contract"});
+    for (int year = 1; year <= CPlayer::kContractYears; ++year) {
+        const bool left = year <= 3;
+        AddField(rows, left ? 163 : 235, left ? 193 : 265, 20 + 15 * ((year - 1) % 3), Format("Year %d", year).c_str(),
+                 D::kYear1 + year - 1);
+    }
+    rows.push_back({fw::StaticText, fw::IDC_STATIC, 163, 68, 95, 8, "Current Contract Year"});
+    rows.push_back({fw::ComboBoxCtl,
+                    D::kCurrentYear,
+                    265,
+                    66,
+                    28,
+                    90,
+                    "",
+                    fw::kDropDownList | fw::kVScroll | fw::kTabStop,
+                    {"0", "1", "2", "3", "4", "5", "6"}});
+    rows.push_back({fw::CheckBox, D::kRandomizeContract, 163, 82, 125, 10, "Randomize Contracts", fw::kTabStop});
+
+    rows.push_back({fw::GroupBox, fw::IDC_STATIC, 155, 103, 150, 75, "Contract Factors"});
+    AddField(rows, 163, 207, 116, "Coach", D::kCoach);
+    AddField(rows, 163, 207, 131, "Loyalty", D::kLoyalty);
+    AddField(rows, 163, 207, 146, "Playing Time", D::kPlayingTime);
+    AddField(rows, 241, 277, 116, "Security", D::kSecurity);
+    AddField(rows, 241, 277, 131, "Tradition", D::kTradition);
+    AddField(rows, 241, 277, 146, "Winning", D::kWinning);
+    rows.push_back({fw::CheckBox, D::kRandomizeFactors, 163, 162, 125, 10, "Randomize Contract Factors", fw::kTabStop});
+
+    rows.push_back({fw::PushButton, fw::IDOK, 199, 186, 50, 14, "OK", fw::kDefault | fw::kTabStop});
+    rows.push_back({fw::PushButton, fw::IDCANCEL, 255, 186, 50, 14, "Cancel", fw::kTabStop});
+    return rows;
+}
+
+const fw::DialogTemplate kTemplate{D::kTemplateId,
+                                   "Edit Off Court Ratings and Player Contracts",
+                                   {312, 207},
+                                   {"Arial", 8},
+                                   fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
+                                   Controls()};
+
+const fw::Handlers<COffCourtRatingsDlg> kHandlers{};
+
+// The boxes of whole numbers other than the amounts, in the order they are read: the first
+// bad one is the one reported.
+struct NumberBox {
+    int id;
+    int D::*member;
+    int CPlayer::*field;
+    unsigned least, most;
+};
+const NumberBox kNumberBoxes[] = {
+    {D::kYearsPro, &D::m_nYearsPro, &CPlayer::yearsPro, 0, 20},
+    {D::kBirdYears, &D::m_nBirdYears, &CPlayer::birdYears, 0, 20},
+    {D::kIntangibles, &D::m_nIntangibles, &CPlayer::intangibles, 1, 5},
+    {D::kSkill, &D::m_nSkill, &CPlayer::skill, 1, 5},
+    {D::kTalent, &D::m_nTalent, &CPlayer::talent, 1, 5},
+    {D::kCoach, &D::m_nCoach, &CPlayer::factorCoach, 1, 5},
+    {D::kLoyalty, &D::m_nLoyalty, &CPlayer::factorLoyalty, 1, 5},
+    {D::kPlayingTime, &D::m_nPlayingTime, &CPlayer::factorPlayingTime, 1, 5},
+    {D::kSecurity, &D::m_nSecurity, &CPlayer::factorSecurity, 1, 5},
+    {D::kTradition, &D::m_nTradition, &CPlayer::factorTradition, 1, 5},
+    {D::kWinning, &D::m_nWinning, &CPlayer::factorWinning, 1, 5},
+};
+
+struct FlagBox {
+    int id;
+    bool D::*member;
+    bool CPlayer::*field;
+};
+const FlagBox kFlagBoxes[] = {
+    {D::kRandomizeYearsPro, &D::m_bRandomizeYearsPro, &CPlayer::randomizeYearsPro},
+    {D::kRandomizeProjections, &D::m_bRandomizeProjections, &CPlayer::randomizeProjections},
+    {D::kRandomizeContract, &D::m_bRandomizeContract, &CPlayer::randomizeContract},
+    {D::kRandomizeFactors, &D::m_bRandomizeFactors, &CPlayer::randomizeFactors},
+};
+
+}  // namespace
+
+COffCourtRatingsDlg::COffCourtRatingsDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) {}
+
+void COffCourtRatingsDlg::DoDataExchange(fw::DataExchange& dx)
+{
+    dx.Control(kCurrentYear, m_comboCurrentYear);
+    for (const FlagBox& f : kFlagBoxes)
+        dx.Check(f.id, this->*f.member);
+    // A figure the player already has passes unchecked: an old league's veteran may have more
+    // years, or a richer year, than may be typed, and must not trap the dialog.
+    for (const NumberBox& n : kNumberBoxes)
+        dx.EditedUInt(n.id, this->*n.member, m_player.*n.field, n.least, n.most);
+    for (int year = 1; year <= CPlayer::kContractYears; ++year)
+        dx.EditedUInt(kYear1 + year - 1, m_nAmount[year], m_player.salary[year], 0, kMaxAmount);
+}
+
+void COffCourtRatingsDlg::LoadFields()
+{
+    const CPlayer& p = m_player;
+    SetWindowText(Format("Edit Contract and Off Court Ratings for %s", p.GetName().c_str()));
+    for (const FlagBox& f : kFlagBoxes)
+        this->*f.member = p.*f.field;
+    for (const NumberBox& n : kNumberBoxes)
+        this->*n.member = p.*n.field;
+    for (int year = 1; year <= CPlayer::kContractYears; ++year)
+        m_nAmount[year] = p.salary[year];
+    // A damaged year outside the list selects nothing; OK then keeps it.
+    m_comboCurrentYear.SetCurSel(p.contractYear >= 0 && p.contractYear <= CPlayer::kContractYears ? p.contractYear
+                                                                                                  : -1);
+    UpdateData(false);
+}
+
+bool COffCourtRatingsDlg::OnInitDialog()
+{
+    fw::Dialog::OnInitDialog();
+    LoadFields();
+    return true;
+}
+
+void COffCourtRatingsDlg::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    CPlayer& p = m_player;
+    for (const FlagBox& f : kFlagBoxes)
+        p.*f.field = this->*f.member;
+    for (const NumberBox& n : kNumberBoxes)
+        p.*n.field = this->*n.member;
+    const int selected = m_comboCurrentYear.GetCurSel();
+    if (selected >= 0)
+        p.contractYear = selected;
+    p.contractYears = 0;
+    for (int year = 1; year <= CPlayer::kContractYears; ++year) {
+        p.salary[year] = m_nAmount[year];
+        if (p.salary[year] > 0)
+            p.contractYears = year;
+    }
+    p.UpdateContractFigures();
+    EndDialog(fw::IDOK);
+}
