@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "model/LeagueData.h"
 #include "model/LeagueLimits.h"
@@ -133,6 +134,10 @@ public:
     };
     // A season before the file's first season raises CFileException and writes nothing.
     void WriteAwards(const CAwardRecord& record);
+    // The seasons of the award history from its first season on, (file length / 1,000) - 16 of
+    // them, each with its season and its five places; a season not yet written reads as zeros.
+    // Raises CFileException when the file cannot be read.
+    std::vector<CAwardRecord> ReadAwards(const std::string& path);
     // The first season of the award history in its header; 0 while the header is blank.
     int ReadAwardsFirstSeason(const std::string& path);
 

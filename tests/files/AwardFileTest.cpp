@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -130,3 +132,64 @@ TEST_F(AwardFileTest, MissingFileRaises)
 }
 
 }  // namespace
+
+TEST_F(AwardFileTest, ReaderGivesBackWhatTheWriterWrote)
+{
+    WriteWholeFile(awa, std::string(35000, ' '));
+    lf->WriteAwards(Record(2001));
+    Award third = Record(2003);
+    third.finals[1] = 0;  // a season without a champion
+    lf->WriteAwards(third);
+
+    const std::vector<Award> seasons = lf->ReadAwards(awa);
+    ASSERT_EQ(seasons.size(), 19u);
+    for (size_t k = 0; k < seasons.size(); ++k)
+        EXPECT_EQ(seasons[k].season, 2001 + int(k));
+    for (const auto& [k, expected] : {std::pair<size_t, Award>{0, Record(2001)}, {2, third}}) {
+        const Award& read = seasons[k];
+        SCOPED_TRACE(read.season);
+        for (int list = 0; list < Award::kLists; ++list)
+            for (int place = 1; place <= 5; ++place) {
+                EXPECT_EQ(read.ids[list][place], expected.ids[list][place]);
+                EXPECT_EQ(read.teams[list][place], expected.teams[list][place]);
+                EXPECT_EQ(read.values[list][place], expected.values[list][place]);
+            }
+        EXPECT_EQ(read.finalsMvpId, 4242);
+        EXPECT_EQ(read.finalsMvpTeam, 7);
+        for (int place = 1; place <= 5; ++place)
+            EXPECT_EQ(read.finals[place], expected.finals[place]);
+    }
+    // The season between was never written: nothing but zeros.
+    const Award& unwritten = seasons[1];
+    EXPECT_EQ(unwritten.ids[Award::kMostValuable][1], 0);
+    EXPECT_EQ(unwritten.finals[1], 0);
+    EXPECT_EQ(unwritten.finalsMvpId, 0);
+}
+
+TEST_F(AwardFileTest, SeasonsCountedByLengthOfShortOrDamagedFiles)
+{
+    struct Case {
+        std::string bytes;
+        size_t seasons;
+    };
+    const std::string noise = std::string("\xff-7\x00zz9", 7);
+    std::string damaged;
+    while (damaged.size() < 18500)
+        damaged += noise;
+    const Case cases[] = {
+        {"", 0},
+        {"2001 ", 0},
+        {std::string(16999, ' '), 0},
+        {std::string(17000, ' '), 1},
+        {std::string(32000, ' '), 16},
+        {std::string(32999, ' '), 16},
+        {std::string(33000, ' '), 17},
+        {damaged, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.size());
+        WriteWholeFile(awa, c.bytes);
+        EXPECT_EQ(lf->ReadAwards(awa).size(), c.seasons);
+    }
+    EXPECT_THROW(lf->ReadAwards(dir.File("none.awa")), CFileException);
+}
