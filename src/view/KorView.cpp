@@ -83,6 +83,7 @@ CKorView::CKorView()
     AddHandlers(FreeAgencyHandlers());
     AddHandlers(StatsRatingsHandlers());
     AddHandlers(TeamHistoryHandlers());
+    AddHandlers(AwardHistoryHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
     m_nBackgroundHeight = m_bmpBackground.GetSize().cy;

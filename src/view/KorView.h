@@ -431,4 +431,7 @@ public:
     void OnTeamResultsHistory();
     void OnUpdateTeamResultsHistory(fw::CmdUI& ui);
     static const fw::HandlerTable& TeamHistoryHandlers();
+    // History/Awards (Ctrl+H), always enabled: the Award History dialog.
+    void OnAwardHistory();
+    static const fw::HandlerTable& AwardHistoryHandlers();
 };

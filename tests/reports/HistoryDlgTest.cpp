@@ -1,6 +1,6 @@
 // The History dialogs, opened by their commands on a fixture league and driven as a person
 // uses them.
-#include "seasondialogs/SeasonDialogsFixture.h"
+#include "reports/HistoryDlgFixture.h"
 
 #include "app/HelpTopics.h"
 #include "app/Resource.h"
@@ -55,37 +55,6 @@ void AppendSeasons(CKorDoc& doc, const std::vector<std::pair<int, std::vector<st
     }
 }
 
-class HistoryDlgTest : public DialogTest {
-protected:
-    LoadedLeague m_league;
-    CKorDoc& Doc() { return *m_league.doc; }
-    CKorView& View() { return *m_league.view; }
-
-    bool Enabled(int id)
-    {
-        fw::CmdUI ui(id);
-        View().OnUpdateCmdUI(ui);
-        return !ui.m_bEnableSet || ui.m_bEnabled;
-    }
-
-    // The command with `act` as the person at its dialog.
-    template <class D>
-    void Run(int command, const std::function<void(D&)>& act)
-    {
-        int runs = 0;
-        ModalScript script([&](fw::Dialog& d) {
-            auto& dlg = dynamic_cast<D&>(d);
-            ++runs;
-            EXPECT_TRUE(dlg.Create());
-            act(dlg);
-            dlg.DestroyWindow();
-            return fw::IDOK;
-        });
-        EXPECT_TRUE(View().OnCmdMsg(CommandOf(command)));
-        EXPECT_EQ(runs, 1);
-    }
-};
-
 }  // namespace
 
 TEST_F(HistoryDlgTest, HallOfFameListsEveryElectionAndOpensTheCareerById)
@@ -94,18 +63,7 @@ TEST_F(HistoryDlgTest, HallOfFameListsEveryElectionAndOpensTheCareerById)
     WriteWholeFile(Doc().LeaguePath(".hof"),
                    ElectionBlock({Inductee("PG", "Ray Mellon", 12), Inductee(" C", "Big Tom Okafor", 7)}, 2003) +
                        ElectionBlock({Inductee("SF", "Lee Ash", 301)}, 2004));
-    std::vector<std::string> captions;
-    std::vector<int> ids;
-    fw::SetSheetScript([&](fw::PropertySheet& s) {
-        auto& sheet = dynamic_cast<CPropSheet&>(s);
-        captions.push_back(sheet.GetWindowText());
-        EXPECT_TRUE(sheet.HasPage(sheet.m_pageYears));
-        EXPECT_FALSE(sheet.HasPage(sheet.m_pageRatings));
-        EXPECT_FALSE(sheet.HasPage(sheet.m_pageStats));
-        EXPECT_FALSE(sheet.HasPage(sheet.m_pageContract));
-        ids.push_back(sheet.m_pageYears.PlayerId());
-        return fw::IDCANCEL;
-    });
+    YearByYearSheets sheets;
     Run<CHallOfFameDlg>(ID_HISTORY_HALL_OF_FAME, [&](CHallOfFameDlg& dlg) {
         EXPECT_EQ(Texts(dlg.m_lbInductees), (std::vector<std::string>{"PG Ray Mellon was elected in 2003.",
                                                                       "C  Big Tom Okafor was elected in 2003.",
@@ -116,10 +74,9 @@ TEST_F(HistoryDlgTest, HallOfFameListsEveryElectionAndOpensTheCareerById)
         dlg.m_lbInductees.UserDoubleClick(0);
         dlg.m_lbInductees.UserDoubleClick(2);
     });
-    fw::SetSheetScript(nullptr);
-    EXPECT_EQ(captions,
+    EXPECT_EQ(sheets.captions,
               (std::vector<std::string>{"PG Ray Mellon was elected in 2003.", "SF Lee Ash was elected in 2004."}));
-    EXPECT_EQ(ids, (std::vector<int>{12, 301}));
+    EXPECT_EQ(sheets.ids, (std::vector<int>{12, 301}));
 }
 
 TEST_F(HistoryDlgTest, HallOfFameOfBlankShortOrDamagedFiles)
