@@ -58,7 +58,10 @@ void CFreeAgency::LoadCampFiles()
     for (int k = 1; k < kPlayers; ++k) {
         players[k] = read[k - 1];
         const int team = k <= kLastCampTeamEntry ? (k - 1) / kCampPlaces : -1;
-        players[k].contractTeam = team;
+        // A player whose contract has run out is on the market: his team keeps his Bird rights
+        // but not his place, so it has room to re-sign him or sign another.
+        const bool onTheMarket = players[k].contractEnds && !players[k].rookieContract;
+        players[k].contractTeam = onTheMarket ? -1 : team;
         if (team >= 0)
             players[k].previousTeam = team;
     }

@@ -90,7 +90,14 @@ TEST(FreeAgencyPeriod, SetUpOnTheCampFilesAndEveryPlayerStaysOnHisTeamThroughThe
     auto fa = OpenPeriod(f);
     EXPECT_EQ(fa->Player(1).fullName, f.Player(1, 1).fullName);
     EXPECT_EQ(fa->Player(641).contractTeam, -1);
-    EXPECT_EQ(fa->Player(640).contractTeam, 31);
+    // A team's places are its own, except a player whose contract has run out: he is on the
+    // market, his team keeping his Bird rights.
+    for (int e = 1; e <= CFreeAgency::kLastCampTeamEntry; ++e) {
+        const CPlayer& p = fa->Player(e);
+        const int team = (e - 1) / CFreeAgency::kCampPlaces;
+        EXPECT_EQ(p.previousTeam, team) << e;
+        EXPECT_EQ(p.contractTeam, p.contractEnds && !p.rookieContract ? -1 : team) << e << " " << p.fullName;
+    }
     fa->SetUp();
     // Rookies of both rounds on the scale; the released players' money owed to their teams.
     EXPECT_EQ(fa->Player(13).salary[1], 295);  // first pick of 29: row 1
@@ -127,7 +134,57 @@ TEST(FreeAgencyPeriod, SetUpOnTheCampFilesAndEveryPlayerStaysOnHisTeamThroughThe
             continue;
         ++seen;
         ASSERT_TRUE(teamOf.count(p.id)) << p.fullName;
-        EXPECT_EQ(p.contractTeam, teamOf[p.id]) << p.fullName;
+        const int placeTeam = e <= CFreeAgency::kLastCampTeamEntry ? (e - 1) / CFreeAgency::kCampPlaces : -1;
+        EXPECT_EQ(placeTeam, teamOf[p.id]) << p.fullName;
     }
     EXPECT_EQ(seen, static_cast<int>(teamOf.size()));
+}
+
+// A player whose contract ran out takes no place on his team during the period: the team has
+// room for him or another, and unless someone signs him he ends it in the pool, never on a
+// roster without a contract.
+TEST(FreeAgencyPeriod, PlayersWhoseContractsRanOutLeaveTheirTeamsUnlessSigned)
+{
+    SetRunSeed(4501);
+    LeagueFixture f(kTeams, "camp", 96);
+    WriteCamp(f, kTeams);
+    auto fa = OpenPeriod(f);
+    fa->SetUp();
+    fa->CountRosters();
+    std::map<int, int> expiring;  // id -> team
+    for (int t = 0; t < kTeams; ++t) {
+        int signedUp = 0;
+        for (int e = 1 + t * CFreeAgency::kCampPlaces; e <= (t + 1) * CFreeAgency::kCampPlaces; ++e) {
+            const CPlayer& p = fa->Player(e);
+            if (p.fullName.empty())
+                continue;
+            if (p.contractEnds)
+                expiring[p.id] = t;
+            else
+                ++signedUp;
+        }
+        EXPECT_EQ(fa->m_nRosterCount[t], signedUp) << "team " << t;
+    }
+    ASSERT_GT(expiring.size(), 50u);
+
+    for (int day = 0; day < 200 && !fa->IsFreeAgencyOver(); ++day)
+        fa->RunFreeAgencyDay();
+    ASSERT_TRUE(fa->PackRosters());
+    fa->SaveContracts();
+    int resigned = 0, pooled = 0;
+    for (int e = 1; e < CFreeAgency::kPlayers; ++e) {
+        const CPlayer& p = fa->Player(e);
+        if (p.fullName.empty())
+            continue;
+        if (e <= CFreeAgency::kLastCampTeamEntry) {
+            EXPECT_GE(p.contractYear, 1) << p.fullName << " is on a team without a contract";
+            const auto it = expiring.find(p.id);
+            resigned += it != expiring.end() && it->second == (e - 1) / CFreeAgency::kCampPlaces;
+        } else {
+            pooled += expiring.count(p.id) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(pooled, 0);
+    EXPECT_GT(resigned, 0);
+    ClearRunSeed();
 }
