@@ -1,0 +1,72 @@
+#pragma once
+#include "framework/Dialog.h"
+#include "framework/Wnd.h"
+#include "support/LeagueFixture.h"
+#include "support/ScriptedPrompt.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class CKorDoc;
+class CKorView;
+
+// A career league made and played as a person plays it, headless: a 30-team league is created
+// by Game/Create/Draft (Setup League with career play and a fictional draft, the League Draft
+// run by the computer), its options set to staffs, free agency and finances, a season built by
+// the Auto Scheduler; then each season is played by auto play, the playoffs to the end, and
+// the off-season walked stage by stage by the Play button's captions. Every team is the
+// computer's; every dialog the program opens is answered by the script below, and every
+// question by the scripted prompt (its first button). The run seed is set for its lifetime.
+class CareerRun {
+public:
+    static constexpr int kTeams = 30;
+
+    explicit CareerRun(unsigned seed);
+    ~CareerRun();
+    CareerRun(const CareerRun&) = delete;
+    CareerRun& operator=(const CareerRun&) = delete;
+
+    // Creation through the program's own commands; false (with failures reported) when it did
+    // not end in a loaded career league with staffs, free agency and finances on.
+    bool Create();
+
+    // Called after every stage with the stage's name.
+    std::function<void(const std::string& stage)> afterStage;
+
+    // The regular season by auto play, then the playoffs, to "Begin Offseason".
+    void PlayRegularSeasonAndPlayoffs();
+    // Every off-season stage the Play button offers, to the new season's "Play".
+    void PlayOffseason();
+    void PlaySeason()
+    {
+        PlayRegularSeasonAndPlayoffs();
+        PlayOffseason();
+    }
+
+    CKorDoc& Doc() { return *m_doc; }
+    std::string Folder() const { return m_base.Folder(); }
+    std::string Path(const std::string& extension) const;
+    // Every file of the league with its bytes, by extension.
+    std::map<std::string, std::string> LeagueFiles() const;
+    // The Play button's caption as the main screen's paint leaves it.
+    std::string Caption();
+    // Dialogs shown, by kind, over the run.
+    const std::map<std::string, int>& DialogsShown() const { return m_shown; }
+    ScriptedPrompt& Prompts() { return m_prompt; }
+
+    static constexpr const char* kLeagueName = "career";
+
+private:
+    int Answer(fw::Dialog& d);
+    void Press(const std::string& caption);
+
+    LeagueFixture m_base;  // the open league the new one is created from, in the data folder
+    ScriptedPrompt m_prompt;
+    std::unique_ptr<CKorDoc> m_doc;
+    std::unique_ptr<CKorView> m_view;
+    fw::Wnd m_play;
+    fw::Wnd m_autoPlay;
+    std::map<std::string, int> m_shown;
+};

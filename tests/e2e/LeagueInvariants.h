@@ -1,0 +1,23 @@
+#pragma once
+#include <map>
+#include <string>
+
+class CKorDoc;
+
+// What the checks carry from one stage to the next: each player id's seasons in the career
+// file, so that a career is seen to grow by one season a year and by nothing in between.
+struct LeagueLedger {
+    std::map<int, int> careerSeasons;  // id -> seasons played
+    int checks = 0;
+};
+
+// The league's invariants after a stage, from the document and from its files on disk:
+// wins equal losses and the standings equal the schedule's results; every roster within its
+// limits with slot 15 empty; the free-agent pool packed and at most 96; no player on two teams
+// or twice in the pool and every id once; each draft pick owned once, the document's picks
+// equal to the pick file; contract years within 1..length..6; one general manager, scout and
+// coach per team, nobody on two teams; the transaction log's count equal to its records; the
+// staff file 350,000 bytes; careers one season longer after the season is closed; no NaN.
+// `seasonClosed` says whether the stage just ended is the one that files the season into the
+// careers. Failures are reported with the stage's name.
+void CheckLeagueInvariants(const CKorDoc& doc, const std::string& stage, bool seasonClosed, LeagueLedger& ledger);
