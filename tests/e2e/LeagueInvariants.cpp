@@ -15,10 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <set>
 #include <vector>
 
@@ -197,20 +197,31 @@ void CheckCareers(const std::map<int, int>& now, bool seasonClosed, LeagueLedger
     ledger.careerSeasons = now;
 }
 
-// Text numbers that are no numbers: what a NaN or an infinity prints as.
+// Text numbers that are no numbers: what a NaN or an infinity prints as, a word of its own
+// (names are letters on both sides of such a text).
+bool HoldsNotANumber(const std::string& bytes, size_t& at)
+{
+    auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (const char* word : {"nan", "inf", "NAN", "INF"})
+        for (size_t k = bytes.find(word); k != std::string::npos; k = bytes.find(word, k + 1))
+            if ((k == 0 || !letter(bytes[k - 1])) && (k + 3 >= bytes.size() || !letter(bytes[k + 3]))) {
+                at = k;
+                return true;
+            }
+    return false;
+}
+
 void CheckNoNaNInFiles(const CKorDoc& doc)
 {
-    static const std::regex bad("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
     const std::string prefix = doc.GetLeagueName() + ".";
     for (const auto& entry : std::filesystem::directory_iterator(doc.m_strDataFolder)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind(prefix, 0) != 0)
             continue;
         const std::string bytes = ReadWholeFile(entry.path().string());
-        std::smatch m;
-        // Names are letters only on both sides of a match, so a hit is a number field.
-        if (std::regex_search(bytes, m, bad)) {
-            ADD_FAILURE() << name << " holds \"" << m.str() << "\" at " << m.position();
+        size_t at = 0;
+        if (HoldsNotANumber(bytes, at)) {
+            ADD_FAILURE() << name << " holds \"" << bytes.substr(at >= 8 ? at - 8 : 0, 20) << "\" at " << at;
         }
     }
 }
