@@ -130,8 +130,14 @@ void CFreeAgency::SetRookieContracts()
         return;
     for (int e = 1; e <= kLastCampTeamEntry; ++e) {
         CPlayer& p = Player(e);
-        if (Named(p) && p.rookieContract)
-            SetRookieScaleContract(p, (e - 1) / kCampPlaces, m_nTeamCount);
+        if (!Named(p) || !p.rookieContract)
+            continue;
+        const int team = (e - 1) / kCampPlaces;
+        SetRookieScaleContract(p, team, m_nTeamCount);
+        // The payrolls were summed before the rookies signed: their scale contracts count too,
+        // or every cap test of the period would see room that is not there.
+        for (int j = 1; j <= kContractYears; ++j)
+            m_offices[team].payroll[j] += p.agreedSalary[j];
     }
 }
 

@@ -300,5 +300,8 @@ TEST(FreeAgencySetUp, TeamNeedsLeaveOutPlayersOnTheMarketAndRookiesSign)
     EXPECT_TRUE(r.freeAgencySettled);
     EXPECT_EQ(r.salary[1], 35);
     EXPECT_EQ(r.salary[2], 40);
-    EXPECT_EQ(fa->m_offices[1].payroll[1], 0);  // the payroll came before the rookies signed
+    // The payrolls were summed before the rookies signed; their scale contracts join them.
+    EXPECT_EQ(fa->m_offices[1].payroll[1], 35);
+    EXPECT_EQ(fa->m_offices[1].payroll[2], 40);
+    EXPECT_EQ(fa->m_offices[1].payroll[3], 0);
 }
