@@ -1,4 +1,5 @@
 #include "CareerRun.h"
+#include "LeagueInvariants.h"
 
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
@@ -127,9 +128,11 @@ int CareerRun::Answer(fw::Dialog& d)
         for (int i = 0; i < 10 && d.GetDlgItem(CRookieDraftDlg::kDraft)->IsWindowEnabled(); ++i)
             d.PressButton(CRookieDraftDlg::kDraft);
         d.PressButton(fw::IDOK);
-    } else if (dynamic_cast<CFreeAgencyDlg*>(&d)) {
+    } else if (auto* agency = dynamic_cast<CFreeAgencyDlg*>(&d)) {
         d.PressButton(CFreeAgencyDlg::kBegin);
         PressUntilEnded(d, fw::IDOK, 100);
+        if (d.GetResult() == fw::IDOK)
+            CheckFreeAgencyPayrolls(agency->Period());
     } else if (dynamic_cast<CBudgetSheetDlg*>(&d)) {
         d.PressButton(fw::IDOK);
     } else if (dynamic_cast<CMoveTeamDlg*>(&d)) {

@@ -11,6 +11,7 @@
 #include "season/ScheduleFile.h"
 #include "support/TempDir.h"
 #include "transactions/FreeAgency.h"
+#include "transactions/FrontOffice.h"
 #include "transactions/TransactionLog.h"
 
 #include <gtest/gtest.h>
@@ -298,4 +299,18 @@ void CheckLeagueInvariants(const CKorDoc& doc, const std::string& stage, bool se
     CheckCareers(CareerSeasons(doc, file->m_League.players.get(), kLastStoredFreeAgent), seasonClosed, ledger);
     CheckNoNaNInMemory(doc);
     CheckNoNaNInFiles(doc);
+}
+
+void CheckFreeAgencyPayrolls(const CFreeAgency& period)
+{
+    SCOPED_TRACE("free agency payrolls");
+    for (int t = 0; t < period.m_nTeamCount; ++t) {
+        CFrontOffice held;
+        held.ComputePayrollByYear(period.Players(), period.FirstEntry(t), true);
+        const CFrontOffice& kept = period.m_offices[t];
+        // The period's seasons count from the one just played; the contracts now from the next.
+        for (int k = 0; k + 1 < CFrontOffice::kSeasons - 1; ++k)
+            EXPECT_EQ(kept.payroll[k + 1] - kept.releasedPayments[k + 1], held.payroll[k])
+                << "team " << t << ", " << k << " seasons ahead";
+    }
 }

@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 
+class CFreeAgency;
 class CKorDoc;
 
 // What the checks carry from one stage to the next: each player id's seasons in the career
@@ -21,3 +22,8 @@ struct LeagueLedger {
 // `seasonClosed` says whether the stage just ended is the one that files the season into the
 // careers. Failures are reported with the stage's name.
 void CheckLeagueInvariants(const CKorDoc& doc, const std::string& stage, bool seasonClosed, LeagueLedger& ledger);
+
+// At the close of a free-agency period (its contracts saved for the coming season): each
+// team's payroll as the period kept it, less what it owes to players it released, equals the
+// sum of the contracts of the players it holds, season by season.
+void CheckFreeAgencyPayrolls(const CFreeAgency& period);
