@@ -52,7 +52,7 @@ void Check(fw::Dialog& d, int id, bool on)
 
 }  // namespace
 
-CareerRun::CareerRun(unsigned seed) : m_base(kTeams, "origin")
+CareerRun::CareerRun(unsigned seed, int games) : m_nGames(games), m_base(kTeams, "origin")
 {
     fw::StartToolkitForTests();
     SetRunSeed(seed);
@@ -102,6 +102,9 @@ int CareerRun::Answer(fw::Dialog& d)
         setup->CheckRadioButton(CSetupLeagueDlg::kExistingPlayers, CSetupLeagueDlg::kFictionalDraft,
                                 CSetupLeagueDlg::kFictionalDraft);
         d.PressButton(CSetupLeagueDlg::kFictionalDraft);
+        setup->CheckRadioButton(CSetupLeagueDlg::kInjuriesNone, CSetupLeagueDlg::kInjuriesRandom,
+                                CSetupLeagueDlg::kInjuriesStatBased);
+        d.PressButton(CSetupLeagueDlg::kInjuriesStatBased);
         d.PressButton(fw::IDOK);
     } else if (dynamic_cast<CLeagueDraftDlg*>(&d)) {
         // Every team is the computer's: each click runs a round.
@@ -117,7 +120,13 @@ int CareerRun::Answer(fw::Dialog& d)
     } else if (dynamic_cast<CScheduleDlg*>(&d)) {
         d.PressButton(CScheduleDlg::kAutoSchedule);
         d.PressButton(fw::IDOK);
-    } else if (dynamic_cast<CAutoSchedulerDlg*>(&d)) {
+    } else if (auto* scheduler = dynamic_cast<CAutoSchedulerDlg*>(&d)) {
+        if (m_nGames != 82) {
+            for (fw::ListBox* rounds :
+                 {&scheduler->m_listDivision, &scheduler->m_listConference, &scheduler->m_listOtherConference})
+                rounds->UserSelect(0);
+            scheduler->m_listTotal.UserSelect(m_nGames / 2 - 1);
+        }
         d.PressButton(CAutoSchedulerDlg::kCreate);
     } else if (dynamic_cast<CTeamStaffsDlg*>(&d)) {
         d.PressButton(CTeamStaffsDlg::kViewFirings);
@@ -201,9 +210,18 @@ void CareerRun::Press(const std::string& caption)
 void CareerRun::PlayRegularSeasonAndPlayoffs()
 {
     ASSERT_EQ(Caption(), "Play");
+    const char kSeasonOver[] = "The regular season has ended.\nClick the Start Playoffs Button";
     m_view->OnAutoPlay();
     m_view->OnPlay();
-    ASSERT_EQ(m_view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
+    // Auto play stops when a team cannot take the court (a computer team signs a replacement
+    // as it is refused): as a person would, turn it on again and play on.
+    for (int stop = 0; m_view->m_strScreenText != kSeasonOver && stop < 20; ++stop) {
+        m_stops.push_back(m_prompt.texts.empty() ? std::string() : m_prompt.texts.back());
+        if (m_doc->m_nAutoPlay == 0)
+            m_view->OnAutoPlay();
+        m_view->OnPlay();
+    }
+    ASSERT_EQ(m_view->m_strScreenText, kSeasonOver);
     if (afterStage)
         afterStage("regular season");
     m_view->OnStartPlayoffs();
@@ -223,6 +241,7 @@ void CareerRun::PlayOffseason()
         const std::string caption = Caption();
         if (caption == "Play")
             return;
+        m_stages.push_back(caption);
         Press(caption);
         if (::testing::Test::HasFatalFailure())
             return;

@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 class CKorDoc;
 class CKorView;
@@ -23,7 +25,9 @@ class CareerRun {
 public:
     static constexpr int kTeams = 30;
 
-    explicit CareerRun(unsigned seed);
+    // `games`: the games each team plays in a season (82 by the Auto Scheduler's defaults; fewer
+    // make a season of the conference games alone).
+    CareerRun(unsigned seed, int games);
     ~CareerRun();
     CareerRun(const CareerRun&) = delete;
     CareerRun& operator=(const CareerRun&) = delete;
@@ -52,8 +56,17 @@ public:
     std::map<std::string, std::string> LeagueFiles() const;
     // The Play button's caption as the main screen's paint leaves it.
     std::string Caption();
-    // Dialogs shown, by kind, over the run.
-    const std::map<std::string, int>& DialogsShown() const { return m_shown; }
+    // How often a kind of dialog was shown over the run.
+    template <class Dlg>
+    int Shown() const
+    {
+        const auto it = m_shown.find(typeid(Dlg).name());
+        return it == m_shown.end() ? 0 : it->second;
+    }
+    // The Play button's captions pressed in the off-seasons, in order.
+    const std::vector<std::string>& StagesPressed() const { return m_stages; }
+    // Why auto play stopped before the end of a regular season, each time it did.
+    const std::vector<std::string>& Stops() const { return m_stops; }
     ScriptedPrompt& Prompts() { return m_prompt; }
 
     static constexpr const char* kLeagueName = "career";
@@ -62,6 +75,7 @@ private:
     int Answer(fw::Dialog& d);
     void Press(const std::string& caption);
 
+    int m_nGames;
     LeagueFixture m_base;  // the open league the new one is created from, in the data folder
     ScriptedPrompt m_prompt;
     std::unique_ptr<CKorDoc> m_doc;
@@ -69,4 +83,6 @@ private:
     fw::Wnd m_play;
     fw::Wnd m_autoPlay;
     std::map<std::string, int> m_shown;
+    std::vector<std::string> m_stages;
+    std::vector<std::string> m_stops;
 };

@@ -2,29 +2,43 @@
 #include "LeagueInvariants.h"
 
 #include "doc/KorDoc.h"
+#include "draft/RookieDraftDlg.h"
+#include "franchise/BudgetSheetDlg.h"
+#include "franchise/MoveTeamDlg.h"
+#include "franchise/TeamStaffsDlg.h"
+#include "offseason/SeasonAwardsDlg.h"
+#include "offseason/TrainingCampDlg.h"
+#include "transactions/FreeAgencyDlg.h"
+#include "transactions/TransactionLog.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
-// Seasons the long career plays: the build chooses (fewer under the sanitizers), the
-// environment may ask for another number.
-int CareerSeasons()
+// The build chooses how long the careers are (fewer and shorter seasons under the
+// sanitizers, which run the program many times slower); the environment may ask otherwise.
+int Setting(const char* name, int built)
 {
-    if (const char* n = std::getenv("KOR_E2E_SEASONS"); n && std::atoi(n) > 0)
-        return std::atoi(n);
-    return KOR_E2E_SEASONS;
+    const char* n = std::getenv(name);
+    return n && std::atoi(n) > 0 ? std::atoi(n) : built;
 }
+int CareerSeasons() { return Setting("KOR_E2E_SEASONS", KOR_E2E_SEASONS); }
+int SeasonGames() { return Setting("KOR_E2E_GAMES", KOR_E2E_GAMES); }
 
 // Checks the league after every stage of the run.
 void CheckEveryStage(CareerRun& run, LeagueLedger& ledger)
 {
     run.afterStage = [&run, &ledger](const std::string& stage) {
         CheckLeagueInvariants(run.Doc(), stage, stage == "Begin Offseason", ledger);
+        // A season of computer managers and injuries leaves its trail in the log.
+        if (stage == "regular season") {
+            EXPECT_GT(CTransactionLog::ReadCount(run.Doc().LeaguePath(".tra")), 0);
+        }
     };
 }
 
@@ -32,7 +46,7 @@ void CheckEveryStage(CareerRun& run, LeagueLedger& ledger)
 
 TEST(Career, SeasonsThroughEveryStageKeepTheLeagueWhole)
 {
-    CareerRun run(45);
+    CareerRun run(45, SeasonGames());
     ASSERT_TRUE(run.Create());
     LeagueLedger ledger;
     CheckLeagueInvariants(run.Doc(), "creation", false, ledger);
@@ -45,6 +59,22 @@ TEST(Career, SeasonsThroughEveryStageKeepTheLeagueWhole)
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         EXPECT_EQ(run.Doc().m_nSeasonYear, firstYear + season);
     }
+    // Every off-season ran every stage, each through its dialog.
+    const std::vector<std::string> stages = {"Begin Offseason", "Staff Hiring", "Rookie Draft", "Free Agency",
+                                             "Prices",          "Proposals",    "Training Camp"};
+    std::vector<std::string> expected;
+    for (int season = 0; season < seasons; ++season)
+        expected.insert(expected.end(), stages.begin(), stages.end());
+    EXPECT_EQ(run.StagesPressed(), expected);
+    EXPECT_EQ(run.Shown<CSeasonAwardsDlg>(), seasons);
+    EXPECT_EQ(run.Shown<CTeamStaffsDlg>(), seasons);
+    EXPECT_EQ(run.Shown<CRookieDraftDlg>(), seasons);
+    EXPECT_EQ(run.Shown<CFreeAgencyDlg>(), seasons);
+    EXPECT_EQ(run.Shown<CBudgetSheetDlg>(), seasons);
+    EXPECT_EQ(run.Shown<CMoveTeamDlg>(), seasons);
+    EXPECT_EQ(run.Shown<CTrainingCampDlg>(), seasons);
+    for (const std::string& stop : run.Stops())
+        std::printf("auto play stopped: %s\n", stop.c_str());
 }
 
 // Two careers from the same seed: the league files, byte for byte, after a season and an
@@ -53,7 +83,7 @@ TEST(Career, TheSameSeedGivesTheSameLeagueFilesAfterASeasonAndOffseason)
 {
     std::map<std::string, std::string> files[2];
     for (auto& run : files) {
-        CareerRun career(2024);
+        CareerRun career(2024, SeasonGames());
         ASSERT_TRUE(career.Create());
         career.PlaySeason();
         ASSERT_FALSE(::testing::Test::HasFailure());
