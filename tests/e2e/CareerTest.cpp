@@ -81,6 +81,8 @@ TEST(Career, SeasonsThroughEveryStageKeepTheLeagueWhole)
 // off-season.
 TEST(Career, TheSameSeedGivesTheSameLeagueFilesAfterASeasonAndOffseason)
 {
+    if (!KOR_E2E_REPLAY)
+        GTEST_SKIP() << "the replay runs in the normal build";
     std::map<std::string, std::string> files[2];
     for (auto& run : files) {
         CareerRun career(2024, SeasonGames());
