@@ -64,7 +64,7 @@ TEST(StageText, OffSeasonCaptionsFollowStageAndOptions)
     };
     StageFixture f;
     for (const Case& c : cases) {
-        f.doc->m_nStage = c.stage;
+        f.doc->m_stage = static_cast<OffseasonStage>(c.stage);  // as the staff file numbers it
         f.doc->m_bStaffEnabled = c.staffs;
         f.doc->m_bFreeAgency = c.freeAgency;
         f.doc->m_bFinances = c.finances;
