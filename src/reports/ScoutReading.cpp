@@ -121,6 +121,16 @@ void ComputeScoutedRatings(CPlayer& p, const int (&best)[9], const CStaffMember&
     std::copy(std::begin(kept), std::end(kept), p.statRatings);
 }
 
+void ComputeScoutedRatingsByReportTeam(CPlayer* players, int count, const CLeagueData& league,
+                                       const CStaffMember (&scouts)[kTeamTableSize])
+{
+    const CStaffMember reset = ResetStaff();
+    for (int p = 0; p < count; ++p) {
+        const int t = players[p].reportTeam;
+        ComputeScoutedRatings(players[p], league, t >= 1 && t <= kTeamTableSize ? scouts[t - 1] : reset);
+    }
+}
+
 std::string OffCourtLabel(const int* ordering, int rating)
 {
     static const char* const kLabels[6] = {"", "Very Low", "Poor", "Average", "Good", "Excellent"};

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/LeagueLimits.h"
 #include "model/StaffMember.h"
 
 #include <string>
@@ -37,6 +38,11 @@ void ComputeScoutedValues(CPlayer& player, const CStaffMember& scout);
 void ComputeScoutedRatings(CPlayer& player, const CLeagueData& league, const CStaffMember& scout);
 // The same against nine best rates given in CLeagueData::RateMaximum order.
 void ComputeScoutedRatings(CPlayer& player, const int (&best)[9], const CStaffMember& scout);
+
+// The same for players[0 .. count - 1], each read by the scout of his report team (counted from
+// 1: scouts[reportTeam - 1]); a player of no team is read by a reset member.
+void ComputeScoutedRatingsByReportTeam(CPlayer* players, int count, const CLeagueData& league,
+                                       const CStaffMember (&scouts)[kTeamTableSize]);
 
 // The label of an off-court rating 1..5 through its ordering ("" outside 1..5).
 std::string OffCourtLabel(const int* ordering, int rating);

@@ -408,14 +408,7 @@ void CStatsRatingsDlg::BuildTeamRows()
 
 void CStatsRatingsDlg::RecomputeRatings()
 {
-    CStaffMember reset;
-    reset.Reset();
-    CPlayer* players = m_leagueData.players.get();
-    for (int p = 0; p < kSlots; ++p) {
-        const int t = players[p].reportTeam;
-        const CStaffMember& grader = t >= 1 && t <= kTeamTableSize ? m_scouts[t - 1] : reset;
-        scout_reading::ComputeScoutedRatings(players[p], m_leagueData, grader);
-    }
+    scout_reading::ComputeScoutedRatingsByReportTeam(m_leagueData.players.get(), kSlots, m_leagueData, m_scouts);
 }
 
 bool CStatsRatingsDlg::RowCells(int category, int p, std::vector<std::string>& cells) const

@@ -6,11 +6,13 @@
 #include "model/Rounding.h"
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
+#include "reports/ScoutReading.h"
 #include "transactions/RosterRebuild.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -66,6 +68,26 @@ void CFreeAgency::LoadCampFiles()
             players[k].previousTeam = team;
     }
     m_bRealPeriod = true;
+}
+
+void CFreeAgency::LoadSeasonStats()
+{
+    // The reader fills its own league: ours lends it the table for the read.
+    auto file = std::make_unique<CLeagueFile>();
+    std::swap(file->m_League.players, m_league.players);
+    try {
+        file->ReadSeasonStats(LeaguePath(".sta"), true);
+    } catch (...) {
+        std::swap(file->m_League.players, m_league.players);
+        throw;
+    }
+    std::swap(file->m_League.players, m_league.players);
+}
+
+void CFreeAgency::RecomputePlayerFigures()
+{
+    ComputeAllPlayerAverages(Players(), kPlayers);
+    scout_reading::ComputeScoutedRatingsByReportTeam(Players(), kPlayers, m_league, m_scouts);
 }
 
 // ---------------------------------------------------------------------------------------------

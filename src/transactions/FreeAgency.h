@@ -65,6 +65,12 @@ public:
     // Reads the off-season player file and the contracts into the table (entry k = record k)
     // for the real period: team t's camp places belong to team t, the rest are free agents.
     void LoadCampFiles();
+    // The players' regular-season statistics from the season statistics file, whose lines go to
+    // the camp places (team t's line k to entry 20 t + k + 1); raises CFileException.
+    void LoadSeasonStats();
+    // Every player's per-game figures, his ratings from his statistics and their grades as the
+    // scout of his report team reads them.
+    void RecomputePlayerFigures();
 
     // ---- Set-up, in this order (SetUp runs them all) ----
     void SetUp();

@@ -128,6 +128,15 @@ bool CFreeAgencyDlg::OnInitDialog()
     fw::Dialog::OnInitDialog();
     SetWindowText("Free Agency Period");
     GetDlgItem(fw::IDOK)->EnableWindow(false);
+    if (!IsPreview()) {
+        // Without the statistics the period still runs: only the season figures lack them.
+        try {
+            fa.LoadSeasonStats();
+        } catch (const CFileException& error) {
+            ReportFileError(error);
+        }
+    }
+    fa.RecomputePlayerFigures();
     fa.SetUp();
 
     m_nViewMode = 1;

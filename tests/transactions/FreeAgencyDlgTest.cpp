@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -152,6 +153,59 @@ TEST_F(FreeAgencyDlgTest, ARealPeriodWithAUserOfferCompletesAndSavesTheFiles)
     EXPECT_FALSE(f.doc->m_bStageTextShown);
     EXPECT_EQ(File(".sal").size(), sal.size() + CFreeAgency::kSalaryFileGrowth);
     EXPECT_NE(File(".cam"), cam);
+}
+
+TEST_F(FreeAgencyDlgTest, TheRealPeriodReadsTheSeasonStatisticsIntoTheCampPlacesAndRecomputesThePlayers)
+{
+    // Team 2's third player: statistics line 2 of team index 1, camp entry 20 + 2 + 1.
+    constexpr int kEntry = 23;
+    CPlayer& p = f.league.Player(2, 3);
+    p.season = CStatLine();
+    p.season.games = 40;
+    p.season.minutes = 1200;
+    p.season.twosMade = 200;
+    p.season.freeThrowsMade = 100;
+    p.season.threesMade = 20;
+    p.fieldGoalsMade = 300;
+    p.fieldGoalsAttempted = 600;
+    p.threesMade = p.threesAttempted = 0;
+    p.freeThrowsMade = 150;
+    p.freeThrowsAttempted = 200;
+    for (int& r : p.statRatings)
+        r = 1;  // what the off-season file holds
+    f.league.File().WriteSeasonStats(f.league.Path(".sta"));
+    WriteCamp(f.league, kTeams);
+    ScriptedPrompt prompt;  // Cancel's question gets Yes
+    RunFreeAgency(f, [&](CFreeAgencyDlg& dlg) {
+        const CPlayer& q = dlg.Period().Player(kEntry);
+        ASSERT_EQ(q.fullName, p.fullName);
+        EXPECT_EQ(q.season.games, 40);
+        EXPECT_DOUBLE_EQ(q.seasonAverages[kAvgMinutes], 30);
+        EXPECT_DOUBLE_EQ(q.seasonAverages[kAvgPoints], 14);  // (400 + 100 + 60) / 40
+        EXPECT_EQ(q.statRatings[kRating2ptShooting], 50);
+        EXPECT_EQ(q.statRatings[kRatingFtShooting], 75);
+        EXPECT_GT(q.statRatings[kRatingPassing], 1);  // against the league's best rates
+        // Nobody's report team: the grades are the ratings as they are.
+        EXPECT_EQ(q.ratingGrades[kRating2ptShooting], 50);
+        EXPECT_EQ(q.ratingGrades[kRatingFtShooting], 75);
+        dlg.PressButton(fw::IDCANCEL);
+    });
+    EXPECT_EQ(prompt.texts.size(), 1u);
+}
+
+TEST_F(FreeAgencyDlgTest, WithoutTheSeasonStatisticsTheRealPeriodSaysSoAndStillOpens)
+{
+    WriteCamp(f.league, kTeams);
+    std::remove(f.doc->LeaguePath(".sta").c_str());
+    ScriptedPrompt prompt;
+    const int result = RunFreeAgency(f, [&](CFreeAgencyDlg& dlg) {
+        EXPECT_GT(dlg.m_listPlayers.GetItemCount(), 0);
+        dlg.PressButton(CFreeAgencyDlg::kBegin);
+        dlg.PressButton(fw::IDCANCEL);
+    });
+    EXPECT_EQ(result, fw::IDCANCEL);
+    ASSERT_EQ(prompt.texts.size(), 2u);
+    EXPECT_NE(prompt.texts[0].find(".sta"), std::string::npos) << prompt.texts[0];
 }
 
 TEST_F(FreeAgencyDlgTest, CancelOfTheRealPeriodAsksAndWritesNothing)
