@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -206,6 +207,105 @@ TEST_F(FreeAgencyDlgTest, WithoutTheSeasonStatisticsTheRealPeriodSaysSoAndStillO
     EXPECT_EQ(result, fw::IDCANCEL);
     ASSERT_EQ(prompt.texts.size(), 2u);
     EXPECT_NE(prompt.texts[0].find(".sta"), std::string::npos) << prompt.texts[0];
+}
+
+TEST_F(FreeAgencyDlgTest, TheViewPositionAndTeamFiltersShowOnlyTheirPlayers)
+{
+    using D = CFreeAgencyDlg;
+    constexpr int kLeague = -1;
+    // Each case: the buttons a person presses, the view-combo team (kLeague: the whole league)
+    // and what every row shown must hold.
+    const struct Case {
+        int view, position, team;
+        std::function<bool(const CPlayer&, const std::string& status)> holds;
+    } kCases[] = {
+        {D::kViewFreeAgents, D::kPositionAll, kLeague,
+         [](const CPlayer& p, const std::string& status) { return p.contractEnds || status != "signed"; }},
+        {D::kViewAll, D::kPositionPG, kLeague, [](const CPlayer& p, const std::string&) { return p.position == "PG"; }},
+        {D::kViewAll, D::kPositionC, kLeague, [](const CPlayer& p, const std::string&) { return p.position == " C"; }},
+        // Team index 2 has signed a power forward of another team by then: he is not its free agent.
+        {D::kViewFreeAgents, D::kPositionPF, 2,
+         [](const CPlayer& p, const std::string&) { return p.position == "PF" && p.previousTeam == 2; }},
+        {D::kViewAll, D::kPositionAll, 3,
+         [](const CPlayer& p, const std::string& status) {
+             return (p.previousTeam == 3 || p.contractTeam == 3) && (p.contractTeam == 3 || status == "signed");
+         }},
+        {D::kViewSigned, D::kPositionAll, kLeague,
+         [](const CPlayer& p, const std::string&) { return p.freeAgencySettled; }},
+        {D::kViewSigned, D::kPositionAll, 1,
+         [](const CPlayer& p, const std::string&) { return p.freeAgencySettled && p.chosenTeam == 1; }},
+    };
+    WriteCamp(f.league, kTeams);
+    ScriptedPrompt prompt;
+    RunFreeAgency(f, [&](CFreeAgencyDlg& dlg) {
+        for (int day = 0; day < 3; ++day)
+            dlg.PressButton(D::kBegin);
+        dlg.PressButton(D::kViewAll);
+        const int everyone = dlg.m_listPlayers.GetItemCount();
+        for (const Case& c : kCases) {
+            dlg.PressButton(c.view);
+            dlg.PressButton(c.position);
+            dlg.m_comboViewTeam.UserSelect(c.team == kLeague ? 0 : c.team + 1);
+            const int rows = dlg.m_listPlayers.GetItemCount();
+            EXPECT_GT(rows, 0) << c.view << " " << c.position << " " << c.team;
+            EXPECT_LT(rows, everyone) << c.view << " " << c.position << " " << c.team;
+            for (int r = 0; r < rows; ++r) {
+                const CPlayer& p = dlg.Period().Player(dlg.RowMap()[r]);
+                EXPECT_TRUE(c.holds(p, dlg.m_listPlayers.GetItemText(r, 11)))
+                    << c.view << " " << c.position << " " << c.team << ": " << p.fullName;
+            }
+        }
+        dlg.PressButton(fw::IDCANCEL);
+    });
+}
+
+TEST_F(FreeAgencyDlgTest, RankingsOrderThePlayersAsTheNegotiatingTeamsStaffValueThem)
+{
+    // The first team's staff read every level as it is; the second team's read them reversed.
+    const int reversed[6] = {0, 5, 4, 3, 2, 1};
+    for (CStaffMember* staff : {&f.doc->m_pScouts[1], &f.doc->m_pCoaches[1], &f.doc->m_pGeneralManagers[1]})
+        for (int k = 0; k < 3; ++k)
+            std::copy(std::begin(reversed), std::end(reversed), staff->orderings[k]);
+    for (CStaffMember* staff : {&f.doc->m_pScouts[0], &f.doc->m_pCoaches[0], &f.doc->m_pGeneralManagers[0]})
+        for (int k = 0; k < 3; ++k)
+            for (int e = 0; e < 6; ++e)
+                staff->orderings[k][e] = e;
+    auto plain = [](CPlayer p) {
+        p.CalcAgeAdjustedValue();
+        return p.ageAdjustedValue;
+    };
+    auto turned = [&](CPlayer p) {
+        p.CalcCoachAgeAdjustedValue(reversed, reversed, reversed);
+        return p.ageAdjustedValue;
+    };
+    ScriptedPrompt prompt;
+    RunFreeAgency(f, [&](CFreeAgencyDlg& dlg) {
+        auto ordered = [&](const std::function<double(CPlayer)>& value) {
+            bool changes = false;
+            for (int r = 1; r < dlg.m_listPlayers.GetItemCount(); ++r) {
+                const CPlayer& a = dlg.Period().Player(dlg.RowMap()[r - 1]);
+                const CPlayer& b = dlg.Period().Player(dlg.RowMap()[r]);
+                if (value(a) < value(b) - 1e-9)
+                    return false;
+                changes = changes || value(a) > value(b) + 1e-9;
+            }
+            return changes;
+        };
+        dlg.PressButton(CFreeAgencyDlg::kViewAll);
+        ASSERT_FALSE(ordered(plain));  // the table's own order is not the ranking
+        dlg.PressButton(CFreeAgencyDlg::kRankings);
+        EXPECT_EQ(dlg.GetDlgItemText(CFreeAgencyDlg::kRankings),
+                  "Ranked by " + dlg.Period().m_strTeamNames[0] + " staff");
+        EXPECT_TRUE(ordered(plain));
+        EXPECT_FALSE(ordered(turned));
+        // Another negotiating team ranks again through its own staff.
+        dlg.m_comboTeam.UserSelect(1);
+        EXPECT_EQ(dlg.GetDlgItemText(CFreeAgencyDlg::kRankings),
+                  "Ranked by " + dlg.Period().m_strTeamNames[1] + " staff");
+        EXPECT_TRUE(ordered(turned));
+        EXPECT_FALSE(ordered(plain));
+        dlg.PressButton(fw::IDCANCEL);
+    });
 }
 
 TEST_F(FreeAgencyDlgTest, CancelOfTheRealPeriodAsksAndWritesNothing)
