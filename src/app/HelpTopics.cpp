@@ -356,6 +356,14 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "among the players who left. End Training Camp writes the new rosters and the Hall of Fame "
          "and readies the new season. Cancel Training Camp changes nothing; the camp can be held "
          "again."},
+        {32, "Player Career Stats",
+         "Shows the career of any player of the league's history. Select Year lists the years of "
+         "the saved rookie drafts; Select Player lists the players whose first season was that "
+         "year (the first year's players in alphabetical order, the rookies of later years in the "
+         "order they came into the league). The table has a row for every season he played and a "
+         "career row below; click a column's heading to sort the seasons by it, years and teams "
+         "in order, figures from the highest down. Below, his draft selection with his years in "
+         "the league, and every award he won. Exit closes the window."},
         {34, "Team Year by Year Results",
          "Shows one team's result of every finished season of the league: its record and, when "
          "it reached the playoffs, the last series it played. Choose the team in Select Team; the "

@@ -2,8 +2,8 @@
 #include "framework/Controls.h"
 #include "framework/Gdi.h"
 #include "framework/PropertySheet.h"
-#include "model/LeagueLimits.h"
 #include "model/Player.h"
+#include "reports/CareerSeasons.h"
 #include "view/FullRowListCtrl.h"
 
 #include <string>
@@ -16,7 +16,6 @@ class CPage : public fw::PropertyPage {
 public:
     enum Control : int { kDraftList = 107, kSeasonList = 1304, kAwardsList = 1724 };
     static constexpr int kTemplateId = 280;
-    static constexpr int kCareerEntry = kHistorySeasons;  // the career row's entry
 
     CPage();
     ~CPage() override;
@@ -32,20 +31,9 @@ public:
     fw::ListBox m_listDraft;
     CFullRowListCtrl m_listSeasons;
     fw::Font m_font;
-    // Entries 0..23 the career block's season rows (a season's year in `number`), entry 24
-    // the career row, never loaded.
-    CPlayer m_seasons[kHistorySeasons + 1];
+    CareerSeasons m_seasons;
 
     int PlayerId() const { return m_bFromRecord ? m_player.id : m_nPlayerId; }
-
-    // What the lists show, computed without a window.
-    using Rows = std::vector<std::vector<std::string>>;
-    Rows SeasonRows() const;
-    // Reads the career block into m_seasons; the draft lines ({} when he was not drafted).
-    std::vector<std::string> ReadCareer();
-    std::vector<std::string> AwardLines() const;
-    // Orders entries 0..23 by column `column` as a click on its heading does.
-    void SortSeasons(int column);
 
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;

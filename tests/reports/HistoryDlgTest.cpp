@@ -6,17 +6,23 @@
 #include "app/Resource.h"
 #include "framework/PropertySheet.h"
 #include "offseason/TrainingCamp.h"
+#include "platform/Fields.h"
+#include "platform/Format.h"
+#include "reports/CareerStatsDlg.h"
 #include "reports/HallOfFameDlg.h"
 #include "reports/PropSheet.h"
 #include "reports/TeamHistoryDlg.h"
 #include "season/Standings.h"
+#include "support/DialogHelp.h"
 #include "support/ListTexts.h"
+#include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -236,4 +242,192 @@ TEST_F(HistoryDlgTest, HelpTopicsHaveTexts)
         dlg.PressHelpKey();
         EXPECT_EQ(fw::LastHelpRequest(), CHallOfFameDlg::kHelpTopic);
     });
+}
+
+namespace {
+
+// A career file's blocks as the career manager and the rookie draft leave them: the header's
+// count, each player's name and his season rows, his draft selection.
+struct CareerFile {
+    std::string bytes = std::string(2500 * 12, ' ');
+
+    void Player(int id, const std::string& name, const std::string& position, int firstYear)
+    {
+        PutText(bytes, size_t(2500 * id + 8), name, 16);
+        Season(id, 0, firstYear, "Larks", 10, 300);
+        PutText(bytes, size_t(2500 * id + 24 + 36), position, 2);
+    }
+    void Season(int id, int k, int year, const char* team, int games, int minutes)
+    {
+        const size_t row = size_t(2500 * id + 24 + 100 * k);
+        PutInt(bytes, row, year, 4);
+        PutText(bytes, row + 4, team, 16);
+        PutInt(bytes, row + 40, games, 2);
+        PutInt(bytes, row + 42, minutes, 4);
+    }
+    void Draft(int id, int round, int pick, int overall)
+    {
+        PutInt(bytes, size_t(2500 * id + 2426), round, 1);
+        PutInt(bytes, size_t(2500 * id + 2427), pick, 2);
+        PutInt(bytes, size_t(2500 * id + 2429), overall, 2);
+    }
+    void Write(const std::string& path, int count)
+    {
+        PutInt(bytes, 0, count, 5);
+        WriteWholeFile(path, bytes);
+    }
+};
+
+// The draft history file as the rookie draft writes it: a header and the draft's lines in a
+// block of 20,001 bytes for every draft from byte 1 on, blank room for the next one after.
+std::string DraftHistory(const std::vector<int>& years)
+{
+    std::string file = " ";
+    for (int year : years) {
+        std::string block = Format("***** %d rookie draft *****\r\n* Start Round 1 *\r\n", year);
+        block.resize(19999, ' ');
+        file += block + std::string(1, '\0') + " ";
+    }
+    return file + std::string(19999, ' ');
+}
+
+}  // namespace
+
+TEST_F(HistoryDlgTest, CareerStatsListsEachYearsPlayersAndShowsTheChosenCareer)
+{
+    Doc().m_bCareerLeague = 1;
+    const std::string dra = DraftHistory({2001, 2002, 2003});
+    ASSERT_EQ(dra.size(), 80003u);
+    WriteWholeFile(Doc().LeaguePath(".dra"), dra);
+    CareerFile car;
+    car.Player(1, "Zed Young", "PG", 2001);
+    car.Player(2, "Al Best", " C", 2001);
+    car.Player(3, "Mo Rook", "SF", 2002);
+    car.Player(4, "Bo Anders", "PF", 2002);
+    car.Player(5, "al lower", "SG", 2001);     // lower case sorts after every capital
+    car.Player(6, "Al Best", "SG", 2001);      // the same name, a career of his own
+    car.Player(7, "Old Timer", "SF", 1999);    // no draft of that year
+    car.Season(8, 0, 2001, "Larks", 10, 300);  // a block without a name
+    // Al Best the centre: three rows with a year, one without minutes.
+    car.Season(2, 1, 2002, "Owls", 0, 0);
+    car.Season(2, 2, 2003, "Owls", 20, 800);
+    car.Draft(2, 1, 3, 3);
+    car.Season(6, 0, 2001, "Hawks", 5, 50);
+    car.Write(Doc().LeaguePath(".car"), 8);
+    // Al Best the centre was second in the most valuable player voting of 2003.
+    std::string sal = ReadWholeFile(Doc().LeaguePath(".sal"));
+    sal.resize(std::max<size_t>(sal.size(), 500 * 3 + 3000), ' ');
+    PutInt(sal, 500 * 2 + 2676, 2001, 4);
+    sal[500 * 2 + 2680 + 15 * 2] = '2';
+    WriteWholeFile(Doc().LeaguePath(".sal"), sal);
+
+    int sheets = 0;
+    fw::SetSheetScript([&](fw::PropertySheet&) {
+        ++sheets;
+        return fw::IDCANCEL;
+    });
+    Run<CCareerStatsDlg>(ID_HISTORY_CAREER_STATS, [&](CCareerStatsDlg& dlg) {
+        EXPECT_EQ(Texts(dlg.m_cbYear), (std::vector<std::string>{"2001", "2002", "2003"}));
+        EXPECT_EQ(dlg.m_cbYear.GetCurSel(), 0);
+        // The first year by name, byte by byte; the same name twice, each with his own id.
+        const std::vector<std::string> first = Texts(dlg.m_cbPlayer);
+        ASSERT_EQ(first.size(), 4u);
+        EXPECT_EQ(std::vector<std::string>(first.begin() + 2, first.end()),
+                  (std::vector<std::string>{"PG Zed Young", "SG al lower"}));
+        EXPECT_EQ(std::set<std::string>(first.begin(), first.begin() + 2),
+                  (std::set<std::string>{"C Al Best", "SG Al Best"}));
+        const int centre = first[0] == "C Al Best" ? 0 : 1;
+        EXPECT_EQ(dlg.m_cbPlayer.GetCurSel(), 0);
+
+        dlg.m_cbPlayer.UserSelect(centre);
+        EXPECT_EQ(ColumnTexts(dlg.m_listSeasons, 0), (std::vector<std::string>{"2001", "2003", "------"}));
+        EXPECT_EQ(dlg.m_listSeasons.GetItemState(2, fw::LVIS_SELECTED), unsigned(fw::LVIS_SELECTED));
+        EXPECT_TRUE(dlg.m_lbDraft.IsWindowVisible());
+        // Years Pro counts the row with a year but no minutes.
+        EXPECT_EQ(Texts(dlg.m_lbDraft),
+                  (std::vector<std::string>{"Draft Selection", "Round: 1", "Pick: 3", "Overall: 3", "Years Pro: 3"}));
+        EXPECT_EQ(Texts(dlg.m_lbAwards), (std::vector<std::string>{"2003 most valuable player (2nd)"}));
+        Screenshot(dlg, "career_stats");
+
+        // Sorted by minutes per game, then the other Al Best: his own seasons, undrafted.
+        dlg.m_listSeasons.UserClickColumn(3);
+        EXPECT_EQ(ColumnTexts(dlg.m_listSeasons, 0), (std::vector<std::string>{"2003", "2001", "------"}));
+        dlg.m_listSeasons.UserDoubleClickItem(0);  // nothing opens
+        dlg.m_cbPlayer.UserSelect(1 - centre);
+        EXPECT_EQ(ColumnTexts(dlg.m_listSeasons, 1), (std::vector<std::string>{"Hawks", ""}));
+        EXPECT_FALSE(dlg.m_lbDraft.IsWindowVisible());
+        EXPECT_EQ(Texts(dlg.m_lbAwards), (std::vector<std::string>{"no awards"}));
+
+        // A later year in career id order; a year nobody started in shows nothing.
+        dlg.m_cbYear.UserSelect(1);
+        EXPECT_EQ(Texts(dlg.m_cbPlayer), (std::vector<std::string>{"SF Mo Rook", "PF Bo Anders"}));
+        dlg.m_cbYear.UserSelect(2);
+        EXPECT_EQ(dlg.m_cbPlayer.GetCount(), 0);
+        EXPECT_EQ(dlg.m_listSeasons.GetItemCount(), 0);
+        EXPECT_FALSE(dlg.m_lbDraft.IsWindowVisible());
+        EXPECT_EQ(dlg.m_lbAwards.GetCount(), 0);
+        dlg.m_listSeasons.UserClickColumn(0);
+        EXPECT_EQ(HelpTopicOf(dlg), CCareerStatsDlg::kHelpTopic);
+    });
+    fw::SetSheetScript(nullptr);
+    EXPECT_EQ(sheets, 0);
+}
+
+TEST_F(HistoryDlgTest, CareerStatsOfBlankShortOrDamagedFiles)
+{
+    Doc().m_bCareerLeague = 1;
+    CareerFile car;
+    car.Player(1, "Zed Young", "PG", 2001);
+    struct Case {
+        const char* what;
+        std::string dra;
+        int count;  // the career file's header
+        std::vector<std::string> years;
+        size_t players;
+    };
+    const Case cases[] = {
+        {"a draft file without a whole block", std::string(20000, ' '), 1, {}, 0},
+        {"empty draft file", "", 1, {}, 0},
+        {"blank block", std::string(40001, ' '), 1, {"    "}, 0},
+        {"header cut short", " *****", 1, {}, 0},
+        {"binary header", std::string("\x01\xff\x00", 3) + std::string(39998, '\xff'), 1, {std::string(4, '\xff')}, 0},
+        {"count past the file's blocks", DraftHistory({2001}), 99999, {"2001"}, 1},
+        {"negative count", DraftHistory({2001}), -5, {"2001"}, 0},
+    };
+    ScriptedPrompt prompt;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteWholeFile(Doc().LeaguePath(".dra"), c.dra);
+        car.Write(Doc().LeaguePath(".car"), c.count);
+        Run<CCareerStatsDlg>(ID_HISTORY_CAREER_STATS, [&](CCareerStatsDlg& dlg) {
+            EXPECT_EQ(Texts(dlg.m_cbYear), c.years);
+            EXPECT_EQ(size_t(dlg.m_cbPlayer.GetCount()), c.players);
+            EXPECT_LE(dlg.m_listSeasons.GetItemCount(), 2);
+        });
+    }
+    EXPECT_TRUE(prompt.texts.empty());
+
+    // A career file gone while the command was enabled: the file error, no list.
+    std::remove(Doc().LeaguePath(".car").c_str());
+    auto dlg = std::make_unique<CCareerStatsDlg>();
+    dlg->m_strFolder = Doc().m_strDataFolder;
+    dlg->m_strLeague = Doc().GetLeagueName();
+    ASSERT_TRUE(dlg->Create());
+    EXPECT_EQ(dlg->m_cbPlayer.GetCount(), 0);
+    EXPECT_EQ(prompt.texts.size(), 1u);
+    dlg->DestroyWindow();
+}
+
+TEST_F(HistoryDlgTest, CareerStatsNeedsTheCareerAndDraftFilesInACareerLeague)
+{
+    Doc().m_bCareerLeague = 1;
+    std::remove(Doc().LeaguePath(".car").c_str());
+    std::remove(Doc().LeaguePath(".dra").c_str());
+    EXPECT_FALSE(Enabled(ID_HISTORY_CAREER_STATS));
+    WriteWholeFile(Doc().LeaguePath(".car"), std::string(2500, ' '));
+    EXPECT_FALSE(Enabled(ID_HISTORY_CAREER_STATS));
+    WriteWholeFile(Doc().LeaguePath(".dra"), DraftHistory({2001}));
+    EXPECT_TRUE(Enabled(ID_HISTORY_CAREER_STATS));
+    Doc().m_bCareerLeague = 0;
+    EXPECT_FALSE(Enabled(ID_HISTORY_CAREER_STATS));
 }

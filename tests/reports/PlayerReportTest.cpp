@@ -40,14 +40,6 @@ std::vector<std::string> RowTexts(const fw::ListCtrl& list, int row)
     return texts;
 }
 
-std::vector<std::string> ColumnTexts(const fw::ListCtrl& list, int column)
-{
-    std::vector<std::string> texts;
-    for (int r = 0; r < list.GetItemCount(); ++r)
-        texts.push_back(list.GetItemText(r, column));
-    return texts;
-}
-
 class PlayerReportTest : public DialogTest {
 protected:
     LoadedLeague loaded;

@@ -1,0 +1,207 @@
+#include "reports/CareerStatsDlg.h"
+
+#include "app/Resource.h"
+#include "doc/KorDoc.h"
+#include "platform/FileStream.h"
+#include "platform/LeaguePath.h"
+#include "platform/Prompt.h"
+#include "reports/HistoryFiles.h"
+#include "view/KorView.h"
+
+#include <memory>
+
+namespace {
+
+using Dlg = CCareerStatsDlg;
+
+const fw::DialogTemplate kTemplate{
+    Dlg::kTemplateId,
+    "Player Career Stats",
+    {454, 232},
+    {"Arial", 8},
+    fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
+    {
+        {fw::GroupBox, fw::IDC_STATIC, 7, 4, 70, 30, "Select Year"},
+        {fw::ComboBoxCtl, Dlg::kYear, 14, 15, 56, 200, "", fw::kVScroll | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 84, 4, 150, 30, "Select Player"},
+        {fw::ComboBoxCtl, Dlg::kPlayer, 91, 15, 136, 200, "", fw::kVScroll | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 7, 38, 440, 104, "Click on Columns to Sort"},
+        {fw::ListView, Dlg::kSeasonList, 11, 48, 432, 90, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
+        {fw::ListBoxCtl, Dlg::kDraftList, 7, 148, 92, 66, "", fw::kBorder},
+        {fw::GroupBox, fw::IDC_STATIC, 105, 144, 342, 76, "Player Achievements"},
+        {fw::ListBoxCtl, Dlg::kAwardsList, 111, 154, 330, 62, "", fw::kBorder | fw::kVScroll},
+        {fw::PushButton, fw::IDOK, 397, 14, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+    }};
+
+// A double click on a season does nothing: the dialog shows the whole career already.
+const fw::Handlers<Dlg> kHandlers{
+    {Dlg::kYear, fw::SelChange, &Dlg::OnSelectYear},
+    {Dlg::kPlayer, fw::SelChange, &Dlg::OnSelectPlayer},
+    {Dlg::kSeasonList, fw::ColumnClick, &Dlg::OnColumnClick},
+};
+
+constexpr int kTeamColumnWidth = 50;
+// The draft year in a draft history header "***** 2003 rookie draft *****".
+constexpr size_t kHeaderYear = 6;
+constexpr size_t kHeaderYearWidth = 4;
+
+}  // namespace
+
+CCareerStatsDlg::CCareerStatsDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+
+CCareerStatsDlg::~CCareerStatsDlg() = default;
+
+std::string CCareerStatsDlg::FilePath(const char* extension) const
+{
+    return LeagueFilePath(m_strFolder, m_strLeague, extension);
+}
+
+void CCareerStatsDlg::DoDataExchange(fw::DataExchange& dx)
+{
+    dx.Control(kYear, m_cbYear);
+    dx.Control(kPlayer, m_cbPlayer);
+    dx.Control(kAwardsList, m_lbAwards);
+    dx.Control(kDraftList, m_lbDraft);
+    dx.Control(kSeasonList, m_listSeasons);
+}
+
+bool CCareerStatsDlg::OnInitDialog()
+{
+    fw::Dialog::OnInitDialog();
+    InitStatsColumns();
+    FillDraftYears();
+    ReadCareerCount();
+    OnSelectYear();
+    return true;
+}
+
+void CCareerStatsDlg::InitStatsColumns()
+{
+    InitCareerColumns(m_listSeasons, m_font, kTeamColumnWidth);
+    m_lbDraft.SetFont(&m_font);
+}
+
+void CCareerStatsDlg::FillDraftYears()
+{
+    m_cbYear.ResetContent();
+    try {
+        for (const std::string& header : ReadDraftHistoryHeaders(FilePath(".dra")))
+            m_cbYear.AddString(header.size() > kHeaderYear ? header.substr(kHeaderYear, kHeaderYearWidth) : "");
+    } catch (const CFileException& e) {
+        ReportFileError(e);
+    }
+    if (m_cbYear.GetCount() > 0)
+        m_cbYear.SetCurSel(0);
+}
+
+void CCareerStatsDlg::ReadCareerCount()
+{
+    m_nPlayerCount = 0;
+    try {
+        CFileStream file(FilePath(".car"), CFileStream::ModeRead);
+        m_nPlayerCount = ::ReadCareerCount(file);
+    } catch (const CFileException& e) {
+        ReportFileError(e);
+    }
+}
+
+void CCareerStatsDlg::OnSelectYear()
+{
+    m_players.clear();
+    m_cbPlayer.ResetContent();
+    const int selected = m_cbYear.GetCurSel();
+    const std::string year = selected >= 0 ? m_cbYear.GetLBText(selected) : std::string();
+    // A header without a year names no first season.
+    if (!year.empty() && m_nPlayerCount > 0) {
+        try {
+            CFileStream file(FilePath(".car"), CFileStream::ModeRead);
+            for (int id = 1; id <= m_nPlayerCount; ++id) {
+                CareerHead head = ReadCareerHead(file, id);
+                if (!head.name.empty() && head.firstYear == year)
+                    m_players.push_back({std::move(head.name), std::move(head.position), id});
+            }
+        } catch (const CFileException& e) {
+            ReportFileError(e);
+        }
+    }
+    SortPlayersByName();
+    for (const ListedPlayer& player : m_players)
+        m_cbPlayer.AddString(player.position + " " + player.name);
+    if (!m_players.empty())
+        m_cbPlayer.SetCurSel(0);
+    OnSelectPlayer();
+}
+
+void CCareerStatsDlg::SortPlayersByName()
+{
+    // The first year holds the league's first players, named in alphabetical order; a draft
+    // year's rookies stay in the order they came into the league.
+    if (m_cbYear.GetCurSel() != 0)
+        return;
+    const size_t n = m_players.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < n; ++j)
+            if (m_players[j].name > m_players[i].name)  // byte by byte, unsigned
+                std::swap(m_players[i], m_players[j]);
+}
+
+void CCareerStatsDlg::OnSelectPlayer()
+{
+    const int selected = m_cbPlayer.GetCurSel();
+    if (selected < 0 || selected >= static_cast<int>(m_players.size())) {
+        // Nobody of that year: nothing to show.
+        for (CPlayer& s : m_seasons)
+            s = CPlayer();
+        FillStatsRows();
+        ShowDraftLines(m_lbDraft, {});
+        m_lbAwards.ResetContent();
+        return;
+    }
+    const int id = m_players[static_cast<size_t>(selected)].id;
+    try {
+        const CareerDraft draft = ReadCareerSeasons(m_seasons, FilePath(".car"), id);
+        // Here every season row with a year counts, whether he played or not.
+        ShowDraftLines(m_lbDraft, DraftSelectionLines(draft, draft.seasonsWithYear));
+        FillStatsRows();
+        ShowAchievements(id);
+    } catch (const CFileException& e) {
+        ReportFileError(e);
+    }
+}
+
+void CCareerStatsDlg::FillStatsRows() { ShowCareerRows(m_listSeasons, m_seasons); }
+
+void CCareerStatsDlg::ShowAchievements(int id) { ShowAwardLines(m_lbAwards, CareerAwardLines(FilePath(".sal"), id)); }
+
+void CCareerStatsDlg::OnColumnClick(const fw::Notify& n)
+{
+    SortCareerSeasons(m_seasons, n.column);
+    FillStatsRows();
+    SelectFirstCareerRow(m_listSeasons);
+}
+
+void CKorView::OnCareerStats()
+{
+    CKorDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    auto dlg = std::make_unique<CCareerStatsDlg>();
+    dlg->m_strFolder = doc->m_strDataFolder;
+    dlg->m_strLeague = doc->GetLeagueName();
+    dlg->DoModal();
+}
+
+void CKorView::OnUpdateCareerStats(fw::CmdUI& ui)
+{
+    if (!CareerHistoryExists(GetDocument(), {".car", ".dra"}))
+        ui.Enable(false);
+}
+
+const fw::HandlerTable& CKorView::CareerStatsHandlers()
+{
+    static const fw::Handlers<CKorView> kHandlers{
+        {ID_HISTORY_CAREER_STATS, fw::Command, &CKorView::OnCareerStats},
+        {ID_HISTORY_CAREER_STATS, fw::UpdateCommand, &CKorView::OnUpdateCareerStats},
+    };
+    return kHandlers;
+}
