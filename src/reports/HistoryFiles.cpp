@@ -33,7 +33,10 @@ namespace {
 
 constexpr long long kDraftBlockStart = 1;
 constexpr long long kDraftBlockStride = 20001;
-constexpr long long kDraftBlockText = 20000;  // a block's text as its writer leaves room for it
+// A block counts when this much of it lies inside the file; its text is one byte less (the
+// writer ends the block with a NUL).
+constexpr long long kDraftBlockRoom = 20000;
+constexpr long long kDraftBlockText = 19999;
 
 constexpr long long kCareerBlock = 2500;
 constexpr int kCareerCountWidth = 5;
@@ -45,9 +48,9 @@ constexpr size_t kCareerHeadSpan = 54;
 int DraftHistoryBlocks(long long length)
 {
     // A block counts only when its whole text lies inside the file.
-    if (length < kDraftBlockStart + kDraftBlockText)
+    if (length < kDraftBlockStart + kDraftBlockRoom)
         return 0;
-    return int((length - kDraftBlockText - kDraftBlockStart) / kDraftBlockStride + 1);
+    return int((length - kDraftBlockRoom - kDraftBlockStart) / kDraftBlockStride + 1);
 }
 
 std::vector<std::string> ReadDraftHistoryBlock(CFileStream& file, int block)

@@ -85,6 +85,7 @@ CKorView::CKorView()
     AddHandlers(TeamHistoryHandlers());
     AddHandlers(CareerStatsHandlers());
     AddHandlers(AwardHistoryHandlers());
+    AddHandlers(CareerStatsHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
     m_nBackgroundHeight = m_bmpBackground.GetSize().cy;

@@ -7,9 +7,11 @@
 #include "framework/PropertySheet.h"
 #include "offseason/TrainingCamp.h"
 #include "platform/Fields.h"
+#include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "reports/CareerStatsDlg.h"
 #include "reports/HallOfFameDlg.h"
+#include "reports/HistoryFiles.h"
 #include "reports/PropSheet.h"
 #include "reports/TeamHistoryDlg.h"
 #include "season/Standings.h"
@@ -430,4 +432,23 @@ TEST_F(HistoryDlgTest, CareerStatsNeedsTheCareerAndDraftFilesInACareerLeague)
     EXPECT_TRUE(Enabled(ID_HISTORY_CAREER_STATS));
     Doc().m_bCareerLeague = 0;
     EXPECT_FALSE(Enabled(ID_HISTORY_CAREER_STATS));
+}
+
+TEST_F(HistoryDlgTest, DraftHistoryBlocksAndTheirLines)
+{
+    const std::pair<long long, int> lengths[] = {{0, 0},     {20000, 0}, {20001, 1}, {40001, 1},
+                                                 {60002, 2}, {60003, 3}, {80003, 3}};
+    for (const auto& [length, blocks] : lengths)
+        EXPECT_EQ(DraftHistoryBlocks(length), blocks) << length;
+    WriteWholeFile(Doc().LeaguePath(".dra"), DraftHistory({2001, 2002}));
+    CFileStream file(Doc().LeaguePath(".dra"), CFileStream::ModeRead);
+    const std::vector<std::string> lines = ReadDraftHistoryBlock(file, 1);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "***** 2002 rookie draft *****");
+    EXPECT_EQ(lines[1], "* Start Round 1 *");
+    // The blank room, without the block's closing NUL.
+    EXPECT_EQ(lines[2].size(), 19999u - 50u);
+    EXPECT_EQ(lines[2].find_first_not_of(' '), std::string::npos);
+    EXPECT_TRUE(ReadDraftHistoryBlock(file, 2).empty());
+    EXPECT_TRUE(ReadDraftHistoryBlock(file, -1).empty());
 }
