@@ -3,6 +3,7 @@
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
 #include "editors/EditRatingsDlg.h"
+#include "editors/OffCourtRatingsDlg.h"
 #include "editors/PlayerEditorSave.h"
 #include "files/LeagueFile.h"
 #include "files/PlayerFields.h"
@@ -402,7 +403,24 @@ void CPlayerEditorDlg::OnCalculate()
 // An automatic check box: the box has flipped already, the member follows it.
 void CPlayerEditorDlg::OnActive() { m_bActive = IsDlgButtonChecked(kActive) != 0; }
 
-void CPlayerEditorDlg::OnEditOffCourt() {}
+void CPlayerEditorDlg::OnEditOffCourt()
+{
+    // The stored player: what the boxes hold and was not stored yet is not his to take along.
+    COffCourtRatingsDlg dlg;
+    dlg.m_player = ShownPlayer();
+    if (dlg.DoModal() != fw::IDOK)
+        return;
+    ShownPlayer() = dlg.m_player;
+    m_bContractRatingsChanged = true;
+    // His contract record is written at once, whatever OK or Cancel of this dialog does later.
+    try {
+        auto file = std::make_unique<CLeagueFile>();
+        file->m_Player = dlg.m_player;
+        file->WritePlayerContract(LeaguePath(".sal"));
+    } catch (const CFileException& error) {
+        ReportFileError(error);
+    }
+}
 
 void CPlayerEditorDlg::OnResetRosters()
 {
