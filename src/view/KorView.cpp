@@ -86,6 +86,7 @@ CKorView::CKorView()
     AddHandlers(CareerStatsHandlers());
     AddHandlers(AwardHistoryHandlers());
     AddHandlers(CareerStatsHandlers());
+    AddHandlers(DraftHistoryHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
     m_nBackgroundHeight = m_bmpBackground.GetSize().cy;

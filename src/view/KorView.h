@@ -444,4 +444,9 @@ public:
     void OnCareerStats();
     void OnUpdateCareerStats(fw::CmdUI& ui);
     static const fw::HandlerTable& CareerStatsHandlers();
+    // History/Rookie Drafts (Shift+F7): the Previous Rookie Drafts dialog. Enabled in a career
+    // league with its draft history file.
+    void OnRookieDraftHistory();
+    void OnUpdateRookieDraftHistory(fw::CmdUI& ui);
+    static const fw::HandlerTable& DraftHistoryHandlers();
 };
