@@ -1,5 +1,6 @@
 #include "game/GameEngine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <utility>
@@ -69,10 +70,13 @@ void ResetAll(T* records, int count)
 
 }  // namespace
 
-CGameEngine::CGameEngine()
+CGameEngine::CGameEngine() : CGameEngine({nullptr, nullptr, nullptr}) {}
+
+CGameEngine::CGameEngine(const CStaffMember* const (&staff)[3])
 {
     SeedRandomFromClock();
-    if (!t_spare.closed && t_spare.Full()) {
+    const bool reused = !t_spare.closed && t_spare.Full();
+    if (reused) {
         m_pPlayers = std::exchange(t_spare.players, nullptr);
         m_pRatings = std::exchange(t_spare.ratings, nullptr);
         m_pTeamRatings = std::exchange(t_spare.teamRatings, nullptr);
@@ -83,16 +87,24 @@ CGameEngine::CGameEngine()
         ResetAll(m_pRatings, kPlayerSlots);
         ResetAll(m_pTeamRatings, 3);
         ResetAll(m_pLines, kPlayerSlots);
-        for (CStaffMember* group : m_pStaff)
-            ResetAll(group, kStaffRecords);
-        return;
+    } else {
+        m_pPlayers = new (std::nothrow) CPlayer[kPlayerSlots];
+        m_pRatings = new (std::nothrow) CPlayerGameRatings[kPlayerSlots];
+        m_pTeamRatings = new (std::nothrow) CTeamGameRatings[3];
+        m_pLines = new (std::nothrow) CPlayerGameLine[kPlayerSlots];
+        for (CStaffMember*& group : m_pStaff)
+            group = new (std::nothrow) CStaffMember[kStaffRecords];
     }
-    m_pPlayers = new (std::nothrow) CPlayer[kPlayerSlots];
-    m_pRatings = new (std::nothrow) CPlayerGameRatings[kPlayerSlots];
-    m_pTeamRatings = new (std::nothrow) CTeamGameRatings[3];
-    m_pLines = new (std::nothrow) CPlayerGameLine[kPlayerSlots];
-    for (CStaffMember*& group : m_pStaff)
-        group = new (std::nothrow) CStaffMember[kStaffRecords];
+    // Copied records need no blanking first.
+    for (int g = 0; g < 3; ++g) {
+        if (!m_pStaff[g])
+            continue;
+        const int copied = staff[g] ? kTeamTableSize : 0;
+        if (copied)
+            std::copy_n(staff[g], copied, m_pStaff[g]);
+        if (reused)
+            ResetAll(m_pStaff[g] + copied, kStaffRecords - copied);
+    }
 }
 
 CGameEngine::~CGameEngine()

@@ -75,6 +75,9 @@ public:
     using RollHistory = char[kPlayerSlots][kHistoryMarks];
 
     CGameEngine();
+    // An engine whose staff tables (scouts, general managers, coaches) start with copies of the
+    // league's records of every team index (the rest blank); a null group starts blank.
+    explicit CGameEngine(const CStaffMember* const (&staff)[3]);
     virtual ~CGameEngine();
     CGameEngine(const CGameEngine&) = delete;
     CGameEngine& operator=(const CGameEngine&) = delete;

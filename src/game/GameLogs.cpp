@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
+#include <functional>
 #include <string_view>
 
 #include "model/Player.h"
@@ -77,24 +79,26 @@ void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, con
 {
     const int kept = std::clamp(lineCount, 0, kPlayByPlayMaxLines);
     // A game's record with its blanks is about 300 KB: one buffer for every game of the run,
-    // kept blank between games, so that only the header and the lines are written into it and
-    // blanked again afterwards (rather than all 300 KB each time).
+    // kept blank between games, so that only the header and the lines' text are written into
+    // it and blanked again afterwards (rather than all 300 KB each time).
     constexpr size_t kLargest = kGameLogHeaderSize + static_cast<size_t>(kPlayByPlayMaxLines) * kPlayByPlayLineWidth +
                                 kPlayByPlayTrailingBlanks;
     static thread_local std::string record(kLargest, ' ');
-    const size_t filled = kGameLogHeaderSize + static_cast<size_t>(kept) * kPlayByPlayLineWidth;
+    auto lineAt = [](int i) { return kGameLogHeaderSize + static_cast<size_t>(i) * kPlayByPlayLineWidth; };
+    // The line, cut to its field.
+    auto lengthOf = [&](int i) { return std::min(lines[i].size(), static_cast<size_t>(kPlayByPlayLineWidth)); };
     struct Reblank {
-        std::string& bytes;
-        size_t end;
-        ~Reblank() { std::fill_n(bytes.begin(), end, ' '); }
-    } reblank{record, filled};
+        std::function<void()> run;
+        ~Reblank() { run(); }
+    } reblank{[&] {
+        std::fill_n(record.begin(), kGameLogHeaderSize, ' ');
+        for (int i = 0; i < kept; ++i)
+            std::fill_n(record.begin() + static_cast<std::ptrdiff_t>(lineAt(i)), lengthOf(i), ' ');
+    }};
     record.replace(0, kGameLogHeaderSize, EncodeGameLogHeader(header));
-    for (int i = 0; i < kept; ++i) {
-        // The line, cut to its field (the buffer is blank already).
-        const size_t n = std::min(lines[i].size(), static_cast<size_t>(kPlayByPlayLineWidth));
-        record.replace(kGameLogHeaderSize + static_cast<size_t>(i) * kPlayByPlayLineWidth, n, lines[i], 0, n);
-    }
-    AppendRecord(path, kPlayByPlayStride, std::string_view(record).substr(0, filled + kPlayByPlayTrailingBlanks));
+    for (int i = 0; i < kept; ++i)
+        record.replace(lineAt(i), lengthOf(i), lines[i], 0, lengthOf(i));
+    AppendRecord(path, kPlayByPlayStride, std::string_view(record).substr(0, lineAt(kept) + kPlayByPlayTrailingBlanks));
 }
 
 void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,

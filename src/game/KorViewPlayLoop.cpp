@@ -337,15 +337,11 @@ void CKorView::NewGame()
         return;
     delete doc->m_pGameEngine;
     doc->m_pGameEngine = nullptr;
-    CGameEngine* game = new CGameEngine;
+    // Scouts, general managers and coaches of the teams, in the engine's group order.
+    const CStaffMember* const groups[3] = {doc->m_pScouts, doc->m_pGeneralManagers, doc->m_pCoaches};
+    CGameEngine* game = new CGameEngine(groups);
     doc->m_pGameEngine = game;
     game->m_dTempo = doc->m_dScoringFactor;
-    // Scouts, general managers and coaches of the teams, in the engine's group order.
-    const CStaffMember* groups[3] = {doc->m_pScouts, doc->m_pGeneralManagers, doc->m_pCoaches};
-    for (int g = 0; g < 3; ++g)
-        if (groups[g] && game->m_pStaff[g])
-            for (int i = 0; i < kTeamTableSize; ++i)
-                game->m_pStaff[g][i] = groups[g][i];
     doc->m_bTeamsLocked = 0;
     if (m_bLeagueGamesAfterThisGame) {
         doc->m_gameType = GameType::League;

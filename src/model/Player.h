@@ -257,13 +257,13 @@ public:
     ~CPlayer() = default;
 
     // Accessors
-    std::string GetName() const { return fullName; }
+    const std::string& GetName() const { return fullName; }
     void SetName(const std::string& name) { fullName = name; }
-    std::string GetPosition() const { return position; }
+    const std::string& GetPosition() const { return position; }
     void SetPosition(const std::string& text) { position = text; }
-    std::string GetTeamName() const { return teamName; }
+    const std::string& GetTeamName() const { return teamName; }
     void SetTeamName(const std::string& name) { teamName = name; }
-    std::string GetLastName() const { return lastName; }
+    const std::string& GetLastName() const { return lastName; }
 
     int GetInjuryGames() const { return injuryGames; }
     int GetAge() const { return age; }

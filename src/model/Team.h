@@ -50,6 +50,24 @@ struct CTeamFields {
     int competition = 3;
 };
 
+// What a club's books keep of a player on its roster: the league's player array holds the
+// player himself, and a game day copies in what the payroll and the gate read. Every club
+// and city slot of every league copy has fifteen of these: whole players there would make
+// each copy of the league twice as large.
+struct CRosterPlace {
+    std::string fullName;
+    int currentSalary = 0;
+    double valuePerGame = 0;
+
+    CRosterPlace& operator=(const CPlayer& player)
+    {
+        fullName = player.fullName;
+        currentSalary = player.currentSalary;
+        valuePerGame = player.valuePerGame;
+        return *this;
+    }
+};
+
 // One club or city slot. Copies and assignments carry every member but `roster`: players
 // travel through the league's player array, never through team copies.
 class CTeam : public CTeamFields {
@@ -57,7 +75,7 @@ public:
     static constexpr int kRosterSlots = 16;
     static constexpr int kFigureGameIncome = 8;
 
-    CPlayer roster[kRosterSlots];
+    CRosterPlace roster[kRosterSlots];
 
     CTeam() = default;
     CTeam(const CTeam& other) : CTeamFields(other) {}

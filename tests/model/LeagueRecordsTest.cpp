@@ -29,7 +29,8 @@ TEST(Team, DefaultsAndCopiesLeaveTheRosterAlone)
                   source->costOfLiving, source->competition})
         EXPECT_EQ(r, 3);
     EXPECT_EQ(source->proposalTarget, 0);
-    EXPECT_EQ(source->roster[15].age, 22);
+    EXPECT_TRUE(source->roster[15].fullName.empty());
+    EXPECT_EQ(source->roster[15].currentSalary, 0);
 
     source->teamName = "Harbor";
     source->cityName = "Port Ellis";

@@ -102,7 +102,7 @@ TEST(GameDayMoney, ReleasedPlayersPayAndFreeAgentsHealOnTheFirstTeamsDays)
                               h.figures[CTeam::kFigMarketingExpense])
             << gameType;
         EXPECT_EQ(fa[2].injuryGames, 4) << "neither team is the league's first";
-        EXPECT_EQ(v.roster[1].GetName(), "Player 1");
+        EXPECT_EQ(v.roster[1].fullName, "Player 1");
     }
     GameDayFixture f;
     f.Game().m_nVisitorTeam = 0;
