@@ -85,7 +85,6 @@ CKorView::CKorView()
     AddHandlers(TeamHistoryHandlers());
     AddHandlers(CareerStatsHandlers());
     AddHandlers(AwardHistoryHandlers());
-    AddHandlers(CareerStatsHandlers());
     AddHandlers(DraftHistoryHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;

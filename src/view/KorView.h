@@ -439,11 +439,6 @@ public:
     // History/Awards (Ctrl+H), always enabled: the Award History dialog.
     void OnAwardHistory();
     static const fw::HandlerTable& AwardHistoryHandlers();
-    // History/Career Stats (Shift+F6): the Player Career Stats dialog. Enabled in a career
-    // league with its career and draft history files.
-    void OnCareerStats();
-    void OnUpdateCareerStats(fw::CmdUI& ui);
-    static const fw::HandlerTable& CareerStatsHandlers();
     // History/Rookie Drafts (Shift+F7): the Previous Rookie Drafts dialog. Enabled in a career
     // league with its draft history file.
     void OnRookieDraftHistory();
