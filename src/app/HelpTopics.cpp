@@ -366,7 +366,9 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "position, his name and the year he was elected. Players are elected at training camp, "
          "among those who left the league, for a long career as a starter with years of high "
          "scoring, rebounding or passing. The latest inductee is selected when the window opens; "
-         "double-click a player to see his career year by year. Exit closes the window."},
+         "double-click a player to see his career year by year. Exit closes the window.\n\n"
+         "Previous Rookie Drafts shows the log of a saved rookie draft, pick by pick. Choose the "
+         "draft under Select Year; the latest is shown when the window opens."},
         {42, "Free Agency Period",
          "Plays out the off-season's free agency. Select Negotiating Team picks the team you bid for; "
          "click its Control line to let the computer bid for it instead while the window is open. "

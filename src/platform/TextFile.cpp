@@ -5,7 +5,11 @@
 std::vector<std::string> ReadTextLines(const std::string& path)
 {
     CFileStream file(path, CFileStream::ModeRead);
-    const std::string text = file.Read(static_cast<size_t>(file.Length()));
+    return SplitTextLines(file.Read(static_cast<size_t>(file.Length())));
+}
+
+std::vector<std::string> SplitTextLines(const std::string& text)
+{
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < text.size()) {

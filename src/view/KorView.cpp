@@ -84,6 +84,7 @@ CKorView::CKorView()
     AddHandlers(StatsRatingsHandlers());
     AddHandlers(TeamHistoryHandlers());
     AddHandlers(AwardHistoryHandlers());
+    AddHandlers(DraftHistoryHandlers());
     m_bmpBackground.LoadBitmap(IDB_BACKGROUND);
     m_nBackgroundWidth = m_bmpBackground.GetSize().cx;
     m_nBackgroundHeight = m_bmpBackground.GetSize().cy;

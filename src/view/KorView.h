@@ -434,4 +434,9 @@ public:
     // History/Awards (Ctrl+H), always enabled: the Award History dialog.
     void OnAwardHistory();
     static const fw::HandlerTable& AwardHistoryHandlers();
+    // History/Rookie Drafts (Shift+F7): the Previous Rookie Drafts dialog. Enabled in a career
+    // league with its draft history file.
+    void OnRookieDraftHistory();
+    void OnUpdateRookieDraftHistory(fw::CmdUI& ui);
+    static const fw::HandlerTable& DraftHistoryHandlers();
 };

@@ -211,8 +211,8 @@ TEST_F(HistoryDlgTest, TeamResultsOfBlankShortOrDamagedFiles)
 
 TEST_F(HistoryDlgTest, HistoryCommandsNeedTheirFilesInACareerLeague)
 {
-    const std::pair<int, const char*> commands[] = {{ID_HISTORY_HALL_OF_FAME, ".hof"},
-                                                    {ID_HISTORY_TEAM_RESULTS, ".his"}};
+    const std::pair<int, const char*> commands[] = {
+        {ID_HISTORY_HALL_OF_FAME, ".hof"}, {ID_HISTORY_TEAM_RESULTS, ".his"}, {ID_HISTORY_ROOKIE_DRAFTS, ".dra"}};
     for (const auto& [command, extension] : commands) {
         SCOPED_TRACE(extension);
         Doc().m_bCareerLeague = 1;
