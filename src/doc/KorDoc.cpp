@@ -24,6 +24,7 @@ CKorDoc::CKorDoc()
     AddHandlers(GameScreenHandlers());
     AddHandlers(TradeSignHandlers());
     AddHandlers(LeadersHandlers());
+    AddHandlers(PlayerEditorHandlers());
     m_pGameEngine = new CGameEngine();
     m_pAnnouncer = new CAnnouncer();
 }

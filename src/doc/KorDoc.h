@@ -270,6 +270,10 @@ public:
     void OnArenasCities();
     void OnUpdateArenasCities(fw::CmdUI& ui);
     static const fw::HandlerTable& ArenasCitiesHandlers();
+    // Game/Player Editor (Ctrl+F3): the player editor on a copy of the league; OK takes the copy
+    // back, or after a roster reset deletes the careers and contracts and loads the league again.
+    void OnPlayerEditor();
+    static const fw::HandlerTable& PlayerEditorHandlers();
 
     // ---- Members (construction values as commented) -------------------------------------
     fw::Wnd* m_pPlayButton = nullptr;

@@ -77,7 +77,7 @@ void ReadOriginalRosters(CLeagueData& league, const LeaguePathOf& leaguePath)
     league = file->m_League;
 }
 
-void CommitRosterReset(CLeagueData& league, const std::string (&teamNames)[kTeamTableSize],
+void CommitRosterReset(const CLeagueData& league, const std::string (&teamNames)[kTeamTableSize],
                        const LeaguePathOf& leaguePath)
 {
     auto file = std::make_unique<CLeagueFile>();
@@ -85,9 +85,10 @@ void CommitRosterReset(CLeagueData& league, const std::string (&teamNames)[kTeam
     std::copy(std::begin(teamNames), std::end(teamNames), std::begin(file->m_strTeamNames));
     file->WriteRosters(leaguePath(".dta"));
     file->DeleteFileIfPresent(leaguePath(".sal"));
-    file->ReadContractRatings(leaguePath(".csm"), false);
+    // The league holds the created-with off-court ratings since the reset, with the edits made
+    // after it. Reading them from .csm again would put back the names and positions of the
+    // creation over those edits at the next load, which takes names from this file.
     file->WriteContractRatings(leaguePath(".msc"));
-    league = file->m_League;
 }
 
 void SaveContracts(const CLeagueData& league, const std::string& contractRatingsPath)

@@ -29,8 +29,9 @@ void WriteEditedRosters(const CLeagueData& league, const std::string (&teamNames
 void ReadOriginalRosters(CLeagueData& league, const LeaguePathOf& leaguePath);
 
 // After a reset has been confirmed with OK: the plain roster writer over the edited rosters,
-// the contract file dropped and the created-with off-court ratings made current again.
-void CommitRosterReset(CLeagueData& league, const std::string (&teamNames)[kTeamTableSize],
+// the contract file dropped and the league's off-court ratings (those of the creation, read by
+// the reset, with later edits) made current.
+void CommitRosterReset(const CLeagueData& league, const std::string (&teamNames)[kTeamTableSize],
                        const LeaguePathOf& leaguePath);
 
 // The off-court ratings file (.msc) from the league's players.

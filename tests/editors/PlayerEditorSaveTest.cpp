@@ -174,11 +174,24 @@ TEST_F(PlayerEditorSave, ResetReadsTheCreatedWithRostersAndWritesOnlyWhenCommitt
     ASSERT_NE(ReadWholeFile(fixture.Path(".msc")), ReadWholeFile(fixture.Path(".csm")));
     CommitRosterReset(league, teamNames, Paths());
     EXPECT_FALSE(CFileStream::Exists(fixture.Path(".sal")));
-    EXPECT_EQ(ReadWholeFile(fixture.Path(".msc")), ReadWholeFile(fixture.Path(".csm")));
     auto reader = std::make_unique<CLeagueFile>();
     reader->ReadRosters(fixture.Path(".dta"), 0);
     EXPECT_EQ(reader->m_League.players[1].fullName, original);
     EXPECT_EQ(reader->m_League.players[3].fullName, "Kept Edit");
+    // The off-court ratings of the creation, with the edit made after the reset: a load that
+    // takes names from this file keeps it.
+    auto created = std::make_unique<CLeagueFile>();
+    created->ReadContractRatings(fixture.Path(".csm"), false);
+    reader->ReadContractRatings(fixture.Path(".msc"), false);
+    EXPECT_EQ(reader->m_League.players[3].fullName, "Kept Edit");
+    for (int i = 1; i <= kLastFreeAgent; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(reader->m_League.players[i].yearsPro, created->m_League.players[i].yearsPro);
+        EXPECT_EQ(reader->m_League.players[i].contractRecord, created->m_League.players[i].contractRecord);
+        if (i != 3) {
+            EXPECT_EQ(reader->m_League.players[i].fullName, created->m_League.players[i].fullName);
+        }
+    }
 
     // Without a contract file the commit still goes through.
     CommitRosterReset(league, teamNames, Paths());
