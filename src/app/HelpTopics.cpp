@@ -432,20 +432,6 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "makes the league's players.\n\n"
          "OK keeps the player, his contract length, total, remaining amount and current salary "
          "worked out from the years, and writes his contract at once; Cancel leaves him as he was."},
-        {5, "Create or Edit Players",
-         "Creates and edits the players of any team or of the free-agent pool. Choose a team (or Free "
-         "Agents) under Select and a slot in the Slot list: a team has slots 1 to 14, the pool 1 to "
-         "96. Edit the player's name, position, age, his base statistics (games, minutes and the "
-         "totals), his game ratings (1 to 9 for offense and defense, 1 to 3 for clutch and "
-         "consistency), his ranks in the depth chart and whether he is active. The player is kept "
-         "when you choose another slot or team; a box out of its range is named, set back and "
-         "selected, and the slot stays.\n\n"
-         "Calculate rates the offense and defense from the statistics entered. Clear empties the "
-         "slot. Edit Off Court Ratings opens the player's contract and off-court ratings. Reset "
-         "Rosters brings back the rosters the league was created with and erases the careers; it "
-         "reaches the files only with OK.\n\n"
-         "OK saves every player, with each team player's supporting-cast rating worked out afresh "
-         "from his team-mates. Cancel drops the changes."},
     };
     return kTopics;
 }
