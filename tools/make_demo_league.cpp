@@ -13,6 +13,7 @@
 #include "model/Random.h"
 #include "model/Rounding.h"
 #include "model/Team.h"
+#include "model/TeamController.h"
 #include "offseason/NamePools.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
@@ -113,7 +114,7 @@ CLeagueHeader BuildHeader()
     for (int i = 0; i < kTeams; ++i) {
         // Every team is coached by the computer, so Auto Play runs the whole season.
         h.teams[i].name = TeamName(i);
-        h.teams[i].controller = "Computer";
+        h.teams[i].controller = ControllerText(TeamController::Computer);
         h.teams[i].conference = kConferences[ConferenceOf(i)];
         h.teams[i].division = kDivisionNames[DivisionOf(i)];
     }
@@ -220,10 +221,11 @@ void WriteRosterFile(const std::string& path, const CLeagueHeader& header, const
     for (int s = kRosterPlaces; s <= kLastFreeAgent; s += kRosterPlaces)
         league.players[s] = CPlayer();
 
-    std::string names[kTeamTableSize], controllers[kTeamTableSize];
+    std::string names[kTeamTableSize];
+    TeamController controllers[kTeamTableSize] = {};
     for (int t = 0; t < header.teamCount; ++t) {
         names[t] = lf->m_strTeamNames[t] = header.teams[t].name;
-        controllers[t] = header.teams[t].controller;
+        controllers[t] = ControllerFromText(header.teams[t].controller);
     }
     lf->CreateBlankFile(path, 144000);
     lf->WriteRosters(path);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/FrameWnd.h"
@@ -8,6 +9,7 @@
 #include "model/LeagueLimits.h"
 #include "model/StaffMember.h"
 #include "model/Team.h"
+#include "model/TeamController.h"
 #include "model/TeamStanding.h"
 #include "transactions/FrontOffice.h"
 
@@ -195,7 +197,7 @@ public:
     bool WriteSeasonSummary();
 
     // --- Menu commands ---
-    // The first team (header order) whose off-court or on-court controller is "Player" becomes
+    // The first team (header order) controlled by the user off or on the court becomes
     // m_nFirstHumanTeam, the team the report dialogs open on; with none it keeps its value.
     void FindFirstHumanTeam();
     // Game/Type (F2): the type dialog with the next game, then the team of a single-team
@@ -247,7 +249,7 @@ public:
     // The per-game controller labels after the on-court controllers changed from `previous`:
     // a game of a user-coached team is the user's; otherwise a changed team's controller
     // decides (the home team's last).
-    void RelabelGameControllers(const std::string (&previous)[kTeamTableSize]);
+    void RelabelGameControllers(const TeamController (&previous)[kTeamTableSize]);
 
     // Game/Create/Draft (Ctrl+F6): Setup League, then the rosters by the league style chosen
     // (existing players, a draft of them, a draft of fictional players), the contract and
@@ -295,7 +297,7 @@ public:
     std::string m_strSeasonFilePath;
     CTeamStanding* m_pStandings = nullptr;  // [kTeamTableSize]
     ScheduleGrid m_nSchedule = {};
-    std::string m_strGameController[kMonths][kDays][kSlots];
+    std::optional<TeamController> m_gameController[kMonths][kDays][kSlots];  // none: the teams' own
     ScheduleGrid m_nResults = {};
     int m_nTeamFouls[3] = {};
     int m_nOnCourt[3][6] = {};
@@ -313,7 +315,7 @@ public:
     CGameEngine* m_pGameEngine = nullptr;  // the view deletes it at shutdown and clears this
     CAnnouncer* m_pAnnouncer = nullptr;    // the view deletes it at shutdown and clears this
     fw::Wnd* m_pAutoPlayButton = nullptr;
-    std::string m_strOnCourtController[kTeamTableSize];
+    TeamController m_onCourtController[kTeamTableSize] = {};
     bool m_bGameOptionsShown = false;
     int m_nCourtPlayers[11] = {};
     double m_dSalaryCap = 35.5;
@@ -335,7 +337,7 @@ public:
     int m_nFirstHumanTeam = 0;
     bool m_bHomeInjuryCovered = false;
     bool m_bVisitorInjuryCovered = false;
-    std::string m_strOffCourtController[kTeamTableSize];
+    TeamController m_offCourtController[kTeamTableSize] = {};
     bool m_bVisitorHasNine = false;
     bool m_bHomeHasNine = false;
     CLeagueData m_League;

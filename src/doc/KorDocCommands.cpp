@@ -7,7 +7,7 @@
 void CKorDoc::FindFirstHumanTeam()
 {
     for (int i = 0; i < m_nTeamCount && i < kTeamTableSize; ++i) {
-        if (m_strOffCourtController[i] == "Player" || m_strOnCourtController[i] == "Player") {
+        if (IsUser(m_offCourtController[i]) || IsUser(m_onCourtController[i])) {
             m_nFirstHumanTeam = i;
             return;
         }

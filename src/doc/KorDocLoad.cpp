@@ -178,7 +178,7 @@ void CKorDoc::ReadLeagueHeader()
     m_nTeamCount = TeamsOf(header.teamCount);
     for (int i = 0; i < m_nTeamCount; ++i) {
         m_strTeamNames[i] = header.teams[i].name;
-        m_strOnCourtController[i] = header.teams[i].controller;
+        m_onCourtController[i] = ControllerFromText(header.teams[i].controller);
     }
     for (int i = m_nTeamCount; i < kTeamTableSize; ++i)
         m_strTeamNames[i].clear();

@@ -14,7 +14,7 @@ CNextGameState StateOf(CKorDoc& doc)
     return CNextGameState{
         .schedule = &doc.m_nSchedule[0][0][0],
         .gameResult = &doc.m_nResults[0][0][0],
-        .gameController = &doc.m_strGameController[0][0][0],
+        .gameController = &doc.m_gameController[0][0][0],
         .month = doc.m_nMonth,
         .day = doc.m_nDay,
         .gameSlot = doc.m_nGameSlot,
@@ -22,7 +22,7 @@ CNextGameState StateOf(CKorDoc& doc)
         .seasonOver = doc.m_bSeasonOver,
         .selectedTeam = doc.m_strSelectedTeam,
         .teamName = doc.m_strTeamNames,
-        .onCourtControl = doc.m_strOnCourtController,
+        .onCourtControl = doc.m_onCourtController,
         .visitorTeam = doc.m_strVisitorTeam,
         .homeTeam = doc.m_strHomeTeam,
         .visitorComputer = doc.m_bVisitorComputerCoach,

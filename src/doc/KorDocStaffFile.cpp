@@ -145,7 +145,7 @@ void CKorDoc::ReadFrontOffice(const CPlayer* players)
     if (m_pGameEngine)
         m_pGameEngine->m_dTempo = m_dScoringFactor;
     for (int t = 0; t < teams; ++t)
-        m_strOffCourtController[t] = IntAt(all, kOffCourtFlags + t, 1) == 1 ? "Player" : "Computer";
+        m_offCourtController[t] = ControllerFromFlag(IntAt(all, kOffCourtFlags + t, 1));
     for (int t = 0; t < kMaxTeams; ++t) {
         m_nSaveBoxScores[t] = IntAt(all, kSaveBoxScoreFlags + t, 1);
         m_nSavePlayByPlay[t] = IntAt(all, kSavePlayByPlayFlags + t, 1);

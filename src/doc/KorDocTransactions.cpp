@@ -13,12 +13,11 @@ std::unique_ptr<CTransactionEngine> CKorDoc::NewTransactionEngine() const
     const int teams = std::clamp(m_nTeamCount, 0, kMaxTeams);
     engine->m_nTeamCount = teams;
     for (int t = 0; t < kTeamTableSize; ++t) {
-        engine->m_strOffCourtController[t] = m_strOffCourtController[t];
-        engine->m_strOnCourtController[t] = m_strOnCourtController[t];
+        engine->m_offCourtController[t] = m_offCourtController[t];
+        engine->m_onCourtController[t] = m_onCourtController[t];
         engine->m_strTeamNames[t] = m_strTeamNames[t];
         engine->m_pDraftPicks[t] = m_pDraftPicks[t];
-        engine->m_bPlayerControlled[t] =
-            m_strOnCourtController[t] == "Player" || m_strOffCourtController[t] == "Player";
+        engine->m_bPlayerControlled[t] = IsUser(m_onCourtController[t]) || IsUser(m_offCourtController[t]);
     }
     // The teams' own general managers judge the players (record t for team index t).
     for (int t = 0; t < teams; ++t)

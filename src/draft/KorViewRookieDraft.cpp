@@ -41,7 +41,7 @@ void CKorView::OnRookieDraft()
         draft.m_strLeagueName = doc->GetLeagueName();
         for (int t = 0; t < kMaxTeams; ++t) {
             draft.m_strTeamNames[t] = doc->m_strTeamNames[t];
-            draft.m_strControllers[t] = doc->m_strOffCourtController[t];
+            draft.m_controllers[t] = doc->m_offCourtController[t];
             draft.m_bMadePlayoffs[t] = doc->m_pStandings[t].m_bPlayoffField;
             draft.m_dWinPct[t] = doc->m_pStandings[t].m_dWinPct;
             draft.m_scouts[t] = doc->m_pScouts[t];

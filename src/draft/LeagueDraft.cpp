@@ -39,7 +39,7 @@ std::vector<CPlayer> CLeagueDraft::PoolOf(const CLeagueData& league)
 }
 
 void CLeagueDraft::Start(const std::string (&teamNames)[kTeamTableSize],
-                         const std::string (&controllers)[kTeamTableSize], std::vector<CPlayer> pool, int sortMode)
+                         const TeamController (&controllers)[kTeamTableSize], std::vector<CPlayer> pool, int sortMode)
 {
     *this = CLeagueDraft();
     for (int t = 0; t < kMaxTeams; ++t) {
@@ -47,7 +47,7 @@ void CLeagueDraft::Start(const std::string (&teamNames)[kTeamTableSize],
         if (teamNames[t].empty())
             continue;
         m_nOrder[m_nTeamCount] = t;
-        m_strController[m_nTeamCount] = controllers[t];
+        m_controller[m_nTeamCount] = controllers[t];
         ++m_nTeamCount;
     }
 
@@ -109,7 +109,7 @@ void CLeagueDraft::SwapRows(int a, int b)
     if (m_bStarted || a < 0 || b < 0 || a >= m_nTeamCount || b >= m_nTeamCount)
         return;
     std::swap(m_nOrder[a], m_nOrder[b]);
-    std::swap(m_strController[a], m_strController[b]);
+    std::swap(m_controller[a], m_controller[b]);
 }
 
 bool CLeagueDraft::RandomOrder()
@@ -118,9 +118,9 @@ bool CLeagueDraft::RandomOrder()
         return false;
     const int n = m_nTeamCount;
     // The teams by number with their controllers, drawn row by row until each is placed once.
-    std::vector<std::pair<int, std::string>> teams;
+    std::vector<std::pair<int, TeamController>> teams;
     for (int r = 0; r < n; ++r)
-        teams.emplace_back(m_nOrder[r], m_strController[r]);
+        teams.emplace_back(m_nOrder[r], m_controller[r]);
     std::sort(teams.begin(), teams.end());
     std::vector<bool> placed(n, false);
     for (int r = 0; r < n; ++r) {
@@ -130,7 +130,7 @@ bool CLeagueDraft::RandomOrder()
         while (placed[k]);
         placed[k] = true;
         m_nOrder[r] = teams[k].first;
-        m_strController[r] = teams[k].second;
+        m_controller[r] = teams[k].second;
     }
     m_bRandomUsed = true;
     return true;
@@ -140,7 +140,7 @@ void CLeagueDraft::ToggleController(int row)
 {
     if (row < 0 || row >= m_nTeamCount)
         return;
-    m_strController[row] = m_strController[row] == "Computer" ? "Player" : "Computer";
+    m_controller[row] = Switched(m_controller[row]);
 }
 
 bool CLeagueDraft::Advance()
@@ -204,7 +204,7 @@ CLeagueDraft::Outcome CLeagueDraft::Draft()
     if (IsRoundStart())
         AddLog(Format("* Start Round %d *", m_nRound));
 
-    while (RowController(RowOnClock()) == "Computer") {
+    while (!IsUser(RowController(RowOnClock()))) {
         if (!AnyUndrafted()) {
             // Nobody left to choose: the draft ends here.
             m_bFinished = true;
@@ -230,7 +230,7 @@ CLeagueDraft::Outcome CLeagueDraft::Draft()
             break;
     }
     EndLines(outcome);
-    if (!m_bFinished && m_nRound <= kRounds && RowController(RowOnClock()) == "Player") {
+    if (!m_bFinished && m_nRound <= kRounds && IsUser(RowController(RowOnClock()))) {
         m_bWaiting = true;
         outcome.waitingForUser = true;
     }
@@ -249,7 +249,7 @@ CLeagueDraft::Outcome CLeagueDraft::PickForUser(int entry)
     if (entry < 1 || entry >= static_cast<int>(m_pool.size()) || m_nTeamCount == 0)
         return outcome;
     const std::string& team = m_strTeamNames[m_nOrder[RowOnClock()]];
-    if (confirmPicks && RowController(RowOnClock()) == "Player" &&
+    if (confirmPicks && IsUser(RowController(RowOnClock())) &&
         Prompt(fw::FormatMessage("%1 Selection: %2", {team, m_pool[entry].fullName}), MbOkCancel) != IdOk)
         return outcome;
     if (!m_bWaiting)

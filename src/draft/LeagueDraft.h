@@ -2,6 +2,7 @@
 #include "model/LeagueData.h"
 #include "model/LeagueLimits.h"
 #include "model/Player.h"
+#include "model/TeamController.h"
 
 #include <string>
 #include <vector>
@@ -32,11 +33,11 @@ public:
     // without a contract signs one at the minimum first; numbered from 1 (entry 0 blank).
     static std::vector<CPlayer> PoolOf(const CLeagueData& league);
 
-    // teamNames and controllers ("Player" or "Computer") by team number 0..31; the teams with a
+    // teamNames and controllers by team number 0..31; the teams with a
     // name make the order, row r holding team r. pool[1..] are the candidates (pool[0] unused);
     // entries beyond kPoolSize and entries without a name take no part. sortMode 1 ranks by the
     // age-adjusted value (a career league), otherwise by the value per game.
-    void Start(const std::string (&teamNames)[kTeamTableSize], const std::string (&controllers)[kTeamTableSize],
+    void Start(const std::string (&teamNames)[kTeamTableSize], const TeamController (&controllers)[kTeamTableSize],
                std::vector<CPlayer> pool, int sortMode);
 
     // ---- the state, read by the dialog and tests ----
@@ -51,7 +52,7 @@ public:
     bool CanSave() const { return m_nRound > kSaveAfterRound || m_bFinished; }
     // Team number of order row r (0..team count - 1) and its controller.
     int OrderTeam(int row) const { return m_nOrder[row]; }
-    const std::string& RowController(int row) const { return m_strController[row]; }
+    TeamController RowController(int row) const { return m_controller[row]; }
     const std::string& TeamName(int team) const { return m_strTeamNames[team]; }
     // The order row on the clock.
     int RowOnClock() const { return m_nPickPosition - 1; }
@@ -77,7 +78,7 @@ public:
     // A random order of the teams, each keeping its controller; once, and only before the draft.
     bool RandomOrder();
     bool RandomOrderUsed() const { return m_bRandomUsed; }
-    // Switches an order row between "Player" and "Computer" (at any time).
+    // Switches an order row between the user and the computer (at any time).
     void ToggleController(int row);
 
     // ---- drafting ----
@@ -112,7 +113,7 @@ private:
     void EndLines(const Outcome& outcome);
 
     std::string m_strTeamNames[kTeamTableSize];
-    std::string m_strController[kTeamTableSize];  // by order row
+    TeamController m_controller[kTeamTableSize] = {};  // by order row
     int m_nOrder[kTeamTableSize] = {};
     int m_nTeamCount = 0;
     std::vector<CPlayer> m_pool;  // [0] blank

@@ -110,7 +110,7 @@ bool CLeagueDraftDlg::OnInitDialog()
     m_nSwapRow = -1;
     fw::Dialog::OnInitDialog();
     m_btnDraft.SetWindowText("Begin Draft");
-    m_draft.Start(m_strTeamNames, m_strControllers, m_pool, m_nSortMode);
+    m_draft.Start(m_strTeamNames, m_controllers, m_pool, m_nSortMode);
     RefillOrderList();
     RefillPlayerLists();
     SelectOrderRow(0);
@@ -172,7 +172,7 @@ void CLeagueDraftDlg::ShowTeamRoster()
     m_listRoster.ResetContent();
     if (row < 0)
         return;
-    m_listControl.AddString(m_draft.RowController(row));
+    m_listControl.AddString(ControllerText(m_draft.RowController(row)));
     for (const std::string& line : m_draft.RosterLines(row))
         m_listRoster.AddString(line);
 }
@@ -184,7 +184,7 @@ void CLeagueDraftDlg::OnToggleControl()
         return;
     m_draft.ToggleController(row);
     m_listControl.ResetContent();
-    m_listControl.AddString(m_draft.RowController(row));
+    m_listControl.AddString(ControllerText(m_draft.RowController(row)));
 }
 
 void CLeagueDraftDlg::OnDblClkDraftOrder()
@@ -213,7 +213,7 @@ void CLeagueDraftDlg::OnRandomOrder()
     RefillOrderList();
     m_listControl.ResetContent();
     if (m_draft.TeamCount() > 0)
-        m_listControl.AddString(m_draft.RowController(m_draft.TeamCount() - 1));
+        m_listControl.AddString(ControllerText(m_draft.RowController(m_draft.TeamCount() - 1)));
 }
 
 void CLeagueDraftDlg::OnDraft()

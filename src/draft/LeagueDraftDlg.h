@@ -46,11 +46,11 @@ public:
     CLeagueDraftDlg();
 
     // ---- set by the creator before the dialog runs ----
-    std::string m_strTeamNames[kTeamTableSize];    // by team number
-    std::string m_strControllers[kTeamTableSize];  // "Player" or "Computer", by team number
-    std::vector<CStaffMember> m_staff;             // the teams' second staff group, by team number
-    CLeagueData m_leagueData;                      // saving stores the drafted rosters here
-    int m_nSortMode = 0;                           // 1 in a career league: rank by age-adjusted value
+    std::string m_strTeamNames[kTeamTableSize];         // by team number
+    TeamController m_controllers[kTeamTableSize] = {};  // by team number
+    std::vector<CStaffMember> m_staff;                  // the teams' second staff group, by team number
+    CLeagueData m_leagueData;                           // saving stores the drafted rosters here
+    int m_nSortMode = 0;                                // 1 in a career league: rank by age-adjusted value
     std::string m_strDataFolder;
     std::string m_strLeagueName;
     std::string m_strOriginalLeagueName;

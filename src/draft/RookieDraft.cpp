@@ -293,11 +293,7 @@ void CRookieDraft::ToggleController(int team)
 {
     if (team < 0 || team >= kTeamTableSize)
         return;
-    std::string& c = m_strControllers[team];
-    if (c == "Player")
-        c = "Computer";
-    else if (c == "Computer")
-        c = "Player";
+    m_controllers[team] = Switched(m_controllers[team]);
 }
 
 CRookieDraft::Outcome CRookieDraft::Draft(int viewTeam)
@@ -310,8 +306,8 @@ CRookieDraft::Outcome CRookieDraft::Draft(int viewTeam)
         m_log.push_back(Format("* Start Round %d *", 1));
         m_bDraftStarted = true;
     }
-    const auto controller = [this](int t) { return t > 0 ? m_strControllers[t - 1] : std::string("Computer"); };
-    if (controller(TeamOnClock()) == "Player") {
+    const auto byUser = [this](int t) { return t > 0 && IsUser(m_controllers[t - 1]); };
+    if (byUser(TeamOnClock())) {
         outcome.waitingForUser = true;
         return outcome;
     }
@@ -324,7 +320,7 @@ CRookieDraft::Outcome CRookieDraft::Draft(int viewTeam)
             break;
         }
         MakePick(k);
-    } while (!m_bDraftOver && controller(TeamOnClock()) == "Computer");
+    } while (!m_bDraftOver && !byUser(TeamOnClock()));
     outcome.waitingForUser = !m_bDraftOver;
     return outcome;
 }

@@ -4,6 +4,7 @@
 #include "model/LeagueLimits.h"
 #include "model/Player.h"
 #include "model/StaffMember.h"
+#include "model/TeamController.h"
 
 #include <string>
 #include <vector>
@@ -30,10 +31,10 @@ public:
     // ---- set up by the caller (team numbers 1..N, index T - 1 in the name tables) ----
     int m_nTeams = 0;
     std::string m_strTeamNames[kTeamTableSize];
-    std::string m_strControllers[kTeamTableSize];  // "Player" or "Computer"
-    bool m_bMadePlayoffs[kTeamTableSize] = {};     // by team number - 1
-    double m_dWinPct[kTeamTableSize] = {};         // by team number - 1
-    CStaffMember m_scouts[kTeamTableSize];         // by team number - 1
+    TeamController m_controllers[kTeamTableSize] = {};
+    bool m_bMadePlayoffs[kTeamTableSize] = {};  // by team number - 1
+    double m_dWinPct[kTeamTableSize] = {};      // by team number - 1
+    CStaffMember m_scouts[kTeamTableSize];      // by team number - 1
     CStaffMember m_generalManagers[kTeamTableSize];
     int m_nMaxima[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};  // ComputeRatingsFromStats' order
     int m_nYear = 0;

@@ -147,7 +147,7 @@ void CRookieDraftDlg::FillRosterList()
 void CRookieDraftDlg::ShowTeamControl()
 {
     m_listControl.ResetContent();
-    m_listControl.AddString(m_pDraft->m_strControllers[SelectedTeam()]);
+    m_listControl.AddString(ControllerText(m_pDraft->m_controllers[SelectedTeam()]));
 }
 
 void CRookieDraftDlg::FillProspectList()

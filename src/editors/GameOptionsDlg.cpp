@@ -90,12 +90,7 @@ int Flag(bool on) { return on ? 1 : 0; }
 
 }  // namespace
 
-CGameOptionsDlg::CGameOptionsDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic)
-{
-    UseReportColors();
-    for (std::string& c : m_strController)
-        c = "Computer";
-}
+CGameOptionsDlg::CGameOptionsDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
 
 int CGameOptionsDlg::ScoringPosition(double factor)
 {
@@ -141,11 +136,11 @@ void CGameOptionsDlg::ReadOptionFiles()
     CLeagueHeader header;
     ReadLeagueHeaderFile(m_strFileBase + ".lge", header);
     for (int t = 0; t < m_nTeamCount && t < kMaxTeams; ++t)
-        m_strController[t] = OptionsControllerText(header.teams[t].controller);
+        m_controller[t] = ControllerFromText(header.teams[t].controller);
     m_bComputerTrading = header.trading;
     // Taken after the header is read, so that only the teams the user changes count as changed.
     for (int t = 0; t < kTeamTableSize; ++t)
-        m_strPreviousController[t] = m_strController[t];
+        m_previousController[t] = m_controller[t];
 }
 
 void CGameOptionsDlg::WriteOptionFiles()
@@ -186,7 +181,7 @@ void CGameOptionsDlg::WriteOptionFiles()
     }
     const std::string header = m_strFileBase + ".lge";
     for (int t = 0; t < m_nTeamCount && t < kMaxTeams; ++t)
-        WriteLeagueHeaderController(header, t, m_strController[t]);
+        WriteLeagueHeaderController(header, t, ControllerText(m_controller[t]));
     WriteLeagueHeaderTrading(header, Flag(m_bComputerTrading));
 }
 
@@ -238,7 +233,7 @@ void CGameOptionsDlg::ShowChecks()
 {
     const int t = SelectedTeam();
     auto show = [this](int id, bool on) { CheckDlgButton(id, Flag(on)); };
-    show(kPlayerCoaches, t >= 0 && m_strController[t] != "Computer");
+    show(kPlayerCoaches, t >= 0 && IsUser(m_controller[t]));
     show(kOffCourt, t >= 0 && m_nOffCourt[t]);
     show(kSaveBoxScores, t >= 0 && m_nSaveBoxScore[t]);
     show(kSavePlayByPlay, t >= 0 && m_nSavePlayByPlay[t]);
@@ -281,7 +276,7 @@ void CGameOptionsDlg::OnPlayerCoaches()
     const int t = SelectedTeam();
     if (t < 0)
         return;
-    m_strController[t] = m_strController[t] == "Computer" ? "Player" : "Computer";
+    m_controller[t] = Switched(m_controller[t]);
     ShowChecks();
 }
 
@@ -353,7 +348,7 @@ void CGameOptionsDlg::OnOK()
 
 // ---- The document's and the view's side ----
 
-void CKorDoc::RelabelGameControllers(const std::string (&previous)[kTeamTableSize])
+void CKorDoc::RelabelGameControllers(const TeamController (&previous)[kTeamTableSize])
 {
     for (int m = 0; m < kMonths; ++m)
         for (int d = 0; d < kDays; ++d)
@@ -363,11 +358,11 @@ void CKorDoc::RelabelGameControllers(const std::string (&previous)[kTeamTableSiz
                 const int h = code % 100 - 1;
                 if (v < 0 || v >= kTeamTableSize || h < 0 || h >= kTeamTableSize)
                     continue;
-                std::string& label = m_strGameController[m][d][s];
-                const std::string& visitor = m_strOnCourtController[v];
-                const std::string& home = m_strOnCourtController[h];
-                if (visitor == "Player" || home == "Player") {
-                    label = "Player";
+                std::optional<TeamController>& label = m_gameController[m][d][s];
+                const TeamController visitor = m_onCourtController[v];
+                const TeamController home = m_onCourtController[h];
+                if (IsUser(visitor) || IsUser(home)) {
+                    label = TeamController::User;
                     continue;
                 }
                 if (visitor != previous[v])
@@ -413,8 +408,8 @@ bool CKorDoc::RunGameOptions()
     }
     m_nStage = stage;
     for (int t = 0; t < m_nTeamCount && t < kMaxTeams; ++t)
-        m_strOnCourtController[t] = dlg->m_strController[t];
-    RelabelGameControllers(dlg->m_strPreviousController);
+        m_onCourtController[t] = dlg->m_controller[t];
+    RelabelGameControllers(dlg->m_previousController);
     m_bComputerTrading = dlg->m_bComputerTrading;
     return true;
 }

@@ -2,6 +2,7 @@
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
 #include "model/LeagueLimits.h"
+#include "model/TeamController.h"
 
 #include <string>
 
@@ -57,8 +58,8 @@ public:
     // Read from the files when the dialog opens, edited, written on OK. Per-team arrays are
     // indexed by the team's index in the league.
     int m_nTeamCount = 0;
-    std::string m_strController[kTeamTableSize];          // "Player" or "Computer"
-    std::string m_strPreviousController[kTeamTableSize];  // as the header held them at opening
+    TeamController m_controller[kTeamTableSize] = {};
+    TeamController m_previousController[kTeamTableSize] = {};  // as the header held them at opening
     int m_nSavePlayByPlay[kMaxTeams] = {};
     int m_nSaveBoxScore[kMaxTeams] = {};
     int m_nShowBoxScore[kMaxTeams] = {};

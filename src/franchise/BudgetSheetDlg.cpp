@@ -333,11 +333,11 @@ bool CBudgetSheetDlg::StorePrices(int row)
 void CBudgetSheetDlg::ShowController()
 {
     const int slot = m_pTeams[m_nSelectedRow].figures[0];
-    const std::string controller = slot >= 0 && slot < 33 ? m_strController[slot] : std::string();
+    const bool known = slot >= 0 && slot < 33;
     m_listControl.ResetContent();
-    m_listControl.AddString(controller);
+    m_listControl.AddString(known ? ControllerText(m_controller[slot]) : "");
     for (int id : kPriceEdits)
-        GetDlgItem(id)->EnableWindow(controller == "Player");
+        GetDlgItem(id)->EnableWindow(known && IsUser(m_controller[slot]));
 }
 
 void CBudgetSheetDlg::OnExpenses() { ShowView(kExpensesView); }
@@ -398,13 +398,8 @@ void CBudgetSheetDlg::OnColumnClick(const fw::Notify& n)
 void CBudgetSheetDlg::OnControlToggle()
 {
     const int slot = m_pTeams[m_nSelectedRow].figures[0];
-    if (slot >= 0 && slot < 33) {
-        std::string& controller = m_strController[slot];
-        if (controller == "Player")
-            controller = "Computer";
-        else if (controller == "Computer")
-            controller = "Player";
-    }
+    if (slot >= 0 && slot < 33)
+        m_controller[slot] = Switched(m_controller[slot]);
     ShowController();
 }
 
@@ -444,7 +439,7 @@ void CKorDoc::OnBudgetSheet()
     dlg->m_nTeamCount = m_nTeamCount;
     dlg->m_nFirstHumanTeam = m_nFirstHumanTeam;
     for (int t = 0; t < 33; ++t)
-        dlg->m_strController[t] = m_strOffCourtController[t];
+        dlg->m_controller[t] = m_offCourtController[t];
     dlg->m_nGamesPerSeason = m_nMaxGamesPlayed;
     dlg->m_strLeagueName = m_strLeagueName;
     dlg->m_strDataFolder = m_strDataFolder;

@@ -3,6 +3,7 @@
 #include "framework/Dialog.h"
 #include "framework/Gdi.h"
 #include "model/Team.h"
+#include "model/TeamController.h"
 #include "view/FullRowListCtrl.h"
 
 #include <memory>
@@ -40,7 +41,7 @@ public:
     bool m_bOffseason = false;
     int m_nTeamCount = 0;
     int m_nFirstHumanTeam = 0;
-    std::string m_strController[33];
+    TeamController m_controller[33] = {};
     int m_nGamesPerSeason = 0;
     std::string m_strLeagueName;
     std::string m_strDataFolder;

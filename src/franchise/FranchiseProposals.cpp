@@ -32,7 +32,7 @@ void CFranchiseProposals::CopyFrom(const CKorDoc& doc)
         m_League.teams[t].figures[0] = t;
     }
     for (int t = 0; t < kTeamTableSize; ++t) {
-        m_strController[t] = doc.m_strOffCourtController[t];
+        m_controller[t] = doc.m_offCourtController[t];
         m_standings[t] = doc.m_pStandings[t];
         m_coaches[t] = doc.m_pCoaches[t];
     }
@@ -66,7 +66,7 @@ bool CFranchiseProposals::CanPropose(int team, int city) const
     if (city != team && !Team(city).teamName.empty())
         return false;
     const CFranchise& project = Project(team);
-    return project.projStatus == 0 && !project.projectLocked && m_strController[team] != "Computer";
+    return project.projStatus == 0 && !project.projectLocked && IsUser(m_controller[team]);
 }
 
 int CFranchiseProposals::MinimumCost(int capacity, int suites, int clubSeats)
@@ -228,10 +228,10 @@ std::vector<std::string> CFranchiseProposals::ListGrantedProjects()
         project.projField = project.yearsLeft;
         const std::string site = CityName(project.site);
         const int years = project.yearsLeft - 1;
-        lines.push_back(project.site == t ? Format("%s %s arena construction will be completed in %d years",
-                                                   site.c_str(), club.teamName.c_str(), years)
-                                          : Format("%s welcomes %s in %d years", site.c_str(), club.teamName.c_str(),
-                                                   years));
+        lines.push_back(project.site == t
+                            ? Format("%s %s arena construction will be completed in %d years", site.c_str(),
+                                     club.teamName.c_str(), years)
+                            : Format("%s welcomes %s in %d years", site.c_str(), club.teamName.c_str(), years));
         lines.push_back(CostLine(project.cityCost, project.teamCost, project.projCapacity));
         lines.emplace_back();
     }
@@ -243,7 +243,7 @@ void CFranchiseProposals::RunYearEnd()
     // The computer's teams reprice against the league's average roster.
     const double reference = kPlayersPerTeam * m_League.avgValuePerGame[0];
     for (int t = 0; t < m_nTeamCount; ++t) {
-        if (m_strController[t] == "Player")
+        if (IsUser(m_controller[t]))
             continue;
         CTeam& club = Team(t);
         for (int k = 1; k <= kPlayersPerTeam; ++k)

@@ -2,6 +2,7 @@
 #include "model/LeagueData.h"
 #include "model/LeagueLimits.h"
 #include "model/StaffMember.h"
+#include "model/TeamController.h"
 #include "model/TeamStanding.h"
 
 #include <string>
@@ -22,7 +23,7 @@ public:
     int m_nTeamCount = 0;
     std::string m_strDataFolder;
     std::string m_strLeagueName;
-    std::string m_strController[kTeamTableSize];  // off-court: "Player" or "Computer"
+    TeamController m_controller[kTeamTableSize] = {};  // off-court
     CTeamStanding m_standings[kTeamTableSize];
     CStaffMember m_coaches[kTeamTableSize];
     // Players, the 201 team records (figures[0] carries each record's slot) and the franchises,

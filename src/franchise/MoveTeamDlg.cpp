@@ -24,13 +24,13 @@ const fw::DialogTemplate kTemplate{
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
         {fw::GroupBox, fw::IDC_STATIC, 7, 3, 284, 186, "Select City for Arena"},
-        {fw::ListView, Dlg::kCityList, 13, 14, 272, 158, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
+        {fw::ListView, Dlg::kCityList, 13, 14, 272, 158, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 13, 176, 150, 9, "Double Click for City Profiles"},
         {fw::GroupBox, fw::IDC_STATIC, 7, 193, 284, 100, "Status"},
         {fw::ListBoxCtl, Dlg::kStatusList, 13, 204, 272, 84, "", fw::kBorder | fw::kVScroll | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 299, 6, 60, 9, "Select Team"},
-        {fw::ComboBoxCtl, Dlg::kTeamCombo, 299, 17, 140, 160, "",
-         fw::kDropDownList | fw::kVScroll | fw::kTabStop},
+        {fw::ComboBoxCtl, Dlg::kTeamCombo, 299, 17, 140, 160, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 299, 36, 140, 30, "Team Control"},
         {fw::ListBoxCtl, Dlg::kControlList, 306, 47, 126, 13, "", fw::kBorder | fw::kNotify | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 299, 71, 140, 112, "Arena Construction"},
@@ -64,7 +64,7 @@ const fw::Handlers<Dlg> kHandlers{
 };
 
 constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
-constexpr int kEntryFields[] = {Dlg::kCapacity,          Dlg::kClubSeats,          Dlg::kSuites,
+constexpr int kEntryFields[] = {Dlg::kCapacity,         Dlg::kClubSeats,          Dlg::kSuites,
                                 Dlg::kConstructionCost, Dlg::kPublicContribution, Dlg::kTeamCost};
 
 }  // namespace
@@ -258,20 +258,11 @@ void CMoveTeamDlg::OnLeaveField(int id)
     if (ReadFields()) {
         CTeam& club = m_pProposals->Team(team);
         switch (id) {
-        case kCapacity:
-            club.newCapacity = m_entries.capacity;
-            break;
-        case kClubSeats:
-            club.newClubSeats = m_entries.clubSeats;
-            break;
-        case kSuites:
-            club.newSuites = m_entries.suites;
-            break;
-        case kConstructionCost:
-            m_pProposals->Project(team).projCost = m_entries.constructionCost;
-            break;
-        default:
-            break;
+        case kCapacity: club.newCapacity = m_entries.capacity; break;
+        case kClubSeats: club.newClubSeats = m_entries.clubSeats; break;
+        case kSuites: club.newSuites = m_entries.suites; break;
+        case kConstructionCost: m_pProposals->Project(team).projCost = m_entries.constructionCost; break;
+        default: break;
         }
     }
     UpdateCosts(false);
@@ -296,7 +287,7 @@ void CMoveTeamDlg::ShowTeamControl()
     const int team = SelectedTeam();
     m_listControl.ResetContent();
     if (team >= 0)
-        m_listControl.AddString(m_pProposals->m_strController[team]);
+        m_listControl.AddString(ControllerText(m_pProposals->m_controller[team]));
 }
 
 void CMoveTeamDlg::OnSelectTeam()
@@ -328,13 +319,8 @@ void CMoveTeamDlg::OnCityDoubleClick(const fw::Notify& n)
 void CMoveTeamDlg::OnTeamControl()
 {
     const int team = SelectedTeam();
-    if (team >= 0) {
-        std::string& controller = m_pProposals->m_strController[team];
-        if (controller == "Player")
-            controller = "Computer";
-        else if (controller == "Computer")
-            controller = "Player";
-    }
+    if (team >= 0)
+        m_pProposals->m_controller[team] = Switched(m_pProposals->m_controller[team]);
     ShowTeamControl();
     UpdateSubmitState();
 }

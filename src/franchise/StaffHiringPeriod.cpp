@@ -43,7 +43,7 @@ void CStaffHiringPeriod::CopyFrom(const CKorDoc& doc)
     for (int t = 0; t < kTeamTableSize; ++t) {
         if (doc.m_pStandings)
             m_standings[t] = doc.m_pStandings[t];
-        m_strController[t] = doc.m_strOffCourtController[t];
+        m_controller[t] = doc.m_offCourtController[t];
         m_strTeamName[t] = doc.m_strTeamNames[t];
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/LeagueLimits.h"
 #include "model/StaffMember.h"
+#include "model/TeamController.h"
 #include "model/TeamStanding.h"
 #include "transactions/FrontOffice.h"
 
@@ -28,8 +29,8 @@ public:
     // ---- Given by the caller before the period opens ----
     int m_nTeamCount = 0;
     bool m_bHiringPending = false;
-    CTeamStanding m_standings[kTeamTableSize];    // by team index
-    std::string m_strController[kTeamTableSize];  // "Player" or "Computer"
+    CTeamStanding m_standings[kTeamTableSize];  // by team index
+    TeamController m_controller[kTeamTableSize] = {};
     std::string m_strTeamName[kTeamTableSize];
     std::string m_strDataFolder;
     std::string m_strLeagueName;
@@ -50,7 +51,7 @@ public:
     bool m_bReadyToEnd = false;    // a pass found no open job at any point
     bool m_bFiringsDone = false;
 
-    bool IsUserTeam(int team) const { return m_strController[team] == "Player"; }
+    bool IsUserTeam(int team) const { return IsUser(m_controller[team]); }
     CStaffMember* Pool(StaffJob job) { return m_pool[job]; }
     const CStaffMember* Pool(StaffJob job) const { return m_pool[job]; }
 

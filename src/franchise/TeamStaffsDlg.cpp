@@ -279,7 +279,7 @@ void CTeamStaffsDlg::ShowController()
     m_listControl.ResetContent();
     const int team = SelectedTeam();
     if (team >= 0)
-        m_listControl.AddString(m_pPeriod->m_strController[team]);
+        m_listControl.AddString(ControllerText(m_pPeriod->m_controller[team]));
 }
 
 void CTeamStaffsDlg::ShowLines(fw::ListBox& list, const std::vector<std::string>& lines)
@@ -350,13 +350,8 @@ void CTeamStaffsDlg::OnTeamChange()
 void CTeamStaffsDlg::OnControlToggle()
 {
     const int team = SelectedTeam();
-    if (team >= 0) {
-        std::string& controller = m_pPeriod->m_strController[team];
-        if (controller == "Player")
-            controller = "Computer";
-        else if (controller == "Computer")
-            controller = "Player";
-    }
+    if (team >= 0)
+        m_pPeriod->m_controller[team] = Switched(m_pPeriod->m_controller[team]);
     OnTeamChange();
 }
 

@@ -160,8 +160,8 @@ void CKorView::StartNextGame(bool setUp)
         const int home = teams.home;
         doc.m_strVisitorTeam = doc.m_strTeamNames[visitor - 1];
         doc.m_strHomeTeam = doc.m_strTeamNames[home - 1];
-        const bool visitorComputer = doc.m_strOnCourtController[visitor - 1] == "Computer";
-        const bool homeComputer = doc.m_strOnCourtController[home - 1] == "Computer";
+        const bool visitorComputer = !IsUser(doc.m_onCourtController[visitor - 1]);
+        const bool homeComputer = !IsUser(doc.m_onCourtController[home - 1]);
         if (visitorComputer)
             doc.m_bVisitorComputerCoach = doc.m_bVisitorAutoSubs = 1;
         if (homeComputer)
@@ -174,7 +174,7 @@ void CKorView::StartNextGame(bool setUp)
             RepaintTextBox();
         }
         standings.reset();
-        if (!doc.m_strGameController[doc.m_nMonth][doc.m_nDay][doc.m_nGameSlot].empty())
+        if (doc.m_gameController[doc.m_nMonth][doc.m_nDay][doc.m_nGameSlot])
             doc.ApplyGameController();
         // A completed round shows the Playoff Results (auto play off); playoffs that are over
         // stop auto play.
@@ -249,7 +249,7 @@ bool CKorView::BeginGame()
         const bool valid = side == 1 ? doc.m_bVisitorHasNine : doc.m_bHomeHasNine;
         const int team = TeamIndexOfSide(game, side);
         // A side without five players to start cannot play, whoever manages it.
-        const bool userManaged = team >= 0 && team < kTeamTableSize && doc.m_strOffCourtController[team] == "Player";
+        const bool userManaged = team >= 0 && team < kTeamTableSize && IsUser(doc.m_offCourtController[team]);
         if (!complete || (!valid && userManaged)) {
             Prompt(Format("%s roster is invalid.\nNine active healthy players required\n"
                           "(Please acquire players to replace ineligible players)",
@@ -288,7 +288,7 @@ void CKorView::SignReplacement(int side)
     const bool covered = side == 1 ? doc.m_bVisitorInjuryCovered : doc.m_bHomeInjuryCovered;
     if (complete && hasNine && covered)
         return;
-    if (doc.m_strOffCourtController[t] == "Player" || doc.m_League.players[kFirstFreeAgent].fullName.empty() ||
+    if (IsUser(doc.m_offCourtController[t]) || doc.m_League.players[kFirstFreeAgent].fullName.empty() ||
         doc.m_bComputerTrading != 1)
         return;
     auto engine = doc.NewTransactionEngine();

@@ -28,7 +28,7 @@ int TeamIndexOf(const CKorDoc& doc, const std::string& name)
 bool CoachedByUser(const CKorDoc& doc, const std::string& team)
 {
     const int t = TeamIndexOf(doc, team);
-    return t >= 0 && doc.m_strOnCourtController[t] == "Player";
+    return t >= 0 && IsUser(doc.m_onCourtController[t]);
 }
 
 void FocusPlay(CKorDoc& doc)

@@ -67,8 +67,8 @@ std::string CKorDoc::UpdateStageText()
         anyCoached = false;
         anyManaged = false;
         for (int t = 0; t < m_nTeamCount && t < kTeamTableSize; ++t) {
-            anyCoached = anyCoached || m_strOnCourtController[t] == "Player";
-            anyManaged = anyManaged || m_strOffCourtController[t] == "Player";
+            anyCoached = anyCoached || IsUser(m_onCourtController[t]);
+            anyManaged = anyManaged || IsUser(m_offCourtController[t]);
         }
         std::string text;
         if (m_nStage != 0) {

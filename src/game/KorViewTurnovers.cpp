@@ -69,7 +69,7 @@ void CKorView::PlayInjury(CPossessionStep& step)
     game.m_bDeadBall = true;
     const int games = InjuryGamesFor(step.actorRatings.injuryRisk);
     if (doc.m_nInjuryNotifyGames > 0 && doc.m_nInjuryNotifyGames < games && team >= 0 && team < kTeamTableSize &&
-        doc.m_strOffCourtController[team] == "Player")
+        IsUser(doc.m_offCourtController[team]))
         doc.m_nInjuryNoticeTeam = team;
     game.m_pLines[step.actor].SetInjuryGames(games);
     if (games > 1 && doc.m_gameType != GameType::Exhibition)

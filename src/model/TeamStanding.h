@@ -2,13 +2,14 @@
 #include <string>
 
 #include "model/LeagueLimits.h"
+#include "model/TeamController.h"
 
 // One club's row of the standings. Records pack wins × 100 + losses; m_nVersus and
 // m_dVersusPct are indexed by the opponent's team number.
 class CTeamStanding {
 public:
     std::string m_strTeam;
-    std::string m_strControl;
+    TeamController m_control = TeamController::Computer;
     std::string m_strConference;
     std::string m_strDivision;
     int m_nRecord = 0;

@@ -57,7 +57,7 @@ void CKorView::OnTrainingCamp()
         camp.m_bFactorSalaries = doc->m_bFactorSalaries == 1;
         for (int t = 0; t < kTeamTableSize; ++t) {
             camp.m_strTeamNames[t] = t < camp.m_nTeams ? doc->m_strTeamNames[t] : std::string();
-            camp.m_strControllers[t] = doc->m_strOffCourtController[t];
+            camp.m_controllers[t] = doc->m_offCourtController[t];
             camp.SetStaff(t, doc->m_pCoaches[t], doc->m_pGeneralManagers[t]);
         }
         camp.TakeLeague(doc->m_League);

@@ -350,11 +350,7 @@ void CTrainingCamp::ToggleController(int team)
 {
     if (team < 0 || team >= kTeamTableSize)
         return;
-    std::string& controller = m_strControllers[team];
-    if (controller == "Player")
-        controller = "Computer";
-    else if (controller == "Computer")
-        controller = "Player";
+    m_controllers[team] = Switched(m_controllers[team]);
 }
 
 CTrainingCamp::Release CTrainingCamp::ReleasePlayer(int team, int campIndex)
@@ -363,7 +359,7 @@ CTrainingCamp::Release CTrainingCamp::ReleasePlayer(int team, int campIndex)
     if (m_bFinalized || team < 0 || team >= kMaxTeams || campIndex < base || campIndex >= base + kCampSlots ||
         !Named(m_camp[campIndex]))
         return Release::NoPlayer;
-    if (m_strControllers[team] == "Computer")
+    if (!IsUser(m_controllers[team]))
         return Release::ComputerTeam;
     const auto first = m_camp.begin() + base;
     const auto end = first + kCampSlots;

@@ -3,6 +3,7 @@
 #include "model/LeagueLimits.h"
 #include "model/Player.h"
 #include "model/StaffMember.h"
+#include "model/TeamController.h"
 
 #include <span>
 #include <string>
@@ -27,7 +28,7 @@ public:
     // ---- set by the caller (teams from 0) ----
     int m_nTeams = 0;
     std::string m_strTeamNames[kTeamTableSize];
-    std::string m_strControllers[kTeamTableSize];  // off-court: "Player" or "Computer"
+    TeamController m_controllers[kTeamTableSize] = {};  // off-court
     bool m_bFactorSalaries = false;
     int m_nYear = 0;
     std::string m_strDataFolder;

@@ -127,7 +127,7 @@ void CTrainingCampDlg::FillRosterList()
 void CTrainingCampDlg::ShowTeamControl()
 {
     m_listControl.ResetContent();
-    m_listControl.AddString(m_pCamp->m_strControllers[ViewedTeam()]);
+    m_listControl.AddString(ControllerText(m_pCamp->m_controllers[ViewedTeam()]));
 }
 
 void CTrainingCampDlg::ShowReleased() { ShowLines(m_listReleased, m_pCamp->ReleasedLines()); }

@@ -29,7 +29,7 @@ void CKorDoc::RunLeagueDraft(const std::string& originalLeague, int originalTeam
     auto dlg = std::make_unique<CLeagueDraftDlg>();
     for (int t = 0; t < kMaxTeams; ++t) {
         dlg->m_strTeamNames[t] = m_strTeamNames[t];
-        dlg->m_strControllers[t] = m_strOffCourtController[t];
+        dlg->m_controllers[t] = m_offCourtController[t];
     }
     dlg->m_staff.assign(m_pScouts, m_pScouts + 100);
     dlg->m_leagueData = m_League;

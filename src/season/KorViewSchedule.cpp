@@ -66,12 +66,12 @@ void CKorView::OnSchedule()
     for (int m = 0; m < CScheduleDlg::kMonths; ++m)
         for (int d = 0; d < kScheduleDays; ++d)
             for (int s = 0; s < kScheduleSlots; ++s) {
-                dlg->m_strGameController[m][d][s] = doc->m_strGameController[m][d][s];
+                dlg->m_gameController[m][d][s] = doc->m_gameController[m][d][s];
                 doc->m_nResults[m][d][s] = 0;
             }
     for (int t = 0; t < kTeamTableSize; ++t) {
         dlg->m_strTeamName[t] = doc->m_strTeamNames[t];
-        dlg->m_strOnCourtControl[t] = doc->m_strOnCourtController[t];
+        dlg->m_onCourtControl[t] = doc->m_onCourtController[t];
     }
     dlg->m_strLeagueName = doc->GetLeagueName();
     dlg->m_strDataFolder = doc->m_strDataFolder;
@@ -90,7 +90,7 @@ void CKorView::OnSchedule()
             for (int m = 0; m < CScheduleDlg::kMonths; ++m)
                 for (int d = 0; d < kScheduleDays; ++d)
                     for (int s = 0; s < kScheduleSlots; ++s)
-                        doc->m_strGameController[m][d][s] = dlg->m_strGameController[m][d][s];
+                        doc->m_gameController[m][d][s] = dlg->m_gameController[m][d][s];
             if (dlg->m_bResetSeason) {
                 ResetSeasonAfterSchedule();
                 endAsExhibition = gameInProgress;

@@ -61,14 +61,17 @@ void WriteCommittedSchedule(const std::string& path, const int* codes)
                          [](int, int, int) { return 0; }));
 }
 
-void WriteTeamControlFlags(const std::string& staffPath, const std::string (&controls)[kTeamTableSize])
+void WriteTeamControlFlags(const std::string& staffPath,
+                           const std::optional<TeamController> (&controls)[kTeamTableSize])
 {
     std::string offCourt, boxScores, tradeOffers;
     for (int i = 0; i <= kMaxTeams; ++i) {
-        offCourt += controls[i] == "Computer" ? '0' : '1';
+        // A slot without a team is flagged as the user's off the court, as it always was.
+        const bool user = controls[i] && IsUser(*controls[i]);
+        offCourt += !controls[i] || user ? '1' : '0';
         if (i < kMaxTeams) {
-            boxScores += controls[i] == "Player" ? '1' : '0';
-            tradeOffers += controls[i] == "Player" ? '1' : '0';
+            boxScores += user ? '1' : '0';
+            tradeOffers += user ? '1' : '0';
         }
     }
     CFileStream file(staffPath, CFileStream::ModeWrite);

@@ -2,7 +2,9 @@
 #include "model/LeagueData.h"
 #include "model/LeagueLimits.h"
 #include "model/Player.h"
+#include "model/TeamController.h"
 
+#include <optional>
 #include <string>
 
 // The file work of committing a league arranged in Setup League, each step on its own so that
@@ -21,10 +23,11 @@ void EnsureBlankFile(const std::string& path, int size);
 // (month * 31 + day) * 16 + slot) the same games, none of them played.
 void WriteCommittedSchedule(const std::string& path, const int* codes);
 
-// The staff file's per-team control flags from each team's controller ("Player", "Computer",
-// or empty for a slot without a team): who takes the off-court decisions, whose box scores are
+// The staff file's per-team control flags from each team's controller (none for a slot without
+// a team): who takes the off-court decisions, whose box scores are
 // saved and who receives trade offers. The play-by-play flags stay as they are.
-void WriteTeamControlFlags(const std::string& staffPath, const std::string (&controls)[kTeamTableSize]);
+void WriteTeamControlFlags(const std::string& staffPath,
+                           const std::optional<TeamController> (&controls)[kTeamTableSize]);
 
 // Writes the franchise file `target` from `source` in the new team order: team i takes the
 // source record rosterSource[i], then the records no team took follow in their order, up to

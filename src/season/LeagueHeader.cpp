@@ -111,13 +111,6 @@ void WriteLeagueHeaderTrading(const std::string& path, int trading)
     file.Close();
 }
 
-std::string SetupControllerText(const std::string& stored)
-{
-    return stored == "Play" || stored == "Player" ? "Player" : "Computer";
-}
-
-std::string OptionsControllerText(const std::string& stored) { return stored.empty() ? "Computer" : stored; }
-
 void ApplyDefaultGroupNames(CLeagueStructure& structure)
 {
     static const char* const kConferences[2] = {"Eastern", "Western"};

@@ -73,10 +73,6 @@ void WriteLeagueHeaderController(const std::string& path, int team, const std::s
 void WriteLeagueHeaderTrading(const std::string& path, int trading);                                 // 3998, 2 bytes
 
 // Normalisations of the individual readers.
-// League set-up: "Play" or "Player" is a user-coached team, any other text the computer.
-std::string SetupControllerText(const std::string& stored);
-// Game options: an empty controller is the computer's.
-std::string OptionsControllerText(const std::string& stored);
 // Auto scheduler: blank group names take "Eastern", "Western", "Atlantic", "Central",
 // "Midwest", "Pacific".
 void ApplyDefaultGroupNames(CLeagueStructure& structure);

@@ -13,11 +13,10 @@ bool IsCalendarCell(int month, int day, int slot)
     return month >= 0 && month < kCalendarMonths && day >= 0 && day < 32 && slot >= 0 && slot < kCalendarDayCells;
 }
 
-const std::string& Label(const CNextGameState& doc)
+std::optional<TeamController> Label(const CNextGameState& doc)
 {
-    static const std::string kNone;
     if (!IsCalendarCell(doc.month, doc.day, doc.gameSlot))
-        return kNone;
+        return std::nullopt;
     return doc.gameController[CalendarIndex(doc.month, doc.day, doc.gameSlot)];
 }
 
@@ -39,8 +38,8 @@ void SetUpFromCell(CNextGameState& doc, int code, int result)
     const int home = teams.home;
     doc.visitorTeam = doc.teamName[visitor - 1];
     doc.homeTeam = doc.teamName[home - 1];
-    const bool visitorComputer = doc.onCourtControl[visitor - 1] == "Computer";
-    const bool homeComputer = doc.onCourtControl[home - 1] == "Computer";
+    const bool visitorComputer = !IsUser(doc.onCourtControl[visitor - 1]);
+    const bool homeComputer = !IsUser(doc.onCourtControl[home - 1]);
     if (visitorComputer) {
         doc.visitorComputer = 1;
         doc.computerSubsVisitor = 1;
@@ -55,7 +54,7 @@ void SetUpFromCell(CNextGameState& doc, int code, int result)
         doc.autoPlay = 0;
         doc.autoPlayRequested = false;
     }
-    if (!Label(doc).empty())
+    if (Label(doc))
         ApplyGameController(doc);
 }
 
@@ -131,9 +130,6 @@ void FindNextGameFromFile(CNextGameState& doc, const std::string& dataFolder, co
 
 void ApplyGameController(CNextGameState& doc)
 {
-    const std::string& label = Label(doc);
-    if (label == "Player")
-        doc.autoPlay = 0;
-    else if (label == "Computer")
-        doc.autoPlay = 1;
+    if (const auto label = Label(doc))
+        doc.autoPlay = IsUser(*label) ? 0 : 1;
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include "model/GameType.h"
+#include "model/TeamController.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // The next-game search over the document's calendar. The document binds its own members
@@ -21,19 +23,19 @@ inline constexpr int CalendarIndex(int month, int day, int slot)
 
 struct CNextGameState {
     // Calendar (tables of kCalendarCells entries, index CalendarIndex(month, day, slot)).
-    const int* schedule;                // m_nSchedule: visitor x 100 + home
-    const int* gameResult;              // m_nResults
-    const std::string* gameController;  // m_strGameController: "Player", "Computer" or ""
-    int& month;                         // m_nMonth
-    int& day;                           // m_nDay
-    int& gameSlot;                      // m_nGameSlot
-    GameType& gameType;                 // m_gameType
-    bool& seasonOver;                   // m_bSeasonOver
-    const std::string& selectedTeam;    // m_strSelectedTeam
+    const int* schedule;                                  // m_nSchedule: visitor x 100 + home
+    const int* gameResult;                                // m_nResults
+    const std::optional<TeamController>* gameController;  // m_gameController
+    int& month;                                           // m_nMonth
+    int& day;                                             // m_nDay
+    int& gameSlot;                                        // m_nGameSlot
+    GameType& gameType;                                   // m_gameType
+    bool& seasonOver;                                     // m_bSeasonOver
+    const std::string& selectedTeam;                      // m_strSelectedTeam
 
     // League (33 entries, team number k at k - 1).
-    const std::string* teamName;        // m_strTeamNames
-    const std::string* onCourtControl;  // m_strOnCourtController
+    const std::string* teamName;           // m_strTeamNames
+    const TeamController* onCourtControl;  // m_onCourtController
 
     // The next game.
     std::string& visitorTeam;  // m_strVisitorTeam

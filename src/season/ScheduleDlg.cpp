@@ -186,11 +186,11 @@ void CScheduleDlg::ReadSchedule()
         for (int d = 0; d < kScheduleDays; ++d)
             for (int s = 0; s < kScheduleSlots; ++s) {
                 const int v = m_schedule[m][d][s] / 100, h = m_schedule[m][d][s] % 100;
-                std::string& label = m_strGameController[m][d][s];
-                if (!IsScheduleTeam(v) || !IsScheduleTeam(h) || !label.empty())
+                std::optional<TeamController>& label = m_gameController[m][d][s];
+                if (!IsScheduleTeam(v) || !IsScheduleTeam(h) || label)
                     continue;
-                const bool user = m_strOnCourtControl[v - 1] == "Player" || m_strOnCourtControl[h - 1] == "Player";
-                label = user ? "Player" : "Computer";
+                const bool user = IsUser(m_onCourtControl[v - 1]) || IsUser(m_onCourtControl[h - 1]);
+                label = user ? TeamController::User : TeamController::Computer;
             }
 
     if (!m_bHasResults) {
@@ -271,7 +271,7 @@ void CScheduleDlg::ShowDay()
         m_listHomes.AddString(m_strTeamName[h - 1]);
         m_listVisitorScores.AddString(ScoreText(result / 1000));
         m_listHomeScores.AddString(ScoreText(result % 1000));
-        m_listControllers.AddString(m_strGameController[m_nMonth][m_nDay][s]);
+        m_listControllers.AddString(ControllerText(m_gameController[m_nMonth][m_nDay][s]));
         playing[v] = playing[h] = true;
     }
     for (int t = 1; t <= kMaxTeams; ++t)
@@ -357,11 +357,9 @@ void CScheduleDlg::OnControllerDoubleClick()
 {
     const int row = m_listControllers.GetCurSel();
     if (row >= 0 && row < kScheduleSlots && m_gameResult[m_nMonth][m_nDay][row] == 0) {
-        std::string& label = m_strGameController[m_nMonth][m_nDay][row];
-        if (label == "Player")
-            label = "Computer";
-        else if (label == "Computer")
-            label = "Player";
+        std::optional<TeamController>& label = m_gameController[m_nMonth][m_nDay][row];
+        if (label)
+            label = Switched(*label);
     }
     ShowDay();
 }

@@ -2,8 +2,10 @@
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
 #include "model/LeagueLimits.h"
+#include "model/TeamController.h"
 #include "season/ScheduleFile.h"
 
+#include <optional>
 #include <string>
 
 // League Scores and Schedule: the season one day at a time, the day's games with their scores
@@ -41,9 +43,9 @@ public:
 
     // Set by the opener.
     bool m_bStartPlayoffsMode = false;
-    std::string m_strGameController[kMonths][kScheduleDays][kScheduleSlots];  // in and out
-    std::string m_strTeamName[kTeamTableSize];                                // team t at t - 1
-    std::string m_strOnCourtControl[kTeamTableSize];
+    std::optional<TeamController> m_gameController[kMonths][kScheduleDays][kScheduleSlots];  // in and out
+    std::string m_strTeamName[kTeamTableSize];                                               // team t at t - 1
+    TeamController m_onCourtControl[kTeamTableSize] = {};
     std::string m_strDataFolder;
     std::string m_strLeagueName;
 

@@ -159,9 +159,6 @@ void GroupCounts(const int (&divisionTeams)[4], int& divisions, int& conferences
     }
 }
 
-const std::string kPlayer = "Player";
-const std::string kComputer = "Computer";
-
 }  // namespace
 
 CSetupLeagueDlg::CSetupLeagueDlg()
@@ -266,7 +263,7 @@ bool CSetupLeagueDlg::ReadLeagueHeader(std::string (&names)[kTeamTableSize])
         *divisions[d] = header.structure.division[d];
     for (int i = 0; i < header.teamCount; ++i) {
         names[i] = header.teams[i].name;
-        m_strTeamControl[i] = SetupControllerText(header.teams[i].controller);
+        m_teamControl[i] = ControllerFromText(header.teams[i].controller);
         m_strTeamConference[i] = header.teams[i].conference;
         m_strTeamDivision[i] = header.teams[i].division;
     }
@@ -371,7 +368,7 @@ bool CSetupLeagueDlg::OnInitDialog()
     if (names[0].empty())
         for (int i = 0; i < m_comboTeams.GetCount() && i < kTeamTableSize; ++i) {
             names[i] = m_comboTeams.GetLBText(i);
-            m_strTeamControl[i] = kComputer;
+            m_teamControl[i] = TeamController::Computer;
         }
 
     for (int i = 0; i < kMaxTeams; ++i) {
@@ -387,7 +384,7 @@ bool CSetupLeagueDlg::OnInitDialog()
     }
 
     if (!names[0].empty())
-        m_listControl.AddString(m_strTeamControl[0]);
+        m_listControl.AddString(ControllerText(m_teamControl[0]));
 
     FillQualifierList();
     const int rule = m_listQualifiers.FindStringExact(-1, m_strQualifiers);
@@ -462,9 +459,9 @@ void CSetupLeagueDlg::OnAddToLeague()
             return;
     const int count = m_listTeams.GetCount();
     if (count < kMaxTeams && !m_strNewTeam.empty()) {
-        m_strTeamControl[count] = kComputer;
+        m_teamControl[count] = TeamController::Computer;
         m_listTeams.AddString(m_strNewTeam);
-        m_listControl.AddString(kComputer);
+        m_listControl.AddString(ControllerText(TeamController::Computer));
     }
     m_strNewTeam.clear();
     m_nSelectedTeam = -1;
@@ -489,8 +486,8 @@ void CSetupLeagueDlg::OnDeleteFromLeague()
     }
     m_listTeams.DeleteString(k);
     for (int i = k; i + 1 < kTeamTableSize; ++i)
-        m_strTeamControl[i] = m_strTeamControl[i + 1];
-    m_strTeamControl[kTeamTableSize - 1].clear();
+        m_teamControl[i] = m_teamControl[i + 1];
+    m_teamControl[kTeamTableSize - 1].reset();
     m_listTeams.SetCurSel(0);
     if (k < m_listControl.GetCount())
         m_listControl.DeleteString(k);
@@ -507,7 +504,7 @@ void CSetupLeagueDlg::OnSelchangeCurrentTeams()
     if (m_nSelectedTeam < 0)
         return;
     m_listControl.ResetContent();
-    m_listControl.AddString(m_strTeamControl[m_nSelectedTeam]);
+    m_listControl.AddString(ControllerText(m_teamControl[m_nSelectedTeam]));
     m_editTeamName.SetWindowText(m_listTeams.GetText(m_nSelectedTeam));
 }
 
@@ -544,9 +541,9 @@ void CSetupLeagueDlg::OnSelchangeControl()
     const int k = m_listTeams.GetCurSel();
     if (k < 0 || k >= kTeamTableSize)
         return;
-    m_strTeamControl[k] = m_strTeamControl[k] == kComputer ? kPlayer : kComputer;
+    m_teamControl[k] = m_teamControl[k] == TeamController::Computer ? TeamController::User : TeamController::Computer;
     m_listControl.ResetContent();
-    m_listControl.AddString(m_strTeamControl[k]);
+    m_listControl.AddString(ControllerText(m_teamControl[k]));
 }
 
 void CSetupLeagueDlg::OnSaveChanges()
@@ -757,7 +754,7 @@ void CSetupLeagueDlg::Commit(bool& close)
             entry.name = list.GetText(i);
             for (int k = 0; k < teams; ++k)
                 if (m_listTeams.GetText(k) == entry.name)
-                    entry.controller = m_strTeamControl[k];
+                    entry.controller = ControllerText(m_teamControl[k]);
             entry.conference = d < 2 ? m_strConference1 : m_strConference2;
             entry.division = *divisions[d];
         }
@@ -794,7 +791,7 @@ void CSetupLeagueDlg::CreateLeagueFiles()
     EnsureBlankFile(LeaguePath(".rec"), 66000);
     EnsureBlankFile(LeaguePath(".all"), 66000);
     EnsureBlankFile(LeaguePath(".fro"), 350000);
-    WriteTeamControlFlags(LeaguePath(".fro"), m_strTeamControl);
+    WriteTeamControlFlags(LeaguePath(".fro"), m_teamControl);
 }
 
 void CSetupLeagueDlg::LoadArenaCityData()

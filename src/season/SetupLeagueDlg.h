@@ -4,8 +4,10 @@
 #include "model/LeagueData.h"
 #include "model/LeagueLimits.h"
 #include "model/Player.h"
+#include "model/TeamController.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,8 +92,8 @@ public:
     std::string m_strDivision1, m_strDivision2, m_strDivision3, m_strDivision4;
     std::string m_strTeamDivision[kTeamTableSize];
     std::string m_strTeamConference[kTeamTableSize];
-    // "Player" or "Computer" by position in Current Teams (by header entry once OK read it back).
-    std::string m_strTeamControl[kTeamTableSize];
+    // By position in Current Teams (by header entry once OK read it back); none: no team there.
+    std::optional<TeamController> m_teamControl[kTeamTableSize];
     std::string m_strArenaFile;
     // The roster file of the open league: players of block t (1..32) in slot s (1..15), the free
     // agents with a name from 1, and the names of the blocks as Save Changes left them.

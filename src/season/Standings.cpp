@@ -66,7 +66,7 @@ void CStandings::LoadLeague(const std::string& dataFolder, const std::string& le
     for (int i = 0; i < header.teamCount; ++i) {
         CTeamStanding& row = m_rows[i];
         row.m_strTeam = header.teams[i].name;
-        row.m_strControl = header.teams[i].controller;
+        row.m_control = ControllerFromText(header.teams[i].controller);
         row.m_strConference = header.teams[i].conference;
         row.m_strDivision = header.teams[i].division;
         row.m_nTeamIndex = i;

@@ -107,7 +107,7 @@ void CStandingsDlg::LoadRecords()
         for (int i = 0; i < m_nTeamCount; ++i) {
             CStandingsRow& row = m_rows[i];
             row.name = header.teams[i].name;
-            row.controller = header.teams[i].controller;
+            row.controller = ControllerFromText(header.teams[i].controller);
             row.conference = header.teams[i].conference;
             row.division = header.teams[i].division;
             m_strTeamNames[i] = row.name;

@@ -6,6 +6,7 @@
 #include "view/FullRowListCtrl.h"
 
 #include "model/LeagueLimits.h"
+#include "model/TeamController.h"
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct CWonLost {
 // One team's line of the League Standings, computed from the schedule file by the dialog itself.
 struct CStandingsRow {
     std::string name;
-    std::string controller;
+    TeamController controller = TeamController::Computer;
     std::string conference;
     std::string division;
     CWonLost overall;

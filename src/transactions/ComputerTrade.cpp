@@ -257,7 +257,7 @@ int CTransactionEngine::ComputerTrade(bool* receiveOffers)
         rebuild.teamNumber = t;
         rebuild.side = side;
         rebuild.teamName = m_strTeamNames[t - 1];
-        rebuild.mayFill = m_strOffCourtController[t - 1] == "Computer" || m_nAssistantGM == 1;
+        rebuild.mayFill = !IsUser(m_offCourtController[t - 1]) || m_nAssistantGM == 1;
         rebuild.manager = &GeneralManagerOf(t);
         rebuild.valueMode = m_nValueMode;
         rebuilt[side] = RebuildRoster(section[side], rebuild, pool);
@@ -269,8 +269,8 @@ int CTransactionEngine::ComputerTrade(bool* receiveOffers)
             pool.players[k] = CPlayer();
 
     // 11. The decision.
-    auto coachedByUser = [&](int t) { return m_strOnCourtController[t - 1] == "Player"; };
-    auto managedByComputer = [&](int t) { return m_strOffCourtController[t - 1] == "Computer"; };
+    auto coachedByUser = [&](int t) { return IsUser(m_onCourtController[t - 1]); };
+    auto managedByComputer = [&](int t) { return !IsUser(m_offCourtController[t - 1]); };
     if (coachedByUser(team[1]) && coachedByUser(team[2]))
         return 1;
     if (!rebuilt[1].needsMet || !rebuilt[2].needsMet)

@@ -3,6 +3,7 @@
 #include "model/LeagueLimits.h"
 #include "model/StaffMember.h"
 #include "model/Team.h"
+#include "model/TeamController.h"
 #include "model/TeamStanding.h"
 #include "transactions/FrontOffice.h"
 
@@ -50,9 +51,9 @@ public:
     CStaffMember m_scouts[kTeamTableSize];
     CStaffMember m_coaches[kTeamTableSize];
     CStaffMember m_generalManagers[kTeamTableSize];
-    CTeamStanding m_standings[kTeamTableSize];    // last season's rows; an empty name: no team
-    std::vector<CTeam> m_teams;                   // team records by index (33)
-    std::string m_strController[kTeamTableSize];  // "Player" or "Computer"
+    CTeamStanding m_standings[kTeamTableSize];  // last season's rows; an empty name: no team
+    std::vector<CTeam> m_teams;                 // team records by index (33)
+    TeamController m_controller[kTeamTableSize] = {};
     std::string m_strTeamNames[kTeamTableSize];
     std::string m_strDataFolder;
     std::string m_strLeagueName;
@@ -109,7 +110,7 @@ public:
     bool m_bResetOffers = true;               // the next day starts an empty Offers list
     int m_nRosterCount[kTeamTableSize] = {};
 
-    bool IsUserTeam(int team) const { return m_strController[team] == "Player"; }
+    bool IsUserTeam(int team) const { return IsUser(m_controller[team]); }
     // One day: the lists, the computer teams' offers, the players' decisions, the signings. Room
     // is counted at the start of the day and each signing takes a place as it happens.
     DayResult RunFreeAgencyDay();

@@ -295,7 +295,7 @@ void CFreeAgencyDlg::SetPosition(int filter)
 void CFreeAgencyDlg::ShowTeamControl()
 {
     m_listControl.ResetContent();
-    m_listControl.AddString(Period().m_strController[m_nNegotiatingTeam]);
+    m_listControl.AddString(ControllerText(Period().m_controller[m_nNegotiatingTeam]));
 }
 
 void CFreeAgencyDlg::UpdateNegotiateButton()
@@ -482,11 +482,8 @@ void CFreeAgencyDlg::OnPlayerDoubleClick()
 
 void CFreeAgencyDlg::OnToggleControl()
 {
-    std::string& control = Period().m_strController[m_nNegotiatingTeam];
-    if (control == "Player")
-        control = "Computer";
-    else if (control == "Computer")
-        control = "Player";
+    TeamController& control = Period().m_controller[m_nNegotiatingTeam];
+    control = Switched(control);
     ShowTeamControl();
     UpdateNegotiateButton();
 }

@@ -54,7 +54,7 @@ void CKorView::OnFreeAgency()
     }
     fa.m_nMaxRoster = FreeAgencyRosterTarget(named, doc->m_nTeamCount);
     for (int t = 0; t < kTeamTableSize; ++t) {
-        fa.m_strController[t] = doc->m_strOffCourtController[t];
+        fa.m_controller[t] = doc->m_offCourtController[t];
         fa.m_strTeamNames[t] = doc->m_strTeamNames[t];
         fa.m_offices[t].CopyOwnFields(doc->m_pFrontOffices[t]);
         fa.m_scouts[t] = doc->m_pScouts[t];

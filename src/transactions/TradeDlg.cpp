@@ -355,7 +355,7 @@ void CTradeDlg::OnSelectTeamChange()
     m_nSelectTeam = TeamOfRow(m_comboSelectTeam.GetCurSel());
     m_listControl.ResetContent();
     if (m_nSelectTeam >= 0)
-        m_listControl.AddString(Engine().m_strOffCourtController[m_nSelectTeam]);
+        m_listControl.AddString(ControllerText(Engine().m_offCourtController[m_nSelectTeam]));
     FillRoster(m_listSelectRoster, m_nSelectTeam);
 }
 
@@ -363,10 +363,10 @@ void CTradeDlg::OnToggleControl()
 {
     if (m_nSelectTeam < 0)
         return;
-    std::string& control = Engine().m_strOffCourtController[m_nSelectTeam];
-    control = control == "Computer" ? "Player" : "Computer";
+    TeamController& control = Engine().m_offCourtController[m_nSelectTeam];
+    control = Switched(control);
     m_listControl.ResetContent();
-    m_listControl.AddString(control);
+    m_listControl.AddString(ControllerText(control));
 }
 
 void CTradeDlg::OnSign() { SignOrRelease(m_listFreeAgents, &CTransactionEngine::UserSignFreeAgent); }

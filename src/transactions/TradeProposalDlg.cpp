@@ -189,7 +189,7 @@ void CTradeProposalDlg::OpenSideReport(int side)
     // A side the user runs is seen by its own scout, the computer's side by the other's.
     const int team = side == 1 ? m_nSide1Team : m_nSide2Team;
     const int other = side == 1 ? m_nSide2Team : m_nSide1Team;
-    const bool user = team >= 0 && team < kTeamTableSize && m_strControllers[team] == "Player";
+    const bool user = team >= 0 && team < kTeamTableSize && IsUser(m_controllers[team]);
     PlayerReportLeague league;
     league.dataFolder = m_strDataFolder;
     league.leagueName = m_strLeagueName;
@@ -210,7 +210,7 @@ int CTransactionEngine::OfferTradeToUser(const CPlayer* candidates, const int* f
     }
     for (int t = 0; t < kTeamTableSize; ++t) {
         dlg->m_strTeamNames[t] = m_strTeamNames[t];
-        dlg->m_strControllers[t] = m_bPlayerControlled[t] ? "Player" : "Computer";
+        dlg->m_controllers[t] = m_bPlayerControlled[t] ? TeamController::User : TeamController::Computer;
     }
     dlg->m_nSide1Team = m_nFirstTeam - 1;
     dlg->m_nSide2Team = m_nSecondTeam - 1;

@@ -4,6 +4,7 @@
 #include "framework/Gdi.h"
 #include "model/LeagueData.h"
 #include "model/LeagueLimits.h"
+#include "model/TeamController.h"
 #include "view/FullRowListCtrl.h"
 
 #include <array>
@@ -44,7 +45,7 @@ public:
     std::vector<CPlayer> m_players = std::vector<CPlayer>(kSlots);
     int m_nSideMarks[kSlots] = {};
     std::string m_strTeamNames[kTeamTableSize];  // team number t at t - 1
-    std::string m_strControllers[kTeamTableSize];
+    TeamController m_controllers[kTeamTableSize] = {};
     int m_nSide1Team = 0;  // team indexes
     int m_nSide2Team = 0;
     int m_nProposingTeam = 0;

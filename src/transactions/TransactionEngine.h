@@ -6,6 +6,7 @@
 #include "model/Franchise.h"
 #include "model/LeagueData.h"
 #include "model/LeagueLimits.h"
+#include "model/TeamController.h"
 #include "transactions/RosterRebuild.h"
 
 class CUserTrade;
@@ -42,7 +43,7 @@ public:
     CDraftPicks* m_pDraftPicks = nullptr;
     int m_nAssistantGM = 0;  // Allow Assistant GM to Fill Rosters (1 on)
     bool m_bPlayerControlled[kTeamTableSize] = {};
-    std::string m_strOffCourtController[kTeamTableSize];  // team t at index t - 1
+    TeamController m_offCourtController[kTeamTableSize] = {};  // team t at index t - 1
     // The working league: team t's slots 1..15 are players (t - 1) × 15 + 1 .. + 15, the free
     // agents players 481..576.
     CLeagueData m_League;
@@ -55,8 +56,8 @@ public:
     std::string m_strLeagueName;
     std::string m_strDataFolder;
     int m_nTeamCount = 0;
-    std::string m_strOnCourtController[kTeamTableSize];  // team t at index t - 1
-    std::string m_strTeamNames[kTeamTableSize];          // team t at index t - 1
+    TeamController m_onCourtController[kTeamTableSize] = {};  // team t at index t - 1
+    std::string m_strTeamNames[kTeamTableSize];               // team t at index t - 1
     CFranchise m_ScratchFranchise;
 
     // --- The season's end ---

@@ -228,7 +228,7 @@ UserTradeVerdict CTransactionEngine::EvaluateUserTrade(const CUserTrade& trade)
     if (team[0] < 0 || team[1] < 0)
         return verdict;
     const std::string name[2] = {m_strTeamNames[team[0]], m_strTeamNames[team[1]]};
-    const std::string control[2] = {m_strOffCourtController[team[0]], m_strOffCourtController[team[1]]};
+    const bool user[2] = {IsUser(m_offCourtController[team[0]]), IsUser(m_offCourtController[team[1]])};
     const int mode = m_nValueMode;
     auto fail = [&](std::string message) {
         verdict.outcome = UserTradeOutcome::RuleFailed;
@@ -254,14 +254,14 @@ UserTradeVerdict CTransactionEngine::EvaluateUserTrade(const CUserTrade& trade)
         return fail("Trade does not qualify under salary cap rules.");
     if (trade.m_side[0].items.empty() && trade.m_side[1].items.empty())
         return fail("No players are involved in the trade.");
-    if (control[0] == "Computer" && control[1] == "Computer")
+    if (!user[0] && !user[1])
         return fail("At least one team involved in a trade must be player controlled.");
     if (team[0] == team[1])
         return fail("");
-    const bool bothHuman = control[0] == "Player" && control[1] == "Player";
-    if (control[0] == "Player" && control[1] == "Computer")
+    const bool bothHuman = user[0] && user[1];
+    if (user[0] && !user[1])
         verdict.computerTeam = name[1];
-    else if (control[1] == "Player" && control[0] == "Computer")
+    else if (user[1] && !user[0])
         verdict.computerTeam = name[0];
 
     // Each roster before the trade, valued by its own manager; who ends where.
@@ -297,7 +297,7 @@ UserTradeVerdict CTransactionEngine::EvaluateUserTrade(const CUserTrade& trade)
         rebuild.teamNumber = team[side] + 1;
         rebuild.side = side + 1;
         rebuild.teamName = name[side];
-        rebuild.mayFill = control[side] == "Computer" || (m_nAssistantGM == 1 && !bothHuman);
+        rebuild.mayFill = !user[side] || (m_nAssistantGM == 1 && !bothHuman);
         rebuild.manager = &GeneralManagerOf(team[side] + 1);
         rebuild.valueMode = mode;
         rebuild.userTrade = true;
@@ -334,9 +334,9 @@ UserTradeVerdict CTransactionEngine::EvaluateUserTrade(const CUserTrade& trade)
     bool accepted = false;
     if (bothHuman)
         accepted = true;
-    else if (control[0] == "Player" && control[1] == "Computer")
+    else if (user[0] && !user[1])
         accepted = PartnerAccepts(before[0], after[0], before[1], after[1]);
-    else if (control[0] == "Computer" && control[1] == "Player")
+    else if (!user[0] && user[1])
         accepted = PartnerAccepts(before[1], after[1], before[0], after[0]);
 
     if (!accepted) {
@@ -395,7 +395,7 @@ std::string CTransactionEngine::UserSignFreeAgent(int t, int slot, std::string* 
 {
     if (t < 0 || t >= kMaxTeams)
         return "";
-    if (m_strOffCourtController[t] != "Player")
+    if (!IsUser(m_offCourtController[t]))
         return "Team signing a free agent must be player controlled.";
     if (slot < 1 || slot > kStoredFreeAgents || FreeAgent(slot).fullName.empty())
         return "";
@@ -419,7 +419,7 @@ std::string CTransactionEngine::UserReleasePlayer(int t, int slot, std::string* 
 {
     if (t < 0 || t >= kMaxTeams)
         return "";
-    if (m_strOffCourtController[t] != "Player")
+    if (!IsUser(m_offCourtController[t]))
         return "Team releasing a player must be player controlled.";
     if (slot < 1 || slot > kRosterPlaces || TeamSlot(t, slot).fullName.empty())
         return "";

@@ -224,7 +224,7 @@ TEST(DemoLeague, FirstStartLoadsAPlayableLeagueWithItsFirstGameReady)
     for (int t = 0; t < kTeams; ++t) {
         SCOPED_TRACE(doc->m_strTeamNames[t]);
         EXPECT_FALSE(doc->m_strTeamNames[t].empty());
-        EXPECT_EQ(doc->m_strOnCourtController[t], "Computer");
+        EXPECT_EQ(doc->m_onCourtController[t], TeamController::Computer);
         EXPECT_EQ(doc->m_pTeams[t].teamName, doc->m_strTeamNames[t]);
         // The demo's own cities and arenas, not the "City n" defaults.
         EXPECT_EQ(doc->m_strTeamNames[t].rfind(doc->m_pTeams[t].cityName + " ", 0), 0u);

@@ -66,7 +66,7 @@ TEST(LeagueLoad, HeaderOnlyLeagueBecomesPlayable)
     EXPECT_EQ(doc->m_nSeasonYear, 2001);
     EXPECT_EQ(doc->m_bCareerLeague, 1);
     EXPECT_EQ(doc->m_strTeamNames[9], "Jarrow");
-    EXPECT_EQ(doc->m_strOnCourtController[2], "Player");
+    EXPECT_EQ(doc->m_onCourtController[2], TeamController::User);
     for (int i = 10; i < 33; ++i)
         EXPECT_TRUE(doc->m_strTeamNames[i].empty()) << i;
 
@@ -95,7 +95,7 @@ TEST(LeagueLoad, HeaderOnlyLeagueBecomesPlayable)
     EXPECT_EQ(doc->m_pCoaches[4].label, "Elston");
     EXPECT_TRUE(doc->m_bStaffEnabled);  // a career league
     EXPECT_DOUBLE_EQ(doc->m_dSalaryCap, 35.5);
-    EXPECT_EQ(doc->m_strOffCourtController[2], "Computer");
+    EXPECT_EQ(doc->m_offCourtController[2], TeamController::Computer);
 
     // No game yet: the search reads the empty first cell.
     EXPECT_TRUE(doc->m_bSeasonOver);
@@ -161,9 +161,9 @@ TEST(LeagueLoad, FullLeagueIntoTheDocument)
 
     EXPECT_EQ(doc->m_nTeamCount, 4);
     EXPECT_EQ(doc->m_strTeamNames[1], "Bramley");
-    EXPECT_EQ(doc->m_strOnCourtController[1], "Player");
-    EXPECT_EQ(doc->m_strOffCourtController[1], "Player");
-    EXPECT_EQ(doc->m_strOffCourtController[0], "Computer");
+    EXPECT_EQ(doc->m_onCourtController[1], TeamController::User);
+    EXPECT_EQ(doc->m_offCourtController[1], TeamController::User);
+    EXPECT_EQ(doc->m_offCourtController[0], TeamController::Computer);
 
     const CPlayer& p = doc->m_League.players[18];
     const CPlayer& want = f.Player(2, 3);

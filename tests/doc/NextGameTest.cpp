@@ -15,7 +15,7 @@ std::unique_ptr<CKorDoc> LeagueOfFour()
     const char* names[] = {"Ashford", "Bramley", "Carden", "Dunmore"};
     for (int t = 0; t < 4; ++t) {
         doc->m_strTeamNames[t] = names[t];
-        doc->m_strOnCourtController[t] = t == 3 ? "Player" : "Computer";
+        doc->m_onCourtController[t] = t == 3 ? TeamController::User : TeamController::Computer;
     }
     return doc;
 }
@@ -42,7 +42,7 @@ TEST(DocumentNextGame, SearchWorksOnTheDocumentsMembers)
     EXPECT_FALSE(doc->m_bSeasonOver);
 
     // A per-game label of the cell, and a game with a user-coached side.
-    doc->m_strGameController[0][1][9] = "Player";
+    doc->m_gameController[0][1][9] = TeamController::User;
     doc->ApplyGameController();
     EXPECT_EQ(doc->m_nAutoPlay, 0);
     doc->m_nResults[0][1][9] = 100090;

@@ -157,9 +157,9 @@ TEST(StaffFile, ControlBlockReachesTheDocument)
              b[305016] = '1';
          },
          [](const CKorDoc& d) {
-             EXPECT_EQ(d.m_strOffCourtController[2], "Player");
-             EXPECT_EQ(d.m_strOffCourtController[3], "Computer");
-             EXPECT_TRUE(d.m_strOffCourtController[11].empty());  // beyond the team count: not read
+             EXPECT_EQ(d.m_offCourtController[2], TeamController::User);
+             EXPECT_EQ(d.m_offCourtController[3], TeamController::Computer);
+             EXPECT_EQ(d.m_offCourtController[11], TeamController::Computer);  // beyond the team count: not read
          }},
         {"rules, notice, assistant and salaries",
          [](std::string& b) {

@@ -33,7 +33,7 @@ protected:
 
     // Four teams, the third coached by the user, and `candidates` players of every position in
     // turn, the first the best.
-    std::unique_ptr<D> Open(int candidates, const std::string& thirdTeam = "Player")
+    std::unique_ptr<D> Open(int candidates, TeamController thirdTeam = TeamController::User)
     {
         SetRunSeed(31);
         auto blank = std::make_unique<CLeagueFile>();
@@ -42,7 +42,7 @@ protected:
         const char* names[4] = {"Ashford Gales", "Bramley Lanterns", "Carden Herons", "Dunmore Anchors"};
         for (int t = 0; t < 4; ++t) {
             dlg->m_strTeamNames[t] = names[t];
-            dlg->m_strControllers[t] = t == 2 ? thirdTeam : "Computer";
+            dlg->m_controllers[t] = t == 2 ? thirdTeam : TeamController::Computer;
         }
         dlg->m_strDataFolder = dir.Path();
         dlg->m_strLeagueName = "draft";
@@ -169,7 +169,7 @@ TEST_F(LeagueDraftDlgTest, ShownMidDraft)
 
 TEST_F(LeagueDraftDlgTest, DraftThatRanOutOfPlayersEarlyIsSaved)
 {
-    auto dlg = Open(30, "Computer");
+    auto dlg = Open(30, TeamController::Computer);
     while (dlg->GetDlgItem(D::kDraft)->IsWindowEnabled())
         dlg->PressButton(D::kDraft);
     EXPECT_EQ(Texts(dlg->m_listLog).back(), "* End of Draft *");
@@ -193,7 +193,7 @@ TEST_F(LeagueDraftDlgTest, DraftThatRanOutOfPlayersEarlyIsSaved)
 
 TEST_F(LeagueDraftDlgTest, CancelEndsTheDialogAfterItsQuestion)
 {
-    auto dlg = Open(100, "Computer");
+    auto dlg = Open(100, TeamController::Computer);
     dlg->PressButton(D::kDraft);
     prompt.texts.clear();
     dlg->PressButton(fw::IDCANCEL);

@@ -40,8 +40,8 @@ std::vector<CPlayer> Pool(int count)
 
 struct Teams {
     std::string names[kTeamTableSize];
-    std::string controllers[kTeamTableSize];
-    explicit Teams(int count, const std::string& controller = "Computer")
+    TeamController controllers[kTeamTableSize] = {};
+    explicit Teams(int count, TeamController controller = TeamController::Computer)
     {
         for (int t = 0; t < count; ++t) {
             names[t] = "Team " + std::string(1, static_cast<char>('A' + t));
@@ -142,7 +142,7 @@ TEST_F(LeagueDraftTest, PlayersOfTheSameNameAreBothDrafted)
     pool[2].position = pool[1].position;
     pool[3].fullName = pool[1].fullName;
     Teams teams(2);
-    teams.controllers[1] = "Player";
+    teams.controllers[1] = TeamController::User;
     draft.Start(teams.names, teams.controllers, pool, 1);
     draft.serpentine = false;
 
@@ -181,7 +181,7 @@ TEST_F(LeagueDraftTest, UserPickKeepsWhatTheComputerDraftedForTheTeam)
 
     // Team A (order row 0) goes to the user; round 3 is normal and starts with it.
     draft.ToggleController(0);
-    EXPECT_EQ(draft.RowController(0), "Player");
+    EXPECT_EQ(draft.RowController(0), TeamController::User);
     draft.Draft();
     ASSERT_TRUE(draft.Waiting());
     const int choice = draft.ListEntries(CLeagueDraft::kCenters).front();
@@ -224,7 +224,7 @@ TEST_F(LeagueDraftTest, RandomOrderOnceAndOnlyBeforeTheDraft)
 {
     SetRunSeed(21);
     Teams teams(6);
-    teams.controllers[2] = "Player";
+    teams.controllers[2] = TeamController::User;
     draft.Start(teams.names, teams.controllers, Pool(100), 0);
     draft.SwapRows(1, 1);
     EXPECT_EQ(draft.OrderTeam(1), 1);
@@ -234,7 +234,7 @@ TEST_F(LeagueDraftTest, RandomOrderOnceAndOnlyBeforeTheDraft)
     for (int r = 0; r < 6; ++r) {
         const int t = draft.OrderTeam(r);
         EXPECT_TRUE(seen.insert(t).second);
-        EXPECT_EQ(draft.RowController(r), t == 2 ? "Player" : "Computer");
+        EXPECT_EQ(draft.RowController(r), t == 2 ? TeamController::User : TeamController::Computer);
     }
     // Sort mode 0 ranks by the value per game: here the highest entry first.
     EXPECT_EQ(draft.ListEntries(CLeagueDraft::kAllPlayers).front(), 100);

@@ -37,7 +37,7 @@ struct DraftLeague {
         if (!league.LoadInto(*doc))
             ADD_FAILURE() << "the fixture league did not load";
         for (int t = 0; t < 4; ++t)
-            doc->m_strOffCourtController[t] = "Computer";
+            doc->m_offCourtController[t] = TeamController::Computer;
         doc->m_nAutoPlay = 1;
     }
     ~DraftLeague() { fw::SetModalScript(nullptr); }

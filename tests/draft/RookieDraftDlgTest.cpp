@@ -72,7 +72,7 @@ protected:
         const char* names[4] = {"Ashford Gales", "Bramley Lanterns", "Carden Herons", "Dunmore Anchors"};
         for (int t = 0; t < 4; ++t) {
             draft.m_strTeamNames[t] = names[t];
-            draft.m_strControllers[t] = t == 1 ? "Player" : "Computer";
+            draft.m_controllers[t] = t == 1 ? TeamController::User : TeamController::Computer;
             draft.m_bMadePlayoffs[t] = t < 2;
             draft.m_dWinPct[t] = 0.7 - 0.1 * t;
         }

@@ -95,7 +95,7 @@ protected:
         d->m_strLeagueName = "lg";
         for (int t = 0; t < teams; ++t) {
             d->m_strTeamNames[t] = "Team " + std::to_string(t + 1);
-            d->m_strControllers[t] = "Computer";
+            d->m_controllers[t] = TeamController::Computer;
             d->m_bMadePlayoffs[t] = t < playoffTeams;
             d->m_dWinPct[t] = 0.9 - 0.01 * t;
         }
@@ -313,7 +313,7 @@ TEST_F(RookieDraftTest, UserTeamsPickAndRookiesNeverTakeACampPlace)
 {
     MakeLeague(4);
     draft = Start(4, 2);  // order 4, 3, 2, 1
-    draft->m_strControllers[2] = "Player";
+    draft->m_controllers[2] = TeamController::User;
     // Team 2 has slots 15..20 full; team 1 has slot 15 taken.
     for (int s = 13; s <= 20; ++s)
         draft->CampEntry(Slot(2, s)).fullName = "Camp " + std::to_string(s);

@@ -155,7 +155,7 @@ TEST_F(GameOptionsTest, ClicksChangeTheSelectedTeamsAndTheLeaguesOptions)
     EXPECT_EQ(Doc().m_nInjuryNotifyGames, 12);
     EXPECT_EQ(Doc().m_bComputerTrading, 1);
     EXPECT_EQ(Doc().m_bFinances, 0);
-    EXPECT_EQ(Doc().m_strOnCourtController[0], "Player");
+    EXPECT_EQ(Doc().m_onCourtController[0], TeamController::User);
 
     ASSERT_TRUE(Run([](D& dlg) {
         EXPECT_EQ(dlg.IsDlgButtonChecked(D::kInjuryNotify), 1);
@@ -208,35 +208,40 @@ TEST_F(GameOptionsTest, BadValuesAndCancelWriteNothing)
 
 TEST_F(GameOptionsTest, ChangedControllersRelabelTheGamesOfChangedTeamsOnly)
 {
+    using Label = std::optional<TeamController>;
+    constexpr auto U = TeamController::User;
+    constexpr auto C = TeamController::Computer;
     struct Case {
-        const char *previousV, *previousH, *nowV, *nowH, *before, *after;
+        TeamController previousV, previousH, nowV, nowH;
+        Label before, after;
     };
     const Case cases[] = {
-        {"Computer", "Computer", "Player", "Computer", "", "Player"},
-        {"Computer", "Computer", "Computer", "Player", "Computer", "Player"},
-        {"Computer", "Computer", "Computer", "Computer", "Player", "Player"},  // unchanged: kept
-        {"Player", "Computer", "Computer", "Computer", "Player", "Computer"},
-        {"Computer", "Player", "Computer", "Computer", "", "Computer"},
+        {C, C, U, C, std::nullopt, U},
+        {C, C, C, U, C, U},
+        {C, C, C, C, U, U},  // unchanged: kept
+        {U, C, C, C, U, C},
+        {C, U, C, C, std::nullopt, C},
     };
     CKorDoc& doc = Doc();
     for (const Case& c : cases) {
-        std::string previous[kTeamTableSize];
+        TeamController previous[kTeamTableSize];
         for (int t = 0; t < kTeamTableSize; ++t)
-            previous[t] = doc.m_strOnCourtController[t];
+            previous[t] = doc.m_onCourtController[t];
         previous[0] = c.previousV;
         previous[1] = c.previousH;
-        doc.m_strOnCourtController[0] = c.nowV;
-        doc.m_strOnCourtController[1] = c.nowH;
+        doc.m_onCourtController[0] = c.nowV;
+        doc.m_onCourtController[1] = c.nowH;
         doc.m_nSchedule[5][7][3] = 102;
-        doc.m_strGameController[5][7][3] = c.before;
+        doc.m_gameController[5][7][3] = c.before;
         doc.m_nSchedule[5][7][4] = 304;  // neither team changed
-        doc.m_strGameController[5][7][4] = "Player";
+        doc.m_gameController[5][7][4] = TeamController::User;
         doc.m_nSchedule[5][7][5] = 3499;  // no team of the league
-        doc.m_strGameController[5][7][5] = "x";
+        doc.m_gameController[5][7][5] = C;
         doc.RelabelGameControllers(previous);
-        EXPECT_EQ(doc.m_strGameController[5][7][3], c.after) << c.previousV << c.previousH << c.nowV << c.nowH;
-        EXPECT_EQ(doc.m_strGameController[5][7][4], "Player");
-        EXPECT_EQ(doc.m_strGameController[5][7][5], "x");
+        EXPECT_EQ(doc.m_gameController[5][7][3], c.after) << ControllerText(c.previousV) << ControllerText(c.previousH)
+                                                          << ControllerText(c.nowV) << ControllerText(c.nowH);
+        EXPECT_EQ(doc.m_gameController[5][7][4], TeamController::User);
+        EXPECT_EQ(doc.m_gameController[5][7][5], C);
     }
 }
 

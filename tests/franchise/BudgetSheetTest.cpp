@@ -40,7 +40,7 @@ protected:
         view->SetDocument(doc.get());
         doc->m_bFinances = 1;
         for (int t = 0; t < 4; ++t) {
-            doc->m_strOffCourtController[t] = t == 1 ? "Player" : "Computer";
+            doc->m_offCourtController[t] = t == 1 ? TeamController::User : TeamController::Computer;
             doc->m_pTeams[t].seasonTotals[CTeam::kTotSeasonRevenue] = 1000000 * (t + 1);
             doc->m_pTeams[t].ticketPrice = 400;
             doc->m_pTeams[t].concessionPrice = 120;
@@ -162,7 +162,7 @@ TEST_F(BudgetSheetTest, DuringTheSeasonItOnlyShowsAndCancelWritesNothing)
     doc->m_nStage = 0;
     doc->OnBudgetSheet();
     EXPECT_EQ(doc->m_nStage, 0);
-    EXPECT_EQ(doc->m_strOffCourtController[0], "Computer");
+    EXPECT_EQ(doc->m_offCourtController[0], TeamController::Computer);
     EXPECT_EQ(ReadWholeFile(fixture.Path(".frn")), frn);
 }
 

@@ -67,7 +67,7 @@ protected:
     void SetUp() override
     {
         for (int t = 0; t < 4; ++t)
-            doc.m_strOffCourtController[t] = t == 1 ? "Player" : "Computer";
+            doc.m_offCourtController[t] = t == 1 ? TeamController::User : TeamController::Computer;
     }
 
     std::unique_ptr<CFranchiseProposals> Open()
@@ -172,7 +172,7 @@ TEST_F(FranchiseProposalsTest, WhoMayProposeWhereAndWhatTheStatusSays)
     EXPECT_FALSE(p->CanPropose(1, 40));  // once per stage
     EXPECT_TRUE(p->Submit(1, 40).empty());
 
-    p->m_strController[3] = "Player";
+    p->m_controller[3] = TeamController::User;
     const Lines move = p->Submit(3, 40);
     ASSERT_EQ(move.size(), 2u);
     EXPECT_EQ(move[0], p->Team(3).teamName + " propose move to " + city40);
@@ -211,7 +211,7 @@ TEST_F(FranchiseProposalsTest, AMoveRunsFromGrantToCompletionOverSeveralYears)
     const std::string name = doc.m_pTeams[3].teamName;
     {
         auto p = Open();
-        p->m_strController[3] = "Player";
+        p->m_controller[3] = TeamController::User;
         p->Team(3).newCapacity = 21000;
         p->Team(3).newSuites = 120;
         p->Team(3).newClubSeats = 2500;
@@ -283,8 +283,8 @@ TEST_F(FranchiseProposalsTest, OnlyTheComputersTeamsAreRepricedAtTheYearEnd)
 {
     auto p = Open();
     NoComputerProposals(*p);
-    p->m_strController[1] = "Computer";  // switched in the dialog: priced as the computer's
-    p->m_strController[2] = "Player";
+    p->m_controller[1] = TeamController::Computer;  // switched in the dialog: priced as the computer's
+    p->m_controller[2] = TeamController::User;
     for (int t = 0; t < 4; ++t)
         p->Team(t).ticketPrice = 5000;  // $500, far above what any city pays
     p->DecideCities();
@@ -292,5 +292,5 @@ TEST_F(FranchiseProposalsTest, OnlyTheComputersTeamsAreRepricedAtTheYearEnd)
     EXPECT_LT(p->Team(0).ticketPrice, 5000);
     EXPECT_LT(p->Team(1).ticketPrice, 5000);
     EXPECT_EQ(p->Team(2).ticketPrice, 5000);
-    EXPECT_EQ(doc.m_strOffCourtController[1], "Player");
+    EXPECT_EQ(doc.m_offCourtController[1], TeamController::User);
 }

@@ -1,7 +1,7 @@
+#include "franchise/MoveTeamDlg.h"
 #include "app/Resource.h"
 #include "files/LeagueFile.h"
 #include "franchise/CityProfileDlg.h"
-#include "franchise/MoveTeamDlg.h"
 #include "seasondialogs/SeasonDialogsFixture.h"
 #include "support/ListTexts.h"
 #include "support/ScriptedPrompt.h"
@@ -33,7 +33,7 @@ protected:
             WriteWholeFile(loaded.league.Path(".cam"), std::string(1000, ' '));
         doc.m_bFinances = 1;
         for (int t = 0; t < 4; ++t)
-            doc.m_strOffCourtController[t] = t == 1 ? "Player" : "Computer";
+            doc.m_offCourtController[t] = t == 1 ? TeamController::User : TeamController::Computer;
     }
     // A person typing into a field and leaving it.
     static void Enter(Dlg& dlg, int id, const std::string& text)
@@ -128,7 +128,7 @@ TEST_F(MoveTeamDlgTest, ProposalsStageProposesDecidesAndClosesTheYearOnce)
     ASSERT_TRUE(ran);
     EXPECT_EQ(doc.m_nStage, 7);
     EXPECT_FALSE(doc.m_bStageTextShown);
-    EXPECT_EQ(doc.m_strOffCourtController[1], "Player");
+    EXPECT_EQ(doc.m_offCourtController[1], TeamController::User);
     auto file = std::make_unique<CLeagueFile>();
     file->ReadFranchiseProposals(loaded.league.Path(".fut"));
     // No project was running: a granted one has passed exactly one year.

@@ -65,7 +65,7 @@ protected:
             for (StaffJob job : kStaffJobs)
                 doc->m_pFrontOffices[t].FireThreshold(job) = 8;
             doc->m_pStandings[t].m_dWinPct = 0.5;
-            doc->m_strOffCourtController[t] = t == 1 ? "Player" : "Computer";
+            doc->m_offCourtController[t] = t == 1 ? TeamController::User : TeamController::Computer;
         }
         doc->m_pScouts[0].counters[CStaffMember::kSecurityScore] = 0;
         doc->m_pScouts[1].counters[CStaffMember::kSecurityScore] = 0;

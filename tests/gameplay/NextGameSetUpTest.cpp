@@ -66,7 +66,7 @@ TEST_F(NextGameSetUpTest, SetsUpTheNextScheduledGameAndPutsItInProgress)
 TEST_F(NextGameSetUpTest, AUserManagedSideWithoutNinePlayersIsRefusedEveryTime)
 {
     CKorDoc& doc = f.Doc();
-    doc.m_strOffCourtController[1] = "Player";
+    doc.m_offCourtController[1] = TeamController::User;
     doc.m_nAutoPlay = 1;
     ShortenHomeRoster();
     for (int attempt = 1; attempt <= 2; ++attempt) {

@@ -332,7 +332,7 @@ TEST_F(PossessionEventsTest, InjuriesLastOneToNinetyNineGames)
 TEST_F(PossessionEventsTest, AnInjuryStopsPlayAndTellsTheUserOfHisTeam)
 {
     Doc().m_nInjuryNotifyGames = 1;
-    Doc().m_strOffCourtController[1] = "Player";
+    Doc().m_offCourtController[1] = TeamController::User;
     for (int side = 1; side <= 2; ++side) {
         StartGame(side);
         View().m_nBallSide = side;

@@ -706,7 +706,7 @@ TEST(CoachingScreen, TimeOutStaysOffUntilTheNextStepAndTheDialogsShowOverTheGame
     doc->SetView(view.get());
     ASSERT_TRUE(view->Create(frame.get()));
     ASSERT_TRUE(league.LoadInto(*doc));
-    doc->m_strOnCourtController[0] = "Player";
+    doc->m_onCourtController[0] = TeamController::User;
     // A player of the user's side who fouls out or is hurt meanwhile: the user cancels.
     fw::SetModalScript([](fw::Dialog&) { return int(fw::IDCANCEL); });
     view->OnPlay();  // set-up

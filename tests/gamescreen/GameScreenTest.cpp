@@ -203,7 +203,7 @@ protected:
     void SetUp() override
     {
         GameScreenFixture::SetUp();
-        m_doc->m_strOnCourtController[0] = "Player";
+        m_doc->m_onCourtController[0] = TeamController::User;
         // A player of the user's side who fouls out or is hurt: the user leaves the change to
         // the computer.
         fw::SetModalScript([](fw::Dialog&) { return int(fw::IDCANCEL); });

@@ -71,7 +71,7 @@ inline std::unique_ptr<CTrainingCamp> NewCamp(int teams)
     camp->m_nTeams = teams;
     for (int t = 0; t < teams; ++t) {
         camp->m_strTeamNames[t] = "Team " + std::to_string(t);
-        camp->m_strControllers[t] = "Computer";
+        camp->m_controllers[t] = TeamController::Computer;
     }
     return camp;
 }

@@ -40,7 +40,7 @@ protected:
     void Open()
     {
         SetRunSeed(5);
-        files.camp->m_strControllers[1] = "Player";
+        files.camp->m_controllers[1] = TeamController::User;
         files.camp->Open();
         dlg = std::make_unique<D>();
         dlg->m_pCamp = std::move(files.camp);

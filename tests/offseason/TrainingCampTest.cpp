@@ -235,7 +235,7 @@ TEST(TrainingCamp, ReleasesNeedAPlayerControlledTeamAndKeepFive)
         camp->Camp(s) = CampPlayer("P" + std::to_string(s), kPositions[s % 5], s);
     EXPECT_EQ(camp->ReleasePlayer(0, 2), CTrainingCamp::Release::ComputerTeam);
     camp->ToggleController(0);
-    EXPECT_EQ(camp->m_strControllers[0], "Player");
+    EXPECT_EQ(camp->m_controllers[0], TeamController::User);
     EXPECT_EQ(camp->ReleasePlayer(0, 9), CTrainingCamp::Release::NoPlayer);   // an empty place
     EXPECT_EQ(camp->ReleasePlayer(0, 25), CTrainingCamp::Release::NoPlayer);  // another team's
     EXPECT_EQ(camp->ReleasePlayer(0, 2), CTrainingCamp::Release::Released);
@@ -249,13 +249,13 @@ TEST(TrainingCamp, ReleasesNeedAPlayerControlledTeamAndKeepFive)
     EXPECT_EQ(camp->ReleasePlayer(0, 0), CTrainingCamp::Release::TooFew);
     EXPECT_EQ(camp->PoolCount(), 2);
     camp->ToggleController(0);
-    EXPECT_EQ(camp->m_strControllers[0], "Computer");
+    EXPECT_EQ(camp->m_controllers[0], TeamController::Computer);
 }
 
 TEST(TrainingCamp, SortedRowsAndReleasesFollowTheSlots)
 {
     auto camp = NewCamp(1);
-    camp->m_strControllers[0] = "Player";
+    camp->m_controllers[0] = TeamController::User;
     for (int s = 0; s < 8; ++s) {
         camp->Camp(s) = CampPlayer("P" + std::to_string(s), kPositions[s % 5], 0, 20 + s);
         camp->Camp(s).campOrder = s;

@@ -29,8 +29,8 @@ struct GameDayFixture {
         doc->m_nTeamCount = 12;
         for (int t = 0; t < 12; ++t) {
             doc->m_strTeamNames[t] = "Team " + std::to_string(t + 1);
-            doc->m_strOnCourtController[t] = "Computer";
-            doc->m_strOffCourtController[t] = "Computer";
+            doc->m_onCourtController[t] = TeamController::Computer;
+            doc->m_offCourtController[t] = TeamController::Computer;
         }
         doc->m_strTeamNames[kVisitor] = "Visitors";
         doc->m_strTeamNames[kHome] = "Hosts";

@@ -141,8 +141,8 @@ TEST(PlayLoop, TheLeagueIsSavedWheneverARunOfAutoPlayStops)
 
 TEST(PlayLoop, AutoPlayStopsBeforeAGameTheUserCoaches)
 {
-    LoopFixture f(5, 2);                          // odd league: a team rests each day
-    f.doc->m_strOnCourtController[2] = "Player";  // team 3
+    LoopFixture f(5, 2);                                   // odd league: a team rests each day
+    f.doc->m_onCourtController[2] = TeamController::User;  // team 3
     f.view->OnAutoPlay();
     f.view->OnPlay();
     EXPECT_EQ(f.doc->m_nAutoPlay, 0);

@@ -19,8 +19,8 @@ struct StageFixture {
         doc->m_pPlayButton = &play;
         doc->m_nTeamCount = 4;
         for (int t = 0; t < 4; ++t) {
-            doc->m_strOnCourtController[t] = "Computer";
-            doc->m_strOffCourtController[t] = "Computer";
+            doc->m_onCourtController[t] = TeamController::Computer;
+            doc->m_offCourtController[t] = TeamController::Computer;
         }
         doc->m_strVisitorTeam = "Tigers";
         doc->m_strHomeTeam = "Lions";
@@ -78,13 +78,13 @@ TEST(StageText, InSeasonGuidanceAndNextGame)
 {
     StageFixture f;
     f.play.SetWindowText("Play");
-    f.doc->m_strOnCourtController[2] = "Player";
+    f.doc->m_onCourtController[2] = TeamController::User;
     EXPECT_EQ(f.doc->UpdateStageText(), std::string("Off Court decisions are all currently controlled by the computer\n"
                                                     "Click the Options Button to select a team or teams to control\n") +
                                             kGuidance + "\nNext Scheduled Game: Tigers @Lions\n");
     EXPECT_EQ(f.play.GetWindowText(), "Play");
 
-    f.doc->m_strOffCourtController[3] = "Player";
+    f.doc->m_offCourtController[3] = TeamController::User;
     EXPECT_EQ(f.doc->UpdateStageText(), std::string(kGuidance) + "\nNext Scheduled Game: Tigers @Lions\n");
 
     // A schedule file that holds the playoff section.
@@ -92,8 +92,8 @@ TEST(StageText, InSeasonGuidanceAndNextGame)
     EXPECT_EQ(f.doc->UpdateStageText(), std::string(kGuidance) + "\nPlayoffs: Tigers @ Lions");
 
     // No team under the user: all three lines; a missing schedule reads as the season.
-    f.doc->m_strOnCourtController[2] = "Computer";
-    f.doc->m_strOffCourtController[3] = "Computer";
+    f.doc->m_onCourtController[2] = TeamController::Computer;
+    f.doc->m_offCourtController[3] = TeamController::Computer;
     f.doc->m_strLeagueName = "gone";
     EXPECT_EQ(f.doc->UpdateStageText(), std::string("Teams are all currently being coached by the computer\n"
                                                     "Off Court decisions are all currently controlled by the computer\n"

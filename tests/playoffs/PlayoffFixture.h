@@ -57,8 +57,8 @@ struct PlayoffLeague {
         doc->m_nSeasonYear = 2001;
         for (int t = 0; t < teams; ++t) {
             doc->m_strTeamNames[t] = season.header.teams[t].name;
-            doc->m_strOnCourtController[t] = "Computer";
-            doc->m_strOffCourtController[t] = "Computer";
+            doc->m_onCourtController[t] = TeamController::Computer;
+            doc->m_offCourtController[t] = TeamController::Computer;
         }
     }
 

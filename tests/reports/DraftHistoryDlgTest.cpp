@@ -57,7 +57,7 @@ std::string SavedDrafts(const std::vector<int>& years, std::vector<Lines>& logs)
         draft->m_strLeagueName = "lg";
         for (int t = 0; t < 2; ++t) {
             draft->m_strTeamNames[t] = t == 0 ? "Hawks" : "Owls";
-            draft->m_strControllers[t] = "Computer";
+            draft->m_controllers[t] = TeamController::Computer;
             draft->m_dWinPct[t] = 0.5 + 0.1 * t;
         }
         draft->SetDraftOrder(picks);

@@ -166,7 +166,7 @@ TEST_F(PlayerReportCallersTest, AwardListsAndTheTransactionLog)
     // An injury in the log: seen through the scout of the first team the user runs.
     const CPlayer& injured = LeaguePlayer(2, 4);
     ASSERT_TRUE(LogInjury(m_doc->LeaguePath(".tra"), LogDate{}, 3, injured.id, 6));
-    m_doc->m_strOffCourtController[2] = "Player";
+    m_doc->m_offCourtController[2] = TeamController::User;
     fw::SetModalScript([&](fw::Dialog& d) {
         auto& log = dynamic_cast<CTransactionLogDlg&>(d);
         EXPECT_TRUE(log.Create());
@@ -192,7 +192,7 @@ TEST_F(PlayerReportCallersTest, TradeProposalRosters)
     }
     for (int t = 0; t < kMaxTeams; ++t) {
         dlg->m_strTeamNames[t] = m_doc->m_strTeamNames[t];
-        dlg->m_strControllers[t] = t == 3 ? "Player" : "Computer";
+        dlg->m_controllers[t] = t == 3 ? TeamController::User : TeamController::Computer;
     }
     dlg->m_nSide1Team = 0;
     dlg->m_nSide2Team = 3;
@@ -258,7 +258,7 @@ TEST(LeagueDraftReports, PlayerListsAndRosterThroughTheSelectedTeamsScout)
     auto dlg = std::make_unique<CLeagueDraftDlg>();
     for (int t = 0; t < 2; ++t) {
         dlg->m_strTeamNames[t] = t == 0 ? "Ashford Gales" : "Bramley Lanterns";
-        dlg->m_strControllers[t] = "Computer";
+        dlg->m_controllers[t] = TeamController::Computer;
     }
     dlg->m_staff.resize(100);
     dlg->m_staff[1].name = "Ida Scout";

@@ -439,7 +439,7 @@ TEST_F(SavedGameViewersTest, GamesPlayedAndKept)
 TEST(SavedGameCommands, OpenOnTheFirstUserTeam)
 {
     LoadedLeague f(4);
-    f.doc->m_strOffCourtController[2] = "Player";
+    f.doc->m_offCourtController[2] = TeamController::User;
     for (int id : {ID_VIEW_SAVED_BOX_SCORES, ID_VIEW_SAVED_PLAY_BY_PLAYS}) {
         std::string seen;
         ModalScript script([&](fw::Dialog& d) {

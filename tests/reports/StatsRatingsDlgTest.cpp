@@ -155,7 +155,7 @@ using StatsRatingsDlgTest = DialogTest;
 TEST_F(StatsRatingsDlgTest, OpensOnRatingsBeforeTheFirstGameSimulatedAfterAndPlayoffsWhileTheyRun)
 {
     StatsLeague f(4, 8, false);
-    f.doc->m_strOnCourtController[2] = "Player";
+    f.doc->m_onCourtController[2] = TeamController::User;
     f.doc->m_bCareerLeague = 1;
     f.Open([&](Dlg& dlg) {
         EXPECT_EQ(dlg.GetWindowText(), "Statistics and Ratings");

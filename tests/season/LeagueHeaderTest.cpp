@@ -1,4 +1,5 @@
 #include "season/LeagueHeader.h"
+#include "model/TeamController.h"
 #include "platform/FileStream.h"
 #include "support/TempDir.h"
 
@@ -116,12 +117,13 @@ TEST(LeagueHeader, ControllerEndedByAZeroByteAndTheReadersNormalisations)
     EXPECT_EQ(h.teams[1].controller, "Play");
     EXPECT_EQ(h.teams[2].controller, "");
 
-    EXPECT_EQ(SetupControllerText("Play"), "Player");
-    EXPECT_EQ(SetupControllerText("Player"), "Player");
-    EXPECT_EQ(SetupControllerText(""), "Computer");
-    EXPECT_EQ(SetupControllerText("player"), "Computer");
-    EXPECT_EQ(OptionsControllerText(""), "Computer");
-    EXPECT_EQ(OptionsControllerText("Player"), "Player");
+    EXPECT_EQ(ControllerFromText("Play"), TeamController::User);
+    EXPECT_EQ(ControllerFromText("Player"), TeamController::User);
+    EXPECT_EQ(ControllerFromText(""), TeamController::Computer);
+    EXPECT_EQ(ControllerFromText("player"), TeamController::Computer);
+    EXPECT_EQ(ControllerFromText("Computer"), TeamController::Computer);
+    EXPECT_STREQ(ControllerText(TeamController::User), "Player");
+    EXPECT_STREQ(ControllerText(TeamController::Computer), "Computer");
 
     CLeagueStructure s = h.structure;
     s.conference[1].clear();

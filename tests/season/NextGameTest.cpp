@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -13,13 +14,14 @@ namespace {
 struct FakeDoc {
     std::vector<int> schedule = std::vector<int>(kCalendarCells, 0);
     std::vector<int> gameResult = std::vector<int>(kCalendarCells, 0);
-    std::vector<std::string> gameController = std::vector<std::string>(kCalendarCells);
+    std::vector<std::optional<TeamController>> gameController =
+        std::vector<std::optional<TeamController>>(kCalendarCells);
     int month = 0, day = 0, gameSlot = 0;
     GameType gameType = GameType::League;
     bool seasonOver = false;
     std::string selectedTeam;
     std::string teamName[33];
-    std::string onCourtControl[33];
+    TeamController onCourtControl[33] = {};
     std::string visitorTeam, homeTeam;
     int visitorComputer = 0, homeComputer = 0, computerSubsVisitor = 0, computerSubsHome = 0;
     int homeCourtAdvantage = 0;
@@ -31,7 +33,7 @@ struct FakeDoc {
     {
         for (int t = 0; t < 33; ++t) {
             teamName[t] = t < 8 ? "Team " + std::to_string(t + 1) : "";
-            onCourtControl[t] = "Computer";
+            onCourtControl[t] = TeamController::Computer;
         }
     }
 
@@ -68,7 +70,7 @@ struct FakeDoc {
         CNextGameState s = Bind();
         FindNextGame(s);
     }
-    void Set(int m, int d, int s, int code, int result = 0, const std::string& label = "")
+    void Set(int m, int d, int s, int code, int result = 0, std::optional<TeamController> label = std::nullopt)
     {
         schedule[CalendarIndex(m, d, s)] = code;
         gameResult[CalendarIndex(m, d, s)] = result;
@@ -199,17 +201,17 @@ TEST(NextGame, ExhibitionDoesNotScan)
 TEST(NextGame, AutoPlayFollowsWhoCoaches)
 {
     struct Case {
-        const char* visitor;
-        const char* home;
+        TeamController visitor;
+        TeamController home;
         bool requested;
         int autoPlay;
         bool requestedAfter;
     };
     const Case cases[] = {
-        {"Computer", "Computer", true, 1, true},
-        {"Computer", "Computer", false, 0, false},
-        {"Player", "Computer", true, 0, false},
-        {"Computer", "Player", true, 0, false},
+        {TeamController::Computer, TeamController::Computer, true, 1, true},
+        {TeamController::Computer, TeamController::Computer, false, 0, false},
+        {TeamController::User, TeamController::Computer, true, 0, false},
+        {TeamController::Computer, TeamController::User, true, 0, false},
     };
     for (const Case& c : cases) {
         FakeDoc doc;
@@ -219,16 +221,16 @@ TEST(NextGame, AutoPlayFollowsWhoCoaches)
         doc.autoPlayRequested = c.requested;
         doc.Set(0, 0, 0, 102);
         doc.Find();
-        EXPECT_EQ(doc.autoPlay, c.autoPlay) << c.visitor << c.home << int(c.requested);
+        EXPECT_EQ(doc.autoPlay, c.autoPlay) << ControllerText(c.visitor) << ControllerText(c.home) << int(c.requested);
         EXPECT_EQ(doc.autoPlayRequested, c.requestedAfter);
-        EXPECT_EQ(doc.visitorComputer, std::string(c.visitor) == "Computer" ? 1 : 0);
+        EXPECT_EQ(doc.visitorComputer, IsUser(c.visitor) ? 0 : 1);
         EXPECT_EQ(doc.computerSubsVisitor, doc.visitorComputer);
-        EXPECT_EQ(doc.homeComputer, std::string(c.home) == "Computer" ? 1 : 0);
+        EXPECT_EQ(doc.homeComputer, IsUser(c.home) ? 0 : 1);
         EXPECT_EQ(doc.computerSubsHome, doc.homeComputer);
     }
-    // A "Player" side leaves flags raised earlier as they were.
+    // A user-coached side leaves flags raised earlier as they were.
     FakeDoc doc;
-    doc.onCourtControl[0] = "Player";
+    doc.onCourtControl[0] = TeamController::User;
     doc.visitorComputer = 1;
     doc.Set(0, 0, 0, 102);
     doc.Find();
@@ -238,16 +240,16 @@ TEST(NextGame, AutoPlayFollowsWhoCoaches)
 TEST(NextGame, PerGameLabels)
 {
     FakeDoc doc;
-    doc.onCourtControl[0] = "Player";
-    doc.onCourtControl[1] = "Player";
-    doc.Set(0, 0, 0, 102, 0, "Computer");
+    doc.onCourtControl[0] = TeamController::User;
+    doc.onCourtControl[1] = TeamController::User;
+    doc.Set(0, 0, 0, 102, 0, TeamController::Computer);
     doc.Find();
     EXPECT_EQ(doc.autoPlay, 1);
     EXPECT_FALSE(doc.autoPlayRequested);
 
     FakeDoc both;
     both.autoPlayRequested = true;
-    both.Set(0, 0, 0, 102, 0, "Player");
+    both.Set(0, 0, 0, 102, 0, TeamController::User);
     both.Find();
     EXPECT_EQ(both.autoPlay, 0);
     EXPECT_TRUE(both.autoPlayRequested);
@@ -298,7 +300,7 @@ TEST(NextGame, FromFileFindsThePlayoffGame)
     FakeDoc doc;
     doc.gameType = GameType::Playoffs;
     doc.autoPlayRequested = true;
-    doc.Set(12, 0, 0, 0, 0, "");
+    doc.Set(12, 0, 0, 0, 0);
     CNextGameState state = doc.Bind();
     FindNextGameFromFile(state, f.Folder(), f.league);
     EXPECT_EQ(doc.month, 12);

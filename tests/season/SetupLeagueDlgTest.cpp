@@ -159,7 +159,7 @@ TEST_F(SetupLeagueTest, OpensOnTheLeagueAndRefillsRoundsWhenTeamsChange)
     EXPECT_EQ(dlg->IsDlgButtonChecked(D::kInjuriesRandom), 1);
     EXPECT_EQ(dlg->IsDlgButtonChecked(D::kExistingPlayers), 1);
     EXPECT_EQ(dlg->GetDlgItemText(D::kArenaFile), "fixture");
-    EXPECT_EQ(dlg->m_strTeamControl[3], "Player");
+    EXPECT_EQ(dlg->m_teamControl[3], TeamController::User);
     EXPECT_EQ(dlg->m_strRosterTeamName[16], "Penrith");
     EXPECT_EQ(dlg->RosterPlayer(2, 1).fullName, f.Player(2, 1).fullName);
     EXPECT_EQ(dlg->RosterPlayer(2, 1).contractOwnerTeam, 2);
@@ -174,7 +174,7 @@ TEST_F(SetupLeagueTest, OpensOnTheLeagueAndRefillsRoundsWhenTeamsChange)
     dlg->PressButton(D::kAddToLeague);
     EXPECT_EQ(dlg->m_listTeams.GetCount(), 17);
     EXPECT_EQ(dlg->m_listTeams.GetText(16), dlg->m_comboTeams.GetLBText(0));
-    EXPECT_EQ(dlg->m_strTeamControl[16], "Computer");
+    EXPECT_EQ(dlg->m_teamControl[16], TeamController::Computer);
     EXPECT_EQ(dlg->m_listQualifiers.GetCurSel(), -1);
     EXPECT_EQ(dlg->m_strQualifiers, "");
     for (const fw::ListBox* round : {&dlg->m_listRound1, &dlg->m_listRound4})
@@ -196,7 +196,7 @@ TEST_F(SetupLeagueTest, OpensOnTheLeagueAndRefillsRoundsWhenTeamsChange)
     dlg->PressButton(D::kDeleteFromLeague);
     EXPECT_EQ(Find(dlg->m_listTeams, "Dunmore"), -1);
     EXPECT_EQ(Find(dlg->m_listDivision1, "Dunmore"), -1);
-    EXPECT_EQ(dlg->m_strTeamControl[3], "Computer");
+    EXPECT_EQ(dlg->m_teamControl[3], TeamController::Computer);
     EXPECT_EQ(dlg->m_listTeams.GetCurSel(), 0);
     dlg->DestroyWindow();
 }
@@ -212,7 +212,7 @@ TEST_F(SetupLeagueTest, WithoutHeaderEveryReadyTeamIsOfferedUnassigned)
     EXPECT_EQ(dlg->m_listTeams.GetCount(), 29);
     for (int i = 0; i < 29; ++i) {
         EXPECT_EQ(dlg->m_listTeams.GetText(i), dlg->m_comboTeams.GetLBText(i));
-        EXPECT_EQ(dlg->m_strTeamControl[i], "Computer");
+        EXPECT_EQ(dlg->m_teamControl[i], TeamController::Computer);
     }
     EXPECT_EQ(dlg->m_listDivision1.GetCount() + dlg->m_listDivision4.GetCount(), 0);
     EXPECT_EQ(dlg->m_strConference1, "Eastern");
@@ -559,7 +559,7 @@ TEST_F(SetupLeagueTest, PlayedLeagueIsLockedButControllersStillSwitch)
         EXPECT_EQ(Texts(dlg->m_listDivision1), (Lines{"Ashford"}));
         EXPECT_EQ(Texts(dlg->m_listDivision2), (Lines{"Bramley"}));
         dlg->m_listControl.UserSelect(0);
-        EXPECT_EQ(dlg->m_strTeamControl[0], "Player");
+        EXPECT_EQ(dlg->m_teamControl[0], TeamController::User);
         prompt.texts.clear();
         dlg->PressButton(fw::IDCANCEL);
         EXPECT_TRUE(prompt.texts.empty());

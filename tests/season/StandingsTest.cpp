@@ -62,7 +62,7 @@ TEST(Standings, RecordsFromTheSeasonGrid)
 
     const CTeamStanding& ra = s.m_rows[a - 1];
     EXPECT_EQ(ra.m_strTeam, "Aces");
-    EXPECT_EQ(ra.m_strControl, "Player");
+    EXPECT_EQ(ra.m_control, TeamController::User);
     EXPECT_EQ(ra.m_strConference, "East");
     EXPECT_EQ(ra.m_strDivision, "Atlantic");
     EXPECT_EQ(ra.m_nTeamIndex, 0);

@@ -168,24 +168,24 @@ TEST(GameCommands, FirstHumanTeamAndUpdateRules)
     CKorDoc doc;
     doc.m_nTeamCount = 4;
     for (int t = 0; t < 4; ++t)
-        doc.m_strOnCourtController[t] = doc.m_strOffCourtController[t] = "Computer";
+        doc.m_onCourtController[t] = doc.m_offCourtController[t] = TeamController::Computer;
     struct Case {
         int team;
-        const char* onCourt;
-        const char* offCourt;
+        TeamController onCourt;
+        TeamController offCourt;
         int expected;
     };
-    // The first qualifying team wins; "player" or "Play" do not count; none keeps the last value.
-    const Case cases[] = {{2, "Computer", "Player", 2},
-                          {1, "Player", "Computer", 1},
-                          {0, "player", "Play", 1},
-                          {3, "Player", "Player", 1}};
+    // The first qualifying team wins; none keeps the last value.
+    constexpr auto kUser = TeamController::User;
+    constexpr auto kComputer = TeamController::Computer;
+    const Case cases[] = {
+        {2, kComputer, kUser, 2}, {1, kUser, kComputer, 1}, {0, kComputer, kComputer, 1}, {3, kUser, kUser, 1}};
     doc.m_nFirstHumanTeam = 0;
     doc.FindFirstHumanTeam();
     EXPECT_EQ(doc.m_nFirstHumanTeam, 0);
     for (const Case& c : cases) {
-        doc.m_strOnCourtController[c.team] = c.onCourt;
-        doc.m_strOffCourtController[c.team] = c.offCourt;
+        doc.m_onCourtController[c.team] = c.onCourt;
+        doc.m_offCourtController[c.team] = c.offCourt;
         doc.FindFirstHumanTeam();
         EXPECT_EQ(doc.m_nFirstHumanTeam, c.expected) << c.team;
     }
@@ -193,7 +193,7 @@ TEST(GameCommands, FirstHumanTeamAndUpdateRules)
     CKorDoc beyond;
     beyond.m_nTeamCount = 2;
     beyond.m_nFirstHumanTeam = 1;
-    beyond.m_strOnCourtController[5] = "Player";
+    beyond.m_onCourtController[5] = TeamController::User;
     beyond.FindFirstHumanTeam();
     EXPECT_EQ(beyond.m_nFirstHumanTeam, 1);
 

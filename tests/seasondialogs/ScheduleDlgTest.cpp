@@ -153,7 +153,7 @@ std::unique_ptr<CScheduleDlg> OpenSchedule(const SeasonFixture& season)
     auto dlg = std::make_unique<CScheduleDlg>();
     for (int t = 0; t < season.header.teamCount; ++t) {
         dlg->m_strTeamName[t] = season.header.teams[t].name;
-        dlg->m_strOnCourtControl[t] = season.header.teams[t].controller;
+        dlg->m_onCourtControl[t] = ControllerFromText(season.header.teams[t].controller);
     }
     dlg->m_strDataFolder = season.Folder();
     dlg->m_strLeagueName = season.league;
@@ -263,7 +263,7 @@ TEST_F(ScheduleDlgTest, PlayedGamesLockTheScheduleButNotTheCoachesOfUnplayedGame
         EXPECT_FALSE(dlg->GetDlgItem(id)->IsWindowVisible()) << id;
     Screenshot(*dlg, "schedule_results");
     dlg->m_listControllers.UserDoubleClick(0);
-    EXPECT_EQ(dlg->m_strGameController[0][0][0], "Computer");
+    EXPECT_EQ(dlg->m_gameController[0][0][0], TeamController::Computer);
 
     // A game with the user's team is the user's to coach; a double click switches either way.
     ShowDate(*dlg, 0, 1);
@@ -272,7 +272,7 @@ TEST_F(ScheduleDlgTest, PlayedGamesLockTheScheduleButNotTheCoachesOfUnplayedGame
     EXPECT_EQ(Texts(dlg->m_listControllers), (std::vector<std::string>{"Player", "Player"}));
     dlg->m_listControllers.UserDoubleClick(0);
     dlg->m_listControllers.UserDoubleClick(0);
-    EXPECT_EQ(dlg->m_strGameController[0][1][0], "Player");
+    EXPECT_EQ(dlg->m_gameController[0][1][0], TeamController::User);
 
     // With results OK closes at once.
     ScriptedPrompt prompt;

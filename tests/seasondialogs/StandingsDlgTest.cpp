@@ -247,7 +247,7 @@ TEST(StandingsCommands, MenuNeedsTheHeaderAndTheButtonDoesNot)
 {
     LoadedLeague f(4);
     CKorDoc& doc = *f.doc;
-    doc.m_strOffCourtController[2] = "Player";
+    doc.m_offCourtController[2] = TeamController::User;
     int opened = 0;
     int team = -1;
     ModalScript script([&](fw::Dialog& d) {
@@ -277,7 +277,7 @@ TEST(StandingsCommands, MenuNeedsTheHeaderAndTheButtonDoesNot)
 TEST(StandingsCommands, ShownWhenTheRegularSeasonEnds)
 {
     LoadedLeague f(4, "fixture", 1);
-    f.doc->m_strOffCourtController[1] = "Player";
+    f.doc->m_offCourtController[1] = TeamController::User;
     int opened = 0;
     int team = -1;
     ModalScript script([&](fw::Dialog& d) {

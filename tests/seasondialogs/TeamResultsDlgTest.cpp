@@ -155,7 +155,7 @@ TEST_F(TeamResultsDlgTest, PrintsColumnsUnderTheTitleAndAnyNumberOfGames)
 TEST(TeamResultsCommand, OpensOnTheFirstUserTeam)
 {
     LoadedLeague f(4);
-    f.doc->m_strOnCourtController[3] = "Player";
+    f.doc->m_onCourtController[3] = TeamController::User;
     int team = -1;
     std::string name;
     ModalScript script([&](fw::Dialog& d) {

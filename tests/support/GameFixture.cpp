@@ -142,8 +142,8 @@ GameFixture::GameFixture(int teams)
     doc.m_nTeamCount = teamCount;
     for (int t = 0; t < teamCount; ++t) {
         doc.m_strTeamNames[t] = kClubs[t];
-        doc.m_strOnCourtController[t] = "Computer";
-        doc.m_strOffCourtController[t] = "Computer";
+        doc.m_onCourtController[t] = TeamController::Computer;
+        doc.m_offCourtController[t] = TeamController::Computer;
         for (int k = 1; k <= kPlayersPerTeam; ++k)
             MakePlayer(Player(t, k), t, k);
     }

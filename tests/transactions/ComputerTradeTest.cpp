@@ -152,11 +152,12 @@ TEST_F(ComputerTrade, RefusedAttemptsChangeNothing)
     };
     const Case cases[] = {
         {"both coached by the user",
-         [](CTransactionEngine& e) { e.m_strOnCourtController[0] = e.m_strOnCourtController[1] = "Player"; }, true},
+         [](CTransactionEngine& e) { e.m_onCourtController[0] = e.m_onCourtController[1] = TeamController::User; },
+         true},
         {"computer trading off", [](CTransactionEngine& e) { e.m_nComputerTrading = 0; }, true},
         {"a user-managed team cannot replace its point guard",
          [](CTransactionEngine& e) {
-             e.m_strOffCourtController[0] = "Player";
+             e.m_offCourtController[0] = TeamController::User;
              // Team 1 keeps one point guard after giving slot 1; team 2 gives no guard back.
              e.RosterPlayer(1, 6).position = "SG";
              e.RosterPlayer(1, 11).position = "SG";
@@ -177,8 +178,8 @@ TEST_F(ComputerTrade, RefusedAttemptsChangeNothing)
          true},
         {"a user team that receives no offers",
          [](CTransactionEngine& e) {
-             e.m_strOffCourtController[0] = "Player";
-             e.m_strOnCourtController[0] = "Player";
+             e.m_offCourtController[0] = TeamController::User;
+             e.m_onCourtController[0] = TeamController::User;
          },
          true},
     };

@@ -17,7 +17,7 @@ inline std::unique_ptr<CTransactionEngine> NewEngine(LeagueFixture& f, int teams
     e->m_nTeamCount = teams;
     for (int t = 0; t < teams; ++t) {
         e->m_strTeamNames[t] = f.File().m_strTeamNames[t];
-        e->m_strOnCourtController[t] = e->m_strOffCourtController[t] = "Computer";
+        e->m_onCourtController[t] = e->m_offCourtController[t] = TeamController::Computer;
     }
     e->m_strLeagueName = f.league;
     e->m_strDataFolder = f.Folder();

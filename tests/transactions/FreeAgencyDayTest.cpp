@@ -19,7 +19,7 @@ std::unique_ptr<CFreeAgency> UserPeriod(int teams, int security = 3)
     fa->m_bRealPeriod = true;
     fa->m_nMaxRoster = 15;
     for (int t = 0; t < kTeamTableSize; ++t) {
-        fa->m_strController[t] = "Player";
+        fa->m_controller[t] = TeamController::User;
         fa->m_strTeamNames[t] = "Team " + std::to_string(t);
     }
     fa->SetUp();
@@ -196,7 +196,7 @@ TEST(FreeAgencyDay, TheEndOfThePeriod)
     EXPECT_TRUE(fa->IsFreeAgencyOver());
 
     // A computer team decides alone, and must be full.
-    fa->m_strController[1] = "Computer";
+    fa->m_controller[1] = TeamController::Computer;
     EXPECT_FALSE(fa->IsFreeAgencyOver());
     FillTeam(*fa, 1, 15);
     EXPECT_TRUE(fa->IsFreeAgencyOver());
@@ -224,7 +224,7 @@ TEST(FreeAgencyDay, OffersWithoutTakersEndThePeriodAfterTenDays)
     // The only free agent agreed with a full team: a computer team with room offers him a
     // contract every day, which he never takes.
     auto fa = UserPeriod(3);
-    fa->m_strController[0] = "Computer";
+    fa->m_controller[0] = TeamController::Computer;
     FillTeam(*fa, 1, 15);
     CPlayer& p = fa->Player(kFreeAgent);
     p.freeAgentUrgency = 1.0;
@@ -245,7 +245,7 @@ TEST(FreeAgencyDay, OffersWithoutTakersEndThePeriodAfterTenDays)
 TEST(FreeAgencyDay, AComputerTeamWithRoomOffersAndAFullOneDoesNot)
 {
     auto fa = UserPeriod(3);
-    fa->m_strController[0] = fa->m_strController[1] = "Computer";
+    fa->m_controller[0] = fa->m_controller[1] = TeamController::Computer;
     FillTeam(*fa, 1, 15);
     CPlayer& p = fa->Player(kFreeAgent);
     p.freeAgentUrgency = 1.0;

@@ -68,7 +68,7 @@ protected:
     void SetUp() override
     {
         DialogTest::SetUp();
-        f.doc->m_strOffCourtController[0] = "Player";
+        f.doc->m_offCourtController[0] = TeamController::User;
         f.doc->m_dSalaryCap = 32.05;  // whole hundredths come out exact
     }
     void TearDown() override

@@ -26,7 +26,7 @@ std::unique_ptr<CFreeAgency> OpenPeriod(LeagueFixture& f)
     fa->m_nLeagueCap = 3550;
     fa->m_bFinances = 1;
     for (int t = 0; t < kTeamTableSize; ++t) {
-        fa->m_strController[t] = "Computer";
+        fa->m_controller[t] = TeamController::Computer;
         fa->m_strTeamNames[t] = f.File().m_strTeamNames[t];
         fa->m_standings[t].m_strTeam = fa->m_strTeamNames[t];
         fa->m_standings[t].m_nWins = 20 + t;

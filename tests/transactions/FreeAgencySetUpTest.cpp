@@ -31,7 +31,7 @@ std::unique_ptr<CFreeAgency> NeutralPeriod(int teams, bool real = true)
     for (int t = 0; t < kTeamTableSize; ++t) {
         fa->m_coaches[t] = NeutralCoach();
         fa->m_standings[t].m_strTeam = "Team";
-        fa->m_strController[t] = "Computer";
+        fa->m_controller[t] = TeamController::Computer;
     }
     return fa;
 }

@@ -62,8 +62,8 @@ protected:
     void SetUp() override
     {
         DialogTest::SetUp();
-        f.doc->m_strOffCourtController[0] = "Player";
-        f.doc->m_strOffCourtController[1] = "Player";
+        f.doc->m_offCourtController[0] = TeamController::User;
+        f.doc->m_offCourtController[1] = TeamController::User;
     }
     LoadedLeague f{4};
 };

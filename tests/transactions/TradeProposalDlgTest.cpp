@@ -17,7 +17,7 @@ protected:
         engine = NewEngine(fixture, 4);
         // Team 1 is the user's and wants offers; team 2 is a copy of it whose slot 3 is an old
         // man, so that trading him for team 1's slot 3 is a small gain for team 2.
-        engine->m_strOnCourtController[0] = engine->m_strOffCourtController[0] = "Player";
+        engine->m_onCourtController[0] = engine->m_offCourtController[0] = TeamController::User;
         engine->m_bPlayerControlled[0] = true;
         for (int s = 1; s <= 14; ++s) {
             CPlayer& copy = engine->RosterPlayer(2, s);

@@ -165,7 +165,7 @@ TEST_F(TransactionLogDlgTest, OpensOnTheInjuriesOfTheFirstUserTeamAndListsALongL
 TEST(TransactionsCommand, OpensTheLogOfTheLeagueOnTheFirstUserTeam)
 {
     LoadedLeague f(4);
-    f.doc->m_strOffCourtController[2] = "Player";
+    f.doc->m_offCourtController[2] = TeamController::User;
     std::string seen;
     ModalScript script([&](fw::Dialog& d) {
         auto& dlg = dynamic_cast<CTransactionLogDlg&>(d);

@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         engine = NewEngine(fixture, kTeams);
-        engine->m_strOffCourtController[0] = "Player";
+        engine->m_offCourtController[0] = TeamController::User;
         engine->m_nFactorSalaries = 1;
         trade = std::make_unique<CUserTrade>(*engine);
         trade->m_nSalaryCap = 100000;
@@ -275,7 +275,7 @@ TEST_F(UserTrade, ExecutedTradeMovesPlayersPicksAndLogsIt)
 
 TEST_F(UserTrade, TwoUserTeamsTradeWithoutSigningAndReleaseWhatIsPastFourteen)
 {
-    engine->m_strOffCourtController[1] = "Player";
+    engine->m_offCourtController[1] = TeamController::User;
     engine->m_nAssistantGM = 1;
     const std::multiset<int> ids = LeagueIds(engine->m_League);
     const int agents = FreeAgentCount();
@@ -365,7 +365,7 @@ TEST_F(UserTrade, TeamValueOfZeroGivesNoSalaryTerm)
 
 TEST_F(UserTrade, TooManyPlayersOrReleasesAreRefused)
 {
-    engine->m_strOffCourtController[1] = "Player";
+    engine->m_offCourtController[1] = TeamController::User;
     // Team 1 with 15 players receiving five: 20.
     engine->TeamSlot(0, 15) = engine->FreeAgent(1);
     for (int s = 1; s <= 5; ++s)
