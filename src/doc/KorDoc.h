@@ -7,6 +7,7 @@
 #include "model/DraftPicks.h"
 #include "model/LeagueData.h"
 #include "model/LeagueLimits.h"
+#include "model/OffseasonStage.h"
 #include "model/StaffMember.h"
 #include "model/Team.h"
 #include "model/TeamController.h"
@@ -186,6 +187,10 @@ public:
     std::string UpdateStageText();
     // The Auto Play button tells whether auto play is on: "Auto Play On" or "Auto Play Off".
     void ShowAutoPlayState();
+    // The Play button's step, as its caption names it (Play without a button; none for a
+    // caption of no step), and the caption set to a step (nothing without a button).
+    std::optional<PlayStep> PlayStepShown() const;
+    void ShowPlayStep(PlayStep step);
     // Game-day money at set-up: both teams' rosters, payroll and expenses, then the home gate.
     void RefreshVisitorForGame();
     void RefreshHomeForGame();
@@ -328,7 +333,7 @@ public:
     int m_bFactorSalaries = 1;
     bool m_bRostersEdited = false;
     CDraftPicks* m_pDraftPicks = nullptr;  // [kTeamTableSize]
-    int m_nStage = 0;
+    OffseasonStage m_stage = OffseasonStage::InSeason;
     int m_bAssistantGM = 0;
     int m_nInjuryNoticeTeam = -1;
     int m_nInjuryNotifyGames = 0;

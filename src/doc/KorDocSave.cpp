@@ -152,7 +152,7 @@ void CKorDoc::SaveLeague()
         m_nRosterFingerprint = RosterFingerprint();
     }
 
-    lf.WriteOffseasonStage(fro, m_nStage);
+    lf.WriteOffseasonStage(fro, m_stage);
 }
 
 void CKorDoc::ResetSeasonFiles()

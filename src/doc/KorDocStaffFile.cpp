@@ -139,7 +139,7 @@ void CKorDoc::ReadFrontOffice(const CPlayer* players)
     m_nInjuryNotifyGames = get(kInjuryNotify);
     m_bAssistantGM = get(kAssistantGM) != 0;
     m_bFactorSalaries = get(kNoSalaryFactor) == 0;
-    m_nStage = get(kStage);
+    m_stage = static_cast<OffseasonStage>(get(kStage));
     const int scoring = get(kScoring);
     m_dScoringFactor = scoring == 0 ? 1.0 : scoring / 100.0;
     if (m_pGameEngine)

@@ -58,7 +58,7 @@ void CKorView::OnRookieDraft()
             RepaintTextBox();
             doc->m_pDraftPicks[0].ShiftPickYears();
             doc->m_pDraftPicks[0].WritePickFile(doc->LeaguePath(".own"));
-            doc->m_nStage = 4;
+            doc->m_stage = OffseasonStage::DraftHeld;
             doc->m_bStageTextShown = false;
         }
     } catch (const CFileException& e) {

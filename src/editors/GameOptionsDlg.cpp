@@ -400,13 +400,13 @@ bool CKorDoc::RunGameOptions()
         return false;
 
     m_nInjuryNotifyGames = dlg->m_nInjuryGames;
-    const int stage = m_nStage;
+    const OffseasonStage stage = m_stage;
     try {
         ReadFrontOffice();
     } catch (const CFileException& e) {
         ReportFileError(e);
     }
-    m_nStage = stage;
+    m_stage = stage;
     for (int t = 0; t < m_nTeamCount && t < kMaxTeams; ++t)
         m_onCourtController[t] = dlg->m_controller[t];
     RelabelGameControllers(dlg->m_previousController);

@@ -4,6 +4,7 @@
 
 #include "model/LeagueData.h"
 #include "model/LeagueLimits.h"
+#include "model/OffseasonStage.h"
 #include "model/Player.h"
 
 // The league files: one fixed-layout text file per kind of data, records at fixed byte
@@ -198,7 +199,7 @@ public:
     int GetLeagueStartYear(const std::string& path);
     void SetLeagueStartYear(const std::string& path, int year);
     // Off-season stage at 306,001 of the staff and front-office file (.fro).
-    void WriteOffseasonStage(const std::string& path, int stage);
+    void WriteOffseasonStage(const std::string& path, OffseasonStage stage);
 };
 
 // 1..n from the shared generator (the contract writer draws missing factors with it).

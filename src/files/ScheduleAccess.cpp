@@ -41,9 +41,9 @@ int CLeagueFile::GetLeagueStartYear(const std::string& path)
 
 void CLeagueFile::SetLeagueStartYear(const std::string& path, int year) { WriteLeagueHeaderYear(path, year); }
 
-void CLeagueFile::WriteOffseasonStage(const std::string& path, int stage)
+void CLeagueFile::WriteOffseasonStage(const std::string& path, OffseasonStage stage)
 {
     CFileStream file(path, CFileStream::ModeReadWrite);
-    WriteIntFieldAt(file, staff_file::kStage.offset, stage, staff_file::kStage.width);
+    WriteIntFieldAt(file, staff_file::kStage.offset, static_cast<int>(stage), staff_file::kStage.width);
     file.Close();
 }

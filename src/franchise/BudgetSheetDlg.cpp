@@ -451,7 +451,7 @@ void CKorDoc::OnBudgetSheet()
         return;
     for (int t = 0; t < CBudgetSheetDlg::kSlots; ++t)
         m_pTeams[t] = dlg->m_pTeams[t];
-    m_nStage = 6;
+    m_stage = OffseasonStage::PricesSet;
     m_bStageTextShown = false;
     try {
         auto file = std::make_unique<CLeagueFile>();

@@ -380,7 +380,7 @@ void CKorDoc::OnArenasCities()
     dlg->m_nGamesPerSeason = m_nMaxGamesPlayed;
     if (dlg->DoModal() != fw::IDOK)
         return;
-    m_nStage = 7;
+    m_stage = OffseasonStage::ProposalsMade;
     for (int t = 0; t < CLeagueData::kTeamRecords; ++t)
         m_pTeams[t] = dlg->m_pProposals->Team(t);
     m_bStageTextShown = false;

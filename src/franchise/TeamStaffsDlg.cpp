@@ -426,7 +426,7 @@ void CKorView::OnStaffHiring()
     } catch (const CFileException& error) {
         ReportFileError(error);
     }
-    doc->m_nStage = 2;
+    doc->m_stage = OffseasonStage::StaffsHired;
     doc->m_bStaffHiringPending = period.m_bHiringPending;
     doc->m_bStageTextShown = false;
 }

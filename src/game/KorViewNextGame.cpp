@@ -145,8 +145,7 @@ void CKorView::StartNextGame(bool setUp)
                 second = "Click Begin Offseason to view the award winners and end the season";
                 if (m_pStartPlayoffsButton)
                     m_pStartPlayoffsButton->EnableWindow(false);
-                if (doc.m_pPlayButton)
-                    doc.m_pPlayButton->SetWindowText("Begin Offseason");
+                doc.ShowPlayStep(PlayStep::BeginOffseason);
             }
             m_strScreenText = "The playoffs have ended.\n"
                               "Click Reset Schedule from the league schedule\nto replay the current season.\n" +

@@ -88,16 +88,16 @@ void CKorView::OnPlay()
         return;
     }
     doc->m_bPlayLoopRunning = true;
-    const std::string caption = doc->m_pPlayButton ? doc->m_pPlayButton->GetWindowText() : std::string("Play");
+    const std::optional<PlayStep> step = doc->PlayStepShown();
     if (m_nLoopDepth > 0) {
         // Play again while the loop runs (its message pump dispatched the click): the running
         // loop makes one more pass, rather than a second loop starting over the same game.
-        if (!m_bInStep && caption == "Play")
+        if (!m_bInStep && step == PlayStep::Play)
             m_bPlayAgain = true;
         return;
     }
     for (const StageCommand& row : StageCommands())
-        if (caption == row.caption) {
+        if (step == row.step) {
             (this->*row.command)();
             return;
         }
@@ -105,12 +105,12 @@ void CKorView::OnPlay()
 
 std::span<const CKorView::StageCommand> CKorView::StageCommands()
 {
-    // Each off-season stage's command adds its caption's row when it is written.
+    // The command each step of the Play button runs.
     static const StageCommand kRows[] = {
-        {"Play", &CKorView::RunPlayLoop},           {"Begin Offseason", &CKorView::OnBeginOffseason},
-        {"Rookie Draft", &CKorView::OnRookieDraft}, {"Staff Hiring", &CKorView::OnStaffHiring},
-        {"Prices", &CKorView::OnPricesStage},       {"Training Camp", &CKorView::OnTrainingCamp},
-        {"Free Agency", &CKorView::OnFreeAgency},   {"Proposals", &CKorView::OnProposalsStage},
+        {PlayStep::Play, &CKorView::RunPlayLoop},          {PlayStep::BeginOffseason, &CKorView::OnBeginOffseason},
+        {PlayStep::RookieDraft, &CKorView::OnRookieDraft}, {PlayStep::StaffHiring, &CKorView::OnStaffHiring},
+        {PlayStep::Prices, &CKorView::OnPricesStage},      {PlayStep::TrainingCamp, &CKorView::OnTrainingCamp},
+        {PlayStep::FreeAgency, &CKorView::OnFreeAgency},   {PlayStep::Proposals, &CKorView::OnProposalsStage},
     };
     return kRows;
 }

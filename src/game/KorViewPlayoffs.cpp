@@ -103,8 +103,8 @@ void CKorView::FinishPlayoffSetUp(bool roundCompleted, bool playoffsOver)
         }
         if (!why.empty()) {
             // Without a champion the season cannot end: Begin Offseason is not offered.
-            if (doc.m_pPlayButton && doc.m_pPlayButton->GetWindowText() == "Begin Offseason")
-                doc.m_pPlayButton->SetWindowText("Play");
+            if (doc.PlayStepShown() == PlayStep::BeginOffseason)
+                doc.ShowPlayStep(PlayStep::Play);
             m_strScreenText = "The playoffs have stopped without a champion:\n" + why + ".";
             RepaintTextBox();
             Prompt("The playoffs cannot go on: " + why +

@@ -8,13 +8,16 @@
 
 namespace {
 struct StageRow {
-    int stage;
+    OffseasonStage stage;
     int staffs;      // -1 any, 0 off, 1 on
     int freeAgency;  // -1 any
     int finances;    // -1 any
-    const char* caption;
+    PlayStep next;
     const char* text;
 };
+
+using enum OffseasonStage;
+using enum PlayStep;
 
 const char kStaffHiringText[] = "Hire Scout, Coach or GM";
 const char kRookieDraftText[] = "Hold Annual Rookie Draft of Amateur Players";
@@ -25,18 +28,18 @@ const char kProposalsText[] = "Propose Arena Construction and City Moving";
 
 // First matching row wins.
 const StageRow kStageRows[] = {
-    {1, 1, -1, -1, "Staff Hiring", kStaffHiringText},
-    {3, -1, -1, -1, "Rookie Draft", kRookieDraftText},
-    {1, 0, -1, -1, "Rookie Draft", kRookieDraftText},
-    {2, 1, -1, -1, "Rookie Draft", kRookieDraftText},
-    {4, -1, 1, -1, "Free Agency", kFreeAgencyText},
-    {4, -1, 0, 0, "Training Camp", kTrainingCampText},
-    {5, -1, -1, 1, "Prices", kPricesText},
-    {4, -1, 0, 1, "Prices", kPricesText},
-    {6, -1, -1, 1, "Proposals", kProposalsText},
-    {7, -1, -1, -1, "Training Camp", kTrainingCampText},
-    {5, -1, -1, 0, "Training Camp", kTrainingCampText},
-    {6, -1, -1, 0, "Training Camp", kTrainingCampText},
+    {Begun, 1, -1, -1, StaffHiring, kStaffHiringText},
+    {TradingHeld, -1, -1, -1, RookieDraft, kRookieDraftText},
+    {Begun, 0, -1, -1, RookieDraft, kRookieDraftText},
+    {StaffsHired, 1, -1, -1, RookieDraft, kRookieDraftText},
+    {DraftHeld, -1, 1, -1, FreeAgency, kFreeAgencyText},
+    {DraftHeld, -1, 0, 0, TrainingCamp, kTrainingCampText},
+    {FreeAgencyOver, -1, -1, 1, Prices, kPricesText},
+    {DraftHeld, -1, 0, 1, Prices, kPricesText},
+    {PricesSet, -1, -1, 1, Proposals, kProposalsText},
+    {ProposalsMade, -1, -1, -1, TrainingCamp, kTrainingCampText},
+    {FreeAgencyOver, -1, -1, 0, TrainingCamp, kTrainingCampText},
+    {PricesSet, -1, -1, 0, TrainingCamp, kTrainingCampText},
 };
 
 bool Matches(int want, bool have) { return want < 0 || (want == 1) == have; }
@@ -59,6 +62,17 @@ void CKorDoc::ShowAutoPlayState()
         m_pAutoPlayButton->SetWindowText(m_nAutoPlay == 1 ? "Auto Play On" : "Auto Play Off");
 }
 
+std::optional<PlayStep> CKorDoc::PlayStepShown() const
+{
+    return m_pPlayButton ? PlayStepOf(m_pPlayButton->GetWindowText()) : PlayStep::Play;
+}
+
+void CKorDoc::ShowPlayStep(PlayStep step)
+{
+    if (m_pPlayButton)
+        m_pPlayButton->SetWindowText(PlayCaption(step));
+}
+
 std::string CKorDoc::UpdateStageText()
 {
     bool anyCoached = false;
@@ -71,17 +85,16 @@ std::string CKorDoc::UpdateStageText()
             anyManaged = anyManaged || IsUser(m_offCourtController[t]);
         }
         std::string text;
-        if (m_nStage != 0) {
-            std::string caption = "Play";
+        if (m_stage != OffseasonStage::InSeason) {
+            PlayStep next = PlayStep::Play;
             for (const StageRow& row : kStageRows)
-                if (row.stage == m_nStage && Matches(row.staffs, m_bStaffEnabled) &&
+                if (row.stage == m_stage && Matches(row.staffs, m_bStaffEnabled) &&
                     Matches(row.freeAgency, m_bFreeAgency != 0) && Matches(row.finances, m_bFinances != 0)) {
-                    caption = row.caption;
+                    next = row.next;
                     text = row.text;
                     break;
                 }
-            if (m_pPlayButton)
-                m_pPlayButton->SetWindowText(caption);
+            ShowPlayStep(next);
             return text;
         }
         if (!anyCoached)

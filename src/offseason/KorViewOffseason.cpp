@@ -161,10 +161,10 @@ void CKorView::OnBeginOffseason()
             return;
         doc->WriteSeasonSummary();
         doc->ReadFrontOffice();
-        doc->m_nStage = 1;
+        doc->m_stage = OffseasonStage::Begun;
         // The stage is kept at once, with the files the roll-over wrote.
         auto file = std::make_unique<CLeagueFile>();
-        file->WriteOffseasonStage(doc->LeaguePath(".fro"), doc->m_nStage);
+        file->WriteOffseasonStage(doc->LeaguePath(".fro"), doc->m_stage);
     } catch (const CFileException& e) {
         Prompt(Format("Begin Offseason has stopped: the file\n%s\ncould not be read or written (%s).\n\n"
                       "The files written before it stay written, and the off-season cannot be begun again.",

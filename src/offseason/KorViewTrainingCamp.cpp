@@ -99,14 +99,13 @@ void CKorView::OnTrainingCamp()
     doc->m_nAutoPlay = 0;
     doc->m_bAutoPlayRequested = false;
     m_strScreenText = kNewSeasonText;
-    if (doc->m_pPlayButton)
-        doc->m_pPlayButton->SetWindowText("Play");
+    doc->ShowPlayStep(PlayStep::Play);
     doc->m_bHasPlayoffSchedule = false;
-    doc->m_nStage = 0;
+    doc->m_stage = OffseasonStage::InSeason;
     // The stage is kept at once: the camp's files are gone, so it must never be offered again.
     try {
         auto file = std::make_unique<CLeagueFile>();
-        file->WriteOffseasonStage(doc->LeaguePath(".fro"), doc->m_nStage);
+        file->WriteOffseasonStage(doc->LeaguePath(".fro"), doc->m_stage);
     } catch (const CFileException& e) {
         ReportFileError(e);
     }

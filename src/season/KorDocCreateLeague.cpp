@@ -90,7 +90,7 @@ void CKorDoc::OnCreateLeague()
 
     bool loaded = true;
     if (newLeague) {
-        m_nStage = 0;
+        m_stage = OffseasonStage::InSeason;
         if (style == 3) {
             auto lf = std::make_unique<CLeagueFile>();
             lf->m_League = m_League;
@@ -150,8 +150,8 @@ void CKorDoc::OnCreateLeague()
         app->m_pMainWnd->SetWindowText(CKorApp::MainTitle(m_strLeagueName));
     if (ok && view) {
         view->OnExitGame();
-        if (m_nStage == 0 && m_pPlayButton)
-            m_pPlayButton->SetWindowText("Play");
+        if (m_stage == OffseasonStage::InSeason)
+            ShowPlayStep(PlayStep::Play);
     }
 }
 

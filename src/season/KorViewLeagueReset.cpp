@@ -18,7 +18,7 @@
 
 void CKorDoc::ResetLeagueFiles(int source, const std::string& importPath)
 {
-    m_nStage = 0;
+    m_stage = OffseasonStage::InSeason;
     auto lf = std::make_unique<CLeagueFile>();
     for (const char* extension : {".sta", ".tra", ".sal", ".rec", ".all", ".box", ".pbp", ".hof", ".his", ".dra",
                                   ".fro", ".cam", ".roo", ".bud", ".dub", ".arf", ".own", ".kie", ".awa"})
@@ -110,7 +110,7 @@ void CKorView::OnUpdateResetLeague(fw::CmdUI& ui)
     try {
         enable = doc && !doc->m_bNoLeague && doc->m_bCareerLeague != 0 &&
                  CFileStream::Exists(doc->LeaguePath(".car")) && doc->m_pPlayButton &&
-                 doc->m_pPlayButton->GetWindowText() == "Play";
+                 doc->PlayStepShown() == PlayStep::Play;
     } catch (const CFileException&) {
         enable = false;  // a name that makes no path
     }

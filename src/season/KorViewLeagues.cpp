@@ -80,8 +80,8 @@ void CKorView::OnOpenLeague()
     if (fw::Application* app = fw::App(); app && app->m_pMainWnd)
         app->m_pMainWnd->SetWindowText(CKorApp::MainTitle(doc->GetLeagueName()));
     OnExitGame();
-    if (doc->m_nStage == 0 && doc->m_pPlayButton)
-        doc->m_pPlayButton->SetWindowText("Play");
+    if (doc->m_stage == OffseasonStage::InSeason)
+        doc->ShowPlayStep(PlayStep::Play);
     RepaintTextBox();
 }
 

@@ -67,7 +67,7 @@ void CKorView::OnFreeAgency()
     fa.m_bFinances = doc->m_bFinances;
     if (dlg->DoModal() != fw::IDOK)
         return;
-    doc->m_nStage = 5;
+    doc->m_stage = OffseasonStage::FreeAgencyOver;
     doc->m_bStageTextShown = false;
     RepaintTextBox();
 }

@@ -54,7 +54,7 @@ void CKorView::StartTradingPeriod()
     doc->m_gameType = GameType::League;
     // Before the rookie draft the trading period leads straight to it.
     if (LeagueFileExists(*doc, ".roo")) {
-        doc->m_nStage = 3;
+        doc->m_stage = OffseasonStage::TradingHeld;
         doc->m_bStageTextShown = false;
     }
     RepaintTextBox();

@@ -196,10 +196,10 @@ bool CTradeDlg::OnInitDialog()
     } catch (const CFileException&) {
         m_bPlayoffs = false;
     }
-    if (m_nStage > 1) {
+    if (m_stage > OffseasonStage::Begun) {
         for (int id : {int(kAttemptTrade), int(kSign), int(kRelease), int(fw::IDOK)})
             GetDlgItem(id)->EnableWindow(false);
-    } else if (m_nStage == 0 && m_bPlayoffs) {
+    } else if (m_stage == OffseasonStage::InSeason && m_bPlayoffs) {
         GetDlgItem(kAttemptTrade)->EnableWindow(false);
     }
 
@@ -497,7 +497,7 @@ void CKorDoc::OnTradeSign()
     engine->m_nValueMode = m_bCareerLeague == 1 ? 1 : 0;
     auto dlg = std::make_unique<CTradeDlg>(std::move(engine));
     dlg->m_pDoc = this;
-    dlg->m_nStage = m_nStage;
+    dlg->m_stage = m_stage;
     dlg->m_nFirstHumanTeam = m_nFirstHumanTeam;
     CUserTrade& trade = dlg->Trade();
     trade.m_nSalaryCap = SalaryCapUnits(m_dSalaryCap);

@@ -3,6 +3,7 @@
 #include "framework/Dialog.h"
 #include "framework/Gdi.h"
 #include "model/LeagueLimits.h"
+#include "model/OffseasonStage.h"
 #include "model/StaffMember.h"
 #include "transactions/TransactionLog.h"
 #include "transactions/UserTrade.h"
@@ -59,7 +60,7 @@ public:
 
     // Set by the opener besides the engine.
     CKorDoc* m_pDoc = nullptr;  // for the player reports; none in a test
-    int m_nStage = 0;           // the off-season stage, 0 in the season
+    OffseasonStage m_stage = OffseasonStage::InSeason;
     int m_nFirstHumanTeam = 0;
     CStaffMember m_scouts[kTeamTableSize];
 

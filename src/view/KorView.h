@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/FrameWnd.h"
+#include "model/OffseasonStage.h"
 #include "view/FullRowListCtrl.h"
 #include "view/IconButton.h"
 
@@ -215,10 +216,9 @@ public:
     void SaveBoxScore();
     // An injury record in the season's transaction log (team number from 1).
     void LogInjury(int teamNumber, int playerId, int games);
-    // The Play button's captions and the command each runs, matched exactly; a caption without
-    // a row does nothing.
+    // The Play button's steps and the command each runs; a caption of no step does nothing.
     struct StageCommand {
-        const char* caption;
+        PlayStep step;
         void (CKorView::*command)();
     };
     static std::span<const StageCommand> StageCommands();

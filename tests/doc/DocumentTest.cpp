@@ -14,7 +14,7 @@ TEST(Document, ConstructionValues)
     EXPECT_EQ(doc->m_gameType, GameType::League);
     EXPECT_EQ(doc->m_nPlayByPlaySpeed, 95);
     EXPECT_DOUBLE_EQ(doc->m_dSalaryCap, 35.5);
-    EXPECT_EQ(doc->m_nStage, 0);
+    EXPECT_EQ(doc->m_stage, OffseasonStage::InSeason);
     EXPECT_EQ(doc->m_nStopDay, -1);
     EXPECT_EQ(doc->m_nStopMonth, -1);
     EXPECT_EQ(doc->m_bFactorSalaries, 1);

@@ -122,7 +122,7 @@ TEST(LeagueSave, BeforeAnyResultOnlyBudgetsAndStageAreWritten)
     const Snapshot before = FilesOf(l.f.Folder());
     l.doc->m_League.players[1].season.games = 9;  // not a roster field: no reason to write
     l.doc->m_pTeams[1].figures[CTeam::kFigSeasonExpenses] = 777;
-    l.doc->m_nStage = 3;
+    l.doc->m_stage = OffseasonStage::TradingHeld;
     l.doc->m_bGameOptionsShown = true;
     l.doc->SaveLeague();
     const Snapshot after = FilesOf(l.f.Folder());
@@ -134,8 +134,16 @@ TEST(LeagueSave, BeforeAnyResultOnlyBudgetsAndStageAreWritten)
 
     auto back = l.Reloaded();
     EXPECT_EQ(back->m_pTeams[1].figures[CTeam::kFigSeasonExpenses], 777);
-    EXPECT_EQ(back->m_nStage, 3);
+    EXPECT_EQ(back->m_stage, OffseasonStage::TradingHeld);
     EXPECT_EQ(back->m_League.players[1].season.games, 0);
+}
+
+TEST(LeagueSave, AStageNumberOfNoStageIsKeptAsRead)
+{
+    Loaded l;
+    l.doc->m_stage = static_cast<OffseasonStage>(12);
+    l.doc->SaveLeague();
+    EXPECT_EQ(static_cast<int>(l.Reloaded()->m_stage), 12);
 }
 
 TEST(LeagueSave, AfterOneResultRostersStatisticsAndContractsToo)
@@ -243,7 +251,7 @@ TEST(LeagueSave, LoadSaveLoadLeavesTheLeagueUnchanged)
             p.playoff.At(i) = (n + i) % 5;
         }
     }
-    l.doc->m_nStage = 0;
+    l.doc->m_stage = OffseasonStage::InSeason;
     l.doc->SaveLeague();
     Snapshot saved = FilesOf(l.f.Folder());
     auto first = l.Reloaded();

@@ -176,14 +176,14 @@ TEST(StaffFile, ControlBlockReachesTheDocument)
              EXPECT_EQ(d.m_nInjuryNotifyGames, 12);
              EXPECT_EQ(d.m_bAssistantGM, 1);
              EXPECT_EQ(d.m_bFactorSalaries, 0);
-             EXPECT_EQ(d.m_nStage, 5);
+             EXPECT_EQ(d.m_stage, OffseasonStage::FreeAgencyOver);
          }},
         {"defaults of the options", [](std::string&) {},
          [](const CKorDoc& d) {
              EXPECT_EQ(d.m_bThreePointersOff, 0);
              EXPECT_EQ(d.m_bAssistantGM, 0);
              EXPECT_EQ(d.m_bFactorSalaries, 1);
-             EXPECT_EQ(d.m_nStage, 0);
+             EXPECT_EQ(d.m_stage, OffseasonStage::InSeason);
              EXPECT_TRUE(d.m_bStaffEnabled);
              EXPECT_FALSE(d.m_bStaffHiringPending);
          }},

@@ -49,7 +49,7 @@ TEST(RookieDraftCommand, PreviewChangesNeitherStageNorFiles)
 {
     DraftLeague f;
     const std::string car = ReadWholeFile(f.league.Path(".car"));
-    const int stage = f.doc->m_nStage;
+    const OffseasonStage stage = f.doc->m_stage;
     const int year = f.doc->m_nSeasonYear;
     std::string caption;
     fw::SetModalScript([&](fw::Dialog& d) {
@@ -59,7 +59,7 @@ TEST(RookieDraftCommand, PreviewChangesNeitherStageNorFiles)
     });
     f.view->OnRookieDraft();
     EXPECT_EQ(caption, "Rookie Draft Preview/Exit");
-    EXPECT_EQ(f.doc->m_nStage, stage);
+    EXPECT_EQ(f.doc->m_stage, stage);
     EXPECT_EQ(f.doc->m_nSeasonYear, year);
     EXPECT_EQ(f.doc->m_nAutoPlay, 0);
     EXPECT_EQ(ReadWholeFile(f.league.Path(".car")), car);
@@ -78,7 +78,7 @@ TEST(RookieDraftCommand, SavedDraftMovesToStageFourWithShiftedPicks)
         return d.GetResult();
     });
     f.view->OnRookieDraft();
-    EXPECT_EQ(f.doc->m_nStage, 4);
+    EXPECT_EQ(f.doc->m_stage, OffseasonStage::DraftHeld);
     EXPECT_FALSE(f.doc->m_bStageTextShown);
     EXPECT_EQ(f.doc->m_nSeasonYear, year + 1);
     EXPECT_EQ(f.doc->m_nAutoPlay, 0);

@@ -246,7 +246,7 @@ void CareerRun::PlayOffseason()
         if (::testing::Test::HasFatalFailure())
             return;
         if (Caption() == caption) {
-            ADD_FAILURE() << caption << " did not move on (stage " << m_doc->m_nStage << ")";
+            ADD_FAILURE() << caption << " did not move on (stage " << static_cast<int>(m_doc->m_stage) << ")";
             return;
         }
         if (afterStage)

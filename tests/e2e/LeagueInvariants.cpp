@@ -259,7 +259,7 @@ void CheckCampFile(const CKorDoc& doc)
     file->ReadCampFile(doc.LeaguePath(".cam"));
     file->ReadContracts(doc.LeaguePath(".sal"), true);
     const CPlayer* camp = file->m_League.players.get();
-    const bool signedUp = doc.m_nStage >= 5;
+    const bool signedUp = doc.m_stage >= OffseasonStage::FreeAgencyOver;
     std::map<int, int> seen;
     for (int k = 0; k < CFreeAgency::kLastCampTeamEntry + CFreeAgency::kCampFreeAgentPlaces; ++k) {
         const CPlayer& p = camp[k];

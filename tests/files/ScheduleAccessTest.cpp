@@ -104,7 +104,7 @@ TEST(ScheduleAccess, OffseasonStage)
 {
     LeagueFileFixture f;
     const std::string path = f.Blank("l.fro", 350000);
-    f.lf->WriteOffseasonStage(path, 7);
+    f.lf->WriteOffseasonStage(path, OffseasonStage::ProposalsMade);
     const std::string bytes = ReadWholeFile(path);
     ASSERT_EQ(bytes.size(), 350000u);
     EXPECT_EQ(bytes.substr(306000, 4), " 7  ");

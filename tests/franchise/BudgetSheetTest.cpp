@@ -106,7 +106,7 @@ TEST_F(BudgetSheetTest, PricesSortAndOkTakeTheTeamsBackInSlotOrder)
         dlg.PressButton(fw::IDOK);
         return dlg.GetResult();
     });
-    doc->m_nStage = 5;
+    doc->m_stage = OffseasonStage::FreeAgencyOver;
     doc->m_bStageTextShown = true;
     fw::Wnd play;
     play.SetWindowText("Prices");
@@ -115,7 +115,7 @@ TEST_F(BudgetSheetTest, PricesSortAndOkTakeTheTeamsBackInSlotOrder)
     doc->m_pPlayButton = nullptr;
     ASSERT_TRUE(ran);
 
-    EXPECT_EQ(doc->m_nStage, 6);
+    EXPECT_EQ(doc->m_stage, OffseasonStage::PricesSet);
     EXPECT_FALSE(doc->m_bStageTextShown);
     for (int t = 0; t < 4; ++t)
         EXPECT_EQ(doc->m_pTeams[t].teamName, names[size_t(t)]);
@@ -159,9 +159,9 @@ TEST_F(BudgetSheetTest, DuringTheSeasonItOnlyShowsAndCancelWritesNothing)
         shown.PressButton(fw::IDCANCEL);
         return shown.GetResult();
     });
-    doc->m_nStage = 0;
+    doc->m_stage = OffseasonStage::InSeason;
     doc->OnBudgetSheet();
-    EXPECT_EQ(doc->m_nStage, 0);
+    EXPECT_EQ(doc->m_stage, OffseasonStage::InSeason);
     EXPECT_EQ(doc->m_offCourtController[0], TeamController::Computer);
     EXPECT_EQ(ReadWholeFile(fixture.Path(".frn")), frn);
 }

@@ -121,12 +121,12 @@ TEST_F(MoveTeamDlgTest, ProposalsStageProposesDecidesAndClosesTheYearOnce)
         EXPECT_TRUE(prompt.texts.size() == 1);
         return dlg.GetResult();
     });
-    doc.m_nStage = 6;
+    doc.m_stage = OffseasonStage::PricesSet;
     doc.m_bStageTextShown = true;
     doc.m_pPlayButton->SetWindowText("Proposals");
     loaded.view->OnPlay();
     ASSERT_TRUE(ran);
-    EXPECT_EQ(doc.m_nStage, 7);
+    EXPECT_EQ(doc.m_stage, OffseasonStage::ProposalsMade);
     EXPECT_FALSE(doc.m_bStageTextShown);
     EXPECT_EQ(doc.m_offCourtController[1], TeamController::User);
     auto file = std::make_unique<CLeagueFile>();
@@ -142,7 +142,7 @@ TEST_F(MoveTeamDlgTest, ProposalsStageProposesDecidesAndClosesTheYearOnce)
 TEST_F(MoveTeamDlgTest, DuringTheSeasonItOnlyShowsAndExitKeepsNothing)
 {
     Prepare(false);
-    doc.m_nStage = 0;
+    doc.m_stage = OffseasonStage::InSeason;
     const std::string frn = ReadWholeFile(loaded.league.Path(".frn"));
     const std::string fut = ReadWholeFile(loaded.league.Path(".fut"));
     const int capacity = doc.m_pTeams[1].capacity;
@@ -158,7 +158,7 @@ TEST_F(MoveTeamDlgTest, DuringTheSeasonItOnlyShowsAndExitKeepsNothing)
         return dlg.GetResult();
     });
     EXPECT_TRUE(doc.OnCmdMsg(CommandOf(ID_FINANCES_ARENAS_CITIES)));
-    EXPECT_EQ(doc.m_nStage, 0);
+    EXPECT_EQ(doc.m_stage, OffseasonStage::InSeason);
     EXPECT_EQ(doc.m_pTeams[1].capacity, capacity);
     EXPECT_EQ(ReadWholeFile(loaded.league.Path(".frn")), frn);
     EXPECT_EQ(ReadWholeFile(loaded.league.Path(".fut")), fut);

@@ -220,7 +220,7 @@ TEST_F(StaffHiringTest, EndHiringPeriodByScriptWritesTheStaffsAndTheCommandTakes
         dlg.PressButton(fw::IDOK);
         return dlg.GetResult();
     });
-    doc->m_nStage = 1;
+    doc->m_stage = OffseasonStage::Begun;
     doc->m_bStageTextShown = true;
     view->OnStaffHiring();
     ASSERT_TRUE(ran);
@@ -229,7 +229,7 @@ TEST_F(StaffHiringTest, EndHiringPeriodByScriptWritesTheStaffsAndTheCommandTakes
     EXPECT_EQ(StaffName(bytes, staff_file::kScouts, 0), n10);
     EXPECT_EQ(StaffName(bytes, staff_file::kScouts, 1), n11);
     EXPECT_EQ(ReadWholeFile(fixture.Path(".roo")).substr(CFrontOffice::kStageFlagOffset, 1), "1");
-    EXPECT_EQ(doc->m_nStage, 2);
+    EXPECT_EQ(doc->m_stage, OffseasonStage::StaffsHired);
     EXPECT_FALSE(doc->m_bStaffHiringPending);
     EXPECT_FALSE(doc->m_bStageTextShown);
     EXPECT_EQ(doc->m_pScouts[0].name, n10);
@@ -258,7 +258,7 @@ TEST_F(StaffHiringTest, CancelWritesNothingAndKeepsTheStage)
         dlg.PressButton(fw::IDCANCEL);
         return dlg.GetResult();
     });
-    doc->m_nStage = 1;
+    doc->m_stage = OffseasonStage::Begun;
     // The stage's Play caption runs the same command.
     fw::Wnd play;
     play.SetWindowText("Staff Hiring");
@@ -268,7 +268,7 @@ TEST_F(StaffHiringTest, CancelWritesNothingAndKeepsTheStage)
     EXPECT_TRUE(ran);
     EXPECT_EQ(ReadWholeFile(fixture.Path(".fro")), fro);
     EXPECT_EQ(ReadWholeFile(fixture.Path(".roo")), std::string(110000, ' '));
-    EXPECT_EQ(doc->m_nStage, 1);
+    EXPECT_EQ(doc->m_stage, OffseasonStage::Begun);
     EXPECT_TRUE(doc->m_bStaffHiringPending);
 }
 

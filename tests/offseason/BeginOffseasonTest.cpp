@@ -180,7 +180,7 @@ TEST(BeginOffseason, TheSeasonOfACareerLeagueRollsOverOnce)
     EXPECT_TRUE(f.doc->m_League.players[15].fullName.empty());
 
     // Stage 1 and its caption; a save keeps the stage.
-    EXPECT_EQ(f.doc->m_nStage, 1);
+    EXPECT_EQ(f.doc->m_stage, OffseasonStage::Begun);
     EXPECT_FALSE(f.doc->m_bStageTextShown);
     f.doc->UpdateStageText();
     EXPECT_EQ(f.play.GetWindowText(), f.doc->m_bStaffEnabled ? "Staff Hiring" : "Rookie Draft");
@@ -207,7 +207,7 @@ TEST(BeginOffseason, AFileErrorStopsWithAMessageAndARerunIsRefused)
     ASSERT_EQ(f.prompt.texts.size(), 2u);
     EXPECT_EQ(f.prompt.texts[1].rfind("Begin Offseason has stopped: the file\n" + f.Path(".arf"), 0), 0u)
         << f.prompt.texts[1];
-    EXPECT_EQ(f.doc->m_nStage, 0);
+    EXPECT_EQ(f.doc->m_stage, OffseasonStage::InSeason);
     EXPECT_TRUE(CFileStream::Exists(f.Path(".roo")));
     EXPECT_EQ(ReadWholeFile(f.Path(".dta")), roster);
 

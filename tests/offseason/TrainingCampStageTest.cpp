@@ -142,13 +142,13 @@ struct CareerRun {
     void ToCamp()
     {
         Press("Begin Offseason");
-        ASSERT_EQ(doc->m_nStage, 1);
+        ASSERT_EQ(doc->m_stage, OffseasonStage::Begun);
         {
             SCOPED_TRACE("after Begin Offseason");
             CheckRosters();
         }
         Press("Rookie Draft");
-        ASSERT_EQ(doc->m_nStage, 4);
+        ASSERT_EQ(doc->m_stage, OffseasonStage::DraftHeld);
         ASSERT_TRUE(CFileStream::Exists(Path(".cam")));
         ASSERT_FALSE(CFileStream::Exists(Path(".roo")));
         Paint();
@@ -184,7 +184,7 @@ struct CareerRun {
     // After End Training Camp: the new season, its files and the reloaded league.
     void CheckNewSeason(const std::map<std::string, std::string>& before)
     {
-        EXPECT_EQ(doc->m_nStage, 0);
+        EXPECT_EQ(doc->m_stage, OffseasonStage::InSeason);
         EXPECT_EQ(play.GetWindowText(), "Play");
         EXPECT_EQ(view->m_strScreenText, kNewSeasonText);
         EXPECT_EQ(doc->m_gameType, GameType::League);
@@ -264,7 +264,7 @@ TEST(TrainingCampStage, CancelAndMissingFilesChangeNothingThenTheNewSeasonBegins
     run.Press("Training Camp");
     EXPECT_EQ(run.campsShown, 1);
     EXPECT_EQ(FolderSnapshot(run.league.Folder()), before);
-    EXPECT_EQ(run.doc->m_nStage, 4);
+    EXPECT_EQ(run.doc->m_stage, OffseasonStage::DraftHeld);
     EXPECT_EQ(run.play.GetWindowText(), "Training Camp");
 
     // A double click opens the report of that row's player: ratings, career and contract.

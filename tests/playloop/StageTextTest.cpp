@@ -64,7 +64,7 @@ TEST(StageText, OffSeasonCaptionsFollowStageAndOptions)
     };
     StageFixture f;
     for (const Case& c : cases) {
-        f.doc->m_nStage = c.stage;
+        f.doc->m_stage = static_cast<OffseasonStage>(c.stage);  // as the staff file numbers it
         f.doc->m_bStaffEnabled = c.staffs;
         f.doc->m_bFreeAgency = c.freeAgency;
         f.doc->m_bFinances = c.finances;
@@ -99,4 +99,21 @@ TEST(StageText, InSeasonGuidanceAndNextGame)
                                                     "Off Court decisions are all currently controlled by the computer\n"
                                                     "Click the Options Button to select a team or teams to control\n") +
                                             kGuidance + "\nNext Scheduled Game: Tigers @Lions\n");
+}
+
+TEST(StageText, PlayButtonStepsReadBackFromTheirCaptions)
+{
+    StageFixture f;
+    for (PlayStep step : {PlayStep::Play, PlayStep::BeginOffseason, PlayStep::StaffHiring, PlayStep::RookieDraft,
+                          PlayStep::FreeAgency, PlayStep::Prices, PlayStep::Proposals, PlayStep::TrainingCamp}) {
+        f.doc->ShowPlayStep(step);
+        EXPECT_EQ(f.doc->PlayStepShown(), step) << PlayCaption(step);
+    }
+    // Captions match exactly; without a button the step is Play.
+    for (const char* other : {"play", "Play ", "Begin Draft", ""}) {
+        f.play.SetWindowText(other);
+        EXPECT_EQ(f.doc->PlayStepShown(), std::nullopt) << other;
+    }
+    f.doc->m_pPlayButton = nullptr;
+    EXPECT_EQ(f.doc->PlayStepShown(), PlayStep::Play);
 }

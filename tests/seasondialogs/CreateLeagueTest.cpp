@@ -108,7 +108,7 @@ TEST_F(CreateLeagueTest, EveryStyleEndsInALoadedLeagueUnderTheNewName)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);
         LoadedLeague f(4);
-        f.doc->m_nStage = 3;
+        f.doc->m_stage = OffseasonStage::TradingHeld;
         f.doc->m_pPlayButton->SetWindowText("Rookie Draft");
         f.doc->SetView(f.view.get());
         int drafts = 0;
@@ -120,7 +120,7 @@ TEST_F(CreateLeagueTest, EveryStyleEndsInALoadedLeagueUnderTheNewName)
         EXPECT_EQ(drafts, c.drafted ? 1 : 0);
         EXPECT_EQ(doc.GetLeagueName(), "fresh");
         EXPECT_EQ(frame.GetWindowText(), "CORVANE BASKETBALL - fresh");
-        EXPECT_EQ(doc.m_nStage, 0);
+        EXPECT_EQ(doc.m_stage, OffseasonStage::InSeason);
         EXPECT_EQ(doc.m_pPlayButton->GetWindowText(), "Play");
         EXPECT_EQ(f.view->m_strScreenText, doc.UpdateStageText());
         EXPECT_FALSE(doc.m_bNoLeague);

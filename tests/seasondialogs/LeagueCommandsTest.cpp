@@ -26,7 +26,7 @@ int StageOf(const LeagueFixture& league)
 {
     CKorDoc doc;
     league.LoadInto(doc);
-    return doc.m_nStage;
+    return static_cast<int>(doc.m_stage);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ TEST(OpenLeague, SavesTheOpenLeagueAndLoadsTheChosenOne)
     app.m_pMainWnd = &frame;
 
     CKorDoc& doc = *f.doc;
-    doc.m_nStage = 3;  // kept in the staff file of "first" by the save
+    doc.m_stage = OffseasonStage::TradingHeld;  // kept in the staff file of "first" by the save
     doc.m_pPlayButton->SetWindowText("Rookie Draft");
     {
         ChooseFile cancel("");
@@ -60,7 +60,7 @@ TEST(OpenLeague, SavesTheOpenLeagueAndLoadsTheChosenOne)
     EXPECT_EQ(doc.m_strDataFolder.back(), '/');
     EXPECT_EQ(doc.m_nTeamCount, 6);
     EXPECT_EQ(doc.m_strTeamNames[5], "Fairholm");
-    EXPECT_EQ(doc.m_nStage, 0);
+    EXPECT_EQ(doc.m_stage, OffseasonStage::InSeason);
     EXPECT_EQ(frame.GetWindowText(), "CORVANE BASKETBALL - test");
     EXPECT_EQ(doc.m_pPlayButton->GetWindowText(), "Play");
     EXPECT_EQ(f.view->m_strScreenText, doc.UpdateStageText());
@@ -69,14 +69,14 @@ TEST(OpenLeague, SavesTheOpenLeagueAndLoadsTheChosenOne)
 
     // Choosing the open league saves it and loads it again; away from stage 0 the caption is
     // left as it is.
-    doc.m_nStage = 5;
+    doc.m_stage = OffseasonStage::FreeAgencyOver;
     doc.m_pPlayButton->SetWindowText("Prices");
     {
         ChooseFile choose(other.Path(".lge"));
         f.view->OnOpenLeague();
     }
     EXPECT_EQ(doc.GetLeagueName(), "test");
-    EXPECT_EQ(doc.m_nStage, 5);
+    EXPECT_EQ(doc.m_stage, OffseasonStage::FreeAgencyOver);
     EXPECT_EQ(doc.m_pPlayButton->GetWindowText(), "Prices");
     app.m_pMainWnd = nullptr;
 }
@@ -85,7 +85,7 @@ TEST(OpenLeague, RefusesWhatSeasonFileCannotKeepBeforeSaving)
 {
     LoadedLeague f(4, "first");
     CKorDoc& doc = *f.doc;
-    doc.m_nStage = 4;
+    doc.m_stage = OffseasonStage::DraftHeld;
     const std::string longName(65, 'n');
     const std::string longFolder = "/" + std::string(70, 'f') + "/";
     for (const std::string& path :

@@ -162,7 +162,7 @@ TEST_F(LeagueResetTest, TheLeagueReturnsToItsCreation)
         std::string msc = ReadWholeFile(f.league.Path(".msc"));
         msc.replace(1001 + 49, 6, "999999");
         WriteWholeFile(f.league.Path(".msc"), msc);
-        f.doc->m_nStage = 3;
+        f.doc->m_stage = OffseasonStage::TradingHeld;
         std::filesystem::copy_file(shipped, f.league.Folder() + "/default.frn");
         const std::string imported = f.league.Folder() + "/other.frn";
         auto lf = std::make_unique<CLeagueFile>();
@@ -196,7 +196,7 @@ TEST_F(LeagueResetTest, TheLeagueReturnsToItsCreation)
         ForEachSeasonCell(sch, [](int, int, int, int, int result) { EXPECT_EQ(result, 0); });
 
         EXPECT_EQ(ReadWholeFile(f.league.Path(".lge")).substr(kHeaderYear, 4), "2000");
-        EXPECT_EQ(f.doc->m_nStage, 0);
+        EXPECT_EQ(f.doc->m_stage, OffseasonStage::InSeason);
         EXPECT_EQ(f.doc->m_League.players[1].fullName, name);
         EXPECT_TRUE(ReadWholeFile(f.league.Path(".msc")).substr(1001, 580 * 500) ==
                     ReadWholeFile(f.league.Path(".csm")).substr(1001, 580 * 500));

@@ -101,7 +101,7 @@ TEST_F(FreeAgencyDlgTest, ARealPeriodWithAUserOfferCompletesAndSavesTheFiles)
     WriteCamp(f.league, kTeams);
     const std::string sal = File(".sal");
     const std::string cam = File(".cam");
-    f.doc->m_nStage = 4;
+    f.doc->m_stage = OffseasonStage::DraftHeld;
     f.doc->m_bStageTextShown = true;
     ScriptedPrompt prompt;
     std::string offered;
@@ -150,7 +150,7 @@ TEST_F(FreeAgencyDlgTest, ARealPeriodWithAUserOfferCompletesAndSavesTheFiles)
             return n.GetResult();
         });
     EXPECT_EQ(result, fw::IDOK);
-    EXPECT_EQ(f.doc->m_nStage, 5);
+    EXPECT_EQ(f.doc->m_stage, OffseasonStage::FreeAgencyOver);
     EXPECT_FALSE(f.doc->m_bStageTextShown);
     EXPECT_EQ(File(".sal").size(), sal.size() + CFreeAgency::kSalaryFileGrowth);
     EXPECT_NE(File(".cam"), cam);
@@ -313,7 +313,7 @@ TEST_F(FreeAgencyDlgTest, CancelOfTheRealPeriodAsksAndWritesNothing)
     WriteCamp(f.league, kTeams);
     const std::string sal = File(".sal");
     const std::string cam = File(".cam");
-    f.doc->m_nStage = 4;
+    f.doc->m_stage = OffseasonStage::DraftHeld;
     ScriptedPrompt prompt;
     prompt.Answer(IdNo);
     prompt.Answer(IdYes);
@@ -327,7 +327,7 @@ TEST_F(FreeAgencyDlgTest, CancelOfTheRealPeriodAsksAndWritesNothing)
     EXPECT_EQ(result, fw::IDCANCEL);
     const std::string question = "Are you sure you want to cancel?\n(Any transactions made will not be saved)";
     EXPECT_EQ(prompt.texts, (std::vector<std::string>{question, question}));
-    EXPECT_EQ(f.doc->m_nStage, 4);
+    EXPECT_EQ(f.doc->m_stage, OffseasonStage::DraftHeld);
     EXPECT_EQ(File(".sal"), sal);
     EXPECT_EQ(File(".cam"), cam);
 }

@@ -186,7 +186,7 @@ TEST_F(TradeDlgTest, ButtonsFollowTheStageAndThePlayoffs)
     for (const Case& c : cases) {
         WriteWholeFile(f.doc->LeaguePath(".sch"), c.playoffSection ? schedule + std::string(9000, ' ') : schedule);
         CTradeDlg dlg(f.doc->NewTransactionEngine());
-        dlg.m_nStage = c.stage;
+        dlg.m_stage = static_cast<OffseasonStage>(c.stage);  // as the staff file numbers it
         ASSERT_TRUE(dlg.Create());
         EXPECT_EQ(dlg.GetDlgItem(CTradeDlg::kAttemptTrade)->IsWindowEnabled(), c.attempt) << c.stage;
         EXPECT_EQ(dlg.GetDlgItem(CTradeDlg::kSign)->IsWindowEnabled(), c.signRelease) << c.stage;

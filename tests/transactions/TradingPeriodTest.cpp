@@ -108,7 +108,7 @@ TEST(TradingPeriod, NoChangesNothing)
 {
     TradingLeague f;
     f.doc->m_gameType = GameType::Playoffs;
-    f.doc->m_nStage = 1;
+    f.doc->m_stage = OffseasonStage::Begun;
     f.Mark(".roo", true);
     const unsigned long long rosters = f.doc->RosterFingerprint();
     const std::string picks = ReadWholeFile(f.league.Path(".own"));
@@ -122,7 +122,7 @@ TEST(TradingPeriod, NoChangesNothing)
     EXPECT_EQ(f.doc->RosterFingerprint(), rosters);
     EXPECT_EQ(ReadWholeFile(f.league.Path(".own")), picks);
     EXPECT_EQ(f.doc->m_gameType, GameType::Playoffs);
-    EXPECT_EQ(f.doc->m_nStage, 1);
+    EXPECT_EQ(f.doc->m_stage, OffseasonStage::Begun);
     EXPECT_FALSE(f.doc->m_bRostersEdited);
 }
 
@@ -130,12 +130,12 @@ TEST(TradingPeriod, YesMakesFiveHundredAttemptsAndTakesTheLeagueBack)
 {
     struct Case {
         bool roo;
-        int stageAfter;
+        OffseasonStage stageAfter;
     };
-    for (const Case c : {Case{true, 3}, Case{false, 1}}) {
+    for (const Case c : {Case{true, OffseasonStage::TradingHeld}, Case{false, OffseasonStage::Begun}}) {
         TradingLeague f;
         f.doc->m_gameType = GameType::Playoffs;
-        f.doc->m_nStage = 1;
+        f.doc->m_stage = OffseasonStage::Begun;
         f.doc->m_bStageTextShown = true;
         f.Mark(".roo", c.roo);
         Recorder r;
@@ -146,7 +146,7 @@ TEST(TradingPeriod, YesMakesFiveHundredAttemptsAndTakesTheLeagueBack)
         EXPECT_EQ(r.lastPos, 11);
         EXPECT_EQ(f.doc->m_gameType, GameType::League);
         EXPECT_TRUE(f.doc->m_bRostersEdited);
-        EXPECT_EQ(f.doc->m_nStage, c.stageAfter);
+        EXPECT_EQ(f.doc->m_stage, c.stageAfter);
         EXPECT_EQ(f.doc->m_bStageTextShown, !c.roo);
         // Every named player is still in the league.
         int named = 0;
