@@ -105,7 +105,7 @@ void CKorView::OnPlay()
 
 std::span<const CKorView::StageCommand> CKorView::StageCommands()
 {
-    // Each off-season stage's command adds its caption's row when it is written.
+    // The command each step of the Play button runs.
     static const StageCommand kRows[] = {
         {PlayStep::Play, &CKorView::RunPlayLoop},          {PlayStep::BeginOffseason, &CKorView::OnBeginOffseason},
         {PlayStep::RookieDraft, &CKorView::OnRookieDraft}, {PlayStep::StaffHiring, &CKorView::OnStaffHiring},

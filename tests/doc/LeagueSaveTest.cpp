@@ -138,6 +138,14 @@ TEST(LeagueSave, BeforeAnyResultOnlyBudgetsAndStageAreWritten)
     EXPECT_EQ(back->m_League.players[1].season.games, 0);
 }
 
+TEST(LeagueSave, AStageNumberOfNoStageIsKeptAsRead)
+{
+    Loaded l;
+    l.doc->m_stage = static_cast<OffseasonStage>(12);
+    l.doc->SaveLeague();
+    EXPECT_EQ(static_cast<int>(l.Reloaded()->m_stage), 12);
+}
+
 TEST(LeagueSave, AfterOneResultRostersStatisticsAndContractsToo)
 {
     Loaded l;

@@ -100,3 +100,20 @@ TEST(StageText, InSeasonGuidanceAndNextGame)
                                                     "Click the Options Button to select a team or teams to control\n") +
                                             kGuidance + "\nNext Scheduled Game: Tigers @Lions\n");
 }
+
+TEST(StageText, PlayButtonStepsReadBackFromTheirCaptions)
+{
+    StageFixture f;
+    for (PlayStep step : {PlayStep::Play, PlayStep::BeginOffseason, PlayStep::StaffHiring, PlayStep::RookieDraft,
+                          PlayStep::FreeAgency, PlayStep::Prices, PlayStep::Proposals, PlayStep::TrainingCamp}) {
+        f.doc->ShowPlayStep(step);
+        EXPECT_EQ(f.doc->PlayStepShown(), step) << PlayCaption(step);
+    }
+    // Captions match exactly; without a button the step is Play.
+    for (const char* other : {"play", "Play ", "Begin Draft", ""}) {
+        f.play.SetWindowText(other);
+        EXPECT_EQ(f.doc->PlayStepShown(), std::nullopt) << other;
+    }
+    f.doc->m_pPlayButton = nullptr;
+    EXPECT_EQ(f.doc->PlayStepShown(), PlayStep::Play);
+}
