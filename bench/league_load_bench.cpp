@@ -2,8 +2,8 @@
 // command that reloads the league wait for, and what every exit waits for.
 #include "doc/KorDoc.h"
 
+#include "files/ScheduleFile.h"
 #include "platform/Prompt.h"
-#include "season/ScheduleFile.h"
 
 // The test fixture writes the league with the program's own writers.
 #include "support/LeagueFixture.h"

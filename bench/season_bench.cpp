@@ -2,8 +2,8 @@
 // regular season of a 30-team league, at the fastest play-by-play speed, through the real
 // document and view, with every game's play-by-play and box score kept.
 #include "doc/KorDoc.h"
+#include "files/ScheduleFile.h"
 #include "platform/Prompt.h"
-#include "season/ScheduleFile.h"
 #include "view/KorView.h"
 
 // The test fixtures write the league with the program's own writers.

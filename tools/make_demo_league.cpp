@@ -8,7 +8,9 @@
 // long as the program's own generators (names, ratings, franchises) stay the same.
 #include "draft/LeagueDraft.h"
 #include "files/LeagueFile.h"
+#include "files/LeagueHeader.h"
 #include "files/LeagueLine.h"
+#include "files/ScheduleFile.h"
 #include "model/LeagueLimits.h"
 #include "model/Random.h"
 #include "model/Rounding.h"
@@ -19,8 +21,6 @@
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
 #include "season/AutoScheduler.h"
-#include "season/LeagueHeader.h"
-#include "season/ScheduleFile.h"
 #include "transactions/FrontOffice.h"
 
 #include <algorithm>

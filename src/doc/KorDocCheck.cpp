@@ -6,12 +6,12 @@
 
 #include "files/BlankSizes.h"
 #include "files/LeagueFile.h"
+#include "files/LeagueHeader.h"
+#include "files/ScheduleFile.h"
 #include "files/StaffFile.h"
 #include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
-#include "season/LeagueHeader.h"
-#include "season/ScheduleFile.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -3,6 +3,8 @@
 
 #include "files/BlankSizes.h"
 #include "files/LeagueFile.h"
+#include "files/LeagueHeader.h"
+#include "files/ScheduleFile.h"
 #include "files/StaffFile.h"
 #include "model/LeagueEngine.h"
 #include "model/LeagueLimits.h"
@@ -11,8 +13,6 @@
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
-#include "season/LeagueHeader.h"
-#include "season/ScheduleFile.h"
 #include "season/Standings.h"
 #include "transactions/TransactionEngine.h"
 

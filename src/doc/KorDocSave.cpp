@@ -1,6 +1,6 @@
 // League save and the new-season file reset.
 #include "doc/KorDoc.h"
-#include "season/ScheduleFile.h"
+#include "files/ScheduleFile.h"
 
 #include "files/BlankSizes.h"
 #include "files/LeagueFile.h"

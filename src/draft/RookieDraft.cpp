@@ -2,13 +2,13 @@
 
 #include "files/CampFile.h"
 #include "files/LeagueFile.h"
+#include "files/LeagueHeader.h"
 #include "model/Random.h"
 #include "offseason/CareerManager.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
-#include "season/LeagueHeader.h"
 #include "transactions/RosterRebuild.h"
 
 #include <algorithm>

@@ -2,12 +2,12 @@
 
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
+#include "files/LeagueHeader.h"
 #include "files/StaffFile.h"
 #include "framework/Help.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/Prompt.h"
-#include "season/LeagueHeader.h"
 #include "view/KorView.h"
 
 #include <algorithm>

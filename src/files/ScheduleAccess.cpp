@@ -1,11 +1,11 @@
 #include "files/LeagueFile.h"
 
+#include "files/LeagueHeader.h"
+#include "files/ScheduleFile.h"
 #include "files/StaffFile.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/Prompt.h"
-#include "season/LeagueHeader.h"
-#include "season/ScheduleFile.h"
 
 void CLeagueFile::ReadSchedule(const std::string& path)
 {

@@ -1,12 +1,12 @@
 // The final buzzer: the closing line, the last line-score entries, the minutes, and what a
 // finished league or playoff game leaves behind (result, records, logs, statistics).
 #include "doc/KorDoc.h"
+#include "files/ScheduleFile.h"
 #include "game/GameEngine.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
 #include "reports/RecordBook.h"
-#include "season/ScheduleFile.h"
 #include "view/KorView.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "files/ScheduleFile.h"
 #include "game/GameStepHelpers.h"
 #include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
-#include "season/ScheduleFile.h"
 #include "season/Standings.h"
 #include "transactions/TransactionEngine.h"
 

@@ -1,10 +1,10 @@
 // The main screen between games: guidance and the next game in season, the next stage's line
 // (and the Play button's caption) in the off-season.
 #include "doc/KorDoc.h"
+#include "files/ScheduleFile.h"
 #include "framework/Wnd.h"
 #include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
-#include "season/ScheduleFile.h"
 
 namespace {
 struct StageRow {

@@ -1,10 +1,10 @@
 #include "offseason/SeasonAwards.h"
 
 #include "files/LeagueFile.h"
+#include "files/ScheduleFile.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
-#include "season/ScheduleFile.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
-#include "season/LeagueHeader.h"
-#include "season/ScheduleFile.h"
+#include "files/LeagueHeader.h"
+#include "files/ScheduleFile.h"
 
 #include "model/LeagueLimits.h"
 #include <string>

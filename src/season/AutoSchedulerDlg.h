@@ -1,8 +1,8 @@
 #pragma once
+#include "files/LeagueHeader.h"
+#include "files/ScheduleFile.h"
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
-#include "season/LeagueHeader.h"
-#include "season/ScheduleFile.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
+#include "files/ScheduleFile.h"
 #include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
-#include "season/ScheduleFile.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "season/LeagueResetDlg.h"
 #include "view/KorView.h"
 
-#include "season/ScheduleFile.h"
+#include "files/ScheduleFile.h"
 
 #include <algorithm>
 #include <memory>

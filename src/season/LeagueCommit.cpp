@@ -3,11 +3,11 @@
 #include "files/BlankSizes.h"
 #include "files/LeagueFile.h"
 #include "files/LeagueLine.h"
+#include "files/ScheduleFile.h"
 #include "files/StaffFile.h"
 #include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
-#include "season/ScheduleFile.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "season/NextGame.h"
 
+#include "files/ScheduleFile.h"
 #include "model/LeagueLimits.h"
-#include "season/ScheduleFile.h"
 #include "season/Standings.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
+#include "files/ScheduleFile.h"
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
 #include "model/LeagueLimits.h"
 #include "model/TeamController.h"
-#include "season/ScheduleFile.h"
 
 #include <optional>
 #include <string>

@@ -1,13 +1,13 @@
 #include "season/SetupLeagueDlg.h"
 
 #include "files/LeagueFile.h"
+#include "files/LeagueHeader.h"
+#include "files/ScheduleFile.h"
 #include "framework/Resources.h"
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
 #include "season/LeagueCommit.h"
-#include "season/LeagueHeader.h"
-#include "season/ScheduleFile.h"
 #include "season/Standings.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
+#include "files/LeagueHeader.h"
+#include "files/ScheduleFile.h"
 #include "model/LeagueLimits.h"
 #include "model/TeamStanding.h"
-#include "season/LeagueHeader.h"
-#include "season/ScheduleFile.h"
 #include "transactions/FrontOffice.h"
 
 #include <string>

@@ -2,12 +2,12 @@
 
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
+#include "files/ScheduleFile.h"
 #include "framework/DC.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
-#include "season/ScheduleFile.h"
 #include "season/TeamResultsDlg.h"
 #include "view/KorView.h"
 #include "view/Printing.h"

@@ -1,8 +1,8 @@
 #pragma once
+#include "files/LeagueHeader.h"
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
 #include "framework/Gdi.h"
-#include "season/LeagueHeader.h"
 #include "view/FullRowListCtrl.h"
 
 #include "model/LeagueLimits.h"

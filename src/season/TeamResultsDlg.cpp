@@ -1,12 +1,12 @@
 #include "season/TeamResultsDlg.h"
 
 #include "doc/KorDoc.h"
+#include "files/ScheduleFile.h"
 #include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
-#include "season/ScheduleFile.h"
 #include "view/Printing.h"
 
 namespace {

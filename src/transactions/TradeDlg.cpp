@@ -2,11 +2,11 @@
 
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
+#include "files/ScheduleFile.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
 #include "reports/PlayerReport.h"
-#include "season/ScheduleFile.h"
 #include "transactions/FindPlayersDlg.h"
 #include "transactions/SalaryCap.h"
 #include "transactions/TransactionEngine.h"

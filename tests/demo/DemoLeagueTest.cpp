@@ -3,11 +3,11 @@
 #include "doc/KorDoc.h"
 
 #include "files/LeagueFile.h"
+#include "files/LeagueHeader.h"
+#include "files/ScheduleFile.h"
 #include "model/Random.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
-#include "season/LeagueHeader.h"
-#include "season/ScheduleFile.h"
 #include "support/DemoFolder.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"

@@ -1,11 +1,11 @@
 #include "doc/KorDoc.h"
 
 #include "files/LeagueFile.h"
+#include "files/LeagueHeader.h"
 #include "game/GameEngine.h"
 #include "model/DraftPicks.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
-#include "season/LeagueHeader.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"

@@ -2,9 +2,9 @@
 // with one message naming the file; none of its files changes, and no league is left open.
 #include "doc/KorDoc.h"
 
+#include "files/LeagueHeader.h"
+#include "files/ScheduleFile.h"
 #include "platform/FileStream.h"
-#include "season/LeagueHeader.h"
-#include "season/ScheduleFile.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"

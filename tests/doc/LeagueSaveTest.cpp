@@ -1,8 +1,8 @@
 #include "doc/KorDoc.h"
 
 #include "files/LeagueFile.h"
+#include "files/ScheduleFile.h"
 #include "platform/FileStream.h"
-#include "season/ScheduleFile.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"

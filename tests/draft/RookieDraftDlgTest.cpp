@@ -1,13 +1,13 @@
 #include "draft/RookieDraftDlg.h"
 
 #include "files/LeagueFile.h"
+#include "files/LeagueHeader.h"
 #include "framework/Application.h"
 #include "framework/Help.h"
 #include "framework/TestDriver.h"
 #include "model/Random.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
-#include "season/LeagueHeader.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 

@@ -1,10 +1,10 @@
 #include "draft/RookieDraft.h"
 
 #include "files/LeagueFile.h"
+#include "files/LeagueHeader.h"
 #include "model/Random.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
-#include "season/LeagueHeader.h"
 #include "support/ScriptedRandom.h"
 #include "support/TempDir.h"
 

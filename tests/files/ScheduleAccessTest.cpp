@@ -1,6 +1,6 @@
 #include "files/LeagueFileFixture.h"
+#include "files/ScheduleFile.h"
 #include "platform/Prompt.h"
-#include "season/ScheduleFile.h"
 #include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 #include "doc/KorDoc.h"
 #include "files/CampFile.h"
 #include "files/LeagueFile.h"
+#include "files/LeagueHeader.h"
+#include "files/ScheduleFile.h"
 #include "model/DraftPicks.h"
 #include "platform/FileStream.h"
-#include "season/LeagueHeader.h"
-#include "season/ScheduleFile.h"
 #include "season/Standings.h"
 
 #include <cstring>

@@ -1,9 +1,9 @@
 #pragma once
 #include "doc/KorDoc.h"
+#include "files/ScheduleFile.h"
 #include "game/GameEngine.h"
 #include "platform/FileStream.h"
 #include "reports/RecordBook.h"
-#include "season/ScheduleFile.h"
 #include "support/TempDir.h"
 #include "view/KorView.h"
 

@@ -3,7 +3,7 @@
 #include "game/GameEngine.h"
 #include "platform/FileStream.h"
 
-#include "season/ScheduleFile.h"
+#include "files/ScheduleFile.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"

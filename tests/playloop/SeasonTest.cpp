@@ -1,7 +1,7 @@
 #include "doc/KorDoc.h"
+#include "files/ScheduleFile.h"
 #include "game/GameLogs.h"
 #include "platform/Fields.h"
-#include "season/ScheduleFile.h"
 #include "support/FullSeason.h"
 #include "support/LeagueFixture.h"
 #include "support/TempDir.h"

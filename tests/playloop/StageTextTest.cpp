@@ -1,6 +1,6 @@
 #include "doc/KorDoc.h"
+#include "files/ScheduleFile.h"
 #include "framework/Wnd.h"
-#include "season/ScheduleFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "app/Resource.h"
 #include "draft/RookieDraft.h"
 #include "files/LeagueFile.h"
+#include "files/LeagueHeader.h"
 #include "platform/Format.h"
 #include "reports/DraftHistoryDlg.h"
-#include "season/LeagueHeader.h"
 #include "support/ListTexts.h"
 #include "support/ScriptedPrompt.h"
 

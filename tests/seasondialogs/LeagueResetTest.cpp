@@ -3,9 +3,9 @@
 #include "app/Resource.h"
 #include "files/BlankSizes.h"
 #include "files/LeagueFile.h"
+#include "files/ScheduleFile.h"
 #include "platform/FileStream.h"
 #include "season/LeagueResetDlg.h"
-#include "season/ScheduleFile.h"
 #include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>

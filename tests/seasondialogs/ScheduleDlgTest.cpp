@@ -2,11 +2,11 @@
 
 #include "app/Resource.h"
 #include "files/BlankSizes.h"
+#include "files/ScheduleFile.h"
 #include "model/Random.h"
 #include "platform/FileStream.h"
 #include "season/AutoSchedulerDlg.h"
 #include "season/ScheduleDlg.h"
-#include "season/ScheduleFile.h"
 #include "support/ScriptedPrompt.h"
 #include "support/SeasonFixture.h"
 

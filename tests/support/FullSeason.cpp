@@ -1,7 +1,7 @@
 #include "FullSeason.h"
 
 #include "doc/KorDoc.h"
-#include "season/ScheduleFile.h"
+#include "files/ScheduleFile.h"
 #include "view/KorView.h"
 
 SeasonThroughView::SeasonThroughView() = default;

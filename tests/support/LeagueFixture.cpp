@@ -2,13 +2,13 @@
 #include "LeagueFixture.h"
 
 #include "doc/KorDoc.h"
+#include "files/ScheduleFile.h"
 #include "model/DraftPicks.h"
 #include "offseason/CareerManager.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
-#include "season/ScheduleFile.h"
 
 #include <algorithm>
 #include <cstdlib>

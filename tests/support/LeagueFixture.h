@@ -1,6 +1,6 @@
 #pragma once
 #include "files/LeagueFile.h"
-#include "season/LeagueHeader.h"
+#include "files/LeagueHeader.h"
 
 #include <memory>
 #include <string>

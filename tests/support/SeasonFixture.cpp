@@ -1,8 +1,8 @@
 #include "support/SeasonFixture.h"
 
+#include "files/ScheduleFile.h"
 #include "platform/Fields.h"
 #include "platform/LeaguePath.h"
-#include "season/ScheduleFile.h"
 
 SeasonFixture::SeasonFixture() : schedule(kScheduleBlankSize, ' ')
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "season/LeagueHeader.h"
+#include "files/LeagueHeader.h"
 #include "support/TempDir.h"
 
 #include <string>

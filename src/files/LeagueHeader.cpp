@@ -1,4 +1,4 @@
-#include "season/LeagueHeader.h"
+#include "files/LeagueHeader.h"
 
 #include "platform/Fields.h"
 #include "platform/FileStream.h"

@@ -1,4 +1,4 @@
-#include "season/ScheduleFile.h"
+#include "files/ScheduleFile.h"
 
 #include "platform/Fields.h"
 #include "platform/FileStream.h"

@@ -1,4 +1,4 @@
-#include "season/LeagueHeader.h"
+#include "files/LeagueHeader.h"
 #include "model/TeamController.h"
 #include "platform/FileStream.h"
 #include "support/TempDir.h"

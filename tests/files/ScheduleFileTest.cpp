@@ -1,4 +1,4 @@
-#include "season/ScheduleFile.h"
+#include "files/ScheduleFile.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "support/TempDir.h"
@@ -176,8 +176,8 @@ TEST(ScheduleFile, GameCodeDecodesToTeamsWithFallbacks)
     struct Case {
         int code, visitor, home;
     };
-    for (const Case c : {Case{1502, 15, 2}, Case{3233, 32, 33}, Case{105, 1, 5}, Case{0, 1, 2}, Case{3499, 1, 2},
-                         Case{-101, 1, 2}}) {
+    for (const Case c :
+         {Case{1502, 15, 2}, Case{3233, 32, 33}, Case{105, 1, 5}, Case{0, 1, 2}, Case{3499, 1, 2}, Case{-101, 1, 2}}) {
         const CGameTeams t = DecodeGameCode(c.code);
         EXPECT_EQ(t.visitor, c.visitor) << c.code;
         EXPECT_EQ(t.home, c.home) << c.code;
