@@ -120,7 +120,7 @@ void CArenaCityEditorDlg::LoadCity(int slot)
 {
     m_nSlot = slot;
     const CTeam& team = m_pTeams[slot];
-    SetDlgItemText(kTeam, slot < 33 ? m_strTeamNames[slot] : std::string("None"));
+    SetDlgItemText(kTeam, slot < kTeamTableSize ? m_strTeamNames[slot] : std::string("None"));
     m_strArena = team.arenaName;
     m_strCity = team.cityName;
     for (const NumberField& f : kNumbers) {
@@ -190,7 +190,7 @@ void CKorView::OnCityEditor()
     auto dlg = std::make_unique<CArenaCityEditorDlg>();
     for (int s = 0; s < CArenaCityEditorDlg::kSlots; ++s)
         dlg->m_pTeams[s] = doc->m_pTeams[s];
-    for (int t = 0; t < 33; ++t)
+    for (int t = 0; t < kTeamTableSize; ++t)
         dlg->m_strTeamNames[t] = doc->m_strTeamNames[t];
     dlg->m_strDataFolder = doc->m_strDataFolder;
     dlg->m_strLeagueName = doc->GetLeagueName();

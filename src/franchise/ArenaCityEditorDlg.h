@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
+#include "model/LeagueLimits.h"
 #include "model/Team.h"
 
 #include <memory>
@@ -41,7 +42,7 @@ public:
 
     // Filled by the opener.
     std::unique_ptr<CTeam[]> m_pTeams;  // [100]
-    std::string m_strTeamNames[33];
+    std::string m_strTeamNames[kTeamTableSize];
     std::string m_strDataFolder;
     std::string m_strLeagueName;
     int m_nSlot = 0;

@@ -333,7 +333,7 @@ bool CBudgetSheetDlg::StorePrices(int row)
 void CBudgetSheetDlg::ShowController()
 {
     const int slot = m_pTeams[m_nSelectedRow].figures[0];
-    const bool known = slot >= 0 && slot < 33;
+    const bool known = slot >= 0 && slot < kTeamTableSize;
     m_listControl.ResetContent();
     m_listControl.AddString(known ? ControllerText(m_controller[slot]) : "");
     for (int id : kPriceEdits)
@@ -398,7 +398,7 @@ void CBudgetSheetDlg::OnColumnClick(const fw::Notify& n)
 void CBudgetSheetDlg::OnControlToggle()
 {
     const int slot = m_pTeams[m_nSelectedRow].figures[0];
-    if (slot >= 0 && slot < 33)
+    if (slot >= 0 && slot < kTeamTableSize)
         m_controller[slot] = Switched(m_controller[slot]);
     ShowController();
 }
@@ -438,7 +438,7 @@ void CKorDoc::OnBudgetSheet()
     dlg->m_bOffseason = CFileStream::Exists(LeaguePath(".cam"));
     dlg->m_nTeamCount = m_nTeamCount;
     dlg->m_nFirstHumanTeam = m_nFirstHumanTeam;
-    for (int t = 0; t < 33; ++t)
+    for (int t = 0; t < kTeamTableSize; ++t)
         dlg->m_controller[t] = m_offCourtController[t];
     dlg->m_nGamesPerSeason = m_nMaxGamesPlayed;
     dlg->m_strLeagueName = m_strLeagueName;

@@ -2,6 +2,7 @@
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
 #include "framework/Gdi.h"
+#include "model/LeagueLimits.h"
 #include "model/Team.h"
 #include "model/TeamController.h"
 #include "view/FullRowListCtrl.h"
@@ -41,7 +42,7 @@ public:
     bool m_bOffseason = false;
     int m_nTeamCount = 0;
     int m_nFirstHumanTeam = 0;
-    TeamController m_controller[33] = {};
+    TeamController m_controller[kTeamTableSize] = {};
     int m_nGamesPerSeason = 0;
     std::string m_strLeagueName;
     std::string m_strDataFolder;

@@ -117,7 +117,7 @@ std::string CGameStatsDlg::Percent(int made, int attempted)
 std::string CGameStatsDlg::TeamButtonText(int side) const
 {
     const int team = side == 1 ? m_nVisitorTeam : m_nHomeTeam;
-    const CTeamStanding& row = m_standingRows[team >= 0 && team < 33 ? team : 0];
+    const CTeamStanding& row = m_standingRows[team >= 0 && team < kTeamTableSize ? team : 0];
     return Format("%s(%d-%d) %d", (side == 1 ? m_strVisitorName : m_strHomeName).c_str(), row.m_nWins, row.m_nLosses,
                   Points(m_lines[side == 1 ? 15 : 30]));
 }

@@ -2,6 +2,7 @@
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
 #include "model/LeagueData.h"
+#include "model/LeagueLimits.h"
 #include "model/Player.h"
 #include "model/PlayerGameLine.h"
 #include "model/TeamStanding.h"
@@ -49,7 +50,7 @@ public:
     std::string m_strLeagueName;
     int m_nVisitorTeam = 0;
     int m_nHomeTeam = 0;
-    CTeamStanding m_standingRows[33];
+    CTeamStanding m_standingRows[kTeamTableSize];
     CKorDoc* m_pDoc = nullptr;  // the open league, for the player report
     int m_nAttendance = 0;
     int m_nCapacity = 0;

@@ -45,7 +45,7 @@ void CKorView::PlayPossession()
     }
 
     CPossessionStep step;
-    step.kind = 6;
+    step.kind = CGameEngine::kComputerChoice;
     game.m_bDeadBall = false;
     m_nActingSlot = 0;
     step.shotChoice = GetShotChoice();
@@ -63,7 +63,7 @@ void CKorView::PlayPossession()
                       StyleModifier(game, m_nBallSide, kStyleFastBreak, step.coin) -
                       (doc.m_gameType == GameType::Playoffs ? 1 : 0);
         if (t <= f) {
-            step.kind = 7;
+            step.kind = CGameEngine::kFastBreak;
             m_nActingSlot = s;
             fastBreakTested = true;
         }
@@ -167,7 +167,7 @@ void CKorView::PlayPossession()
                          S
                    : 0.0;
         double Q;
-        if (step.kind == 7)
+        if (step.kind == CGameEngine::kFastBreak)
             Q = 5 - transitionDefence;
         else if (step.shotType == CGameEngine::kDrive)
             Q = step.driveWeight - V - driveDefence;
@@ -179,7 +179,7 @@ void CKorView::PlayPossession()
             Q -= 4;
         step.shotQuality = Q * (1 + 0.25 * (doc.m_gameType == GameType::Playoffs ? 1 : 0));
 
-        if (step.kind == 7 && !step.putBack) {
+        if (step.kind == CGameEngine::kFastBreak && !step.putBack) {
             // The two-man wording names the teammate who sets the shot up; without one, the side.
             const int teammate = step.assisted ? lineup[m_nBallSide][step.assisterSlot] : 0;
             m_strScreenText +=
