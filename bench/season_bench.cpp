@@ -3,6 +3,7 @@
 // document and view, with every game's play-by-play and box score kept.
 #include "doc/KorDoc.h"
 #include "files/ScheduleFile.h"
+#include "model/Random.h"
 #include "platform/Prompt.h"
 #include "view/KorView.h"
 
@@ -31,9 +32,11 @@ struct SeasonRun {
     SeasonRun() { SetPrompt(&silent); }
     ~SeasonRun() { SetPrompt(nullptr); }
 
-    // A fresh league on disk, loaded, with the logs kept as asked.
+    // A fresh league on disk, loaded, with the logs kept as asked; seeded, so that every run
+    // plays the same games and runs compare exactly.
     void Reset(bool keepLogs)
     {
+        SetRunSeed(2024);
         season.Load(league, 82, keepLogs);
         doc = season.doc.get();
         view = season.view.get();
