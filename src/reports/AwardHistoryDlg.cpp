@@ -2,11 +2,11 @@
 
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
-#include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
+#include "reports/HistoryFiles.h"
 #include "reports/PlayerReport.h"
 #include "view/KorView.h"
 
@@ -79,24 +79,6 @@ int ListOf(int award)
     return -1;
 }
 
-// A winner's name and the position of his first season from his career block.
-constexpr int64_t kCareerBlock = 2500;
-constexpr int64_t kCareerName = 8;
-constexpr int64_t kCareerPosition = 60;
-
-struct Winner {
-    std::string name;
-    std::string position;
-};
-
-Winner ReadWinner(CFileStream& career, int id)
-{
-    if (id <= 0 || kCareerBlock * id >= career.Length())
-        return {};
-    return {ReadTextFieldAt(career, kCareerBlock * id + kCareerName, 16),
-            ReadTextFieldAt(career, kCareerBlock * id + kCareerPosition, 2)};
-}
-
 }  // namespace
 
 CAwardHistoryDlg::CAwardHistoryDlg() : fw::Dialog(kTemplate, kHandlers) { UseReportColors(); }
@@ -152,7 +134,7 @@ std::vector<CAwardHistoryDlg::Row> CAwardHistoryDlg::WinnerRows(int award) const
     for (const Award& season : m_seasons) {
         const bool finals = list == kFinalsMvp;
         const int id = finals ? season.finalsMvpId : season.ids[list][1];
-        const Winner winner = ReadWinner(career, id);
+        const CareerHead winner = ReadCareerHead(career, id);
         // No winner that season, or a season not played yet.
         if (winner.name.empty())
             continue;

@@ -117,8 +117,9 @@ void CCareerStatsDlg::OnSelectYear()
             CFileStream file(FilePath(".car"), CFileStream::ModeRead);
             for (int id = 1; id <= m_nPlayerCount; ++id) {
                 CareerHead head = ReadCareerHead(file, id);
+                // The combo lists a centre as "C Name", without his stored leading blank.
                 if (!head.name.empty() && head.firstYear == year)
-                    m_players.push_back({std::move(head.name), std::move(head.position), id});
+                    m_players.push_back({std::move(head.name), TrimmedBothEnds(head.position), id});
             }
         } catch (const CFileException& e) {
             ReportFileError(e);

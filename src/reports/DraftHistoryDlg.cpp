@@ -2,11 +2,9 @@
 
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
-#include "files/FileSpan.h"
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
-#include "platform/TextFile.h"
 #include "reports/HistoryFiles.h"
 #include "view/KorView.h"
 
@@ -34,27 +32,6 @@ const fw::DialogTemplate kTemplate{
 const fw::Handlers<Dlg> kHandlers{
     {Dlg::kDrafts, fw::SelChange, &Dlg::ShowDraftedPlayers},
 };
-
-// The history file keeps a block of 20,001 bytes for every saved draft from byte 1 on: up to
-// 19,999 bytes of text, a header line first, then the NUL its writer ends the block with.
-constexpr int64_t kBlockStart = 1;
-constexpr int64_t kBlockStride = 20001;
-constexpr int64_t kBlockRoom = 20000;
-constexpr size_t kBlockText = 19999;
-
-// The blocks that lie whole inside a file of `length` bytes.
-int SavedDrafts(int64_t length)
-{
-    return length < kBlockStart + kBlockRoom ? 0 : int((length - kBlockStart - kBlockRoom) / kBlockStride + 1);
-}
-
-// The lines of block `draft` (LF or CR LF ends); nothing for a block the file does not hold.
-std::vector<std::string> DraftBlockLines(CFileStream& file, int draft)
-{
-    if (draft < 0 || draft >= SavedDrafts(file.Length()))
-        return {};
-    return SplitTextLines(ReadSpan(file, kBlockStart + kBlockStride * draft, kBlockText));
-}
 
 }  // namespace
 
@@ -96,13 +73,8 @@ void CDraftHistoryDlg::FillDraftYears()
 {
     m_cbDrafts.ResetContent();
     try {
-        CFileStream file(HistoryPath(), CFileStream::ModeRead);
-        const int drafts = SavedDrafts(file.Length());
-        for (int draft = 0; draft < drafts; ++draft) {
-            const std::vector<std::string> lines = DraftBlockLines(file, draft);
-            m_cbDrafts.AddString(lines.empty() ? std::string() : lines.front());
-        }
-        file.Close();
+        for (const std::string& header : ReadDraftHistoryHeaders(HistoryPath()))
+            m_cbDrafts.AddString(header);
     } catch (const CFileException& e) {
         ReportFileError(e);
     }
@@ -119,7 +91,7 @@ void CDraftHistoryDlg::ShowDraftedPlayers()
     std::vector<std::string> block;
     try {
         CFileStream file(HistoryPath(), CFileStream::ModeRead);
-        block = DraftBlockLines(file, draft);
+        block = ReadDraftHistoryBlock(file, draft);
         file.Close();
     } catch (const CFileException& e) {
         ReportFileError(e);

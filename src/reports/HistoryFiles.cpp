@@ -80,7 +80,7 @@ CareerHead ReadCareerHead(CFileStream& file, int id)
         return {};
     file.Seek(at);
     const std::string head = file.Read(kCareerHeadSpan);
-    return {TextAt(head, 0, 16), TextAt(head, 16, 4), TrimmedBothEnds(TextAt(head, 52, 2))};
+    return {TextAt(head, 0, 16), TextAt(head, 16, 4), TextAt(head, 52, 2)};
 }
 
 int ReadCareerCount(CFileStream& file)

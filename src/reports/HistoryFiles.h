@@ -22,8 +22,8 @@ std::vector<std::string> ReadDraftHistoryBlock(CFileStream& file, int block);
 // be opened.
 std::vector<std::string> ReadDraftHistoryHeaders(const std::string& path);
 
-// What the History lists show of a career file's block: the player's name, and the year and
-// position of his first season row. The position loses its blanks at both ends ("C").
+// The head of a career file's block: the player's name, and the year and position of his first
+// season row, each right-trimmed as stored (a centre is " C").
 struct CareerHead {
     std::string name;
     std::string firstYear;
