@@ -50,16 +50,6 @@ protected:
     template <class D>
     void Run(int command, const std::function<void(D&)>& act)
     {
-        int runs = 0;
-        ModalScript script([&](fw::Dialog& d) {
-            auto& dlg = dynamic_cast<D&>(d);
-            ++runs;
-            EXPECT_TRUE(dlg.Create());
-            act(dlg);
-            dlg.DestroyWindow();
-            return fw::IDOK;
-        });
-        EXPECT_TRUE(View().OnCmdMsg(CommandOf(command)));
-        EXPECT_EQ(runs, 1);
+        RunCommandDialog<D>(View(), CommandOf(command), act);
     }
 };

@@ -71,20 +71,7 @@ protected:
     CPlayer& DocPlayer(int team, int place) { return Doc().m_League.players[team * 15 + place]; }
 
     // F11 with `act` as the person at the dialog.
-    void Run(const std::function<void(D&)>& act)
-    {
-        int runs = 0;
-        ModalScript script([&](fw::Dialog& d) {
-            auto& dlg = dynamic_cast<D&>(d);
-            ++runs;
-            EXPECT_TRUE(dlg.Create());
-            act(dlg);
-            dlg.DestroyWindow();
-            return fw::IDOK;
-        });
-        EXPECT_TRUE(Doc().OnCmdMsg(CommandOf(ID_STATS_LEADERS)));
-        EXPECT_EQ(runs, 1);
-    }
+    void Run(const std::function<void(D&)>& act) { RunCommandDialog<D>(Doc(), CommandOf(ID_STATS_LEADERS), act); }
 
     static std::vector<std::string> Column(const D& dlg, int column)
     {

@@ -85,7 +85,6 @@ struct StatsLeague {
     // Opens the dialog by `command` (F7 or the button) with `act` as the person at it.
     void Open(const std::function<void(Dlg&)>& act, int command = ID_ROSTERS_STATS_RATINGS)
     {
-        int opened = 0;
         fw::SetSheetScript([&](fw::PropertySheet& sheet) {
             auto* report = dynamic_cast<CPropSheet*>(&sheet);
             EXPECT_NE(report, nullptr);
@@ -93,20 +92,11 @@ struct StatsLeague {
                 reports.push_back({report->GetWindowText(), report->m_pageStats.m_nStatsLine});
             return int(fw::IDCANCEL);
         });
-        ModalScript script([&](fw::Dialog& d) {
-            auto& dlg = dynamic_cast<Dlg&>(d);
-            ++opened;
-            EXPECT_TRUE(dlg.Create());
-            act(dlg);
-            dlg.DestroyWindow();
-            return int(fw::IDOK);
-        });
         fw::Notify n;
         n.id = command;
         n.code = command == CKorView::kStatsRatings ? fw::Clicked : fw::Command;
-        EXPECT_TRUE(view->OnCmdMsg(n));
+        RunCommandDialog<Dlg>(*view, n, act);
         fw::SetSheetScript(nullptr);
-        EXPECT_EQ(opened, 1);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "framework/Help.h"
 #include "framework/TestDriver.h"
 #include "support/LeagueFixture.h"
+#include "support/ModalDialogs.h"
 #include "support/TempDir.h"
 #include "view/IconButton.h"
 #include "view/KorView.h"
@@ -46,21 +47,6 @@ inline void RunAtPump(int n, std::function<void()> fn)
     }
     fw::PostCall([n, fn = std::move(fn)]() mutable { RunAtPump(n - 1, std::move(fn)); });
 }
-
-// A command as a menu item, key or button sends it.
-inline fw::Notify CommandOf(int id)
-{
-    fw::Notify n;
-    n.id = id;
-    n.code = fw::Command;
-    return n;
-}
-
-// Every modal dialog of the scope is answered by `script`.
-struct ModalScript {
-    explicit ModalScript(fw::ModalScript script) { fw::SetModalScript(std::move(script)); }
-    ~ModalScript() { fw::SetModalScript(nullptr); }
-};
 
 // A picture of a dialog, into KOR_SCREENSHOT_DIR when it is set (else a temporary folder).
 inline void Screenshot(const fw::Wnd& dlg, const std::string& name)
