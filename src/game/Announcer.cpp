@@ -97,10 +97,8 @@ std::string CAnnouncer::LastName(const std::string& fullName)
     return blank == std::string::npos ? fullName : fullName.substr(blank + 1);
 }
 
-std::string CAnnouncer::DescribeJumpBall()
+void CAnnouncer::DescribeJumpBall(std::string& out)
 {
     const double x = RandomReal(1.0);
-    std::string out;
     Append(out, Pick(kJumpBall, x), Args().Str('t', m_strTeam).Str('p', m_strPlayer));
-    return out;
 }

@@ -17,6 +17,9 @@ class CPlayerGameLine;
 //
 // Names (players, teams, the free-throw ordinal) are always arguments of a phrasing, never part
 // of its format, so any character in a name prints as it stands.
+//
+// Every describing method appends its sentences to `out` (the caller's text, usually the screen
+// text of the step), so a step's commentary is built in one buffer without temporaries.
 class CAnnouncer {
 public:
     // What the commentary reads of one player at the moment of the event: copied by the caller
@@ -84,47 +87,50 @@ public:
     virtual ~CAnnouncer() = default;
 
     // The opening tap: m_strTeam controls it, m_strPlayer is the player. Draws one value.
-    std::string DescribeJumpBall();
+    void DescribeJumpBall(std::string& out);
 
     // Shots. kind: 1 outside, 2 drive, 3 post (0: a missed second-chance shot of no named kind).
     // A made two is already counted in the shooter's game line; a three is not. andOne draws
     // one value when the basket is made.
-    std::string DescribeFieldGoal(int kind, bool made, bool secondChance, const PlayerFacts& shooter, bool andOne,
-                                  bool putBack);
-    std::string DescribeThree(bool made, const PlayerFacts& shooter, bool fourPointChance);
+    void DescribeFieldGoal(std::string& out, int kind, bool made, bool secondChance, const PlayerFacts& shooter,
+                           bool andOne, bool putBack);
+    void DescribeThree(std::string& out, bool made, const PlayerFacts& shooter, bool fourPointChance);
     // Remark on poor shooting after a miss; sets m_strPlayer to the shooter's last name.
-    std::string DescribeColdShooting(const PlayerFacts& shooter);
+    void DescribeColdShooting(std::string& out, const PlayerFacts& shooter);
 
     // Fouls and free throws. ordinal is "1st", "2nd" or "3rd"; the shooter's name is
     // m_strPlayer. DescribeFreeThrow redraws S1 and S2.
-    std::string DescribeFreeThrow(bool made, const PlayerFacts& shooter, const std::string& ordinal);
-    std::string DescribeFoulKind(bool onTheShot, int teamFouls, const std::string& teamName, bool beforeShot);
-    std::string DescribeFoulDrawn(const std::string& foulerName, int foulCount, bool noDrawnLine, bool onTheShot,
-                                  bool countOnly);
+    void DescribeFreeThrow(std::string& out, bool made, const PlayerFacts& shooter, const std::string& ordinal);
+    void DescribeFoulKind(std::string& out, bool onTheShot, int teamFouls, const std::string& teamName,
+                          bool beforeShot);
+    void DescribeFoulDrawn(std::string& out, const std::string& foulerName, int foulCount, bool noDrawnLine,
+                           bool onTheShot, bool countOnly);
 
     // Turnovers and injuries; the name in the text is m_strPlayer. The game line's turnovers
     // include the turnover described.
-    std::string DescribeTurnover(const PlayerFacts& player, bool offensiveFoul);
-    std::string DescribeInjury(int gamesOut);
+    void DescribeTurnover(std::string& out, const PlayerFacts& player, bool offensiveFoul);
+    void DescribeInjury(std::string& out, int gamesOut);
 
     // Rebounds; name is the rebounder's last name, m_strTeam the rebounding side. The game line
     // does not yet hold this rebound. Both redraw S1, S2 and S3.
-    std::string DescribeOffensiveRebound(const std::string& name, const PlayerFacts& rebounder, bool ownMiss,
-                                         bool looseBall, bool brief);
-    std::string DescribeDefensiveRebound(const std::string& name, const PlayerFacts& rebounder);
-    std::string DescribeReboundOutOfBounds(const std::string& teamName);
+    void DescribeOffensiveRebound(std::string& out, const std::string& name, const PlayerFacts& rebounder, bool ownMiss,
+                                  bool looseBall, bool brief);
+    void DescribeDefensiveRebound(std::string& out, const std::string& name, const PlayerFacts& rebounder);
+    void DescribeReboundOutOfBounds(std::string& out, const std::string& teamName);
 
     // Moves between players. teammateSlot 0 selects the one-side fast-break wording. The
     // assist is already in the game line; a steal or block being described is not. Steal and
     // block redraw S1, S2 and S3.
-    std::string DescribeFastBreak(int teammateSlot, const std::string& teammateName, const std::string& teamName);
-    std::string DescribePass(const std::string& passerName, const std::string& receiverName, double passerAssistsPer48);
-    std::string DescribeAssist(const PlayerFacts& player, const std::string& passerName);
-    std::string DescribeSteal(const std::string& stealerName, const std::string& victimName,
-                              const PlayerFacts& stealer);
-    std::string DescribeBlock(const std::string& blockerName, const std::string& shooterName,
-                              const PlayerFacts& blocker);
-    std::string DescribeBlockedThree(const std::string& blockerName, const std::string& shooterName);
+    void DescribeFastBreak(std::string& out, int teammateSlot, const std::string& teammateName,
+                           const std::string& teamName);
+    void DescribePass(std::string& out, const std::string& passerName, const std::string& receiverName,
+                      double passerAssistsPer48);
+    void DescribeAssist(std::string& out, const PlayerFacts& player, const std::string& passerName);
+    void DescribeSteal(std::string& out, const std::string& stealerName, const std::string& victimName,
+                       const PlayerFacts& stealer);
+    void DescribeBlock(std::string& out, const std::string& blockerName, const std::string& shooterName,
+                       const PlayerFacts& blocker);
+    void DescribeBlockedThree(std::string& out, const std::string& blockerName, const std::string& shooterName);
 
     // The text after the first blank of a full name; a name without a blank is taken whole.
     static std::string LastName(const std::string& fullName);

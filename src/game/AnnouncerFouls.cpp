@@ -179,18 +179,16 @@ void ListFoulRows(std::vector<RowInfo>& out)
 
 using namespace announcer;
 
-std::string CAnnouncer::DescribeFreeThrow(bool made, const PlayerFacts& shooter, const std::string& ordinal)
+void CAnnouncer::DescribeFreeThrow(std::string& out, bool made, const PlayerFacts& shooter, const std::string& ordinal)
 {
     Redraw(2);
-    std::string out;
-    out.reserve(128);
     Args a;
     a.Str('n', m_strPlayer).Str('o', ordinal);
     Append(out, Pick(made ? kFreeThrowMade : kFreeThrowMissed, m_dSel1), a);
 
     const Row* r = made ? Pick(kMadeRemark, m_dSel2) : Pick(kMissedRemark, m_dSel2);
     if (!r)
-        return out;
+        return;
     const int pct = shooter.freeThrowPct;  // thousandths
     const bool first = ordinal == "1st";
     switch (r->tag) {
@@ -218,29 +216,25 @@ std::string CAnnouncer::DescribeFreeThrow(bool made, const PlayerFacts& shooter,
         break;
     default: Append(out, r, a); break;
     }
-    return out;
 }
 
-std::string CAnnouncer::DescribeFoulKind(bool onTheShot, int teamFouls, const std::string& teamName, bool beforeShot)
+void CAnnouncer::DescribeFoulKind(std::string& out, bool onTheShot, int teamFouls, const std::string& teamName,
+                                  bool beforeShot)
 {
-    std::string out;
     if (onTheShot)
-        return out;
+        return;
     Args a;
     a.Str('t', teamName);
     Append(out, beforeShot ? &kBeforeShot[0] : &kAwayFromBall[0], a);
     // Only the fifth team foul of the period is announced, not the later ones.
     if (teamFouls == 5)
         Append(out, &kOverTheLimit[0], a);
-    return out;
 }
 
-std::string CAnnouncer::DescribeFoulDrawn(const std::string& foulerName, int foulCount, bool noDrawnLine,
-                                          bool onTheShot, bool countOnly)
+void CAnnouncer::DescribeFoulDrawn(std::string& out, const std::string& foulerName, int foulCount, bool noDrawnLine,
+                                   bool onTheShot, bool countOnly)
 {
     const double s3 = m_dSel3;
-    std::string out;
-    out.reserve(96);
     Args a;
     a.Str('n', m_strPlayer).Str('f', foulerName).Int('c', foulCount);
     if (!noDrawnLine) {
@@ -258,5 +252,4 @@ std::string CAnnouncer::DescribeFoulDrawn(const std::string& foulerName, int fou
     case 6: Append(out, Pick(kFouledOut, s3), a); break;
     default: break;
     }
-    return out;
 }

@@ -247,44 +247,39 @@ void ListPassRows(std::vector<RowInfo>& out)
 
 using namespace announcer;
 
-std::string CAnnouncer::DescribeFastBreak(int teammateSlot, const std::string& teammateName,
-                                          const std::string& teamName)
+void CAnnouncer::DescribeFastBreak(std::string& out, int teammateSlot, const std::string& teammateName,
+                                   const std::string& teamName)
 {
-    std::string out;
     Args a;
     a.Str('t', teamName).Str('p', m_strPlayer).Str('m', teammateName);
     const Row* r = Pick(kFastBreak, m_dSel1);
     if (r && r->tag == kTwoMan)
         r = Pick(kFastBreakPair, teammateSlot);
     Append(out, r, a);
-    return out;
 }
 
-std::string CAnnouncer::DescribePass(const std::string& passerName, const std::string& receiverName,
-                                     double passerAssistsPer48)
+void CAnnouncer::DescribePass(std::string& out, const std::string& passerName, const std::string& receiverName,
+                              double passerAssistsPer48)
 {
     const double s1 = m_dSel1;
-    std::string out;
     Args a;
     a.Str('f', passerName).Str('r', receiverName);
     const Row* r = Pick(kPass, s1);
     if (r && r->tag == kBehindTheBack)
         r = s1 < 0.62 + 0.00125 * passerAssistsPer48 ? &kBehindTheBackPass[0] : &kPassesTo[0];
     Append(out, r, a);
-    return out;
 }
 
-std::string CAnnouncer::DescribeAssist(const PlayerFacts& player, const std::string& passerName)
+void CAnnouncer::DescribeAssist(std::string& out, const PlayerFacts& player, const std::string& passerName)
 {
     const double s3 = m_dSel3;
     const int count = player.assists;  // this assist included
     const double rate = player.assistsPer48;
-    std::string out;
     Args a;
     a.Str('n', passerName).Int('c', count);
     const Row* r = Pick(kAssist, m_dSel2);
     if (!r)
-        return out;
+        return;
     switch (r->tag) {
     case kFinePasser:
         if (rate > 9)
@@ -307,25 +302,22 @@ std::string CAnnouncer::DescribeAssist(const PlayerFacts& player, const std::str
         break;
     default: Append(out, r, a); break;
     }
-    return out;
 }
 
-std::string CAnnouncer::DescribeSteal(const std::string& stealerName, const std::string& victimName,
-                                      const PlayerFacts& stealer)
+void CAnnouncer::DescribeSteal(std::string& out, const std::string& stealerName, const std::string& victimName,
+                               const PlayerFacts& stealer)
 {
     Redraw(3);
     const double s3 = m_dSel3;
     const int count = stealer.steals;  // this steal not yet counted
     const double rate = stealer.stealsPer44;
-    std::string out;
-    out.reserve(128);
     Args a;
     a.Str('s', stealerName).Str('v', victimName).Int('c', count);
     Append(out, Pick(kSteal, m_dSel1), a);
 
     const Row* r = Pick(kStealRemark, m_dSel2);
     if (!r)
-        return out;
+        return;
     switch (r->tag) {
     case kThief:
         if (rate > 3)
@@ -347,25 +339,22 @@ std::string CAnnouncer::DescribeSteal(const std::string& stealerName, const std:
     }
     default: Append(out, r, a); break;
     }
-    return out;
 }
 
-std::string CAnnouncer::DescribeBlock(const std::string& blockerName, const std::string& shooterName,
-                                      const PlayerFacts& blocker)
+void CAnnouncer::DescribeBlock(std::string& out, const std::string& blockerName, const std::string& shooterName,
+                               const PlayerFacts& blocker)
 {
     Redraw(3);
     const double s3 = m_dSel3;
     const int count = blocker.blocks;  // this block not yet counted
     const double rate = blocker.blocksPer48;
-    std::string out;
-    out.reserve(128);
     Args a;
     a.Str('b', blockerName).Str('h', shooterName).Int('c', count);
     Append(out, Pick(kBlock, m_dSel1), a);
 
     const Row* r = Pick(kBlockRemark, m_dSel2);
     if (!r)
-        return out;
+        return;
     switch (r->tag) {
     case kBlockerAbove3:
         if (const Row* b = Pick(kShotBlocker, s3); b && (b->tag == kBlockerAbove3 ? rate > 3 : rate > 4))
@@ -387,12 +376,9 @@ std::string CAnnouncer::DescribeBlock(const std::string& blockerName, const std:
     }
     default: Append(out, r, a); break;
     }
-    return out;
 }
 
-std::string CAnnouncer::DescribeBlockedThree(const std::string& blockerName, const std::string& shooterName)
+void CAnnouncer::DescribeBlockedThree(std::string& out, const std::string& blockerName, const std::string& shooterName)
 {
-    std::string out;
     Append(out, Pick(kBlockedThree, m_dSel3), Args().Str('b', blockerName).Str('h', shooterName));
-    return out;
 }

@@ -233,24 +233,22 @@ void ListReboundRows(std::vector<RowInfo>& out)
 
 using namespace announcer;
 
-std::string CAnnouncer::DescribeTurnover(const PlayerFacts& player, bool offensiveFoul)
+void CAnnouncer::DescribeTurnover(std::string& out, const PlayerFacts& player, bool offensiveFoul)
 {
-    std::string out;
-    out.reserve(128);
     Args a;
     a.Str('p', m_strPlayer).Int('c', player.turnovers);
     if (offensiveFoul) {
         const Row* r = Pick(kOffensiveFoul, m_dSel3);
         if (r && r->tag != kTurnoverTable) {
             Append(out, r, a);
-            return out;
+            return;
         }
     }
     Append(out, Pick(kTurnover, m_dSel1), a);
 
     const Row* r = Pick(kTurnoverRemark, m_dSel2);
     if (!r || !r->text)
-        return out;
+        return;
     // Assists per turnover; with no turnovers at all a passer counts as careful and a player
     // who neither passes nor loses the ball as a poor handler.
     const double assists = player.assistsPer48;
@@ -277,25 +275,20 @@ std::string CAnnouncer::DescribeTurnover(const PlayerFacts& player, bool offensi
     }
     if (holds)
         Append(out, r, a);
-    return out;
 }
 
-std::string CAnnouncer::DescribeInjury(int gamesOut)
+void CAnnouncer::DescribeInjury(std::string& out, int gamesOut)
 {
-    std::string out;
     Append(out, Pick(kInjury, gamesOut), Args().Str('p', m_strPlayer));
-    return out;
 }
 
-std::string CAnnouncer::DescribeOffensiveRebound(const std::string& name, const PlayerFacts& rebounder, bool ownMiss,
-                                                 bool looseBall, bool brief)
+void CAnnouncer::DescribeOffensiveRebound(std::string& out, const std::string& name, const PlayerFacts& rebounder,
+                                          bool ownMiss, bool looseBall, bool brief)
 {
     Redraw(3);
     // This rebound is not yet in the game line.
     const int offensive = rebounder.offensiveRebounds + 1;
     const int total = offensive + rebounder.defensiveRebounds;
-    std::string out;
-    out.reserve(128);
     Args a;
     a.Str('n', name).Str('t', m_strTeam).Int('o', offensive).Int('c', total);
 
@@ -306,11 +299,11 @@ std::string CAnnouncer::DescribeOffensiveRebound(const std::string& name, const 
     else
         Append(out, brief ? Pick(kOffensiveBrief, m_dSel1) : Pick(kOffensiveFull, m_dSel1), a);
     if (brief)
-        return out;
+        return;
 
     const Row* r = Pick(kOffensiveRemark, m_dSel2);
     if (!r || !r->text)
-        return out;
+        return;
     const double rate = rebounder.offensiveReboundsPer48;
     bool holds = false;
     switch (r->tag) {
@@ -322,24 +315,21 @@ std::string CAnnouncer::DescribeOffensiveRebound(const std::string& name, const 
     }
     if (holds)
         Append(out, r, a);
-    return out;
 }
 
-std::string CAnnouncer::DescribeDefensiveRebound(const std::string& name, const PlayerFacts& rebounder)
+void CAnnouncer::DescribeDefensiveRebound(std::string& out, const std::string& name, const PlayerFacts& rebounder)
 {
     Redraw(3);
     // d leaves this rebound out, the total counts it.
     const int defensive = rebounder.defensiveRebounds;
     const int total = defensive + rebounder.offensiveRebounds + 1;
-    std::string out;
-    out.reserve(128);
     Args a;
     a.Str('n', name).Str('t', m_strTeam).Int('c', total);
     Append(out, Pick(kDefensive, m_dSel1), a);
 
     const Row* r = Pick(kDefensiveRemark, m_dSel2);
     if (!r)
-        return out;
+        return;
     const double rate = rebounder.defensiveReboundsPer48;
     switch (r->tag) {
     case kDefensiveRate:
@@ -365,12 +355,9 @@ std::string CAnnouncer::DescribeDefensiveRebound(const std::string& name, const 
     }
     default: Append(out, r, a); break;
     }
-    return out;
 }
 
-std::string CAnnouncer::DescribeReboundOutOfBounds(const std::string& teamName)
+void CAnnouncer::DescribeReboundOutOfBounds(std::string& out, const std::string& teamName)
 {
-    std::string out;
     Append(out, Pick(kOutOfBounds, m_dSel3), Args().Str('t', teamName));
-    return out;
 }

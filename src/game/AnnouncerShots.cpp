@@ -626,12 +626,10 @@ void ListShotRows(std::vector<RowInfo>& out)
 
 using namespace announcer;
 
-std::string CAnnouncer::DescribeFieldGoal(int kind, bool made, bool secondChance, const PlayerFacts& shooter,
-                                          bool andOne, bool putBack)
+void CAnnouncer::DescribeFieldGoal(std::string& out, int kind, bool made, bool secondChance, const PlayerFacts& shooter,
+                                   bool andOne, bool putBack)
 {
     const double s1 = m_dSel1, s2 = m_dSel2, s3 = m_dSel3;
-    std::string out;
-    out.reserve(128);
     Args a;
     a.Str('p', m_strPlayer);
 
@@ -674,13 +672,10 @@ std::string CAnnouncer::DescribeFieldGoal(int kind, bool made, bool secondChance
         Append(out, Pick(kAndOne, RandomReal(1.0)), a);
     if (made)
         AppendTwoRemark(out, *this, shooter);
-    return out;
 }
 
-std::string CAnnouncer::DescribeThree(bool made, const PlayerFacts& shooter, bool fourPointChance)
+void CAnnouncer::DescribeThree(std::string& out, bool made, const PlayerFacts& shooter, bool fourPointChance)
 {
-    std::string out;
-    out.reserve(128);
     Args a;
     a.Str('p', m_strPlayer);
     if (made && fourPointChance)
@@ -689,22 +684,20 @@ std::string CAnnouncer::DescribeThree(bool made, const PlayerFacts& shooter, boo
         Append(out, Pick(made ? kThreeMade : kThreeMissed, m_dSel1), a);
     if (made)
         AppendThreeRemark(out, *this, shooter);
-    return out;
 }
 
-std::string CAnnouncer::DescribeColdShooting(const PlayerFacts& shooter)
+void CAnnouncer::DescribeColdShooting(std::string& out, const PlayerFacts& shooter)
 {
     m_strPlayer = shooter.lastName;
     const double s3 = m_dSel3;
     const int made = GameMade(shooter);
     const int attempted = GameAttempted(shooter);
-    std::string out;
     Args a;
     a.Str('p', m_strPlayer).Int('a', made).Int('b', attempted);
 
     const Row* r = Pick(kColdRemark, m_dSel2);
     if (!r)
-        return out;
+        return;
     switch (r->tag) {
     case kColdStreak: {
         // With no attempt the fraction compares false everywhere.
@@ -728,5 +721,4 @@ std::string CAnnouncer::DescribeColdShooting(const PlayerFacts& shooter)
         break;
     default: Append(out, r, a); break;
     }
-    return out;
 }

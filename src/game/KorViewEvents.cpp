@@ -37,13 +37,13 @@ bool CKorView::PlayRebound(int& shooter, bool blocked)
                 m_nActingSlot = slot;
                 ownMiss = rebounder == missedBy;
             }
-            m_strScreenText += announcer.DescribeOffensiveRebound(m_strPlayerName, FactsAt(game, rebounder), ownMiss,
-                                                                  blocked, putBack);
+            announcer.DescribeOffensiveRebound(m_strScreenText, m_strPlayerName, FactsAt(game, rebounder), ownMiss,
+                                               blocked, putBack);
             ++game.m_pLines[rebounder].offensiveRebounds;
             ++team.offensiveRebounds;
         } else {
             // Out of bounds off the defence: the offence keeps it, a rebound of the team.
-            m_strScreenText += announcer.DescribeReboundOutOfBounds(SideName(doc, m_nBallSide));
+            announcer.DescribeReboundOutOfBounds(m_strScreenText, SideName(doc, m_nBallSide));
             ++team.offensiveRebounds;
         }
     } else {
@@ -52,12 +52,12 @@ bool CKorView::PlayRebound(int& shooter, bool blocked)
         if (r > 0.06) {
             m_bFastBreak = true;
             announcer.m_strTeam = SideName(doc, CGameEngine::SideOf(rebounder));
-            m_strScreenText += announcer.DescribeDefensiveRebound(m_strPlayerName, FactsAt(game, rebounder));
-            m_strScreenText += announcer.DescribeColdShooting(FactsAt(game, missedBy));
+            announcer.DescribeDefensiveRebound(m_strScreenText, m_strPlayerName, FactsAt(game, rebounder));
+            announcer.DescribeColdShooting(m_strScreenText, FactsAt(game, missedBy));
             ++game.m_pLines[rebounder].defensiveRebounds;
             ++team.defensiveRebounds;
         } else {
-            m_strScreenText += announcer.DescribeReboundOutOfBounds(SideName(doc, m_nBallSide));
+            announcer.DescribeReboundOutOfBounds(m_strScreenText, SideName(doc, m_nBallSide));
             ++team.defensiveRebounds;
         }
     }
@@ -72,8 +72,8 @@ void CKorView::PlayPass(int passerSlot, int shooter, bool made)
     CGameEngine& game = *doc.m_pGameEngine;
     const int passer = doc.m_nOnCourt[m_nBallSide][passerSlot];
     m_strPlayerName = game.m_pPlayers[passer].lastName;
-    m_strScreenText += doc.m_pAnnouncer->DescribePass(m_strPlayerName, game.m_pPlayers[shooter].lastName,
-                                                      AssistRate(game.m_pRatings[passer]));
+    doc.m_pAnnouncer->DescribePass(m_strScreenText, m_strPlayerName, game.m_pPlayers[shooter].lastName,
+                                   AssistRate(game.m_pRatings[passer]));
     if (made) {
         ++game.m_pLines[passer].assists;
         ++game.m_pLines[TeamLine(m_nBallSide)].assists;
@@ -86,7 +86,7 @@ void CKorView::AnnounceAssist(int passerSlot)
     CGameEngine& game = *doc.m_pGameEngine;
     const int passer = doc.m_nOnCourt[m_nBallSide][passerSlot];
     m_strPlayerName = game.m_pPlayers[passer].lastName;
-    m_strScreenText += doc.m_pAnnouncer->DescribeAssist(FactsAt(game, passer), m_strPlayerName);
+    doc.m_pAnnouncer->DescribeAssist(m_strScreenText, FactsAt(game, passer), m_strPlayerName);
 }
 
 bool CKorView::PlaySteal(int ballCarrier)
@@ -100,8 +100,8 @@ bool CKorView::PlaySteal(int ballCarrier)
     m_bFastBreak = true;
     const int stealer = doc.m_nOnCourt[defence][slot];
     m_strPlayerName = game.m_pPlayers[stealer].lastName;
-    m_strScreenText +=
-        doc.m_pAnnouncer->DescribeSteal(m_strPlayerName, game.m_pPlayers[ballCarrier].lastName, FactsAt(game, stealer));
+    doc.m_pAnnouncer->DescribeSteal(m_strScreenText, m_strPlayerName, game.m_pPlayers[ballCarrier].lastName,
+                                    FactsAt(game, stealer));
     ++game.m_pLines[stealer].steals;
     ++game.m_pLines[TeamLine(defence)].steals;
     return true;
@@ -119,9 +119,9 @@ bool CKorView::PlayBlock(int shooter, bool three)
     m_strPlayerName = game.m_pPlayers[blocker].lastName;
     const std::string& shooterName = game.m_pPlayers[shooter].lastName;
     if (three)
-        m_strScreenText += doc.m_pAnnouncer->DescribeBlockedThree(m_strPlayerName, shooterName);
+        doc.m_pAnnouncer->DescribeBlockedThree(m_strScreenText, m_strPlayerName, shooterName);
     else
-        m_strScreenText += doc.m_pAnnouncer->DescribeBlock(m_strPlayerName, shooterName, FactsAt(game, blocker));
+        doc.m_pAnnouncer->DescribeBlock(m_strScreenText, m_strPlayerName, shooterName, FactsAt(game, blocker));
     ++game.m_pLines[blocker].blocks;
     ++game.m_pLines[TeamLine(defence)].blocks;
     return true;

@@ -19,8 +19,8 @@ void CKorView::PlayFoul(CPossessionStep& step)
     step.shooting = coinShooting || step.andOne || step.threePointFoul;
     if (step.shooting && !step.andOne && !step.threePointFoul) {
         // The attempt the foul stopped: told, never booked.
-        m_strScreenText +=
-            announcer.DescribeFieldGoal(0, false, step.putBack, FactsAt(game, step.actor), false, step.blocked);
+        announcer.DescribeFieldGoal(m_strScreenText, 0, false, step.putBack, FactsAt(game, step.actor), false,
+                                    step.blocked);
     }
 
     SwitchPossession();
@@ -33,13 +33,12 @@ void CKorView::PlayFoul(CPossessionStep& step)
     ++doc.m_nTeamFouls[step.foulingSide];
 
     m_strPlayerName = game.m_pPlayers[fouler].lastName;
-    m_strScreenText +=
-        announcer.DescribeFoulDrawn(m_strPlayerName, foulerLine.fouls, step.andOne, step.shooting, false);
+    announcer.DescribeFoulDrawn(m_strScreenText, m_strPlayerName, foulerLine.fouls, step.andOne, step.shooting, false);
     ComputerSubstitutions();
     if (foulerLine.fouls >= 6 && !ComputerSubstitutes(doc, step.foulingSide))
         UserSubstitution(step.foulingSide);
-    m_strScreenText += announcer.DescribeFoulKind(step.shooting, doc.m_nTeamFouls[step.foulingSide],
-                                                  SideName(doc, step.foulingSide), step.assisted);
+    announcer.DescribeFoulKind(m_strScreenText, step.shooting, doc.m_nTeamFouls[step.foulingSide],
+                               SideName(doc, step.foulingSide), step.assisted);
     SwitchPossession();
     PlayFreeThrows(step);
 }
@@ -65,7 +64,7 @@ void CKorView::PlayFreeThrows(CPossessionStep& step)
         }
     };
     auto describe = [&](bool made, const char* ordinal) {
-        m_strScreenText += announcer.DescribeFreeThrow(made, FactsAt(game, shooter), ordinal);
+        announcer.DescribeFreeThrow(m_strScreenText, made, FactsAt(game, shooter), ordinal);
     };
     auto afterLast = [&](bool made) {
         if (made)

@@ -39,7 +39,8 @@ void CKorView::PlayPossession()
         m_strJumpBallTeam = SideName(doc, m_nBallSide);
         announcer.m_strTeam = m_strJumpBallTeam;
         announcer.m_strPlayer = m_strPlayerName;
-        m_strScreenText = announcer.DescribeJumpBall();
+        m_strScreenText.clear();
+        announcer.DescribeJumpBall(m_strScreenText);
         EndPossessionStep();
         return;
     }
@@ -182,8 +183,8 @@ void CKorView::PlayPossession()
         if (step.kind == CGameEngine::kFastBreak && !step.putBack) {
             // The two-man wording names the teammate who sets the shot up; without one, the side.
             const int teammate = step.assisted ? lineup[m_nBallSide][step.assisterSlot] : 0;
-            m_strScreenText +=
-                announcer.DescribeFastBreak(teammate, game.m_pPlayers[teammate].lastName, SideName(doc, m_nBallSide));
+            announcer.DescribeFastBreak(m_strScreenText, teammate, game.m_pPlayers[teammate].lastName,
+                                        SideName(doc, m_nBallSide));
         }
 
         const bool putBackAttempt = step.putBack;

@@ -54,8 +54,8 @@ void CKorView::PlayTwoPointAttempt(CPossessionStep& step)
         ++line.twosMade, ++line.twosAttempted;
         ++team.twosMade, ++team.twosAttempted;
         announcer.m_strOtherTeam = SideName(doc, side);
-        m_strScreenText += announcer.DescribeFieldGoal(ShotKind(step.shotType), true, step.putBack,
-                                                       FactsAt(game, step.actor), step.andOne, step.blocked);
+        announcer.DescribeFieldGoal(m_strScreenText, ShotKind(step.shotType), true, step.putBack,
+                                    FactsAt(game, step.actor), step.andOne, step.blocked);
         if (!step.putBack && step.assisted)
             AnnounceAssist(step.assisterSlot);
         step.putBack = false;
@@ -67,8 +67,8 @@ void CKorView::PlayTwoPointAttempt(CPossessionStep& step)
         ++line.twosAttempted;
         ++team.twosAttempted;
         if (!step.blocked)
-            m_strScreenText += announcer.DescribeFieldGoal(ShotKind(step.shotType), false, step.putBack,
-                                                           FactsAt(game, step.actor), false, false);
+            announcer.DescribeFieldGoal(m_strScreenText, ShotKind(step.shotType), false, step.putBack,
+                                        FactsAt(game, step.actor), false, false);
         step.putBack = PlayRebound(step.actor, step.blocked);
     }
 }
@@ -102,7 +102,7 @@ void CKorView::PlayThreePointAttempt(CPossessionStep& step)
             step.outcome = CGameEngine::kShootingFoul;
             step.andOne = true;
         }
-        m_strScreenText += announcer.DescribeThree(true, FactsAt(game, step.actor), step.andOne);
+        announcer.DescribeThree(m_strScreenText, true, FactsAt(game, step.actor), step.andOne);
         if (step.assisted)
             AnnounceAssist(step.assisterSlot);
         ++line.threesMade, ++line.threesAttempted;
@@ -113,7 +113,7 @@ void CKorView::PlayThreePointAttempt(CPossessionStep& step)
     } else {
         step.blocked = PlayBlock(step.actor, true);
         if (!step.blocked)
-            m_strScreenText += announcer.DescribeThree(false, FactsAt(game, step.actor), false);
+            announcer.DescribeThree(m_strScreenText, false, FactsAt(game, step.actor), false);
         if (RandomReal(1.0) < 0.01) {
             // Fouled on the miss: free throws instead of an attempt and a rebound.
             step.outcome = CGameEngine::kShootingFoul;

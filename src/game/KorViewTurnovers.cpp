@@ -30,9 +30,9 @@ void CKorView::PlayTurnover(CPossessionStep& step)
 
     if (step.blocked || !PlaySteal(step.actor)) {
         ComputerSubstitutions();
-        m_strScreenText += announcer.DescribeTurnover(FactsAt(game, step.actor), step.blocked);
+        announcer.DescribeTurnover(m_strScreenText, FactsAt(game, step.actor), step.blocked);
         if (step.blocked) {
-            m_strScreenText += announcer.DescribeFoulDrawn(m_strPlayerName, line.fouls, step.andOne, false, true);
+            announcer.DescribeFoulDrawn(m_strScreenText, m_strPlayerName, line.fouls, step.andOne, false, true);
             ComputerSubstitutions();
             if (line.fouls >= 6 && !ComputerSubstitutes(doc, side))
                 UserSubstitution(side);
@@ -74,7 +74,7 @@ void CKorView::PlayInjury(CPossessionStep& step)
     game.m_pLines[step.actor].SetInjuryGames(games);
     if (games > 1 && doc.m_gameType != GameType::Exhibition)
         LogInjury(team + 1, game.m_pPlayers[step.actor].id, games);
-    m_strScreenText += doc.m_pAnnouncer->DescribeInjury(games);
+    doc.m_pAnnouncer->DescribeInjury(m_strScreenText, games);
     if (!ComputerSubstitutes(doc, side))
         UserSubstitution(side);
     ComputerSubstitutions();

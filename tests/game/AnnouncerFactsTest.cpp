@@ -104,9 +104,10 @@ TEST(AnnouncerFacts, ReadTheThreeRecordsOfTheSlot)
     CAnnouncer an;
     an.m_dSel2 = 0.25;
     an.m_dSel3 = 0.1;
-    EXPECT_EQ(an.DescribeColdShooting(f), "Jones is just 5 for 13 from the field.\n");
+    EXPECT_EQ(Said(an, &CAnnouncer::DescribeColdShooting, f), "Jones is just 5 for 13 from the field.\n");
     an.m_dSel2 = 0.7;
-    EXPECT_EQ(an.DescribeColdShooting(f), "For the season Jones is shooting 46.7 percent from the field.\n");
+    EXPECT_EQ(Said(an, &CAnnouncer::DescribeColdShooting, f),
+              "For the season Jones is shooting 46.7 percent from the field.\n");
 }
 
 TEST(AnnouncerFacts, SlotOutsideTheEngineReadsNothing)

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 // The raw draw that gives the selector s (whole multiples of 1/32768 give exactly s).
 inline int RawFor(double s) { return static_cast<int>(std::lround(s * 32768.0)); }
@@ -21,6 +22,15 @@ inline int DrawAfter(unsigned seed, int n)
     for (int i = 0; i < n; ++i)
         NextRandom();
     return NextRandom();
+}
+
+// The text one describing method appends to an empty buffer.
+template <class... Params, class... Args>
+std::string Said(CAnnouncer& an, void (CAnnouncer::*describe)(std::string&, Params...), Args&&... args)
+{
+    std::string out;
+    (an.*describe)(out, std::forward<Args>(args)...);
+    return out;
 }
 
 class AnnouncerTest : public ::testing::Test {

@@ -35,7 +35,7 @@ TEST_F(AnnouncerTest, FreeThrowMainSentence)
         an->m_dSel3 = 0.123;
         ScriptedRandom script;
         script.Raw(c.raw1).Raw(RawFor(0.2));  // S2 0.2: no remark
-        EXPECT_EQ(an->DescribeFreeThrow(c.made, facts, c.ordinal), c.expected) << c.raw1;
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeFreeThrow, c.made, facts, c.ordinal), c.expected) << c.raw1;
         EXPECT_EQ(script.Used(), 2u);
         EXPECT_EQ(an->m_dSel1, c.raw1 / 32768.0);
         EXPECT_EQ(an->m_dSel2, RawFor(0.2) / 32768.0);
@@ -87,7 +87,7 @@ TEST_F(AnnouncerTest, FreeThrowRemark)
         script.Raw(0).Raw(c.raw2);
         const std::string main = c.made ? std::string(c.ordinal) + " free throw by Smith is good.\n"
                                         : std::string(c.ordinal) + " free throw by Smith misses.\n";
-        EXPECT_EQ(an->DescribeFreeThrow(c.made, facts, c.ordinal), main + c.remark)
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeFreeThrow, c.made, facts, c.ordinal), main + c.remark)
             << c.raw2 << " " << c.ordinal << " " << c.pct;
     }
 }
@@ -124,16 +124,17 @@ TEST_F(AnnouncerTest, FoulDrawnAndTheFoulersCount)
     };
     for (const Case& c : cases) {
         Selectors(0.0, 0.0, c.s3);
-        EXPECT_EQ(an->DescribeFoulDrawn("Jones", c.count, c.noDrawnLine, c.onTheShot, c.countOnly), c.expected)
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeFoulDrawn, "Jones", c.count, c.noDrawnLine, c.onTheShot, c.countOnly),
+                  c.expected)
             << c.count << " S3 " << c.s3;
     }
 }
 
 TEST_F(AnnouncerTest, FoulKindAndTheFifthTeamFoul)
 {
-    EXPECT_EQ(an->DescribeFoulKind(true, 5, "Wrens", true), "");
-    EXPECT_EQ(an->DescribeFoulKind(false, 5, "Wrens", true),
+    EXPECT_EQ(Said(*an, &CAnnouncer::DescribeFoulKind, true, 5, "Wrens", true), "");
+    EXPECT_EQ(Said(*an, &CAnnouncer::DescribeFoulKind, false, 5, "Wrens", true),
               "Foul called before the shot.\nWrens now over the limit.\n");
-    EXPECT_EQ(an->DescribeFoulKind(false, 4, "Wrens", false), "Foul called away from the ball.\n");
-    EXPECT_EQ(an->DescribeFoulKind(false, 6, "Wrens", false), "Foul called away from the ball.\n");
+    EXPECT_EQ(Said(*an, &CAnnouncer::DescribeFoulKind, false, 4, "Wrens", false), "Foul called away from the ball.\n");
+    EXPECT_EQ(Said(*an, &CAnnouncer::DescribeFoulKind, false, 6, "Wrens", false), "Foul called away from the ball.\n");
 }

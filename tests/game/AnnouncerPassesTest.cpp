@@ -19,7 +19,7 @@ TEST_F(AnnouncerTest, FastBreak)
     };
     for (const Case& c : cases) {
         Selectors(c.s1, 0.0, 0.0);
-        EXPECT_EQ(an->DescribeFastBreak(c.teammateSlot, "Jones", "Wrens"), c.expected) << c.s1;
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeFastBreak, c.teammateSlot, "Jones", "Wrens"), c.expected) << c.s1;
     }
 }
 
@@ -41,7 +41,7 @@ TEST_F(AnnouncerTest, PassAndTheBehindTheBackBand)
     };
     for (const Case& c : cases) {
         Selectors(c.s1, 0.0, 0.0);
-        EXPECT_EQ(an->DescribePass("Smith", "Jones", c.assists), c.expected) << c.s1;
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribePass, "Smith", "Jones", c.assists), c.expected) << c.s1;
     }
 }
 
@@ -79,7 +79,7 @@ TEST_F(AnnouncerTest, AssistBySecondSelector)
         facts.assists = c.assists;
         facts.seasonGames = c.games;
         facts.seasonAssists = c.sAssists;
-        EXPECT_EQ(an->DescribeAssist(facts, "Smith"), c.expected) << c.s2 << " " << c.s3;
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeAssist, facts, "Smith"), c.expected) << c.s2 << " " << c.s3;
     }
 }
 
@@ -123,7 +123,7 @@ TEST_F(AnnouncerTest, StealRedrawsAndWords)
         facts.seasonSteals = c.sSteals;
         ScriptedRandom script;
         script.Raw(c.raw1).Raw(RawFor(c.s2)).Raw(RawFor(c.s3));
-        EXPECT_EQ(an->DescribeSteal("Smith", "Brown", facts), c.expected) << c.raw1 << " " << c.s2;
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeSteal, "Smith", "Brown", facts), c.expected) << c.raw1 << " " << c.s2;
         EXPECT_EQ(script.Used(), 3u);
     }
 }
@@ -172,7 +172,7 @@ TEST_F(AnnouncerTest, BlockRedrawsAndWords)
         facts.seasonBlocks = c.sBlocks;
         ScriptedRandom script;
         script.Raw(c.raw1).Raw(RawFor(c.s2)).Raw(RawFor(c.s3));
-        EXPECT_EQ(an->DescribeBlock("Smith", "Brown", facts), c.expected) << c.raw1 << " " << c.s2;
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeBlock, "Smith", "Brown", facts), c.expected) << c.raw1 << " " << c.s2;
         EXPECT_EQ(script.Used(), 3u);
     }
 }
@@ -191,61 +191,74 @@ TEST_F(AnnouncerTest, BlockedThreeReadsTheLastS3)
     };
     for (const Case& c : cases) {
         Selectors(0.0, 0.0, c.s3);
-        EXPECT_EQ(an->DescribeBlockedThree("Smith", "Brown"), c.expected) << c.s3;
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeBlockedThree, "Smith", "Brown"), c.expected) << c.s3;
     }
 }
 
 // Each method draws exactly what it should from the shared generator, and the events that
-// follow a non-drawing method are worded from the same selectors.
+// follow a non-drawing method are worded from the same selectors. Each appends to the text it is
+// given and leaves what is there.
 TEST(AnnouncerDraws, EachMethodDrawsItsShare)
 {
     struct Case {
         const char* name;
         int draws;
-        std::function<void(CAnnouncer&)> describe;
+        std::function<void(CAnnouncer&, std::string&)> describe;
     };
     CAnnouncer::PlayerFacts f;
     f.lastName = "Smith";
     f.slot = 3;
     const Case cases[] = {
-        {"JumpBall", 1, [](CAnnouncer& a) { a.DescribeJumpBall(); }},
-        {"FieldGoal made and-one", 1, [&](CAnnouncer& a) { a.DescribeFieldGoal(1, true, false, f, true, false); }},
-        {"FieldGoal made", 0, [&](CAnnouncer& a) { a.DescribeFieldGoal(2, true, false, f, false, false); }},
-        {"FieldGoal missed and-one", 0, [&](CAnnouncer& a) { a.DescribeFieldGoal(3, false, false, f, true, false); }},
-        {"Three", 0, [&](CAnnouncer& a) { a.DescribeThree(true, f, true); }},
-        {"ColdShooting", 0, [&](CAnnouncer& a) { a.DescribeColdShooting(f); }},
-        {"FreeThrow", 2, [&](CAnnouncer& a) { a.DescribeFreeThrow(true, f, "1st"); }},
-        {"FoulKind", 0, [](CAnnouncer& a) { a.DescribeFoulKind(false, 5, "Wrens", true); }},
-        {"FoulDrawn", 0, [](CAnnouncer& a) { a.DescribeFoulDrawn("Jones", 6, false, true, false); }},
-        {"Turnover", 0, [&](CAnnouncer& a) { a.DescribeTurnover(f, true); }},
-        {"Injury", 0, [](CAnnouncer& a) { a.DescribeInjury(5); }},
-        {"OffensiveRebound", 3, [&](CAnnouncer& a) { a.DescribeOffensiveRebound("Smith", f, false, false, false); }},
-        {"DefensiveRebound", 3, [&](CAnnouncer& a) { a.DescribeDefensiveRebound("Smith", f); }},
-        {"ReboundOutOfBounds", 0, [](CAnnouncer& a) { a.DescribeReboundOutOfBounds("Wrens"); }},
-        {"FastBreak", 0, [](CAnnouncer& a) { a.DescribeFastBreak(4, "Jones", "Wrens"); }},
-        {"Pass", 0, [](CAnnouncer& a) { a.DescribePass("Smith", "Jones", 8); }},
-        {"Assist", 0, [&](CAnnouncer& a) { a.DescribeAssist(f, "Smith"); }},
-        {"Steal", 3, [&](CAnnouncer& a) { a.DescribeSteal("Smith", "Brown", f); }},
-        {"Block", 3, [&](CAnnouncer& a) { a.DescribeBlock("Smith", "Brown", f); }},
-        {"BlockedThree", 0, [](CAnnouncer& a) { a.DescribeBlockedThree("Smith", "Brown"); }},
+        {"JumpBall", 1, [](CAnnouncer& a, std::string& out) { a.DescribeJumpBall(out); }},
+        {"FieldGoal made and-one", 1,
+         [&](CAnnouncer& a, std::string& out) { a.DescribeFieldGoal(out, 1, true, false, f, true, false); }},
+        {"FieldGoal made", 0,
+         [&](CAnnouncer& a, std::string& out) { a.DescribeFieldGoal(out, 2, true, false, f, false, false); }},
+        {"FieldGoal missed and-one", 0,
+         [&](CAnnouncer& a, std::string& out) { a.DescribeFieldGoal(out, 3, false, false, f, true, false); }},
+        {"Three", 0, [&](CAnnouncer& a, std::string& out) { a.DescribeThree(out, true, f, true); }},
+        {"ColdShooting", 0, [&](CAnnouncer& a, std::string& out) { a.DescribeColdShooting(out, f); }},
+        {"FreeThrow", 2, [&](CAnnouncer& a, std::string& out) { a.DescribeFreeThrow(out, true, f, "1st"); }},
+        {"FoulKind", 0, [](CAnnouncer& a, std::string& out) { a.DescribeFoulKind(out, false, 5, "Wrens", true); }},
+        {"FoulDrawn", 0,
+         [](CAnnouncer& a, std::string& out) { a.DescribeFoulDrawn(out, "Jones", 6, false, true, false); }},
+        {"Turnover", 0, [&](CAnnouncer& a, std::string& out) { a.DescribeTurnover(out, f, true); }},
+        {"Injury", 0, [](CAnnouncer& a, std::string& out) { a.DescribeInjury(out, 5); }},
+        {"OffensiveRebound", 3,
+         [&](CAnnouncer& a, std::string& out) { a.DescribeOffensiveRebound(out, "Smith", f, false, false, false); }},
+        {"DefensiveRebound", 3, [&](CAnnouncer& a, std::string& out) { a.DescribeDefensiveRebound(out, "Smith", f); }},
+        {"ReboundOutOfBounds", 0, [](CAnnouncer& a, std::string& out) { a.DescribeReboundOutOfBounds(out, "Wrens"); }},
+        {"FastBreak", 0, [](CAnnouncer& a, std::string& out) { a.DescribeFastBreak(out, 4, "Jones", "Wrens"); }},
+        {"Pass", 0, [](CAnnouncer& a, std::string& out) { a.DescribePass(out, "Smith", "Jones", 8); }},
+        {"Assist", 0, [&](CAnnouncer& a, std::string& out) { a.DescribeAssist(out, f, "Smith"); }},
+        {"Steal", 3, [&](CAnnouncer& a, std::string& out) { a.DescribeSteal(out, "Smith", "Brown", f); }},
+        {"Block", 3, [&](CAnnouncer& a, std::string& out) { a.DescribeBlock(out, "Smith", "Brown", f); }},
+        {"BlockedThree", 0, [](CAnnouncer& a, std::string& out) { a.DescribeBlockedThree(out, "Smith", "Brown"); }},
+    };
+    auto describeAfter = [](const Case& c, unsigned seed, const std::string& earlier) {
+        SeedRandom(seed);
+        CAnnouncer a;
+        a.m_nPeriod = 4;
+        a.m_nClock = 0;
+        a.m_nScore[1] = 39;
+        a.m_nScore[2] = 40;
+        const double s1 = a.m_dSel1, s2 = a.m_dSel2, s3 = a.m_dSel3;
+        std::string out = earlier;
+        c.describe(a, out);
+        const int next = NextRandom();
+        EXPECT_EQ(next, DrawAfter(seed, 3 + c.draws)) << c.name << " seed " << seed;
+        if (c.draws == 0 || c.draws == 1) {
+            EXPECT_EQ(a.m_dSel1, s1) << c.name;
+            EXPECT_EQ(a.m_dSel2, s2) << c.name;
+            EXPECT_EQ(a.m_dSel3, s3) << c.name;
+        }
+        return out;
     };
     for (const Case& c : cases) {
         for (unsigned seed : {1u, 20250u}) {
-            SeedRandom(seed);
-            CAnnouncer a;
-            a.m_nPeriod = 4;
-            a.m_nClock = 0;
-            a.m_nScore[1] = 39;
-            a.m_nScore[2] = 40;
-            const double s1 = a.m_dSel1, s2 = a.m_dSel2, s3 = a.m_dSel3;
-            c.describe(a);
-            const int next = NextRandom();
-            EXPECT_EQ(next, DrawAfter(seed, 3 + c.draws)) << c.name << " seed " << seed;
-            if (c.draws == 0 || c.draws == 1) {
-                EXPECT_EQ(a.m_dSel1, s1) << c.name;
-                EXPECT_EQ(a.m_dSel2, s2) << c.name;
-                EXPECT_EQ(a.m_dSel3, s3) << c.name;
-            }
+            const std::string alone = describeAfter(c, seed, "");
+            const std::string earlier = "Earlier text of the step.\n";
+            EXPECT_EQ(describeAfter(c, seed, earlier), earlier + alone) << c.name << " seed " << seed;
         }
     }
 }

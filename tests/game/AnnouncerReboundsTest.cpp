@@ -22,12 +22,12 @@ TEST_F(AnnouncerTest, OffensiveFoulOrTurnover)
     };
     for (const Case& c : cases) {
         Selectors(c.s1, 0.9, c.s3);
-        EXPECT_EQ(an->DescribeTurnover(facts, c.offensiveFoul), c.expected) << c.s1 << " " << c.s3;
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeTurnover, facts, c.offensiveFoul), c.expected) << c.s1 << " " << c.s3;
     }
     // An offensive foul wording stands alone: no remark even where S2 would give one.
     Selectors(0.5, 0.6, 0.25);
     facts.turnovers = 7;
-    EXPECT_EQ(an->DescribeTurnover(facts, true), "Offensive foul by Smith.\n");
+    EXPECT_EQ(Said(*an, &CAnnouncer::DescribeTurnover, facts, true), "Offensive foul by Smith.\n");
 }
 
 TEST_F(AnnouncerTest, TurnoverRemark)
@@ -63,7 +63,8 @@ TEST_F(AnnouncerTest, TurnoverRemark)
         facts.assistsPer48 = c.assists;
         facts.turnoversPer48 = c.rate;
         facts.turnovers = c.count;
-        EXPECT_EQ(an->DescribeTurnover(facts, false), std::string("Thrown away by Smith.\n") + c.remark)
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeTurnover, facts, false),
+                  std::string("Thrown away by Smith.\n") + c.remark)
             << c.s2 << " " << c.assists << "/" << c.rate << " " << c.count;
     }
 }
@@ -93,7 +94,7 @@ TEST_F(AnnouncerTest, InjuryByGamesOut)
         {100, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(an->DescribeInjury(c.gamesOut), c.expected) << c.gamesOut;
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeInjury, c.gamesOut), c.expected) << c.gamesOut;
 }
 
 TEST_F(AnnouncerTest, OffensiveReboundRedrawsAndWords)
@@ -137,7 +138,8 @@ TEST_F(AnnouncerTest, OffensiveReboundRedrawsAndWords)
         facts.defensiveRebounds = c.defensive;
         ScriptedRandom script;
         script.Raw(RawFor(c.s1)).Raw(RawFor(c.s2)).Raw(RawFor(0.7));
-        EXPECT_EQ(an->DescribeOffensiveRebound("Jones", facts, c.ownMiss, c.looseBall, c.brief), c.expected)
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeOffensiveRebound, "Jones", facts, c.ownMiss, c.looseBall, c.brief),
+                  c.expected)
             << c.s1 << " " << c.s2;
         EXPECT_EQ(script.Used(), 3u);
         EXPECT_EQ(an->m_dSel1, RawFor(c.s1) / 32768.0);
@@ -183,7 +185,7 @@ TEST_F(AnnouncerTest, DefensiveReboundRedrawsAndWords)
         facts.seasonOffensiveRebounds = c.sOffensive;
         ScriptedRandom script;
         script.Raw(RawFor(c.s1)).Raw(RawFor(c.s2)).Raw(RawFor(c.s3));
-        EXPECT_EQ(an->DescribeDefensiveRebound("Jones", facts), c.expected) << c.s1 << " " << c.s2;
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeDefensiveRebound, "Jones", facts), c.expected) << c.s1 << " " << c.s2;
         EXPECT_EQ(script.Used(), 3u);
     }
 }
@@ -202,6 +204,6 @@ TEST_F(AnnouncerTest, ReboundOutOfBoundsByS3)
     };
     for (const Case& c : cases) {
         Selectors(0.0, 0.0, c.s3);
-        EXPECT_EQ(an->DescribeReboundOutOfBounds("Wrens"), c.expected) << c.s3;
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeReboundOutOfBounds, "Wrens"), c.expected) << c.s3;
     }
 }

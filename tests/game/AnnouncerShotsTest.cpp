@@ -88,7 +88,8 @@ TEST_F(AnnouncerTest, FieldGoalMainSentence)
         facts.offensiveReboundsPer48 = c.offRebounds;
         facts.twosMade = 1;
         facts.twosAttempted = 1;
-        EXPECT_EQ(an->DescribeFieldGoal(c.kind, c.made, c.second, facts, false, c.putBack), c.expected)
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeFieldGoal, c.kind, c.made, c.second, facts, false, c.putBack),
+                  c.expected)
             << "kind " << c.kind << " made " << c.made << " S1 " << c.s1;
     }
 }
@@ -107,13 +108,14 @@ TEST_F(AnnouncerTest, AndOneLineFollowsTheBasketWithItsOwnDraw)
     for (const Case& c : cases) {
         ScriptedRandom script;
         script.Raw(c.raw);
-        EXPECT_EQ(an->DescribeFieldGoal(1, true, false, facts, true, false),
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeFieldGoal, 1, true, false, facts, true, false),
                   std::string("The jump shot by Smith is good.\n") + c.line);
         EXPECT_EQ(script.Used(), 1u);
     }
     // A miss draws nothing, and-one or not.
     ScriptedRandom script;
-    EXPECT_EQ(an->DescribeFieldGoal(1, false, false, facts, true, false), "The shot by Smith is no good.\n");
+    EXPECT_EQ(Said(*an, &CAnnouncer::DescribeFieldGoal, 1, false, false, facts, true, false),
+              "The shot by Smith is no good.\n");
     EXPECT_EQ(script.Used(), 0u);
     EXPECT_EQ(an->m_dSel1, 0.0);
 }
@@ -153,7 +155,7 @@ TEST_F(AnnouncerTest, MadeTwoRemark)
         an->m_nScore[1] = c.visitor;
         an->m_nScore[2] = c.home;
         facts.slot = c.slot;
-        EXPECT_EQ(an->DescribeFieldGoal(1, true, false, facts, false, false),
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeFieldGoal, 1, true, false, facts, false, false),
                   std::string("The jump shot by Smith is good.\n") + c.expected)
             << c.period << " " << c.clock << " " << c.visitor << "-" << c.home;
     }
@@ -223,7 +225,7 @@ TEST_F(AnnouncerTest, MadeTwoRemarkOnThePlayer)
         facts.seasonThreesMade = c.sMade3;
         facts.seasonThreesAttempted = c.sAtt3;
         facts.seasonFreeThrowsMade = c.sFt;
-        EXPECT_EQ(an->DescribeFieldGoal(1, true, false, facts, false, false),
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeFieldGoal, 1, true, false, facts, false, false),
                   std::string("The jump shot by Smith is good.\n") + c.expected)
             << "S2 " << c.s2 << " S3 " << c.s3;
     }
@@ -248,7 +250,7 @@ TEST_F(AnnouncerTest, ThreeMainSentence)
     };
     for (const Case& c : cases) {
         Selectors(c.s1, 0.45, 0.0);
-        EXPECT_EQ(an->DescribeThree(c.made, facts, c.fourPoint), c.expected) << c.s1;
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeThree, c.made, facts, c.fourPoint), c.expected) << c.s1;
     }
 }
 
@@ -311,13 +313,13 @@ TEST_F(AnnouncerTest, MadeThreeRemark)
         facts.seasonGames = c.games;
         facts.seasonThreesMade = c.sMade3;
         facts.seasonThreesAttempted = c.sAtt3;
-        EXPECT_EQ(an->DescribeThree(true, facts, false),
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeThree, true, facts, false),
                   std::string("Three point shot by Smith is good.\n") + c.expected)
             << "S2 " << c.s2 << " S3 " << c.s3 << " period " << c.period;
     }
     // A miss has no remark.
     Selectors(0.0, 0.5, 0.0);
-    EXPECT_EQ(an->DescribeThree(false, facts, false), "Three point shot by Smith is no good.\n");
+    EXPECT_EQ(Said(*an, &CAnnouncer::DescribeThree, false, facts, false), "Three point shot by Smith is no good.\n");
 }
 
 TEST_F(AnnouncerTest, ColdShootingNamesTheShooterAndKeepsIt)
@@ -362,7 +364,8 @@ TEST_F(AnnouncerTest, ColdShootingNamesTheShooterAndKeepsIt)
         facts.seasonGames = c.games;
         facts.seasonTwosMade = c.sMade;
         facts.seasonTwosAttempted = c.sAttempted;
-        EXPECT_EQ(an->DescribeColdShooting(facts), c.expected) << "S2 " << c.s2 << " " << c.made << "/" << c.attempted;
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeColdShooting, facts), c.expected)
+            << "S2 " << c.s2 << " " << c.made << "/" << c.attempted;
         EXPECT_EQ(an->m_strPlayer, "Jones");
     }
 }

@@ -58,7 +58,7 @@ TEST_F(AnnouncerTest, JumpBallDrawsOnePrivateValue)
     for (const Case& c : cases) {
         ScriptedRandom script;
         script.Raw(c.raw);
-        EXPECT_EQ(an->DescribeJumpBall(), c.expected) << c.raw;
+        EXPECT_EQ(Said(*an, &CAnnouncer::DescribeJumpBall), c.expected) << c.raw;
         EXPECT_EQ(script.Used(), 1u);
     }
     EXPECT_EQ(an->m_dSel1, 0.1);
@@ -72,10 +72,11 @@ TEST_F(AnnouncerTest, NamesPrintAsTheyStand)
     an->m_strPlayer = "%s%d%n%.1f";
     ScriptedRandom script;
     script.Raw(0);
-    EXPECT_EQ(an->DescribeJumpBall(), "100% Club get the tip.\nIt's Controlled by %s%d%n%.1f.\n");
+    EXPECT_EQ(Said(*an, &CAnnouncer::DescribeJumpBall), "100% Club get the tip.\nIt's Controlled by %s%d%n%.1f.\n");
 
     Selectors(0.0, 0.45, 0.0);
-    EXPECT_EQ(an->DescribeFoulDrawn("50%", 2, false, true, false), "Foul is drawn by %s%d%n%.1f.\n50%'s 2nd.\n");
+    EXPECT_EQ(Said(*an, &CAnnouncer::DescribeFoulDrawn, "50%", 2, false, true, false),
+              "Foul is drawn by %s%d%n%.1f.\n50%'s 2nd.\n");
 }
 
 TEST(AnnouncerFormat, RealsAsPrintfWithOneDecimalWhateverTheLocale)
