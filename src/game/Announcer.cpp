@@ -17,14 +17,14 @@ void AppendValue(std::string& out, const Args::Entry& e)
     case 's': out.append(e.s); return;
     case 'd': {
         const auto r = std::to_chars(buf, buf + sizeof buf, e.n);
-        out.append(buf, r.ptr);
+        out.append(buf, static_cast<std::size_t>(r.ptr - buf));
         return;
     }
     case 'f': {
         // to_chars, not printf: the decimal point must not follow the user's locale.
         const auto r = std::to_chars(buf, buf + sizeof buf, e.d, std::chars_format::fixed, 1);
         if (r.ec == std::errc())
-            out.append(buf, r.ptr);
+            out.append(buf, static_cast<std::size_t>(r.ptr - buf));
         return;
     }
     default: return;
@@ -42,7 +42,8 @@ void Append(std::string& out, const char* text, const char* order, const Args& a
             out.append(p);
             return;
         }
-        out.append(p, pct);
+        // Pointer and count, not an iterator pair: the pair goes through the general replace.
+        out.append(p, static_cast<std::size_t>(pct - p));
         int length;
         if (pct[1] == 's' || pct[1] == 'd')
             length = 2;

@@ -59,7 +59,8 @@ namespace {
 void AppendInt(std::string& out, int n)
 {
     char digits[16];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+    const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 // Count + 1 at the front, then the record at its place, in one open.

@@ -203,8 +203,11 @@ void CKorView::LogScreenText()
     if (game->m_nLastLine < 0 || game->m_nLastLine >= CGameEngine::kPlayByPlayLines - 1)
         return;
     std::string& line = game->m_strPlayByPlay[game->m_nLastLine++];
+    const bool newScore = game->m_strScoreSuffix != game->m_strShownSuffix;
+    // One allocation for the whole line, score included.
+    line.reserve(m_strScreenText.size() + (newScore ? game->m_strScoreSuffix.size() + 2 : 0));
     line = m_strScreenText;
-    if (game->m_strScoreSuffix != game->m_strShownSuffix) {
+    if (newScore) {
         line += '\n';
         line += game->m_strScoreSuffix;
         line += '\n';
