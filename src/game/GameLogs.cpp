@@ -56,11 +56,17 @@ int ReadGameLogCount(CFileStream& file, int stride)
 }
 
 namespace {
-void AppendInt(std::string& out, int n)
+constexpr int kIntChars = 11;  // "-2147483648"
+
+// A blank and the points, and a blank after them when a name follows, in one append.
+void AppendPoints(std::string& out, int points, bool blankAfter)
 {
-    char digits[16];
-    const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    out.append(digits, static_cast<std::size_t>(end - digits));
+    char text[1 + kIntChars + 1];
+    text[0] = ' ';
+    char* end = std::to_chars(text + 1, text + sizeof text - 1, points).ptr;
+    if (blankAfter)
+        *end++ = ' ';
+    out.append(text, static_cast<std::size_t>(end - text));
 }
 
 // Count + 1 at the front, then the record at its place, in one open.
@@ -116,15 +122,20 @@ void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const
 
 void AppendScoreboardClockText(std::string& out, int clock, int period)
 {
-    static const char* const kLabels[] = {"1st", "2nd", "3rd", "4th"};
-    out += period >= 1 && period <= 4 ? kLabels[period - 1] : "OT ";
+    // Written into a local buffer and appended once: it is made at every step of every game,
+    // auto play at full speed included.
+    static const char* const kLabels[] = {"1st", "2nd", "3rd", "4th", "OT "};
     const int minutes = clock / 60;
     const int seconds = clock % 60;
-    // Built by hand: it is made at every step of every game, auto play at full speed included.
-    out.append(minutes < 10 ? 9 : 8, ' ');
-    AppendInt(out, minutes);
-    out += seconds < 10 ? ":0" : ":";
-    AppendInt(out, seconds);
+    char text[3 + 9 + kIntChars + 2 + kIntChars];
+    char* end = std::copy_n(kLabels[period >= 1 && period <= 4 ? period - 1 : 4], 3, text);
+    end = std::fill_n(end, minutes < 10 ? 9 : 8, ' ');
+    end = std::to_chars(end, end + kIntChars, minutes).ptr;
+    *end++ = ':';
+    if (seconds < 10)
+        *end++ = '0';
+    end = std::to_chars(end, end + kIntChars, seconds).ptr;
+    out.append(text, static_cast<std::size_t>(end - text));
 }
 
 std::string ScoreboardClockText(int clock, int period)
@@ -141,12 +152,9 @@ void AssignScoreboardLine(std::string& out, int clock, int period, const std::st
     AppendScoreboardClockText(out, clock, period);
     out += '\n';
     out += visitor;
-    out += ' ';
-    AppendInt(out, visitorPoints);
-    out += ' ';
+    AppendPoints(out, visitorPoints, true);
     out += home;
-    out += ' ';
-    AppendInt(out, homePoints);
+    AppendPoints(out, homePoints, false);
 }
 
 std::string ScoreboardLine(int clock, int period, const std::string& visitor, int visitorPoints,

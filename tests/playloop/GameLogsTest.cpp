@@ -140,4 +140,7 @@ TEST(GameLogs, ScoreboardClockText)
     EXPECT_EQ(ScoreboardClockText(65, 2), "2nd         1:05");
     EXPECT_EQ(ScoreboardClockText(600, 2), "2nd        10:00");
     EXPECT_EQ(ScoreboardClockText(300, 6), "OT          5:00");
+    EXPECT_EQ(ScoreboardClockText(0, 4), "4th         0:00");
+    EXPECT_EQ(ScoreboardClockText(6059, 0), "OT         100:59");
+    EXPECT_EQ(ScoreboardLine(9, 1, "Owls", 0, "Wrens", 102), "1st         0:09\nOwls 0 Wrens 102");
 }
