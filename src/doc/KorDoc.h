@@ -317,8 +317,9 @@ public:
     bool m_bVisitorRosterFull = false;
     bool m_bHomeRosterFull = false;
     bool m_bStageTextShown = false;
-    CGameEngine* m_pGameEngine = nullptr;  // the view deletes it at shutdown and clears this
-    CAnnouncer* m_pAnnouncer = nullptr;    // the view deletes it at shutdown and clears this
+    // One engine for all the games (each restarts it); the view deletes it at shutdown and clears this.
+    CGameEngine* m_pGameEngine = nullptr;
+    CAnnouncer* m_pAnnouncer = nullptr;  // the view deletes it at shutdown and clears this
     fw::Wnd* m_pAutoPlayButton = nullptr;
     TeamController m_onCourtController[kTeamTableSize] = {};
     bool m_bGameOptionsShown = false;

@@ -63,6 +63,8 @@ thread_local SpareArrays t_spare;
 template <class T>
 void ResetAll(T* records, int count)
 {
+    if (!records)
+        return;
     const T blank;
     for (int i = 0; i < count; ++i)
         records[i] = blank;
@@ -83,10 +85,7 @@ CGameEngine::CGameEngine(const CStaffMember* const (&staff)[3])
         m_pLines = std::exchange(t_spare.lines, nullptr);
         for (int g = 0; g < 3; ++g)
             m_pStaff[g] = std::exchange(t_spare.staff[g], nullptr);
-        ResetAll(m_pPlayers, kPlayerSlots);
-        ResetAll(m_pRatings, kPlayerSlots);
-        ResetAll(m_pTeamRatings, 3);
-        ResetAll(m_pLines, kPlayerSlots);
+        ResetGameRecords();
     } else {
         m_pPlayers = new (std::nothrow) CPlayer[kPlayerSlots];
         m_pRatings = new (std::nothrow) CPlayerGameRatings[kPlayerSlots];
@@ -105,6 +104,29 @@ CGameEngine::CGameEngine(const CStaffMember* const (&staff)[3])
         if (reused)
             ResetAll(m_pStaff[g] + copied, kStaffRecords - copied);
     }
+}
+
+void CGameEngine::Restart(const CStaffMember* const (&staff)[3])
+{
+    SeedRandomFromClock();
+    static_cast<CGameState&>(*this) = CGameState();
+    ResetGameRecords();
+    for (int g = 0; g < 3; ++g) {
+        if (!m_pStaff[g])
+            continue;
+        if (staff[g])
+            std::copy_n(staff[g], kTeamTableSize, m_pStaff[g]);
+        else
+            ResetAll(m_pStaff[g], kTeamTableSize);
+    }
+}
+
+void CGameEngine::ResetGameRecords()
+{
+    ResetAll(m_pPlayers, kPlayerSlots);
+    ResetAll(m_pRatings, kPlayerSlots);
+    ResetAll(m_pTeamRatings, 3);
+    ResetAll(m_pLines, kPlayerSlots);
 }
 
 CGameEngine::~CGameEngine()

@@ -52,15 +52,45 @@ enum CoachStyle : int {
 inline int CoachStyleRating(const CStaffMember& coach, CoachStyle style) { return coach.ratings[10 + style]; }
 }  // namespace game_terms
 
+// What one game changes as it is played, apart from the engine's records: every figure as a
+// new game starts. CGameEngine::Restart puts it all back at once, so a member added here is
+// reset with the others.
+struct CGameState {
+    static constexpr int kPlayByPlayLines = 400;
+
+    double m_dOpenManBonus = 0;  // rebuilt by ApplyDefensiveMatchup
+    double m_dPace = 0;          // average seconds per possession (ComputePace)
+    int m_nClock = 720;          // seconds left in the period
+    int m_nPeriod = 1;           // 1..4 quarters, 5 and up overtimes
+    bool m_bNewGameShown = false;
+    int m_lineScore[3][6] = {};  // [side][period 1..4, 5 = all overtime]
+    bool m_bPeriodOver = false;  // set by RunClock when the clock runs out
+    double m_dTempo = 1.0;       // the league's tempo option; the creator copies it in
+    int m_nArrowSide = 1;
+    int m_nHomeTeam = 0;
+    int m_nVisitorTeam = 0;
+    std::string m_strShownSuffix;
+    std::string m_strScoreSuffix;
+    std::string m_strPlayByPlay[kPlayByPlayLines];
+    int m_nLastLine = 0;
+    std::string m_strLastText;
+    int m_nDefense[11] = {};  // 1..5 against the home offence's slots, 6..10 the visitors'
+    bool m_bDeadBall = true;
+    bool m_bTimeoutCalled = false;
+    int m_nFullTimeouts[2] = {7, 7};    // visitor, home
+    int m_nShortTimeouts[2] = {1, 1};   // visitor, home
+    bool m_bTimeoutJustCalled[4] = {};  // CGameEngine::TimeoutFlag order
+};
+
 // The state of the one game being played and every weighted random draw that decides it.
 // Sides: 1 visitor, 2 home. Player indexes 1..15 are the visitors', 16..30 the home side's;
 // game lines 15 and 30 hold the two sides' totals. A lineup table is int[3][6]: row s,
 // columns 1..5 hold the player indexes of side s's five on court by slot (PG SG SF PF C).
-class CGameEngine {
+// The document keeps one engine for all its games: each game starts with Restart.
+class CGameEngine : public CGameState {
 public:
     static constexpr int kPlayerSlots = 31;
     static constexpr int kStaffRecords = 101;
-    static constexpr int kPlayByPlayLines = 400;
     static constexpr int kHistoryMarks = 100;
 
     enum StaffGroup : int { kScouts = 0, kGeneralManagers = 1, kCoaches = 2 };
@@ -82,30 +112,14 @@ public:
     CGameEngine(const CGameEngine&) = delete;
     CGameEngine& operator=(const CGameEngine&) = delete;
 
-    // ---- State -------------------------------------------------------------------------
-    double m_dOpenManBonus = 0;  // rebuilt by ApplyDefensiveMatchup
-    double m_dPace = 0;          // average seconds per possession (ComputePace)
-    int m_nClock = 720;          // seconds left in the period
-    int m_nPeriod = 1;           // 1..4 quarters, 5 and up overtimes
-    bool m_bNewGameShown = false;
-    int m_lineScore[3][6] = {};      // [side][period 1..4, 5 = all overtime]
-    bool m_bPeriodOver = false;      // set by RunClock when the clock runs out
-    double m_dTempo = 1.0;           // the league's tempo option; the creator copies it in
-    CStaffMember* m_pStaff[3] = {};  // scouts, general managers, coaches (101 records each)
-    int m_nArrowSide = 1;
-    int m_nHomeTeam = 0;
-    int m_nVisitorTeam = 0;
-    std::string m_strShownSuffix;
-    std::string m_strScoreSuffix;
-    std::string m_strPlayByPlay[kPlayByPlayLines];
-    int m_nLastLine = 0;
-    std::string m_strLastText;
-    int m_nDefense[11] = {};  // 1..5 against the home offence's slots, 6..10 the visitors'
-    bool m_bDeadBall = true;
-    bool m_bTimeoutCalled = false;
-    int m_nFullTimeouts[2] = {7, 7};             // visitor, home
-    int m_nShortTimeouts[2] = {1, 1};            // visitor, home
-    bool m_bTimeoutJustCalled[4] = {};           // TimeoutFlag order
+    // The engine as a new one built with `staff` would be, its arrays kept: the generator
+    // reseeded, the game state and the player, rating and line records back to new, and the
+    // league's staff records copied in. Staff records past the league's team indexes are left
+    // as they are: no game writes them.
+    void Restart(const CStaffMember* const (&staff)[3]);
+
+    // ---- Records -----------------------------------------------------------------------
+    CStaffMember* m_pStaff[3] = {};              // scouts, general managers, coaches (101 records each)
     CPlayer* m_pPlayers = nullptr;               // 31
     CPlayerGameRatings* m_pRatings = nullptr;    // 31
     CTeamGameRatings* m_pTeamRatings = nullptr;  // 3, by side
@@ -162,5 +176,7 @@ public:
     void ApplyDefensiveMatchup(int k, int& outside, int& drive, int& post, const LineupTable& lineup, int playType);
 
 private:
+    // The player, rating and line records back to new.
+    void ResetGameRecords();
     double HomeTerm(int side, bool homeCourt) const { return homeCourt ? (2 * side - 3) * 0.3 : 0.0; }
 };

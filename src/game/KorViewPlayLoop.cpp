@@ -335,12 +335,14 @@ void CKorView::NewGame()
     CKorDoc* doc = GetDocument();
     if (!doc)
         return;
-    delete doc->m_pGameEngine;
-    doc->m_pGameEngine = nullptr;
     // Scouts, general managers and coaches of the teams, in the engine's group order.
     const CStaffMember* const groups[3] = {doc->m_pScouts, doc->m_pGeneralManagers, doc->m_pCoaches};
-    CGameEngine* game = new CGameEngine(groups);
-    doc->m_pGameEngine = game;
+    // The document's engine serves game after game: restarting it costs far less than a new one.
+    if (doc->m_pGameEngine)
+        doc->m_pGameEngine->Restart(groups);
+    else
+        doc->m_pGameEngine = new CGameEngine(groups);
+    CGameEngine* game = doc->m_pGameEngine;
     game->m_dTempo = doc->m_dScoringFactor;
     doc->m_bTeamsLocked = 0;
     if (m_bLeagueGamesAfterThisGame) {

@@ -160,10 +160,9 @@ TEST(GameInvariants, RandomInjuriesAreHeldToTheRandomRange)
     }
 }
 
-// The full play-by-play of a game, with the box lines of both sides.
-std::string Record(unsigned seed)
+// The full play-by-play of a game of teams 2 and 3, with the box lines of both sides.
+std::string Record(GameFixture& f, unsigned seed)
 {
-    GameFixture f(4);
     f.Pair(2, 3);
     std::string text;
     f.PlayGame(seed, &text);
@@ -182,11 +181,40 @@ std::string Record(unsigned seed)
     return out.str();
 }
 
+std::string Record(unsigned seed)
+{
+    GameFixture f(4);
+    return Record(f, seed);
+}
+
 TEST(GameReplay, TheSameSeedGivesTheSameGameSentenceForSentence)
 {
     const std::string first = Record(2024);
     EXPECT_EQ(Record(2024), first);
     EXPECT_NE(Record(2025), first);
+}
+
+TEST(GameReplay, AnEngineThatHasPlayedGivesTheGameOfANewEngine)
+{
+    // The document keeps one engine for all its games: a game it has played, with timeouts,
+    // fouls, overtime and log lines of its own, must leave nothing behind.
+    GameFixture fresh(4);
+    delete fresh.Doc().m_pGameEngine;
+    fresh.Doc().m_pGameEngine = nullptr;
+    const std::string want = Record(fresh, 2024);
+
+    GameFixture used(4);
+    used.Pair(0, 1);
+    ASSERT_GT(used.PlayGame(77), 0);
+    CGameEngine& engine = *used.Doc().m_pGameEngine;
+    engine.m_nFullTimeouts[1] = 0;
+    engine.m_bTimeoutJustCalled[CGameEngine::kHomeShort] = true;
+    engine.m_strPlayByPlay[CGameEngine::kPlayByPlayLines - 1] = "a line of the game before";
+    engine.m_pRatings[0].stamina = 9;
+    EXPECT_EQ(Record(used, 2024), want);
+    EXPECT_EQ(used.Doc().m_pGameEngine, &engine);
+    EXPECT_EQ(engine.m_strPlayByPlay[CGameEngine::kPlayByPlayLines - 1], "");
+    EXPECT_EQ(engine.m_pRatings[0].stamina, 0);
 }
 
 // A regression guard: one seeded game as it was told when this test was written. Set
