@@ -7,13 +7,18 @@
 SeasonThroughView::SeasonThroughView() = default;
 SeasonThroughView::~SeasonThroughView() = default;
 
+void WriteFullSeason(LeagueFixture& league, int games)
+{
+    league.schedule.assign(kScheduleBlankSize, ' ');
+    ScheduleFullSeason(league, games);
+    league.WriteAll();
+}
+
 bool SeasonThroughView::Load(LeagueFixture& league, int games, bool keepLogs)
 {
     view.reset();
     doc.reset();
-    league.schedule.assign(kScheduleBlankSize, ' ');
-    ScheduleFullSeason(league, games);
-    league.WriteAll();
+    WriteFullSeason(league, games);
     doc = std::make_unique<CKorDoc>();
     view = std::make_unique<CKorView>();
     view->SetDocument(doc.get());

@@ -28,6 +28,9 @@ inline void ScheduleFullSeason(LeagueFixture& league, int games)
     }
 }
 
+// The fixture league with that season laid out, written with every file a load reads.
+void WriteFullSeason(LeagueFixture& league, int games);
+
 class CKorDoc;
 class CKorView;
 

@@ -1,0 +1,265 @@
+// Plays a 30-team, 82-game league through the program's real main window, as a player runs it:
+// the application starts on the league (season.txt names it, play-by-play speed 100), then the
+// Auto Play and Play buttons are clicked through the toolkit (or Simulate Month / Simulate Day
+// chosen from the menu), and the time until the games are played is printed with the peak
+// resident memory. Needs a display: bench/window_season.sh runs it under Xvfb at 1024x768.
+//
+//   window_season [season|month|days] [--logs] [--seed N] [--shots DIR] [--digest]
+//
+//   season  Auto Play, then Play: the whole regular season, up to the standings it ends with
+//   month   Simulate Month from October 1st
+//   days    Simulate Day 31 times
+//   --logs  every team keeps its box scores and play-by-play
+//   --shots the main window (and the standings) as PNG files in DIR, once the games are played
+//   --digest an MD5 of every league file after the program has ended (and saved)
+#include "app/KorApp.h"
+#include "app/Resource.h"
+#include "doc/KorDoc.h"
+#include "editors/GameOptionsDlg.h"
+#include "framework/Controls.h"
+#include "framework/Dialog.h"
+#include "framework/TestDriver.h"
+#include "model/Random.h"
+#include "season/StandingsDlg.h"
+
+// The league is written with the program's own writers.
+#include "support/FullSeason.h"
+#include "support/LeagueFixture.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <typeinfo>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+    std::string span = "season";
+    bool keepLogs = false;
+    unsigned seed = 2024;
+    std::string shots;
+    bool digest = false;
+};
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Peak resident memory of this process in megabytes (VmHWM).
+double PeakMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024;
+        }
+        status.ignore(4096, '\n');
+    }
+    return 0;
+}
+
+int PlayedGames(const CKorDoc& doc)
+{
+    int n = 0;
+    for (int m = 0; m < CKorDoc::kMonths; ++m)
+        for (int d = 0; d < CKorDoc::kDays; ++d)
+            for (int s = 0; s < CKorDoc::kSlots; ++s)
+                n += doc.m_nResults[m][d][s] != 0;
+    return n;
+}
+
+// Lets the window show what it was asked to for a moment (paint events), then takes its picture.
+void Shoot(const fw::Wnd& wnd, const std::string& path)
+{
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(300);
+    while (Clock::now() < until) {
+        fw::PumpMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!fw::GrabToPng(wnd, path))
+        std::fprintf(stderr, "no picture taken of %s\n", path.c_str());
+}
+
+class BenchApp : public CKorApp {
+public:
+    explicit BenchApp(Options options) : m_options(std::move(options)) {}
+
+    bool InitInstance() override
+    {
+        // The options a computer-only league offers at start are cancelled as a player would;
+        // the standings shown at the end of the regular season mark the end of the run.
+        fw::SetModalScript([this](fw::Dialog& dlg) { return AnswerDialog(dlg); });
+        if (!CKorApp::InitInstance())
+            return false;
+        CKorDoc* doc = Doc();
+        if (!doc || doc->m_bNoLeague) {
+            std::fprintf(stderr, "the league did not load\n");
+            return false;
+        }
+        for (int t = 0; t < doc->m_nTeamCount; ++t) {
+            doc->m_nSaveBoxScores[t] = m_options.keepLogs;
+            doc->m_nSavePlayByPlay[t] = m_options.keepLogs;
+        }
+        // Once the window is up and idle, as a player would start.
+        fw::PostCall([this] { Run(); });
+        return true;
+    }
+
+    int failures = 0;
+
+private:
+    CKorDoc* Doc() const { return dynamic_cast<CKorDoc*>(GetDocument()); }
+
+    int AnswerDialog(fw::Dialog& dlg)
+    {
+        if (dynamic_cast<CGameOptionsDlg*>(&dlg))
+            return fw::IDCANCEL;
+        if (dynamic_cast<CStandingsDlg*>(&dlg) && m_running) {
+            m_seasonEnded = Clock::now();
+            m_endedWithStandings = true;
+            return ShowStandings(dlg);
+        }
+        std::fprintf(stderr, "unexpected dialog %s: cancelled\n", typeid(dlg).name());
+        ++failures;
+        return fw::IDCANCEL;
+    }
+
+    // The standings really open; they are pictured and closed once shown.
+    int ShowStandings(fw::Dialog& dlg)
+    {
+        if (m_options.shots.empty())
+            return fw::IDOK;
+        fw::SetModalScript(nullptr);
+        fw::PostCall([this, &dlg] {
+            Shoot(dlg, m_options.shots + "/standings.png");
+            dlg.EndDialog(fw::IDOK);
+        });
+        const Clock::time_point opened = Clock::now();
+        const int result = dlg.DoModal();
+        m_dialogTime += Clock::now() - opened;
+        fw::SetModalScript([this](fw::Dialog& d) { return AnswerDialog(d); });
+        return result;
+    }
+
+    void Run()
+    {
+        CKorDoc& doc = *Doc();
+        fw::FrameWnd& frame = *m_pMainWnd;
+        if (doc.m_nPlayByPlaySpeed != 100) {
+            std::fprintf(stderr, "play-by-play speed %d, not 100\n", doc.m_nPlayByPlaySpeed);
+            ++failures;
+        }
+        m_running = true;
+        const Clock::time_point start = Clock::now();
+        if (m_options.span == "season") {
+            Click(doc.m_pAutoPlayButton);
+            Click(doc.m_pPlayButton);
+        } else if (m_options.span == "month") {
+            Choose(frame, ID_SIMULATE_MONTH);
+        } else {
+            for (int day = 0; day < 31; ++day)
+                Choose(frame, ID_SIMULATE_DAY);
+        }
+        const Clock::time_point end = Clock::now();
+        m_running = false;
+
+        const double total = Seconds(end - start - m_dialogTime);
+        std::printf("span %s, logs %s: %d games", m_options.span.c_str(), m_options.keepLogs ? "kept" : "off",
+                    PlayedGames(doc));
+        if (m_endedWithStandings)
+            std::printf(", %.3f s until the standings, %.3f s with the save after it", Seconds(m_seasonEnded - start),
+                        total);
+        else
+            std::printf(", %.3f s", total);
+        std::printf(", peak resident memory %.1f MB\n", PeakMegabytes());
+        if (m_options.span == "season" && !m_endedWithStandings) {
+            std::fprintf(stderr, "the standings did not show: the season did not end\n");
+            ++failures;
+        }
+        if (!m_options.shots.empty())
+            Shoot(frame, m_options.shots + "/window-" + m_options.span + ".png");
+        fw::QuitMessageLoop(0);
+    }
+
+    // A person's click on a screen button: through the toolkit's own button.
+    void Click(fw::Wnd* wnd)
+    {
+        if (auto* button = dynamic_cast<fw::Button*>(wnd))
+            button->Click();
+        else
+            ++failures;
+    }
+
+    // A menu command chosen as the menu's action runs it (the menu's own keyboard handling
+    // would only add a fixed delay per command).
+    void Choose(fw::FrameWnd& frame, int id)
+    {
+        frame.UpdateCommandStates();
+        if (!frame.IsMenuItemEnabled(id) || !frame.RunCommand(id))
+            ++failures;
+    }
+
+    Options m_options;
+    bool m_running = false;
+    bool m_endedWithStandings = false;
+    Clock::time_point m_seasonEnded;
+    Clock::duration m_dialogTime{};
+};
+
+bool ParseOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "season" || arg == "month" || arg == "days")
+            options.span = arg;
+        else if (arg == "--logs")
+            options.keepLogs = true;
+        else if (arg == "--digest")
+            options.digest = true;
+        else if (arg == "--seed" && i + 1 < argc)
+            options.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        else if (arg == "--shots" && i + 1 < argc)
+            options.shots = std::filesystem::absolute(argv[++i]).string();
+        else
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: window_season [season|month|days] [--logs] [--seed N] [--shots DIR] [--digest]\n");
+        return 2;
+    }
+    LeagueFixture league(30, "bench", 96);
+    WriteFullSeason(league, 82);
+    // The program starts in its data folder, whose season.txt names the league; its window
+    // settings go to a folder of the run's own.
+    std::filesystem::current_path(league.Folder());
+    CKorDoc::WriteSeasonFile("season.txt", {"", "bench", 100});
+    setenv("XDG_CONFIG_HOME", (league.Folder() + "/config").c_str(), 1);
+    SetRunSeed(options.seed);
+
+    BenchApp app(options);
+    char nologo[] = "/nologo";
+    char* args[] = {argv[0], nologo, nullptr};
+    const int code = fw::RunApplication(app, 2, args);
+    if (options.digest) {
+        const std::string cmd = "md5sum *.* | grep -v season.txt | sort -k2";
+        std::fflush(stdout);
+        if (std::system(cmd.c_str()) != 0)
+            ++app.failures;
+    }
+    return code != 0 || app.failures != 0 ? 1 : 0;
+}
