@@ -242,6 +242,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: window_season [season|month|days] [--logs] [--seed N] [--shots DIR] [--digest]\n");
         return 2;
     }
+    // Seeded before the league is written: writing it generates its staffs.
+    SetRunSeed(options.seed);
     LeagueFixture league(30, "bench", 96);
     WriteFullSeason(league, 82);
     // The program starts in its data folder, whose season.txt names the league; its window
@@ -249,7 +251,6 @@ int main(int argc, char** argv)
     std::filesystem::current_path(league.Folder());
     CKorDoc::WriteSeasonFile("season.txt", {"", "bench", 100});
     setenv("XDG_CONFIG_HOME", (league.Folder() + "/config").c_str(), 1);
-    SetRunSeed(options.seed);
 
     BenchApp app(options);
     char nologo[] = "/nologo";
