@@ -37,6 +37,17 @@ void FocusPlay(CKorDoc& doc)
         doc.m_pPlayButton->SetFocus();
 }
 
+// At full speed auto play shows a game only when it ends, so the window takes its input and
+// paints only then, once the interval has passed since it last did (pumping after every
+// possession cost far more than the games); a step that ends no game (a set-up, a playoff round)
+// pumps after twice the interval.
+constexpr std::chrono::milliseconds kFullSpeedPumpInterval{100};
+
+bool FullSpeedPumpDue(std::chrono::steady_clock::duration sinceLastPump, bool gameOver)
+{
+    return sinceLastPump >= kFullSpeedPumpInterval && (gameOver || sinceLastPump >= 2 * kFullSpeedPumpInterval);
+}
+
 // While a step runs, a command that a nested message loop dispatches (a dialog's) must not
 // start the play loop over the half-done step.
 struct StepScope {
@@ -138,6 +149,7 @@ void CKorView::RunPlayLoop()
     };
     const bool hadWindow = HasWindow();
     bool autoPlayed = false;
+    std::chrono::steady_clock::time_point lastPump;  // long ago: the first game's end is shown
     {
         LoopScope scope(*this);
         do {
@@ -146,14 +158,20 @@ void CKorView::RunPlayLoop()
             RunLoopPass();
             // Menus, keys and the Auto Play button stay live between steps, and during the wait
             // that paces auto play.
-            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(PassWait());
+            const auto now = std::chrono::steady_clock::now();
+            const bool pump = !(hadWindow && doc->m_nAutoPlay == 1 && PassWait() == 0) ||
+                              FullSpeedPumpDue(now - lastPump, m_bGameOver);
+            const auto until = now + std::chrono::milliseconds(PassWait());
             for (;;) {
-                fw::PumpMessages();
+                if (pump) {
+                    fw::PumpMessages();
+                    lastPump = std::chrono::steady_clock::now();
+                }
                 if (scope.gone)
                     return;  // the view was destroyed meanwhile
                 if (m_bTornDown || (hadWindow && !HasWindow()))
                     return;  // the main window was closed (the league was saved on the way)
-                if (doc->m_nAutoPlay != 1 || std::chrono::steady_clock::now() >= until)
+                if (!pump || doc->m_nAutoPlay != 1 || std::chrono::steady_clock::now() >= until)
                     break;
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }

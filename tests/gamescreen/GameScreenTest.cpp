@@ -3,6 +3,7 @@
 #include "doc/KorDoc.h"
 #include "framework/Application.h"
 #include "framework/Backend.h"
+#include "framework/Controls.h"
 #include "framework/Dialog.h"
 #include "framework/TestDriver.h"
 #include "game/GameEngine.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -314,4 +316,44 @@ TEST(GameScreen, StatisticsAfterAGameWhenAskedAndAutoPlayStops)
             played += doc->m_pStandings[t].m_nWins;
         EXPECT_EQ(played, c.shown ? 1 : 6) << c.what;
     }
+}
+
+// Auto play at full speed through the real screen: the window takes its input at a game's end
+// at most every so often, not after every possession, and the Auto Play button still stops the
+// run after the game in progress.
+TEST_F(GameScreenFixture, FullSpeedAutoPlayPumpsAtGameEndsAndStillStopsWhenAsked)
+{
+    m_doc->m_nPlayByPlaySpeed = 100;
+    auto playedGames = [&] {
+        int n = 0;
+        for (int t = 0; t < 4; ++t)
+            n += m_doc->m_pStandings[t].m_nWins;
+        return n;
+    };
+    auto* autoPlay = dynamic_cast<fw::Button*>(m_doc->m_pAutoPlayButton);
+    ASSERT_NE(autoPlay, nullptr);
+    fw::PostCall([&] { autoPlay->Click(); });
+    autoPlay->Click();
+    m_view->OnPlay();
+    EXPECT_EQ(playedGames(), 1);
+    EXPECT_EQ(m_doc->m_nAutoPlay, 0);
+    EXPECT_EQ(m_doc->m_pAutoPlayButton->GetWindowText(), "Auto Play Off");
+
+    // The rest of the season (11 games of about 200 possessions), counting the pumps.
+    int pumps = 0;
+    bool running = true;
+    std::function<void()> count = [&] {
+        ++pumps;
+        if (running)
+            fw::PostCall(count);
+    };
+    fw::PostCall(count);
+    fw::SetModalScript([](fw::Dialog&) { return int(fw::IDOK); });  // the standings at the end
+    autoPlay->Click();
+    m_view->OnPlay();
+    running = false;
+    fw::SetModalScript(nullptr);
+    EXPECT_EQ(playedGames(), 12);
+    EXPECT_EQ(m_view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
+    EXPECT_LT(pumps, 3 * 11);
 }
