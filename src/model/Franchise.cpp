@@ -10,6 +10,19 @@ constexpr int kCoolDown = 15;
 
 }  // namespace
 
+CDraftPicks& CFranchisePicks::operator[](int club)
+{
+    if (!m_tables)
+        m_tables = std::make_unique<CDraftPicks[]>(kTeamTableSize);
+    return m_tables[club];
+}
+
+const CDraftPicks& CFranchisePicks::operator[](int club) const
+{
+    static const CDraftPicks initial;
+    return m_tables ? m_tables[club] : initial;
+}
+
 void CArenaProject::AdvanceArenaProject()
 {
     const int was = yearsLeft;

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "model/DraftPicks.h"
 #include "model/LeagueLimits.h"
 #include "model/Team.h"
@@ -32,12 +34,24 @@ struct CArenaProject {
     void ComputeArenaPayment();
 };
 
-// Per club slot: the league's 33 pick tables, a club record and the project state. Large
-// (about 150 KB): kept in the league's heap array, never copied whole.
+// A franchise's 33 pick tables, one per club. Nothing of a season reads them, and every league
+// copy holds 101 franchises: the tables are made on the first writable use, and until then
+// each reads in its initial state (every club owns its own picks).
+class CFranchisePicks {
+public:
+    CDraftPicks& operator[](int club);
+    const CDraftPicks& operator[](int club) const;
+
+private:
+    std::unique_ptr<CDraftPicks[]> m_tables;
+};
+
+// Per club slot: the league's 33 pick tables, a club record and the project state. Kept in
+// the league's heap array, never copied whole.
 class CFranchise : public CArenaProject {
 public:
     int number = 0;  // carried
-    CDraftPicks draftPicks[kTeamTableSize];
+    CFranchisePicks draftPicks;
     CTeam team;
 
     CFranchise() = default;

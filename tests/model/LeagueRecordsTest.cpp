@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "model/LeagueData.h"
 #include "model/PlayerGameLine.h"
@@ -160,6 +161,27 @@ TEST(Franchise, CopyArenaProjectCopiesOnlyTheProject)
     EXPECT_EQ(b->number, 0);
     EXPECT_TRUE(b->team.teamName.empty());
     EXPECT_EQ(b->draftPicks[1].owner[1][1][1], 1);
+}
+
+TEST(Franchise, PickTablesReadInTheirInitialStateUntilWritten)
+{
+    auto franchise = std::make_unique<CFranchise>();
+    const CFranchise& shown = *franchise;
+    for (int club : {0, 17, kTeamTableSize - 1}) {
+        EXPECT_EQ(shown.draftPicks[club].owner[3][2][club], club);
+        EXPECT_EQ(shown.draftPicks[club].owner[1][1][kMaxTeams], kMaxTeams);
+        EXPECT_EQ(shown.draftPicks[club].pickCodes[0], 0);
+    }
+
+    franchise->draftPicks[17].owner[2][1][5] = 9;
+    franchise->draftPicks[17].ShiftPickYears();
+    EXPECT_EQ(shown.draftPicks[17].owner[1][1][5], 9);
+    EXPECT_EQ(shown.draftPicks[17].owner[2][1][5], 5);
+    EXPECT_EQ(shown.draftPicks[16].owner[2][1][5], 5);
+
+    // A second franchise's tables are its own.
+    const auto other = std::make_unique<CFranchise>();
+    EXPECT_EQ(std::as_const(*other).draftPicks[17].owner[1][1][5], 5);
 }
 
 TEST(LeagueData, AssignmentCopiesPlayersClubsAndProjects)
