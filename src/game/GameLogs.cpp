@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
-#include <functional>
+#include <cstring>
 #include <string_view>
 
 #include "model/Player.h"
@@ -11,15 +11,32 @@
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 
+namespace {
+// The encoders write straight into the record that goes to the file.
+void PutGameLogHeader(std::string& record, size_t at, const CGameLogHeader& h)
+{
+    PutInt(record, at, h.month, 4);
+    PutInt(record, at + 4, h.day, 4);
+    PutText(record, at + 8, h.visitor, 16);
+    PutInt(record, at + 24, h.visitorPoints, 3);
+    PutText(record, at + 27, h.home, 16);
+    PutInt(record, at + 43, h.homePoints, 3);
+}
+
+void PutBoxScoreLine(std::string& record, size_t at, const std::string& name, const CPlayerGameLine& line)
+{
+    PutText(record, at, name, 16);
+    PutInt(record, at + 16, (line.seconds + 29) / 60, 4);
+    // The thirteen counters from two-point goals to fouls, in the game line's order.
+    for (int k = 0; k < 13; ++k)
+        PutInt(record, at + static_cast<size_t>(20 + 4 * k), line.At(2 + k), 4);
+}
+}  // namespace
+
 std::string EncodeGameLogHeader(const CGameLogHeader& h)
 {
     std::string bytes(kGameLogHeaderSize, ' ');
-    PutInt(bytes, 0, h.month, 4);
-    PutInt(bytes, 4, h.day, 4);
-    PutText(bytes, 8, h.visitor, 16);
-    PutInt(bytes, 24, h.visitorPoints, 3);
-    PutText(bytes, 27, h.home, 16);
-    PutInt(bytes, 43, h.homePoints, 3);
+    PutGameLogHeader(bytes, 0, h);
     return bytes;
 }
 
@@ -38,11 +55,7 @@ CGameLogHeader DecodeGameLogHeader(std::string_view bytes)
 std::string EncodeBoxScoreLine(const std::string& name, const CPlayerGameLine& line)
 {
     std::string bytes(kBoxScoreLineWidth, ' ');
-    PutText(bytes, 0, name, 16);
-    PutInt(bytes, 16, (line.seconds + 29) / 60, 4);
-    // The thirteen counters from two-point goals to fouls, in the game line's order.
-    for (int k = 0; k < 13; ++k)
-        PutInt(bytes, static_cast<size_t>(20 + 4 * k), line.At(2 + k), 4);
+    PutBoxScoreLine(bytes, 0, name, line);
     return bytes;
 }
 
@@ -56,6 +69,12 @@ int ReadGameLogCount(CFileStream& file, int stride)
 }
 
 namespace {
+template <class F>
+struct OnExit {
+    F run;
+    ~OnExit() { run(); }
+};
+
 constexpr int kIntChars = 11;  // "-2147483648"
 
 // A blank and the points, and a blank after them when a name follows, in one append.
@@ -94,29 +113,28 @@ void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, con
     auto lineAt = [](int i) { return kGameLogHeaderSize + static_cast<size_t>(i) * kPlayByPlayLineWidth; };
     // The line, cut to its field.
     auto lengthOf = [&](int i) { return std::min(lines[i].size(), static_cast<size_t>(kPlayByPlayLineWidth)); };
-    struct Reblank {
-        std::function<void()> run;
-        ~Reblank() { run(); }
-    } reblank{[&] {
-        std::fill_n(record.begin(), kGameLogHeaderSize, ' ');
+    const OnExit reblank{[&] {
+        std::memset(record.data(), ' ', kGameLogHeaderSize);
         for (int i = 0; i < kept; ++i)
-            std::fill_n(record.begin() + static_cast<std::ptrdiff_t>(lineAt(i)), lengthOf(i), ' ');
+            std::memset(record.data() + lineAt(i), ' ', lengthOf(i));
     }};
-    record.replace(0, kGameLogHeaderSize, EncodeGameLogHeader(header));
+    PutGameLogHeader(record, 0, header);
     for (int i = 0; i < kept; ++i)
-        record.replace(lineAt(i), lengthOf(i), lines[i], 0, lengthOf(i));
+        lines[i].copy(record.data() + lineAt(i), lengthOf(i));
     AppendRecord(path, kPlayByPlayStride, std::string_view(record).substr(0, lineAt(kept) + kPlayByPlayTrailingBlanks));
 }
 
 void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
                     const CPlayerGameLine* lines, int visitorTeam, int homeTeam)
 {
-    std::string record = EncodeGameLogHeader(header);
+    constexpr size_t kTeams = kGameLogHeaderSize + static_cast<size_t>(kBoxScoreLines) * kBoxScoreLineWidth;
+    std::string record(kTeams + 4 + kBoxScoreTrailingBlanks, ' ');
+    PutGameLogHeader(record, 0, header);
     for (int i = 1; i <= kBoxScoreLines; ++i)
-        record += EncodeBoxScoreLine(players[i].GetName(), lines[i]);
-    record += IntField(visitorTeam, 2);
-    record += IntField(homeTeam, 2);
-    record.append(kBoxScoreTrailingBlanks, ' ');
+        PutBoxScoreLine(record, kGameLogHeaderSize + static_cast<size_t>(i - 1) * kBoxScoreLineWidth,
+                        players[i].GetName(), lines[i]);
+    PutInt(record, kTeams, visitorTeam, 2);
+    PutInt(record, kTeams + 2, homeTeam, 2);
     AppendRecord(path, kBoxScoreStride, record);
 }
 

@@ -6,14 +6,34 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
-std::string Fit(std::string text, int width)
+size_t WidthOf(int width) { return width > 0 ? static_cast<size_t>(width) : 0; }
+
+// The field's bytes at out[0, width): the text's first width characters, blanks after them.
+void Fill(char* out, std::string_view text, size_t width)
 {
-    const size_t w = width > 0 ? static_cast<size_t>(width) : 0;
-    text.resize(w, ' ');
-    return text;
+    const size_t n = std::min(text.size(), width);
+    if (n > 0)
+        std::memmove(out, text.data(), n);
+    std::memset(out + n, ' ', width - n);
+}
+
+// Every integer field is written here, straight from the digits on the stack.
+void FillInt(char* out, long long value, size_t width)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    Fill(out, std::string_view(digits, static_cast<size_t>(end - digits)), width);
+}
+
+std::string Fit(std::string_view text, int width)
+{
+    std::string field(WidthOf(width), ' ');
+    Fill(field.data(), text, field.size());
+    return field;
 }
 
 std::string_view Slice(std::string_view record, size_t offset, int width)
@@ -27,15 +47,14 @@ std::string_view Slice(std::string_view record, size_t offset, int width)
 
 std::string IntField(long long value, int width)
 {
-    // Hot in every league save: to_chars instead of printf.
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    return Fit(std::string(digits, end), width);
+    std::string field(WidthOf(width), ' ');
+    FillInt(field.data(), value, field.size());
+    return field;
 }
 
 std::string RealField(double value, int width) { return Fit(Format("%10.2f", value), width); }
 
-std::string TextField(std::string_view text, int width) { return Fit(std::string(text), width); }
+std::string TextField(std::string_view text, int width) { return Fit(text, width); }
 
 int ParseIntField(std::string_view bytes)
 {
@@ -126,25 +145,35 @@ std::string TextAt(std::string_view record, size_t offset, int width)
 }
 
 namespace {
-void Put(std::string& record, size_t offset, const std::string& field)
+// The record's bytes of a field at offset, the record grown with blanks to reach them.
+char* FieldIn(std::string& record, size_t offset, size_t width)
 {
-    if (record.size() < offset + field.size())
-        record.resize(offset + field.size(), ' ');
-    record.replace(offset, field.size(), field);
+    if (record.size() < offset + width)
+        record.resize(offset + width, ' ');
+    return record.data() + offset;
 }
 }  // namespace
 
 void PutInt(std::string& record, size_t offset, long long value, int width)
 {
-    Put(record, offset, IntField(value, width));
+    const size_t w = WidthOf(width);
+    FillInt(FieldIn(record, offset, w), value, w);
 }
 void PutReal(std::string& record, size_t offset, double value, int width)
 {
-    Put(record, offset, RealField(value, width));
+    const size_t w = WidthOf(width);
+    Fill(FieldIn(record, offset, w), Format("%10.2f", value), w);
 }
 void PutText(std::string& record, size_t offset, std::string_view text, int width)
 {
-    Put(record, offset, TextField(text, width));
+    const size_t w = WidthOf(width);
+    if (record.size() >= offset + w) {
+        Fill(record.data() + offset, text, w);
+        return;
+    }
+    // Growing the record could move text that lies in it: then from a copy.
+    const std::string copy(text);
+    Fill(FieldIn(record, offset, w), copy, w);
 }
 
 long long LargestInField(int width)

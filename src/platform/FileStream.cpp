@@ -1,5 +1,6 @@
 #include "platform/FileStream.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -31,10 +32,11 @@ int LockOld(const std::string& path)
     return fd;
 }
 
+// Closing a descriptor releases its lock: no descriptor of ours is ever duplicated, so each
+// open file has only the one.
 void ReleaseOld(int& fd) noexcept
 {
     if (fd >= 0) {
-        ::flock(fd, LOCK_UN);
         ::close(fd);
         fd = -1;
     }
@@ -101,6 +103,7 @@ void CFileStream::Open(const std::string& path, Mode mode)
             throw;
         }
         m_nPos = 0;
+        m_nLength = 0;
         return;
     }
     int flags = 0;
@@ -122,6 +125,7 @@ void CFileStream::Open(const std::string& path, Mode mode)
     }
     m_fd = fd;
     m_nPos = 0;
+    m_nLength = -1;
 }
 
 void CFileStream::Close()
@@ -130,7 +134,6 @@ void CFileStream::Close()
         return;
     const int fd = m_fd;
     m_fd = -1;
-    ::flock(fd, LOCK_UN);
     const int closed = ::close(fd);
     const int err = errno;
     if (m_strNewPath.empty()) {
@@ -155,7 +158,6 @@ void CFileStream::Close()
 void CFileStream::Discard() noexcept
 {
     if (m_fd >= 0) {
-        ::flock(m_fd, LOCK_UN);
         ::close(m_fd);
         m_fd = -1;
     }
@@ -175,16 +177,24 @@ void CFileStream::Seek(int64_t offset)
 
 int64_t CFileStream::Length() const
 {
-    struct stat st {};
-    if (m_fd < 0 || ::fstat(m_fd, &st) != 0)
+    if (m_fd < 0)
         Fail("cannot query the length");
-    return st.st_size;
+    // The file is held exclusively, so only this stream changes its length: the system is
+    // asked once.
+    if (m_nLength < 0) {
+        struct stat st {};
+        if (::fstat(m_fd, &st) != 0)
+            Fail("cannot query the length");
+        m_nLength = st.st_size;
+    }
+    return m_nLength;
 }
 
 void CFileStream::SetLength(int64_t length)
 {
     if (m_fd < 0 || ::ftruncate(m_fd, length) != 0)
         Fail(std::strerror(errno));
+    m_nLength = length;
 }
 
 size_t CFileStream::Read(void* buffer, size_t n)
@@ -236,11 +246,14 @@ void CFileStream::Write(const void* buffer, size_t n)
         if (put < 0) {
             if (errno == EINTR)
                 continue;
-            Fail(std::strerror(errno));
+            const int err = errno;
+            m_nLength = -1;  // part of the bytes may have gone in
+            Fail(std::strerror(err));
         }
         done += static_cast<size_t>(put);
     }
     m_nPos += static_cast<int64_t>(done);
+    m_nLength = std::max(m_nLength, m_nPos);
 }
 
 void CFileStream::Write(std::string_view bytes) { Write(bytes.data(), bytes.size()); }

@@ -65,6 +65,7 @@ private:
 
     int m_fd = -1;
     int64_t m_nPos = 0;
+    mutable int64_t m_nLength = -1;  // -1 until first asked
     std::string m_strPath;
     std::string m_strNewPath;  // ModeCreate: where the bytes go until Close
     int m_nOldFd = -1;         // ModeCreate: the old file, held against other writers meanwhile

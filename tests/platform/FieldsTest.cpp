@@ -67,3 +67,48 @@ TEST(FileStream, ModesKeepOrEmptyTheFile)
     }
     EXPECT_EQ(CFileStream::LengthOf(path), 0);
 }
+
+// The encoders write in place; each must give the bytes of the plain way: the decimal text,
+// blanks appended, the first `width` characters kept, the rest of the record untouched.
+TEST(Fields, PutWritesTheFieldsBytesAndNothingElse)
+{
+    auto plain = [](const std::string& text, int width) {
+        std::string field = text + std::string(width > 0 ? static_cast<size_t>(width) : 0, ' ');
+        return field.substr(0, width > 0 ? static_cast<size_t>(width) : 0);
+    };
+    const long long values[] = {0,
+                                7,
+                                -1,
+                                -9,
+                                99,
+                                999,
+                                1000,
+                                -999,
+                                2147483647LL,
+                                -2147483648LL,
+                                9223372036854775807LL,
+                                -9223372036854775807LL - 1};
+    const int widths[] = {-2, 0, 1, 2, 3, 4, 16, 20, 25};
+    for (long long v : values)
+        for (int w : widths) {
+            const std::string expected = plain(std::to_string(v), w);
+            EXPECT_EQ(IntField(v, w), expected) << v << " in " << w;
+            std::string record = "abcdefgh";
+            PutInt(record, 3, v, w);
+            const std::string around = std::string("abcdefgh").replace(3, expected.size(), expected);
+            EXPECT_EQ(record, around) << v << " in " << w;
+            std::string shorter = "ab";
+            PutInt(shorter, 5, v, w);  // past the end: blanks up to the field
+            EXPECT_EQ(shorter, "ab   " + expected) << v << " in " << w;
+        }
+    for (int w : widths) {
+        std::string record(30, '.');
+        PutText(record, 2, "Kites", w);
+        const std::string expected = plain("Kites", w);
+        EXPECT_EQ(record, std::string(30, '.').replace(2, expected.size(), expected)) << w;
+    }
+    // A text taken from the record itself, which grows to take the field.
+    std::string record = "Kites of the north";
+    PutText(record, 10, record, 30);
+    EXPECT_EQ(record, "Kites of tKites of the north" + std::string(12, ' '));
+}
