@@ -14,9 +14,12 @@ namespace {
 // The season and all-time records of the game's players, league and both teams.
 void UpdateRecords(const CKorDoc& doc, const CGameEngine& game)
 {
-    CRecordBook book;
-    if (doc.m_gameType == GameType::Playoffs)
-        book.m_nSection = CRecordBook::kPlayoffSection;
+    // Kept from game to game, so that its names keep their storage; all a game reads of it is
+    // set here or loaded from the file first.
+    static thread_local CRecordBook book;
+    book.m_nSection = doc.m_gameType == GameType::Playoffs ? CRecordBook::kPlayoffSection : CRecordBook::kLeagueSection;
+    book.m_nVisitorBlock = CRecordBook::kLeagueBlock;
+    book.m_nHomeBlock = CRecordBook::kLeagueBlock;
     for (int i = 0; i < CRecordBook::kTeamBlocks; ++i) {
         if (doc.m_strTeamNames[i] == doc.m_strVisitorTeam)
             book.m_nVisitorBlock = i;

@@ -44,7 +44,11 @@ void CRecordBook::ReadBlock(const std::string& bytes, long long bytesStart, int 
         for (int p = 0; p < kPlaces; ++p) {
             const long long at = start + kRowSize * c + kPlaceSize * p;
             const int e = EntryIndex(block, p, c);
-            m_strName[e] = at < static_cast<long long>(bytes.size()) ? bytes.substr(at, kNameWidth) : std::string();
+            // Assigned in place: a book kept from game to game reuses the names' storage.
+            if (at < static_cast<long long>(bytes.size()))
+                m_strName[e].assign(bytes, static_cast<size_t>(at), kNameWidth);
+            else
+                m_strName[e].clear();
             m_nValue[e] = IntAt(bytes, static_cast<size_t>(at + kNameWidth), kValueWidth);
         }
 }
@@ -99,25 +103,32 @@ bool CRecordBook::InsertInMemory(const std::string& name, int value, int block, 
     return true;
 }
 
-std::string CRecordBook::EncodeRow(int block, int category) const
+void CRecordBook::PutRow(std::string& rows, size_t at, int block, int category) const
 {
-    std::string row(kRowSize, ' ');
     for (int p = 0; p < kPlaces; ++p) {
         const int e = EntryIndex(block, p, category);
-        PutText(row, static_cast<size_t>(kPlaceSize * p), m_strName[e], kNameWidth);
-        PutInt(row, static_cast<size_t>(kPlaceSize * p + kNameWidth), m_nValue[e], kValueWidth);
+        PutText(rows, at + static_cast<size_t>(kPlaceSize * p), m_strName[e], kNameWidth);
+        PutInt(rows, at + static_cast<size_t>(kPlaceSize * p + kNameWidth), m_nValue[e], kValueWidth);
     }
-    return row;
 }
 
 void CRecordBook::WriteRows(CFileStream& file, const DirtyRows& dirty)
 {
+    // A block's rows follow each other in the file: a run of changed rows is one write.
+    std::string rows;
     for (int b = 0; b < kBlocks; ++b)
-        for (int c = 0; c < kCategories; ++c)
-            if (dirty[b][c]) {
-                file.Seek(BlockOffset(m_nSection, b) + kRowSize * c);
-                file.Write(EncodeRow(b, c));
+        for (int c = 0; c < kCategories;) {
+            if (!dirty[b][c]) {
+                ++c;
+                continue;
             }
+            const int first = c;
+            rows.clear();
+            for (; c < kCategories && dirty[b][c]; ++c)
+                PutRow(rows, static_cast<size_t>(kRowSize * (c - first)), b, c);
+            file.Seek(BlockOffset(m_nSection, b) + kRowSize * first);
+            file.Write(rows);
+        }
 }
 
 void CRecordBook::WriteRows(const DirtyRows& dirty)
@@ -171,7 +182,7 @@ void CRecordBook::CompareGame(bool leagueRecords, DirtyRows& dirty)
             return;
         for (int slot = firstLine; slot < firstLine + 12; ++slot) {
             const CPlayerGameLine& line = m_lines[slot];
-            const std::string name = line.GetName();
+            const std::string& name = line.name;
             for (int c = 0; c < kCategories; ++c) {
                 const int v = CategoryValue(line, c);
                 for (int p = 0; p < kPlaces; ++p)

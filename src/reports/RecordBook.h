@@ -70,7 +70,8 @@ private:
     void ReadBlock(const std::string& bytes, long long bytesStart, int block);
     void LoadForGame(CFileStream& file);
     void CompareGame(bool leagueRecords, DirtyRows& dirty);
-    std::string EncodeRow(int block, int category) const;
+    // The category's row of the block, encoded at rows[at, at + kRowSize).
+    void PutRow(std::string& rows, size_t at, int block, int category) const;
     void WriteRows(CFileStream& file, const DirtyRows& dirty);
     void WriteRows(const DirtyRows& dirty);
     bool InsertInMemory(const std::string& name, int value, int block, int place, int category);
