@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -58,25 +59,23 @@ std::string TextField(std::string_view text, int width) { return Fit(text, width
 
 int ParseIntField(std::string_view bytes)
 {
-    // Every field of every league file passes here: a field of a usual width is converted from
-    // a copy on the stack, not from one on the heap.
+    // Every field of every league file passes here: read in place as strtol reads a decimal
+    // number (white space, a sign, the digits up to the first other byte), a figure past the
+    // int range held to its end.
     const std::string_view field = bytes.substr(0, bytes.find('\0'));
-    char buffer[64];
-    std::string longer;
-    const char* text = buffer;
-    if (field.size() < sizeof buffer) {
-        field.copy(buffer, field.size());
-        buffer[field.size()] = '\0';
-    } else {
-        longer.assign(field);
-        text = longer.c_str();
-    }
-    const long value = std::strtol(text, nullptr, 10);
-    if (value > 2147483647L)
-        return 2147483647;
-    if (value < -2147483647L - 1)
-        return -2147483647 - 1;
-    return static_cast<int>(value);
+    size_t i = 0;
+    while (i < field.size() && (field[i] == ' ' || (field[i] >= '\t' && field[i] <= '\r')))
+        ++i;
+    const bool negative = i < field.size() && field[i] == '-';
+    if (i < field.size() && (field[i] == '-' || field[i] == '+'))
+        ++i;
+    constexpr long long kPastInt = 1LL << 32;  // any magnitude beyond the range; no overflow on the way
+    long long magnitude = 0;
+    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i)
+        magnitude = std::min(magnitude * 10 + (field[i] - '0'), kPastInt);
+    const long long value = negative ? -magnitude : magnitude;
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 double ParseRealField(std::string_view bytes)

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
 TEST(Fields, ReadsByTheStandardConversion)
 {
     struct Case {
@@ -11,10 +15,38 @@ TEST(Fields, ReadsByTheStandardConversion)
         int expected;
     };
     const Case cases[] = {
-        {"  12", 12}, {"12  ", 12}, {"12ab", 12}, {"-3  ", -3}, {"    ", 0}, {"", 0}, {"ab12", 0},
+        {"  12", 12},
+        {"12  ", 12},
+        {"12ab", 12},
+        {"-3  ", -3},
+        {"    ", 0},
+        {"", 0},
+        {"ab12", 0},
+        {"+7", 7},
+        {"\t\n\v\f\r 5", 5},
+        {"- 5", 0},
+        {"--5", 0},
+        {"-", 0},
+        {"0x1A", 0},
+        {"007", 7},
+        {"1 2", 1},
+        {"2147483647", 2147483647},
+        {"2147483648", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"-2147483649", -2147483647 - 1},
+        {"99999999999999999999999", 2147483647},
+        {"-99999999999999999999999", -2147483647 - 1},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(ParseIntField(c.bytes), c.expected) << '"' << c.bytes << '"';
+        EXPECT_EQ(ParseIntField(c.bytes),
+                  static_cast<int>(std::clamp<long>(std::strtol(c.bytes, nullptr, 10), INT_MIN, INT_MAX)))
+            << '"' << c.bytes << '"';
+    }
+    // A zero byte ends the field; a field longer than any usual width reads whole.
+    const char zeroEnded[] = {'1', '2', '\0', '3', '4'};
+    EXPECT_EQ(ParseIntField(std::string_view(zeroEnded, sizeof zeroEnded)), 12);
+    EXPECT_EQ(ParseIntField(std::string(100, ' ') + "-42"), -42);
 }
 
 TEST(Fields, WritesLeftJustifiedAndCut)
