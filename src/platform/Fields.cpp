@@ -22,12 +22,14 @@ void Fill(char* out, std::string_view text, size_t width)
     std::memset(out + n, ' ', width - n);
 }
 
-// Every integer field is written here, straight from the digits on the stack.
+// Every integer field is written here, straight from the digits on the stack; a field is a few
+// bytes wide, so byte by byte.
 void FillInt(char* out, long long value, size_t width)
 {
     char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    Fill(out, std::string_view(digits, static_cast<size_t>(end - digits)), width);
+    const auto n = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    for (size_t i = 0; i < width; ++i)
+        out[i] = i < n ? digits[i] : ' ';
 }
 
 std::string Fit(std::string_view text, int width)
