@@ -21,12 +21,39 @@ void Fill(char* out, std::string_view text, size_t width)
     std::memset(out + n, ' ', width - n);
 }
 
-// Every integer field is written here, straight from the digits on the stack.
+// Every integer field is written here, straight from the digits on the stack; a field is a few
+// bytes wide, so byte by byte.
 void FillInt(char* out, long long value, size_t width)
 {
     char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    Fill(out, std::string_view(digits, static_cast<size_t>(end - digits)), width);
+    const auto n = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    for (size_t i = 0; i < width; ++i)
+        out[i] = i < n ? digits[i] : ' ';
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The common field (blanks, a sign, up to nine digits, then anything but a digit; or blanks
+// alone) read without the library; false for whatever else, which the library reads.
+bool ParsePlainInt(std::string_view field, int& value)
+{
+    size_t i = 0;
+    while (i < field.size() && (field[i] == ' ' || (field[i] >= '\t' && field[i] <= '\r')))
+        ++i;
+    const bool negative = i < field.size() && field[i] == '-';
+    if (i < field.size() && (field[i] == '-' || field[i] == '+'))
+        ++i;
+    const size_t first = i;
+    int n = 0;
+    for (; i < field.size() && IsDigit(field[i]); ++i) {
+        if (i - first == 9)
+            return false;
+        n = n * 10 + (field[i] - '0');
+    }
+    if (i == first && i < field.size())
+        return false;
+    value = negative ? -n : n;  // no digits at all (a blank field) read 0
+    return true;
 }
 
 std::string Fit(std::string_view text, int width)
@@ -61,6 +88,8 @@ int ParseIntField(std::string_view bytes)
     // Every field of every league file passes here: a field of a usual width is converted from
     // a copy on the stack, not from one on the heap.
     const std::string_view field = bytes.substr(0, bytes.find('\0'));
+    if (int value = 0; ParsePlainInt(field, value))
+        return value;
     char buffer[64];
     std::string longer;
     const char* text = buffer;

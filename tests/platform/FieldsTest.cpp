@@ -10,11 +10,27 @@ TEST(Fields, ReadsByTheStandardConversion)
         const char* bytes;
         int expected;
     };
-    const Case cases[] = {
-        {"  12", 12}, {"12  ", 12}, {"12ab", 12}, {"-3  ", -3}, {"    ", 0}, {"", 0}, {"ab12", 0},
-    };
+    const Case cases[] = {{"  12", 12},
+                          {"12  ", 12},
+                          {"12ab", 12},
+                          {"-3  ", -3},
+                          {"    ", 0},
+                          {"", 0},
+                          {"ab12", 0},
+                          {"+7", 7},
+                          {"\t\n 8", 8},
+                          {"- 5", 0},
+                          {"-", 0},
+                          {"1-2", 1},
+                          {"999999999", 999999999},
+                          {"-999999999 ", -999999999},
+                          {"2147483647", 2147483647},
+                          {"2147483648", 2147483647},  // held to what an int holds
+                          {"-2147483649", -2147483647 - 1},
+                          {"00000000000000000042", 42}};
     for (const auto& c : cases)
         EXPECT_EQ(ParseIntField(c.bytes), c.expected) << '"' << c.bytes << '"';
+    EXPECT_EQ(ParseIntField(std::string("12") + '\0' + "34"), 12);  // a NUL ends the field
 }
 
 TEST(Fields, WritesLeftJustifiedAndCut)
