@@ -145,9 +145,6 @@ public:
     // record changes. A name that is no team of the league is refused with a message and
     // nothing is set up (false).
     bool SetUpGame();
-    // Keeps at most 12 usable players per side at the front of its engine slots, empties the
-    // rest, and sets the has-nine, injury-covered and roster-full flags of both sides.
-    void PrepareBenches();
     // Fills the depth-chart gaps of the engine's copies and builds m_Rotation for both sides.
     void BuildRotation();
     // The starter of a side (1, 2) at a position (1..5): an engine slot, 0 for none.

@@ -44,6 +44,44 @@ int PositionNumber(const std::string& text)
     return 0;
 }
 
+// Who of a team's roster places dresses for a game, and what the bench check says of the side.
+struct GameBench {
+    int places[12] = {};  // roster places, in roster order
+    int count = 0;
+    bool hasNine = true;        // at least nine dress
+    bool rosterFull = false;    // fourteen named players
+    bool injuryCovered = true;  // a long injury in a league game leaves more than ten dressed
+};
+
+// At most twelve of places 1..14 dress: the named, active and fit (exhibitions ignore
+// injuries). `roster` is indexed by roster place.
+GameBench ChooseBench(const CPlayer* roster, GameType type)
+{
+    GameBench bench;
+    int named = 0;
+    int namedActive = 0;
+    bool longInjury = false;
+    for (int k = 1; k <= 14; ++k) {
+        const CPlayer& p = roster[k];
+        const int injured = type == GameType::Exhibition ? 0 : p.injuryGames;
+        if (injured >= 5)
+            longInjury = true;
+        if (p.fullName.empty())
+            continue;
+        ++named;
+        if (p.active == 0)
+            continue;
+        ++namedActive;
+        if (injured >= 1 || bench.count >= 12)
+            continue;
+        bench.places[bench.count++] = k;
+    }
+    bench.hasNine = bench.count >= 9;
+    bench.rosterFull = named == 14;
+    bench.injuryCovered = !(longInjury && namedActive < 14 && type == GameType::League && bench.count <= 10);
+    return bench;
+}
+
 int& DepthAt(CPlayer& p, int position)
 {
     switch (position) {
@@ -74,11 +112,15 @@ bool CKorDoc::SetUpGame()
     game.m_nVisitorTeam = visitor;
     game.m_nHomeTeam = home;
 
-    // Step 2: players, values, rating blocks and game lines, side by side.
+    // Steps 2 and 3, side by side: the side's block from all fifteen players, then the players
+    // who dress with their values, rating blocks and game lines at the front of the side's
+    // slots; the rest of the slots empty. Only the dressed are copied: a player is a large
+    // record.
     const GameSetUpAverages averages = GameSetUpAverages::Of(m_League);
     for (int side = 1; side <= 2; ++side) {
         const int team = side == 1 ? visitor : home;
         const int first = side == 1 ? 1 : 16;
+        const CPlayer* roster = &m_League.players[team * kRosterPlaces];
         GameSetUpOptions options;
         options.maxGamesPlayed = m_nMaxGamesPlayed;
         options.injuries = m_nInjuries;
@@ -86,97 +128,44 @@ bool CKorDoc::SetUpGame()
         options.conditioning = coaches ? coaches[team].ratings[kConditioningRating] : 3;
 
         GameSetUpTotals totals;
-        for (int k = 1; k <= kRosterPlaces; ++k) {
-            const int slot = first + k - 1;
+        for (int k = 1; k <= kRosterPlaces; ++k)
+            totals.Add(roster[k]);
+        CTeamGameRatings& block = game.m_pTeamRatings[side];
+        block = BuildTeamGameRatings(totals, averages);
+
+        const GameBench bench = ChooseBench(roster, m_gameType);
+        (side == 1 ? m_bVisitorHasNine : m_bHomeHasNine) = bench.hasNine;
+        (side == 1 ? m_bVisitorRosterFull : m_bHomeRosterFull) = bench.rosterFull;
+        (side == 1 ? m_bVisitorInjuryCovered : m_bHomeInjuryCovered) = bench.injuryCovered;
+
+        for (int i = 0; i < bench.count; ++i) {
+            const int slot = first + i;
+            const int place = bench.places[i];
             CPlayer& copy = game.m_pPlayers[slot];
-            copy = m_League.players[team * kRosterPlaces + k];
+            copy = roster[place];
             copy.lastName = CAnnouncer::LastName(copy.fullName);
             RecomputeGameValues(copy, averages);
 
-            game.m_pRatings[slot] = BuildPlayerGameRatings(copy, averages, options);
+            CPlayerGameRatings& ratings = game.m_pRatings[slot];
+            ratings = BuildPlayerGameRatings(copy, averages, options);
             CPlayerGameLine& line = game.m_pLines[slot];
             line = CPlayerGameLine();
             line.SetName(copy.fullName);
-            line.SetEnergy(game.m_pRatings[slot].stamina);
-            totals.Add(copy);
+            line.SetEnergy(ratings.stamina);
+            line.rosterSlot = place;
+            ApplyFastBreakShare(ratings, copy.transitionOffense, block);
         }
-
-        CTeamGameRatings& block = game.m_pTeamRatings[side];
-        block = BuildTeamGameRatings(totals, averages);
-        for (int k = 1; k <= kRosterPlaces; ++k) {
-            const int slot = first + k - 1;
-            ApplyFastBreakShare(game.m_pRatings[slot], game.m_pPlayers[slot].transitionOffense, block);
-        }
-    }
-
-    // Steps 3 and 4.
-    PrepareBenches();
-    BuildRotation();
-    return true;
-}
-
-void CKorDoc::PrepareBenches()
-{
-    CGameEngine& game = *m_pGameEngine;
-    m_bVisitorHasNine = m_bHomeHasNine = true;
-    m_bVisitorInjuryCovered = m_bHomeInjuryCovered = true;
-    m_bVisitorRosterFull = m_bHomeRosterFull = false;
-
-    for (int side = 1; side <= 2; ++side) {
-        const int team = side == 1 ? game.m_nVisitorTeam : game.m_nHomeTeam;
-        const int first = side == 1 ? 1 : 16;
-        const int last = first + kRosterPlaces - 1;
-        int destination = first;
-        int named = 0;
-        int namedActive = 0;
-        int usable = 0;
-        bool longInjury = false;
-
-        for (int k = 1; k <= 14; ++k) {
-            const int source = first + k - 1;
-            int injured = m_League.players[team * kRosterPlaces + k].injuryGames;
-            if (m_gameType == GameType::Exhibition)
-                injured = 0;  // exhibitions ignore injuries
-            if (injured >= 5)
-                longInjury = true;
-
-            const CPlayer& p = game.m_pPlayers[source];
-            if (p.fullName.empty())
-                continue;
-            ++named;
-            if (p.active == 0)
-                continue;
-            ++namedActive;
-            if (injured >= 1 || usable >= 12)
-                continue;
-            // The destination never passes the source, so this compacts the side in place.
-            if (destination != source) {
-                game.m_pPlayers[destination] = game.m_pPlayers[source];
-                game.m_pRatings[destination] = game.m_pRatings[source];
-                game.m_pLines[destination] = game.m_pLines[source];
-            }
-            game.m_pLines[destination].rosterSlot = k;
-            ++usable;
-            ++destination;
-        }
-
-        bool& hasNine = side == 1 ? m_bVisitorHasNine : m_bHomeHasNine;
-        bool& rosterFull = side == 1 ? m_bVisitorRosterFull : m_bHomeRosterFull;
-        bool& injuryCovered = side == 1 ? m_bVisitorInjuryCovered : m_bHomeInjuryCovered;
-        if (usable < 9)
-            hasNine = false;
-        if (named == 14)
-            rosterFull = true;
-        if (longInjury && namedActive < 14 && m_gameType == GameType::League && usable <= 10)
-            injuryCovered = false;
-
-        static const CPlayer kNoPlayer;
-        for (int slot = destination; slot <= last; ++slot) {
-            game.m_pPlayers[slot] = kNoPlayer;
+        const CPlayer noPlayer;
+        for (int slot = first + bench.count; slot < first + kRosterPlaces; ++slot) {
+            game.m_pPlayers[slot] = noPlayer;
             game.m_pRatings[slot] = CPlayerGameRatings();
             game.m_pLines[slot] = CPlayerGameLine();
         }
     }
+
+    // Step 4.
+    BuildRotation();
+    return true;
 }
 
 void CKorDoc::BuildRotation()
