@@ -47,8 +47,8 @@ int CDraftPicks::PickTradeValue(int index, double x, double y)
         return 0;
     }
     const int code = pickCodes[index];
-    const int round = code % 1000 / 100;
-    const int season = code / 1000;
+    const int round = PickRound(code);
+    const int season = PickSeason(code);
     // A pick without a round, a team figure of 0 or a season offset of -2 has no value.
     if (round == 0 || y == 0 || season + 2 == 0)
         tradeValue = 0;

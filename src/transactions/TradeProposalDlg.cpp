@@ -1,5 +1,6 @@
 #include "transactions/TradeProposalDlg.h"
 
+#include "model/DraftPicks.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
 #include "reports/PlayerReport.h"
@@ -71,13 +72,13 @@ void CTradeProposalDlg::DoDataExchange(fw::DataExchange& dx)
 ProposalRow CTradeProposalDlg::PickRow(int code, int seasonYear, int ownTeamNumber,
                                        const std::string (&names)[kTeamTableSize])
 {
-    const int round = code % 1000 / 100;
-    const int slotTeam = code % 100;
+    const int round = PickRound(code);
+    const int slotTeam = PickSlotTeam(code);
     if (code <= 0 || round <= 0)
         return {};
     const std::string team =
         slotTeam != ownTeamNumber && slotTeam >= 1 && slotTeam <= kTeamTableSize ? names[slotTeam - 1] : std::string();
-    return {"", Format("%d round %d", seasonYear + code / 1000 - 1, round), team, "", ""};
+    return {"", Format("%d round %d", seasonYear + PickSeason(code) - 1, round), team, "", ""};
 }
 
 std::vector<ProposalRow> CTradeProposalDlg::OfferedRows(int side) const

@@ -1,5 +1,6 @@
 #include "transactions/TransactionLog.h"
 
+#include "model/DraftPicks.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
@@ -54,10 +55,7 @@ TradeLogItem PlayerTradeItem(int fromTeamNumber, int toTeamNumber, int playerId)
 
 TradeLogItem PickTradeItem(int pickCode, int seasonYear)
 {
-    const int offset = pickCode / 1000;
-    const int round = pickCode % 1000 / 100;
-    const int slotTeam = pickCode % 100;
-    return TradeLogItem{1, seasonYear + offset - 1, round, slotTeam};
+    return TradeLogItem{1, seasonYear + PickSeason(pickCode) - 1, PickRound(pickCode), PickSlotTeam(pickCode)};
 }
 
 std::string InjuryLogRecord(const LogDate& date, int playerId, int teamNumber, int games)
