@@ -61,7 +61,9 @@ const FranchiseField kFranchiseFields[] = {
     {201, 5, &CTeamFields::arenaValue, -1},
 };
 
-int& FieldOf(CTeam& team, const FranchiseField& field)
+// A team's field, writable when the team is.
+template <class Team>
+auto& FieldOf(Team& team, const FranchiseField& field)
 {
     return field.member ? team.*field.member : team.figures[field.figure];
 }
@@ -130,7 +132,9 @@ void CLeagueFile::ReadFranchises(const std::string& path)
     }
 }
 
-void CLeagueFile::WriteFranchises(const std::string& path)
+void CLeagueFile::WriteFranchises(const std::string& path) { WriteFranchises(path, m_League.teams.get()); }
+
+void CLeagueFile::WriteFranchises(const std::string& path, const CTeam* clubs)
 {
     ProgressMessage("Writing Franchise Data");
     ProgressRange(1, 10);
@@ -139,7 +143,7 @@ void CLeagueFile::WriteFranchises(const std::string& path)
     for (int i = 0; i < kFranchiseSlots; ++i) {
         FranchiseProgress(i);
         const size_t base = static_cast<size_t>(i) * kRecordSize;
-        CTeam& team = m_League.teams[i];
+        const CTeam& team = clubs[i];
         PutText(bytes, base + kCityOffset, team.cityName, kNameWidth);
         PutText(bytes, base + kArenaOffset, team.arenaName, kNameWidth);
         for (const FranchiseField& field : kFranchiseFields)

@@ -101,6 +101,8 @@ public:
     // name reads as "City n" / "Arena n" (n = slot + 1).
     void ReadFranchises(const std::string& path);
     void WriteFranchises(const std::string& path);
+    // The same records from clubs[0..99], for a caller that has no CLeagueFile of its own.
+    static void WriteFranchises(const std::string& path, const CTeam* clubs);
     // Budgets (.bud, .dub): the reader fills clubs 0..100; the writer writes clubs first..last.
     void ReadBudgets(const std::string& path);
     void WriteBudgets(const std::string& path, int first, int last);

@@ -167,11 +167,8 @@ void CArenaCityEditorDlg::OnOK()
 {
     if (!StoreCity())
         return;
-    auto file = std::make_unique<CLeagueFile>();
-    for (int s = 0; s < kSlots; ++s)
-        file->m_League.teams[s] = m_pTeams[s];
     try {
-        file->WriteFranchises(LeagueFilePath(m_strDataFolder, m_strLeagueName, ".frn"));
+        CLeagueFile::WriteFranchises(LeagueFilePath(m_strDataFolder, m_strLeagueName, ".frn"), m_pTeams.get());
     } catch (const CFileException& error) {
         ReportFileError(error);
         return;

@@ -407,7 +407,6 @@ void CBudgetSheetDlg::OnOK()
 {
     if (!StorePrices(m_nSelectedRow))
         return;
-    auto file = std::make_unique<CLeagueFile>();
     auto bySlot = std::make_unique<CTeam[]>(2 * kSlots);
     for (int t = 0; t < kSlots; ++t) {
         const int slot = m_pTeams[t].figures[0];
@@ -418,10 +417,8 @@ void CBudgetSheetDlg::OnOK()
     }
     for (int t = 0; t < 2 * kSlots; ++t)
         m_pTeams[t] = bySlot[t];
-    for (int t = 0; t < kSlots; ++t)
-        file->m_League.teams[t] = m_pTeams[t];
     try {
-        file->WriteFranchises(LeagueFilePath(m_strDataFolder, m_strLeagueName, ".frn"));
+        CLeagueFile::WriteFranchises(LeagueFilePath(m_strDataFolder, m_strLeagueName, ".frn"), m_pTeams.get());
     } catch (const CFileException& error) {
         ReportFileError(error);
         return;
