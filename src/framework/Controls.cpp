@@ -133,7 +133,10 @@ void Edit::SetLimitText(int maxChars)
     PushToPeer(ALimit);
 }
 
-void Edit::SetReadOnly(bool readOnly) { ModifyStyle(readOnly ? 0u : uint32_t(kReadOnly), readOnly ? uint32_t(kReadOnly) : 0u); }
+void Edit::SetReadOnly(bool readOnly)
+{
+    ModifyStyle(readOnly ? 0u : uint32_t(kReadOnly), readOnly ? uint32_t(kReadOnly) : 0u);
+}
 
 void Edit::SetSel(int start, int end)
 {
@@ -591,6 +594,14 @@ bool ListCtrl::DeleteColumn(int index)
             r.texts.erase(r.texts.begin() + index);
     PushToPeer(AItems);
     return true;
+}
+
+void ListCtrl::SetColumns(std::span<const ColumnSpec> columns)
+{
+    while (GetColumnCount() > 0)
+        DeleteColumn(0);
+    for (const ColumnSpec& column : columns)
+        InsertColumn(GetColumnCount(), std::string(column.heading), LVCFMT_LEFT, column.width);
 }
 
 int ListCtrl::GetColumnWidth(int column) const

@@ -2,7 +2,9 @@
 #include "framework/Wnd.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Controls addressed by id: the object keeps its content (texts, rows, selection, check,
@@ -217,6 +219,12 @@ struct ListColumn {
     int format = LVCFMT_LEFT;
 };
 
+// A column of a table written in code: its heading and width.
+struct ColumnSpec {
+    std::string_view heading;
+    int width;
+};
+
 // What DrawItem is given for one row.
 struct DrawRowInfo {
     int item = 0;
@@ -233,6 +241,8 @@ public:
 
     int InsertColumn(int index, const std::string& heading, int format = LVCFMT_LEFT, int width = -1);
     bool DeleteColumn(int index);
+    // Replaces every column by `columns`, in order, left-aligned.
+    void SetColumns(std::span<const ColumnSpec> columns);
     int GetColumnCount() const { return int(m_columns.size()); }
     int GetColumnWidth(int column) const;
     bool SetColumnWidth(int column, int width);

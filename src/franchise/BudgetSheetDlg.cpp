@@ -250,11 +250,7 @@ bool CBudgetSheetDlg::OnInitDialog()
 void CBudgetSheetDlg::ShowView(int view)
 {
     m_nView = view;
-    while (m_listTeams.GetColumnCount() > 0)
-        m_listTeams.DeleteColumn(0);
-    const std::vector<Column> columns = Columns(view);
-    for (int c = 0; c < int(columns.size()); ++c)
-        m_listTeams.InsertColumn(c, columns[size_t(c)].heading, fw::LVCFMT_LEFT, columns[size_t(c)].width);
+    m_listTeams.SetColumns(Columns(view));
     FillTeams();
 }
 

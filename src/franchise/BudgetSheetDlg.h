@@ -69,10 +69,7 @@ public:
         int least;
         int most;
     };
-    struct Column {
-        const char* heading;
-        int width;
-    };
+    using Column = fw::ColumnSpec;
     static std::vector<Column> Columns(int view);
     // A team's texts after its name, and the figure each column sorts by.
     static std::vector<std::string> RowTexts(int view, const CTeam& team);

@@ -218,11 +218,8 @@ void CTeamStaffsDlg::FillStaffList()
     const StaffJob job = JobShown();
     const bool coaching = CoachingView(m_nKind, m_nCoachesView);
     m_listStaff.DeleteAllItems();
-    while (m_listStaff.GetColumnCount() > 0)
-        m_listStaff.DeleteColumn(0);
     const std::vector<Column> columns = Columns(m_nKind, m_nCoachesView);
-    for (int c = 0; c < int(columns.size()); ++c)
-        m_listStaff.InsertColumn(c, columns[size_t(c)].heading, fw::LVCFMT_LEFT, columns[size_t(c)].width);
+    m_listStaff.SetColumns(columns);
 
     const int sort = m_nSortColumn;
     if (sort >= 0 && sort < int(columns.size())) {

@@ -58,10 +58,7 @@ public:
     int m_nSelectedRow = 0;
     bool m_bAutoHighlight = true;
 
-    struct Column {
-        std::string heading;
-        int width;
-    };
+    using Column = fw::ColumnSpec;
     // The list's columns and a person's row for the kind and view shown.
     static std::vector<Column> Columns(int kind, int coachesView);
     static std::vector<std::string> RowTexts(const CStaffMember& person, int kind, int coachesView);

@@ -92,10 +92,6 @@ const fw::Handlers<Dlg> kHandlers{
 constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
 constexpr int kPlaces = CSeasonAwards::kPlaces;
 
-struct Column {
-    const char* heading;
-    int width;
-};
 // The name column's heading of each list but the leaders'.
 const std::pair<int, const char*> kNameHeadings[] = {
     {Dlg::kMvpList, "most valuable player"},
@@ -106,7 +102,7 @@ const std::pair<int, const char*> kNameHeadings[] = {
     {Dlg::kAllDefenseList, "all defense"},
     {Dlg::kAllRookieList, "all rookie"},
 };
-constexpr Column kLeaderColumns[] = {{"po", 30}, {"leader", 90}, {"team", 60}, {"avg", 60}};
+constexpr fw::ColumnSpec kLeaderColumns[] = {{"po", 30}, {"leader", 90}, {"team", 60}, {"avg", 60}};
 
 }  // namespace
 
@@ -232,13 +228,11 @@ void CSeasonAwardsDlg::SetUpLists()
     for (const auto& [id, heading] : kNameHeadings) {
         CFullRowListCtrl& list = ListOf(id);
         setUp(list);
-        list.InsertColumn(0, "po", fw::LVCFMT_LEFT, 30);
-        list.InsertColumn(1, heading, fw::LVCFMT_LEFT, 120);
-        list.InsertColumn(2, "team", fw::LVCFMT_LEFT, 90);
+        const fw::ColumnSpec columns[] = {{"po", 30}, {heading, 120}, {"team", 90}};
+        list.SetColumns(columns);
     }
     setUp(m_listStatLeaders);
-    for (int c = 0; c < 4; ++c)
-        m_listStatLeaders.InsertColumn(c, kLeaderColumns[c].heading, fw::LVCFMT_LEFT, kLeaderColumns[c].width);
+    m_listStatLeaders.SetColumns(kLeaderColumns);
 
     CheckRadioButton(kPoints, kBlocks, kPoints);
     // Season and Playoff have ids out of order: no range to check them by.

@@ -13,11 +13,7 @@ using D = CTrainingCampDlg;
 
 constexpr uint32_t kList = fw::kBorder | fw::kVScroll | fw::kTabStop | fw::kNotify;
 
-struct Column {
-    const char* heading;
-    int width;
-};
-constexpr Column kRosterColumns[CTrainingCamp::kColumns] = {
+constexpr fw::ColumnSpec kRosterColumns[CTrainingCamp::kColumns] = {
     {"Pos", 29}, {"Player", 96}, {"age", 27}, {"2ga", 27}, {"2%", 26},  {"fta", 26}, {"ft%", 27}, {"3ga", 27},
     {"3%", 26},  {"orb", 26},    {"drb", 26}, {"ast", 26}, {"stl", 26}, {"to", 26},  {"blk", 26}, {"o", 17},
     {"d", 17},   {"p", 17},      {"t", 17},   {"o", 17},   {"d", 17},   {"p", 17},   {"t", 17},
@@ -88,8 +84,7 @@ bool CTrainingCampDlg::OnInitDialog()
     m_listRoster.SetBkColor(fw::Rgb(253, 236, 170));
     m_listRoster.SetTextBkColor(fw::Rgb(253, 236, 170));
     m_listRoster.SetTextColor(fw::Rgb(0, 0, 0));
-    for (int c = 0; c < CTrainingCamp::kColumns; ++c)
-        m_listRoster.InsertColumn(c, kRosterColumns[c].heading, fw::LVCFMT_LEFT, kRosterColumns[c].width);
+    m_listRoster.SetColumns(kRosterColumns);
     ShowLines(m_listReleased, camp.ReleasedLines());
     // Team 0 is listed once before a team is chosen, as its coach sees it.
     camp.SortRoster(0, 1);

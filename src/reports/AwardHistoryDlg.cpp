@@ -98,13 +98,8 @@ void CAwardHistoryDlg::InitListColumns()
 {
     m_listAwards.SetReportLook(m_font);
     m_listAwards.SetExtendedStyle(fw::LVS_EX_FULLROWSELECT);
-    while (m_listAwards.GetColumnCount() > 0)
-        m_listAwards.DeleteColumn(0);
-    m_listAwards.InsertColumn(0, "year", fw::LVCFMT_LEFT, 60);
-    m_listAwards.InsertColumn(1, "po", fw::LVCFMT_LEFT, 30);
-    m_listAwards.InsertColumn(2, "name", fw::LVCFMT_LEFT, 90);
-    m_listAwards.InsertColumn(3, "team", fw::LVCFMT_LEFT, 90);
-    m_listAwards.InsertColumn(4, "", fw::LVCFMT_LEFT, 60);
+    static const fw::ColumnSpec kColumns[] = {{"year", 60}, {"po", 30}, {"name", 90}, {"team", 90}, {"", 60}};
+    m_listAwards.SetColumns(kColumns);
     CheckDlgButton(kMostValuable, 1);
 }
 

@@ -405,12 +405,8 @@ bool CLeadersDlg::OnInitDialog()
         m_lbStat.AddString(name);
 
     m_list.SetReportLook(m_font);
-    while (m_list.GetColumnCount() > 0)
-        m_list.DeleteColumn(0);
-    m_list.InsertColumn(0, "rank", fw::LVCFMT_LEFT, 32);
-    m_list.InsertColumn(1, "player", fw::LVCFMT_LEFT, 92);
-    m_list.InsertColumn(2, "team", fw::LVCFMT_LEFT, 92);
-    m_list.InsertColumn(3, "", fw::LVCFMT_LEFT, 42);
+    static const fw::ColumnSpec kColumns[] = {{"rank", 32}, {"player", 92}, {"team", 92}, {"", 42}};
+    m_list.SetColumns(kColumns);
 
     PrepareLeague();
 

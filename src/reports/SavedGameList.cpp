@@ -45,18 +45,10 @@ std::vector<CSavedGameRow> ReadSavedGames(const std::string& path, int stride, c
 void CSavedGamePicker::SetUp(const std::string (&teams)[kTeamTableSize], int firstTeam)
 {
     m_listGames.SetReportLook(m_font);
-    struct Heading {
-        const char* text;
-        int width;
-    };
     // Wide enough for "10/31", three-digit scores and "loss" in the list font.
-    static const Heading kHeadings[] = {{"date", 38}, {"visitor", 90}, {"pts", 32},
-                                        {"home", 90}, {"pts", 32},     {"w-l", 34}};
-    while (m_listGames.GetColumnCount() > 0)
-        m_listGames.DeleteColumn(0);
-    int column = 0;
-    for (const Heading& h : kHeadings)
-        m_listGames.InsertColumn(column++, h.text, fw::LVCFMT_LEFT, h.width);
+    static const fw::ColumnSpec kColumns[] = {{"date", 38}, {"visitor", 90}, {"pts", 32},
+                                              {"home", 90}, {"pts", 32},     {"w-l", 34}};
+    m_listGames.SetColumns(kColumns);
 
     m_comboTeam.ResetContent();
     int chosen = 0;

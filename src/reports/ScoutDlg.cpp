@@ -36,23 +36,13 @@ const fw::Handlers<Page> kHandlers{
 
 constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
 
-struct Column {
-    const char* heading;
-    int width;
-};
-const Column kRatingsColumns[] = {{"Pos", 32}, {"Player", 128}, {"Age", 33}, {"Offense", 64}, {"O", 20},
-                                  {"D", 20},   {"P", 20},       {"T", 20},   {"Defense", 64}, {"O", 20},
-                                  {"D", 20},   {"P", 20},       {"T", 20}};
-const Column kShootingColumns[] = {{"2ga", 40}, {"2g%", 40}, {"fta", 40}, {"ft%", 40}, {"3ga", 40}, {"3g%", 40}};
-const Column kOtherColumns[] = {{"oreb", 40}, {"dreb", 40}, {"ast", 40}, {"stl", 40}, {"to", 40}, {"blk", 40}};
-const Column kCareerColumns[] = {{"Talent", 70}, {"Skill", 70}, {"Intangibles", 70}};
-
-template <int N>
-void AddColumns(CFullRowListCtrl& list, const Column (&columns)[N])
-{
-    for (int c = 0; c < N; ++c)
-        list.InsertColumn(c, columns[c].heading, fw::LVCFMT_LEFT, columns[c].width);
-}
+const fw::ColumnSpec kRatingsColumns[] = {{"Pos", 32}, {"Player", 128}, {"Age", 33}, {"Offense", 64}, {"O", 20},
+                                          {"D", 20},   {"P", 20},       {"T", 20},   {"Defense", 64}, {"O", 20},
+                                          {"D", 20},   {"P", 20},       {"T", 20}};
+const fw::ColumnSpec kShootingColumns[] = {{"2ga", 40}, {"2g%", 40}, {"fta", 40},
+                                           {"ft%", 40}, {"3ga", 40}, {"3g%", 40}};
+const fw::ColumnSpec kOtherColumns[] = {{"oreb", 40}, {"dreb", 40}, {"ast", 40}, {"stl", 40}, {"to", 40}, {"blk", 40}};
+const fw::ColumnSpec kCareerColumns[] = {{"Talent", 70}, {"Skill", 70}, {"Intangibles", 70}};
 
 std::string Number(int value) { return Format("%d", value); }
 
@@ -115,10 +105,10 @@ void CScoutDlg::InitColumns()
         list->SetBkColor(kListColor);
         list->SetTextBkColor(kListColor);
     }
-    AddColumns(m_listRatings, kRatingsColumns);
-    AddColumns(m_listShooting, kShootingColumns);
-    AddColumns(m_listOtherSkills, kOtherColumns);
-    AddColumns(m_listCareer, kCareerColumns);
+    m_listRatings.SetColumns(kRatingsColumns);
+    m_listShooting.SetColumns(kShootingColumns);
+    m_listOtherSkills.SetColumns(kOtherColumns);
+    m_listCareer.SetColumns(kCareerColumns);
 }
 
 void CScoutDlg::ShowScoutedRatings()

@@ -81,7 +81,6 @@ const fw::Handlers<Dlg> kHandlers{
 };
 
 constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
-constexpr int kContractColumnCount = 10;
 constexpr int kSeasons = 6;
 constexpr int kContractWidth = 48;
 constexpr int kVariablePitchModern = 0x32;
@@ -335,24 +334,10 @@ void CStatsRatingsDlg::SetListAppearance()
 
 namespace {
 
-void SetColumns(CFullRowListCtrl& list, const std::vector<std::string>& headings, const std::vector<int>& widths)
+void SetColumns(CFullRowListCtrl& list, std::span<const CStatsRatingsDlg::Column> columns)
 {
     list.DeleteAllItems();
-    while (list.GetColumnCount() > 0)
-        list.DeleteColumn(0);
-    for (size_t c = 0; c < headings.size(); ++c)
-        list.InsertColumn(int(c), headings[c], fw::LVCFMT_LEFT, widths[c]);
-}
-
-void SetColumns(CFullRowListCtrl& list, const std::vector<CStatsRatingsDlg::Column>& columns)
-{
-    std::vector<std::string> headings;
-    std::vector<int> widths;
-    for (const auto& c : columns) {
-        headings.emplace_back(c.heading);
-        widths.push_back(c.width);
-    }
-    SetColumns(list, headings, widths);
+    list.SetColumns(columns);
 }
 
 }  // namespace
@@ -363,10 +348,13 @@ void CStatsRatingsDlg::InitRatingsColumns() { SetColumns(m_list, RatingsColumns(
 
 void CStatsRatingsDlg::InitContractColumns()
 {
-    std::vector<int> widths(kContractColumnCount, kContractWidth);
-    widths[0] = 24;
-    widths[1] = 90;
-    SetColumns(m_list, ContractHeadings(m_nYear), widths);
+    const std::vector<std::string> headings = ContractHeadings(m_nYear);
+    std::vector<Column> columns;
+    for (const std::string& heading : headings)
+        columns.push_back({heading, kContractWidth});
+    columns[0].width = 24;
+    columns[1].width = 90;
+    SetColumns(m_list, columns);
 }
 
 void CStatsRatingsDlg::BuildTeamRows()

@@ -104,10 +104,7 @@ public:
     std::string m_strHeadings[3][kPrintCells];
     std::string m_strCells[kPrintRows][kPrintCells];
 
-    struct Column {
-        const char* heading;
-        int width;
-    };
+    using Column = fw::ColumnSpec;
     static const std::vector<Column>& StatsColumns();
     static const std::vector<Column>& RatingsColumns();
     // The contract columns: the six season headings count from `year`.

@@ -202,23 +202,12 @@ bool CStandingsDlg::OnInitDialog()
     fw::Dialog::OnInitDialog();
     SetWindowText(m_strLeagueName + " Standings");
     m_font.Create("Arial", 12, 100);
-    struct Column {
-        const char* heading;
-        int width;
-    };
-    static const Column kStandingsColumns[] = {{"team", 90},       {"league", 80},   {"pct", 40},  {"gb", 40},
-                                               {"conference", 80}, {"division", 80}, {"home", 80}, {"away", 80}};
-    static const Column kOpponentColumns[] = {{"opponent", 90}, {"win", 30}, {"loss", 30}};
-    while (m_listStandings.GetColumnCount() > 0)
-        m_listStandings.DeleteColumn(0);
-    while (m_listOpponents.GetColumnCount() > 0)
-        m_listOpponents.DeleteColumn(0);
-    int c = 0;
-    for (const Column& column : kStandingsColumns)
-        m_listStandings.InsertColumn(c++, column.heading, fw::LVCFMT_LEFT, column.width);
-    c = 0;
-    for (const Column& column : kOpponentColumns)
-        m_listOpponents.InsertColumn(c++, column.heading, fw::LVCFMT_LEFT, column.width);
+    static const fw::ColumnSpec kStandingsColumns[] = {{"team", 90}, {"league", 80},     {"pct", 40},
+                                                       {"gb", 40},   {"conference", 80}, {"division", 80},
+                                                       {"home", 80}, {"away", 80}};
+    static const fw::ColumnSpec kOpponentColumns[] = {{"opponent", 90}, {"win", 30}, {"loss", 30}};
+    m_listStandings.SetColumns(kStandingsColumns);
+    m_listOpponents.SetColumns(kOpponentColumns);
     m_listStandings.SetFont(&m_font);
     m_listOpponents.SetFont(&m_font);
 

@@ -102,16 +102,9 @@ bool CTeamResultsDlg::OnInitDialog()
 {
     fw::Dialog::OnInitDialog();
     m_listResults.SetReportLook(m_font);
-    struct Column {
-        const char* heading;
-        int width;
-    };
-    static const Column kColumns[] = {{"date", 78}, {"opponent", 90}, {"score", 50}, {"result", 50}, {"record", 50}};
-    while (m_listResults.GetColumnCount() > 0)
-        m_listResults.DeleteColumn(0);
-    int c = 0;
-    for (const Column& column : kColumns)
-        m_listResults.InsertColumn(c++, column.heading, fw::LVCFMT_LEFT, column.width);
+    static const fw::ColumnSpec kColumns[] = {
+        {"date", 78}, {"opponent", 90}, {"score", 50}, {"result", 50}, {"record", 50}};
+    m_listResults.SetColumns(kColumns);
 
     try {
         m_schedule = ReadScheduleBytes(LeagueFilePath(m_strDataFolder, m_strLeagueName, ".sch"));

@@ -253,16 +253,8 @@ bool CFindPlayersDlg::OnInitDialog()
     m_list.SetTextBkColor(kListColor);
     m_list.SetTextColor(fw::kBlack);
     m_list.SetExtendedStyle(fw::LVS_EX_FULLROWSELECT);
-    struct Column {
-        const char* heading;
-        int width;
-    };
-    static const Column kColumns[] = {{"po", 30}, {"name", 90}, {"team", 90}, {"age", 30}, {"salary", 60}};
-    while (m_list.GetColumnCount() > 0)
-        m_list.DeleteColumn(0);
-    int c = 0;
-    for (const Column& column : kColumns)
-        m_list.InsertColumn(c++, column.heading, fw::LVCFMT_LEFT, column.width);
+    static const fw::ColumnSpec kColumns[] = {{"po", 30}, {"name", 90}, {"team", 90}, {"age", 30}, {"salary", 60}};
+    m_list.SetColumns(kColumns);
     return true;
 }
 

@@ -158,24 +158,16 @@ int CTradeDlg::RowOfTeam(int team) const
 void CTradeDlg::SetUpLists()
 {
     m_font.Create("Arial", 12, 100);
-    struct Column {
-        const char* heading;
-        int width;
-    };
-    static const Column kPlayers[] = {{"pos", 29}, {"player", 94}, {"age", 29}, {"salary", 40}, {"inj", 25}};
-    static const Column kPicks[] = {{"pick", 90}, {"team", 100}};
-    static const Column kTrade[] = {{"pos", 90}, {"player", 100}};
-    auto setUp = [&](CFullRowListCtrl& list, const auto& columns) {
+    static const fw::ColumnSpec kPlayers[] = {{"pos", 29}, {"player", 94}, {"age", 29}, {"salary", 40}, {"inj", 25}};
+    static const fw::ColumnSpec kPicks[] = {{"pick", 90}, {"team", 100}};
+    static const fw::ColumnSpec kTrade[] = {{"pos", 90}, {"player", 100}};
+    auto setUp = [&](CFullRowListCtrl& list, std::span<const fw::ColumnSpec> columns) {
         list.SetFont(&m_font);
         list.SetBkColor(kListColor);
         list.SetTextBkColor(kListColor);
         list.SetTextColor(fw::kBlack);
         list.SetExtendedStyle(fw::LVS_EX_GRIDLINES | fw::LVS_EX_FULLROWSELECT);
-        while (list.GetColumnCount() > 0)
-            list.DeleteColumn(0);
-        int c = 0;
-        for (const Column& column : columns)
-            list.InsertColumn(c++, column.heading, fw::LVCFMT_LEFT, column.width);
+        list.SetColumns(columns);
     };
     for (int side = 0; side < 2; ++side) {
         setUp(m_listRoster[side], kPlayers);

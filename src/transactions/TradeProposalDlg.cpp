@@ -114,21 +114,13 @@ bool CTradeProposalDlg::OnInitDialog()
     m_strHeadline = Format("The %s propose a trade", proposing.c_str());
     fw::Dialog::OnInitDialog();
     m_font.Create("Arial", 12, 100);
-    struct Column {
-        const char* heading;
-        int width;
-    };
-    static const Column kColumns[] = {{"po", 30}, {"player", 90}, {"age", 30}, {"salary", 60}, {"inj", 30}};
+    static const fw::ColumnSpec kColumns[] = {{"po", 30}, {"player", 90}, {"age", 30}, {"salary", 60}, {"inj", 30}};
     auto fill = [&](CFullRowListCtrl& list, const std::vector<ProposalRow>& rows) {
         list.SetFont(&m_font);
         list.SetBkColor(kListColor);
         list.SetTextBkColor(kListColor);
         list.SetTextColor(fw::kBlack);
-        while (list.GetColumnCount() > 0)
-            list.DeleteColumn(0);
-        int c = 0;
-        for (const Column& column : kColumns)
-            list.InsertColumn(c++, column.heading, fw::LVCFMT_LEFT, column.width);
+        list.SetColumns(kColumns);
         list.DeleteAllItems();
         for (const ProposalRow& row : rows) {
             const int item = list.InsertItem(list.GetItemCount(), row[0]);

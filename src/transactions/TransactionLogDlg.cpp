@@ -99,16 +99,8 @@ bool CTransactionLogDlg::OnInitDialog()
 {
     fw::Dialog::OnInitDialog();
     m_list.SetReportLook(m_font);
-    struct Column {
-        const char* heading;
-        int width;
-    };
-    static const Column kColumns[] = {{"date", 100}, {"team", 100}, {"", 100}, {"player", 120}, {"", 100}};
-    while (m_list.GetColumnCount() > 0)
-        m_list.DeleteColumn(0);
-    int c = 0;
-    for (const Column& column : kColumns)
-        m_list.InsertColumn(c++, column.heading, fw::LVCFMT_LEFT, column.width);
+    static const fw::ColumnSpec kColumns[] = {{"date", 100}, {"team", 100}, {"", 100}, {"player", 120}, {"", 100}};
+    m_list.SetColumns(kColumns);
 
     m_comboTeam.ResetContent();
     m_comboTeams.clear();
