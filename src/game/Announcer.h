@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 class CPlayer;
 class CPlayerGameRatings;
@@ -26,7 +27,9 @@ public:
     // from the player's record (ratings, season block), his in-game rating block and his game
     // line at the engine slot.
     struct PlayerFacts {
-        std::string lastName;  // the text after the first blank of the full name (LastName)
+        // The text after the first blank of the full name (LastName): a view of the record's
+        // name, so facts are read while the event is described and not kept.
+        std::string_view lastName;
         int slot = 0;          // engine slot: 1 to 15 the visiting side, 16 to 30 the home side
 
         // Player record: game ratings 1 to 9.
