@@ -76,16 +76,33 @@ struct OnExit {
 };
 
 constexpr int kIntChars = 11;  // "-2147483648"
+constexpr std::size_t kClockTextMax = 3 + 9 + kIntChars + 2 + kIntChars;
+constexpr std::size_t kPointsMax = 1 + kIntChars + 1;
 
-// A blank and the points, and a blank after them when a name follows, in one append.
-void AppendPoints(std::string& out, int points, bool blankAfter)
+// The scoreboard's clock text written at out, which has room for kClockTextMax; returns its end.
+char* WriteScoreboardClock(char* out, int clock, int period)
 {
-    char text[1 + kIntChars + 1];
-    text[0] = ' ';
-    char* end = std::to_chars(text + 1, text + sizeof text - 1, points).ptr;
+    static const char* const kLabels[] = {"1st", "2nd", "3rd", "4th", "OT "};
+    const int minutes = clock / 60;
+    const int seconds = clock % 60;
+    out = std::copy_n(kLabels[period >= 1 && period <= 4 ? period - 1 : 4], 3, out);
+    out = std::fill_n(out, minutes < 10 ? 9 : 8, ' ');
+    out = std::to_chars(out, out + kIntChars, minutes).ptr;
+    *out++ = ':';
+    if (seconds < 10)
+        *out++ = '0';
+    return std::to_chars(out, out + kIntChars, seconds).ptr;
+}
+
+// A blank and the points, and a blank after them when a name follows, written at out, which
+// has room for kPointsMax; returns their end.
+char* WritePoints(char* out, int points, bool blankAfter)
+{
+    *out++ = ' ';
+    out = std::to_chars(out, out + kIntChars, points).ptr;
     if (blankAfter)
-        *end++ = ' ';
-    out.append(text, static_cast<std::size_t>(end - text));
+        *out++ = ' ';
+    return out;
 }
 
 // Count + 1 at the front, then the record at its place, in one open.
@@ -140,20 +157,8 @@ void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const
 
 void AppendScoreboardClockText(std::string& out, int clock, int period)
 {
-    // Written into a local buffer and appended once: it is made at every step of every game,
-    // auto play at full speed included.
-    static const char* const kLabels[] = {"1st", "2nd", "3rd", "4th", "OT "};
-    const int minutes = clock / 60;
-    const int seconds = clock % 60;
-    char text[3 + 9 + kIntChars + 2 + kIntChars];
-    char* end = std::copy_n(kLabels[period >= 1 && period <= 4 ? period - 1 : 4], 3, text);
-    end = std::fill_n(end, minutes < 10 ? 9 : 8, ' ');
-    end = std::to_chars(end, end + kIntChars, minutes).ptr;
-    *end++ = ':';
-    if (seconds < 10)
-        *end++ = '0';
-    end = std::to_chars(end, end + kIntChars, seconds).ptr;
-    out.append(text, static_cast<std::size_t>(end - text));
+    char text[kClockTextMax];
+    out.append(text, static_cast<std::size_t>(WriteScoreboardClock(text, clock, period) - text));
 }
 
 std::string ScoreboardClockText(int clock, int period)
@@ -166,13 +171,17 @@ std::string ScoreboardClockText(int clock, int period)
 void AssignScoreboardLine(std::string& out, int clock, int period, const std::string& visitor, int visitorPoints,
                           const std::string& home, int homePoints)
 {
-    out.clear();
-    AppendScoreboardClockText(out, clock, period);
-    out += '\n';
-    out += visitor;
-    AppendPoints(out, visitorPoints, true);
-    out += home;
-    AppendPoints(out, homePoints, false);
+    // Written in place over room for the longest line, then cut to length: it is made at every
+    // step of every game, auto play at full speed included.
+    out.resize(kClockTextMax + 1 + visitor.size() + kPointsMax + home.size() + kPointsMax);
+    char* const begin = out.data();
+    char* end = WriteScoreboardClock(begin, clock, period);
+    *end++ = '\n';
+    end = std::copy(visitor.begin(), visitor.end(), end);
+    end = WritePoints(end, visitorPoints, true);
+    end = std::copy(home.begin(), home.end(), end);
+    end = WritePoints(end, homePoints, false);
+    out.resize(static_cast<std::size_t>(end - begin));
 }
 
 std::string ScoreboardLine(int clock, int period, const std::string& visitor, int visitorPoints,
