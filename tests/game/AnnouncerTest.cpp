@@ -155,3 +155,49 @@ TEST(AnnouncerTables, BandsRiseWithoutGapOrOverlap)
     }
     EXPECT_GT(tables.size(), 90u);
 }
+
+// Every phrasing is cut at its placeholders when its table is built and formats as the
+// scanning formatter formats it; what does not cut is scanned.
+TEST(AnnouncerTables, CutPhrasingsFormatAsScanned)
+{
+    const std::string values[] = {"<a>", "<b>", "<c>", "<d>", "<e>", "<f>", "<g>", "<h>", "<i>",
+                                  "<j>", "<k>", "<l>", "<m>", "<n>", "<o>", "<p>", "<q>", "<r>",
+                                  "<s>", "<t>", "<u>", "<v>", "<w>", "<x>", "<y>", "<z>"};
+    int cut = 0;
+    for (const RowInfo& r : AllRows()) {
+        if (!r.text)
+            continue;
+        const Row row(r.band, r.text, r.args);
+        EXPECT_TRUE(row.pieces.cut) << r.table << ": " << r.text;
+        Args args;
+        for (const char* o = r.args; *o; ++o)
+            if (*o >= 'a' && *o <= 'z')
+                args.Str(*o, values[*o - 'a']);
+        std::string fromPieces = "Before.\n";
+        std::string scanned = fromPieces;
+        Append(fromPieces, &row, args);
+        Append(scanned, r.text, r.args, args);
+        EXPECT_EQ(fromPieces, scanned) << r.table;
+        cut += row.pieces.cut;
+    }
+    EXPECT_GT(cut, 500);
+
+    Args args;
+    args.Str('p', "Smith").Int('c', 3);
+    const struct {
+        const char* text;
+        const char* order;
+        const char* expected;
+    } uncut[] = {
+        {"100%% sure of %s\n", "p", "100% sure of Smith\n"},
+        {"%s at 5%\n", "p", "Smith at 5%\n"},
+        {"%s %d %s %d %s\n", "pcpcp", "Smith 3 Smith 3 Smith\n"},
+    };
+    for (const auto& c : uncut) {
+        const Row row(Always(), c.text, c.order);
+        EXPECT_FALSE(row.pieces.cut) << c.text;
+        std::string out;
+        Append(out, &row, args);
+        EXPECT_EQ(out, c.expected) << c.text;
+    }
+}
