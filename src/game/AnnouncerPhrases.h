@@ -95,14 +95,21 @@ struct Row {
     Pieces pieces;
 };
 
-// The first row whose band holds v; nullptr when none does.
+// The first of count rows whose band holds v; nullptr when none does. The bands of a table rise
+// without gap or overlap (a test checks every table), so only the first row whose band does not
+// end below v can hold it: mostly one comparison a row, and a row is picked for every sentence.
+constexpr const Row* PickRow(const Row* rows, std::size_t count, double v)
+{
+    for (const Row* r = rows; r != rows + count; ++r)
+        if (v < r->band.hi || (v == r->band.hi && r->band.hiClosed))
+            return r->band.Holds(v) ? r : nullptr;
+    return nullptr;
+}
+
 template <std::size_t N>
 constexpr const Row* Pick(const Row (&rows)[N], double v)
 {
-    for (const Row& r : rows)
-        if (r.band.Holds(v))
-            return &r;
-    return nullptr;
+    return PickRow(rows, N, v);
 }
 
 // The arguments of one call, each under a letter. Only %s, %d and %.1f occur in the

@@ -1,6 +1,8 @@
 #include "AnnouncerFixture.h"
 #include "game/AnnouncerPhrases.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -154,6 +156,35 @@ TEST(AnnouncerTables, BandsRiseWithoutGapOrOverlap)
         EXPECT_NE(b.hiClosed, next.loClosed) << rows[i].table << " at " << b.hi;
     }
     EXPECT_GT(tables.size(), 90u);
+}
+
+// The pick gives the row a scan for the first band holding the value gives, at and on both
+// sides of every threshold of every table.
+TEST(AnnouncerTables, PickFindsTheBandHoldingTheValue)
+{
+    const auto all = AllRows();
+    int checked = 0;
+    for (std::size_t start = 0, end = 0; start < all.size(); start = end) {
+        std::vector<Row> rows;
+        for (end = start; end < all.size() && std::strcmp(all[end].table, all[start].table) == 0; ++end)
+            rows.emplace_back(all[end].band, all[end].text, all[end].args);
+        if (!all[start].banded)
+            continue;
+        std::vector<double> values = {kLow, kHigh, std::nan(""), 0.0};
+        for (const Row& r : rows) {
+            for (double t : {r.band.lo, r.band.hi})
+                values.insert(values.end(), {t, std::nextafter(t, kLow), std::nextafter(t, kHigh)});
+            values.push_back(r.band.lo / 2 + r.band.hi / 2);
+        }
+        for (double v : values) {
+            const auto holds = [v](const Row& r) { return r.band.Holds(v); };
+            const auto first = std::find_if(rows.begin(), rows.end(), holds);
+            const Row* scanned = first == rows.end() ? nullptr : &*first;
+            EXPECT_EQ(PickRow(rows.data(), rows.size(), v), scanned) << all[start].table << " at " << v;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 1000);
 }
 
 // Every phrasing is cut at its placeholders when its table is built and formats as the
