@@ -44,12 +44,8 @@ void Append(std::string& out, const char* text, const char* order, const Args& a
         }
         // Pointer and count, not an iterator pair: the pair goes through the general replace.
         out.append(p, static_cast<std::size_t>(pct - p));
-        int length;
-        if (pct[1] == 's' || pct[1] == 'd')
-            length = 2;
-        else if (pct[1] == '.' && pct[2] == '1' && pct[3] == 'f')
-            length = 4;
-        else {
+        const int length = PlaceholderLength(pct);
+        if (length == 0) {
             // Not a placeholder of ours: keep it as text ("%%" as one sign).
             out += '%';
             p = pct + (pct[1] == '%' ? 2 : 1);
@@ -62,6 +58,22 @@ void Append(std::string& out, const char* text, const char* order, const Args& a
             ++order;
         }
     }
+}
+
+void Append(std::string& out, const char* text, const Pieces& pieces, const char* order, const Args& args)
+{
+    for (int i = 0; i < pieces.holes; ++i) {
+        if (pieces.text[i] > 0)
+            out.append(text, pieces.text[i]);
+        text += pieces.text[i] + pieces.hole[i];
+        if (*order) {
+            if (const Args::Entry* e = args.Find(*order))
+                AppendValue(out, *e);
+            ++order;
+        }
+    }
+    if (pieces.text[pieces.holes] > 0)
+        out.append(text, pieces.text[pieces.holes]);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // describing method of CAnnouncer goes through. Internal to the Announcer*.cpp files (and their
 // tests).
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -29,25 +30,86 @@ constexpr Band OC(double a, double b) { return {a, b, false, true}; }   // (a, b
 constexpr Band OO(double a, double b) { return {a, b, false, false}; }  // (a, b)
 constexpr Band Always() { return CO(kLow, kHigh); }
 
+// The length of the placeholder at text ("%s", "%d", "%.1f"); 0 when none starts there.
+constexpr int PlaceholderLength(const char* text)
+{
+    if (text[0] != '%')
+        return 0;
+    if (text[1] == 's' || text[1] == 'd')
+        return 2;
+    return text[1] == '.' && text[2] == '1' && text[3] == 'f' ? 4 : 0;
+}
+
+// A phrasing cut at its placeholders when its table is built, so that formatting it needs no
+// search: the lengths of the texts before, between and after the placeholders, and of each
+// placeholder. A phrasing that does not cut this way (a '%' of no placeholder, a long text,
+// many placeholders) is formatted by scanning it.
+struct Pieces {
+    static constexpr int kMaxHoles = 4;
+    static constexpr int kMaxText = 255;
+    std::uint8_t text[kMaxHoles + 1] = {};
+    std::uint8_t hole[kMaxHoles] = {};
+    std::uint8_t holes = 0;
+    bool cut = false;
+};
+
+constexpr Pieces Cut(const char* text)
+{
+    Pieces pieces;
+    if (!text)
+        return pieces;
+    int run = 0;
+    for (const char* c = text; *c; ++c) {
+        if (*c != '%') {
+            if (++run > Pieces::kMaxText)
+                return Pieces();
+            continue;
+        }
+        const int length = PlaceholderLength(c);
+        if (length == 0 || pieces.holes == Pieces::kMaxHoles)
+            return Pieces();
+        pieces.text[pieces.holes] = static_cast<std::uint8_t>(run);
+        pieces.hole[pieces.holes] = static_cast<std::uint8_t>(length);
+        ++pieces.holes;
+        run = 0;
+        c += length - 1;
+    }
+    pieces.text[pieces.holes] = static_cast<std::uint8_t>(run);
+    pieces.cut = true;
+    return pieces;
+}
+
 // One row of a table: its band, its phrasing (nullptr: the band says nothing, unless the tag
 // hands the choice to the method), the arguments its placeholders take in order (one letter
 // per placeholder, letters as the method names its arguments), and a tag for rows whose
 // wording also depends on something other than the band's value.
 struct Row {
+    constexpr Row(Band b, const char* t = nullptr, const char* a = "", int g = 0)
+        : band(b), text(t), args(a), tag(g), pieces(Cut(t))
+    {
+    }
     Band band;
     const char* text;
-    const char* args = "";
-    int tag = 0;
+    const char* args;
+    int tag;
+    Pieces pieces;
 };
 
-// The first row whose band holds v; nullptr when none does.
+// The first of count rows whose band holds v; nullptr when none does. The bands of a table rise
+// without gap or overlap (a test checks every table), so only the first row whose band does not
+// end below v can hold it: mostly one comparison a row, and a row is picked for every sentence.
+constexpr const Row* PickRow(const Row* rows, std::size_t count, double v)
+{
+    for (const Row* r = rows; r != rows + count; ++r)
+        if (v < r->band.hi || (v == r->band.hi && r->band.hiClosed))
+            return r->band.Holds(v) ? r : nullptr;
+    return nullptr;
+}
+
 template <std::size_t N>
 constexpr const Row* Pick(const Row (&rows)[N], double v)
 {
-    for (const Row& r : rows)
-        if (r.band.Holds(v))
-            return &r;
-    return nullptr;
+    return PickRow(rows, N, v);
 }
 
 // The arguments of one call, each under a letter. Only %s, %d and %.1f occur in the
@@ -89,10 +151,17 @@ private:
 // of order.
 void Append(std::string& out, const char* text, const char* order, const Args& args);
 
+// The same for a phrasing already cut at its placeholders.
+void Append(std::string& out, const char* text, const Pieces& pieces, const char* order, const Args& args);
+
 // Appends the row's phrasing; a missing row or a row without text adds nothing.
 inline void Append(std::string& out, const Row* row, const Args& args)
 {
-    if (row && row->text)
+    if (!row || !row->text)
+        return;
+    if (row->pieces.cut)
+        Append(out, row->text, row->pieces, row->args, args);
+    else
         Append(out, row->text, row->args, args);
 }
 

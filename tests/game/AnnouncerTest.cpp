@@ -1,6 +1,8 @@
 #include "AnnouncerFixture.h"
 #include "game/AnnouncerPhrases.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -154,4 +156,79 @@ TEST(AnnouncerTables, BandsRiseWithoutGapOrOverlap)
         EXPECT_NE(b.hiClosed, next.loClosed) << rows[i].table << " at " << b.hi;
     }
     EXPECT_GT(tables.size(), 90u);
+}
+
+// The pick gives the row a scan for the first band holding the value gives, at and on both
+// sides of every threshold of every table.
+TEST(AnnouncerTables, PickFindsTheBandHoldingTheValue)
+{
+    const auto all = AllRows();
+    int checked = 0;
+    for (std::size_t start = 0, end = 0; start < all.size(); start = end) {
+        std::vector<Row> rows;
+        for (end = start; end < all.size() && std::strcmp(all[end].table, all[start].table) == 0; ++end)
+            rows.emplace_back(all[end].band, all[end].text, all[end].args);
+        if (!all[start].banded)
+            continue;
+        std::vector<double> values = {kLow, kHigh, std::nan(""), 0.0};
+        for (const Row& r : rows) {
+            for (double t : {r.band.lo, r.band.hi})
+                values.insert(values.end(), {t, std::nextafter(t, kLow), std::nextafter(t, kHigh)});
+            values.push_back(r.band.lo / 2 + r.band.hi / 2);
+        }
+        for (double v : values) {
+            const auto holds = [v](const Row& r) { return r.band.Holds(v); };
+            const auto first = std::find_if(rows.begin(), rows.end(), holds);
+            const Row* scanned = first == rows.end() ? nullptr : &*first;
+            EXPECT_EQ(PickRow(rows.data(), rows.size(), v), scanned) << all[start].table << " at " << v;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 1000);
+}
+
+// Every phrasing is cut at its placeholders when its table is built and formats as the
+// scanning formatter formats it; what does not cut is scanned.
+TEST(AnnouncerTables, CutPhrasingsFormatAsScanned)
+{
+    const std::string values[] = {"<a>", "<b>", "<c>", "<d>", "<e>", "<f>", "<g>", "<h>", "<i>",
+                                  "<j>", "<k>", "<l>", "<m>", "<n>", "<o>", "<p>", "<q>", "<r>",
+                                  "<s>", "<t>", "<u>", "<v>", "<w>", "<x>", "<y>", "<z>"};
+    int cut = 0;
+    for (const RowInfo& r : AllRows()) {
+        if (!r.text)
+            continue;
+        const Row row(r.band, r.text, r.args);
+        EXPECT_TRUE(row.pieces.cut) << r.table << ": " << r.text;
+        Args args;
+        for (const char* o = r.args; *o; ++o)
+            if (*o >= 'a' && *o <= 'z')
+                args.Str(*o, values[*o - 'a']);
+        std::string fromPieces = "Before.\n";
+        std::string scanned = fromPieces;
+        Append(fromPieces, &row, args);
+        Append(scanned, r.text, r.args, args);
+        EXPECT_EQ(fromPieces, scanned) << r.table;
+        cut += row.pieces.cut;
+    }
+    EXPECT_GT(cut, 500);
+
+    Args args;
+    args.Str('p', "Smith").Int('c', 3);
+    const struct {
+        const char* text;
+        const char* order;
+        const char* expected;
+    } uncut[] = {
+        {"100%% sure of %s\n", "p", "100% sure of Smith\n"},
+        {"%s at 5%\n", "p", "Smith at 5%\n"},
+        {"%s %d %s %d %s\n", "pcpcp", "Smith 3 Smith 3 Smith\n"},
+    };
+    for (const auto& c : uncut) {
+        const Row row(Always(), c.text, c.order);
+        EXPECT_FALSE(row.pieces.cut) << c.text;
+        std::string out;
+        Append(out, &row, args);
+        EXPECT_EQ(out, c.expected) << c.text;
+    }
 }
