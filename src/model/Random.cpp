@@ -5,9 +5,10 @@
 #include <cstring>
 #include <string>
 
+using random_state::g_source;
+using random_state::g_state;
+
 namespace {
-unsigned g_state = 1;
-IRandomSource* g_source = nullptr;
 bool g_runSeeded = false;
 unsigned g_runState = 0;
 }  // namespace
@@ -54,15 +55,3 @@ void SeedRandomFromClock()
 }
 
 void SetRandomSource(IRandomSource* source) { g_source = source; }
-
-int NextRandom()
-{
-    if (g_source)
-        return g_source->Next();
-    g_state = g_state * 214013u + 2531011u;
-    return static_cast<int>((g_state >> 16) & 0x7fff);
-}
-
-double RandomReal(double x) { return NextRandom() * (1.0 / 32768.0) * x; }
-
-int RandomInt(int n) { return static_cast<int>(NextRandom() * (1.0 / 32768.0) * n) + 1; }

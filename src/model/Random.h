@@ -19,15 +19,6 @@ bool RunSeeded();
 // returns whether it did.
 bool SetRunSeedFromEnvironment();
 
-// The next raw draw, 0..32767.
-int NextRandom();
-
-// r × x / 32768: a real in [0, x).
-double RandomReal(double x);
-
-// The whole part of r × n / 32768, computed in floating point, plus 1: 1..n (1 for n = 0).
-int RandomInt(int n);
-
 // Tests can replace the generator's draws by a scripted sequence (values 0..32767, used in
 // order, then the generator again). Passing nullptr ends the script.
 class IRandomSource {
@@ -36,3 +27,24 @@ public:
     virtual int Next() = 0;
 };
 void SetRandomSource(IRandomSource* source);
+
+// The draws are inline: a game makes thousands of them. Only the functions above touch this state.
+namespace random_state {
+inline unsigned g_state = 1;
+inline IRandomSource* g_source = nullptr;
+}  // namespace random_state
+
+// The next raw draw, 0..32767.
+inline int NextRandom()
+{
+    if (random_state::g_source)
+        return random_state::g_source->Next();
+    random_state::g_state = random_state::g_state * 214013u + 2531011u;
+    return static_cast<int>((random_state::g_state >> 16) & 0x7fff);
+}
+
+// r × x / 32768: a real in [0, x).
+inline double RandomReal(double x) { return NextRandom() * (1.0 / 32768.0) * x; }
+
+// The whole part of r × n / 32768, computed in floating point, plus 1: 1..n (1 for n = 0).
+inline int RandomInt(int n) { return static_cast<int>(NextRandom() * (1.0 / 32768.0) * n) + 1; }
