@@ -213,8 +213,14 @@ void CGameEngine::ComputePace(double x, double y)
 
 double CGameEngine::FatigueFactor(int player) const
 {
-    const double f = (100 + m_pLines[player].energy / 30.0) / 100;
-    return f < 1.0 ? f : 1.0;
+    FatigueMemo& memo = m_fatigue[player];
+    const int energy = m_pLines[player].energy;
+    if (energy != memo.energy) {
+        const double f = (100 + energy / 30.0) / 100;
+        memo.energy = energy;
+        memo.factor = f < 1.0 ? f : 1.0;
+    }
+    return memo.factor;
 }
 
 bool CGameEngine::IsInFoulTrouble(int player) const

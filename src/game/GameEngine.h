@@ -178,5 +178,14 @@ public:
 private:
     // The player, rating and line records back to new.
     void ResetGameRecords();
+
+    // FatigueFactor is asked thousands of times a game while energy changes only at dead balls:
+    // each player's last factor with the energy it belongs to (energy 0 gives 1 exactly).
+    struct FatigueMemo {
+        int energy = 0;
+        double factor = 1.0;
+    };
+    mutable FatigueMemo m_fatigue[kPlayerSlots];
+
     double HomeTerm(int side, bool homeCourt) const { return homeCourt ? (2 * side - 3) * 0.3 : 0.0; }
 };
