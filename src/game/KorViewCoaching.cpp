@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "game/GameStepHelpers.h"
@@ -20,46 +21,23 @@ constexpr int kSlightKnock = 3;
 // second entry sit from 2160 to 2580 seconds, the later backups only from 2580 on.
 enum Role { kFirstChoice, kBackup };
 
-// What the coach knows of every player when he looks down the bench: taken once per pass.
-struct BenchState {
-    bool named[31] = {};
-    bool injured[31] = {};
-    int injuryGames[31] = {};
-    bool tired[31] = {};
-    int fouls[31] = {};
-
-    explicit BenchState(const CGameEngine& game)
-    {
-        for (int slot = 1; slot <= 30; ++slot) {
-            const CPlayerGameLine& line = game.m_pLines[slot];
-            named[slot] = !game.m_pPlayers[slot].fullName.empty();
-            injured[slot] = line.injuryGames > 0;
-            injuryGames[slot] = line.injuryGames;
-            tired[slot] = line.energy < 0;
-            fouls[slot] = line.fouls;
-        }
-    }
-};
-
 class SideCoach {
 public:
-    SideCoach(const BenchState& bench, int elapsed, bool garbageTime)
-        : m_bench(bench), m_nElapsed(elapsed), m_bGarbage(garbageTime)
+    SideCoach(const CGameEngine& game, int elapsed, bool garbageTime)
+        : m_game(game), m_nFoulLimit{FoulLimit(elapsed, garbageTime, kFirstChoice),
+                                     FoulLimit(elapsed, garbageTime, kBackup)}
     {
     }
 
     bool taken[31] = {};
 
     // Injured or tired; an empty entry can never play.
-    bool Out(int slot) const { return !m_bench.named[slot] || m_bench.injured[slot] || m_bench.tired[slot]; }
+    bool Out(int slot) const { return !Named(slot) || Line(slot).injuryGames > 0 || Line(slot).energy < 0; }
 
     bool InFoulTrouble(int slot, Role role) const
     {
-        const int f = m_bench.fouls[slot];
-        const int E = m_nElapsed;
-        const bool lastMinutes = role == kFirstChoice ? (2160 < E && E <= 2580) : E >= 2580;
-        bool trouble = (m_bGarbage && f > 1) || (720 < E && E < 1441 && f > 2) || (1440 < E && E < 2161 && f > 3) ||
-                       (lastMinutes && f > 4);
+        const int f = Line(slot).fouls;
+        bool trouble = f > m_nFoulLimit[role];
         // Now and then the coach leaves him in all the same.
         if (trouble && RandomReal(1.0) == 0.0)
             trouble = false;
@@ -69,18 +47,37 @@ public:
     bool Available(int slot, Role role) const { return !taken[slot] && !Out(slot) && !InFoulTrouble(slot, role); }
 
     // May stand on court at all: a name, not fouled out, not hurt.
-    bool Eligible(int slot) const { return m_bench.named[slot] && m_bench.fouls[slot] < 6 && !m_bench.injured[slot]; }
+    bool Eligible(int slot) const { return Named(slot) && Line(slot).fouls < 6 && Line(slot).injuryGames <= 0; }
 
     // May make up a five nobody healthy can: a slight knock (three games at most).
     bool Fillable(int slot) const
     {
-        return m_bench.named[slot] && m_bench.fouls[slot] < 6 && m_bench.injuryGames[slot] <= kSlightKnock;
+        return Named(slot) && Line(slot).fouls < 6 && Line(slot).injuryGames <= kSlightKnock;
     }
 
 private:
-    const BenchState& m_bench;
-    int m_nElapsed;
-    bool m_bGarbage;
+    // An empty rotation entry (slot 0) names nobody.
+    bool Named(int slot) const { return slot != 0 && !m_game.m_pPlayers[slot].fullName.empty(); }
+    const CPlayerGameLine& Line(int slot) const { return m_game.m_pLines[slot]; }
+
+    // The fouls above which a player of the role sits at this time of the game: the tightest
+    // window that applies; none outside every window.
+    static int FoulLimit(int E, bool garbageTime, Role role)
+    {
+        const bool lastMinutes = role == kFirstChoice ? (2160 < E && E <= 2580) : E >= 2580;
+        if (garbageTime)
+            return 1;
+        if (720 < E && E < 1441)
+            return 2;
+        if (1440 < E && E < 2161)
+            return 3;
+        if (lastMinutes)
+            return 4;
+        return std::numeric_limits<int>::max();
+    }
+
+    const CGameEngine& m_game;
+    const int m_nFoulLimit[2];  // by Role
 };
 
 double PassingRatio(const CPlayerGameRatings& r)
@@ -131,14 +128,13 @@ void CKorView::ComputerSubstitutions()
     }
 
     bool unable = false;
-    const BenchState bench(game);
     for (int side = 1; side <= 2; ++side) {
         if (!ComputerSubstitutes(doc, side))
             continue;
         doc.m_bRefreshLineups = true;
         const auto& table = doc.m_Rotation[side];
         const int first = side == 1 ? 1 : 16;
-        SideCoach coach(bench, E, garbage);
+        SideCoach coach(game, E, garbage);
         auto isRegular = [&](int slot) {
             for (int q = 1; q <= 5; ++q)
                 if (table[q][0].slot == slot)

@@ -269,7 +269,7 @@ TEST_F(GameEngineTest, FatigueFactor)
     const struct {
         int energy;
         double factor;
-    } cases[] = {{0, 1.0}, {900, 1.0}, {-300, 0.9}, {-1500, 0.5}, {-3000, 0.0}, {-15, 0.995}};
+    } cases[] = {{0, 1.0}, {900, 1.0}, {-300, 0.9}, {-1500, 0.5}, {-3000, 0.0}, {-15, 0.995}, {0, 1.0}};
     for (const auto& c : cases) {
         Line(4).energy = c.energy;
         EXPECT_NEAR(engine->FatigueFactor(4), c.factor, 1e-12) << c.energy;
