@@ -334,16 +334,16 @@ int CGameEngine::PickActingPlayer(int preselected, int side, const LineupTable& 
         total = SumOf(w);
     }
 
-    int heaviest = excluded == 1 ? 2 : 1;
-    for (int i = 1; i <= 5; ++i)
-        if (i != excluded && w[i] > w[heaviest])
-            heaviest = i;
-    // Weights so lopsided that no draw can reach an eligible slot end on the heaviest one.
     for (int tries = 0; tries < 10000; ++tries) {
         const int slot = SlotHolding(w, RandomReal(total));
         if (slot != 0 && slot != excluded)
             return slot;
     }
+    // Weights so lopsided that no draw can reach an eligible slot end on the heaviest one.
+    int heaviest = excluded == 1 ? 2 : 1;
+    for (int i = 1; i <= 5; ++i)
+        if (i != excluded && w[i] > w[heaviest])
+            heaviest = i;
     return heaviest;
 }
 
@@ -397,13 +397,15 @@ int CGameEngine::PickPlayOutcome(int actor, bool noThreeOrTurnover, const Lineup
         return true;
     };
     // Restrictions that leave no outcome with weight would redraw forever: drop them.
-    const double weights[5] = {0, c1, c2 - c1, fw, tw};
-    bool reachable = false;
-    for (int o = 1; o <= 4; ++o)
-        if (allowed(o) && weights[o] > 0)
-            reachable = true;
-    if (!reachable)
-        noThree = threeOnly = threeBarred = false;
+    if (noThree || threeOnly || threeBarred) {
+        const double weights[5] = {0, c1, c2 - c1, fw, tw};
+        bool reachable = false;
+        for (int o = 1; o <= 4; ++o)
+            if (allowed(o) && weights[o] > 0)
+                reachable = true;
+        if (!reachable)
+            noThree = threeOnly = threeBarred = false;
+    }
 
     int outcome;
     for (;;) {
