@@ -69,9 +69,9 @@ inline int CoachModifier(int rating, int coin)
     return 0;
 }
 
-inline int StyleModifier(const CGameEngine& game, int side, game_terms::CoachStyle style, int coin)
+// What a side's coach (CoachOf; none: nothing) adds to a play of the style this step.
+inline int StyleModifier(const CStaffMember* coach, game_terms::CoachStyle style, int coin)
 {
-    const CStaffMember* coach = CoachOf(game, side);
     return coach ? CoachModifier(game_terms::CoachStyleRating(*coach, style), coin) : 0;
 }
 

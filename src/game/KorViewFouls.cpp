@@ -50,7 +50,7 @@ void CKorView::PlayFreeThrows(CPossessionStep& step)
     CAnnouncer& announcer = *doc.m_pAnnouncer;
     const int shooter = step.actor;
     const int side = CGameEngine::SideOf(shooter);
-    const int pct = step.actorRatings.freeThrowPct;
+    const int pct = step.actorRatings->freeThrowPct;
 
     auto book = [&](bool made) {
         CPlayerGameLine& line = game.m_pLines[shooter];

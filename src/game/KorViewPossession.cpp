@@ -45,6 +45,7 @@ void CKorView::PlayPossession()
         return;
     }
 
+    const CStaffMember* const coach[3] = {nullptr, CoachOf(game, 1), CoachOf(game, 2)};
     CPossessionStep step;
     step.kind = CGameEngine::kComputerChoice;
     game.m_bDeadBall = false;
@@ -61,7 +62,7 @@ void CKorView::PlayPossession()
         const int s = RandomInt(5);
         const int t = RandomInt(18);
         const int f = game.m_pPlayers[lineup[m_nBallSide][s]].transitionOffense +
-                      StyleModifier(game, m_nBallSide, kStyleFastBreak, step.coin) -
+                      StyleModifier(coach[m_nBallSide], kStyleFastBreak, step.coin) -
                       (doc.m_gameType == GameType::Playoffs ? 1 : 0);
         if (t <= f) {
             step.kind = CGameEngine::kFastBreak;
@@ -85,14 +86,14 @@ void CKorView::PlayPossession()
         m_strPlayerName = actor.lastName;
         announcer.m_strPlayer = m_strPlayerName;
         announcer.m_strTeam = SideName(doc, m_nBallSide);
-        step.actorRatings = game.m_pRatings[step.actor];
+        step.actorRatings = &game.m_pRatings[step.actor];
 
         step.outsideRating = actor.outsideOffense;
         step.driveRating = actor.drivingOffense;
         step.postRating = actor.postOffense;
-        step.outsideWeight = step.outsideRating + StyleModifier(game, m_nBallSide, kStyleOutsideOffense, step.coin);
-        step.driveWeight = step.driveRating + StyleModifier(game, m_nBallSide, kStyleDriveOffense, step.coin);
-        step.postWeight = step.postRating + StyleModifier(game, m_nBallSide, kStylePostOffense, step.coin);
+        step.outsideWeight = step.outsideRating + StyleModifier(coach[m_nBallSide], kStyleOutsideOffense, step.coin);
+        step.driveWeight = step.driveRating + StyleModifier(coach[m_nBallSide], kStyleDriveOffense, step.coin);
+        step.postWeight = step.postRating + StyleModifier(coach[m_nBallSide], kStylePostOffense, step.coin);
 
         // Play type.
         auto computersDraw = [&step]() {
@@ -156,11 +157,11 @@ void CKorView::PlayPossession()
         const int defence = CGameEngine::OtherSide(m_nBallSide);
         const CPlayer& defender = game.m_pPlayers[lineup[defence][DefenderSlot(doc, defence, m_nActingSlot)]];
         const int outsideDefence =
-            defender.outsideDefense + StyleModifier(game, defence, kStyleOutsideDefense, step.coin);
-        const int driveDefence = defender.drivingDefense + StyleModifier(game, defence, kStyleDriveDefense, step.coin);
-        const int postDefence = defender.postDefense + StyleModifier(game, defence, kStylePostDefense, step.coin);
+            defender.outsideDefense + StyleModifier(coach[defence], kStyleOutsideDefense, step.coin);
+        const int driveDefence = defender.drivingDefense + StyleModifier(coach[defence], kStyleDriveDefense, step.coin);
+        const int postDefence = defender.postDefense + StyleModifier(coach[defence], kStylePostDefense, step.coin);
         const int transitionDefence =
-            defender.transitionDefense + StyleModifier(game, defence, kStyleTransitionDefense, step.coin);
+            defender.transitionDefense + StyleModifier(coach[defence], kStyleTransitionDefense, step.coin);
         const int S = step.outsideRating + step.driveRating + step.postRating;
         const double V =
             S != 0 ? double(step.outsideRating * (step.outsideRating - 5) + step.driveRating * (step.driveRating - 5) +

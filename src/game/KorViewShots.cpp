@@ -23,7 +23,7 @@ void CKorView::PlayTwoPointAttempt(CPossessionStep& step)
     CKorDoc& doc = *GetDocument();
     CGameEngine& game = *doc.m_pGameEngine;
     CAnnouncer& announcer = *doc.m_pAnnouncer;
-    const CPlayerGameRatings& r = step.actorRatings;
+    const CPlayerGameRatings& r = *step.actorRatings;
     const int side = m_nBallSide;
     const double A2 = LeagueAverage(doc, kAvgTwosAttemptedPer48);
     const double AB = LeagueAverage(doc, kAvgBlocksPer48);
@@ -78,7 +78,7 @@ void CKorView::PlayThreePointAttempt(CPossessionStep& step)
     CKorDoc& doc = *GetDocument();
     CGameEngine& game = *doc.m_pGameEngine;
     CAnnouncer& announcer = *doc.m_pAnnouncer;
-    const CPlayerGameRatings& r = step.actorRatings;
+    const CPlayerGameRatings& r = *step.actorRatings;
     const int side = m_nBallSide;
     const double A3 = LeagueAverage(doc, kAvgTwosAttemptedPer48) * 1.5000000000000002;
     const double AB = LeagueAverage(doc, kAvgBlocksPer48);

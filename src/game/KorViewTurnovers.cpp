@@ -67,7 +67,7 @@ void CKorView::PlayInjury(CPossessionStep& step)
     const int team = TeamIndexOfSide(game, side);
 
     game.m_bDeadBall = true;
-    const int games = InjuryGamesFor(step.actorRatings.injuryRisk);
+    const int games = InjuryGamesFor(step.actorRatings->injuryRisk);
     if (doc.m_nInjuryNotifyGames > 0 && doc.m_nInjuryNotifyGames < games && team >= 0 && team < kTeamTableSize &&
         IsUser(doc.m_offCourtController[team]))
         doc.m_nInjuryNoticeTeam = team;

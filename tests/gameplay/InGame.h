@@ -60,16 +60,19 @@ protected:
     CPlayerGameLine& TeamLine(int side) { return Game().m_pLines[side == 1 ? 15 : 30]; }
     int OnCourt(int side, int slot) { return Doc().m_nOnCourt[side][slot]; }
 
-    // A step of the side with the ball, its player in `slot` acting.
+    // A step of the side with the ball, its player in `slot` acting. The step reads his ratings
+    // from a copy (ActorRatings) that a test may rig without touching the engine's record.
     CPossessionStep Step(int slot)
     {
         CPossessionStep step;
         View().m_nActingSlot = slot;
         step.actor = OnCourt(View().m_nBallSide, slot);
-        step.actorRatings = Game().m_pRatings[step.actor];
+        m_actorRatings = Game().m_pRatings[step.actor];
+        step.actorRatings = &m_actorRatings;
         step.shotType = 1;
         return step;
     }
+    CPlayerGameRatings& ActorRatings() { return m_actorRatings; }
 
     // Sum of one counter over a side's player lines (engine slots 1..14 or 16..29).
     int PlayersTotal(int side, int CPlayerGameLine::*counter)
@@ -81,4 +84,5 @@ protected:
     }
 
     GameFixture f{2};
+    CPlayerGameRatings m_actorRatings;
 };

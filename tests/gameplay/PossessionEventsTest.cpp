@@ -72,7 +72,7 @@ TEST_F(PossessionEventsTest, AMadeTwoIsBookedScoredAndTheBallChangesHands)
         StartGame(SpreadSeed(seed));
         const int side = View().m_nBallSide;
         CPossessionStep step = Step(2);
-        step.actorRatings.twoPointPctNet = 5000;  // cannot miss
+        ActorRatings().twoPointPctNet = 5000;  // cannot miss
         step.assisterSlot = 1;
         step.assisted = true;
         const int shooter = step.actor;
@@ -105,8 +105,8 @@ TEST_F(PossessionEventsTest, AMissedTwoIsBookedAndRebounded)
         StartGame(SpreadSeed(seed));
         const int side = View().m_nBallSide;
         CPossessionStep step = Step(3);
-        step.actorRatings.twoPointPctNet = -5000;  // cannot make
-        step.actorRatings.twoPointPct = -5000;
+        ActorRatings().twoPointPctNet = -5000;  // cannot make
+        ActorRatings().twoPointPct = -5000;
         const int shooter = step.actor;
         View().PlayTwoPointAttempt(step);
 
@@ -140,8 +140,8 @@ TEST_F(PossessionEventsTest, APutBackShootsFourThirdsOfThePlainPercentage)
     // A put-back ignores the matchup and the pass: 800 x 4/3 is beyond any miss.
     CPossessionStep step = Step(4);
     const int side = View().m_nBallSide;
-    step.actorRatings.twoPointPct = 800;
-    step.actorRatings.twoPointPctNet = -5000;
+    ActorRatings().twoPointPct = 800;
+    ActorRatings().twoPointPctNet = -5000;
     step.shotQuality = -1000;
     step.putBack = true;
     step.assisted = true;
@@ -153,8 +153,8 @@ TEST_F(PossessionEventsTest, APutBackShootsFourThirdsOfThePlainPercentage)
     // The same shot off a set play misses.
     StartGame(7);
     step = Step(4);
-    step.actorRatings.twoPointPct = 800;
-    step.actorRatings.twoPointPctNet = -5000;
+    ActorRatings().twoPointPct = 800;
+    ActorRatings().twoPointPctNet = -5000;
     step.shotQuality = -1000;
     View().PlayTwoPointAttempt(step);
     EXPECT_EQ(TeamLine(1).twosMade + TeamLine(2).twosMade, 0);
@@ -167,7 +167,7 @@ TEST_F(PossessionEventsTest, ThreePointAttempts)
         StartGame(SpreadSeed(seed));
         const int side = View().m_nBallSide;
         CPossessionStep step = Step(2);
-        step.actorRatings.threePointPct = seed <= 20 ? 5000 : -5000;
+        ActorRatings().threePointPct = seed <= 20 ? 5000 : -5000;
         const int shooter = step.actor;
         View().PlayThreePointAttempt(step);
         if (seed <= 20) {
@@ -337,7 +337,7 @@ TEST_F(PossessionEventsTest, AnInjuryStopsPlayAndTellsTheUserOfHisTeam)
         StartGame(side);
         View().m_nBallSide = side;
         CPossessionStep step = Step(2);
-        step.actorRatings.injuryRisk = 27;
+        ActorRatings().injuryRisk = 27;
         Game().m_bDeadBall = false;
         PrefixRandom draws({0, 0, 0, 32767});  // 99 games
         View().PlayInjury(step);
