@@ -10,7 +10,8 @@
 #   days              Simulate Day 31 times
 #   runs              separate starts of the program (default 5)
 #   options           --logs (every team keeps box scores and play-by-play), --seed N,
-#                     --shots DIR (pictures of the window when the games are played), --digest
+#                     --shots DIR (pictures of the window during and after the run), --digest,
+#                     --demo (the demo league of a fresh data folder instead of the 30-team one)
 #
 # BUILD names the build folder (default ./build); the driver is built there first.
 set -euo pipefail
@@ -33,7 +34,18 @@ trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 echo "$(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 times=()
 for ((i = 1; i <= runs; i++)); do
-  out=$(xvfb-run -a -s "-screen 0 1024x768x24" "$build/bench/window_season" "$span" "$@")
+  args=()
+  for a in "$@"; do
+    if [ "$a" = --demo ]; then
+      # As ./run.sh prepares it: a fresh data folder with the demo league.
+      data="$XDG_RUNTIME_DIR/data$i"
+      scripts/prepare-data.sh "$data"
+      args+=(--folder "$data")
+    else
+      args+=("$a")
+    fi
+  done
+  out=$(xvfb-run -a -s "-screen 0 1024x768x24" "$build/bench/window_season" "$span" "${args[@]}")
   echo "$out"
   line=$(grep '^span' <<<"$out")
   # The first time of the line: the one the span is judged by.

@@ -4,7 +4,7 @@
 // chosen from the menu), and the time until the games are played is printed with the peak
 // resident memory. Needs a display: bench/window_season.sh runs it under Xvfb at 1024x768.
 //
-//   window_season [season|month|days] [--logs] [--seed N] [--shots DIR] [--digest]
+//   window_season [season|month|days] [--logs] [--seed N] [--shots DIR] [--digest] [--folder DIR]
 //
 //   season  Auto Play, then Play: the whole regular season, up to the standings it ends with
 //   month   Simulate Month from October 1st
@@ -12,6 +12,8 @@
 //   --logs  every team keeps its box scores and play-by-play
 //   --shots the main window (and the standings) as PNG files in DIR, once the games are played
 //   --digest an MD5 of every league file after the program has ended (and saved)
+//   --folder the program starts in this data folder as it is (a league its season.txt names, or
+//            the demo league that scripts/prepare-data.sh puts there) instead of a fixture league
 #include "app/KorApp.h"
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
@@ -31,6 +33,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <typeinfo>
@@ -44,6 +47,7 @@ struct Options {
     bool keepLogs = false;
     unsigned seed = 2024;
     std::string shots;
+    std::string folder;
     bool digest = false;
 };
 
@@ -122,7 +126,7 @@ private:
         if (dynamic_cast<CGameOptionsDlg*>(&dlg))
             return fw::IDCANCEL;
         if (dynamic_cast<CStandingsDlg*>(&dlg) && m_running) {
-            m_seasonEnded = Clock::now();
+            m_untilStandings = Clock::now() - m_start - m_pictureTime;
             m_endedWithStandings = true;
             return ShowStandings(dlg);
         }
@@ -143,7 +147,7 @@ private:
         });
         const Clock::time_point opened = Clock::now();
         const int result = dlg.DoModal();
-        m_dialogTime += Clock::now() - opened;
+        m_pictureTime += Clock::now() - opened;
         fw::SetModalScript([this](fw::Dialog& d) { return AnswerDialog(d); });
         return result;
     }
@@ -157,7 +161,9 @@ private:
             ++failures;
         }
         m_running = true;
-        const Clock::time_point start = Clock::now();
+        m_start = Clock::now();
+        if (!m_options.shots.empty())
+            ShootDuringRun();
         if (m_options.span == "season") {
             Click(doc.m_pAutoPlayButton);
             Click(doc.m_pPlayButton);
@@ -170,11 +176,11 @@ private:
         const Clock::time_point end = Clock::now();
         m_running = false;
 
-        const double total = Seconds(end - start - m_dialogTime);
+        const double total = Seconds(end - m_start - m_pictureTime);
         std::printf("span %s, logs %s: %d games", m_options.span.c_str(), m_options.keepLogs ? "kept" : "off",
                     PlayedGames(doc));
         if (m_endedWithStandings)
-            std::printf(", %.3f s until the standings, %.3f s with the save after it", Seconds(m_seasonEnded - start),
+            std::printf(", %.3f s until the standings, %.3f s with the save after it", Seconds(m_untilStandings),
                         total);
         else
             std::printf(", %.3f s", total);
@@ -186,6 +192,22 @@ private:
         if (!m_options.shots.empty())
             Shoot(frame, m_options.shots + "/window-" + m_options.span + ".png");
         fw::QuitMessageLoop(0);
+    }
+
+    // The window as the loop leaves it at a pump half a second into the run.
+    void ShootDuringRun()
+    {
+        fw::PostCall([this] {
+            if (!m_running)
+                return;
+            if (Clock::now() - m_start < std::chrono::milliseconds(500)) {
+                ShootDuringRun();
+                return;
+            }
+            const Clock::time_point shooting = Clock::now();
+            fw::GrabToPng(*m_pMainWnd, m_options.shots + "/window-during.png");
+            m_pictureTime += Clock::now() - shooting;
+        });
     }
 
     // A person's click on a screen button: through the toolkit's own button.
@@ -209,8 +231,9 @@ private:
     Options m_options;
     bool m_running = false;
     bool m_endedWithStandings = false;
-    Clock::time_point m_seasonEnded;
-    Clock::duration m_dialogTime{};
+    Clock::time_point m_start;
+    Clock::duration m_untilStandings{};
+    Clock::duration m_pictureTime{};  // the standings shown and the pictures taken: not timed
 };
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -225,6 +248,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.digest = true;
         else if (arg == "--seed" && i + 1 < argc)
             options.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        else if (arg == "--folder" && i + 1 < argc)
+            options.folder = std::filesystem::absolute(argv[++i]).string();
         else if (arg == "--shots" && i + 1 < argc)
             options.shots = std::filesystem::absolute(argv[++i]).string();
         else
@@ -239,18 +264,25 @@ int main(int argc, char** argv)
 {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: window_season [season|month|days] [--logs] [--seed N] [--shots DIR] [--digest]\n");
+        std::fprintf(
+            stderr,
+            "usage: window_season [season|month|days] [--logs] [--seed N] [--shots DIR] [--digest] [--folder DIR]\n");
         return 2;
     }
     // Seeded before the league is written: writing it generates its staffs.
     SetRunSeed(options.seed);
-    LeagueFixture league(30, "bench", 96);
-    WriteFullSeason(league, 82);
-    // The program starts in its data folder, whose season.txt names the league; its window
-    // settings go to a folder of the run's own.
-    std::filesystem::current_path(league.Folder());
-    CKorDoc::WriteSeasonFile("season.txt", {"", "bench", 100});
-    setenv("XDG_CONFIG_HOME", (league.Folder() + "/config").c_str(), 1);
+    std::unique_ptr<LeagueFixture> league;
+    if (options.folder.empty()) {
+        league = std::make_unique<LeagueFixture>(30, "bench", 96);
+        WriteFullSeason(*league, 82);
+        options.folder = league->Folder();
+        std::filesystem::current_path(options.folder);
+        CKorDoc::WriteSeasonFile("season.txt", {"", "bench", 100});
+    }
+    // The program starts in its data folder, whose season.txt names the league (none: the demo
+    // league); its window settings go to a folder of the run's own.
+    std::filesystem::current_path(options.folder);
+    setenv("XDG_CONFIG_HOME", (options.folder + "/config").c_str(), 1);
 
     BenchApp app(options);
     char nologo[] = "/nologo";
