@@ -162,8 +162,9 @@ public:
     // --- Computer general managers ---
     // A transaction engine filled from the league: team count, controllers, names, pick
     // records, the teams' general managers, names and folder, date and season year, the
-    // options and a copy of the league; value mode 1.
-    std::unique_ptr<CTransactionEngine> NewTransactionEngine() const;
+    // options and, unless the caller lends it the league itself, a copy of the league; value
+    // mode 1.
+    std::unique_ptr<CTransactionEngine> NewTransactionEngine(bool copyLeague = true) const;
     // The engine's league back into the document, with the 33 pick records when asked.
     void TakeBackLeague(const CTransactionEngine& engine, bool withPicks);
     // One computer trade attempt at a game's set-up (league and single-team games with

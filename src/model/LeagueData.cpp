@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 CLeagueData::CLeagueData()
     : franchises(new CFranchise[kFranchises]), players(new CPlayer[kPlayers]), teams(new CTeam[kTeamRecords])
@@ -65,6 +66,28 @@ CLeagueData& CLeagueData::operator=(const CLeagueData& other)
     for (int i = 0; i < kFranchises; ++i)
         franchises[i].CopyArenaProject(other.franchises[i]);
     return *this;
+}
+
+void CLeagueData::Swap(CLeagueData& other) noexcept
+{
+    using std::swap;
+    swap(franchises, other.franchises);
+    swap(players, other.players);
+    swap(teams, other.teams);
+    swap(names, other.names);
+    swap(qualifyingPlayers, other.qualifyingPlayers);
+    swap(averages, other.averages);
+    swap(avgValuePerGame, other.avgValuePerGame);
+    swap(avgAgeAdjustedValue, other.avgAgeAdjustedValue);
+    swap(mostMinutes, other.mostMinutes);
+    swap(mostGames, other.mostGames);
+    swap(bestRates, other.bestRates);
+    swap(averageRatings, other.averageRatings);
+    swap(workingSums, other.workingSums);
+    swap(workingValueSums, other.workingValueSums);
+    swap(pickValues, other.pickValues);
+    swap(teamFigures, other.teamFigures);
+    swap(releaseThreshold, other.releaseThreshold);
 }
 
 int CLeagueData::PositionBucket(const std::string& position)

@@ -131,6 +131,8 @@ public:
     // project state; pick tables, franchise clubs and names stay as they are.
     CLeagueData& operator=(const CLeagueData& other);
     ~CLeagueData();
+    // Exchanges every member with the other container: a league lent whole, without a copy.
+    void Swap(CLeagueData& other) noexcept;
 
     // The league maxima in ComputeRatingsFromStats' argument order (2PA, FTA, 3PA, ORB, DRB,
     // AST, STL, TO, BLK), as rows of bestRates.

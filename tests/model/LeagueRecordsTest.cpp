@@ -228,6 +228,44 @@ TEST(LeagueData, AssignmentCopiesPlayersClubsAndProjects)
     EXPECT_EQ(target->players[840].fullName, "Last Slot");
 }
 
+TEST(LeagueData, SwapExchangesEverythingTheAssignmentLeaves)
+{
+    auto lent = std::make_unique<CLeagueData>();
+    auto spare = std::make_unique<CLeagueData>();
+    lent->players[840].fullName = "Last Slot";
+    lent->teams[5].roster[2].fullName = "Roster Only";
+    lent->franchises[7].team.teamName = "Franchise Club";
+    lent->franchises[7].draftPicks[0].owner[1][1][3] = 12;
+    lent->franchises[100].yearsLeft = 3;
+    lent->names[50] = "Name";
+    lent->averages[kAvgStatValuePer48][0] = 21.5;
+    lent->bestRates[kBestBLK][5] = 44;
+    lent->pickValues[32] = 2.5;
+    lent->releaseThreshold = 0.75;
+    spare->names[50] = "Spare";
+
+    lent->Swap(*spare);
+    EXPECT_EQ(spare->players[840].fullName, "Last Slot");
+    EXPECT_EQ(spare->teams[5].roster[2].fullName, "Roster Only");
+    EXPECT_EQ(spare->franchises[7].team.teamName, "Franchise Club");
+    EXPECT_EQ(spare->franchises[7].draftPicks[0].owner[1][1][3], 12);
+    EXPECT_EQ(spare->franchises[100].yearsLeft, 3);
+    EXPECT_EQ(spare->names[50], "Name");
+    EXPECT_EQ(spare->averages[kAvgStatValuePer48][0], 21.5);
+    EXPECT_EQ(spare->bestRates[kBestBLK][5], 44);
+    EXPECT_EQ(spare->pickValues[32], 2.5);
+    EXPECT_EQ(spare->releaseThreshold, 0.75);
+    EXPECT_TRUE(lent->players[840].fullName.empty());
+    EXPECT_TRUE(lent->teams[5].roster[2].fullName.empty());
+    EXPECT_EQ(lent->names[50], "Spare");
+    EXPECT_EQ(lent->releaseThreshold, 0);
+
+    spare->Swap(*lent);
+    EXPECT_EQ(lent->teams[5].roster[2].fullName, "Roster Only");
+    EXPECT_EQ(lent->names[50], "Name");
+    EXPECT_EQ(spare->names[50], "Spare");
+}
+
 TEST(LeagueData, GameIncomeAndPayments)
 {
     auto league = std::make_unique<CLeagueData>();
