@@ -74,6 +74,8 @@ struct OnExit {
     F run;
     ~OnExit() { run(); }
 };
+template <class F>
+OnExit(F) -> OnExit<F>;
 
 constexpr int kIntChars = 11;  // "-2147483648"
 constexpr std::size_t kClockTextMax = 3 + 9 + kIntChars + 2 + kIntChars;
