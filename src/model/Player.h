@@ -112,17 +112,14 @@ CBlockCounts StatLineCounts(const CStatLine& s);
 // overflows nor divides by zero; a v of 0 or below (damaged statistics) is no share at all.
 double ValueShare(double v);
 
-// One basketball player. A plain value record: copies are complete, member by member.
-// Team tables (teamInterest, offer*, teamTable) are indexed by team 0..32; salary-like
-// tables by contract year 1..6 (entry 0 unused and 0).
-class CPlayer {
-public:
+// Everything of a player but his texts, in one plain block: copying a player is then one
+// block copy and five strings instead of a copy of each of some 700 figures.
+struct CPlayerFigures {
     static constexpr int kContractYears = 6;
 
     // Identity
     int gamesStarted = 0;  // regular-season starts; the 2-character field of the season line
     int number = 1;
-    std::string lastName;
     int injuryGames = 0;
     int age = 22;
     int id = 0;
@@ -164,9 +161,8 @@ public:
     int depthC = 0;
     int active = 1;
     int supportingCast = 0;  // supporting-cast rating, 0..99
-    std::string teamName;
-    int reportTeam = 0;  // carried and copied (the player report's team, counted from 1)
-    int reportSlot = 0;  // carried and copied (the player report's slot)
+    int reportTeam = 0;      // carried and copied (the player report's team, counted from 1)
+    int reportSlot = 0;      // carried and copied (the player report's slot)
 
     // Per-game figures, indexed by PlayerAverage.
     double baseAverages[kAverageCount] = {};
@@ -223,8 +219,6 @@ public:
     bool randomizeProjections = true;
     bool rookieContract = false;
     bool hasBirdRights = false;
-    std::string fullName;
-    std::string position;
     int contractRecord = 0;
     int contractTeam = -1;
     int previousTeam = -1;
@@ -241,7 +235,6 @@ public:
     int askedSalary[kContractYears + 1] = {};
     bool contractEnds = false;
     int contractOwnerTeam = 0;
-    std::string contractOwner;
     bool offerMade[kTeamTableSize] = {};
     int offerYears[kTeamTableSize] = {};
     int offerSalary[kTeamTableSize][kContractYears + 1] = {};
@@ -250,6 +243,18 @@ public:
     int teamTable[kTeamTableSize] = {};
     bool freeAgencySettled = false;
     int campOrder = 0;  // carried and copied (training camp's order number)
+};
+
+// One basketball player. A plain value record: copies are complete.
+// Team tables (teamInterest, offer*, teamTable) are indexed by team 0..32; salary-like
+// tables by contract year 1..6 (entry 0 unused and 0).
+class CPlayer : public CPlayerFigures {
+public:
+    std::string lastName;
+    std::string teamName;
+    std::string fullName;
+    std::string position;
+    std::string contractOwner;
 
     CPlayer() = default;
     CPlayer(const CPlayer&) = default;
