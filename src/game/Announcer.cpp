@@ -10,25 +10,31 @@ namespace announcer {
 
 namespace {
 
-void AppendValue(std::string& out, const Args::Entry& e)
+// A number's text; to_chars, not printf: the decimal point must not follow the user's locale.
+void AppendNumber(std::string& out, const Args::Entry& e)
 {
     char buf[64];
-    switch (e.kind) {
-    case 's': out.append(e.s); return;
-    case 'd': {
+    if (e.kind == 'd') {
         const auto r = std::to_chars(buf, buf + sizeof buf, e.n);
         out.append(buf, static_cast<std::size_t>(r.ptr - buf));
-        return;
-    }
-    case 'f': {
-        // to_chars, not printf: the decimal point must not follow the user's locale.
+    } else if (e.kind == 'f') {
         const auto r = std::to_chars(buf, buf + sizeof buf, e.d, std::chars_format::fixed, 1);
         if (r.ec == std::errc())
             out.append(buf, static_cast<std::size_t>(r.ptr - buf));
+    }
+}
+
+// The value of the argument under key; nothing when the call names no such argument. Names,
+// the most frequent values, are appended here without a call.
+inline void AppendValue(std::string& out, const Args& args, char key)
+{
+    const Args::Entry* e = args.Find(key);
+    if (!e)
         return;
-    }
-    default: return;
-    }
+    if (e->kind == 's')
+        out.append(e->text, e->length);
+    else
+        AppendNumber(out, *e);
 }
 
 }  // namespace
@@ -52,11 +58,8 @@ void Append(std::string& out, const char* text, const char* order, const Args& a
             continue;
         }
         p = pct + length;
-        if (*order) {
-            if (const Args::Entry* e = args.Find(*order))
-                AppendValue(out, *e);
-            ++order;
-        }
+        if (*order)
+            AppendValue(out, args, *order++);
     }
 }
 
@@ -66,11 +69,8 @@ void Append(std::string& out, const char* text, const Pieces& pieces, const char
         if (pieces.text[i] > 0)
             out.append(text, pieces.text[i]);
         text += pieces.text[i] + pieces.hole[i];
-        if (*order) {
-            if (const Args::Entry* e = args.Find(*order))
-                AppendValue(out, *e);
-            ++order;
-        }
+        if (*order)
+            AppendValue(out, args, *order++);
     }
     if (pieces.text[pieces.holes] > 0)
         out.append(text, pieces.text[pieces.holes]);

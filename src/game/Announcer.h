@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <string_view>
 
 class CPlayer;
 class CPlayerGameRatings;
@@ -23,65 +22,20 @@ class CPlayerGameLine;
 // text of the step), so a step's commentary is built in one buffer without temporaries.
 class CAnnouncer {
 public:
-    // What the commentary reads of one player at the moment of the event: copied by the caller
-    // from the player's record (ratings, season block), his in-game rating block and his game
-    // line at the engine slot.
+    // What the commentary reads of one player at the moment of the event: his record (ratings,
+    // season block), his in-game rating block and his game line at the engine slot. A view, not
+    // a copy: a describing method reads the few figures its sentence needs while the event is
+    // described, and the game does not change meanwhile. Facts are never kept past the call.
     struct PlayerFacts {
-        // The text after the first blank of the full name (LastName): a view of the record's
-        // name, so facts are read while the event is described and not kept.
-        std::string_view lastName;
-        int slot = 0;          // engine slot: 1 to 15 the visiting side, 16 to 30 the home side
-
-        // Player record: game ratings 1 to 9.
-        int drivingOffense = 1;
-        int postOffense = 1;
-
-        // Player record, season block (field goals are two-pointers only; `seasonRebounds`
-        // counts the rebounds that are not offensive).
-        int seasonGames = 0;
-        int seasonTwosMade = 0;
-        int seasonTwosAttempted = 0;
-        int seasonFreeThrowsMade = 0;
-        int seasonFreeThrowsAttempted = 0;
-        int seasonThreesMade = 0;
-        int seasonThreesAttempted = 0;
-        int seasonOffensiveRebounds = 0;
-        int seasonRebounds = 0;
-        int seasonAssists = 0;
-        int seasonSteals = 0;
-        int seasonBlocks = 0;
-
-        // In-game rating block: percentages in thousandths, rates per 48 (steals per 44).
-        int twoPointPct = 0;
-        int freeThrowPct = 0;
-        int threePointPct = 0;
-        double twoPointAttemptsPer48 = 0;
-        double threePointAttemptsPer48 = 0;
-        double offensiveReboundsPer48 = 0;
-        double defensiveReboundsPer48 = 0;
-        double assistsPer48 = 0;
-        double stealsPer44 = 0;
-        double turnoversPer48 = 0;
-        double blocksPer48 = 0;
-
-        // Game line of the current game, as it stands when the event is described.
-        int twosMade = 0;
-        int twosAttempted = 0;
-        int freeThrowsMade = 0;
-        int freeThrowsAttempted = 0;
-        int threesMade = 0;
-        int threesAttempted = 0;
-        int offensiveRebounds = 0;
-        int defensiveRebounds = 0;
-        int assists = 0;
-        int steals = 0;
-        int turnovers = 0;
-        int blocks = 0;
+        const CPlayer& player;
+        const CPlayerGameRatings& ratings;  // percentages in thousandths, rates per 48 (steals per 44)
+        const CPlayerGameLine& line;        // the current game, as it stands when the event is described
+        int slot = 0;                       // engine slot: 1 to 15 the visiting side, 16 to 30 the home side
     };
 
     // The facts of the player at an engine slot, from the engine's three parallel arrays of
     // 31 records (player records, in-game rating blocks, game lines). A slot outside 0 to 30
-    // reads nothing and gives default facts.
+    // reads nothing and gives the facts of default records.
     static PlayerFacts FactsAt(int slot, const CPlayer* players, const CPlayerGameRatings* ratingBlocks,
                                const CPlayerGameLine* gameLines);
 
@@ -128,7 +82,7 @@ public:
                            const std::string& teamName);
     void DescribePass(std::string& out, const std::string& passerName, const std::string& receiverName,
                       double passerAssistsPer48);
-    void DescribeAssist(std::string& out, const PlayerFacts& player, const std::string& passerName);
+    void DescribeAssist(std::string& out, const PlayerFacts& passer, const std::string& passerName);
     void DescribeSteal(std::string& out, const std::string& stealerName, const std::string& victimName,
                        const PlayerFacts& stealer);
     void DescribeBlock(std::string& out, const std::string& blockerName, const std::string& shooterName,

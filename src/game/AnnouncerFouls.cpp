@@ -2,6 +2,9 @@
 // from the shot with the over-the-limit line, and each free throw with a remark.
 #include "game/Announcer.h"
 #include "game/AnnouncerPhrases.h"
+#include "model/Player.h"
+#include "model/PlayerGameLine.h"
+#include "model/PlayerGameRatings.h"
 
 namespace announcer {
 namespace {
@@ -189,12 +192,13 @@ void CAnnouncer::DescribeFreeThrow(std::string& out, bool made, const PlayerFact
     const Row* r = made ? Pick(kMadeRemark, m_dSel2) : Pick(kMissedRemark, m_dSel2);
     if (!r)
         return;
-    const int pct = shooter.freeThrowPct;  // thousandths
+    const int pct = shooter.ratings.freeThrowPct;  // thousandths
     const bool first = ordinal == "1st";
     switch (r->tag) {
     case kSeasonPct:
-        if (SeasonGames(shooter.seasonGames) > 1 && shooter.seasonFreeThrowsAttempted > 0) {
-            const double season = 100.0 * shooter.seasonFreeThrowsMade / shooter.seasonFreeThrowsAttempted;
+        if (SeasonGames(shooter.player.season.games) > 1 && shooter.player.season.freeThrowsAttempted > 0) {
+            const double season =
+                100.0 * shooter.player.season.freeThrowsMade / shooter.player.season.freeThrowsAttempted;
             Append(out, Pick(kSeasonFreeThrowPct, season), a.Real('x', season));
         }
         break;

@@ -1,6 +1,9 @@
 // Moves between players: fast breaks, passes, assists, steals and blocks.
 #include "game/Announcer.h"
 #include "game/AnnouncerPhrases.h"
+#include "model/Player.h"
+#include "model/PlayerGameLine.h"
+#include "model/PlayerGameRatings.h"
 
 namespace announcer {
 namespace {
@@ -270,11 +273,11 @@ void CAnnouncer::DescribePass(std::string& out, const std::string& passerName, c
     Append(out, r, a);
 }
 
-void CAnnouncer::DescribeAssist(std::string& out, const PlayerFacts& player, const std::string& passerName)
+void CAnnouncer::DescribeAssist(std::string& out, const PlayerFacts& passer, const std::string& passerName)
 {
     const double s3 = m_dSel3;
-    const int count = player.assists;  // this assist included
-    const double rate = player.assistsPer48;
+    const int count = passer.line.assists;  // this assist included
+    const double rate = passer.ratings.assistsPer48;
     Args a;
     a.Str('n', passerName).Int('c', count);
     const Row* r = Pick(kAssist, m_dSel2);
@@ -290,7 +293,7 @@ void CAnnouncer::DescribeAssist(std::string& out, const PlayerFacts& player, con
             Append(out, Pick(kPoorPasserLines, s3), a);
         break;
     case kSeasonAverage: {
-        const double perGame = SeasonPerGame(player.seasonAssists, player.seasonGames);
+        const double perGame = SeasonPerGame(passer.player.season.assists, passer.player.season.games);
         if (perGame >= 1)
             Append(out, Pick(kSeasonAssists, s3), a.Real('x', perGame));
         break;
@@ -309,8 +312,8 @@ void CAnnouncer::DescribeSteal(std::string& out, const std::string& stealerName,
 {
     Redraw(3);
     const double s3 = m_dSel3;
-    const int count = stealer.steals;  // this steal not yet counted
-    const double rate = stealer.stealsPer44;
+    const int count = stealer.line.steals;  // this steal not yet counted
+    const double rate = stealer.ratings.stealsPer44;
     Args a;
     a.Str('s', stealerName).Str('v', victimName).Int('c', count);
     Append(out, Pick(kSteal, m_dSel1), a);
@@ -332,7 +335,7 @@ void CAnnouncer::DescribeSteal(std::string& out, const std::string& stealerName,
             Append(out, Pick(kStealCountLines, s3), a);
         break;
     case kSeasonAverage: {
-        const double perGame = SeasonPerGame(stealer.seasonSteals, stealer.seasonGames);
+        const double perGame = SeasonPerGame(stealer.player.season.steals, stealer.player.season.games);
         if (perGame >= 1)
             Append(out, Pick(kSeasonSteals, s3), a.Real('x', perGame));
         break;
@@ -346,8 +349,8 @@ void CAnnouncer::DescribeBlock(std::string& out, const std::string& blockerName,
 {
     Redraw(3);
     const double s3 = m_dSel3;
-    const int count = blocker.blocks;  // this block not yet counted
-    const double rate = blocker.blocksPer48;
+    const int count = blocker.line.blocks;  // this block not yet counted
+    const double rate = blocker.ratings.blocksPer48;
     Args a;
     a.Str('b', blockerName).Str('h', shooterName).Int('c', count);
     Append(out, Pick(kBlock, m_dSel1), a);
@@ -369,7 +372,7 @@ void CAnnouncer::DescribeBlock(std::string& out, const std::string& blockerName,
             Append(out, Pick(kBlockCountLines, s3), a);
         break;
     case kSeasonAverage: {
-        const double perGame = SeasonPerGame(blocker.seasonBlocks, blocker.seasonGames);
+        const double perGame = SeasonPerGame(blocker.player.season.blocks, blocker.player.season.games);
         if (perGame >= 1)
             Append(out, Pick(kSeasonBlocks, s3), a.Real('x', perGame));
         break;

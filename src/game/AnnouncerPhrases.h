@@ -44,10 +44,14 @@ constexpr int PlaceholderLength(const char* text)
 // search: the lengths of the texts before, between and after the placeholders, and of each
 // placeholder. A phrasing that does not cut this way (a '%' of no placeholder, a long text,
 // many placeholders) is formatted by scanning it.
+//
+// The text lengths are 16 bits wide on purpose: with byte-sized lengths the compiler knows every
+// copy is short and inlines it as a rep movs, which is slow to start for a few dozen bytes; with
+// wider ones it calls memcpy.
 struct Pieces {
     static constexpr int kMaxHoles = 4;
     static constexpr int kMaxText = 255;
-    std::uint8_t text[kMaxHoles + 1] = {};
+    std::uint16_t text[kMaxHoles + 1] = {};
     std::uint8_t hole[kMaxHoles] = {};
     std::uint8_t holes = 0;
     bool cut = false;
@@ -68,13 +72,13 @@ constexpr Pieces Cut(const char* text)
         const int length = PlaceholderLength(c);
         if (length == 0 || pieces.holes == Pieces::kMaxHoles)
             return Pieces();
-        pieces.text[pieces.holes] = static_cast<std::uint8_t>(run);
+        pieces.text[pieces.holes] = static_cast<std::uint16_t>(run);
         pieces.hole[pieces.holes] = static_cast<std::uint8_t>(length);
         ++pieces.holes;
         run = 0;
         c += length - 1;
     }
-    pieces.text[pieces.holes] = static_cast<std::uint8_t>(run);
+    pieces.text[pieces.holes] = static_cast<std::uint16_t>(run);
     pieces.cut = true;
     return pieces;
 }
@@ -116,16 +120,21 @@ constexpr const Row* Pick(const Row (&rows)[N], double v)
 // phrasings; a text argument is copied as it stands.
 class Args {
 public:
-    Args& Str(char key, std::string_view s) { return Add(key, 's', 0, 0, s); }
-    Args& Int(char key, int n) { return Add(key, 'd', n, 0, {}); }
-    Args& Real(char key, double d) { return Add(key, 'f', 0, d, {}); }
+    // Written out, not defaulted: `Args()` would then zero every slot first.
+    Args() {}
+    Args& Str(char key, std::string_view s) { return Add(key, 's', 0, 0, s.data(), s.size()); }
+    Args& Int(char key, int n) { return Add(key, 'd', n, 0, nullptr, 0); }
+    Args& Real(char key, double d) { return Add(key, 'f', 0, d, nullptr, 0); }
 
+    // Plain members only: an Args is built for nearly every sentence, and its unused slots are
+    // then left as they are instead of being set to empty texts.
     struct Entry {
         char key;
         char kind;  // 's', 'd' or 'f'
         int n;
         double d;
-        std::string_view s;
+        const char* text;
+        std::size_t length;
     };
     const Entry* Find(char key) const
     {
@@ -136,10 +145,10 @@ public:
     }
 
 private:
-    Args& Add(char key, char kind, int n, double d, std::string_view s)
+    Args& Add(char key, char kind, int n, double d, const char* text, std::size_t length)
     {
         if (m_nCount < kCapacity)
-            m_entries[m_nCount++] = Entry{key, kind, n, d, s};
+            m_entries[m_nCount++] = Entry{key, kind, n, d, text, length};
         return *this;
     }
     static constexpr int kCapacity = 8;

@@ -1,6 +1,9 @@
 // Rebounds, turnovers and injuries.
 #include "game/Announcer.h"
 #include "game/AnnouncerPhrases.h"
+#include "model/Player.h"
+#include "model/PlayerGameLine.h"
+#include "model/PlayerGameRatings.h"
 
 namespace announcer {
 namespace {
@@ -236,7 +239,7 @@ using namespace announcer;
 void CAnnouncer::DescribeTurnover(std::string& out, const PlayerFacts& player, bool offensiveFoul)
 {
     Args a;
-    a.Str('p', m_strPlayer).Int('c', player.turnovers);
+    a.Str('p', m_strPlayer).Int('c', player.line.turnovers);
     if (offensiveFoul) {
         const Row* r = Pick(kOffensiveFoul, m_dSel3);
         if (r && r->tag != kTurnoverTable) {
@@ -251,8 +254,8 @@ void CAnnouncer::DescribeTurnover(std::string& out, const PlayerFacts& player, b
         return;
     // Assists per turnover; with no turnovers at all a passer counts as careful and a player
     // who neither passes nor loses the ball as a poor handler.
-    const double assists = player.assistsPer48;
-    const double rate = player.turnoversPer48;
+    const double assists = player.ratings.assistsPer48;
+    const double rate = player.ratings.turnoversPer48;
     bool below1, above2, above3;
     if (rate == 0) {
         below1 = !(assists > 0);
@@ -263,7 +266,7 @@ void CAnnouncer::DescribeTurnover(std::string& out, const PlayerFacts& player, b
         above2 = q > 2;
         above3 = q > 3;
     }
-    const int count = player.turnovers;
+    const int count = player.line.turnovers;
     bool holds = false;
     switch (r->tag) {
     case kPoorHandler: holds = below1; break;
@@ -287,8 +290,8 @@ void CAnnouncer::DescribeOffensiveRebound(std::string& out, const std::string& n
 {
     Redraw(3);
     // This rebound is not yet in the game line.
-    const int offensive = rebounder.offensiveRebounds + 1;
-    const int total = offensive + rebounder.defensiveRebounds;
+    const int offensive = rebounder.line.offensiveRebounds + 1;
+    const int total = offensive + rebounder.line.defensiveRebounds;
     Args a;
     a.Str('n', name).Str('t', m_strTeam).Int('o', offensive).Int('c', total);
 
@@ -304,7 +307,7 @@ void CAnnouncer::DescribeOffensiveRebound(std::string& out, const std::string& n
     const Row* r = Pick(kOffensiveRemark, m_dSel2);
     if (!r || !r->text)
         return;
-    const double rate = rebounder.offensiveReboundsPer48;
+    const double rate = rebounder.ratings.offensiveReboundsPer48;
     bool holds = false;
     switch (r->tag) {
     case kOffensiveRate: holds = rate > 4; break;
@@ -321,8 +324,8 @@ void CAnnouncer::DescribeDefensiveRebound(std::string& out, const std::string& n
 {
     Redraw(3);
     // d leaves this rebound out, the total counts it.
-    const int defensive = rebounder.defensiveRebounds;
-    const int total = defensive + rebounder.offensiveRebounds + 1;
+    const int defensive = rebounder.line.defensiveRebounds;
+    const int total = defensive + rebounder.line.offensiveRebounds + 1;
     Args a;
     a.Str('n', name).Str('t', m_strTeam).Int('c', total);
     Append(out, Pick(kDefensive, m_dSel1), a);
@@ -330,7 +333,7 @@ void CAnnouncer::DescribeDefensiveRebound(std::string& out, const std::string& n
     const Row* r = Pick(kDefensiveRemark, m_dSel2);
     if (!r)
         return;
-    const double rate = rebounder.defensiveReboundsPer48;
+    const double rate = rebounder.ratings.defensiveReboundsPer48;
     switch (r->tag) {
     case kDefensiveRate:
         if (rate > 8)
@@ -345,10 +348,10 @@ void CAnnouncer::DescribeDefensiveRebound(std::string& out, const std::string& n
             Append(out, r, a);
         break;
     case kSeasonAverage: {
-        const double games = SeasonGames(rebounder.seasonGames);
+        const double games = SeasonGames(rebounder.player.season.games);
         if (games <= 1)
             break;
-        const double perGame = (rebounder.seasonRebounds + rebounder.seasonOffensiveRebounds) / games;
+        const double perGame = (rebounder.player.season.rebounds + rebounder.player.season.offensiveRebounds) / games;
         if (perGame >= 1)
             Append(out, Pick(kSeasonRebounds, m_dSel3), a.Real('x', perGame));
         break;

@@ -2,6 +2,9 @@
 // shooter's cold hand after a miss.
 #include "game/Announcer.h"
 #include "game/AnnouncerPhrases.h"
+#include "model/Player.h"
+#include "model/PlayerGameLine.h"
+#include "model/PlayerGameRatings.h"
 #include "model/Random.h"
 
 namespace announcer {
@@ -434,9 +437,12 @@ const Row kSeasonFieldGood[] = {
 
 // ---- Figures ----------------------------------------------------------------------------
 
-int GameMade(const CAnnouncer::PlayerFacts& f) { return f.twosMade + f.threesMade; }
-int GameAttempted(const CAnnouncer::PlayerFacts& f) { return f.twosAttempted + f.threesAttempted; }
-int GamePoints(const CAnnouncer::PlayerFacts& f) { return 2 * f.twosMade + 3 * f.threesMade + f.freeThrowsMade; }
+int GameMade(const CAnnouncer::PlayerFacts& f) { return f.line.twosMade + f.line.threesMade; }
+int GameAttempted(const CAnnouncer::PlayerFacts& f) { return f.line.twosAttempted + f.line.threesAttempted; }
+int GamePoints(const CAnnouncer::PlayerFacts& f)
+{
+    return 2 * f.line.twosMade + 3 * f.line.threesMade + f.line.freeThrowsMade;
+}
 
 // The scoring side's margin once the basket of the given points counts.
 int MarginAfter(const CAnnouncer& an, int slot, int points)
@@ -446,8 +452,11 @@ int MarginAfter(const CAnnouncer& an, int slot, int points)
 }
 
 // Season field goals made and attempted (twos and threes together).
-int SeasonMade(const CAnnouncer::PlayerFacts& f) { return f.seasonTwosMade + f.seasonThreesMade; }
-int SeasonAttempted(const CAnnouncer::PlayerFacts& f) { return f.seasonTwosAttempted + f.seasonThreesAttempted; }
+int SeasonMade(const CAnnouncer::PlayerFacts& f) { return f.player.season.twosMade + f.player.season.threesMade; }
+int SeasonAttempted(const CAnnouncer::PlayerFacts& f)
+{
+    return f.player.season.twosAttempted + f.player.season.threesAttempted;
+}
 
 // Appends the season-percentage line: pct picks the row; a row left to S3 picks from good.
 template <std::size_t N, std::size_t M>
@@ -473,7 +482,7 @@ void AppendTwoRemark(std::string& out, const CAnnouncer& an, const CAnnouncer::P
     const int margin = MarginAfter(an, f.slot, 2);
     const int made = GameMade(f);
     const int attempted = GameAttempted(f);
-    const double expectedTwos = f.twoPointPct * f.twoPointAttemptsPer48 * 0.001;
+    const double expectedTwos = f.ratings.twoPointPct * f.ratings.twoPointAttemptsPer48 * 0.001;
     Args a;
     a.Str('p', an.m_strPlayer).Str('t', an.m_strOtherTeam).Int('m', margin);
     a.Int('a', made).Int('b', attempted).Int('g', GamePoints(f));
@@ -510,16 +519,18 @@ void AppendTwoRemark(std::string& out, const CAnnouncer& an, const CAnnouncer::P
             Append(out, Pick(kGoodScorer, s3), a);
         return;
     case kSeasonPoints: {
-        const double games = SeasonGames(f.seasonGames);
+        const double games = SeasonGames(f.player.season.games);
         if (games <= 1)
             return;
-        const double perGame = (2 * f.seasonTwosMade + 3 * f.seasonThreesMade + f.seasonFreeThrowsMade) / games;
+        const double perGame =
+            (2 * f.player.season.twosMade + 3 * f.player.season.threesMade + f.player.season.freeThrowsMade) / games;
         if (perGame > 2.0)
             Append(out, &kSeasonPointsLine[0], a.Real('x', perGame));
         return;
     }
     case kSeasonPct:
-        AppendSeasonPct(out, kSeasonFloorPct, kSeasonFloorPct, SeasonMade(f), SeasonAttempted(f), f.seasonGames, s3, a);
+        AppendSeasonPct(out, kSeasonFloorPct, kSeasonFloorPct, SeasonMade(f), SeasonAttempted(f), f.player.season.games,
+                        s3, a);
         return;
     default: Append(out, r, a); return;
     }
@@ -529,8 +540,8 @@ void AppendThreeRemark(std::string& out, const CAnnouncer& an, const CAnnouncer:
 {
     const double s3 = an.m_dSel3;
     const int margin = MarginAfter(an, f.slot, 3);
-    const double fraction = f.threePointPct * 0.001;
-    const double expectedThrees = f.threePointAttemptsPer48 * fraction;
+    const double fraction = f.ratings.threePointPct * 0.001;
+    const double expectedThrees = f.ratings.threePointAttemptsPer48 * fraction;
     Args a;
     a.Str('p', an.m_strPlayer).Str('t', an.m_strTeam).Int('m', margin);
     a.Int('g', GamePoints(f) + 3);
@@ -555,8 +566,8 @@ void AppendThreeRemark(std::string& out, const CAnnouncer& an, const CAnnouncer:
             }
             break;
         case kSeasonPct:
-            AppendSeasonPct(out, kSeasonThreePct, kSeasonThreeGood, f.seasonThreesMade, f.seasonThreesAttempted,
-                            f.seasonGames, s3, a);
+            AppendSeasonPct(out, kSeasonThreePct, kSeasonThreeGood, f.player.season.threesMade,
+                            f.player.season.threesAttempted, f.player.season.games, s3, a);
             break;
         default: Append(out, r, a); break;
         }
@@ -638,7 +649,9 @@ void CAnnouncer::DescribeFieldGoal(std::string& out, int kind, bool made, bool s
         if (putBack)
             r = &kPutBackIn[0];
         else if ((r = Pick(kTipInMade, s3)) && r->tag == kDunk) {
-            const double factor = (shooter.postOffense + shooter.offensiveReboundsPer48 - shooter.assistsPer48) * 0.1;
+            const double factor =
+                (shooter.player.postOffense + shooter.ratings.offensiveReboundsPer48 - shooter.ratings.assistsPer48) *
+                0.1;
             r = factor > s1 ? Pick(kTipInSlam, s2) : &kTipInNoSlam[0];
         }
     } else if (secondChance) {
@@ -648,23 +661,23 @@ void CAnnouncer::DescribeFieldGoal(std::string& out, int kind, bool made, bool s
     } else if (made && kind == 2) {
         r = Pick(kMadeDrive, s1);
         if (r && r->tag == kByRating) {
-            r = Pick(kDriveMove, shooter.drivingOffense);
+            r = Pick(kDriveMove, shooter.player.drivingOffense);
         } else if (r && r->tag == kDunk) {
-            const double factor = (shooter.drivingOffense - shooter.assistsPer48) * 0.2;
+            const double factor = (shooter.player.drivingOffense - shooter.ratings.assistsPer48) * 0.2;
             r = factor > s1 ? Pick(kDriveSlam, s2) : &kDriveNoSlam[0];
         }
     } else if (made && kind == 3) {
         r = Pick(kMadePost, s1);
         if (r && r->tag == kByRating) {
-            r = Pick(kPostMove, shooter.postOffense);
+            r = Pick(kPostMove, shooter.player.postOffense);
         } else if (r && r->tag == kDunk) {
-            const double factor = (shooter.postOffense - shooter.assistsPer48) * 0.2;
-            r = factor > s1 ? Pick(kPostSlam, s2) : Pick(kPostNoSlam, shooter.postOffense);
+            const double factor = (shooter.player.postOffense - shooter.ratings.assistsPer48) * 0.2;
+            r = factor > s1 ? Pick(kPostSlam, s2) : Pick(kPostNoSlam, shooter.player.postOffense);
         }
     } else if (!made && kind >= 0 && kind <= 3) {
         r = Pick(kind == 1 ? kMissOutside : kind == 2 ? kMissDrive : kMissPost, s1);
         if (r && r->tag == kEasyMiss && (r = Pick(kEasyMissByS3, s3)) && r->tag == kByRating)
-            r = shooter.drivingOffense - shooter.assistsPer48 > 0 ? &kRimNearlyBroke[0] : &kNoExcuse[0];
+            r = shooter.player.drivingOffense - shooter.ratings.assistsPer48 > 0 ? &kRimNearlyBroke[0] : &kNoExcuse[0];
     }
     Append(out, r, a);
 
@@ -688,7 +701,7 @@ void CAnnouncer::DescribeThree(std::string& out, bool made, const PlayerFacts& s
 
 void CAnnouncer::DescribeColdShooting(std::string& out, const PlayerFacts& shooter)
 {
-    m_strPlayer = shooter.lastName;
+    m_strPlayer = shooter.player.lastName;
     const double s3 = m_dSel3;
     const int made = GameMade(shooter);
     const int attempted = GameAttempted(shooter);
@@ -717,7 +730,7 @@ void CAnnouncer::DescribeColdShooting(std::string& out, const PlayerFacts& shoot
         break;
     case kSeasonPct:
         AppendSeasonPct(out, kSeasonFieldPct, kSeasonFieldGood, SeasonMade(shooter), SeasonAttempted(shooter),
-                        shooter.seasonGames, s3, a);
+                        shooter.player.season.games, s3, a);
         break;
     default: Append(out, r, a); break;
     }

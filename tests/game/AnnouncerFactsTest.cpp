@@ -58,46 +58,12 @@ TEST(AnnouncerFacts, ReadTheThreeRecordsOfTheSlot)
     g.turnovers = 2;
     g.blocks = 1;
 
+    // The facts are the slot's own three records, read as they stand.
     const auto f = CAnnouncer::FactsAt(17, e.players.data(), e.ratings.data(), e.lines.data());
     EXPECT_EQ(f.slot, 17);
-    EXPECT_EQ(f.lastName, "Jones");
-    EXPECT_EQ(f.drivingOffense, 7);
-    EXPECT_EQ(f.postOffense, 4);
-    EXPECT_EQ(f.seasonGames, 12);
-    EXPECT_EQ(f.seasonTwosMade, 30);
-    EXPECT_EQ(f.seasonTwosAttempted, 61);
-    EXPECT_EQ(f.seasonThreesMade, 5);
-    EXPECT_EQ(f.seasonThreesAttempted, 14);
-    EXPECT_EQ(f.seasonFreeThrowsMade, 20);
-    EXPECT_EQ(f.seasonFreeThrowsAttempted, 25);
-    EXPECT_EQ(f.seasonOffensiveRebounds, 9);
-    EXPECT_EQ(f.seasonRebounds, 40);
-    EXPECT_EQ(f.seasonAssists, 33);
-    EXPECT_EQ(f.seasonSteals, 8);
-    EXPECT_EQ(f.seasonBlocks, 3);
-    EXPECT_EQ(f.twoPointPct, 480);
-    EXPECT_EQ(f.freeThrowPct, 820);
-    EXPECT_EQ(f.threePointPct, 350);
-    EXPECT_EQ(f.twoPointAttemptsPer48, 14.5);
-    EXPECT_EQ(f.threePointAttemptsPer48, 3.5);
-    EXPECT_EQ(f.offensiveReboundsPer48, 2.25);
-    EXPECT_EQ(f.defensiveReboundsPer48, 6.5);
-    EXPECT_EQ(f.assistsPer48, 4.75);
-    EXPECT_EQ(f.stealsPer44, 1.5);
-    EXPECT_EQ(f.turnoversPer48, 2.5);
-    EXPECT_EQ(f.blocksPer48, 0.75);
-    EXPECT_EQ(f.twosMade, 4);
-    EXPECT_EQ(f.twosAttempted, 9);
-    EXPECT_EQ(f.freeThrowsMade, 2);
-    EXPECT_EQ(f.freeThrowsAttempted, 3);
-    EXPECT_EQ(f.threesMade, 1);
-    EXPECT_EQ(f.threesAttempted, 4);
-    EXPECT_EQ(f.offensiveRebounds, 2);
-    EXPECT_EQ(f.defensiveRebounds, 5);
-    EXPECT_EQ(f.assists, 3);
-    EXPECT_EQ(f.steals, 1);
-    EXPECT_EQ(f.turnovers, 2);
-    EXPECT_EQ(f.blocks, 1);
+    EXPECT_EQ(&f.player, &e.players[17]);
+    EXPECT_EQ(&f.ratings, &e.ratings[17]);
+    EXPECT_EQ(&f.line, &e.lines[17]);
 
     // Worded from the records: 5 of 13 in the game, 35 of 75 in the season.
     SeedRandom(1);
@@ -113,11 +79,22 @@ TEST(AnnouncerFacts, ReadTheThreeRecordsOfTheSlot)
 TEST(AnnouncerFacts, SlotOutsideTheEngineReadsNothing)
 {
     EngineSlots e;
-    for (int slot : {-1, 31, 1000}) {
-        const auto f = CAnnouncer::FactsAt(slot, e.players.data(), e.ratings.data(), e.lines.data());
-        EXPECT_EQ(f.slot, slot);
-        EXPECT_TRUE(f.lastName.empty());
-        EXPECT_EQ(f.seasonGames, 0);
-        EXPECT_EQ(f.twosAttempted, 0);
+    e.players[0].lastName = "Zero";
+    e.players[30].lastName = "Thirty";
+    e.lines[30].twosAttempted = 4;
+    const CPlayer* none = nullptr;
+    struct Case {
+        int slot;
+        const CPlayer* players;
+    };
+    for (const Case& c :
+         {Case{-1, e.players.data()}, Case{31, e.players.data()}, Case{1000, e.players.data()}, Case{5, none}}) {
+        const auto f = CAnnouncer::FactsAt(c.slot, c.players, e.ratings.data(), e.lines.data());
+        EXPECT_EQ(f.slot, c.slot);
+        EXPECT_TRUE(f.player.lastName.empty());
+        EXPECT_EQ(f.player.drivingOffense, 1);
+        EXPECT_EQ(f.player.season.games, 0);
+        EXPECT_EQ(f.ratings.twoPointPct, 0);
+        EXPECT_EQ(f.line.twosAttempted, 0);
     }
 }

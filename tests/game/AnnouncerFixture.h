@@ -2,6 +2,9 @@
 // Shared set-up of the commentary tests: an announcer with a known context and selectors, and
 // helpers for the shared generator.
 #include "game/Announcer.h"
+#include "model/Player.h"
+#include "model/PlayerGameLine.h"
+#include "model/PlayerGameRatings.h"
 #include "model/Random.h"
 #include "support/ScriptedRandom.h"
 
@@ -46,8 +49,7 @@ protected:
         an->m_nClock = 500;
         an->m_nScore[1] = 40;
         an->m_nScore[2] = 40;
-        facts.lastName = "Smith";
-        facts.slot = 3;
+        player.lastName = "Smith";
     }
 
     void Selectors(double s1, double s2, double s3)
@@ -58,5 +60,9 @@ protected:
     }
 
     std::unique_ptr<CAnnouncer> an;
-    CAnnouncer::PlayerFacts facts;
+    // The records the facts are read from: a test sets the figures it needs on them.
+    CPlayer player;
+    CPlayerGameRatings ratings;
+    CPlayerGameLine line;
+    CAnnouncer::PlayerFacts facts{player, ratings, line, 3};
 };

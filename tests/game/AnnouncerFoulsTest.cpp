@@ -79,10 +79,10 @@ TEST_F(AnnouncerTest, FreeThrowRemark)
         {false, 12780, "1st", 999, 0, 0, 0, ""},
     };
     for (const Case& c : cases) {
-        facts.freeThrowPct = c.pct;
-        facts.seasonGames = c.games;
-        facts.seasonFreeThrowsMade = c.sMade;
-        facts.seasonFreeThrowsAttempted = c.sAttempted;
+        ratings.freeThrowPct = c.pct;
+        player.season.games = c.games;
+        player.season.freeThrowsMade = c.sMade;
+        player.season.freeThrowsAttempted = c.sAttempted;
         ScriptedRandom script;
         script.Raw(0).Raw(c.raw2);
         const std::string main = c.made ? std::string(c.ordinal) + " free throw by Smith is good.\n"

@@ -75,10 +75,10 @@ TEST_F(AnnouncerTest, AssistBySecondSelector)
     };
     for (const Case& c : cases) {
         Selectors(0.42, c.s2, c.s3);  // S1 is not read
-        facts.assistsPer48 = c.rate;
-        facts.assists = c.assists;
-        facts.seasonGames = c.games;
-        facts.seasonAssists = c.sAssists;
+        ratings.assistsPer48 = c.rate;
+        line.assists = c.assists;
+        player.season.games = c.games;
+        player.season.assists = c.sAssists;
         EXPECT_EQ(Said(*an, &CAnnouncer::DescribeAssist, facts, "Smith"), c.expected) << c.s2 << " " << c.s3;
     }
 }
@@ -117,10 +117,10 @@ TEST_F(AnnouncerTest, StealRedrawsAndWords)
         {0, 0.44, 0.75, 0, 0, 5, 50, "Smith steals the ball from Brown.\n"},
     };
     for (const Case& c : cases) {
-        facts.stealsPer44 = c.rate;
-        facts.steals = c.steals;
-        facts.seasonGames = c.games;
-        facts.seasonSteals = c.sSteals;
+        ratings.stealsPer44 = c.rate;
+        line.steals = c.steals;
+        player.season.games = c.games;
+        player.season.steals = c.sSteals;
         ScriptedRandom script;
         script.Raw(c.raw1).Raw(RawFor(c.s2)).Raw(RawFor(c.s3));
         EXPECT_EQ(Said(*an, &CAnnouncer::DescribeSteal, "Smith", "Brown", facts), c.expected) << c.raw1 << " " << c.s2;
@@ -166,10 +166,10 @@ TEST_F(AnnouncerTest, BlockRedrawsAndWords)
         {0, 0.63, 0.51, 0, 0, 10, 25, "Brown's shot is blocked by Smith.\n"},
     };
     for (const Case& c : cases) {
-        facts.blocksPer48 = c.rate;
-        facts.blocks = c.blocks;
-        facts.seasonGames = c.games;
-        facts.seasonBlocks = c.sBlocks;
+        ratings.blocksPer48 = c.rate;
+        line.blocks = c.blocks;
+        player.season.games = c.games;
+        player.season.blocks = c.sBlocks;
         ScriptedRandom script;
         script.Raw(c.raw1).Raw(RawFor(c.s2)).Raw(RawFor(c.s3));
         EXPECT_EQ(Said(*an, &CAnnouncer::DescribeBlock, "Smith", "Brown", facts), c.expected) << c.raw1 << " " << c.s2;
@@ -205,9 +205,11 @@ TEST(AnnouncerDraws, EachMethodDrawsItsShare)
         int draws;
         std::function<void(CAnnouncer&, std::string&)> describe;
     };
-    CAnnouncer::PlayerFacts f;
-    f.lastName = "Smith";
-    f.slot = 3;
+    CPlayer player;
+    player.lastName = "Smith";
+    const CPlayerGameRatings ratings;
+    const CPlayerGameLine line;
+    const CAnnouncer::PlayerFacts f{player, ratings, line, 3};
     const Case cases[] = {
         {"JumpBall", 1, [](CAnnouncer& a, std::string& out) { a.DescribeJumpBall(out); }},
         {"FieldGoal made and-one", 1,

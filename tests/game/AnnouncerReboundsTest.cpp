@@ -26,7 +26,7 @@ TEST_F(AnnouncerTest, OffensiveFoulOrTurnover)
     }
     // An offensive foul wording stands alone: no remark even where S2 would give one.
     Selectors(0.5, 0.6, 0.25);
-    facts.turnovers = 7;
+    line.turnovers = 7;
     EXPECT_EQ(Said(*an, &CAnnouncer::DescribeTurnover, facts, true), "Offensive foul by Smith.\n");
 }
 
@@ -60,9 +60,9 @@ TEST_F(AnnouncerTest, TurnoverRemark)
     };
     for (const Case& c : cases) {
         Selectors(0.18, c.s2, 0.0);
-        facts.assistsPer48 = c.assists;
-        facts.turnoversPer48 = c.rate;
-        facts.turnovers = c.count;
+        ratings.assistsPer48 = c.assists;
+        ratings.turnoversPer48 = c.rate;
+        line.turnovers = c.count;
         EXPECT_EQ(Said(*an, &CAnnouncer::DescribeTurnover, facts, false),
                   std::string("Thrown away by Smith.\n") + c.remark)
             << c.s2 << " " << c.assists << "/" << c.rate << " " << c.count;
@@ -133,9 +133,9 @@ TEST_F(AnnouncerTest, OffensiveReboundRedrawsAndWords)
     };
     an->m_strTeam = "Wrens";
     for (const Case& c : cases) {
-        facts.offensiveReboundsPer48 = c.rate;
-        facts.offensiveRebounds = c.offensive;
-        facts.defensiveRebounds = c.defensive;
+        ratings.offensiveReboundsPer48 = c.rate;
+        line.offensiveRebounds = c.offensive;
+        line.defensiveRebounds = c.defensive;
         ScriptedRandom script;
         script.Raw(RawFor(c.s1)).Raw(RawFor(c.s2)).Raw(RawFor(0.7));
         EXPECT_EQ(Said(*an, &CAnnouncer::DescribeOffensiveRebound, "Jones", facts, c.ownMiss, c.looseBall, c.brief),
@@ -177,12 +177,12 @@ TEST_F(AnnouncerTest, DefensiveReboundRedrawsAndWords)
     };
     an->m_strTeam = "Wrens";
     for (const Case& c : cases) {
-        facts.defensiveReboundsPer48 = c.rate;
-        facts.defensiveRebounds = c.defensive;
-        facts.offensiveRebounds = c.offensive;
-        facts.seasonGames = c.games;
-        facts.seasonRebounds = c.sRebounds;
-        facts.seasonOffensiveRebounds = c.sOffensive;
+        ratings.defensiveReboundsPer48 = c.rate;
+        line.defensiveRebounds = c.defensive;
+        line.offensiveRebounds = c.offensive;
+        player.season.games = c.games;
+        player.season.rebounds = c.sRebounds;
+        player.season.offensiveRebounds = c.sOffensive;
         ScriptedRandom script;
         script.Raw(RawFor(c.s1)).Raw(RawFor(c.s2)).Raw(RawFor(c.s3));
         EXPECT_EQ(Said(*an, &CAnnouncer::DescribeDefensiveRebound, "Jones", facts), c.expected) << c.s1 << " " << c.s2;

@@ -82,12 +82,12 @@ TEST_F(AnnouncerTest, FieldGoalMainSentence)
     };
     for (const Case& c : cases) {
         Selectors(c.s1, c.s2, c.s3);
-        facts.drivingOffense = c.driving;
-        facts.postOffense = c.post;
-        facts.assistsPer48 = c.assists;
-        facts.offensiveReboundsPer48 = c.offRebounds;
-        facts.twosMade = 1;
-        facts.twosAttempted = 1;
+        player.drivingOffense = c.driving;
+        player.postOffense = c.post;
+        ratings.assistsPer48 = c.assists;
+        ratings.offensiveReboundsPer48 = c.offRebounds;
+        line.twosMade = 1;
+        line.twosAttempted = 1;
         EXPECT_EQ(Said(*an, &CAnnouncer::DescribeFieldGoal, c.kind, c.made, c.second, facts, false, c.putBack),
                   c.expected)
             << "kind " << c.kind << " made " << c.made << " S1 " << c.s1;
@@ -212,19 +212,19 @@ TEST_F(AnnouncerTest, MadeTwoRemarkOnThePlayer)
     };
     for (const Case& c : cases) {
         Selectors(0.0, c.s2, c.s3);
-        facts.twosMade = c.made2;
-        facts.twosAttempted = c.att2;
-        facts.threesMade = c.made3;
-        facts.threesAttempted = c.att3;
-        facts.freeThrowsMade = c.ft;
-        facts.twoPointPct = c.pct2;
-        facts.twoPointAttemptsPer48 = c.att2Per48;
-        facts.seasonGames = c.games;
-        facts.seasonTwosMade = c.sMade2;
-        facts.seasonTwosAttempted = c.sAtt2;
-        facts.seasonThreesMade = c.sMade3;
-        facts.seasonThreesAttempted = c.sAtt3;
-        facts.seasonFreeThrowsMade = c.sFt;
+        line.twosMade = c.made2;
+        line.twosAttempted = c.att2;
+        line.threesMade = c.made3;
+        line.threesAttempted = c.att3;
+        line.freeThrowsMade = c.ft;
+        ratings.twoPointPct = c.pct2;
+        ratings.twoPointAttemptsPer48 = c.att2Per48;
+        player.season.games = c.games;
+        player.season.twosMade = c.sMade2;
+        player.season.twosAttempted = c.sAtt2;
+        player.season.threesMade = c.sMade3;
+        player.season.threesAttempted = c.sAtt3;
+        player.season.freeThrowsMade = c.sFt;
         EXPECT_EQ(Said(*an, &CAnnouncer::DescribeFieldGoal, 1, true, false, facts, false, false),
                   std::string("The jump shot by Smith is good.\n") + c.expected)
             << "S2 " << c.s2 << " S3 " << c.s3;
@@ -306,13 +306,13 @@ TEST_F(AnnouncerTest, MadeThreeRemark)
         an->m_nClock = c.clock;
         an->m_nScore[1] = c.visitor;
         an->m_nScore[2] = c.home;
-        facts.twosMade = 1;
-        facts.freeThrowsMade = 1;  // 3 points before the three
-        facts.threePointPct = c.threePct;
-        facts.threePointAttemptsPer48 = c.attPer48;
-        facts.seasonGames = c.games;
-        facts.seasonThreesMade = c.sMade3;
-        facts.seasonThreesAttempted = c.sAtt3;
+        line.twosMade = 1;
+        line.freeThrowsMade = 1;  // 3 points before the three
+        ratings.threePointPct = c.threePct;
+        ratings.threePointAttemptsPer48 = c.attPer48;
+        player.season.games = c.games;
+        player.season.threesMade = c.sMade3;
+        player.season.threesAttempted = c.sAtt3;
         EXPECT_EQ(Said(*an, &CAnnouncer::DescribeThree, true, facts, false),
                   std::string("Three point shot by Smith is good.\n") + c.expected)
             << "S2 " << c.s2 << " S3 " << c.s3 << " period " << c.period;
@@ -355,15 +355,15 @@ TEST_F(AnnouncerTest, ColdShootingNamesTheShooterAndKeepsIt)
         {0.7, 0.6, 0, 1, 1, 39, 100, ""},
         {0.73, 0.6, 0, 1, 3, 39, 100, ""},
     };
-    facts.lastName = "Jones";
+    player.lastName = "Jones";
     for (const Case& c : cases) {
         Selectors(0.0, c.s2, c.s3);
         an->m_strPlayer = "Smith";
-        facts.twosMade = c.made;
-        facts.twosAttempted = c.attempted;
-        facts.seasonGames = c.games;
-        facts.seasonTwosMade = c.sMade;
-        facts.seasonTwosAttempted = c.sAttempted;
+        line.twosMade = c.made;
+        line.twosAttempted = c.attempted;
+        player.season.games = c.games;
+        player.season.twosMade = c.sMade;
+        player.season.twosAttempted = c.sAttempted;
         EXPECT_EQ(Said(*an, &CAnnouncer::DescribeColdShooting, facts), c.expected)
             << "S2 " << c.s2 << " " << c.made << "/" << c.attempted;
         EXPECT_EQ(an->m_strPlayer, "Jones");
