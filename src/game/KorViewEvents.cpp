@@ -20,7 +20,7 @@ bool CKorView::PlayRebound(int& shooter, bool blocked)
     const int slot = game.PickRebounder(m_nBallSide, lineup, reboundSide);
     const int rebounder = lineup[reboundSide][slot];
     shooter = rebounder;
-    m_strPlayerName = game.m_pPlayers[rebounder].lastName;
+    const std::string& name = game.m_pPlayers[rebounder].lastName;
 
     const double r = RandomReal(1.0);
     bool putBack = false;
@@ -37,8 +37,8 @@ bool CKorView::PlayRebound(int& shooter, bool blocked)
                 m_nActingSlot = slot;
                 ownMiss = rebounder == missedBy;
             }
-            announcer.DescribeOffensiveRebound(m_strScreenText, m_strPlayerName, FactsAt(game, rebounder), ownMiss,
-                                               blocked, putBack);
+            announcer.DescribeOffensiveRebound(m_strScreenText, name, FactsAt(game, rebounder), ownMiss, blocked,
+                                               putBack);
             ++game.m_pLines[rebounder].offensiveRebounds;
             ++team.offensiveRebounds;
         } else {
@@ -52,7 +52,7 @@ bool CKorView::PlayRebound(int& shooter, bool blocked)
         if (r > 0.06) {
             m_bFastBreak = true;
             announcer.m_strTeam = SideName(doc, CGameEngine::SideOf(rebounder));
-            announcer.DescribeDefensiveRebound(m_strScreenText, m_strPlayerName, FactsAt(game, rebounder));
+            announcer.DescribeDefensiveRebound(m_strScreenText, name, FactsAt(game, rebounder));
             announcer.DescribeColdShooting(m_strScreenText, FactsAt(game, missedBy));
             ++game.m_pLines[rebounder].defensiveRebounds;
             ++team.defensiveRebounds;
@@ -71,8 +71,7 @@ void CKorView::PlayPass(int passerSlot, int shooter, bool made)
     CKorDoc& doc = *GetDocument();
     CGameEngine& game = *doc.m_pGameEngine;
     const int passer = doc.m_nOnCourt[m_nBallSide][passerSlot];
-    m_strPlayerName = game.m_pPlayers[passer].lastName;
-    doc.m_pAnnouncer->DescribePass(m_strScreenText, m_strPlayerName, game.m_pPlayers[shooter].lastName,
+    doc.m_pAnnouncer->DescribePass(m_strScreenText, game.m_pPlayers[passer].lastName, game.m_pPlayers[shooter].lastName,
                                    AssistRate(game.m_pRatings[passer]));
     if (made) {
         ++game.m_pLines[passer].assists;
@@ -85,8 +84,7 @@ void CKorView::AnnounceAssist(int passerSlot)
     CKorDoc& doc = *GetDocument();
     CGameEngine& game = *doc.m_pGameEngine;
     const int passer = doc.m_nOnCourt[m_nBallSide][passerSlot];
-    m_strPlayerName = game.m_pPlayers[passer].lastName;
-    doc.m_pAnnouncer->DescribeAssist(m_strScreenText, FactsAt(game, passer), m_strPlayerName);
+    doc.m_pAnnouncer->DescribeAssist(m_strScreenText, FactsAt(game, passer), game.m_pPlayers[passer].lastName);
 }
 
 bool CKorView::PlaySteal(int ballCarrier)
@@ -99,9 +97,8 @@ bool CKorView::PlaySteal(int ballCarrier)
         return false;
     m_bFastBreak = true;
     const int stealer = doc.m_nOnCourt[defence][slot];
-    m_strPlayerName = game.m_pPlayers[stealer].lastName;
-    doc.m_pAnnouncer->DescribeSteal(m_strScreenText, m_strPlayerName, game.m_pPlayers[ballCarrier].lastName,
-                                    FactsAt(game, stealer));
+    doc.m_pAnnouncer->DescribeSteal(m_strScreenText, game.m_pPlayers[stealer].lastName,
+                                    game.m_pPlayers[ballCarrier].lastName, FactsAt(game, stealer));
     ++game.m_pLines[stealer].steals;
     ++game.m_pLines[TeamLine(defence)].steals;
     return true;
@@ -116,12 +113,12 @@ bool CKorView::PlayBlock(int shooter, bool three)
     if (slot == 0)
         return false;
     const int blocker = doc.m_nOnCourt[defence][slot];
-    m_strPlayerName = game.m_pPlayers[blocker].lastName;
+    const std::string& blockerName = game.m_pPlayers[blocker].lastName;
     const std::string& shooterName = game.m_pPlayers[shooter].lastName;
     if (three)
-        doc.m_pAnnouncer->DescribeBlockedThree(m_strScreenText, m_strPlayerName, shooterName);
+        doc.m_pAnnouncer->DescribeBlockedThree(m_strScreenText, blockerName, shooterName);
     else
-        doc.m_pAnnouncer->DescribeBlock(m_strScreenText, m_strPlayerName, shooterName, FactsAt(game, blocker));
+        doc.m_pAnnouncer->DescribeBlock(m_strScreenText, blockerName, shooterName, FactsAt(game, blocker));
     ++game.m_pLines[blocker].blocks;
     ++game.m_pLines[TeamLine(defence)].blocks;
     return true;

@@ -7,6 +7,13 @@
 
 using namespace game_step;
 
+namespace {
+
+// The throws' ordinals as the commentary takes them, built once rather than for every throw.
+const std::string kFirst = "1st", kSecond = "2nd", kThird = "3rd", kExtra = "extra", kBonus = "bonus";
+
+}  // namespace
+
 void CKorView::PlayFoul(CPossessionStep& step)
 {
     CKorDoc& doc = *GetDocument();
@@ -32,8 +39,8 @@ void CKorView::PlayFoul(CPossessionStep& step)
     ++game.m_pLines[TeamLine(step.foulingSide)].fouls;
     ++doc.m_nTeamFouls[step.foulingSide];
 
-    m_strPlayerName = game.m_pPlayers[fouler].lastName;
-    announcer.DescribeFoulDrawn(m_strScreenText, m_strPlayerName, foulerLine.fouls, step.andOne, step.shooting, false);
+    announcer.DescribeFoulDrawn(m_strScreenText, game.m_pPlayers[fouler].lastName, foulerLine.fouls, step.andOne,
+                                step.shooting, false);
     ComputerSubstitutions();
     if (foulerLine.fouls >= 6 && !ComputerSubstitutes(doc, step.foulingSide))
         UserSubstitution(step.foulingSide);
@@ -63,7 +70,7 @@ void CKorView::PlayFreeThrows(CPossessionStep& step)
             ++m_nScore[side];
         }
     };
-    auto describe = [&](bool made, const char* ordinal) {
+    auto describe = [&](bool made, const std::string& ordinal) {
         announcer.DescribeFreeThrow(m_strScreenText, made, FactsAt(game, shooter), ordinal);
     };
     auto afterLast = [&](bool made) {
@@ -77,7 +84,7 @@ void CKorView::PlayFreeThrows(CPossessionStep& step)
     const bool threeShots = step.threePointFoul && doc.m_bThreeFootRuleOff == 0;
     if (threeShots) {
         const bool made = game.RollChance(pct, shooter);
-        describe(made, "1st");
+        describe(made, kFirst);
         book(made);
     }
 
@@ -88,14 +95,14 @@ void CKorView::PlayFreeThrows(CPossessionStep& step)
     const bool madeA = game.RollChance(pct, shooter);
     book(madeA);
     if (step.andOne) {
-        describe(madeA, madeA ? "extra" : "bonus");
+        describe(madeA, madeA ? kExtra : kBonus);
         afterLast(madeA);
         return;
     }
-    describe(madeA, threeShots ? "2nd" : "1st");
+    describe(madeA, threeShots ? kSecond : kFirst);
 
     const bool madeB = game.RollChance(pct, shooter);
-    describe(madeB, threeShots ? "3rd" : "2nd");
+    describe(madeB, threeShots ? kThird : kSecond);
     book(madeB);
     afterLast(madeB);
 }

@@ -8,6 +8,21 @@
 using namespace game_step;
 using namespace game_terms;
 
+namespace {
+
+// What a half-court shot's quality loses to the actor's one-sidedness: his three ratings'
+// distances above 5, each weighted by the rating, over their sum.
+double RatingSpread(const CPossessionStep& step)
+{
+    const int S = step.outsideRating + step.driveRating + step.postRating;
+    return S != 0 ? double(step.outsideRating * (step.outsideRating - 5) + step.driveRating * (step.driveRating - 5) +
+                           step.postRating * (step.postRating - 5)) /
+                        S
+                  : 0.0;
+}
+
+}  // namespace
+
 int CKorView::GetShotChoice()
 {
     if (m_nSelectedRow >= 1 && m_nSelectedRow <= 5)
@@ -83,8 +98,7 @@ void CKorView::PlayPossession()
         // The attempt: once, and again for each put-back that an offensive rebound gives.
         step.actor = lineup[m_nBallSide][m_nActingSlot];
         const CPlayer& actor = game.m_pPlayers[step.actor];
-        m_strPlayerName = actor.lastName;
-        announcer.m_strPlayer = m_strPlayerName;
+        announcer.m_strPlayer = actor.lastName;
         announcer.m_strTeam = SideName(doc, m_nBallSide);
         step.actorRatings = &game.m_pRatings[step.actor];
 
@@ -155,28 +169,26 @@ void CKorView::PlayPossession()
 
         // The defender and the quality of the shot he allows.
         const int defence = CGameEngine::OtherSide(m_nBallSide);
+        // Only the defence of the play at hand is rated (the coach's modifiers draw nothing).
         const CPlayer& defender = game.m_pPlayers[lineup[defence][DefenderSlot(doc, defence, m_nActingSlot)]];
-        const int outsideDefence =
-            defender.outsideDefense + StyleModifier(coach[defence], kStyleOutsideDefense, step.coin);
-        const int driveDefence = defender.drivingDefense + StyleModifier(coach[defence], kStyleDriveDefense, step.coin);
-        const int postDefence = defender.postDefense + StyleModifier(coach[defence], kStylePostDefense, step.coin);
-        const int transitionDefence =
-            defender.transitionDefense + StyleModifier(coach[defence], kStyleTransitionDefense, step.coin);
-        const int S = step.outsideRating + step.driveRating + step.postRating;
-        const double V =
-            S != 0 ? double(step.outsideRating * (step.outsideRating - 5) + step.driveRating * (step.driveRating - 5) +
-                            step.postRating * (step.postRating - 5)) /
-                         S
-                   : 0.0;
+        const CStaffMember* const defenceCoach = coach[defence];
         double Q;
-        if (step.kind == CGameEngine::kFastBreak)
+        if (step.kind == CGameEngine::kFastBreak) {
+            const int transitionDefence =
+                defender.transitionDefense + StyleModifier(defenceCoach, kStyleTransitionDefense, step.coin);
             Q = 5 - transitionDefence;
-        else if (step.shotType == CGameEngine::kDrive)
-            Q = step.driveWeight - V - driveDefence;
-        else if (step.shotType == CGameEngine::kPost)
-            Q = step.postWeight - V - postDefence;
-        else
-            Q = step.outsideWeight - V - outsideDefence;
+        } else if (step.shotType == CGameEngine::kDrive) {
+            const int driveDefence =
+                defender.drivingDefense + StyleModifier(defenceCoach, kStyleDriveDefense, step.coin);
+            Q = step.driveWeight - RatingSpread(step) - driveDefence;
+        } else if (step.shotType == CGameEngine::kPost) {
+            const int postDefence = defender.postDefense + StyleModifier(defenceCoach, kStylePostDefense, step.coin);
+            Q = step.postWeight - RatingSpread(step) - postDefence;
+        } else {
+            const int outsideDefence =
+                defender.outsideDefense + StyleModifier(defenceCoach, kStyleOutsideDefense, step.coin);
+            Q = step.outsideWeight - RatingSpread(step) - outsideDefence;
+        }
         if (step.threeOrTurnoverOnly && step.outcome == CGameEngine::kThreePointAttempt)
             Q -= 4;
         step.shotQuality = Q * (1 + 0.25 * (doc.m_gameType == GameType::Playoffs ? 1 : 0));

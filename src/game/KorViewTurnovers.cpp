@@ -32,7 +32,9 @@ void CKorView::PlayTurnover(CPossessionStep& step)
         ComputerSubstitutions();
         announcer.DescribeTurnover(m_strScreenText, FactsAt(game, step.actor), step.blocked);
         if (step.blocked) {
-            announcer.DescribeFoulDrawn(m_strScreenText, m_strPlayerName, line.fouls, step.andOne, false, true);
+            // The foul is the ball carrier's own.
+            announcer.DescribeFoulDrawn(m_strScreenText, game.m_pPlayers[step.actor].lastName, line.fouls, step.andOne,
+                                        false, true);
             ComputerSubstitutions();
             if (line.fouls >= 6 && !ComputerSubstitutes(doc, side))
                 UserSubstitution(side);

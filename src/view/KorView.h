@@ -157,7 +157,7 @@ public:
     bool m_bFastBreak = false;      // the defence just gained the ball: test a fast break
     int m_nMinutesMark = 0;         // game seconds at the last minutes update
     std::string m_strJumpBallTeam;  // the side that won the opening tap
-    std::string m_strPlayerName;    // last name of the player last described
+    std::string m_strPlayerName;    // last name of the player who controlled the opening tap
     // The game screen's inputs: the shot list row (as a choice) and the selected matchup row.
     int m_nShotChoice = 6;
     int m_nSelectedRow = 0;

@@ -277,6 +277,13 @@ TEST_F(PossessionEventsTest, AnOffensiveFoulIsATurnoverAndAPersonalFoulButNoTeam
     EXPECT_EQ(Doc().m_nTeamFouls[side], 0);
     EXPECT_EQ(TeamLine(3 - side).steals, 0);
     EXPECT_EQ(View().m_nBallSide, 3 - side);
+    // The foul count names the ball carrier, whoever was described before.
+    const std::string& name = Game().m_pPlayers[step.actor].lastName;
+    const std::string& text = View().m_strScreenText;
+    EXPECT_TRUE(text.find(name + "'s 1st") != std::string::npos ||
+                text.find("1st on " + name + ".") != std::string::npos ||
+                text.find("1st foul called on " + name + ".") != std::string::npos)
+        << text;
 }
 
 TEST_F(PossessionEventsTest, ALostBallIsStolenOrTurnedOver)
