@@ -108,6 +108,22 @@ int OpenPositionFill(const RotationEntry (&listed)[10], int first, Usable usable
     return fill;
 }
 
+// When the coach goes by his first choices rather than by the minutes.
+enum class Window {
+    kFirstChoice,    // game start and around half time
+    kFirstOrSecond,  // the end of each half: the first choice, else the second entry
+    kByMinutes,
+};
+
+Window WindowAt(int E)
+{
+    if (E <= 240 || (1380 <= E && E <= 1680))
+        return Window::kFirstChoice;
+    if ((1200 <= E && E < 1441) || E >= 2580)
+        return Window::kFirstOrSecond;
+    return Window::kByMinutes;
+}
+
 }  // namespace
 
 void CKorView::ComputerSubstitutions()
@@ -127,6 +143,7 @@ void CKorView::ComputerSubstitutions()
         garbage = true;
     }
 
+    const Window window = WindowAt(E);
     bool unable = false;
     for (int side = 1; side <= 2; ++side) {
         if (!ComputerSubstitutes(doc, side))
@@ -143,7 +160,8 @@ void CKorView::ComputerSubstitutions()
         };
 
         int chosen[6] = {};
-        bool lastByWindowOrFill = false;
+        bool byWindow = false;
+        bool anyOpen = false;
         for (int p = 1; p <= 5; ++p) {
             const RotationEntry& e0 = table[p][0];
             const RotationEntry& e1 = table[p][1];
@@ -165,16 +183,10 @@ void CKorView::ComputerSubstitutions()
             }
 
             int choice = 0;
-            bool byWindow = false;
-            if (E <= 240 || (1380 <= E && E <= 1680)) {
-                // Game start and around half time: the first choice.
+            if (window != Window::kByMinutes) {
                 if (coach.Available(firstChoice, kFirstChoice))
                     choice = firstChoice;
-            } else if ((1200 <= E && E < 1441) || E >= 2580) {
-                // The end of each half: the first choice, else the second entry.
-                if (coach.Available(firstChoice, kFirstChoice))
-                    choice = firstChoice;
-                else if (!m_bRestRegulars && coach.Available(e1.slot, kFirstChoice))
+                else if (window == Window::kFirstOrSecond && !m_bRestRegulars && coach.Available(e1.slot, kFirstChoice))
                     choice = e1.slot;
             }
             byWindow = choice != 0;
@@ -185,8 +197,9 @@ void CKorView::ComputerSubstitutions()
                 const double m2 = e2.playingTime;
                 const double r = RandomReal(m0 + m2);
                 const double m0p = m0 > 0 ? m0 : 0.0;
-                const double A = m0p + m2 * 2 / 3;
-                const double B = m0p + m2 * 8 / 9;
+                // The later backups' thresholds: wanted only when the first two are not sent in.
+                auto A = [&] { return m0p + m2 * 2 / 3; };
+                auto B = [&] { return m0p + m2 * 8 / 9; };
                 const bool firstAvailable = coach.Available(firstChoice, kFirstChoice);
 
                 if (!e3.ranked) {
@@ -199,15 +212,15 @@ void CKorView::ComputerSubstitutions()
                     return r >= threshold && !coach.taken[e.slot] && !coach.Out(e.slot) &&
                            !coach.InFoulTrouble(e.slot, kBackup) && (e.ranked || RandomReal(1.0) > 0.9);
                 };
-                if (choice == 0 && occasional(e4, B))
+                if (choice == 0 && occasional(e4, B()))
                     choice = e4.slot;
-                if (choice == 0 && occasional(e3, A))
+                if (choice == 0 && occasional(e3, A()))
                     choice = e3.slot;
                 if (choice == 0) {
                     if (r >= m0p && coach.Available(e2.slot, kBackup)) {
                         choice = e2.slot;
                     } else if (!firstAvailable) {
-                        if (r >= B && coach.Available(e4.slot, kBackup))
+                        if (r >= B() && coach.Available(e4.slot, kBackup))
                             choice = e4.slot;
                         else if (coach.Available(e3.slot, kBackup))
                             choice = e3.slot;
@@ -221,27 +234,19 @@ void CKorView::ComputerSubstitutions()
                 }
             }
 
-            // Never a player who fouled out or got hurt: the next backup instead.
-            if (choice != 0 && !coach.Eligible(choice)) {
-                choice = 0;
-                for (int slot : {e2.slot, e3.slot, e9.slot}) {
-                    if (!coach.taken[slot] && coach.Eligible(slot)) {
-                        choice = slot;
-                        break;
-                    }
-                }
-            }
+            // Every choice passed Available: nobody who fouled out, got hurt or is no one.
             if (choice != 0) {
                 coach.taken[choice] = true;
                 chosen[p] = choice;
+            } else {
+                anyOpen = true;
             }
-            if (p == 5)
-                lastByWindowOrFill = byWindow;
         }
+        bool lastByWindowOrFill = byWindow;  // the center's
 
         // Open positions: a player listed at the position, else the last who can play.
         bool open = false;
-        for (int p = 1; p <= 5; ++p) {
+        for (int p = 1; p <= 5 && anyOpen; ++p) {
             if (chosen[p] != 0)
                 continue;
             const int fill =
@@ -298,8 +303,12 @@ void CKorView::ComputerSubstitutions()
             doc.m_nOnCourt[side][p] = chosen[p];
     }
 
+    // A five the coach just chose is whole (nobody fouled out, every position filled) unless he
+    // was unable: only the user's fives are looked at.
     bool stop = unable;
     for (int side = 1; side <= 2 && !stop; ++side) {
+        if (ComputerSubstitutes(doc, side))
+            continue;
         for (int p = 1; p <= 5; ++p) {
             const int slot = doc.m_nOnCourt[side][p];
             if (slot == 0 || game.m_pLines[slot].fouls > 6)
