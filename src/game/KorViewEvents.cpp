@@ -2,6 +2,9 @@
 // of the players.
 #include "view/KorView.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "game/GameStepHelpers.h"
 #include "model/Random.h"
 
@@ -130,21 +133,21 @@ void CKorView::UpdateMinutesPlayed()
     CGameEngine& game = *doc.m_pGameEngine;
     const int elapsed = ElapsedSeconds(game);
     const int d = elapsed - m_nMinutesMark;
-    bool onCourt[31] = {};
+    std::uint32_t onCourt = 0;  // bit p: slot p, counted once however often it is listed
     for (int side = 1; side <= 2; ++side) {
         for (int slot = 1; slot <= 5; ++slot) {
             const int p = doc.m_nOnCourt[side][slot];
-            if (p < 1 || p > 30 || onCourt[p])
+            if (p < 1 || p > 30 || (onCourt >> p & 1))
                 continue;
-            onCourt[p] = true;
+            onCourt |= 1u << p;
             game.m_pLines[p].seconds += d;
             game.m_pLines[p].energy -= d;
         }
     }
     // The bench (and the two team lines) get their breath back, up to full energy.
-    for (int p = 1; p <= 30; ++p) {
-        if (onCourt[p])
-            continue;
+    constexpr std::uint32_t kSlots = ((1u << 30) - 1) << 1;  // slots 1 to 30
+    for (std::uint32_t bench = kSlots & ~onCourt; bench != 0; bench &= bench - 1) {
+        const int p = std::countr_zero(bench);
         CPlayerGameLine& line = game.m_pLines[p];
         line.energy += 3 * d;
         const int full = FullEnergy(game.m_pRatings[p]);
