@@ -29,6 +29,11 @@ struct ScheduleState {
 ScheduleState ReadScheduleState(const std::string& path)
 {
     ScheduleState state;
+    // Asked once a game: the length alone tells a regular season's file, which is then not
+    // opened at all. A file without a length (missing) is opened to raise the same error.
+    state.length = CFileStream::LengthOf(path);
+    if (state.length >= 0 && state.length <= kPlayoffFlagOffset)
+        return state;
     CFileStream file(path, CFileStream::ModeRead);
     state.length = file.Length();
     if (state.length > kPlayoffFlagOffset) {

@@ -157,21 +157,26 @@ void CKorView::RunPlayLoop()
             m_bPlayAgain = false;
             RunLoopPass();
             // Menus, keys and the Auto Play button stay live between steps, and during the wait
-            // that paces auto play.
-            const auto now = std::chrono::steady_clock::now();
-            const bool pump = !(hadWindow && doc->m_nAutoPlay == 1 && PassWait() == 0) ||
-                              FullSpeedPumpDue(now - lastPump, m_bGameOver);
-            const auto until = now + std::chrono::milliseconds(PassWait());
+            // that paces auto play. Only a window's pump interval and a pace need the clock: a
+            // loop without a window pumps after every pass, where reading the clock cost more
+            // than the pump.
+            const int wait = PassWait();
+            const bool timed = hadWindow || wait > 0;
+            const auto now = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
+            const bool pump =
+                !(hadWindow && doc->m_nAutoPlay == 1 && wait == 0) || FullSpeedPumpDue(now - lastPump, m_bGameOver);
+            const auto until = now + std::chrono::milliseconds(wait);
             for (;;) {
                 if (pump) {
                     fw::PumpMessages();
-                    lastPump = std::chrono::steady_clock::now();
+                    if (hadWindow)
+                        lastPump = std::chrono::steady_clock::now();
                 }
                 if (scope.gone)
                     return;  // the view was destroyed meanwhile
                 if (m_bTornDown || (hadWindow && !HasWindow()))
                     return;  // the main window was closed (the league was saved on the way)
-                if (!pump || doc->m_nAutoPlay != 1 || std::chrono::steady_clock::now() >= until)
+                if (!pump || doc->m_nAutoPlay != 1 || wait == 0 || std::chrono::steady_clock::now() >= until)
                     break;
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }

@@ -261,6 +261,24 @@ TEST(PlayLoop, ScheduleFileLostInsideTheLoopStopsWithAMessage)
     EXPECT_EQ(f.PlayedGames(), 0);
 }
 
+// The next game's set-up asks the schedule file only for its length; a missing file still
+// stops the loop there, before a game is set up on it.
+TEST(PlayLoop, ScheduleFileMissingAtTheNextGameStopsItsSetUp)
+{
+    LoopFixture f(4, 2);
+    ScriptedPrompt prompt;
+    CFileStream::Remove(f.league.Path(".sch"));
+    f.view->OnAutoPlay();
+    EXPECT_NO_THROW(f.view->OnPlay());
+    EXPECT_EQ(f.doc->m_nAutoPlay, 0);
+    EXPECT_EQ(f.doc->m_bTeamsLocked, 0);
+    // First the stop; then the save as auto play ends cannot find the file either.
+    ASSERT_FALSE(prompt.texts.empty());
+    EXPECT_EQ(prompt.texts[0].rfind("The league cannot be played on: the file\n" + f.league.Path(".sch") + "\n", 0), 0u)
+        << prompt.texts[0];
+    EXPECT_EQ(f.PlayedGames(), 0);
+}
+
 TEST(PlayLoop, ViewDestroyedInsideTheLoopIsNotTouchedAgain)
 {
     LoopFixture f(4, 2);
