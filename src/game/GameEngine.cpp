@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "model/Random.h"
@@ -70,7 +72,33 @@ void ResetAll(T* records, int count)
         records[i] = blank;
 }
 
+// The league's staff seldom changes from one game to the next: a record found the same, byte
+// for byte, is left as it is, which costs a comparison instead of a copy of some 1 KB.
+void CopyChangedStaff(const CStaffMember* from, CStaffMember* to, int count)
+{
+    static_assert(std::is_trivially_copyable_v<CStaffFigures>);
+    for (int i = 0; i < count; ++i) {
+        const CStaffFigures& a = from[i];
+        const CStaffFigures& b = to[i];
+        const bool same = std::memcmp(&a, &b, sizeof(CStaffFigures)) == 0 && from[i].name == to[i].name &&
+                          from[i].status == to[i].status && from[i].label == to[i].label;
+        if (!same)
+            to[i] = from[i];
+    }
+}
+
 }  // namespace
+
+void CGameState::ResetGameState()
+{
+    static_assert(std::is_trivially_copyable_v<CGameFigures>, "CGameFigures is reset by one assignment");
+    static_cast<CGameFigures&>(*this) = CGameFigures();
+    m_strShownSuffix.clear();
+    m_strScoreSuffix.clear();
+    for (std::string& line : m_strPlayByPlay)
+        line.clear();
+    m_strLastText.clear();
+}
 
 CGameEngine::CGameEngine() : CGameEngine({nullptr, nullptr, nullptr}) {}
 
@@ -109,13 +137,13 @@ CGameEngine::CGameEngine(const CStaffMember* const (&staff)[3])
 void CGameEngine::Restart(const CStaffMember* const (&staff)[3])
 {
     SeedRandomFromClock();
-    static_cast<CGameState&>(*this) = CGameState();
+    ResetGameState();
     ResetGameRecords();
     for (int g = 0; g < 3; ++g) {
         if (!m_pStaff[g])
             continue;
         if (staff[g])
-            std::copy_n(staff[g], kTeamTableSize, m_pStaff[g]);
+            CopyChangedStaff(staff[g], m_pStaff[g], kTeamTableSize);
         else
             ResetAll(m_pStaff[g], kTeamTableSize);
     }

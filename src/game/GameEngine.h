@@ -52,12 +52,10 @@ enum CoachStyle : int {
 inline int CoachStyleRating(const CStaffMember& coach, CoachStyle style) { return coach.ratings[10 + style]; }
 }  // namespace game_terms
 
-// What one game changes as it is played, apart from the engine's records: every figure as a
-// new game starts. CGameEngine::Restart puts it all back at once, so a member added here is
-// reset with the others.
-struct CGameState {
-    static constexpr int kPlayByPlayLines = 400;
-
+// What one game changes as it is played, apart from the engine's records and texts: every
+// figure as a new game starts. Plain values only, so that one assignment puts them all back
+// (CGameState::ResetGameState); a member added here is reset with the others.
+struct CGameFigures {
     double m_dOpenManBonus = 0;  // rebuilt by ApplyDefensiveMatchup
     double m_dPace = 0;          // average seconds per possession (ComputePace)
     int m_nClock = 720;          // seconds left in the period
@@ -69,17 +67,27 @@ struct CGameState {
     int m_nArrowSide = 1;
     int m_nHomeTeam = 0;
     int m_nVisitorTeam = 0;
-    std::string m_strShownSuffix;
-    std::string m_strScoreSuffix;
-    std::string m_strPlayByPlay[kPlayByPlayLines];
     int m_nLastLine = 0;
-    std::string m_strLastText;
     int m_nDefense[11] = {};  // 1..5 against the home offence's slots, 6..10 the visitors'
     bool m_bDeadBall = true;
     bool m_bTimeoutCalled = false;
     int m_nFullTimeouts[2] = {7, 7};    // visitor, home
     int m_nShortTimeouts[2] = {1, 1};   // visitor, home
     bool m_bTimeoutJustCalled[4] = {};  // CGameEngine::TimeoutFlag order
+};
+
+// The figures with the texts of a game: the score line and the play-by-play log.
+struct CGameState : CGameFigures {
+    static constexpr int kPlayByPlayLines = 400;
+
+    std::string m_strShownSuffix;
+    std::string m_strScoreSuffix;
+    std::string m_strPlayByPlay[kPlayByPlayLines];
+    std::string m_strLastText;
+
+    // Everything as a new game starts. The texts are emptied, not freed: the next game writes
+    // about as many lines of about the same length into the same storage.
+    void ResetGameState();
 };
 
 // The state of the one game being played and every weighted random draw that decides it.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -215,6 +217,113 @@ TEST(GameReplay, AnEngineThatHasPlayedGivesTheGameOfANewEngine)
     EXPECT_EQ(used.Doc().m_pGameEngine, &engine);
     EXPECT_EQ(engine.m_strPlayByPlay[CGameEngine::kPlayByPlayLines - 1], "");
     EXPECT_EQ(engine.m_pRatings[0].stamina, 0);
+}
+
+// The play-by-play log of a game played as auto play runs it: every step's score line and log
+// line, then the log's lines and the score line last shown. `first` gets the first step's text
+// and score line.
+std::string AutoPlayLog(GameFixture& f, unsigned seed, std::string* first = nullptr)
+{
+    f.Pair(1, 2);
+    EXPECT_TRUE(f.SetUp(seed));
+    CKorView& view = f.View();
+    const CGameEngine& e = *f.Doc().m_pGameEngine;
+    while (!view.m_bGameOver && f.Doc().m_bTeamsLocked == 1) {
+        view.PlayPossession();
+        view.DrawScoreboard(0);
+        if (first && first->empty())
+            *first = view.m_strScreenText + "|" + e.m_strScoreSuffix;
+        view.LogScreenText();
+    }
+    std::string log;
+    for (int i = 0; i < e.m_nLastLine; ++i)
+        log += e.m_strPlayByPlay[i] + "|";
+    return log + e.m_strShownSuffix;
+}
+
+TEST(GameReplay, AnEngineThatHasPlayedLogsTheGameOfANewEngine)
+{
+    // The log's texts keep their storage from game to game; none of their text may stay, not
+    // even where the new game's first step would find its own text or score line.
+    GameFixture fresh(4);
+    std::string first;
+    const std::string want = AutoPlayLog(fresh, 31, &first);
+    const int lines = fresh.Doc().m_pGameEngine->m_nLastLine;
+    ASSERT_GT(lines, 100);
+
+    GameFixture used(4);
+    AutoPlayLog(used, 32);
+    CGameEngine& engine = *used.Doc().m_pGameEngine;
+    for (std::string& line : engine.m_strPlayByPlay)
+        line = "a line of the game before";
+    const std::size_t bar = first.find('|');
+    engine.m_strLastText = first.substr(0, bar);
+    engine.m_strShownSuffix = first.substr(bar + 1);
+    engine.m_strScoreSuffix = engine.m_strShownSuffix;
+    EXPECT_EQ(AutoPlayLog(used, 31), want);
+    EXPECT_EQ(used.Doc().m_pGameEngine, &engine);
+    for (int i = lines; i < CGameEngine::kPlayByPlayLines; ++i)
+        ASSERT_EQ(engine.m_strPlayByPlay[i], "") << i;
+}
+
+// A staff record of the engine compared with the league's: every figure (sign of zero included)
+// and every text.
+testing::AssertionResult SameStaff(const CStaffMember& engine, const CStaffMember& league)
+{
+    const CStaffFigures& a = engine;
+    const CStaffFigures& b = league;
+    if (std::memcmp(&a, &b, sizeof(CStaffFigures)) != 0)
+        return testing::AssertionFailure() << "figures differ";
+    if (engine.name != league.name || engine.status != league.status || engine.label != league.label)
+        return testing::AssertionFailure()
+               << "texts differ: " << engine.name << "/" << engine.status << "/" << engine.label;
+    return testing::AssertionSuccess();
+}
+
+TEST(GameReplay, ANewGameTakesEveryChangeOfTheLeaguesStaff)
+{
+    // The engine leaves a staff record alone when the league's is still the same: a change of
+    // any part of it between two games must reach the next game.
+    struct Case {
+        const char* what;
+        CStaffMember* CKorDoc::*group;
+        int team;
+        void (*change)(CStaffMember&);
+    };
+    const Case cases[] = {
+        {"coach's conditioning", &CKorDoc::m_pCoaches, 3,
+         [](CStaffMember& s) { s.ratings[CStaffMember::kConditioning] = 5; }},
+        {"last record's figure", &CKorDoc::m_pCoaches, kTeamTableSize - 1,
+         [](CStaffMember& s) { s.offerAmounts[kTeamTableSize - 1] = 1.5; }},
+        {"zero's sign", &CKorDoc::m_pGeneralManagers, 2, [](CStaffMember& s) { s.attractiveness[4] = -0.0; }},
+        {"scout's name", &CKorDoc::m_pScouts, 0, [](CStaffMember& s) { s.name = "Wes Tanner"; }},
+        {"status", &CKorDoc::m_pScouts, 2, [](CStaffMember& s) { s.status = "Retired"; }},
+        {"label", &CKorDoc::m_pGeneralManagers, 1, [](CStaffMember& s) { s.label = "Bramley"; }},
+    };
+    GameFixture f(4);
+    CKorDoc& doc = f.Doc();
+    f.Pair(2, 3);
+    ASSERT_GT(f.PlayGame(5), 0);
+    const CGameEngine& engine = *doc.m_pGameEngine;
+    const CStaffMember* const* kept[] = {&engine.m_pStaff[CGameEngine::kScouts],
+                                         &engine.m_pStaff[CGameEngine::kGeneralManagers],
+                                         &engine.m_pStaff[CGameEngine::kCoaches]};
+    CStaffMember* CKorDoc::*const groups[] = {&CKorDoc::m_pScouts, &CKorDoc::m_pGeneralManagers, &CKorDoc::m_pCoaches};
+    for (const Case& c : cases) {
+        c.change((doc.*c.group)[c.team]);
+        ASSERT_TRUE(f.SetUp(6)) << c.what;
+        for (int g = 0; g < 3; ++g)
+            for (int t = 0; t < kTeamTableSize; ++t)
+                ASSERT_TRUE(SameStaff((*kept[g])[t], (doc.*groups[g])[t]))
+                    << c.what << ", group " << g << " team " << t;
+    }
+    EXPECT_TRUE(std::signbit(engine.GeneralManagers()[2].attractiveness[4]));
+
+    // The conditioning of the home coach sets his players' stamina: the game is a new engine's.
+    GameFixture same(4);
+    same.Doc().m_pCoaches[3].ratings[CStaffMember::kConditioning] = 5;
+    EXPECT_EQ(Record(f, 2024), Record(same, 2024));
+    EXPECT_NE(Record(f, 2024), Record(2024));
 }
 
 // A regression guard: one seeded game as it was told when this test was written. Set
