@@ -59,12 +59,12 @@ std::string RealField(double value, int width) { return Fit(Format("%10.2f", val
 
 std::string TextField(std::string_view text, int width) { return Fit(text, width); }
 
-int ParseIntField(std::string_view bytes)
+int ParseIntField(std::string_view field)
 {
     // Every field of every league file passes here: read in place as strtol reads a decimal
     // number (white space, a sign, the digits up to the first other byte), a figure past the
-    // int range held to its end.
-    const std::string_view field = bytes.substr(0, bytes.find('\0'));
+    // int range held to its end. A zero byte ends the text as it ends strtol's string: it is no
+    // blank, sign or digit, so the reading stops there without a search for it.
     size_t i = 0;
     while (i < field.size() && (field[i] == ' ' || (field[i] >= '\t' && field[i] <= '\r')))
         ++i;

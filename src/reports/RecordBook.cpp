@@ -3,6 +3,8 @@
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 
+#include <algorithm>
+
 namespace {
 const char* const kHeadings[CRecordBook::kCategories] = {"Rebounds", "Assists", "Steals", "Blocks", "Points"};
 
@@ -37,7 +39,7 @@ const char* CRecordBook::CategoryHeading(int category)
 
 // A block as stored, from bytes that start at file offset bytesStart; what the bytes do not
 // reach reads as an empty name and 0.
-void CRecordBook::ReadBlock(const std::string& bytes, long long bytesStart, int block)
+void CRecordBook::ReadBlock(std::string_view bytes, long long bytesStart, int block)
 {
     const long long start = BlockOffset(m_nSection, block) - bytesStart;
     for (int c = 0; c < kCategories; ++c)
@@ -46,7 +48,7 @@ void CRecordBook::ReadBlock(const std::string& bytes, long long bytesStart, int 
             const int e = EntryIndex(block, p, c);
             // Assigned in place: a book kept from game to game reuses the names' storage.
             if (at < static_cast<long long>(bytes.size()))
-                m_strName[e].assign(bytes, static_cast<size_t>(at), kNameWidth);
+                m_strName[e].assign(bytes.substr(static_cast<size_t>(at), kNameWidth));
             else
                 m_strName[e].clear();
             m_nValue[e] = IntAt(bytes, static_cast<size_t>(at + kNameWidth), kValueWidth);
@@ -61,19 +63,26 @@ void CRecordBook::LoadForGame()
 
 void CRecordBook::LoadForGame(CFileStream& file)
 {
-    auto readBlock = [&](int block) {
-        const long long at = BlockOffset(m_nSection, block);
-        file.Seek(at);
-        ReadBlock(file.Read(kBlockSize), at, block);
-    };
-    readBlock(kLeagueBlock);
     // Block 32 is the league's: a side that matched no team must not read a "team block 32",
     // which would lie in the next section (or past the end of the file) and replace the league
     // records just read.
-    if (IsTeamBlock(m_nVisitorBlock))
-        readBlock(m_nVisitorBlock);
-    if (IsTeamBlock(m_nHomeBlock))
-        readBlock(m_nHomeBlock);
+    const int sides[] = {m_nVisitorBlock, m_nHomeBlock};
+    // The league block comes first in a section: one read from it to the end of the later
+    // team block (30 KB at most) costs less than a read for each block.
+    const long long from = BlockOffset(m_nSection, kLeagueBlock);
+    long long to = from + kBlockSize;
+    for (int block : sides)
+        if (IsTeamBlock(block))
+            to = std::max(to, BlockOffset(m_nSection, block) + kBlockSize);
+    const auto span = static_cast<size_t>(to - from);
+    if (m_strRead.size() < span)
+        m_strRead.resize(span);
+    file.Seek(from);
+    const std::string_view bytes(m_strRead.data(), file.Read(m_strRead.data(), span));
+    ReadBlock(bytes, from, kLeagueBlock);
+    for (int block : sides)
+        if (IsTeamBlock(block))
+            ReadBlock(bytes, from, block);
 }
 
 void CRecordBook::LoadAll()

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "model/LeagueLimits.h"
 #include "model/PlayerGameLine.h"
@@ -67,7 +68,7 @@ public:
 
 private:
     using DirtyRows = bool[kBlocks][kCategories];
-    void ReadBlock(const std::string& bytes, long long bytesStart, int block);
+    void ReadBlock(std::string_view bytes, long long bytesStart, int block);
     void LoadForGame(CFileStream& file);
     void CompareGame(bool leagueRecords, DirtyRows& dirty);
     // The category's row of the block, encoded at rows[at, at + kRowSize).
@@ -75,4 +76,6 @@ private:
     void WriteRows(CFileStream& file, const DirtyRows& dirty);
     void WriteRows(const DirtyRows& dirty);
     bool InsertInMemory(const std::string& name, int value, int block, int place, int category);
+
+    std::string m_strRead;  // what a game's load reads: a book kept from game to game keeps its storage
 };

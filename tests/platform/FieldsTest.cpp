@@ -114,9 +114,13 @@ TEST(Fields, PutWritesTheFieldsBytesAndNothingElse)
     };
     const long long values[] = {0,
                                 7,
+                                9,
+                                10,
                                 -1,
                                 -9,
+                                -10,
                                 99,
+                                100,
                                 999,
                                 1000,
                                 -999,

@@ -245,6 +245,51 @@ TEST(RecordBook, ShortFileReadsEmptyAndMissingFileRaises)
     EXPECT_THROW(missing->LoadForGame(), CFileException);
 }
 
+// The blocks a game needs come in one read from the league block on: each side's block must
+// still read as stored, a file ending inside or before a block must read empty from there, and
+// the blocks the game does not need keep what the book held.
+TEST(RecordBook, GameLoadReadsEachBlockAsStored)
+{
+    for (int section : {0, CRecordBook::kPlayoffSection}) {
+        std::string seeded(66000, ' ');
+        for (int block : {32, 4, 9, 31})
+            for (int c = 0; c < 5; ++c)
+                for (int p = 0; p < 3; ++p) {
+                    const size_t at = CRecordBook::BlockOffset(section, block) + 60 * c + 20 * p;
+                    PutText(seeded, at, "Holder " + std::to_string(block * 100 + c * 10 + p), 16);
+                    PutInt(seeded, at + 16, block + c * 3 + p, 4);
+                }
+        const long long block9 = CRecordBook::BlockOffset(section, 9);
+        const long long cuts[] = {66000, block9 + 300, block9 + 150, block9 + 8, block9, block9 - 700, section + 200};
+        const std::pair<int, int> sides[] = {{4, 9}, {9, 4}, {32, 9}, {9, 32}, {32, 32}, {31, 4}};
+        for (long long cut : cuts)
+            for (auto [visitor, home] : sides) {
+                TempDir dir;
+                const std::string path = dir.File("lg.rec");
+                const std::string bytes = seeded.substr(0, static_cast<size_t>(cut));
+                WriteWholeFile(path, bytes);
+                auto book = Book(path, visitor, home, section);
+                for (int e = 0; e < CRecordBook::kEntries; ++e) {
+                    book->m_strName[e] = "held";
+                    book->m_nValue[e] = -1;
+                }
+                book->LoadForGame();
+                for (int block = 0; block < CRecordBook::kBlocks; ++block) {
+                    const bool loaded = block == 32 || block == visitor || block == home;
+                    for (int c = 0; c < 5; ++c)
+                        for (int p = 0; p < 3; ++p) {
+                            const size_t at = CRecordBook::BlockOffset(section, block) + 60 * c + 20 * p;
+                            const int e = CRecordBook::EntryIndex(block, p, c);
+                            const std::string name = !loaded ? "held" : at < bytes.size() ? bytes.substr(at, 16) : "";
+                            EXPECT_EQ(book->m_strName[e], name) << section << " cut " << cut << " sides " << visitor
+                                                                << "," << home << " block " << block;
+                            EXPECT_EQ(book->m_nValue[e], loaded ? IntAt(bytes, at + 16, 4) : -1);
+                        }
+                }
+            }
+    }
+}
+
 TEST(RecordBook, OneOpenUpdateEndsLikeTheThreeCalls)
 {
     for (int section : {0, CRecordBook::kPlayoffSection}) {
