@@ -147,7 +147,10 @@ void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const
                     const CPlayerGameLine* lines, int visitorTeam, int homeTeam)
 {
     constexpr size_t kTeams = kGameLogHeaderSize + static_cast<size_t>(kBoxScoreLines) * kBoxScoreLineWidth;
-    std::string record(kTeams + 4 + kBoxScoreTrailingBlanks, ' ');
+    // One buffer for every game of the run: the header, the lines and the two team indexes
+    // write every byte before the blanks anew for each game, so the buffer stays as blank as
+    // a new one without being cleared.
+    static thread_local std::string record(kTeams + 4 + kBoxScoreTrailingBlanks, ' ');
     PutGameLogHeader(record, 0, header);
     for (int i = 1; i <= kBoxScoreLines; ++i)
         PutBoxScoreLine(record, kGameLogHeaderSize + static_cast<size_t>(i - 1) * kBoxScoreLineWidth,

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 TEST(GameLogs, PlayByPlayRecordsFollowOneAnotherAtTheirStride)
 {
     GameDayFixture f;
@@ -120,6 +123,45 @@ TEST(GameLogs, BoxScoreLinesAndTeamIndexes)
     EXPECT_EQ(box.substr(line1 + 30 * 72 + 4).find_first_not_of(' '), std::string::npos);
     EXPECT_EQ(box.size(), 10000u);  // the fresh file already reached past the blanks
     EXPECT_EQ(EncodeBoxScoreLine("x", a).size(), 72u);
+}
+
+// Both writers keep their record buffer from game to game: a game after a longer, fuller one
+// must still be written exactly as its own bytes, with nothing of the game before.
+TEST(GameLogs, EachRecordHoldsOnlyItsOwnGame)
+{
+    TempDir dir;
+    const std::string pbp = dir.File("lg.pbp");
+    const std::string box = dir.File("lg.box");
+    WriteWholeFile(pbp, std::string(100000, ' '));
+    WriteWholeFile(box, std::string(10000, ' '));
+    CPlayer players[2][31];
+    CPlayerGameLine lines[2][31];
+    for (int i = 1; i <= 30; ++i) {
+        players[0][i].SetName("Longest Name Ever Given " + std::to_string(i));
+        lines[0][i].seconds = 2900;
+        for (int k = 2; k < 15; ++k)
+            lines[0][i].At(k) = 1234;
+        players[1][i].SetName(i % 2 ? "Al" : "");
+        lines[1][i].twosMade = i % 3;
+    }
+    const CGameLogHeader headers[2] = {{12, 30, "Far Away Visitors", 188, "Home Of The Long", 177},
+                                       {0, 1, "V", 7, "H", 9}};
+    const std::vector<std::string> texts[2] = {std::vector<std::string>(249, std::string(400, 'x')), {"Jump", ""}};
+    for (int game = 0; game < 2; ++game) {
+        AppendPlayByPlay(pbp, headers[game], texts[game].data(), static_cast<int>(texts[game].size()));
+        AppendBoxScore(box, headers[game], players[game], lines[game], game ? 0 : 31, game ? 1 : 30);
+    }
+    std::string expected = EncodeGameLogHeader(headers[1]);
+    for (const std::string& text : texts[1])
+        expected += TextField(text, 400);
+    expected += std::string(200000, ' ');
+    EXPECT_EQ(ReadWholeFile(pbp).substr(49 + 100000), expected);
+
+    expected = EncodeGameLogHeader(headers[1]);
+    for (int i = 1; i <= 30; ++i)
+        expected += EncodeBoxScoreLine(players[1][i].GetName(), lines[1][i]);
+    expected += "0 1 " + std::string(6000, ' ');
+    EXPECT_EQ(ReadWholeFile(box).substr(49 + 3000), expected);
 }
 
 TEST(GameLogs, InjuryRecordCarriesTheCalendarDate)
