@@ -12,13 +12,10 @@ namespace {
 
 // What a half-court shot's quality loses to the actor's one-sidedness: his three ratings'
 // distances above 5, each weighted by the rating, over their sum.
-double RatingSpread(const CPossessionStep& step)
+double RatingSpread(int outside, int drive, int post)
 {
-    const int S = step.outsideRating + step.driveRating + step.postRating;
-    return S != 0 ? double(step.outsideRating * (step.outsideRating - 5) + step.driveRating * (step.driveRating - 5) +
-                           step.postRating * (step.postRating - 5)) /
-                        S
-                  : 0.0;
+    const int S = outside + drive + post;
+    return S != 0 ? double(outside * (outside - 5) + drive * (drive - 5) + post * (post - 5)) / S : 0.0;
 }
 
 }  // namespace
@@ -62,12 +59,16 @@ void CKorView::PlayPossession()
 
     const CStaffMember* const coach[3] = {nullptr, CoachOf(game, 1), CoachOf(game, 2)};
     CPossessionStep step;
-    step.kind = CGameEngine::kComputerChoice;
+    // The offence's choices, the driver's own: how the play comes about, the user's call, and
+    // the coin of the coaches' modifiers.
+    int kind = CGameEngine::kComputerChoice;
+    bool userPlayer = false;
+    bool threeOrTurnoverOnly = false;
     game.m_bDeadBall = false;
     m_nActingSlot = 0;
-    step.shotChoice = GetShotChoice();
-    step.selectedSlot = m_nActingSlot;
-    step.coin = RandomInt(2);
+    const int shotChoice = GetShotChoice();
+    const int selectedSlot = m_nActingSlot;
+    const int coin = RandomInt(2);
     m_strScreenText.clear();
 
     // Fast break: a defensive rebound or a steal gives the new offence a chance to run.
@@ -77,17 +78,17 @@ void CKorView::PlayPossession()
         const int s = RandomInt(5);
         const int t = RandomInt(18);
         const int f = game.m_pPlayers[lineup[m_nBallSide][s]].transitionOffense +
-                      StyleModifier(coach[m_nBallSide], kStyleFastBreak, step.coin) -
+                      StyleModifier(coach[m_nBallSide], kStyleFastBreak, coin) -
                       (doc.m_gameType == GameType::Playoffs ? 1 : 0);
         if (t <= f) {
-            step.kind = CGameEngine::kFastBreak;
+            kind = CGameEngine::kFastBreak;
             m_nActingSlot = s;
             fastBreakTested = true;
         }
     }
     if (!fastBreakTested) {
-        m_nActingSlot = game.PickActingPlayer(step.selectedSlot, m_nBallSide, lineup, homeCourt, step.userPlayer,
-                                              step.shotChoice, step.threeOrTurnoverOnly);
+        m_nActingSlot = game.PickActingPlayer(selectedSlot, m_nBallSide, lineup, homeCourt, userPlayer, shotChoice,
+                                              threeOrTurnoverOnly);
     }
 
     step.putBack = false;
@@ -102,37 +103,36 @@ void CKorView::PlayPossession()
         announcer.m_strTeam = SideName(doc, m_nBallSide);
         step.actorRatings = &game.m_pRatings[step.actor];
 
-        step.outsideRating = actor.outsideOffense;
-        step.driveRating = actor.drivingOffense;
-        step.postRating = actor.postOffense;
-        step.outsideWeight = step.outsideRating + StyleModifier(coach[m_nBallSide], kStyleOutsideOffense, step.coin);
-        step.driveWeight = step.driveRating + StyleModifier(coach[m_nBallSide], kStyleDriveOffense, step.coin);
-        step.postWeight = step.postRating + StyleModifier(coach[m_nBallSide], kStylePostOffense, step.coin);
+        const CStaffMember* const offenceCoach = coach[m_nBallSide];
+        const int outsideRating = actor.outsideOffense;
+        const int driveRating = actor.drivingOffense;
+        const int postRating = actor.postOffense;
+        int outsideWeight = outsideRating + StyleModifier(offenceCoach, kStyleOutsideOffense, coin);
+        int driveWeight = driveRating + StyleModifier(offenceCoach, kStyleDriveOffense, coin);
+        int postWeight = postRating + StyleModifier(offenceCoach, kStylePostOffense, coin);
 
         // Play type.
-        auto computersDraw = [&step]() {
-            const int u = RandomInt(step.outsideWeight + step.driveWeight + step.postWeight);
-            if (u > step.outsideWeight + step.driveWeight)
+        auto computersDraw = [&]() {
+            const int u = RandomInt(outsideWeight + driveWeight + postWeight);
+            if (u > outsideWeight + driveWeight)
                 return int(CGameEngine::kPost);
-            if (u > step.outsideWeight)
+            if (u > outsideWeight)
                 return int(CGameEngine::kDrive);
             return int(CGameEngine::kOutside);
         };
-        const bool calledShot = step.shotChoice >= 1 && step.shotChoice <= 3;
-        if (step.putBack || step.shotChoice == 6) {
+        const bool calledShot = shotChoice >= 1 && shotChoice <= 3;
+        if (step.putBack || shotChoice == 6) {
             step.shotType = computersDraw();
-        } else if (step.userPlayer && calledShot) {
-            const int rating = step.shotChoice == 1   ? step.outsideRating
-                               : step.shotChoice == 2 ? step.driveRating
-                                                      : step.postRating;
-            const int u = RandomInt(step.outsideRating + step.driveRating + step.postRating);
+        } else if (userPlayer && calledShot) {
+            const int rating = shotChoice == 1 ? outsideRating : shotChoice == 2 ? driveRating : postRating;
+            const int u = RandomInt(outsideRating + driveRating + postRating);
             if (u > 2 * rating) {
-                step.userPlayer = false;
+                userPlayer = false;
                 step.shotType = computersDraw();
             } else {
-                step.shotType = step.shotChoice;
+                step.shotType = shotChoice;
             }
-        } else if (step.userPlayer && step.shotChoice == 5) {
+        } else if (userPlayer && shotChoice == 5) {
             step.shotType = CGameEngine::kThree;
         } else {
             // A called shot without a player, or a player the draw did not give the ball: the
@@ -142,20 +142,19 @@ void CKorView::PlayPossession()
 
         // Defence and the teammates' support.
         const int assignment = m_nBallSide == 1 ? m_nActingSlot + 5 : m_nActingSlot;
-        game.ApplyDefensiveMatchup(assignment, step.outsideWeight, step.driveWeight, step.postWeight, lineup,
-                                   step.shotType);
+        game.ApplyDefensiveMatchup(assignment, outsideWeight, driveWeight, postWeight, lineup, step.shotType);
         step.support = game.ComputeSupportTerm(m_nActingSlot, m_nBallSide, lineup);
 
         // Outcome.
         if (step.putBack)
-            step.threeOrTurnoverOnly = false;
+            threeOrTurnoverOnly = false;
         do {
-            if (step.shotType == CGameEngine::kThree && step.userPlayer)
+            if (step.shotType == CGameEngine::kThree && userPlayer)
                 step.outcome = CGameEngine::kThreePointAttempt;
             else
                 step.outcome = game.PickPlayOutcome(
                     step.actor, step.putBack, lineup, homeCourt, 5 * LeagueAverage(doc, kAvgStealsPer48),
-                    5 * LeagueAverage(doc, kAvgTurnoversPer48), step.support, step.shotType, step.threeOrTurnoverOnly);
+                    5 * LeagueAverage(doc, kAvgTurnoversPer48), step.support, step.shotType, threeOrTurnoverOnly);
         } while (doc.m_nInjuries == 0 && step.outcome == CGameEngine::kInjury);
         if (step.outcome == CGameEngine::kThreePointAttempt && doc.m_bThreePointersOff == 1)
             step.outcome = CGameEngine::kTwoPointAttempt;
@@ -173,27 +172,26 @@ void CKorView::PlayPossession()
         const CPlayer& defender = game.m_pPlayers[lineup[defence][DefenderSlot(doc, defence, m_nActingSlot)]];
         const CStaffMember* const defenceCoach = coach[defence];
         double Q;
-        if (step.kind == CGameEngine::kFastBreak) {
+        if (kind == CGameEngine::kFastBreak) {
             const int transitionDefence =
-                defender.transitionDefense + StyleModifier(defenceCoach, kStyleTransitionDefense, step.coin);
+                defender.transitionDefense + StyleModifier(defenceCoach, kStyleTransitionDefense, coin);
             Q = 5 - transitionDefence;
         } else if (step.shotType == CGameEngine::kDrive) {
-            const int driveDefence =
-                defender.drivingDefense + StyleModifier(defenceCoach, kStyleDriveDefense, step.coin);
-            Q = step.driveWeight - RatingSpread(step) - driveDefence;
+            const int driveDefence = defender.drivingDefense + StyleModifier(defenceCoach, kStyleDriveDefense, coin);
+            Q = driveWeight - RatingSpread(outsideRating, driveRating, postRating) - driveDefence;
         } else if (step.shotType == CGameEngine::kPost) {
-            const int postDefence = defender.postDefense + StyleModifier(defenceCoach, kStylePostDefense, step.coin);
-            Q = step.postWeight - RatingSpread(step) - postDefence;
+            const int postDefence = defender.postDefense + StyleModifier(defenceCoach, kStylePostDefense, coin);
+            Q = postWeight - RatingSpread(outsideRating, driveRating, postRating) - postDefence;
         } else {
             const int outsideDefence =
-                defender.outsideDefense + StyleModifier(defenceCoach, kStyleOutsideDefense, step.coin);
-            Q = step.outsideWeight - RatingSpread(step) - outsideDefence;
+                defender.outsideDefense + StyleModifier(defenceCoach, kStyleOutsideDefense, coin);
+            Q = outsideWeight - RatingSpread(outsideRating, driveRating, postRating) - outsideDefence;
         }
-        if (step.threeOrTurnoverOnly && step.outcome == CGameEngine::kThreePointAttempt)
+        if (threeOrTurnoverOnly && step.outcome == CGameEngine::kThreePointAttempt)
             Q -= 4;
         step.shotQuality = Q * (1 + 0.25 * (doc.m_gameType == GameType::Playoffs ? 1 : 0));
 
-        if (step.kind == CGameEngine::kFastBreak && !step.putBack) {
+        if (kind == CGameEngine::kFastBreak && !step.putBack) {
             // The two-man wording names the teammate who sets the shot up; without one, the side.
             const int teammate = step.assisted ? lineup[m_nBallSide][step.assisterSlot] : 0;
             announcer.DescribeFastBreak(m_strScreenText, teammate, game.m_pPlayers[teammate].lastName,
@@ -219,7 +217,7 @@ void CKorView::PlayPossession()
 
     // Clock (an injury step runs none) and the periods.
     if (!injured)
-        game.RunClock(step.putBack, step.kind);
+        game.RunClock(step.putBack, kind);
     StartPeriodIfOver();
 
     if (m_bStopGamePending) {
