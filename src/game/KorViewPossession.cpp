@@ -53,7 +53,7 @@ void CKorView::PlayPossession()
         announcer.m_strPlayer = m_strPlayerName;
         m_strScreenText.clear();
         announcer.DescribeJumpBall(m_strScreenText);
-        EndPossessionStep();
+        EndPossessionStep(game);
         return;
     }
 
@@ -218,11 +218,12 @@ void CKorView::PlayPossession()
     // Clock (an injury step runs none) and the periods.
     if (!injured)
         game.RunClock(step.putBack, kind);
-    StartPeriodIfOver();
+    if (game.m_bPeriodOver)
+        StartPeriodIfOver();
 
     if (m_bStopGamePending) {
         // The computer could not field five: the game is abandoned.
-        EndPossessionStep();
+        EndPossessionStep(game);
         OnExitGame();
         return;
     }
@@ -235,13 +236,17 @@ void CKorView::PlayPossession()
                 doc.m_nStarters[side - 1][p - 1] = index > 0 ? index : 0;
             }
         EndGame();
-    } else if (game.GetClock() == 300 && game.GetPeriod() == 5) {
+        // EndGame hands the document on: its engine is read afresh.
+        EndPossessionStep(*doc.m_pGameEngine);
+        return;
+    }
+    if (game.GetClock() == 300 && game.GetPeriod() == 5) {
         // Regulation ended level: the fourth quarter's points are known now.
         for (int side = 1; side <= 2; ++side)
             game.m_lineScore[side][4] =
                 m_nScore[side] - game.m_lineScore[side][1] - game.m_lineScore[side][2] - game.m_lineScore[side][3];
     }
-    EndPossessionStep();
+    EndPossessionStep(game);
 }
 
 void CKorView::StartPeriodIfOver()
@@ -291,11 +296,10 @@ void CKorView::StartPeriodIfOver()
     doc.m_nTeamFouls[1] = doc.m_nTeamFouls[2] = 0;
 }
 
-void CKorView::EndPossessionStep()
+void CKorView::EndPossessionStep(CGameEngine& game)
 {
     m_bInPossessionStep = false;
     m_bStopGamePending = false;
-    CGameEngine& game = *GetDocument()->m_pGameEngine;
     if (m_pTimeOutButton)
         m_pTimeOutButton->EnableWindow(true);
     for (bool& called : game.m_bTimeoutJustCalled)

@@ -8,6 +8,7 @@
 #include "view/FullRowListCtrl.h"
 #include "view/IconButton.h"
 
+class CGameEngine;
 class CKorDoc;
 class CPlayer;
 class CPlayerGameLine;
@@ -132,7 +133,7 @@ public:
     // After the clock: a period that just began (arrow, line score, time-outs, rest at half
     // time, team fouls); and what every step ends with (time-out button and flags).
     void StartPeriodIfOver();
-    void EndPossessionStep();
+    void EndPossessionStep(CGameEngine& game);
 
     // Next-game set-up: one set-up step of the play loop (next game found, teams set up, roster
     // check, pace and starting lineups). Without `setUp` the step only finds where the season
