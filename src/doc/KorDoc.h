@@ -30,6 +30,23 @@ struct RotationEntry {
     bool ranked = false;     // a backup whose depth value at the position is 1 to 4
 };
 
+// A position's rotation as the computer coach reads it at every dead ball, resolved once with
+// the table: a missing backup entry stands for the one before it (entry 2 for the starter, 3
+// for 2, 4 for 3), and the first choice while the regulars rest.
+struct PositionPlan {
+    int starter = 0;           // entry 0
+    int second = 0;            // entry 1
+    int backup = 0;            // entry 2, else the starter
+    int third = 0;             // entry 3, else the backup
+    int fourth = 0;            // entry 4, else the third
+    int emergency = 0;         // entry 9
+    int resting = 0;           // the first of 9, 4, 3, 2 who starts nowhere, else the starter
+    bool thirdRanked = false;  // of the entries above
+    bool fourthRanked = false;
+    double starterMinutes = 0;  // the starter's playing time
+    double backupMinutes = 0;   // the backup's
+};
+
 // The document: owns the open league for the whole run. Per-team arrays are indexed by the
 // 0-based team index (team numbers in game codes are 1-based); arrays by side use 1 for the
 // visitor and 2 for the home team.
@@ -145,8 +162,11 @@ public:
     // record changes. A name that is no team of the league is refused with a message and
     // nothing is set up (false).
     bool SetUpGame();
-    // Fills the depth-chart gaps of the engine's copies and builds m_Rotation for both sides.
+    // Fills the depth-chart gaps of the engine's copies and builds m_Rotation (and from it
+    // m_RotationPlan) for both sides.
     void BuildRotation();
+    // m_RotationPlan from m_Rotation.
+    void PlanRotation();
     // The starter of a side (1, 2) at a position (1..5): an engine slot, 0 for none.
     int PlannedStarter(int side, int position) const { return m_Rotation[side][position][0].slot; }
     // Where the player of an engine slot is now in the league's player array: his roster place
@@ -367,6 +387,7 @@ public:
     bool m_bAutoPlayRequested = false;
     int m_bHomeCourtAdvantage = 1;
     RotationEntry m_Rotation[3][6][10] = {};
+    PositionPlan m_RotationPlan[3][6] = {};  // by side and position; PlanRotation writes it
     int m_bShowStatsAfterGame = 0;
     GameType m_gameType = GameType::League;
     int m_nAutoPlay = 0;

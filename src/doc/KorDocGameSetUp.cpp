@@ -210,6 +210,12 @@ void CKorDoc::BuildRotation()
                     DepthAt(p, q) = 6;
         }
     }
+    // The depth values from here on, by slot and position; every slot, so that an empty entry
+    // (slot 0) reads what it always read.
+    int depth[31][6] = {};
+    for (int slot = 0; slot <= 30; ++slot)
+        for (int q = 1; q <= 5; ++q)
+            depth[slot][q] = DepthAt(players[slot], q);
 
     // Step 3: starters, best value with the depth bonus; a player starts at one position only.
     bool taken[31] = {};
@@ -222,7 +228,7 @@ void CKorDoc::BuildRotation()
                 if (!named(slot))
                     continue;
                 const double value = players[slot].GetValue(m_bCareerLeague);
-                const int d = DepthAt(players[slot], p);
+                const int d = depth[slot][p];
                 if (d >= 1 && value + (10 - d) * 240 > best && !taken[slot]) {
                     best = value + (10 - d) * 240;
                     bonus = (10 - d) * 240;
@@ -253,7 +259,7 @@ void CKorDoc::BuildRotation()
             for (int slot = firstSlot(side); slot < firstSlot(side) + 12; ++slot) {
                 if (!named(slot) || listedAt(slot) != p || !(mpgOf(slot) + 240 > best))
                     continue;
-                const bool eligible = DepthAt(players[slot], p) >= 1 || table[p][0].slot == slot;
+                const bool eligible = depth[slot][p] >= 1 || table[p][0].slot == slot;
                 if (eligible && !taken[slot]) {
                     taken[slot] = true;
                     table[p][1].slot = slot;
@@ -263,21 +269,28 @@ void CKorDoc::BuildRotation()
             }
         }
 
+        // Who starts, and where each slot is the regular (bit q: table[q][1]); the backups' order
+        // below may put another player in a position's regular entry.
+        bool starts[31] = {};
+        unsigned regularAt[31] = {};
+        for (int q = 1; q <= 5; ++q) {
+            starts[table[q][0].slot] = true;
+            regularAt[table[q][1].slot] |= 1u << q;
+        }
+
         // (b) Backups, their order and the emergency substitute, position by position.
         for (int p = 1; p <= 5; ++p) {
             auto& entries = table[p];
+            const int regular = entries[1].slot;
             int k = 2;
             for (int slot = firstSlot(side); slot < firstSlot(side) + 12; ++slot) {
                 if (!named(slot))
                     continue;
                 if (entries[0].slot == slot && listedAt(slot) == p)
                     continue;
-                bool regularElsewhere = false;
-                for (int q = 1; q <= 5; ++q)
-                    if (q != p && table[q][1].slot == slot)
-                        regularElsewhere = true;
+                const bool regularElsewhere = (regularAt[slot] & ~(1u << p)) != 0;
                 const double m = mpgOf(slot);
-                const int d = DepthAt(players[slot], p);
+                const int d = depth[slot][p];
                 if (d >= 1 && k <= 8) {
                     entries[k].slot = slot;
                     entries[k].score = regularElsewhere ? m + 96 : (m < 12 ? m + 144 : m + 192);
@@ -298,23 +311,21 @@ void CKorDoc::BuildRotation()
                         std::swap(entries[i], entries[j]);
             for (int j = 2; j <= k - 1; ++j) {
                 for (int i = 1; i <= j - 1; ++i) {
-                    const int dj = DepthAt(players[entries[j].slot], p);
-                    const int di = DepthAt(players[entries[i].slot], p);
+                    const int dj = depth[entries[j].slot][p];
+                    const int di = depth[entries[i].slot][p];
                     if (dj >= 1 && di >= 1 && dj < di)
                         std::swap(entries[i], entries[j]);
                 }
             }
+            regularAt[regular] &= ~(1u << p);
+            regularAt[entries[1].slot] |= 1u << p;
 
             // Emergency substitute: the last backup who starts or is a regular nowhere and is
             // not yet another position's emergency man.
             if (k >= 3) {
                 for (int e = 2; e <= k - 1; ++e) {
                     const int slot = entries[e].slot;
-                    bool acceptable = !emergencyTaken[slot];
-                    for (int q = 1; q <= 5 && acceptable; ++q)
-                        if (table[q][0].slot == slot || table[q][1].slot == slot)
-                            acceptable = false;
-                    if (acceptable) {
+                    if (!emergencyTaken[slot] && !starts[slot] && regularAt[slot] == 0) {
                         emergencyTaken[entries[9].slot] = false;
                         entries[9] = entries[e];
                     }
@@ -358,6 +369,44 @@ void CKorDoc::BuildRotation()
                 starter.playingTime -= w * acc[backup.slot];
             acc[starter.slot] += w * starter.playingTime;
             acc[backup.slot] += w * backup.playingTime;
+        }
+    }
+    PlanRotation();
+}
+
+void CKorDoc::PlanRotation()
+{
+    for (int side = 1; side <= 2; ++side) {
+        const auto& table = m_Rotation[side];
+        auto startsSomewhere = [&](int slot) {
+            for (int q = 1; q <= 5; ++q)
+                if (table[q][0].slot == slot)
+                    return true;
+            return false;
+        };
+        for (int p = 1; p <= 5; ++p) {
+            const RotationEntry& e0 = table[p][0];
+            const RotationEntry& e2 = table[p][2].slot ? table[p][2] : e0;
+            const RotationEntry& e3 = table[p][3].slot ? table[p][3] : e2;
+            const RotationEntry& e4 = table[p][4].slot ? table[p][4] : e3;
+            PositionPlan& plan = m_RotationPlan[side][p];
+            plan.starter = e0.slot;
+            plan.second = table[p][1].slot;
+            plan.backup = e2.slot;
+            plan.third = e3.slot;
+            plan.fourth = e4.slot;
+            plan.emergency = table[p][9].slot;
+            plan.resting = e0.slot;
+            for (int slot : {plan.emergency, plan.fourth, plan.third, plan.backup}) {
+                if (!startsSomewhere(slot)) {
+                    plan.resting = slot;
+                    break;
+                }
+            }
+            plan.thirdRanked = e3.ranked;
+            plan.fourthRanked = e4.ranked;
+            plan.starterMinutes = e0.playingTime;
+            plan.backupMinutes = e2.playingTime;
         }
     }
 }

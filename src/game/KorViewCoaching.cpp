@@ -152,49 +152,28 @@ void CKorView::ComputerSubstitutions()
         const auto& table = doc.m_Rotation[side];
         const int first = side == 1 ? 1 : 16;
         SideCoach coach(game, E, garbage);
-        auto isRegular = [&](int slot) {
-            for (int q = 1; q <= 5; ++q)
-                if (table[q][0].slot == slot)
-                    return true;
-            return false;
-        };
 
         int chosen[6] = {};
         bool byWindow = false;
         bool anyOpen = false;
         for (int p = 1; p <= 5; ++p) {
-            const RotationEntry& e0 = table[p][0];
-            const RotationEntry& e1 = table[p][1];
-            const RotationEntry& e2 = table[p][2].slot ? table[p][2] : e0;
-            const RotationEntry& e3 = table[p][3].slot ? table[p][3] : e2;
-            const RotationEntry& e4 = table[p][4].slot ? table[p][4] : e3;
-            const RotationEntry& e9 = table[p][9];
-
-            int firstChoice = e0.slot;
-            if (m_bRestRegulars) {
-                if (!isRegular(e9.slot))
-                    firstChoice = e9.slot;
-                else if (!isRegular(e4.slot))
-                    firstChoice = e4.slot;
-                else if (!isRegular(e3.slot))
-                    firstChoice = e3.slot;
-                else if (!isRegular(e2.slot))
-                    firstChoice = e2.slot;
-            }
+            const PositionPlan& plan = doc.m_RotationPlan[side][p];
+            const int firstChoice = m_bRestRegulars ? plan.resting : plan.starter;
 
             int choice = 0;
             if (window != Window::kByMinutes) {
                 if (coach.Available(firstChoice, kFirstChoice))
                     choice = firstChoice;
-                else if (window == Window::kFirstOrSecond && !m_bRestRegulars && coach.Available(e1.slot, kFirstChoice))
-                    choice = e1.slot;
+                else if (window == Window::kFirstOrSecond && !m_bRestRegulars &&
+                         coach.Available(plan.second, kFirstChoice))
+                    choice = plan.second;
             }
             byWindow = choice != 0;
 
             if (choice == 0) {
                 // By the minutes of the starter and his first backup.
-                const double m0 = e0.playingTime;
-                const double m2 = e2.playingTime;
+                const double m0 = plan.starterMinutes;
+                const double m2 = plan.backupMinutes;
                 const double r = RandomReal(m0 + m2);
                 const double m0p = m0 > 0 ? m0 : 0.0;
                 // The later backups' thresholds: wanted only when the first two are not sent in.
@@ -202,32 +181,32 @@ void CKorView::ComputerSubstitutions()
                 auto B = [&] { return m0p + m2 * 8 / 9; };
                 const bool firstAvailable = coach.Available(firstChoice, kFirstChoice);
 
-                if (!e3.ranked) {
-                    if ((!firstAvailable || r >= m0p) && coach.Available(e2.slot, kBackup))
-                        choice = e2.slot;
+                if (!plan.thirdRanked) {
+                    if ((!firstAvailable || r >= m0p) && coach.Available(plan.backup, kBackup))
+                        choice = plan.backup;
                     else if (firstAvailable)
                         choice = firstChoice;
                 }
-                auto occasional = [&](const RotationEntry& e, double threshold) {
-                    return r >= threshold && !coach.taken[e.slot] && !coach.Out(e.slot) &&
-                           !coach.InFoulTrouble(e.slot, kBackup) && (e.ranked || RandomReal(1.0) > 0.9);
+                auto occasional = [&](int slot, bool ranked, double threshold) {
+                    return r >= threshold && !coach.taken[slot] && !coach.Out(slot) &&
+                           !coach.InFoulTrouble(slot, kBackup) && (ranked || RandomReal(1.0) > 0.9);
                 };
-                if (choice == 0 && occasional(e4, B()))
-                    choice = e4.slot;
-                if (choice == 0 && occasional(e3, A()))
-                    choice = e3.slot;
+                if (choice == 0 && occasional(plan.fourth, plan.fourthRanked, B()))
+                    choice = plan.fourth;
+                if (choice == 0 && occasional(plan.third, plan.thirdRanked, A()))
+                    choice = plan.third;
                 if (choice == 0) {
-                    if (r >= m0p && coach.Available(e2.slot, kBackup)) {
-                        choice = e2.slot;
+                    if (r >= m0p && coach.Available(plan.backup, kBackup)) {
+                        choice = plan.backup;
                     } else if (!firstAvailable) {
-                        if (r >= B() && coach.Available(e4.slot, kBackup))
-                            choice = e4.slot;
-                        else if (coach.Available(e3.slot, kBackup))
-                            choice = e3.slot;
-                        else if (coach.Available(e4.slot, kBackup))
-                            choice = e4.slot;
-                        else if (coach.Available(e9.slot, kBackup))
-                            choice = e9.slot;
+                        if (r >= B() && coach.Available(plan.fourth, kBackup))
+                            choice = plan.fourth;
+                        else if (coach.Available(plan.third, kBackup))
+                            choice = plan.third;
+                        else if (coach.Available(plan.fourth, kBackup))
+                            choice = plan.fourth;
+                        else if (coach.Available(plan.emergency, kBackup))
+                            choice = plan.emergency;
                     } else {
                         choice = firstChoice;
                     }

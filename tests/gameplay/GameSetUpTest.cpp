@@ -349,6 +349,60 @@ TEST_F(GameSetUpTest, EqualBackupsKeepTheirSlotOrder)
     EXPECT_LT(first, second);
 }
 
+// The computer coach reads the plan instead of the table: missing backup entries stand for the
+// earlier ones, and while the regulars rest the first choice is the emergency man, else the
+// fourth, third or second backup, whoever starts nowhere.
+TEST_F(GameSetUpTest, TheCoachsPlanResolvesTheRotationTable)
+{
+    ASSERT_TRUE(SetUpGame());
+    struct Case {
+        int e2, e3, e4, e9, startsAtSG;
+        int backup, third, fourth, resting;
+        bool thirdRanked, fourthRanked;
+        double backupMinutes;
+    } cases[] = {
+        {8, 9, 10, 11, 2, 8, 9, 10, 11, true, false, 12},   // the emergency man starts nowhere
+        {8, 9, 10, 11, 11, 8, 9, 10, 10, true, false, 12},  // he starts at SG: the fourth
+        {8, 9, 0, 11, 11, 8, 9, 9, 9, true, true, 12},      // no fourth: the third stands in
+        {8, 0, 0, 11, 8, 8, 8, 8, 11, false, false, 12},    // the backup stands for both
+        {0, 0, 0, 11, 11, 1, 1, 1, 1, false, false, 20},    // no backups: the starter
+    };
+    for (const Case& c : cases) {
+        auto& table = Doc().m_Rotation[1];
+        for (int q = 1; q <= 5; ++q)
+            table[q][0].slot = q;
+        table[2][0].slot = c.startsAtSG;
+        RotationEntry(&e)[10] = table[1];
+        e[0].playingTime = 20;
+        const int slots[] = {1, 7, c.e2, c.e3, c.e4};
+        for (int k = 1; k <= 4; ++k)
+            e[k] = {slots[k], k == 2 ? 12.0 : 0.0, 0.0, k == 3};
+        e[9].slot = c.e9;
+        Doc().PlanRotation();
+        const PositionPlan& plan = Doc().m_RotationPlan[1][1];
+        SCOPED_TRACE(::testing::Message() << c.e2 << " " << c.e3 << " " << c.e4 << " " << c.startsAtSG);
+        EXPECT_EQ(plan.starter, 1);
+        EXPECT_EQ(plan.second, 7);
+        EXPECT_EQ(plan.backup, c.backup);
+        EXPECT_EQ(plan.third, c.third);
+        EXPECT_EQ(plan.fourth, c.fourth);
+        EXPECT_EQ(plan.emergency, 11);
+        EXPECT_EQ(plan.resting, c.resting);
+        EXPECT_EQ(plan.thirdRanked, c.thirdRanked);
+        EXPECT_EQ(plan.fourthRanked, c.fourthRanked);
+        EXPECT_EQ(plan.starterMinutes, 20);
+        EXPECT_EQ(plan.backupMinutes, c.backupMinutes);
+    }
+    // Set-up plans what it builds, and a rebuilt table is planned again.
+    ASSERT_TRUE(SetUpGame());
+    const int backup = Doc().m_Rotation[2][3][2].slot;
+    EXPECT_EQ(Doc().m_RotationPlan[2][3].backup, backup);
+    Game().m_pPlayers[backup].fullName.clear();
+    Doc().BuildRotation();
+    EXPECT_NE(Doc().m_Rotation[2][3][2].slot, backup);
+    EXPECT_EQ(Doc().m_RotationPlan[2][3].backup, Doc().m_Rotation[2][3][2].slot);
+}
+
 TEST_F(GameSetUpTest, TheLeagueIndexOfAGameSlotFollowsThePlayer)
 {
     ASSERT_TRUE(SetUpGame());
