@@ -195,7 +195,9 @@ void CGameEngine::RunClock(bool shortEvent, int playType)
         seconds = RandomInt(3) + 2;
     } else {
         const double v = m_dPace / 2 + RandomReal(m_dPace);
-        seconds = static_cast<int>(std::floor(v + 0.5));
+        // Rounded half up: v is never negative (the pace is 0 or 1 to 24 seconds), so the whole
+        // part of v + 0.5 is its floor.
+        seconds = static_cast<int>(v + 0.5);
         if (seconds == static_cast<int>(m_dPace))
             seconds = RandomInt(21) + 3;
     }
