@@ -133,6 +133,8 @@ void CKorView::UpdateMinutesPlayed()
     CGameEngine& game = *doc.m_pGameEngine;
     const int elapsed = ElapsedSeconds(game);
     const int d = elapsed - m_nMinutesMark;
+    CPlayerGameLine* const lines = game.m_pLines;
+    const CPlayerGameRatings* const ratings = game.m_pRatings;
     std::uint32_t onCourt = 0;  // bit p: slot p, counted once however often it is listed
     for (int side = 1; side <= 2; ++side) {
         for (int slot = 1; slot <= 5; ++slot) {
@@ -140,17 +142,17 @@ void CKorView::UpdateMinutesPlayed()
             if (p < 1 || p > 30 || (onCourt >> p & 1))
                 continue;
             onCourt |= 1u << p;
-            game.m_pLines[p].seconds += d;
-            game.m_pLines[p].energy -= d;
+            lines[p].seconds += d;
+            lines[p].energy -= d;
         }
     }
     // The bench (and the two team lines) get their breath back, up to full energy.
     constexpr std::uint32_t kSlots = ((1u << 30) - 1) << 1;  // slots 1 to 30
     for (std::uint32_t bench = kSlots & ~onCourt; bench != 0; bench &= bench - 1) {
         const int p = std::countr_zero(bench);
-        CPlayerGameLine& line = game.m_pLines[p];
+        CPlayerGameLine& line = lines[p];
         line.energy += 3 * d;
-        const int full = FullEnergy(game.m_pRatings[p]);
+        const int full = FullEnergy(ratings[p]);
         if (line.energy > full)
             line.energy = full;
     }
