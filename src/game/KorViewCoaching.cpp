@@ -24,8 +24,9 @@ enum Role { kFirstChoice, kBackup };
 class SideCoach {
 public:
     SideCoach(const CGameEngine& game, int elapsed, bool garbageTime)
-        : m_game(game), m_nFoulLimit{FoulLimit(elapsed, garbageTime, kFirstChoice),
-                                     FoulLimit(elapsed, garbageTime, kBackup)}
+        : m_pPlayers(game.m_pPlayers),
+          m_pLines(game.m_pLines), m_nFoulLimit{FoulLimit(elapsed, garbageTime, kFirstChoice),
+                                                FoulLimit(elapsed, garbageTime, kBackup)}
     {
     }
 
@@ -57,8 +58,8 @@ public:
 
 private:
     // An empty rotation entry (slot 0) names nobody.
-    bool Named(int slot) const { return slot != 0 && !m_game.m_pPlayers[slot].fullName.empty(); }
-    const CPlayerGameLine& Line(int slot) const { return m_game.m_pLines[slot]; }
+    bool Named(int slot) const { return slot != 0 && !m_pPlayers[slot].fullName.empty(); }
+    const CPlayerGameLine& Line(int slot) const { return m_pLines[slot]; }
 
     // The fouls above which a player of the role sits at this time of the game: the tightest
     // window that applies; none outside every window.
@@ -76,7 +77,8 @@ private:
         return std::numeric_limits<int>::max();
     }
 
-    const CGameEngine& m_game;
+    const CPlayer* const m_pPlayers;
+    const CPlayerGameLine* const m_pLines;
     const int m_nFoulLimit[2];  // by Role
 };
 
