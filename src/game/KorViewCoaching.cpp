@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -146,6 +147,7 @@ void CKorView::ComputerSubstitutions()
     }
 
     const Window window = WindowAt(E);
+    SideCoach coach(game, E, garbage);  // the foul limits hold for both sides
     bool unable = false;
     for (int side = 1; side <= 2; ++side) {
         if (!ComputerSubstitutes(doc, side))
@@ -153,7 +155,7 @@ void CKorView::ComputerSubstitutions()
         doc.m_bRefreshLineups = true;
         const auto& table = doc.m_Rotation[side];
         const int first = side == 1 ? 1 : 16;
-        SideCoach coach(game, E, garbage);
+        std::fill(std::begin(coach.taken), std::end(coach.taken), false);
 
         int chosen[6] = {};
         bool byWindow = false;
