@@ -35,6 +35,24 @@ double SumOf(const double (&w)[6])
     return total;
 }
 
+// One figure (by player index) summed over a side's five on court, slot by slot.
+inline double SumOverFive(const double* figure, const int (&five)[6])
+{
+    double total = 0;
+    for (int i = 1; i <= 5; ++i)
+        total += figure[five[i]];
+    return total;
+}
+
+// The same with every term less h (the home term), as the turnover weights are summed.
+inline double SumOverFiveLess(const double* figure, const int (&five)[6], double h)
+{
+    double total = 0;
+    for (int i = 1; i <= 5; ++i)
+        total += figure[five[i]] - h;
+    return total;
+}
+
 // The arrays of the last engine destroyed on this thread, kept for the next one. Every game
 // builds a new engine; resetting some 400 KB of records in place is far cheaper than getting
 // fresh pages for them from the system each time.
@@ -153,6 +171,7 @@ void CGameEngine::ResetGameRecords()
 {
     ResetAll(m_pPlayers, kPlayerSlots);
     ResetAll(m_pRatings, kPlayerSlots);
+    RatingsChanged();
     ResetAll(m_pTeamRatings, 3);
     ResetAll(m_pLines, kPlayerSlots);
 }
@@ -239,6 +258,25 @@ void CGameEngine::ComputePace(double x, double y)
 
 // ---- Helpers ------------------------------------------------------------------------------
 
+void CGameEngine::RebuildFigures() const
+{
+    RatingFigures& f = m_figures;
+    for (int p = 0; p < kPlayerSlots; ++p) {
+        const CPlayerGameRatings& r = m_pRatings[p];
+        f.share[p] = ShotRate(r) + ThreePointRate(r) + TurnoverRate(r) + FoulDrawWeight(r);
+        f.scoring[p] = ShotRate(r) * TwoPointMakeChance(r) / 1000 + ThreePointRate(r) * ThreePointPct(r) / 1000;
+        f.twoMisses[p] = TwoPointRate(r) - TwoPointPct(r) * TwoPointRate(r) * 0.001;
+        f.threeMisses[p] = ThreePointRateBase(r) - ThreePointPct(r) * ThreePointRateBase(r) * 0.001;
+        f.turnovers[p] = TurnoverRate(r);
+        f.steals[p] = StealRate(r);
+        f.blocks[p] = BlockRate(r);
+        f.assists[p] = AssistRate(r);
+        f.offRebounds[p] = OffReboundRate(r);
+        f.defRebounds[p] = DefReboundRate(r);
+    }
+    m_bFiguresStale = false;
+}
+
 double CGameEngine::FatigueFactor(int player) const
 {
     FatigueMemo& memo = m_fatigue[player];
@@ -273,15 +311,17 @@ int CGameEngine::PickActingPlayer(int preselected, int side, const LineupTable& 
     }
 
     const double h = HomeTerm(side, homeCourt);
+    const RatingFigures& figures = Figures();
     double w[6] = {};
     for (int i = 1; i <= 5; ++i) {
-        const CPlayerGameRatings& r = m_pRatings[lineup[side][i]];
+        const int p = lineup[side][i];
         if (threePointMode) {
             // A player without two-point attempts has no share to scale: weight 0.
+            const CPlayerGameRatings& r = m_pRatings[p];
             const double shots = ShotRate(r);
             w[i] = shots != 0 ? ThreePointRate(r) + (ThreePointRate(r) / shots) * (TurnoverRate(r) - h) : 0.0;
         } else {
-            w[i] = ShotRate(r) + ThreePointRate(r) + TurnoverRate(r) + FoulDrawWeight(r);
+            w[i] = figures.share[p];
         }
     }
     double total = SumOf(w);
@@ -352,11 +392,10 @@ int CGameEngine::PickActingPlayer(int preselected, int side, const LineupTable& 
 
     // When no slot that may act carries weight, the draw below could never end: such slots
     // then count alike.
-    double eligible = 0;
-    for (int i = 1; i <= 5; ++i)
-        if (i != excluded && w[i] > 0)
-            eligible += w[i];
-    if (!(eligible > 0)) {
+    bool anyWeight = false;
+    for (int i = 1; i <= 5 && !anyWeight; ++i)
+        anyWeight = i != excluded && w[i] > 0;
+    if (!anyWeight) {
         for (int i = 1; i <= 5; ++i)
             w[i] = i == excluded ? 0.0 : 1.0;
         total = SumOf(w);
@@ -388,9 +427,12 @@ int CGameEngine::PickPlayOutcome(int actor, bool noThreeOrTurnover, const Lineup
     double fw = fatigue * FoulDrawWeight(r) + h;
 
     // A lineup without turnovers gives the steal pressure nothing to scale.
-    const double turnovers = SumTurnoverRates(actor, lineup, homeCourt);
-    if (turnovers != 0)
-        tw = tw + (SumStealRates(actor, lineup) - 0.8333333333333333 * stealBaseline) * tw / turnovers;
+    const RatingFigures& figures = Figures();
+    const double turnovers = SumOverFiveLess(figures.turnovers, lineup[side], h);
+    if (turnovers != 0) {
+        const double steals = SumOverFive(figures.steals, lineup[OtherSide(side)]);
+        tw = tw + (steals - 0.8333333333333333 * stealBaseline) * tw / turnovers;
+    }
 
     const double v = 0.25 * supportTerm;
     if (supportBaseline != 0)
@@ -503,15 +545,16 @@ bool CGameEngine::RollChance(int chance, int player)
 int CGameEngine::PickReboundTeam(int offenseSide, const LineupTable& lineup)
 {
     const int defense = OtherSide(offenseSide);
+    const RatingFigures& figures = Figures();
     double offense = 0;
     double defenders = 0;
     for (int i = 1; i <= 5; ++i) {
         const int o = lineup[offenseSide][i];
-        offense += OffReboundRate(m_pRatings[o]) * FatigueFactor(o);
+        offense += figures.offRebounds[o] * FatigueFactor(o);
     }
     for (int i = 1; i <= 5; ++i) {
         const int d = lineup[defense][i];
-        defenders += DefReboundRate(m_pRatings[d]) * FatigueFactor(d);
+        defenders += figures.defRebounds[d] * FatigueFactor(d);
     }
     const double u = RandomReal(offense + defenders);
     return u <= offense ? offenseSide : defense;
@@ -519,11 +562,12 @@ int CGameEngine::PickReboundTeam(int offenseSide, const LineupTable& lineup)
 
 int CGameEngine::PickRebounder(int offenseSide, const LineupTable& lineup, int reboundSide)
 {
+    const RatingFigures& figures = Figures();
+    const double* rates = reboundSide == offenseSide ? figures.offRebounds : figures.defRebounds;
     double w[6] = {};
     for (int i = 1; i <= 5; ++i) {
         const int p = lineup[reboundSide][i];
-        const double rate = reboundSide == offenseSide ? OffReboundRate(m_pRatings[p]) : DefReboundRate(m_pRatings[p]);
-        w[i] = rate * FatigueFactor(p);
+        w[i] = rates[p] * FatigueFactor(p);
     }
     const double u = RandomReal(SumOf(w));
     const int fallback = RandomInt(5);
@@ -548,11 +592,11 @@ int CGameEngine::PickFouler(int side, const LineupTable& lineup)
 
 int CGameEngine::PickAssister(int side, const LineupTable& lineup, int actorSlot)
 {
+    const RatingFigures& figures = Figures();
     double value[6] = {};
     double all = 0;
     for (int i = 1; i <= 5; ++i) {
-        const CPlayerGameRatings& r = m_pRatings[lineup[side][i]];
-        value[i] = ShotRate(r) * TwoPointMakeChance(r) / 1000 + ThreePointRate(r) * ThreePointPct(r) / 1000;
+        value[i] = figures.scoring[lineup[side][i]];
         all += value[i];
     }
 
@@ -564,7 +608,7 @@ int CGameEngine::PickAssister(int side, const LineupTable& lineup, int actorSlot
         const double others = all - value[i];
         if (others != 0) {
             const int p = lineup[side][i];
-            w[i] = AssistRate(m_pRatings[p]) * FatigueFactor(p) / others;
+            w[i] = figures.assists[p] * FatigueFactor(p) / others;
         }
     }
     const double sum = SumOf(w);
@@ -577,10 +621,11 @@ int CGameEngine::PickAssister(int side, const LineupTable& lineup, int actorSlot
 
 int CGameEngine::PickStealer(int side, const LineupTable& lineup)
 {
+    const RatingFigures& figures = Figures();
     double w[6] = {};
     for (int i = 1; i <= 5; ++i) {
         const int p = lineup[side][i];
-        w[i] = StealRate(m_pRatings[p]) * FatigueFactor(p);
+        w[i] = figures.steals[p] * FatigueFactor(p);
     }
     const double steals = SumOf(w);
     const int handlers = OtherSide(side);
@@ -607,22 +652,15 @@ int CGameEngine::PickBlocker(int side, const LineupTable& lineup, bool three, do
         share = three ? 0.04 : 0.96;
 
     const int fallback = RandomInt(5);
+    const RatingFigures& figures = Figures();
     double w[6] = {};
     for (int i = 1; i <= 5; ++i) {
         const int p = lineup[side][i];
-        w[i] = BlockRate(m_pRatings[p]) * FatigueFactor(p) * share;
+        w[i] = figures.blocks[p] * FatigueFactor(p) * share;
     }
     const double blocks = SumOf(w);
 
-    const int shooters = OtherSide(side);
-    double misses = 0;
-    for (int i = 1; i <= 5; ++i) {
-        const CPlayerGameRatings& r = m_pRatings[lineup[shooters][i]];
-        if (three)
-            misses += ThreePointRateBase(r) - ThreePointPct(r) * ThreePointRateBase(r) * 0.001;
-        else
-            misses += TwoPointRate(r) - TwoPointPct(r) * TwoPointRate(r) * 0.001;
-    }
+    const double misses = SumOverFive(three ? figures.threeMisses : figures.twoMisses, lineup[OtherSide(side)]);
     const double u = RandomReal(misses);
     if (u > blocks)
         return 0;
@@ -645,30 +683,18 @@ double CGameEngine::ComputeSupportTerm(int actorSlot, int side, const LineupTabl
 
 double CGameEngine::SumBlockRates(int offenseSide, const LineupTable& lineup) const
 {
-    const int defense = OtherSide(offenseSide);
-    double sum = 0;
-    for (int i = 1; i <= 5; ++i)
-        sum += BlockRate(m_pRatings[lineup[defense][i]]);
-    return sum;
+    return SumOverFive(Figures().blocks, lineup[OtherSide(offenseSide)]);
 }
 
 double CGameEngine::SumStealRates(int player, const LineupTable& lineup) const
 {
-    const int defense = OtherSide(SideOf(player));
-    double sum = 0;
-    for (int i = 1; i <= 5; ++i)
-        sum += StealRate(m_pRatings[lineup[defense][i]]);
-    return sum;
+    return SumOverFive(Figures().steals, lineup[OtherSide(SideOf(player))]);
 }
 
 double CGameEngine::SumTurnoverRates(int player, const LineupTable& lineup, bool homeCourt) const
 {
     const int side = SideOf(player);
-    const double h = HomeTerm(side, homeCourt);
-    double sum = 0;
-    for (int i = 1; i <= 5; ++i)
-        sum += TurnoverRate(m_pRatings[lineup[side][i]]) - h;
-    return sum;
+    return SumOverFiveLess(Figures().turnovers, lineup[side], HomeTerm(side, homeCourt));
 }
 
 void CGameEngine::ApplyDefensiveMatchup(int k, int& outside, int& drive, int& post, const LineupTable& lineup,

@@ -127,6 +127,12 @@ public:
     void Restart(const CStaffMember* const (&staff)[3]);
 
     // ---- Records -----------------------------------------------------------------------
+    // The draws read the rating records through figures built once from them (see
+    // RatingFigures): whoever writes a player's rating record once a game is set up calls
+    // RatingsChanged before the next draw. The budgets the draws spend (TouchBudget,
+    // ThreeBudget) are read from the records themselves and need no call.
+    void RatingsChanged() { m_bFiguresStale = true; }
+
     CStaffMember* m_pStaff[3] = {};              // scouts, general managers, coaches (101 records each)
     CPlayer* m_pPlayers = nullptr;               // 31
     CPlayerGameRatings* m_pRatings = nullptr;    // 31
@@ -186,6 +192,32 @@ public:
 private:
     // The player, rating and line records back to new.
     void ResetGameRecords();
+
+    // What the draws read from each player's rating record, by player index, each combined
+    // figure computed once as the draws would compute it. The records change only while a game
+    // is set up, the draws read them thousands of times a game. Stale from the start, after
+    // Restart and after RatingsChanged; rebuilt on the next read.
+    struct RatingFigures {
+        double share[kPlayerSlots];        // shots + threes + turnovers + foul weight: who acts
+        double scoring[kPlayerSlots];      // the scoring value a pass to him sets up
+        double twoMisses[kPlayerSlots];    // two-point attempts he misses, per 48
+        double threeMisses[kPlayerSlots];  // three-point attempts he misses, per 48
+        double turnovers[kPlayerSlots];    // TurnoverRate
+        double steals[kPlayerSlots];
+        double blocks[kPlayerSlots];
+        double assists[kPlayerSlots];
+        double offRebounds[kPlayerSlots];
+        double defRebounds[kPlayerSlots];
+    };
+    const RatingFigures& Figures() const
+    {
+        if (m_bFiguresStale)
+            RebuildFigures();
+        return m_figures;
+    }
+    void RebuildFigures() const;
+    mutable RatingFigures m_figures = {};
+    mutable bool m_bFiguresStale = true;
 
     // FatigueFactor is asked thousands of times a game while energy changes only at dead balls:
     // each player's last factor with the energy it belongs to (energy 0 gives 1 exactly).
