@@ -35,6 +35,16 @@ double SumOf(const double (&w)[6])
     return total;
 }
 
+// A weighted pick whose draw may fall outside every interval (weights that are not all
+// positive): the slot it falls in, else the slot of a second draw made in any case.
+int DrawSlotOrFallback(const double (&w)[6])
+{
+    const double u = RandomReal(SumOf(w));
+    const int fallback = RandomInt(5);
+    const int slot = SlotHolding(w, u);
+    return slot ? slot : fallback;
+}
+
 // One figure (by player index) summed over a side's five on court, slot by slot.
 inline double SumOverFive(const double* figure, const int (&five)[6])
 {
@@ -542,37 +552,42 @@ bool CGameEngine::RollChance(int chance, int player)
     return x <= chance * FatigueFactor(player);
 }
 
-int CGameEngine::PickReboundTeam(int offenseSide, const LineupTable& lineup)
+void CGameEngine::ReboundWeights(const int (&five)[6], bool offensive, double (&w)[6]) const
+{
+    const RatingFigures& figures = Figures();
+    const double* rates = offensive ? figures.offRebounds : figures.defRebounds;
+    for (int i = 1; i <= 5; ++i)
+        w[i] = rates[five[i]] * FatigueFactor(five[i]);
+}
+
+int CGameEngine::DrawReboundSide(int offenseSide, const LineupTable& lineup, double (&w)[3][6]) const
 {
     const int defense = OtherSide(offenseSide);
-    const RatingFigures& figures = Figures();
-    double offense = 0;
-    double defenders = 0;
-    for (int i = 1; i <= 5; ++i) {
-        const int o = lineup[offenseSide][i];
-        offense += figures.offRebounds[o] * FatigueFactor(o);
-    }
-    for (int i = 1; i <= 5; ++i) {
-        const int d = lineup[defense][i];
-        defenders += figures.defRebounds[d] * FatigueFactor(d);
-    }
-    const double u = RandomReal(offense + defenders);
+    ReboundWeights(lineup[offenseSide], true, w[offenseSide]);
+    ReboundWeights(lineup[defense], false, w[defense]);
+    const double offense = SumOf(w[offenseSide]);
+    const double u = RandomReal(offense + SumOf(w[defense]));
     return u <= offense ? offenseSide : defense;
+}
+
+int CGameEngine::PickReboundTeam(int offenseSide, const LineupTable& lineup)
+{
+    double w[3][6] = {};
+    return DrawReboundSide(offenseSide, lineup, w);
 }
 
 int CGameEngine::PickRebounder(int offenseSide, const LineupTable& lineup, int reboundSide)
 {
-    const RatingFigures& figures = Figures();
-    const double* rates = reboundSide == offenseSide ? figures.offRebounds : figures.defRebounds;
     double w[6] = {};
-    for (int i = 1; i <= 5; ++i) {
-        const int p = lineup[reboundSide][i];
-        w[i] = rates[p] * FatigueFactor(p);
-    }
-    const double u = RandomReal(SumOf(w));
-    const int fallback = RandomInt(5);
-    const int slot = SlotHolding(w, u);
-    return slot ? slot : fallback;
+    ReboundWeights(lineup[reboundSide], reboundSide == offenseSide, w);
+    return DrawSlotOrFallback(w);
+}
+
+int CGameEngine::PickRebound(int offenseSide, const LineupTable& lineup, int& reboundSide)
+{
+    double w[3][6] = {};
+    reboundSide = DrawReboundSide(offenseSide, lineup, w);
+    return DrawSlotOrFallback(w[reboundSide]);
 }
 
 int CGameEngine::PickFouler(int side, const LineupTable& lineup)
@@ -584,10 +599,7 @@ int CGameEngine::PickFouler(int side, const LineupTable& lineup)
         if (IsInFoulTrouble(p))
             w[i] *= 0.6666666666666666;
     }
-    const double u = RandomReal(SumOf(w));
-    const int fallback = RandomInt(5);
-    const int slot = SlotHolding(w, u);
-    return slot ? slot : fallback;
+    return DrawSlotOrFallback(w);
 }
 
 int CGameEngine::PickAssister(int side, const LineupTable& lineup, int actorSlot)
@@ -705,6 +717,11 @@ void CGameEngine::ApplyDefensiveMatchup(int k, int& outside, int& drive, int& po
         return;
     const int offense = k < 6 ? 2 : 1;
     const int first = k < 6 ? 1 : 6;
+    // Every assignment normal, as always in a game the computer coaches: nothing shifts and
+    // nobody is left open.
+    const int* codes = &m_nDefense[first];
+    if (std::all_of(codes, codes + 5, [](int code) { return code == kDefNormal; }))
+        return;
 
     const int own = m_nDefense[k];
     switch (own) {
@@ -715,24 +732,28 @@ void CGameEngine::ApplyDefensiveMatchup(int k, int& outside, int& drive, int& po
     default: break;
     }
 
+    // An open man's efficiency counts only where a bonus applies: most assignments are normal.
     const bool playTypeCode = playType >= kOutside && playType <= kPost;
+    int helpers[kDefDoubleTeam + 1] = {};  // the other assignments by code
     for (int j = first; j < first + 5; ++j) {
         const int code = m_nDefense[j];
-        const double efficiency = Efficiency(m_pPlayers[lineup[offense][j - first + 1]]);
-        if (efficiency > 0) {
-            if (code == kDefDoubleTeam && own != kDefDoubleTeam)
-                m_dOpenManBonus += efficiency;
-            if (playTypeCode && code == playType && own != playType)
-                m_dOpenManBonus += efficiency;
+        const bool doubled = code == kDefDoubleTeam && own != kDefDoubleTeam;
+        const bool sagged = playTypeCode && code == playType && own != playType;
+        if (doubled || sagged) {
+            const double efficiency = Efficiency(m_pPlayers[lineup[offense][j - first + 1]]);
+            if (efficiency > 0) {
+                if (doubled)
+                    m_dOpenManBonus += efficiency;
+                if (sagged)
+                    m_dOpenManBonus += efficiency;
+            }
         }
-        if (j == k)
-            continue;
-        switch (code) {
-        case kDefDoubleTeam: ++outside, ++drive, ++post; break;
-        case kDefPost: ++outside, ++drive; break;
-        case kDefDrive: ++outside, ++post; break;
-        case kDefOutside: ++drive, ++post; break;
-        default: break;
-        }
+        if (j != k && code >= kDefOutside && code <= kDefDoubleTeam)
+            ++helpers[code];
     }
+    // Help defence: each other assignment adds to the two play types it leaves open, a double
+    // team to all three.
+    outside += helpers[kDefDoubleTeam] + helpers[kDefPost] + helpers[kDefDrive];
+    drive += helpers[kDefDoubleTeam] + helpers[kDefPost] + helpers[kDefOutside];
+    post += helpers[kDefDoubleTeam] + helpers[kDefDrive] + helpers[kDefOutside];
 }

@@ -175,6 +175,9 @@ public:
     bool RollChance(int chance, int player);
     int PickReboundTeam(int offenseSide, const LineupTable& lineup);
     int PickRebounder(int offenseSide, const LineupTable& lineup, int reboundSide);
+    // PickReboundTeam then PickRebounder, the same draws, the weights computed once: the slot,
+    // and the side in reboundSide.
+    int PickRebound(int offenseSide, const LineupTable& lineup, int& reboundSide);
     int PickFouler(int side, const LineupTable& lineup);
     int PickAssister(int side, const LineupTable& lineup, int actorSlot);  // 0: none
     int PickStealer(int side, const LineupTable& lineup);                  // 0: none
@@ -192,6 +195,10 @@ public:
 private:
     // The player, rating and line records back to new.
     void ResetGameRecords();
+    // The rebound weights of a side's five: offensive or defensive rate times fatigue.
+    void ReboundWeights(const int (&five)[6], bool offensive, double (&w)[6]) const;
+    // The side that gets the rebound, by both sides' rebound weights (w[side], filled here).
+    int DrawReboundSide(int offenseSide, const LineupTable& lineup, double (&w)[3][6]) const;
 
     // What the draws read from each player's rating record, by player index, each combined
     // figure computed once as the draws would compute it. The records change only while a game

@@ -601,6 +601,24 @@ TEST_F(GameEngineTest, RebounderDrawsTheSlotThenTheFallback)
     }
 }
 
+// The rebound in one call makes the draws of the two picks, in their order, and gives their results.
+TEST_F(GameEngineTest, ReboundInOneCallIsTheTeamThenTheRebounder)
+{
+    FillEngineRatings(*engine);
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        const int offense = 1 + seed % 2;
+        SeedRandom(seed);
+        const int side = engine->PickReboundTeam(offense, lineup);
+        const int slot = engine->PickRebounder(offense, lineup, side);
+        const int next = RandomInt(1000);
+        SeedRandom(seed);
+        int side2 = 0;
+        EXPECT_EQ(engine->PickRebound(offense, lineup, side2), slot) << seed;
+        EXPECT_EQ(side2, side) << seed;
+        EXPECT_EQ(RandomInt(1000), next) << seed;
+    }
+}
+
 TEST_F(GameEngineTest, FoulerWeighsFatigueAndFoulTrouble)
 {
     for (int slot = 1; slot <= 5; ++slot)
@@ -786,6 +804,9 @@ std::vector<double> DrawRound(CGameEngine& e, const CGameEngine::LineupTable& li
         const int reboundSide = e.PickReboundTeam(side, lineup);
         out.push_back(reboundSide);
         out.push_back(e.PickRebounder(side, lineup, reboundSide));
+        int side2 = 0;
+        out.push_back(e.PickRebound(side, lineup, side2));
+        out.push_back(side2);
         out.push_back(e.PickBlocker(side, lineup, false, 5.0));
         out.push_back(e.PickBlocker(side, lineup, true, 5.0));
         out.push_back(e.PickStealer(side, lineup));
