@@ -13,11 +13,16 @@ using namespace game_terms;
 
 namespace {
 
+// The loops over a side's five slots below are unrolled (GCC unroll 5): the draws run them
+// thousands of times a game, and the loop's own counting and branching cost as much as the
+// few additions it does. The order of every addition stays as written.
+
 // Common form of a weighted pick: the slot i (1..5) whose interval (C(i-1), Ci] of the
 // cumulative weights holds u; 0 when none does.
 int SlotHolding(const double (&w)[6], double u)
 {
     double bound = 0;
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         const double next = bound + w[i];
         if (bound < u && u <= next)
@@ -30,6 +35,7 @@ int SlotHolding(const double (&w)[6], double u)
 double SumOf(const double (&w)[6])
 {
     double total = 0;
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i)
         total += w[i];
     return total;
@@ -49,6 +55,7 @@ int DrawSlotOrFallback(const double (&w)[6])
 inline double SumOverFive(const double* figure, const int (&five)[6])
 {
     double total = 0;
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i)
         total += figure[five[i]];
     return total;
@@ -58,6 +65,7 @@ inline double SumOverFive(const double* figure, const int (&five)[6])
 inline double SumOverFiveLess(const double* figure, const int (&five)[6], double h)
 {
     double total = 0;
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i)
         total += figure[five[i]] - h;
     return total;
@@ -323,6 +331,7 @@ int CGameEngine::PickActingPlayer(int preselected, int side, const LineupTable& 
     const double h = HomeTerm(side, homeCourt);
     const RatingFigures& figures = Figures();
     double w[6] = {};
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         const int p = lineup[side][i];
         if (threePointMode) {
@@ -556,6 +565,7 @@ void CGameEngine::ReboundWeights(const int (&five)[6], bool offensive, double (&
 {
     const RatingFigures& figures = Figures();
     const double* rates = offensive ? figures.offRebounds : figures.defRebounds;
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i)
         w[i] = rates[five[i]] * FatigueFactor(five[i]);
 }
@@ -593,6 +603,7 @@ int CGameEngine::PickRebound(int offenseSide, const LineupTable& lineup, int& re
 int CGameEngine::PickFouler(int side, const LineupTable& lineup)
 {
     double w[6] = {};
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         const int p = lineup[side][i];
         w[i] = (2 - FatigueFactor(p)) * FoulRate(m_pRatings[p]);
@@ -607,12 +618,14 @@ int CGameEngine::PickAssister(int side, const LineupTable& lineup, int actorSlot
     const RatingFigures& figures = Figures();
     double value[6] = {};
     double all = 0;
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         value[i] = figures.scoring[lineup[side][i]];
         all += value[i];
     }
 
     double w[6] = {};
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         if (i == actorSlot)
             continue;
@@ -635,6 +648,7 @@ int CGameEngine::PickStealer(int side, const LineupTable& lineup)
 {
     const RatingFigures& figures = Figures();
     double w[6] = {};
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         const int p = lineup[side][i];
         w[i] = figures.steals[p] * FatigueFactor(p);
@@ -642,6 +656,7 @@ int CGameEngine::PickStealer(int side, const LineupTable& lineup)
     const double steals = SumOf(w);
     const int handlers = OtherSide(side);
     double turnovers = 0;
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         const int p = lineup[handlers][i];
         turnovers += TurnoverRateBase(m_pRatings[p]) * (2 - FatigueFactor(p));
@@ -666,6 +681,7 @@ int CGameEngine::PickBlocker(int side, const LineupTable& lineup, bool three, do
     const int fallback = RandomInt(5);
     const RatingFigures& figures = Figures();
     double w[6] = {};
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         const int p = lineup[side][i];
         w[i] = figures.blocks[p] * FatigueFactor(p) * share;
@@ -684,6 +700,7 @@ double CGameEngine::ComputeSupportTerm(int actorSlot, int side, const LineupTabl
 {
     const double base = SupportRating(m_pPlayers[lineup[side][actorSlot]]) * 0.2 - 9.9;
     double support = 0;
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         if (i == actorSlot)
             continue;
