@@ -297,14 +297,13 @@ void CGameEngine::RebuildFigures() const
 
 double CGameEngine::FatigueFactor(int player) const
 {
-    FatigueMemo& memo = m_fatigue[player];
     const int energy = m_pLines[player].energy;
-    if (energy != memo.energy) {
+    if (energy != m_fatigue.energy[player]) {
         const double f = (100 + energy / 30.0) / 100;
-        memo.energy = energy;
-        memo.factor = f < 1.0 ? f : 1.0;
+        m_fatigue.energy[player] = energy;
+        m_fatigue.factor[player] = f < 1.0 ? f : 1.0;
     }
-    return memo.factor;
+    return m_fatigue.factor[player];
 }
 
 bool CGameEngine::IsInFoulTrouble(int player) const

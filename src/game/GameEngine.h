@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 
 #include "model/Player.h"
@@ -227,12 +228,14 @@ private:
     mutable bool m_bFiguresStale = true;
 
     // FatigueFactor is asked thousands of times a game while energy changes only at dead balls:
-    // each player's last factor with the energy it belongs to (energy 0 gives 1 exactly).
+    // each player's last factor with the energy it belongs to (energy 0 gives 1 exactly). Two
+    // arrays by player index, as the draws' loops index them most cheaply.
     struct FatigueMemo {
-        int energy = 0;
-        double factor = 1.0;
+        FatigueMemo() { std::fill_n(factor, kPlayerSlots, 1.0); }
+        int energy[kPlayerSlots] = {};
+        double factor[kPlayerSlots];
     };
-    mutable FatigueMemo m_fatigue[kPlayerSlots];
+    mutable FatigueMemo m_fatigue;
 
     double HomeTerm(int side, bool homeCourt) const { return homeCourt ? (2 * side - 3) * 0.3 : 0.0; }
 };
