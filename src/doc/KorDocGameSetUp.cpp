@@ -162,6 +162,7 @@ bool CKorDoc::SetUpGame()
             game.m_pLines[slot] = CPlayerGameLine();
         }
     }
+    game.RatingsChanged();
 
     // Step 4.
     BuildRotation();

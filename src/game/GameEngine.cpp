@@ -13,11 +13,16 @@ using namespace game_terms;
 
 namespace {
 
+// The loops over a side's five slots below are unrolled (GCC unroll 5): the draws run them
+// thousands of times a game, and the loop's own counting and branching cost as much as the
+// few additions it does. The order of every addition stays as written.
+
 // Common form of a weighted pick: the slot i (1..5) whose interval (C(i-1), Ci] of the
 // cumulative weights holds u; 0 when none does.
 int SlotHolding(const double (&w)[6], double u)
 {
     double bound = 0;
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         const double next = bound + w[i];
         if (bound < u && u <= next)
@@ -30,8 +35,39 @@ int SlotHolding(const double (&w)[6], double u)
 double SumOf(const double (&w)[6])
 {
     double total = 0;
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i)
         total += w[i];
+    return total;
+}
+
+// A weighted pick whose draw may fall outside every interval (weights that are not all
+// positive): the slot it falls in, else the slot of a second draw made in any case.
+int DrawSlotOrFallback(const double (&w)[6])
+{
+    const double u = RandomReal(SumOf(w));
+    const int fallback = RandomInt(5);
+    const int slot = SlotHolding(w, u);
+    return slot ? slot : fallback;
+}
+
+// One figure (by player index) summed over a side's five on court, slot by slot.
+inline double SumOverFive(const double* figure, const int (&five)[6])
+{
+    double total = 0;
+#pragma GCC unroll 5
+    for (int i = 1; i <= 5; ++i)
+        total += figure[five[i]];
+    return total;
+}
+
+// The same with every term less h (the home term), as the turnover weights are summed.
+inline double SumOverFiveLess(const double* figure, const int (&five)[6], double h)
+{
+    double total = 0;
+#pragma GCC unroll 5
+    for (int i = 1; i <= 5; ++i)
+        total += figure[five[i]] - h;
     return total;
 }
 
@@ -153,6 +189,7 @@ void CGameEngine::ResetGameRecords()
 {
     ResetAll(m_pPlayers, kPlayerSlots);
     ResetAll(m_pRatings, kPlayerSlots);
+    RatingsChanged();
     ResetAll(m_pTeamRatings, 3);
     ResetAll(m_pLines, kPlayerSlots);
 }
@@ -241,16 +278,34 @@ void CGameEngine::ComputePace(double x, double y)
 
 // ---- Helpers ------------------------------------------------------------------------------
 
+void CGameEngine::RebuildFigures() const
+{
+    RatingFigures& f = m_figures;
+    for (int p = 0; p < kPlayerSlots; ++p) {
+        const CPlayerGameRatings& r = m_pRatings[p];
+        f.share[p] = ShotRate(r) + ThreePointRate(r) + TurnoverRate(r) + FoulDrawWeight(r);
+        f.scoring[p] = ShotRate(r) * TwoPointMakeChance(r) / 1000 + ThreePointRate(r) * ThreePointPct(r) / 1000;
+        f.twoMisses[p] = TwoPointRate(r) - TwoPointPct(r) * TwoPointRate(r) * 0.001;
+        f.threeMisses[p] = ThreePointRateBase(r) - ThreePointPct(r) * ThreePointRateBase(r) * 0.001;
+        f.turnovers[p] = TurnoverRate(r);
+        f.steals[p] = StealRate(r);
+        f.blocks[p] = BlockRate(r);
+        f.assists[p] = AssistRate(r);
+        f.offRebounds[p] = OffReboundRate(r);
+        f.defRebounds[p] = DefReboundRate(r);
+    }
+    m_bFiguresStale = false;
+}
+
 double CGameEngine::FatigueFactor(int player) const
 {
-    FatigueMemo& memo = m_fatigue[player];
     const int energy = m_pLines[player].energy;
-    if (energy != memo.energy) {
+    if (energy != m_fatigue.energy[player]) {
         const double f = (100 + energy / 30.0) / 100;
-        memo.energy = energy;
-        memo.factor = f < 1.0 ? f : 1.0;
+        m_fatigue.energy[player] = energy;
+        m_fatigue.factor[player] = f < 1.0 ? f : 1.0;
     }
-    return memo.factor;
+    return m_fatigue.factor[player];
 }
 
 bool CGameEngine::IsInFoulTrouble(int player) const
@@ -275,15 +330,18 @@ int CGameEngine::PickActingPlayer(int preselected, int side, const LineupTable& 
     }
 
     const double h = HomeTerm(side, homeCourt);
+    const RatingFigures& figures = Figures();
     double w[6] = {};
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
-        const CPlayerGameRatings& r = m_pRatings[lineup[side][i]];
+        const int p = lineup[side][i];
         if (threePointMode) {
             // A player without two-point attempts has no share to scale: weight 0.
+            const CPlayerGameRatings& r = m_pRatings[p];
             const double shots = ShotRate(r);
             w[i] = shots != 0 ? ThreePointRate(r) + (ThreePointRate(r) / shots) * (TurnoverRate(r) - h) : 0.0;
         } else {
-            w[i] = ShotRate(r) + ThreePointRate(r) + TurnoverRate(r) + FoulDrawWeight(r);
+            w[i] = figures.share[p];
         }
     }
     double total = SumOf(w);
@@ -354,11 +412,10 @@ int CGameEngine::PickActingPlayer(int preselected, int side, const LineupTable& 
 
     // When no slot that may act carries weight, the draw below could never end: such slots
     // then count alike.
-    double eligible = 0;
-    for (int i = 1; i <= 5; ++i)
-        if (i != excluded && w[i] > 0)
-            eligible += w[i];
-    if (!(eligible > 0)) {
+    bool anyWeight = false;
+    for (int i = 1; i <= 5 && !anyWeight; ++i)
+        anyWeight = i != excluded && w[i] > 0;
+    if (!anyWeight) {
         for (int i = 1; i <= 5; ++i)
             w[i] = i == excluded ? 0.0 : 1.0;
         total = SumOf(w);
@@ -390,9 +447,12 @@ int CGameEngine::PickPlayOutcome(int actor, bool noThreeOrTurnover, const Lineup
     double fw = fatigue * FoulDrawWeight(r) + h;
 
     // A lineup without turnovers gives the steal pressure nothing to scale.
-    const double turnovers = SumTurnoverRates(actor, lineup, homeCourt);
-    if (turnovers != 0)
-        tw = tw + (SumStealRates(actor, lineup) - 0.8333333333333333 * stealBaseline) * tw / turnovers;
+    const RatingFigures& figures = Figures();
+    const double turnovers = SumOverFiveLess(figures.turnovers, lineup[side], h);
+    if (turnovers != 0) {
+        const double steals = SumOverFive(figures.steals, lineup[OtherSide(side)]);
+        tw = tw + (steals - 0.8333333333333333 * stealBaseline) * tw / turnovers;
+    }
 
     const double v = 0.25 * supportTerm;
     if (supportBaseline != 0)
@@ -502,63 +562,71 @@ bool CGameEngine::RollChance(int chance, int player)
     return x <= chance * FatigueFactor(player);
 }
 
-int CGameEngine::PickReboundTeam(int offenseSide, const LineupTable& lineup)
+void CGameEngine::ReboundWeights(const int (&five)[6], bool offensive, double (&w)[6]) const
+{
+    const RatingFigures& figures = Figures();
+    const double* rates = offensive ? figures.offRebounds : figures.defRebounds;
+#pragma GCC unroll 5
+    for (int i = 1; i <= 5; ++i)
+        w[i] = rates[five[i]] * FatigueFactor(five[i]);
+}
+
+int CGameEngine::DrawReboundSide(int offenseSide, const LineupTable& lineup, double (&w)[3][6]) const
 {
     const int defense = OtherSide(offenseSide);
-    double offense = 0;
-    double defenders = 0;
-    for (int i = 1; i <= 5; ++i) {
-        const int o = lineup[offenseSide][i];
-        offense += OffReboundRate(m_pRatings[o]) * FatigueFactor(o);
-    }
-    for (int i = 1; i <= 5; ++i) {
-        const int d = lineup[defense][i];
-        defenders += DefReboundRate(m_pRatings[d]) * FatigueFactor(d);
-    }
-    const double u = RandomReal(offense + defenders);
+    ReboundWeights(lineup[offenseSide], true, w[offenseSide]);
+    ReboundWeights(lineup[defense], false, w[defense]);
+    const double offense = SumOf(w[offenseSide]);
+    const double u = RandomReal(offense + SumOf(w[defense]));
     return u <= offense ? offenseSide : defense;
+}
+
+int CGameEngine::PickReboundTeam(int offenseSide, const LineupTable& lineup)
+{
+    double w[3][6] = {};
+    return DrawReboundSide(offenseSide, lineup, w);
 }
 
 int CGameEngine::PickRebounder(int offenseSide, const LineupTable& lineup, int reboundSide)
 {
     double w[6] = {};
-    for (int i = 1; i <= 5; ++i) {
-        const int p = lineup[reboundSide][i];
-        const double rate = reboundSide == offenseSide ? OffReboundRate(m_pRatings[p]) : DefReboundRate(m_pRatings[p]);
-        w[i] = rate * FatigueFactor(p);
-    }
-    const double u = RandomReal(SumOf(w));
-    const int fallback = RandomInt(5);
-    const int slot = SlotHolding(w, u);
-    return slot ? slot : fallback;
+    ReboundWeights(lineup[reboundSide], reboundSide == offenseSide, w);
+    return DrawSlotOrFallback(w);
+}
+
+int CGameEngine::PickRebound(int offenseSide, const LineupTable& lineup, int& reboundSide)
+{
+    double w[3][6] = {};
+    reboundSide = DrawReboundSide(offenseSide, lineup, w);
+    return DrawSlotOrFallback(w[reboundSide]);
 }
 
 int CGameEngine::PickFouler(int side, const LineupTable& lineup)
 {
     double w[6] = {};
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         const int p = lineup[side][i];
         w[i] = (2 - FatigueFactor(p)) * FoulRate(m_pRatings[p]);
         if (IsInFoulTrouble(p))
             w[i] *= 0.6666666666666666;
     }
-    const double u = RandomReal(SumOf(w));
-    const int fallback = RandomInt(5);
-    const int slot = SlotHolding(w, u);
-    return slot ? slot : fallback;
+    return DrawSlotOrFallback(w);
 }
 
 int CGameEngine::PickAssister(int side, const LineupTable& lineup, int actorSlot)
 {
+    const RatingFigures& figures = Figures();
     double value[6] = {};
     double all = 0;
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
-        const CPlayerGameRatings& r = m_pRatings[lineup[side][i]];
-        value[i] = ShotRate(r) * TwoPointMakeChance(r) / 1000 + ThreePointRate(r) * ThreePointPct(r) / 1000;
+        value[i] = figures.scoring[lineup[side][i]];
         all += value[i];
     }
 
     double w[6] = {};
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         if (i == actorSlot)
             continue;
@@ -566,7 +634,7 @@ int CGameEngine::PickAssister(int side, const LineupTable& lineup, int actorSlot
         const double others = all - value[i];
         if (others != 0) {
             const int p = lineup[side][i];
-            w[i] = AssistRate(m_pRatings[p]) * FatigueFactor(p) / others;
+            w[i] = figures.assists[p] * FatigueFactor(p) / others;
         }
     }
     const double sum = SumOf(w);
@@ -579,14 +647,17 @@ int CGameEngine::PickAssister(int side, const LineupTable& lineup, int actorSlot
 
 int CGameEngine::PickStealer(int side, const LineupTable& lineup)
 {
+    const RatingFigures& figures = Figures();
     double w[6] = {};
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         const int p = lineup[side][i];
-        w[i] = StealRate(m_pRatings[p]) * FatigueFactor(p);
+        w[i] = figures.steals[p] * FatigueFactor(p);
     }
     const double steals = SumOf(w);
     const int handlers = OtherSide(side);
     double turnovers = 0;
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         const int p = lineup[handlers][i];
         turnovers += TurnoverRateBase(m_pRatings[p]) * (2 - FatigueFactor(p));
@@ -609,22 +680,16 @@ int CGameEngine::PickBlocker(int side, const LineupTable& lineup, bool three, do
         share = three ? 0.04 : 0.96;
 
     const int fallback = RandomInt(5);
+    const RatingFigures& figures = Figures();
     double w[6] = {};
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         const int p = lineup[side][i];
-        w[i] = BlockRate(m_pRatings[p]) * FatigueFactor(p) * share;
+        w[i] = figures.blocks[p] * FatigueFactor(p) * share;
     }
     const double blocks = SumOf(w);
 
-    const int shooters = OtherSide(side);
-    double misses = 0;
-    for (int i = 1; i <= 5; ++i) {
-        const CPlayerGameRatings& r = m_pRatings[lineup[shooters][i]];
-        if (three)
-            misses += ThreePointRateBase(r) - ThreePointPct(r) * ThreePointRateBase(r) * 0.001;
-        else
-            misses += TwoPointRate(r) - TwoPointPct(r) * TwoPointRate(r) * 0.001;
-    }
+    const double misses = SumOverFive(three ? figures.threeMisses : figures.twoMisses, lineup[OtherSide(side)]);
     const double u = RandomReal(misses);
     if (u > blocks)
         return 0;
@@ -636,6 +701,7 @@ double CGameEngine::ComputeSupportTerm(int actorSlot, int side, const LineupTabl
 {
     const double base = SupportRating(m_pPlayers[lineup[side][actorSlot]]) * 0.2 - 9.9;
     double support = 0;
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         if (i == actorSlot)
             continue;
@@ -647,30 +713,18 @@ double CGameEngine::ComputeSupportTerm(int actorSlot, int side, const LineupTabl
 
 double CGameEngine::SumBlockRates(int offenseSide, const LineupTable& lineup) const
 {
-    const int defense = OtherSide(offenseSide);
-    double sum = 0;
-    for (int i = 1; i <= 5; ++i)
-        sum += BlockRate(m_pRatings[lineup[defense][i]]);
-    return sum;
+    return SumOverFive(Figures().blocks, lineup[OtherSide(offenseSide)]);
 }
 
 double CGameEngine::SumStealRates(int player, const LineupTable& lineup) const
 {
-    const int defense = OtherSide(SideOf(player));
-    double sum = 0;
-    for (int i = 1; i <= 5; ++i)
-        sum += StealRate(m_pRatings[lineup[defense][i]]);
-    return sum;
+    return SumOverFive(Figures().steals, lineup[OtherSide(SideOf(player))]);
 }
 
 double CGameEngine::SumTurnoverRates(int player, const LineupTable& lineup, bool homeCourt) const
 {
     const int side = SideOf(player);
-    const double h = HomeTerm(side, homeCourt);
-    double sum = 0;
-    for (int i = 1; i <= 5; ++i)
-        sum += TurnoverRate(m_pRatings[lineup[side][i]]) - h;
-    return sum;
+    return SumOverFiveLess(Figures().turnovers, lineup[side], HomeTerm(side, homeCourt));
 }
 
 void CGameEngine::ApplyDefensiveMatchup(int k, int& outside, int& drive, int& post, const LineupTable& lineup,
@@ -681,6 +735,11 @@ void CGameEngine::ApplyDefensiveMatchup(int k, int& outside, int& drive, int& po
         return;
     const int offense = k < 6 ? 2 : 1;
     const int first = k < 6 ? 1 : 6;
+    // Every assignment normal, as always in a game the computer coaches: nothing shifts and
+    // nobody is left open.
+    const int* codes = &m_nDefense[first];
+    if (std::all_of(codes, codes + 5, [](int code) { return code == kDefNormal; }))
+        return;
 
     const int own = m_nDefense[k];
     switch (own) {
@@ -691,24 +750,28 @@ void CGameEngine::ApplyDefensiveMatchup(int k, int& outside, int& drive, int& po
     default: break;
     }
 
+    // An open man's efficiency counts only where a bonus applies: most assignments are normal.
     const bool playTypeCode = playType >= kOutside && playType <= kPost;
+    int helpers[kDefDoubleTeam + 1] = {};  // the other assignments by code
     for (int j = first; j < first + 5; ++j) {
         const int code = m_nDefense[j];
-        const double efficiency = Efficiency(m_pPlayers[lineup[offense][j - first + 1]]);
-        if (efficiency > 0) {
-            if (code == kDefDoubleTeam && own != kDefDoubleTeam)
-                m_dOpenManBonus += efficiency;
-            if (playTypeCode && code == playType && own != playType)
-                m_dOpenManBonus += efficiency;
+        const bool doubled = code == kDefDoubleTeam && own != kDefDoubleTeam;
+        const bool sagged = playTypeCode && code == playType && own != playType;
+        if (doubled || sagged) {
+            const double efficiency = Efficiency(m_pPlayers[lineup[offense][j - first + 1]]);
+            if (efficiency > 0) {
+                if (doubled)
+                    m_dOpenManBonus += efficiency;
+                if (sagged)
+                    m_dOpenManBonus += efficiency;
+            }
         }
-        if (j == k)
-            continue;
-        switch (code) {
-        case kDefDoubleTeam: ++outside, ++drive, ++post; break;
-        case kDefPost: ++outside, ++drive; break;
-        case kDefDrive: ++outside, ++post; break;
-        case kDefOutside: ++drive, ++post; break;
-        default: break;
-        }
+        if (j != k && code >= kDefOutside && code <= kDefDoubleTeam)
+            ++helpers[code];
     }
+    // Help defence: each other assignment adds to the two play types it leaves open, a double
+    // team to all three.
+    outside += helpers[kDefDoubleTeam] + helpers[kDefPost] + helpers[kDefDrive];
+    drive += helpers[kDefDoubleTeam] + helpers[kDefPost] + helpers[kDefOutside];
+    post += helpers[kDefDoubleTeam] + helpers[kDefDrive] + helpers[kDefOutside];
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 
 #include "model/Player.h"
@@ -127,6 +128,12 @@ public:
     void Restart(const CStaffMember* const (&staff)[3]);
 
     // ---- Records -----------------------------------------------------------------------
+    // The draws read the rating records through figures built once from them (see
+    // RatingFigures): whoever writes a player's rating record once a game is set up calls
+    // RatingsChanged before the next draw. The budgets the draws spend (TouchBudget,
+    // ThreeBudget) are read from the records themselves and need no call.
+    void RatingsChanged() { m_bFiguresStale = true; }
+
     CStaffMember* m_pStaff[3] = {};              // scouts, general managers, coaches (101 records each)
     CPlayer* m_pPlayers = nullptr;               // 31
     CPlayerGameRatings* m_pRatings = nullptr;    // 31
@@ -169,6 +176,9 @@ public:
     bool RollChance(int chance, int player);
     int PickReboundTeam(int offenseSide, const LineupTable& lineup);
     int PickRebounder(int offenseSide, const LineupTable& lineup, int reboundSide);
+    // PickReboundTeam then PickRebounder, the same draws, the weights computed once: the slot,
+    // and the side in reboundSide.
+    int PickRebound(int offenseSide, const LineupTable& lineup, int& reboundSide);
     int PickFouler(int side, const LineupTable& lineup);
     int PickAssister(int side, const LineupTable& lineup, int actorSlot);  // 0: none
     int PickStealer(int side, const LineupTable& lineup);                  // 0: none
@@ -186,14 +196,46 @@ public:
 private:
     // The player, rating and line records back to new.
     void ResetGameRecords();
+    // The rebound weights of a side's five: offensive or defensive rate times fatigue.
+    void ReboundWeights(const int (&five)[6], bool offensive, double (&w)[6]) const;
+    // The side that gets the rebound, by both sides' rebound weights (w[side], filled here).
+    int DrawReboundSide(int offenseSide, const LineupTable& lineup, double (&w)[3][6]) const;
+
+    // What the draws read from each player's rating record, by player index, each combined
+    // figure computed once as the draws would compute it. The records change only while a game
+    // is set up, the draws read them thousands of times a game. Stale from the start, after
+    // Restart and after RatingsChanged; rebuilt on the next read.
+    struct RatingFigures {
+        double share[kPlayerSlots];        // shots + threes + turnovers + foul weight: who acts
+        double scoring[kPlayerSlots];      // the scoring value a pass to him sets up
+        double twoMisses[kPlayerSlots];    // two-point attempts he misses, per 48
+        double threeMisses[kPlayerSlots];  // three-point attempts he misses, per 48
+        double turnovers[kPlayerSlots];    // TurnoverRate
+        double steals[kPlayerSlots];
+        double blocks[kPlayerSlots];
+        double assists[kPlayerSlots];
+        double offRebounds[kPlayerSlots];
+        double defRebounds[kPlayerSlots];
+    };
+    const RatingFigures& Figures() const
+    {
+        if (m_bFiguresStale)
+            RebuildFigures();
+        return m_figures;
+    }
+    void RebuildFigures() const;
+    mutable RatingFigures m_figures = {};
+    mutable bool m_bFiguresStale = true;
 
     // FatigueFactor is asked thousands of times a game while energy changes only at dead balls:
-    // each player's last factor with the energy it belongs to (energy 0 gives 1 exactly).
+    // each player's last factor with the energy it belongs to (energy 0 gives 1 exactly). Two
+    // arrays by player index, as the draws' loops index them most cheaply.
     struct FatigueMemo {
-        int energy = 0;
-        double factor = 1.0;
+        FatigueMemo() { std::fill_n(factor, kPlayerSlots, 1.0); }
+        int energy[kPlayerSlots] = {};
+        double factor[kPlayerSlots];
     };
-    mutable FatigueMemo m_fatigue[kPlayerSlots];
+    mutable FatigueMemo m_fatigue;
 
     double HomeTerm(int side, bool homeCourt) const { return homeCourt ? (2 * side - 3) * 0.3 : 0.0; }
 };

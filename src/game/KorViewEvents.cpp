@@ -19,8 +19,8 @@ bool CKorView::PlayRebound(int& shooter, bool blocked)
     const CGameEngine::LineupTable& lineup = doc.m_nOnCourt;
 
     const int missedBy = shooter;
-    const int reboundSide = game.PickReboundTeam(m_nBallSide, lineup);
-    const int slot = game.PickRebounder(m_nBallSide, lineup, reboundSide);
+    int reboundSide = 0;
+    const int slot = game.PickRebound(m_nBallSide, lineup, reboundSide);
     const int rebounder = lineup[reboundSide][slot];
     shooter = rebounder;
     const std::string& name = game.m_pPlayers[rebounder].lastName;

@@ -20,7 +20,12 @@ protected:
         }
     }
 
-    CPlayerGameRatings& R(int player) { return engine->m_pRatings[player]; }
+    // A record handed out for writing: the engine rebuilds what its draws read from it.
+    CPlayerGameRatings& R(int player)
+    {
+        engine->RatingsChanged();
+        return engine->m_pRatings[player];
+    }
     CTeamGameRatings& Team(int side) { return engine->m_pTeamRatings[side]; }
     CPlayerGameLine& Line(int player) { return engine->m_pLines[player]; }
     CPlayer& Player(int player) { return engine->m_pPlayers[player]; }

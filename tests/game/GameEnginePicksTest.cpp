@@ -1,6 +1,7 @@
 // Every pick of the engine against a scripted sequence of draws: which draws it makes, in which
 // order, and what each draw decides.
 #include "GameEngineFixture.h"
+#include "support/EngineRatings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -600,6 +601,24 @@ TEST_F(GameEngineTest, RebounderDrawsTheSlotThenTheFallback)
     }
 }
 
+// The rebound in one call makes the draws of the two picks, in their order, and gives their results.
+TEST_F(GameEngineTest, ReboundInOneCallIsTheTeamThenTheRebounder)
+{
+    FillEngineRatings(*engine);
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        const int offense = 1 + seed % 2;
+        SeedRandom(seed);
+        const int side = engine->PickReboundTeam(offense, lineup);
+        const int slot = engine->PickRebounder(offense, lineup, side);
+        const int next = RandomInt(1000);
+        SeedRandom(seed);
+        int side2 = 0;
+        EXPECT_EQ(engine->PickRebound(offense, lineup, side2), slot) << seed;
+        EXPECT_EQ(side2, side) << seed;
+        EXPECT_EQ(RandomInt(1000), next) << seed;
+    }
+}
+
 TEST_F(GameEngineTest, FoulerWeighsFatigueAndFoulTrouble)
 {
     for (int slot = 1; slot <= 5; ++slot)
@@ -763,4 +782,91 @@ TEST_F(GameEngineTest, RateSumsOverTheFiveOnCourt)
     EXPECT_DOUBLE_EQ(engine->SumTurnoverRates(3, lineup, false), 15);
     EXPECT_DOUBLE_EQ(engine->SumTurnoverRates(3, lineup, true), 15 + 1.5);
     EXPECT_DOUBLE_EQ(engine->SumTurnoverRates(20, lineup, true), 45 - 1.5);
+}
+
+// ---- What the draws read after a change -------------------------------------------------------
+
+namespace {
+
+// Every rating-reading draw and sum once, with the generator seeded: what each gives.
+std::vector<double> DrawRound(CGameEngine& e, const CGameEngine::LineupTable& lineup, unsigned seed)
+{
+    SeedRandom(seed);
+    std::vector<double> out;
+    for (int side = 1; side <= 2; ++side) {
+        bool accepted = false;
+        bool three = false;
+        const int actor = e.PickActingPlayer(0, side, lineup, kHomeCourt, accepted, CGameEngine::kOutside, three);
+        out.push_back(actor);
+        out.push_back(e.PickPlayOutcome(lineup[side][actor], false, lineup, kHomeCourt, 6, 14, 0.5,
+                                        CGameEngine::kOutside, false));
+        out.push_back(e.PickAssister(side, lineup, actor));
+        const int reboundSide = e.PickReboundTeam(side, lineup);
+        out.push_back(reboundSide);
+        out.push_back(e.PickRebounder(side, lineup, reboundSide));
+        int side2 = 0;
+        out.push_back(e.PickRebound(side, lineup, side2));
+        out.push_back(side2);
+        out.push_back(e.PickBlocker(side, lineup, false, 5.0));
+        out.push_back(e.PickBlocker(side, lineup, true, 5.0));
+        out.push_back(e.PickStealer(side, lineup));
+        out.push_back(e.PickFouler(side, lineup));
+        out.push_back(e.SumBlockRates(side, lineup));
+        out.push_back(e.SumStealRates(lineup[side][1], lineup));
+        out.push_back(e.SumTurnoverRates(lineup[side][1], lineup, kHomeCourt));
+    }
+    return out;
+}
+
+}  // namespace
+
+// The draws read the ratings through figures the engine keeps: a rating write, a new game and a
+// substitution must each leave the draws exactly as a fresh engine's with the same records.
+TEST_F(GameEngineTest, DrawsAfterAChangeMatchAFreshEngine)
+{
+    const CStaffMember* const noStaff[3] = {nullptr, nullptr, nullptr};
+    struct Case {
+        const char* name;
+        void (*change)(CGameEngine&, CGameEngine::LineupTable&);
+        double freshScale;  // 0: the fresh engine's records stay blank
+        bool substituted;
+    };
+    const Case cases[] = {
+        {"a rating write, then RatingsChanged",
+         [](CGameEngine& e, CGameEngine::LineupTable&) { FillEngineRatings(e, 1.7); }, 1.7, false},
+        {"Restart blanks the records",
+         [](CGameEngine& e, CGameEngine::LineupTable&) {
+             const CStaffMember* const none[3] = {nullptr, nullptr, nullptr};
+             e.Restart(none);
+         },
+         0, false},
+        {"a substitution on each side",
+         [](CGameEngine&, CGameEngine::LineupTable& five) {
+             std::swap(five[1][2], five[1][4]);
+             five[2][3] = 24;
+         },
+         1.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGameEngine::LineupTable five = {};
+        std::copy(&lineup[0][0], &lineup[0][0] + 18, &five[0][0]);
+        CGameEngine changed(noStaff);
+        FillEngineRatings(changed, 1.0);
+        for (unsigned seed = 1; seed <= 20; ++seed)
+            DrawRound(changed, five, seed);
+        c.change(changed, five);
+
+        CGameEngine fresh(noStaff);
+        if (c.freshScale != 0)
+            FillEngineRatings(fresh, c.freshScale);
+        else
+            for (int p = 1; p <= 30; ++p)
+                fresh.m_pLines[p].energy = changed.m_pLines[p].energy;
+        if (c.substituted) {
+            EXPECT_NE(DrawRound(fresh, five, 1), DrawRound(fresh, lineup, 1));
+        }
+        for (unsigned seed = 1; seed <= 40; ++seed)
+            EXPECT_EQ(DrawRound(changed, five, seed), DrawRound(fresh, five, seed)) << seed;
+    }
 }

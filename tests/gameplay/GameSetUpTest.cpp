@@ -422,4 +422,26 @@ TEST_F(GameSetUpTest, TheLeagueIndexOfAGameSlotFollowsThePlayer)
     EXPECT_EQ(Doc().LeagueIndexOfGameSlot(4), -1);
 }
 
+// The engine's draws read the rating records through figures it keeps: a set-up that rewrites
+// the records, even on an engine whose draws already read the last ones, is what they read.
+TEST_F(GameSetUpTest, TheDrawsReadTheRatingsOfTheLatestSetUp)
+{
+    const CGameEngine::LineupTable five = {{}, {0, 1, 2, 3, 4, 5}, {0, 16, 17, 18, 19, 20}};
+    auto blocks = [&](int defence) {
+        double sum = 0;
+        for (int slot = 1; slot <= 5; ++slot)
+            sum += Game().m_pRatings[five[defence][slot]].blocksPer48;
+        return sum;
+    };
+    ASSERT_TRUE(SetUpGame());
+    const double first = Game().SumBlockRates(1, five);
+    EXPECT_EQ(first, blocks(2));
+
+    f.Pair(2, 3);
+    ASSERT_TRUE(Doc().SetUpGame());  // the same engine, set up again
+    EXPECT_NE(blocks(2), first);
+    EXPECT_EQ(Game().SumBlockRates(1, five), blocks(2));
+    EXPECT_EQ(Game().SumBlockRates(2, five), blocks(1));
+}
+
 }  // namespace
