@@ -40,6 +40,7 @@ bool CKorView::PlayRebound(int& shooter, bool blocked)
                 m_nActingSlot = slot;
                 ownMiss = rebounder == missedBy;
             }
+            announcer.m_strTeam = SideName(doc, m_nBallSide);
             announcer.DescribeOffensiveRebound(m_strScreenText, name, FactsAt(game, rebounder), ownMiss, blocked,
                                                putBack);
             ++game.m_pLines[rebounder].offensiveRebounds;

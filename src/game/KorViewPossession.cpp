@@ -99,8 +99,8 @@ void CKorView::PlayPossession()
         // The attempt: once, and again for each put-back that an offensive rebound gives.
         step.actor = lineup[m_nBallSide][m_nActingSlot];
         const CPlayer& actor = game.m_pPlayers[step.actor];
+        // The side's name goes to the announcer only before the descriptions that name it.
         announcer.m_strPlayer = actor.lastName;
-        announcer.m_strTeam = SideName(doc, m_nBallSide);
         step.actorRatings = &game.m_pRatings[step.actor];
 
         const CStaffMember* const offenceCoach = coach[m_nBallSide];

@@ -102,6 +102,7 @@ void CKorView::PlayThreePointAttempt(CPossessionStep& step)
             step.outcome = CGameEngine::kShootingFoul;
             step.andOne = true;
         }
+        announcer.m_strTeam = SideName(doc, side);  // a made three's remark names the side
         announcer.DescribeThree(m_strScreenText, true, FactsAt(game, step.actor), step.andOne);
         if (step.assisted)
             AnnounceAssist(step.assisterSlot);

@@ -375,9 +375,16 @@ TEST_F(PossessionEventsTest, Rebounds)
         const int side = View().m_nBallSide;
         int shooter = OnCourt(side, 3);
         View().m_bFastBreak = false;
+        Doc().m_pAnnouncer->m_strTeam = "Stale";                      // left from an earlier description
         PrefixRandom draws({c.teamDraw, 0, 0, c.boundsDraw, 32767});  // no put-back
         EXPECT_FALSE(View().PlayRebound(shooter, false)) << c.name;
         const int rebounders = c.offence ? side : 3 - side;
+        // A rebound told by name is told for the rebounding side.
+        EXPECT_EQ(View().m_strScreenText.find("Stale"), std::string::npos) << c.name;
+        if (!c.outOfBounds) {
+            EXPECT_EQ(Doc().m_pAnnouncer->m_strTeam, rebounders == 1 ? Doc().m_strVisitorTeam : Doc().m_strHomeTeam)
+                << c.name;
+        }
         EXPECT_EQ(View().m_nBallSide, rebounders) << c.name;
         const CPlayerGameLine& team = TeamLine(rebounders);
         EXPECT_EQ(team.offensiveRebounds + team.defensiveRebounds, 1) << c.name;
