@@ -24,6 +24,7 @@ struct Band {
     bool loClosed;
     bool hiClosed;
     constexpr bool Holds(double v) const { return (loClosed ? lo <= v : lo < v) && (hiClosed ? v <= hi : v < hi); }
+    constexpr bool EndsBelow(double v) const { return v > hi || (v == hi && !hiClosed); }
 };
 constexpr Band CO(double a, double b) { return {a, b, true, false}; }   // [a, b)
 constexpr Band OC(double a, double b) { return {a, b, false, true}; }   // (a, b]
@@ -100,14 +101,21 @@ struct Row {
 };
 
 // The first of count rows whose band holds v; nullptr when none does. The bands of a table rise
-// without gap or overlap (a test checks every table), so only the first row whose band does not
-// end below v can hold it: mostly one comparison a row, and a row is picked for every sentence.
+// without gap or overlap (a test checks every table), so the rows whose band ends below v all
+// come first and only the next one can hold v. A row is picked for every sentence and the long
+// tables have twenty rows: the scan strides over four rows at a time while the last of them
+// still ends below v, then goes row by row (a binary search takes fewer steps, but its
+// branches cannot be foreseen).
 constexpr const Row* PickRow(const Row* rows, std::size_t count, double v)
 {
-    for (const Row* r = rows; r != rows + count; ++r)
-        if (v < r->band.hi || (v == r->band.hi && r->band.hiClosed))
-            return r->band.Holds(v) ? r : nullptr;
-    return nullptr;
+    constexpr std::ptrdiff_t kStride = 4;
+    const Row* end = rows + count;
+    const Row* r = rows;
+    while (end - r > kStride && r[kStride - 1].band.EndsBelow(v))
+        r += kStride;
+    while (r != end && r->band.EndsBelow(v))
+        ++r;
+    return r != end && r->band.Holds(v) ? r : nullptr;
 }
 
 template <std::size_t N>
