@@ -2,6 +2,7 @@
 // The commentary's phrase tables and the one selection routine and formatter that every
 // describing method of CAnnouncer goes through. Internal to the Announcer*.cpp files (and their
 // tests).
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -18,13 +19,29 @@ constexpr double kHigh = std::numeric_limits<double>::infinity();
 // a band at its lower end, [a, b); some at its upper end, (a, b]. Selectors are whole multiples
 // of 1/32768, so values such as 0.25 or 0.5 do land on a threshold and must fall on the side
 // the table gives.
+// The greatest double below x (x above the lowest double), so that v >= x reads v > Below(x).
+constexpr double Below(double x)
+{
+    if (x == 0)
+        return -std::numeric_limits<double>::denorm_min();
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    return std::bit_cast<double>(x > 0 ? bits - 1 : bits + 1);
+}
+
 struct Band {
+    constexpr Band(double a, double b, bool aClosed, bool bClosed)
+        : lo(a), hi(b), loClosed(aClosed), hiClosed(bClosed), end(bClosed ? b : Below(b))
+    {
+    }
     double lo;
     double hi;
     bool loClosed;
     bool hiClosed;
+    // The band ends below every value above `end`: one comparison, where the closed or open
+    // upper end would take two (the tables are searched for every sentence).
+    double end;
     constexpr bool Holds(double v) const { return (loClosed ? lo <= v : lo < v) && (hiClosed ? v <= hi : v < hi); }
-    constexpr bool EndsBelow(double v) const { return v > hi || (v == hi && !hiClosed); }
+    constexpr bool EndsBelow(double v) const { return v > end; }
 };
 constexpr Band CO(double a, double b) { return {a, b, true, false}; }   // [a, b)
 constexpr Band OC(double a, double b) { return {a, b, false, true}; }   // (a, b]
