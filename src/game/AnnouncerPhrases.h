@@ -40,8 +40,10 @@ struct Band {
     // The band ends below every value above `end`: one comparison, where the closed or open
     // upper end would take two (the tables are searched for every sentence).
     double end;
-    constexpr bool Holds(double v) const { return (loClosed ? lo <= v : lo < v) && (hiClosed ? v <= hi : v < hi); }
+    constexpr bool Holds(double v) const { return Reaches(v) && (hiClosed ? v <= hi : v < hi); }
     constexpr bool EndsBelow(double v) const { return v > end; }
+    // Whether the band starts at or below v: for a band that does not end below v, whether it holds v.
+    constexpr bool Reaches(double v) const { return loClosed ? lo <= v : lo < v; }
 };
 constexpr Band CO(double a, double b) { return {a, b, true, false}; }   // [a, b)
 constexpr Band OC(double a, double b) { return {a, b, false, true}; }   // (a, b]
@@ -132,7 +134,7 @@ constexpr const Row* PickRow(const Row* rows, std::size_t count, double v)
         r += kStride;
     while (r != end && r->band.EndsBelow(v))
         ++r;
-    return r != end && r->band.Holds(v) ? r : nullptr;
+    return r != end && r->band.Reaches(v) ? r : nullptr;
 }
 
 template <std::size_t N>
@@ -154,31 +156,35 @@ public:
     // Plain members only: an Args is built for nearly every sentence, and its unused slots are
     // then left as they are instead of being set to empty texts.
     struct Entry {
-        char key;
         char kind;  // 's', 'd' or 'f'
         int n;
         double d;
         const char* text;
         std::size_t length;
     };
+    // The argument under a letter a to z, the first one given under it; nullptr when none is.
     const Entry* Find(char key) const
     {
-        for (int i = 0; i < m_nCount; ++i)
-            if (m_entries[i].key == key)
-                return &m_entries[i];
-        return nullptr;
+        const unsigned slot = SlotOf(key);
+        return slot < kLetters && (m_given >> slot & 1u) ? &m_entries[slot] : nullptr;
     }
 
 private:
+    // One slot a letter, so that a placeholder finds its argument without a search.
+    static constexpr unsigned kLetters = 26;
+    static constexpr unsigned SlotOf(char key) { return static_cast<unsigned>(key - 'a'); }
+
     Args& Add(char key, char kind, int n, double d, const char* text, std::size_t length)
     {
-        if (m_nCount < kCapacity)
-            m_entries[m_nCount++] = Entry{key, kind, n, d, text, length};
+        const unsigned slot = SlotOf(key);
+        if (slot < kLetters && !(m_given >> slot & 1u)) {
+            m_entries[slot] = Entry{kind, n, d, text, length};
+            m_given |= 1u << slot;
+        }
         return *this;
     }
-    static constexpr int kCapacity = 8;
-    Entry m_entries[kCapacity];
-    int m_nCount = 0;
+    Entry m_entries[kLetters];
+    std::uint32_t m_given = 0;  // bit per letter
 };
 
 // Formats one phrasing onto out: each placeholder takes the argument named by the next letter
