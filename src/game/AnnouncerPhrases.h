@@ -134,7 +134,8 @@ constexpr const Row* PickRow(const Row* rows, std::size_t count, double v)
         r += kStride;
     while (r != end && r->band.EndsBelow(v))
         ++r;
-    return r != end && r->band.Reaches(v) ? r : nullptr;
+    // Past the first row, v lies above the band before, where this band starts.
+    return r != end && (r != rows || r->band.Reaches(v)) ? r : nullptr;
 }
 
 template <std::size_t N>
