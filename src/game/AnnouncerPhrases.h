@@ -150,14 +150,31 @@ class Args {
 public:
     // Written out, not defaulted: `Args()` would then zero every slot first.
     Args() {}
-    Args& Str(char key, std::string_view s) { return Add(key, 's', 0, 0, s.data(), s.size()); }
-    Args& Int(char key, int n) { return Add(key, 'd', n, 0, nullptr, 0); }
-    Args& Real(char key, double d) { return Add(key, 'f', 0, d, nullptr, 0); }
+    Args& Str(char key, std::string_view s)
+    {
+        if (Entry* e = Claim(key, 's')) {
+            e->text = s.data();
+            e->length = s.size();
+        }
+        return *this;
+    }
+    Args& Int(char key, int n)
+    {
+        if (Entry* e = Claim(key, 'd'))
+            e->n = n;
+        return *this;
+    }
+    Args& Real(char key, double d)
+    {
+        if (Entry* e = Claim(key, 'f'))
+            e->d = d;
+        return *this;
+    }
 
     // Plain members only: an Args is built for nearly every sentence, and its unused slots are
     // then left as they are instead of being set to empty texts.
     struct Entry {
-        char kind;  // 's', 'd' or 'f'
+        char kind;  // 's' (text, length), 'd' (n) or 'f' (d): only that kind's members are set
         int n;
         double d;
         const char* text;
@@ -175,14 +192,16 @@ private:
     static constexpr unsigned kLetters = 26;
     static constexpr unsigned SlotOf(char key) { return static_cast<unsigned>(key - 'a'); }
 
-    Args& Add(char key, char kind, int n, double d, const char* text, std::size_t length)
+    // The slot of a letter, marked given and set to the kind; nullptr when the letter already has
+    // its value (the first one given holds) or is no letter. Only the kind's own member is set.
+    Entry* Claim(char key, char kind)
     {
         const unsigned slot = SlotOf(key);
-        if (slot < kLetters && !(m_given >> slot & 1u)) {
-            m_entries[slot] = Entry{kind, n, d, text, length};
-            m_given |= 1u << slot;
-        }
-        return *this;
+        if (slot >= kLetters || (m_given >> slot & 1u))
+            return nullptr;
+        m_given |= 1u << slot;
+        m_entries[slot].kind = kind;
+        return &m_entries[slot];
     }
     Entry m_entries[kLetters];
     std::uint32_t m_given = 0;  // bit per letter
