@@ -214,6 +214,10 @@ void Append(std::string& out, const char* text, const char* order, const Args& a
 // The same for a phrasing already cut at its placeholders.
 void Append(std::string& out, const char* text, const Pieces& pieces, const char* order, const Args& args);
 
+// Whether a picked row says nothing whatever the figures: none, or a plain row (tag 0 in every
+// table) without text. A remark can then stop before it gathers its figures.
+inline bool SaysNothing(const Row* row) { return !row || (!row->text && row->tag == 0); }
+
 // Appends the row's phrasing; a missing row or a row without text adds nothing.
 inline void Append(std::string& out, const Row* row, const Args& args)
 {
