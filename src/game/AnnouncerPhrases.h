@@ -2,6 +2,7 @@
 // The commentary's phrase tables and the one selection routine and formatter that every
 // describing method of CAnnouncer goes through. Internal to the Announcer*.cpp files (and their
 // tests).
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -18,12 +19,31 @@ constexpr double kHigh = std::numeric_limits<double>::infinity();
 // a band at its lower end, [a, b); some at its upper end, (a, b]. Selectors are whole multiples
 // of 1/32768, so values such as 0.25 or 0.5 do land on a threshold and must fall on the side
 // the table gives.
+// The greatest double below x (x above the lowest double), so that v >= x reads v > Below(x).
+constexpr double Below(double x)
+{
+    if (x == 0)
+        return -std::numeric_limits<double>::denorm_min();
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    return std::bit_cast<double>(x > 0 ? bits - 1 : bits + 1);
+}
+
 struct Band {
+    constexpr Band(double a, double b, bool aClosed, bool bClosed)
+        : lo(a), hi(b), loClosed(aClosed), hiClosed(bClosed), end(bClosed ? b : Below(b))
+    {
+    }
     double lo;
     double hi;
     bool loClosed;
     bool hiClosed;
-    constexpr bool Holds(double v) const { return (loClosed ? lo <= v : lo < v) && (hiClosed ? v <= hi : v < hi); }
+    // The band ends below every value above `end`: one comparison, where the closed or open
+    // upper end would take two (the tables are searched for every sentence).
+    double end;
+    constexpr bool Holds(double v) const { return Reaches(v) && (hiClosed ? v <= hi : v < hi); }
+    constexpr bool EndsBelow(double v) const { return v > end; }
+    // Whether the band starts at or below v: for a band that does not end below v, whether it holds v.
+    constexpr bool Reaches(double v) const { return loClosed ? lo <= v : lo < v; }
 };
 constexpr Band CO(double a, double b) { return {a, b, true, false}; }   // [a, b)
 constexpr Band OC(double a, double b) { return {a, b, false, true}; }   // (a, b]
@@ -100,14 +120,22 @@ struct Row {
 };
 
 // The first of count rows whose band holds v; nullptr when none does. The bands of a table rise
-// without gap or overlap (a test checks every table), so only the first row whose band does not
-// end below v can hold it: mostly one comparison a row, and a row is picked for every sentence.
+// without gap or overlap (a test checks every table), so the rows whose band ends below v all
+// come first and only the next one can hold v. A row is picked for every sentence and the long
+// tables have twenty rows: the scan strides over four rows at a time while the last of them
+// still ends below v, then goes row by row (a binary search takes fewer steps, but its
+// branches cannot be foreseen).
 constexpr const Row* PickRow(const Row* rows, std::size_t count, double v)
 {
-    for (const Row* r = rows; r != rows + count; ++r)
-        if (v < r->band.hi || (v == r->band.hi && r->band.hiClosed))
-            return r->band.Holds(v) ? r : nullptr;
-    return nullptr;
+    constexpr std::ptrdiff_t kStride = 4;
+    const Row* end = rows + count;
+    const Row* r = rows;
+    while (end - r > kStride && r[kStride - 1].band.EndsBelow(v))
+        r += kStride;
+    while (r != end && r->band.EndsBelow(v))
+        ++r;
+    // Past the first row, v lies above the band before, where this band starts.
+    return r != end && (r != rows || r->band.Reaches(v)) ? r : nullptr;
 }
 
 template <std::size_t N>
@@ -122,38 +150,61 @@ class Args {
 public:
     // Written out, not defaulted: `Args()` would then zero every slot first.
     Args() {}
-    Args& Str(char key, std::string_view s) { return Add(key, 's', 0, 0, s.data(), s.size()); }
-    Args& Int(char key, int n) { return Add(key, 'd', n, 0, nullptr, 0); }
-    Args& Real(char key, double d) { return Add(key, 'f', 0, d, nullptr, 0); }
+    Args& Str(char key, std::string_view s)
+    {
+        if (Entry* e = Claim(key, 's')) {
+            e->text = s.data();
+            e->length = s.size();
+        }
+        return *this;
+    }
+    Args& Int(char key, int n)
+    {
+        if (Entry* e = Claim(key, 'd'))
+            e->n = n;
+        return *this;
+    }
+    Args& Real(char key, double d)
+    {
+        if (Entry* e = Claim(key, 'f'))
+            e->d = d;
+        return *this;
+    }
 
     // Plain members only: an Args is built for nearly every sentence, and its unused slots are
     // then left as they are instead of being set to empty texts.
     struct Entry {
-        char key;
-        char kind;  // 's', 'd' or 'f'
+        char kind;  // 's' (text, length), 'd' (n) or 'f' (d): only that kind's members are set
         int n;
         double d;
         const char* text;
         std::size_t length;
     };
+    // The argument under a letter a to z, the first one given under it; nullptr when none is.
     const Entry* Find(char key) const
     {
-        for (int i = 0; i < m_nCount; ++i)
-            if (m_entries[i].key == key)
-                return &m_entries[i];
-        return nullptr;
+        const unsigned slot = SlotOf(key);
+        return slot < kLetters && (m_given >> slot & 1u) ? &m_entries[slot] : nullptr;
     }
 
 private:
-    Args& Add(char key, char kind, int n, double d, const char* text, std::size_t length)
+    // One slot a letter, so that a placeholder finds its argument without a search.
+    static constexpr unsigned kLetters = 26;
+    static constexpr unsigned SlotOf(char key) { return static_cast<unsigned>(key - 'a'); }
+
+    // The slot of a letter, marked given and set to the kind; nullptr when the letter already has
+    // its value (the first one given holds) or is no letter. Only the kind's own member is set.
+    Entry* Claim(char key, char kind)
     {
-        if (m_nCount < kCapacity)
-            m_entries[m_nCount++] = Entry{key, kind, n, d, text, length};
-        return *this;
+        const unsigned slot = SlotOf(key);
+        if (slot >= kLetters || (m_given >> slot & 1u))
+            return nullptr;
+        m_given |= 1u << slot;
+        m_entries[slot].kind = kind;
+        return &m_entries[slot];
     }
-    static constexpr int kCapacity = 8;
-    Entry m_entries[kCapacity];
-    int m_nCount = 0;
+    Entry m_entries[kLetters];
+    std::uint32_t m_given = 0;  // bit per letter
 };
 
 // Formats one phrasing onto out: each placeholder takes the argument named by the next letter
@@ -162,6 +213,10 @@ void Append(std::string& out, const char* text, const char* order, const Args& a
 
 // The same for a phrasing already cut at its placeholders.
 void Append(std::string& out, const char* text, const Pieces& pieces, const char* order, const Args& args);
+
+// Whether a picked row says nothing whatever the figures: none, or a plain row (tag 0 in every
+// table) without text. A remark can then stop before it gathers its figures.
+inline bool SaysNothing(const Row* row) { return !row || (!row->text && row->tag == 0); }
 
 // Appends the row's phrasing; a missing row or a row without text adds nothing.
 inline void Append(std::string& out, const Row* row, const Args& args)

@@ -476,7 +476,7 @@ void AppendSeasonPct(std::string& out, const Row (&rows)[N], const Row (&good)[M
 void AppendTwoRemark(std::string& out, const CAnnouncer& an, const CAnnouncer::PlayerFacts& f)
 {
     const Row* r = Pick(kTwoRemark, an.m_dSel2);
-    if (!r)
+    if (SaysNothing(r))
         return;
     const double s3 = an.m_dSel3;
     const int margin = MarginAfter(an, f.slot, 2);
@@ -702,15 +702,14 @@ void CAnnouncer::DescribeThree(std::string& out, bool made, const PlayerFacts& s
 void CAnnouncer::DescribeColdShooting(std::string& out, const PlayerFacts& shooter)
 {
     m_strPlayer = shooter.player.lastName;
+    const Row* r = Pick(kColdRemark, m_dSel2);
+    if (SaysNothing(r))
+        return;
     const double s3 = m_dSel3;
     const int made = GameMade(shooter);
     const int attempted = GameAttempted(shooter);
     Args a;
     a.Str('p', m_strPlayer).Int('a', made).Int('b', attempted);
-
-    const Row* r = Pick(kColdRemark, m_dSel2);
-    if (!r)
-        return;
     switch (r->tag) {
     case kColdStreak: {
         // With no attempt the fraction compares false everywhere.
