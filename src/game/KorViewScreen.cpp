@@ -213,13 +213,13 @@ void CKorView::LogScreenText()
     game->m_nLoggedTextSize = m_strScreenText.size();
     const std::string& score = game->m_strScoreSuffix;
     const bool newScore = score != game->m_strShownSuffix;
-    // One allocation for the whole line, score included.
-    line.reserve(m_strScreenText.size() + (newScore ? score.size() + 2 : 0));
-    line = m_strScreenText;
+    // Sized once, then written in place: the text, and the score line between line breaks.
+    line.resize(m_strScreenText.size() + (newScore ? score.size() + 2 : 0));
+    char* out = std::copy(m_strScreenText.begin(), m_strScreenText.end(), line.data());
     if (newScore) {
-        line += '\n';
-        line += score;
-        line += '\n';
+        *out++ = '\n';
+        out = std::copy(score.begin(), score.end(), out);
+        *out = '\n';
         game->m_strShownSuffix = score;
     }
 }
