@@ -56,7 +56,8 @@ void BM_ComputerGameAtFullSpeed(benchmark::State& state)
             view.LogScreenText();
             if (doc.m_bRefreshLineups || view.m_bGameOver)
                 view.RefreshLineups();
-            view.RefreshBoxLists();
+            if (view.IsTextShown())
+                view.RefreshBoxLists();
         }
         points += view.m_nScore[1] + view.m_nScore[2];
     }

@@ -133,7 +133,6 @@ void CGameState::ResetGameState()
     m_strScoreSuffix.clear();
     for (std::string& line : m_strPlayByPlay)
         line.clear();
-    m_strLastText.clear();
 }
 
 CGameEngine::CGameEngine() : CGameEngine({nullptr, nullptr, nullptr}) {}

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "model/Player.h"
@@ -69,6 +70,9 @@ struct CGameFigures {
     int m_nHomeTeam = 0;
     int m_nVisitorTeam = 0;
     int m_nLastLine = 0;
+    // The text last logged is the front of line m_nLastLine - 1, this long (the score line may
+    // follow it there).
+    std::size_t m_nLoggedTextSize = 0;
     int m_nDefense[11] = {};  // 1..5 against the home offence's slots, 6..10 the visitors'
     bool m_bDeadBall = true;
     bool m_bTimeoutCalled = false;
@@ -84,7 +88,6 @@ struct CGameState : CGameFigures {
     std::string m_strShownSuffix;
     std::string m_strScoreSuffix;
     std::string m_strPlayByPlay[kPlayByPlayLines];
-    std::string m_strLastText;
 
     // Everything as a new game starts. The texts are emptied, not freed: the next game writes
     // about as many lines of about the same length into the same storage.

@@ -1,6 +1,7 @@
 #include "game/GameLogs.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstring>
@@ -81,19 +82,49 @@ constexpr int kIntChars = 11;  // "-2147483648"
 constexpr std::size_t kClockTextMax = 3 + 9 + kIntChars + 2 + kIntChars;
 constexpr std::size_t kPointsMax = 1 + kIntChars + 1;
 
+// "00" to "99", two characters each.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int v = 0; v < 100; ++v) {
+        pairs[2 * v] = static_cast<char>('0' + v / 10);
+        pairs[2 * v + 1] = static_cast<char>('0' + v % 10);
+    }
+    return pairs;
+}();
+
+// v written at out, which has room for kIntChars; returns its end. The clock's and the score's
+// numbers (below 1000) are looked up by pairs of digits: they are written at every step of
+// every game.
+char* WriteInt(char* out, int v)
+{
+    if (v < 0 || v >= 1000)
+        return std::to_chars(out, out + kIntChars, v).ptr;
+    if (v >= 100) {
+        *out++ = static_cast<char>('0' + v / 100);
+        v %= 100;
+    } else if (v < 10) {
+        *out++ = static_cast<char>('0' + v);
+        return out;
+    }
+    return std::copy_n(&kDigitPairs[static_cast<std::size_t>(2 * v)], 2, out);
+}
+
 // The scoreboard's clock text written at out, which has room for kClockTextMax; returns its end.
 char* WriteScoreboardClock(char* out, int clock, int period)
 {
-    static const char* const kLabels[] = {"1st", "2nd", "3rd", "4th", "OT "};
+    // Each label with the 8 blanks after it (a one-digit minute gets a ninth).
+    static const char kLabels[][12] = {"1st        ", "2nd        ", "3rd        ", "4th        ", "OT         "};
+    constexpr std::size_t kLabelWidth = sizeof kLabels[0] - 1;
     const int minutes = clock / 60;
     const int seconds = clock % 60;
-    out = std::copy_n(kLabels[period >= 1 && period <= 4 ? period - 1 : 4], 3, out);
-    out = std::fill_n(out, minutes < 10 ? 9 : 8, ' ');
-    out = std::to_chars(out, out + kIntChars, minutes).ptr;
+    out = std::copy_n(kLabels[period >= 1 && period <= 4 ? period - 1 : 4], kLabelWidth, out);
+    if (minutes < 10)
+        *out++ = ' ';
+    out = WriteInt(out, minutes);
     *out++ = ':';
     if (seconds < 10)
         *out++ = '0';
-    return std::to_chars(out, out + kIntChars, seconds).ptr;
+    return WriteInt(out, seconds);
 }
 
 // A blank and the points, and a blank after them when a name follows, written at out, which
@@ -101,7 +132,7 @@ char* WriteScoreboardClock(char* out, int clock, int period)
 char* WritePoints(char* out, int points, bool blankAfter)
 {
     *out++ = ' ';
-    out = std::to_chars(out, out + kIntChars, points).ptr;
+    out = WriteInt(out, points);
     if (blankAfter)
         *out++ = ' ';
     return out;

@@ -242,9 +242,10 @@ void CKorView::RunLoopPass()
     LogScreenText();
     if (doc->m_bRefreshLineups || m_bGameOver)
         RefreshLineups();
-    RefreshBoxLists();
-    if (IsTextShown())
+    if (IsTextShown()) {
+        RefreshBoxLists();
         RepaintTextBox();
+    }
 }
 
 void CKorView::AnnounceAfterLoop()

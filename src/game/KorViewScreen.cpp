@@ -3,6 +3,7 @@
 // the scoreboard shows the new records the moment the game ends.
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "doc/KorDoc.h"
 #include "game/GameEngine.h"
@@ -196,22 +197,30 @@ void CKorView::LogScreenText()
 {
     CKorDoc* doc = GetDocument();
     CGameEngine* game = doc ? doc->m_pGameEngine : nullptr;
-    if (!game || m_strScreenText == game->m_strLastText)
+    if (!game)
         return;
-    game->m_strLastText = m_strScreenText;
-    // The log's last line stays free for the final line the saved log ends with.
-    if (game->m_nLastLine < 0 || game->m_nLastLine >= CGameEngine::kPlayByPlayLines - 1)
+    int& last = game->m_nLastLine;
+    // The log's last line stays free for the final line the saved log ends with; a log that is
+    // full (or out of range) takes nothing more, whether the text is new or not.
+    if (last < 0 || last >= CGameEngine::kPlayByPlayLines - 1)
         return;
-    std::string& line = game->m_strPlayByPlay[game->m_nLastLine++];
-    const bool newScore = game->m_strScoreSuffix != game->m_strShownSuffix;
-    // One allocation for the whole line, score included.
-    line.reserve(m_strScreenText.size() + (newScore ? game->m_strScoreSuffix.size() + 2 : 0));
-    line = m_strScreenText;
+    const std::string_view logged =
+        last == 0 ? std::string_view()
+                  : std::string_view(game->m_strPlayByPlay[last - 1]).substr(0, game->m_nLoggedTextSize);
+    if (m_strScreenText == logged)
+        return;
+    std::string& line = game->m_strPlayByPlay[last++];
+    game->m_nLoggedTextSize = m_strScreenText.size();
+    const std::string& score = game->m_strScoreSuffix;
+    const bool newScore = score != game->m_strShownSuffix;
+    // Sized once, then written in place: the text, and the score line between line breaks.
+    line.resize(m_strScreenText.size() + (newScore ? score.size() + 2 : 0));
+    char* out = std::copy(m_strScreenText.begin(), m_strScreenText.end(), line.data());
     if (newScore) {
-        line += '\n';
-        line += game->m_strScoreSuffix;
-        line += '\n';
-        game->m_strShownSuffix = game->m_strScoreSuffix;
+        *out++ = '\n';
+        out = std::copy(score.begin(), score.end(), out);
+        *out = '\n';
+        game->m_strShownSuffix = score;
     }
 }
 

@@ -254,10 +254,11 @@ TEST(GameReplay, AnEngineThatHasPlayedLogsTheGameOfANewEngine)
     GameFixture used(4);
     AutoPlayLog(used, 32);
     CGameEngine& engine = *used.Doc().m_pGameEngine;
-    for (std::string& line : engine.m_strPlayByPlay)
-        line = "a line of the game before";
+    // Every line of the game before as if it had logged the new game's first text last.
     const std::size_t bar = first.find('|');
-    engine.m_strLastText = first.substr(0, bar);
+    for (std::string& line : engine.m_strPlayByPlay)
+        line = first.substr(0, bar) + "\na line of the game before";
+    engine.m_nLoggedTextSize = bar;
     engine.m_strShownSuffix = first.substr(bar + 1);
     engine.m_strScoreSuffix = engine.m_strShownSuffix;
     EXPECT_EQ(AutoPlayLog(used, 31), want);

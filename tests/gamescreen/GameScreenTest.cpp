@@ -135,6 +135,38 @@ TEST(GameScreen, EachNewTextIsLoggedOnceWithTheScoreLineWhenItMoved)
     EXPECT_EQ(game.m_nLastLine, 1000);
 }
 
+// What a text is compared with is the one logged last, whatever followed it on its line: a text
+// that comes back after another is logged again, and so is the first text of the next game.
+TEST(GameScreen, ATextIsComparedWithTheOneLoggedLast)
+{
+    GameFixture f(2);
+    f.Pair(kVisitor, kHome);
+    ASSERT_TRUE(f.SetUp(1));
+    CKorView& view = f.View();
+    auto step = [&](const std::string& text) {
+        view.m_strScreenText = text;
+        view.DrawScoreboard(0);
+        view.LogScreenText();
+    };
+    auto lines = [&] {
+        const CGameEngine& game = *f.Doc().m_pGameEngine;
+        return std::vector<std::string>(game.m_strPlayByPlay, game.m_strPlayByPlay + game.m_nLastLine);
+    };
+    const std::string score = ScoreboardLine(720, 1, f.TeamName(kVisitor), 0, f.TeamName(kHome), 0);
+    step("");  // an empty first text is as good as none
+    step("Miss\n");
+    step("Miss\n");
+    step("Miss\nMiss\n");  // the text before with more after it
+    step("Miss\n");
+    step("Miss\n");
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Miss\n\n" + score + "\n", "Miss\nMiss\n", "Miss\n"}));
+
+    ASSERT_TRUE(f.SetUp(2));
+    step("Miss\n");
+    step("Miss\n");
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Miss\n\n" + score + "\n"}));
+}
+
 TEST(GameScreen, AutoPlayIsPacedBySpeedAndOnlyWithAWindow)
 {
     EXPECT_EQ(CKorView::PaceMilliseconds(100), 0);

@@ -185,4 +185,13 @@ TEST(GameLogs, ScoreboardClockText)
     EXPECT_EQ(ScoreboardClockText(0, 4), "4th         0:00");
     EXPECT_EQ(ScoreboardClockText(6059, 0), "OT         100:59");
     EXPECT_EQ(ScoreboardLine(9, 1, "Owls", 0, "Wrens", 102), "1st         0:09\nOwls 0 Wrens 102");
+    // Every number around a change of its digit count, negative ones included.
+    for (int v : {-1000, -100, -10, -1, 0, 9, 10, 59, 60, 99, 100, 101, 999, 1000, 12345}) {
+        const std::string n = std::to_string(v);
+        EXPECT_EQ(ScoreboardLine(720, 1, "A", v, "B", v), "1st        12:00\nA " + n + " B " + n);
+        const int minutes = v / 60, seconds = v % 60;
+        const std::string clock = std::string("3rd") + std::string(minutes < 10 ? 9 : 8, ' ') +
+                                  std::to_string(minutes) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds);
+        EXPECT_EQ(ScoreboardClockText(v, 3), clock) << v;
+    }
 }
