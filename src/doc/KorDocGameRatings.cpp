@@ -4,6 +4,10 @@
 #include "model/Player.h"
 #include "model/Rounding.h"
 
+#include <cstring>
+#include <optional>
+#include <vector>
+
 namespace {
 
 // One statistics block with field goals, threes included, and all rebounds.
@@ -121,17 +125,27 @@ void GameSetUpTotals::Add(const CPlayer& p)
     fouls += p.fouls;
 }
 
-void RecomputeGameValues(CPlayer& p, const GameSetUpAverages& avg)
+namespace {
+
+// Derived figure 0 of the season and playoff blocks, each only when its minutes are 1 or more.
+void RecomputeSimulatedValues(CPlayer& p, const GameSetUpAverages& avg)
 {
-    const BlockCounts base = BaseCounts(p);
-    if (base.MIN >= 1)
-        p.baseDerived[kDerivedOverAverage] = OverAverage(base, avg);
     const BlockCounts season = SimulatedCounts(p.season);
     if (season.MIN >= 1)
         p.seasonDerived[kDerivedOverAverage] = OverAverage(season, avg);
     const BlockCounts playoff = SimulatedCounts(p.playoff);
     if (playoff.MIN >= 1)
         p.playoffDerived[kDerivedOverAverage] = OverAverage(playoff, avg);
+}
+
+}  // namespace
+
+void RecomputeGameValues(CPlayer& p, const GameSetUpAverages& avg)
+{
+    const BlockCounts base = BaseCounts(p);
+    if (base.MIN >= 1)
+        p.baseDerived[kDerivedOverAverage] = OverAverage(base, avg);
+    RecomputeSimulatedValues(p, avg);
 
     const BlockCounts& b = base;
     const double S = b.FGM + b.TPM - (b.FGA - b.FGM) * 2 / 3 + b.FTM - b.FTA * 0.5 + (b.FTA - b.FTM) * 1 / 6;
@@ -139,6 +153,71 @@ void RecomputeGameValues(CPlayer& p, const GameSetUpAverages& avg)
     const double D =
         (p.outsideDefense + p.drivingDefense + p.postDefense + p.transitionDefense - 20) * 0.25 * b.MIN * 1 / 48;
     p.valuePerGame = p.injuryGames < 5 && b.G != 0 ? (D + 1.5 * S + 0.75 * B) / b.G : 0.0;
+}
+
+namespace {
+
+// Everything the base block's results read (its derived figure 0, the per-game value and the
+// rating block): the base counters, the defence ratings, the injury games, the league's
+// averages and the options. Compared byte for byte, padding zeroed.
+struct BaseBlockInputs {
+    GameSetUpAverages averages;
+    GameSetUpOptions options;
+    GameSetUpTotals counts;  // the base counters, of this player alone
+    int defense[4];
+    int injuryGames;
+
+    BaseBlockInputs(const CPlayer& p, const GameSetUpAverages& avg, const GameSetUpOptions& opt)
+    {
+        std::memset(static_cast<void*>(this), 0, sizeof(*this));
+        averages = avg;
+        options = opt;
+        counts.Add(p);
+        defense[0] = p.outsideDefense;
+        defense[1] = p.drivingDefense;
+        defense[2] = p.postDefense;
+        defense[3] = p.transitionDefense;
+        injuryGames = p.injuryGames;
+    }
+    bool operator==(const BaseBlockInputs& other) const { return std::memcmp(this, &other, sizeof(*this)) == 0; }
+};
+
+// The results of the last set-up of a roster place's player.
+struct BaseBlockResults {
+    BaseBlockInputs inputs;
+    bool hasOverAverage;
+    double overAverage;
+    double valuePerGame;
+    CPlayerGameRatings ratings;
+};
+
+}  // namespace
+
+CPlayerGameRatings SetUpPlayerForGame(CPlayer& p, int rosterIndex, const GameSetUpAverages& avg,
+                                      const GameSetUpOptions& options)
+{
+    // A player's base block changes between seasons or in an editor, yet every game of a
+    // season asks for its figures again. They are a function of BaseBlockInputs alone, so the
+    // last results of each roster place serve while those are the same; the season and playoff
+    // figures follow the games and are always computed.
+    thread_local std::vector<std::optional<BaseBlockResults>> memo;
+    const BaseBlockInputs inputs(p, avg, options);
+    if (rosterIndex >= 0 && std::size_t(rosterIndex) >= memo.size())
+        memo.resize(std::size_t(rosterIndex) + 1);
+    std::optional<BaseBlockResults>* kept = rosterIndex >= 0 ? &memo[std::size_t(rosterIndex)] : nullptr;
+    if (kept && *kept && (*kept)->inputs == inputs) {
+        const BaseBlockResults& r = **kept;
+        if (r.hasOverAverage)
+            p.baseDerived[kDerivedOverAverage] = r.overAverage;
+        RecomputeSimulatedValues(p, avg);
+        p.valuePerGame = r.valuePerGame;
+        return r.ratings;
+    }
+    RecomputeGameValues(p, avg);
+    const CPlayerGameRatings ratings = BuildPlayerGameRatings(p, avg, options);
+    if (kept)
+        *kept = BaseBlockResults{inputs, p.minutes >= 1, p.baseDerived[kDerivedOverAverage], p.valuePerGame, ratings};
+    return ratings;
 }
 
 CPlayerGameRatings BuildPlayerGameRatings(const CPlayer& p, const GameSetUpAverages& avg,

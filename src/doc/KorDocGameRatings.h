@@ -52,6 +52,12 @@ void RecomputeGameValues(CPlayer& p, const GameSetUpAverages& avg);
 CPlayerGameRatings BuildPlayerGameRatings(const CPlayer& p, const GameSetUpAverages& avg,
                                           const GameSetUpOptions& options);
 
+// RecomputeGameValues, then BuildPlayerGameRatings, for a player dressing for a game. What
+// comes of his base block alone is kept per roster index (league player index; -1 keeps
+// nothing) from game to game, and serves while everything it is computed from is the same.
+CPlayerGameRatings SetUpPlayerForGame(CPlayer& p, int rosterIndex, const GameSetUpAverages& avg,
+                                      const GameSetUpOptions& options);
+
 // A side's block from the totals of its fifteen players.
 CTeamGameRatings BuildTeamGameRatings(const GameSetUpTotals& t, const GameSetUpAverages& avg);
 

@@ -102,8 +102,8 @@ bool CKorDoc::SetUpGame()
     // Step 1: team numbers. A name that is no team's would play some other club's players.
     const int visitor = TeamIndexOf(m_strTeamNames, m_strVisitorTeam);
     const int home = TeamIndexOf(m_strTeamNames, m_strHomeTeam);
-    for (const std::string* name : {&m_strVisitorTeam, &m_strHomeTeam}) {
-        if (TeamIndexOf(m_strTeamNames, *name) < 0) {
+    for (const auto& [index, name] : {std::pair{visitor, &m_strVisitorTeam}, std::pair{home, &m_strHomeTeam}}) {
+        if (index < 0) {
             Prompt(Format("The team \"%s\" is not in this league.\nThe game cannot be set up.", name->c_str()), MbOk,
                    MbIconStop);
             return false;
@@ -144,10 +144,8 @@ bool CKorDoc::SetUpGame()
             CPlayer& copy = game.m_pPlayers[slot];
             copy = roster[place];
             copy.lastName = CAnnouncer::LastName(copy.fullName);
-            RecomputeGameValues(copy, averages);
-
             CPlayerGameRatings& ratings = game.m_pRatings[slot];
-            ratings = BuildPlayerGameRatings(copy, averages, options);
+            ratings = SetUpPlayerForGame(copy, team * kRosterPlaces + place, averages, options);
             CPlayerGameLine& line = game.m_pLines[slot];
             line = CPlayerGameLine();
             line.SetName(copy.fullName);

@@ -103,7 +103,8 @@ void ResetAll(T* records, int count)
 {
     if (!records)
         return;
-    const T blank;
+    // Built once: a blank player alone is some 3 KB to initialise.
+    static const T blank;
     for (int i = 0; i < count; ++i)
         records[i] = blank;
 }

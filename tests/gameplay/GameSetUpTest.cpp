@@ -1,5 +1,6 @@
 // Game set-up through the document: teams into the engine, the bench check and the rotation.
 #include "doc/KorDoc.h"
+#include "doc/KorDocGameRatings.h"
 #include "game/GameEngine.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedPrompt.h"
@@ -7,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -442,6 +445,72 @@ TEST_F(GameSetUpTest, TheDrawsReadTheRatingsOfTheLatestSetUp)
     EXPECT_NE(blocks(2), first);
     EXPECT_EQ(Game().SumBlockRates(1, five), blocks(2));
     EXPECT_EQ(Game().SumBlockRates(2, five), blocks(1));
+}
+
+TEST_F(GameSetUpTest, EveryChangeOfWhatABlockIsBuiltFromReachesTheNextGame)
+{
+    // What a player's base block gives is kept per roster place from one set-up to the next:
+    // a change of any of its sources between two games must show as a fresh computation would.
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"minutes", [&] { f.Player(1, 4).minutes += 300; }},
+        {"games", [&] { f.Player(1, 2).games -= 20; }},
+        {"turnovers", [&] { f.Player(1, 4).turnovers += 40; }},
+        {"blocks", [&] { f.Player(1, 5).blocks += 30; }},
+        {"three-pointers", [&] { f.Player(1, 1).threesMade += 25; }},
+        {"defence", [&] { f.Player(1, 4).postDefense = 9; }},
+        {"injury", [&] { f.Player(1, 3).injuryGames = 6; }},
+        {"season block", [&] { f.Player(1, 4).season.minutes += 100; }},
+        {"league value rate", [&] { Doc().m_League.averages[kAvgStatValuePer48][0] += 1.5; }},
+        {"league free throws", [&] { Doc().m_League.averages[kAvgFreeThrowsAttemptedPer48][0] *= 1.1; }},
+        {"most games", [&] { Doc().m_nMaxGamesPlayed = 60; }},
+        {"random injuries", [&] { Doc().m_nInjuries = 2; }},
+        {"coach's conditioning", [&] { Doc().m_pCoaches[1].ratings[CStaffMember::kConditioning] = 5; }},
+    };
+    const double CPlayerGameRatings::*const reals[] = {&CPlayerGameRatings::minutesPerGame,
+                                                       &CPlayerGameRatings::freeThrowTripsPer48,
+                                                       &CPlayerGameRatings::freeThrowTripsNet,
+                                                       &CPlayerGameRatings::twoPointAttemptsPer48,
+                                                       &CPlayerGameRatings::twoPointAttemptsNet,
+                                                       &CPlayerGameRatings::possessionFigure,
+                                                       &CPlayerGameRatings::attemptFigure,
+                                                       &CPlayerGameRatings::threePointAttemptsPer48,
+                                                       &CPlayerGameRatings::threePointAttemptsNet,
+                                                       &CPlayerGameRatings::offensiveReboundsPer48,
+                                                       &CPlayerGameRatings::defensiveReboundsPer48,
+                                                       &CPlayerGameRatings::assistsPer48,
+                                                       &CPlayerGameRatings::stealsPer44,
+                                                       &CPlayerGameRatings::turnoversPer48,
+                                                       &CPlayerGameRatings::turnoversNet,
+                                                       &CPlayerGameRatings::blocksPer48,
+                                                       &CPlayerGameRatings::foulsPer48};
+    const int CPlayerGameRatings::*const wholes[] = {
+        &CPlayerGameRatings::twoPointPct,   &CPlayerGameRatings::twoPointPctNet, &CPlayerGameRatings::freeThrowPct,
+        &CPlayerGameRatings::threePointPct, &CPlayerGameRatings::injuryRisk,     &CPlayerGameRatings::stamina};
+    ASSERT_TRUE(SetUpGame());
+    for (const auto& [what, change] : changes) {
+        change();
+        ASSERT_TRUE(SetUpGame()) << what;
+        const GameSetUpAverages averages = GameSetUpAverages::Of(Doc().m_League);
+        GameSetUpOptions options;
+        options.maxGamesPlayed = Doc().m_nMaxGamesPlayed;
+        options.injuries = Doc().m_nInjuries;
+        options.conditioning = Game().Coaches()[1].ratings[CStaffMember::kConditioning];
+        for (int k = 1; k <= 12; ++k) {
+            CPlayer fresh = f.Player(1, k);
+            RecomputeGameValues(fresh, averages);
+            CPlayerGameRatings want = BuildPlayerGameRatings(fresh, averages, options);
+            ApplyFastBreakShare(want, fresh.transitionOffense, Game().m_pTeamRatings[2]);
+            const CPlayer& copy = Game().m_pPlayers[15 + k];
+            const CPlayerGameRatings& got = Game().m_pRatings[15 + k];
+            EXPECT_EQ(copy.valuePerGame, fresh.valuePerGame) << what << ", place " << k;
+            EXPECT_EQ(copy.baseDerived[kDerivedOverAverage], fresh.baseDerived[kDerivedOverAverage]) << what << k;
+            EXPECT_EQ(copy.seasonDerived[kDerivedOverAverage], fresh.seasonDerived[kDerivedOverAverage]) << what << k;
+            for (const auto real : reals)
+                EXPECT_EQ(got.*real, want.*real) << what << ", place " << k;
+            for (const auto whole : wholes)
+                EXPECT_EQ(got.*whole, want.*whole) << what << ", place " << k;
+        }
+    }
 }
 
 }  // namespace
