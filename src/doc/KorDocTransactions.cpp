@@ -3,6 +3,7 @@
 #include "doc/KorDoc.h"
 
 #include "game/GameEngine.h"
+#include "model/Random.h"
 #include "transactions/TransactionEngine.h"
 
 #include <algorithm>
@@ -84,12 +85,12 @@ void CKorDoc::RunComputerRosterMoves()
     }
     // Any other reads the league, changes it only by the trade it makes, and reads and writes
     // only what a copy would carry, so the league itself is lent to it. Its engine serves
-    // every game: a new one would build a whole league's tables only to lend them back.
-    // Restarted, it is reseeded and blank as a new one; what the attempt reads of the rest is
-    // filled again here or set by the attempt first, and its own league, only ever lent out,
-    // stays as built.
+    // every game: a new one would build a whole league's tables only to lend them back. The
+    // kept one is reseeded as a new one is; of the rest the attempt reads only what is filled
+    // here again or what it sets first itself (never the game records or state), and its own
+    // league, only ever lent out, stays as built.
     if (m_pTradeAttemptEngine)
-        m_pTradeAttemptEngine->Restart({nullptr, nullptr, nullptr});
+        SeedRandomFromClock();
     else
         m_pTradeAttemptEngine = std::make_unique<CTransactionEngine>();
     CTransactionEngine& engine = *m_pTradeAttemptEngine;

@@ -80,7 +80,7 @@ void CTransactionEngine::LogTrade(const CPlayer* candidates, const int* sideMark
     std::vector<TradeFreeAgentAction> actions;
     for (int k = 1; k <= pool.Size(); ++k)
         if (pool.marks[k] > 0)
-            actions.push_back({pool.marks[k], pool.logCopy[k].id});
+            actions.push_back({pool.marks[k], pool.loggedIds[k]});
     CTransactionLog::Append(LeaguePath(".tra"), TradeLogRecords(LogDate{m_nMonth, m_nDay, m_nSeasonYear}, m_nFirstTeam,
                                                                 m_nSecondTeam, itemsOfFirst, itemsOfSecond, actions));
 }
