@@ -222,6 +222,8 @@ int CTransactionEngine::ComputerTrade(bool* receiveOffers)
 
     // 7. Who ends where, and what each side takes on.
     std::vector<RosterEntry> section[3];
+    for (std::vector<RosterEntry>& entries : section)
+        entries.reserve(kRebuildEntries);  // players are not copied again as a roster grows
     double receivedSalary[3] = {};
     double valueYears[3] = {};
     double remaining[3] = {};
