@@ -5,6 +5,7 @@
 #include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
+#include "transactions/TransactionEngine.h"
 
 #include <algorithm>
 

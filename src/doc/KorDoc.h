@@ -182,9 +182,8 @@ public:
     // --- Computer general managers ---
     // A transaction engine filled from the league: team count, controllers, names, pick
     // records, the teams' general managers, names and folder, date and season year, the
-    // options and, unless the caller lends it the league itself, a copy of the league; value
-    // mode 1.
-    std::unique_ptr<CTransactionEngine> NewTransactionEngine(bool copyLeague = true) const;
+    // options and a copy of the league; value mode 1.
+    std::unique_ptr<CTransactionEngine> NewTransactionEngine() const;
     // The engine's league back into the document, with the 33 pick records when asked.
     void TakeBackLeague(const CTransactionEngine& engine, bool withPicks);
     // One computer trade attempt at a game's set-up (league and single-team games with
@@ -338,6 +337,9 @@ public:
     // One engine for all the games (each restarts it); the view deletes it at shutdown and clears this.
     CGameEngine* m_pGameEngine = nullptr;
     CAnnouncer* m_pAnnouncer = nullptr;  // the view deletes it at shutdown and clears this
+    // The engine of the computer trade attempts at the games' set-ups, kept from one to the next
+    // (see RunComputerRosterMoves); none until the first.
+    std::unique_ptr<CTransactionEngine> m_pTradeAttemptEngine;
     fw::Wnd* m_pAutoPlayButton = nullptr;
     TeamController m_onCourtController[kTeamTableSize] = {};
     bool m_bGameOptionsShown = false;

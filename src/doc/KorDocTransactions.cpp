@@ -3,51 +3,39 @@
 #include "doc/KorDoc.h"
 
 #include "game/GameEngine.h"
+#include "model/Random.h"
 #include "transactions/TransactionEngine.h"
 
 #include <algorithm>
-#include <optional>
 
-std::unique_ptr<CTransactionEngine> CKorDoc::NewTransactionEngine(bool copyLeague) const
+namespace {
+
+// Everything of the league an engine works with but the league itself.
+void FillFromLeague(CTransactionEngine& engine, const CKorDoc& doc)
 {
-    auto engine = std::make_unique<CTransactionEngine>();
-    const int teams = std::clamp(m_nTeamCount, 0, kMaxTeams);
-    engine->m_nTeamCount = teams;
+    const int teams = std::clamp(doc.m_nTeamCount, 0, kMaxTeams);
+    engine.m_nTeamCount = teams;
     for (int t = 0; t < kTeamTableSize; ++t) {
-        engine->m_offCourtController[t] = m_offCourtController[t];
-        engine->m_onCourtController[t] = m_onCourtController[t];
-        engine->m_strTeamNames[t] = m_strTeamNames[t];
-        engine->m_pDraftPicks[t] = m_pDraftPicks[t];
-        engine->m_bPlayerControlled[t] = IsUser(m_onCourtController[t]) || IsUser(m_offCourtController[t]);
+        engine.m_offCourtController[t] = doc.m_offCourtController[t];
+        engine.m_onCourtController[t] = doc.m_onCourtController[t];
+        engine.m_strTeamNames[t] = doc.m_strTeamNames[t];
+        engine.m_pDraftPicks[t] = doc.m_pDraftPicks[t];
+        engine.m_bPlayerControlled[t] = IsUser(doc.m_onCourtController[t]) || IsUser(doc.m_offCourtController[t]);
     }
     // The teams' own general managers judge the players (record t for team index t).
     for (int t = 0; t < teams; ++t)
-        engine->GeneralManagers()[t] = m_pGeneralManagers[t];
-    engine->m_strLeagueName = m_strLeagueName;
-    engine->m_strDataFolder = m_strDataFolder;
-    engine->m_nMonth = m_nMonth;
-    engine->m_nDay = m_nDay;
-    engine->m_nSeasonYear = m_nSeasonYear;
-    engine->m_nComputerTrading = m_bComputerTrading;
-    engine->m_nValueMode = 1;
-    if (copyLeague)
-        engine->m_League = m_League;
-    engine->m_nAssistantGM = m_bAssistantGM;
-    engine->m_nFactorSalaries = m_bFactorSalaries;
-    engine->m_nFreeAgency = m_bFreeAgency;
-    return engine;
+        engine.GeneralManagers()[t] = doc.m_pGeneralManagers[t];
+    engine.m_strLeagueName = doc.m_strLeagueName;
+    engine.m_strDataFolder = doc.m_strDataFolder;
+    engine.m_nMonth = doc.m_nMonth;
+    engine.m_nDay = doc.m_nDay;
+    engine.m_nSeasonYear = doc.m_nSeasonYear;
+    engine.m_nComputerTrading = doc.m_bComputerTrading;
+    engine.m_nValueMode = 1;
+    engine.m_nAssistantGM = doc.m_bAssistantGM;
+    engine.m_nFactorSalaries = doc.m_bFactorSalaries;
+    engine.m_nFreeAgency = doc.m_bFreeAgency;
 }
-
-void CKorDoc::TakeBackLeague(const CTransactionEngine& engine, bool withPicks)
-{
-    m_League = engine.m_League;
-    if (withPicks)
-        for (int t = 0; t < kTeamTableSize; ++t)
-            m_pDraftPicks[t] = engine.m_pDraftPicks[t];
-    MarkRostersEdited();
-}
-
-namespace {
 
 // The document's league lent to an engine for one attempt, and given back when it ends.
 class LeagueLoan {
@@ -67,29 +55,55 @@ private:
 
 }  // namespace
 
+std::unique_ptr<CTransactionEngine> CKorDoc::NewTransactionEngine() const
+{
+    auto engine = std::make_unique<CTransactionEngine>();
+    FillFromLeague(*engine, *this);
+    engine->m_League = m_League;
+    return engine;
+}
+
+void CKorDoc::TakeBackLeague(const CTransactionEngine& engine, bool withPicks)
+{
+    m_League = engine.m_League;
+    if (withPicks)
+        for (int t = 0; t < kTeamTableSize; ++t)
+            m_pDraftPicks[t] = engine.m_pDraftPicks[t];
+    MarkRostersEdited();
+}
+
 void CKorDoc::RunComputerRosterMoves()
 {
     // A trade offered to a user team is shown while the document's league is on screen: that
-    // attempt works on a copy. Any other reads the league, changes it only by the trade it
-    // makes, and reads and writes only what the copy would carry, so the league itself is
-    // lent to it: a league copy less at every game's set-up.
+    // attempt works on a copy.
     const int teams = std::clamp(m_nTeamCount, 0, kMaxTeams);
-    const bool lend =
-        std::none_of(m_bReceiveTradeOffers, m_bReceiveTradeOffers + teams, [](bool shown) { return shown; });
-    auto engine = NewTransactionEngine(!lend);
-    std::optional<LeagueLoan> loan;
-    if (lend)
-        loan.emplace(m_League, *engine);
-    const bool traded = engine->ComputerTrade(m_bReceiveTradeOffers) == 0;
-    loan.reset();
+    if (std::any_of(m_bReceiveTradeOffers, m_bReceiveTradeOffers + teams, [](bool shown) { return shown; })) {
+        auto engine = NewTransactionEngine();
+        if (engine->ComputerTrade(m_bReceiveTradeOffers) == 0)
+            TakeBackLeague(*engine, true);
+        return;
+    }
+    // Any other reads the league, changes it only by the trade it makes, and reads and writes
+    // only what a copy would carry, so the league itself is lent to it. Its engine serves
+    // every game: a new one would build a whole league's tables only to lend them back. The
+    // kept one is reseeded as a new one is; of the rest the attempt reads only what is filled
+    // here again or what it sets first itself (never the game records or state), and its own
+    // league, only ever lent out, stays as built.
+    if (m_pTradeAttemptEngine)
+        SeedRandomFromClock();
+    else
+        m_pTradeAttemptEngine = std::make_unique<CTransactionEngine>();
+    CTransactionEngine& engine = *m_pTradeAttemptEngine;
+    FillFromLeague(engine, *this);
+    bool traded = false;
+    {
+        LeagueLoan loan(m_League, engine);
+        traded = engine.ComputerTrade(m_bReceiveTradeOffers) == 0;
+    }
     if (!traded)
         return;
-    if (lend) {
-        // The league came back with the trade in it.
-        for (int t = 0; t < kTeamTableSize; ++t)
-            m_pDraftPicks[t] = engine->m_pDraftPicks[t];
-        MarkRostersEdited();
-    } else {
-        TakeBackLeague(*engine, true);
-    }
+    // The league came back with the trade in it.
+    for (int t = 0; t < kTeamTableSize; ++t)
+        m_pDraftPicks[t] = engine.m_pDraftPicks[t];
+    MarkRostersEdited();
 }

@@ -80,7 +80,7 @@ void CTransactionEngine::LogTrade(const CPlayer* candidates, const int* sideMark
     std::vector<TradeFreeAgentAction> actions;
     for (int k = 1; k <= pool.Size(); ++k)
         if (pool.marks[k] > 0)
-            actions.push_back({pool.marks[k], pool.logCopy[k].id});
+            actions.push_back({pool.marks[k], pool.loggedIds[k]});
     CTransactionLog::Append(LeaguePath(".tra"), TradeLogRecords(LogDate{m_nMonth, m_nDay, m_nSeasonYear}, m_nFirstTeam,
                                                                 m_nSecondTeam, itemsOfFirst, itemsOfSecond, actions));
 }
@@ -222,6 +222,8 @@ int CTransactionEngine::ComputerTrade(bool* receiveOffers)
 
     // 7. Who ends where, and what each side takes on.
     std::vector<RosterEntry> section[3];
+    for (std::vector<RosterEntry>& entries : section)
+        entries.reserve(kRebuildEntries);  // players are not copied again as a roster grows
     double receivedSalary[3] = {};
     double valueYears[3] = {};
     double remaining[3] = {};

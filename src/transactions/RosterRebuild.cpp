@@ -1,6 +1,7 @@
 #include "transactions/RosterRebuild.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "model/LeagueLimits.h"
 
@@ -74,11 +75,19 @@ std::vector<double> PlayingTimeFactors(const std::vector<const CPlayer*>& player
     return factors;
 }
 
+FreeAgentPool::FreeAgentPool()
+{
+    constexpr size_t kEntries = 1 + kStoredFreeAgents + 2 * kRebuildEntries;
+    players.reserve(kEntries);
+    marks.reserve(kEntries);
+    loggedIds.reserve(kEntries);
+}
+
 void FreeAgentPool::Add(const CPlayer& player, int mark)
 {
     players.push_back(player);
     marks.push_back(mark);
-    logCopy.push_back(player);
+    loggedIds.push_back(player.id);
 }
 
 int FreeAgentPool::NamedCount() const
@@ -178,23 +187,28 @@ RebuildResult RebuildRoster(std::vector<RosterEntry>& section, const RebuildTeam
     }
 
     // Best first (of equal worths the later one), then two of each position and the rest.
+    // The entries are ordered by their places, then moved once into the new order.
     for (RosterEntry& e : section)
         ValueForManager(e.player, manager, mode);
     const int n = static_cast<int>(section.size());
+    std::vector<int> rank(n);
+    std::iota(rank.begin(), rank.end(), 0);
+    auto at = [&](int i) -> RosterEntry& { return section[rank[i]]; };
     for (int i = 0; i < n; ++i)
         for (int j = 0; j <= i; ++j)
-            if (section[j].player.GetValue(mode) <= section[i].player.GetValue(mode))
-                std::swap(section[j], section[i]);
+            if (at(j).player.GetValue(mode) <= at(i).player.GetValue(mode))
+                std::swap(rank[j], rank[i]);
     std::vector<RosterEntry> ordered;
+    ordered.reserve(n);
     std::vector<bool> taken(n, false);
     auto take = [&](int position, int count) {
         for (int i = 0; i < n && count > 0; ++i) {
-            if (taken[i] || section[i].player.fullName.empty())
+            if (taken[i] || at(i).player.fullName.empty())
                 continue;
-            if (position >= 0 && section[i].player.position != kPositionTexts[position])
+            if (position >= 0 && at(i).player.position != kPositionTexts[position])
                 continue;
             taken[i] = true;
-            ordered.push_back(section[i]);
+            ordered.push_back(std::move(at(i)));
             --count;
         }
     };

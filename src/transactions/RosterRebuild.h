@@ -26,12 +26,16 @@ std::vector<double> PlayingTimeFactors(const std::vector<const CPlayer*>& player
 
 // The free agents of one rebuild: entries 1.. in slot order (entry 0 unused), the players
 // released into it appended. mark[i]: 0 untouched, 1 or 2 signed by the first or the second
-// team, 3 or 4 released into the pool by the first or the second team. logCopy keeps every
-// entry as it came in (a signed free agent is emptied from `players` but logged from here).
+// team, 3 or 4 released into the pool by the first or the second team. loggedIds keeps every
+// entry's id as it came in (a signed free agent is emptied from `players` but logged by it).
 struct FreeAgentPool {
+    // Room for the stored free agents and what two rebuilds release, so that the players
+    // are not copied again as the pool grows.
+    FreeAgentPool();
+
     std::vector<CPlayer> players{CPlayer()};
     std::vector<int> marks{0};
-    std::vector<CPlayer> logCopy{CPlayer()};
+    std::vector<int> loggedIds{0};
 
     int Size() const { return static_cast<int>(players.size()) - 1; }
     void Add(const CPlayer& player, int mark);

@@ -382,7 +382,7 @@ std::vector<std::string> CTransactionEngine::ExecuteUserTrade(const CUserTrade& 
     std::vector<TradeFreeAgentAction> actions;
     for (int k = 1; k <= verdict.pool.Size(); ++k)
         if (verdict.pool.marks[k] > 0)
-            actions.push_back({verdict.pool.marks[k], verdict.pool.logCopy[k].id});
+            actions.push_back({verdict.pool.marks[k], verdict.pool.loggedIds[k]});
     for (int side = 0; side < 2; ++side)
         PlaceRebuiltRoster(number[side], verdict.roster[side], false);  // a player set inactive stays so
     PackFreeAgents(verdict.pool);

@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "doc/KorDoc.h"
 #include "model/Random.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedRandom.h"
@@ -265,4 +266,43 @@ TEST(ComputerTrades, FiveHundredAttemptsReplayAndLoseNobody)
     const auto second = run(1234);
     EXPECT_GT(first.first, 0);
     EXPECT_EQ(first, second);
+}
+
+// The trade attempts at the games' set-ups share one engine, lent the document's league: each
+// must go exactly as on a new engine, over a run long enough to make trades.
+TEST(ComputerTrades, AttemptsOnTheDocumentsKeptEngineGoAsOnNewOnes)
+{
+    struct Outcome {
+        std::vector<int> ids;  // every roster and free-agent place
+        std::vector<int> pickOwners;
+        std::vector<std::string> log;
+    };
+    auto run = [](bool newEngineEachTime) {
+        SetRunSeed(4321);  // the load generates the general managers
+        LeagueFixture f(8, "fixture", 20);
+        f.WriteAll();
+        WriteWholeFile(f.Path(".tra"), std::string(kLogBlankSize, ' '));
+        CKorDoc doc;
+        EXPECT_TRUE(f.LoadInto(doc));
+        doc.m_bComputerTrading = 1;
+        for (int i = 0; i < 300; ++i) {
+            if (newEngineEachTime)
+                doc.m_pTradeAttemptEngine.reset();
+            doc.RunComputerRosterMoves();
+        }
+        ClearRunSeed();
+        Outcome out;
+        for (int n = 1; n <= kLastStoredFreeAgent; ++n)
+            out.ids.push_back(doc.m_League.players[n].fullName.empty() ? 0 : doc.m_League.players[n].id);
+        const CDraftPicks& owners = doc.m_pDraftPicks[0];
+        out.pickOwners.assign(&owners.owner[0][0][0], &owners.owner[0][0][0] + sizeof(owners.owner) / sizeof(int));
+        out.log = CTransactionLog::ReadRecords(f.Path(".tra"));
+        return out;
+    };
+    const Outcome kept = run(false);
+    const Outcome fresh = run(true);
+    EXPECT_GE(kept.log.size(), 10u);  // trades were made
+    EXPECT_EQ(kept.log, fresh.log);
+    EXPECT_EQ(kept.ids, fresh.ids);
+    EXPECT_EQ(kept.pickOwners, fresh.pickOwners);
 }
