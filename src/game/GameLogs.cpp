@@ -138,7 +138,8 @@ char* WritePoints(char* out, int points, bool blankAfter)
     return out;
 }
 
-// Count + 1 at the front, then the record at its place, in one open.
+// Count + 1 at the front, then the record at its place, in one open. The file stays open for
+// the next game's record.
 void AppendRecord(const std::string& path, int stride, std::string_view record)
 {
     CFileStream file(path, CFileStream::ModeReadWrite);
@@ -147,7 +148,7 @@ void AppendRecord(const std::string& path, int stride, std::string_view record)
     file.Write(IntField(count + 1, kLogCountWidth16));
     file.Seek(kGameLogFirstRecord + static_cast<int64_t>(count) * stride);
     file.Write(record);
-    file.Close();
+    file.CloseKeepingOpen();
 }
 }  // namespace
 

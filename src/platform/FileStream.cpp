@@ -4,9 +4,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 CFileException::CFileException(std::string path, std::string cause)
     : std::runtime_error(path + ": " + cause), m_strPath(std::move(path)), m_strCause(std::move(cause))
@@ -15,17 +17,97 @@ CFileException::CFileException(std::string path, std::string cause)
 
 namespace {
 
+// The descriptors that CloseKeepingOpen kept, each still holding its file's lock. A season
+// writes four such files after every game; a few more are let stay.
+class KeptFiles {
+public:
+    ~KeptFiles() { CloseAll(); }
+
+    void Keep(const std::string& path, CFileStream::Mode mode, int fd)
+    {
+        const std::lock_guard guard(m_mutex);
+        if (m_files.size() >= kMost) {
+            ::close(m_files.front().fd);
+            m_files.erase(m_files.begin());
+        }
+        m_files.push_back({path, mode, fd});
+    }
+    // The descriptor kept for path, taken out of the list; -1 when none was kept for this mode
+    // (one kept for another mode is closed, so that its lock stands in no one's way).
+    int Take(const std::string& path, CFileStream::Mode mode)
+    {
+        const std::lock_guard guard(m_mutex);
+        for (auto it = m_files.begin(); it != m_files.end(); ++it) {
+            if (it->path != path)
+                continue;
+            const Kept kept = *it;
+            m_files.erase(it);
+            if (kept.mode == mode)
+                return kept.fd;
+            ::close(kept.fd);
+            return -1;
+        }
+        return -1;
+    }
+    // Closes them all; false when none was kept.
+    bool CloseAll()
+    {
+        const std::lock_guard guard(m_mutex);
+        for (const Kept& kept : m_files)
+            ::close(kept.fd);
+        const bool any = !m_files.empty();
+        m_files.clear();
+        return any;
+    }
+
+private:
+    struct Kept {
+        std::string path;
+        CFileStream::Mode mode;
+        int fd;
+    };
+    static constexpr size_t kMost = 8;
+    std::mutex m_mutex;
+    std::vector<Kept> m_files;
+};
+
+KeptFiles& Kept()
+{
+    static KeptFiles kept;
+    return kept;
+}
+
+void ReleaseKept(const std::string& path)
+{
+    const int fd = Kept().Take(path, CFileStream::ModeCreate);  // nothing is kept in this mode
+    if (fd >= 0)
+        ::close(fd);
+}
+
+// Locks an open descriptor's file against every other; 0 or the error. A file of ours kept
+// open under another spelling of its path would refuse the lock: the kept ones are closed and
+// the lock asked once more.
+int LockExclusive(int fd)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return 0;
+    const int err = errno;
+    if (err == EWOULDBLOCK && Kept().CloseAll() && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return 0;
+    return err;
+}
+
 // The file at path opened and locked against every other writer; -1 when it does not exist.
 int LockOld(const std::string& path)
 {
+    ReleaseKept(path);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
             return -1;
         throw CFileException(path, std::strerror(errno));
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int err = errno;
+    if (const int err = LockExclusive(fd)) {
         ::close(fd);
         throw CFileException(path, err == EWOULDBLOCK ? "the file is in use" : std::strerror(err));
     }
@@ -94,6 +176,21 @@ void CFileStream::Open(const std::string& path, Mode mode)
 {
     Close();
     m_strPath = path;
+    m_mode = mode;
+    if (const int kept = mode == ModeCreate ? -1 : Kept().Take(path, mode); kept >= 0) {
+        // Used again only while it is still the file at its path: one removed, replaced or
+        // moved since is not written to.
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(kept, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+            held.st_ino == named.st_ino) {
+            m_fd = kept;
+            m_nPos = 0;
+            m_nLength = held.st_size;
+            return;
+        }
+        ::close(kept);
+    }
     if (mode == ModeCreate) {
         m_nOldFd = LockOld(path);
         try {
@@ -118,8 +215,7 @@ void CFileStream::Open(const std::string& path, Mode mode)
         Fail(std::strerror(errno));
     // Exclusive like the original platform's share-deny mode: a second open of the same file
     // by this or another process fails instead of interleaving writes.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int err = errno;
+    if (const int err = LockExclusive(fd)) {
         ::close(fd);
         Fail(err == EWOULDBLOCK ? "the file is in use" : std::strerror(err));
     }
@@ -153,6 +249,16 @@ void CFileStream::Close()
         throw;
     }
     ReleaseOld(m_nOldFd);
+}
+
+void CFileStream::CloseKeepingOpen()
+{
+    if (m_fd < 0 || m_mode == ModeCreate) {
+        Close();
+        return;
+    }
+    Kept().Keep(m_strPath, m_mode, m_fd);
+    m_fd = -1;
 }
 
 void CFileStream::Discard() noexcept
@@ -266,6 +372,8 @@ bool CFileStream::Exists(const std::string& path)
 
 void CFileStream::Remove(const std::string& path)
 {
+    // The file may be kept open under another spelling of its path.
+    Kept().CloseAll();
     if (::unlink(path.c_str()) != 0)
         throw CFileException(path, std::strerror(errno));
 }

@@ -39,6 +39,12 @@ public:
     // ModeCreate file takes the old one's place only here: destroyed without Close (after an
     // error), it is dropped and the old file keeps its bytes.
     void Close();
+    // Ends the use of a file written again and again (the logs and records after every game of
+    // a season) but keeps its descriptor, still locked, for the next open of the same path in
+    // the same mode, which then needs no open, lock or close of its own. Any other open, a
+    // removal or a replacement of a kept file closes it first; a kept file that has lost its
+    // place at the path since is not used again. Not for ModeCreate (which closes as Close does).
+    void CloseKeepingOpen();
     bool IsOpen() const { return m_fd >= 0; }
 
     void Seek(int64_t offset);  // from the start of the file
@@ -64,6 +70,7 @@ private:
     void Discard() noexcept;
 
     int m_fd = -1;
+    Mode m_mode = ModeRead;
     int64_t m_nPos = 0;
     mutable int64_t m_nLength = -1;  // -1 until first asked
     std::string m_strPath;

@@ -177,7 +177,7 @@ void CRecordBook::UpdateForGame()
     CompareGame(true, dirty);
     CompareGame(false, dirty);
     WriteRows(file, dirty);
-    file.Close();
+    file.CloseKeepingOpen();  // for the next game
 }
 
 void CRecordBook::CompareGame(bool leagueRecords, DirtyRows& dirty)

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -86,6 +88,83 @@ TEST(FileStream, AReplacementTakesTheFilesPlaceOnlyAtCommit)
     r.Commit();
     EXPECT_EQ(ReadWholeFile(path), "01ab456789");
     EXPECT_EQ(FilesIn(dir.Path()), 1);
+}
+
+// A file kept open between its uses (the logs after every game) must never keep anyone else
+// from the file, nor take a write past the file now at its path.
+TEST(FileStream, AKeptFileGivesWayAndIsUsedOnlyWhileItIsTheFileAtItsPath)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> between;
+        const char* expected;  // the file at the path after the next use wrote "B" at 1
+    };
+    const Case cases[] = {
+        {"nothing", [](const std::string&) {}, "AB23456789"},
+        {"a reader",
+         [](const std::string& path) {
+             CFileStream reader(path, CFileStream::ModeRead);
+             EXPECT_EQ(reader.Read(3), "A12");
+         },
+         "AB23456789"},
+        {"the same file by another spelling",
+         [](const std::string& path) {
+             const std::string other =
+                 fs::path(path).parent_path().string() + "/./" + fs::path(path).filename().string();
+             CFileStream reader(other, CFileStream::ModeReadWrite);
+             EXPECT_EQ(reader.Read(3), "A12");
+         },
+         "AB23456789"},
+        {"a replacement",
+         [](const std::string& path) {
+             CFileStream file(path, CFileStream::ModeCreate);
+             file.Write("new");
+             file.Close();
+         },
+         "nBw"},
+        {"a removal",
+         [](const std::string& path) {
+             CFileStream::Remove(path);
+             WriteWholeFile(path, "fresh");
+         },
+         "fBesh"},
+        {"a removal by others",
+         [](const std::string& path) {
+             fs::remove(path);
+             WriteWholeFile(path, "fresh");
+         },
+         "fBesh"},
+        {"a move by others",
+         [](const std::string& path) {
+             fs::rename(path, path + ".old");
+             WriteWholeFile(path, "fresh");
+         },
+         "fBesh"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir.File("lg.pbp");
+        WriteWholeFile(path, "0123456789");
+        CFileStream kept(path, CFileStream::ModeReadWrite);
+        kept.Write("A");
+        kept.CloseKeepingOpen();
+        c.between(path);
+        {
+            CFileStream file(path, CFileStream::ModeReadWrite);
+            // In use while open, as any file.
+            EXPECT_THROW(CFileStream(path, CFileStream::ModeRead), CFileException) << c.what;
+            file.Seek(1);
+            file.Write("B");
+            EXPECT_EQ(file.Length(), static_cast<int64_t>(std::string(c.expected).size())) << c.what;
+            file.CloseKeepingOpen();
+        }
+        EXPECT_EQ(ReadWholeFile(path), c.expected) << c.what;
+        if (fs::exists(path + ".old")) {
+            EXPECT_EQ(ReadWholeFile(path + ".old"), "A123456789") << c.what;
+        }
+        CFileStream::Remove(path);  // lets the kept descriptor go with the folder
+    }
 }
 
 }  // namespace
