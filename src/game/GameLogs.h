@@ -58,6 +58,17 @@ void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const
 // The scoreboard's clock text: "1st", "2nd", "3rd", "4th" or "OT ", 8 blanks (9 before a
 // one-digit minute), minutes, ":" and two-digit seconds.
 std::string ScoreboardClockText(int clock, int period);
+// The clock and period the scoreboard shows. At the final buzzer the engine has already turned
+// to the start of an overtime (5:00 of period 5 or later); the scoreboard shows the period that
+// ended, run out.
+struct ScoreboardTime {
+    int clock;
+    int period;
+};
+inline ScoreboardTime ShownScoreboardTime(int clock, int period, bool gameOver)
+{
+    return gameOver && period > 4 ? ScoreboardTime{0, period - 1} : ScoreboardTime{clock, period};
+}
 // The engine's score line: clock text, line break, visitor name, points, home name, points.
 std::string ScoreboardLine(int clock, int period, const std::string& visitor, int visitorPoints,
                            const std::string& home, int homePoints);

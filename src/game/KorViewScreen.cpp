@@ -63,8 +63,9 @@ void CKorView::DrawScoreboard(int flag)
     CGameEngine* game = doc ? doc->m_pGameEngine : nullptr;
     if (!game)
         return;
-    AssignScoreboardLine(game->m_strScoreSuffix, game->GetClock(), game->GetPeriod(), doc->m_strVisitorTeam,
-                         m_nScore[1], doc->m_strHomeTeam, m_nScore[2]);
+    const ScoreboardTime shown = ShownScoreboardTime(game->GetClock(), game->GetPeriod(), m_bGameOver);
+    AssignScoreboardLine(game->m_strScoreSuffix, shown.clock, shown.period, doc->m_strVisitorTeam, m_nScore[1],
+                         doc->m_strHomeTeam, m_nScore[2]);
 
     const int visitor = game->m_nVisitorTeam;
     const int home = game->m_nHomeTeam;
@@ -85,7 +86,7 @@ void CKorView::DrawScoreboard(int flag)
 
     if (!m_pScoreboard || !IsTextShown())
         return;
-    const std::string clock = ScoreboardClockText(game->GetClock(), game->GetPeriod());
+    const std::string clock = ScoreboardClockText(shown.clock, shown.period);
     auto label = [&](int side) {
         const int team = side == 1 ? visitor : home;
         std::string text = side == 1 ? doc->m_strVisitorTeam : doc->m_strHomeTeam;

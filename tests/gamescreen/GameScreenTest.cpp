@@ -135,6 +135,44 @@ TEST(GameScreen, EachNewTextIsLoggedOnceWithTheScoreLineWhenItMoved)
     EXPECT_EQ(game.m_nLastLine, 1000);
 }
 
+// A game decided in regulation ends with the fourth quarter run out, one decided in overtime with
+// the overtime run out, although the engine has turned to the start of another overtime by then;
+// a tie at the end of regulation shows the overtime about to start.
+TEST(GameScreen, TheFinalScoreLineShowsThePeriodThatEnded)
+{
+    struct Case {
+        unsigned seed;  // a seeded game that ends as `period` says
+        int periodAtEnd;
+        const char* finalClock;
+        const char* tiedAtFourthEnd;  // the clock shown when regulation ended level, if it did
+    };
+    const Case cases[] = {
+        {2, 5, "4th         0:00", ""},
+        {54, 6, "OT          0:00", "OT          5:00"},
+    };
+    for (const Case& c : cases) {
+        GameFixture f(2);
+        f.Pair(kVisitor, kHome);
+        ASSERT_TRUE(f.SetUp(c.seed));
+        CKorView& view = f.View();
+        const CGameEngine& game = *f.Doc().m_pGameEngine;
+        std::string tied;
+        for (int steps = 0; !view.m_bGameOver && steps < 1000; ++steps) {
+            view.PlayPossession();
+            view.DrawScoreboard(0);
+            if (!view.m_bGameOver && game.GetPeriod() == 5 && game.GetClock() == 300)
+                tied = game.m_strScoreSuffix.substr(0, game.m_strScoreSuffix.find('\n'));
+        }
+        ASSERT_TRUE(view.m_bGameOver) << c.seed;
+        ASSERT_EQ(game.GetPeriod(), c.periodAtEnd) << c.seed;
+        EXPECT_EQ(tied, c.tiedAtFourthEnd) << c.seed;
+        EXPECT_EQ(game.m_strScoreSuffix, ScoreboardLine(0, c.periodAtEnd - 1, f.TeamName(kVisitor), view.m_nScore[1],
+                                                        f.TeamName(kHome), view.m_nScore[2]))
+            << c.seed;
+        EXPECT_EQ(game.m_strScoreSuffix.substr(0, 16), c.finalClock) << c.seed;
+    }
+}
+
 // What a text is compared with is the one logged last, whatever followed it on its line: a text
 // that comes back after another is logged again, and so is the first text of the next game.
 TEST(GameScreen, ATextIsComparedWithTheOneLoggedLast)
@@ -286,6 +324,8 @@ TEST_F(GameScreenWindowTest, ACoachedGamePlayedClickByClick)
         ASSERT_EQ(board.GetItemText(1, 2), std::to_string(m_view->m_nScore[2])) << clicks;
     }
     ASSERT_TRUE(m_view->m_bGameOver);
+    // The clock shows the last period run out, not the start of an overtime.
+    EXPECT_EQ(board.GetItemText(0, 1), ScoreboardClockText(0, game.GetPeriod() - 1));
     // The result is booked and shown, the winner marked.
     const bool visitorWon = m_view->m_nScore[1] > m_view->m_nScore[2];
     const std::string visitorLabel = visitor + (visitorWon ? " (1-0)*" : " (0-1)");

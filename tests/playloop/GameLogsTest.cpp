@@ -18,6 +18,7 @@ TEST(GameLogs, PlayByPlayRecordsFollowOneAnotherAtTheirStride)
     g.m_strPlayByPlay[1] = "Player 1 scores";
     g.m_nLastLine = 2;
     f.view->m_strScreenText = "*** End of the Game ***\n";
+    f.view->m_bGameOver = true;
     f.view->SavePlayByPlay();
 
     std::string b = ReadWholeFile(f.Path(".pbp"));
@@ -25,8 +26,9 @@ TEST(GameLogs, PlayByPlayRecordsFollowOneAnotherAtTheirStride)
     EXPECT_EQ(b.substr(49, 46), "1   4   Visitors        98 Hosts           101");
     EXPECT_EQ(b.substr(95, 400), TextField("Jump Ball\n", 400));
     EXPECT_EQ(b.substr(495, 400), TextField("Player 1 scores", 400));
-    // The last line: the screen text, a line break and the final score line.
-    EXPECT_EQ(b.substr(895, 400), TextField("*** End of the Game ***\n\nOT          5:00\nVisitors 98 Hosts 101", 400));
+    // The last line: the screen text, a line break and the final score line, whose clock shows
+    // the fourth quarter run out (the engine has turned to period 5 already).
+    EXPECT_EQ(b.substr(895, 400), TextField("*** End of the Game ***\n\n4th         0:00\nVisitors 98 Hosts 101", 400));
     EXPECT_EQ(b.size(), 95u + 3 * 400 + 200000);
 
     f.view->SavePlayByPlay();
