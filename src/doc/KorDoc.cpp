@@ -32,6 +32,7 @@ CKorDoc::CKorDoc()
 
 CKorDoc::~CKorDoc()
 {
+    CFileStream::CloseKeptFiles();  // the league's logs, kept open from game to game
     delete[] m_pGeneralManagers;
     delete[] m_pScouts;
     delete[] m_pCoaches;

@@ -209,6 +209,7 @@ void CKorDoc::LoadLeagueStructure(const std::string& dataFolder, const std::stri
 
 bool CKorDoc::LoadLeague()
 {
+    CFileStream::CloseKeptFiles();  // what the league before kept open from game to game
     const LoadPaths p(*this);
     if (!CheckNameLists())
         return false;

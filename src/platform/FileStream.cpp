@@ -261,6 +261,8 @@ void CFileStream::CloseKeepingOpen()
     m_fd = -1;
 }
 
+void CFileStream::CloseKeptFiles() { Kept().CloseAll(); }
+
 void CFileStream::Discard() noexcept
 {
     if (m_fd >= 0) {

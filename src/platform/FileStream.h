@@ -45,6 +45,8 @@ public:
     // removal or a replacement of a kept file closes it first; a kept file that has lost its
     // place at the path since is not used again. Not for ModeCreate (which closes as Close does).
     void CloseKeepingOpen();
+    // Closes every file kept open that way (a league closed or another one opened).
+    static void CloseKeptFiles();
     bool IsOpen() const { return m_fd >= 0; }
 
     void Seek(int64_t offset);  // from the start of the file
