@@ -447,12 +447,9 @@ int CGameEngine::PickPlayOutcome(int actor, bool noThreeOrTurnover, const Lineup
     double fw = fatigue * FoulDrawWeight(r) + h;
 
     // A lineup without turnovers gives the steal pressure nothing to scale.
-    const RatingFigures& figures = Figures();
-    const double turnovers = SumOverFiveLess(figures.turnovers, lineup[side], h);
-    if (turnovers != 0) {
-        const double steals = SumOverFive(figures.steals, lineup[OtherSide(side)]);
-        tw = tw + (steals - 0.8333333333333333 * stealBaseline) * tw / turnovers;
-    }
+    const double turnovers = SumTurnoverRates(actor, lineup, homeCourt);
+    if (turnovers != 0)
+        tw = tw + (SumStealRates(actor, lineup) - 0.8333333333333333 * stealBaseline) * tw / turnovers;
 
     const double v = 0.25 * supportTerm;
     if (supportBaseline != 0)
