@@ -218,8 +218,7 @@ void CKorView::PlayPossession()
     // Clock (an injury step runs none) and the periods.
     if (!injured)
         game.RunClock(step.putBack, kind);
-    if (game.m_bPeriodOver)
-        StartPeriodIfOver();
+    StartPeriodIfOver(game);
 
     if (m_bStopGamePending) {
         // The computer could not field five: the game is abandoned.
@@ -249,13 +248,12 @@ void CKorView::PlayPossession()
     EndPossessionStep(game);
 }
 
-void CKorView::StartPeriodIfOver()
+void CKorView::StartPeriodIfOver(CGameEngine& game)
 {
-    CKorDoc& doc = *GetDocument();
-    CGameEngine& game = *doc.m_pGameEngine;
     const int period = game.GetPeriod();
     if (!game.m_bPeriodOver || period <= 1)
         return;
+    CKorDoc& doc = *GetDocument();
 
     // The side that lost the tap starts periods 2 and 3, the winner period 4; overtimes alternate.
     if (period == 2 || period >= 4)

@@ -132,7 +132,7 @@ public:
     void UserSubstitution(int side);
     // After the clock: a period that just began (arrow, line score, time-outs, rest at half
     // time, team fouls); and what every step ends with (time-out button and flags).
-    void StartPeriodIfOver();
+    void StartPeriodIfOver(CGameEngine& game);
     void EndPossessionStep(CGameEngine& game);
 
     // Next-game set-up: one set-up step of the play loop (next game found, teams set up, roster
