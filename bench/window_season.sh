@@ -8,8 +8,10 @@
 #   season (default)  Auto Play, then Play: the whole regular season, until its standings show
 #   month             Simulate Month from October 1st
 #   days              Simulate Day 31 times
+#   career            a career league created in the window, then --seasons N whole seasons
+#                     (default 3: regular season, playoffs, every off-season stage)
 #   runs              separate starts of the program (default 5)
-#   options           --logs (every team keeps box scores and play-by-play), --seed N,
+#   options           --logs (every team keeps box scores and play-by-play), --seed N, --seasons N,
 #                     --shots DIR (pictures of the window during and after the run), --digest,
 #                     --demo (the demo league of a fresh data folder instead of the 30-team one)
 #

@@ -4,11 +4,16 @@
 // chosen from the menu), and the time until the games are played is printed with the peak
 // resident memory. Needs a display: bench/window_season.sh runs it under Xvfb at 1024x768.
 //
-//   window_season [season|month|days] [--logs] [--seed N] [--shots DIR] [--digest] [--folder DIR]
+//   window_season [season|month|days|career] [--logs] [--seed N] [--seasons N] [--shots DIR] [--digest]
+//                 [--folder DIR]
 //
 //   season  Auto Play, then Play: the whole regular season, up to the standings it ends with
 //   month   Simulate Month from October 1st
 //   days    Simulate Day 31 times
+//   career  a 30-team career league created by Game/Create/Draft (staffs, free agency, finances)
+//           and played for --seasons seasons (default 3): the regular season by Auto Play, the
+//           playoffs by Start Playoffs, every off-season stage by the Play button; every dialog
+//           answered and every question with its first button, as the end-to-end careers do
 //   --logs  every team keeps its box scores and play-by-play
 //   --shots the main window (and the standings) as PNG files in DIR, once the games are played
 //   --digest an MD5 of every league file after the program has ended (and saved)
@@ -17,6 +22,7 @@
 #include "app/KorApp.h"
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
+#include "e2e/CareerRun.h"
 #include "editors/GameOptionsDlg.h"
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
@@ -27,7 +33,10 @@
 // The league is written with the program's own writers.
 #include "support/FullSeason.h"
 #include "support/LeagueFixture.h"
+#include "support/ScriptedPrompt.h"
+#include "view/KorView.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +55,7 @@ struct Options {
     std::string span = "season";
     bool keepLogs = false;
     unsigned seed = 2024;
+    int seasons = 3;
     std::string shots;
     std::string folder;
     bool digest = false;
@@ -107,10 +117,7 @@ public:
             std::fprintf(stderr, "the league did not load\n");
             return false;
         }
-        for (int t = 0; t < doc->m_nTeamCount; ++t) {
-            doc->m_nSaveBoxScores[t] = m_options.keepLogs;
-            doc->m_nSavePlayByPlay[t] = m_options.keepLogs;
-        }
+        KeepLogs(*doc);
         // Once the window is up and idle, as a player would start.
         fw::PostCall([this] { Run(); });
         return true;
@@ -121,8 +128,18 @@ public:
 private:
     CKorDoc* Doc() const { return dynamic_cast<CKorDoc*>(GetDocument()); }
 
+    void KeepLogs(CKorDoc& doc) const
+    {
+        for (int t = 0; t < doc.m_nTeamCount; ++t) {
+            doc.m_nSaveBoxScores[t] = m_options.keepLogs;
+            doc.m_nSavePlayByPlay[t] = m_options.keepLogs;
+        }
+    }
+
     int AnswerDialog(fw::Dialog& dlg)
     {
+        if (m_running && m_options.span == "career")
+            return AnswerCareerDialog(dlg, 82);
         if (dynamic_cast<CGameOptionsDlg*>(&dlg))
             return fw::IDCANCEL;
         if (dynamic_cast<CStandingsDlg*>(&dlg) && m_running) {
@@ -164,6 +181,14 @@ private:
         m_start = Clock::now();
         if (!m_options.shots.empty())
             ShootDuringRun();
+        if (m_options.span == "career") {
+            PlayCareer(doc, frame);
+            m_running = false;
+            if (!m_options.shots.empty())
+                Shoot(frame, m_options.shots + "/window-career.png");
+            fw::QuitMessageLoop(0);
+            return;
+        }
         if (m_options.span == "season") {
             Click(doc.m_pAutoPlayButton);
             Click(doc.m_pPlayButton);
@@ -192,6 +217,87 @@ private:
         if (!m_options.shots.empty())
             Shoot(frame, m_options.shots + "/window-" + m_options.span + ".png");
         fw::QuitMessageLoop(0);
+    }
+
+    // Creation and seasons of a career league, through the menu and the screen's buttons.
+    void PlayCareer(CKorDoc& doc, fw::FrameWnd& frame)
+    {
+        ScriptedPrompt prompt;
+        auto* view = dynamic_cast<CKorView*>(frame.GetActiveView());
+        if (!view) {
+            ++failures;
+            return;
+        }
+        Choose(frame, ID_GAME_CREATE_DRAFT);
+        if (doc.GetLeagueName() != CareerRun::kLeagueName || doc.m_bNoLeague || !doc.m_bCareerLeague) {
+            std::fprintf(stderr, "the career league was not created\n");
+            ++failures;
+            return;
+        }
+        Choose(frame, ID_GAME_OPTIONS);
+        Choose(frame, ID_SEASON_SCHEDULE);
+        KeepLogs(doc);
+        doc.SaveLeague();
+        std::printf("career created in %.3f s, peak resident memory %.1f MB\n", Seconds(Clock::now() - m_start),
+                    PeakMegabytes());
+        for (int season = 1; season <= m_options.seasons; ++season) {
+            const Clock::time_point begun = Clock::now();
+            const bool played = PlayCareerSeason(doc, *view);
+            std::printf("season %d: %d regular-season games, %s in %.3f s, peak resident memory %.1f MB\n", season,
+                        m_seasonGames, played ? "played to the next season" : "STOPPED", Seconds(Clock::now() - begun),
+                        PeakMegabytes());
+            if (!played) {
+                ++failures;
+                return;
+            }
+        }
+        std::printf("span career, logs %s: %d seasons, %.3f s, peak resident memory %.1f MB\n",
+                    m_options.keepLogs ? "kept" : "off", m_options.seasons, Seconds(Clock::now() - m_start),
+                    PeakMegabytes());
+    }
+
+    // The caption once the window has painted what the last click left.
+    std::string Caption(CKorDoc& doc, CKorView& view)
+    {
+        fw::PumpMessages();
+        return StageCaption(doc, view);
+    }
+
+    // Auto play on again (as a player would after a stop) and Play.
+    void PlayOn(CKorDoc& doc)
+    {
+        if (doc.m_nAutoPlay == 0)
+            Click(doc.m_pAutoPlayButton);
+        Click(doc.m_pPlayButton);
+    }
+
+    // The regular season, the playoffs and the off-season to the next season's Play; false
+    // where it stopped short.
+    bool PlayCareerSeason(CKorDoc& doc, CKorView& view)
+    {
+        if (Caption(doc, view) != "Play")
+            return false;
+        for (int stop = 0; view.m_strScreenText != kRegularSeasonOverText && stop < 20; ++stop)
+            PlayOn(doc);
+        if (view.m_strScreenText != kRegularSeasonOverText)
+            return false;
+        m_seasonGames = PlayedGames(doc);
+        Click(view.m_pStartPlayoffsButton);
+        for (int stop = 0; Caption(doc, view) != "Begin Offseason" && stop < 40; ++stop)
+            PlayOn(doc);
+        if (Caption(doc, view) != "Begin Offseason")
+            return false;
+        for (int stage = 0; stage < 12; ++stage) {
+            const std::string caption = Caption(doc, view);
+            if (caption == "Play")
+                return true;
+            Click(doc.m_pPlayButton);
+            if (Caption(doc, view) == caption) {
+                std::fprintf(stderr, "%s did not move on\n", caption.c_str());
+                return false;
+            }
+        }
+        return false;
     }
 
     // The window as the loop leaves it at a pump half a second into the run.
@@ -231,6 +337,7 @@ private:
     Options m_options;
     bool m_running = false;
     bool m_endedWithStandings = false;
+    int m_seasonGames = 0;
     Clock::time_point m_start;
     Clock::duration m_untilStandings{};
     Clock::duration m_pictureTime{};  // the standings shown and the pictures taken: not timed
@@ -240,7 +347,7 @@ bool ParseOptions(int argc, char** argv, Options& options)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "season" || arg == "month" || arg == "days")
+        if (arg == "season" || arg == "month" || arg == "days" || arg == "career")
             options.span = arg;
         else if (arg == "--logs")
             options.keepLogs = true;
@@ -248,6 +355,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.digest = true;
         else if (arg == "--seed" && i + 1 < argc)
             options.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        else if (arg == "--seasons" && i + 1 < argc)
+            options.seasons = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--folder" && i + 1 < argc)
             options.folder = std::filesystem::absolute(argv[++i]).string();
         else if (arg == "--shots" && i + 1 < argc)
@@ -264,20 +373,26 @@ int main(int argc, char** argv)
 {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(
-            stderr,
-            "usage: window_season [season|month|days] [--logs] [--seed N] [--shots DIR] [--digest] [--folder DIR]\n");
+        std::fprintf(stderr,
+                     "usage: window_season [season|month|days|career] [--logs] [--seed N] [--seasons N] [--shots DIR] "
+                     "[--digest] [--folder DIR]\n");
         return 2;
     }
     // Seeded before the league is written: writing it generates its staffs.
     SetRunSeed(options.seed);
     std::unique_ptr<LeagueFixture> league;
     if (options.folder.empty()) {
-        league = std::make_unique<LeagueFixture>(30, "bench", 96);
-        WriteFullSeason(*league, 82);
+        // A career is created from an open league, as the end-to-end careers create theirs.
+        const bool career = options.span == "career";
+        const std::string name = career ? "origin" : "bench";
+        league = std::make_unique<LeagueFixture>(CareerRun::kTeams, name, career ? 8 : 96);
+        if (career)
+            league->WriteAll();
+        else
+            WriteFullSeason(*league, 82);
         options.folder = league->Folder();
         std::filesystem::current_path(options.folder);
-        CKorDoc::WriteSeasonFile("season.txt", {"", "bench", 100});
+        CKorDoc::WriteSeasonFile("season.txt", {"", name, 100});
     }
     // The program starts in its data folder, whose season.txt names the league (none: the demo
     // league); its window settings go to a folder of the run's own.

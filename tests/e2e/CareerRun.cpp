@@ -91,13 +91,12 @@ std::map<std::string, std::string> CareerRun::LeagueFiles() const
     return files;
 }
 
-int CareerRun::Answer(fw::Dialog& d)
+int AnswerCareerDialog(fw::Dialog& d, int games)
 {
-    ++m_shown[typeid(d).name()];
     EXPECT_TRUE(d.Create());
     int result = fw::IDCANCEL;
     if (auto* setup = dynamic_cast<CSetupLeagueDlg*>(&d)) {
-        setup->SetDlgItemText(CSetupLeagueDlg::kLeagueName, kLeagueName);
+        setup->SetDlgItemText(CSetupLeagueDlg::kLeagueName, CareerRun::kLeagueName);
         Check(d, CSetupLeagueDlg::kCareerPlay, true);
         setup->CheckRadioButton(CSetupLeagueDlg::kExistingPlayers, CSetupLeagueDlg::kFictionalDraft,
                                 CSetupLeagueDlg::kFictionalDraft);
@@ -121,11 +120,11 @@ int CareerRun::Answer(fw::Dialog& d)
         d.PressButton(CScheduleDlg::kAutoSchedule);
         d.PressButton(fw::IDOK);
     } else if (auto* scheduler = dynamic_cast<CAutoSchedulerDlg*>(&d)) {
-        if (m_nGames != 82) {
+        if (games != 82) {
             for (fw::ListBox* rounds :
                  {&scheduler->m_listDivision, &scheduler->m_listConference, &scheduler->m_listOtherConference})
                 rounds->UserSelect(0);
-            scheduler->m_listTotal.UserSelect(m_nGames / 2 - 1);
+            scheduler->m_listTotal.UserSelect(games / 2 - 1);
         }
         d.PressButton(CAutoSchedulerDlg::kCreate);
     } else if (dynamic_cast<CTeamStaffsDlg*>(&d)) {
@@ -165,6 +164,12 @@ int CareerRun::Answer(fw::Dialog& d)
     return result;
 }
 
+int CareerRun::Answer(fw::Dialog& d)
+{
+    ++m_shown[typeid(d).name()];
+    return AnswerCareerDialog(d, m_nGames);
+}
+
 bool CareerRun::Create()
 {
     if (!m_base.LoadInto(*m_doc))
@@ -192,14 +197,16 @@ bool CareerRun::Create()
     return !::testing::Test::HasFailure();
 }
 
-std::string CareerRun::Caption()
+std::string StageCaption(CKorDoc& doc, CKorView& view)
 {
-    if (!m_doc->m_bStageTextShown && m_doc->m_bTeamsLocked == 0) {
-        m_view->m_strScreenText = m_doc->UpdateStageText();
-        m_doc->m_bStageTextShown = true;
+    if (!doc.m_bStageTextShown && doc.m_bTeamsLocked == 0) {
+        view.m_strScreenText = doc.UpdateStageText();
+        doc.m_bStageTextShown = true;
     }
-    return m_doc->m_pPlayButton->GetWindowText();
+    return doc.m_pPlayButton->GetWindowText();
 }
+
+std::string CareerRun::Caption() { return StageCaption(*m_doc, *m_view); }
 
 void CareerRun::Press(const std::string& caption)
 {
@@ -210,18 +217,17 @@ void CareerRun::Press(const std::string& caption)
 void CareerRun::PlayRegularSeasonAndPlayoffs()
 {
     ASSERT_EQ(Caption(), "Play");
-    const char kSeasonOver[] = "The regular season has ended.\nClick the Start Playoffs Button";
     m_view->OnAutoPlay();
     m_view->OnPlay();
     // Auto play stops when a team cannot take the court (a computer team signs a replacement
     // as it is refused): as a person would, turn it on again and play on.
-    for (int stop = 0; m_view->m_strScreenText != kSeasonOver && stop < 20; ++stop) {
+    for (int stop = 0; m_view->m_strScreenText != kRegularSeasonOverText && stop < 20; ++stop) {
         m_stops.push_back(m_prompt.texts.empty() ? std::string() : m_prompt.texts.back());
         if (m_doc->m_nAutoPlay == 0)
             m_view->OnAutoPlay();
         m_view->OnPlay();
     }
-    ASSERT_EQ(m_view->m_strScreenText, kSeasonOver);
+    ASSERT_EQ(m_view->m_strScreenText, kRegularSeasonOverText);
     if (afterStage)
         afterStage("regular season");
     m_view->OnStartPlayoffs();

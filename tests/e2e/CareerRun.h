@@ -14,6 +14,17 @@
 class CKorDoc;
 class CKorView;
 
+// The career run's answer to a dialog the program opens (created, driven as a person would,
+// ended and destroyed): a career league with staffs, free agency and finances, a season of
+// `games` games a team, every off-season stage decided by the computer. Returns its result.
+int AnswerCareerDialog(fw::Dialog& d, int games);
+
+// The Play button's caption as the main screen's paint leaves it between games.
+std::string StageCaption(CKorDoc& doc, CKorView& view);
+
+// The text the screen shows once auto play has played the regular season to its end.
+inline constexpr const char* kRegularSeasonOverText = "The regular season has ended.\nClick the Start Playoffs Button";
+
 // A career league made and played as a person plays it, headless: a 30-team league is created
 // by Game/Create/Draft (Setup League with career play and a fictional draft, the League Draft
 // run by the computer), its options set to staffs, free agency and finances, a season built by
