@@ -513,8 +513,10 @@ int CGameEngine::PickPlayOutcome(int actor, bool noThreeOrTurnover, const Lineup
             break;
     }
 
+    // sqrt(risk) >= x, in whole numbers: for x of 1..1025 a risk below x * x has a root below x
+    // even once rounded, and a negative risk's root is no number.
     const int x = RandomInt(1025);
-    if (std::sqrt(static_cast<double>(InjuryRating(r))) >= x && !noThreeOrTurnover)
+    if (InjuryRating(r) >= x * x && !noThreeOrTurnover)
         return kInjury;
     return outcome;
 }
@@ -593,7 +595,7 @@ int CGameEngine::PickRebounder(int offenseSide, const LineupTable& lineup, int r
 
 int CGameEngine::PickRebound(int offenseSide, const LineupTable& lineup, int& reboundSide)
 {
-    double w[3][6] = {};
+    double w[3][6];  // only slots 1..5 of the two sides are filled and read
     reboundSide = DrawReboundSide(offenseSide, lineup, w);
     return DrawSlotOrFallback(w[reboundSide]);
 }

@@ -366,8 +366,9 @@ TEST_F(PickPlayOutcomeTest, InjuryRoll)
     const struct {
         int risk, x;
         bool injured;
-    } cases[] = {{25, 5, true}, {25, 6, false}, {27, 5, true}, {27, 6, false},
-                 {1, 1, true},  {1, 2, false},  {0, 1, false}};
+    } cases[] = {{25, 5, true}, {25, 6, false},         {27, 5, true},        {27, 6, false}, {1, 1, true},
+                 {1, 2, false}, {0, 1, false},          {-4, 1, false},       {35, 5, true},  {35, 6, false},
+                 {36, 6, true}, {1050624, 1025, false}, {1050625, 1025, true}};
     for (const auto& c : cases) {
         R(1).injuryRisk = c.risk;
         ScriptedRandom script;
