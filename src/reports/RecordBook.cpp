@@ -189,15 +189,28 @@ void CRecordBook::CompareGame(bool leagueRecords, DirtyRows& dirty)
         // league block's place of the team rows; leave that side out.
         if (!leagueRecords && !IsTeamBlock(block))
             return;
+        // A value enters exactly when it beats the lowest of the three places (stored places
+        // need not be in order), so most lines are settled by one comparison.
+        auto lowestPlace = [&](int c) {
+            return std::min({m_nValue[EntryIndex(block, 0, c)], m_nValue[EntryIndex(block, 1, c)],
+                             m_nValue[EntryIndex(block, 2, c)]});
+        };
+        static_assert(kPlaces == 3, "lowestPlace reads every place");
+        int lowest[kCategories];
+        for (int c = 0; c < kCategories; ++c)
+            lowest[c] = lowestPlace(c);
         for (int slot = firstLine; slot < firstLine + 12; ++slot) {
             const CPlayerGameLine& line = m_lines[slot];
             const std::string& name = line.name;
             for (int c = 0; c < kCategories; ++c) {
                 const int v = CategoryValue(line, c);
+                if (v <= lowest[c])
+                    continue;
                 for (int p = 0; p < kPlaces; ++p)
                     if (v > m_nValue[EntryIndex(block, p, c)]) {
                         InsertInMemory(name, v, block, p, c);
                         dirty[block][c] = true;
+                        lowest[c] = lowestPlace(c);
                         break;
                     }
             }

@@ -128,8 +128,8 @@ TEST(RecordBook, StrictComparisonAgainstStoredPlaces)
         bool newSecond;  // the new holder is second
     };
     const Case cases[] = {
-        {31, {31, 30, 20}, false}, {30, {30, 30, 20}, true}, {25, {30, 25, 20}, true},
-        {10, {30, 20, 10}, false}, {0, {30, 20, 10}, false},
+        {31, {31, 30, 20}, false}, {30, {30, 30, 20}, true},  {25, {30, 25, 20}, true},
+        {11, {30, 20, 11}, false}, {10, {30, 20, 10}, false}, {0, {30, 20, 10}, false},
     };
     for (const Case& c : cases) {
         RecordFile f;
@@ -149,6 +149,37 @@ TEST(RecordBook, StrictComparisonAgainstStoredPlaces)
         for (int p = 0; p < 3; ++p)
             EXPECT_EQ(ValueAt(b, 0, 32, 1, p), c.expect[p]) << "value " << c.value << " place " << p;
         EXPECT_EQ(NameAt(b, 0, 32, 1, 1) == Padded("Newcomer"), c.newSecond) << "value " << c.value;
+    }
+}
+
+// A file edited by hand (or damaged) may hold its places out of order: each place is still
+// compared in turn, the first one beaten takes the newcomer.
+TEST(RecordBook, PlacesStoredOutOfOrderAreComparedInTurn)
+{
+    struct Case {
+        int value;
+        int expect[3];
+    };
+    const Case cases[] = {
+        {31, {31, 30, 5}}, {25, {30, 25, 5}}, {10, {30, 10, 5}}, {5, {30, 5, 20}}, {4, {30, 5, 20}},
+    };
+    for (const Case& c : cases) {
+        RecordFile f;
+        std::string seeded(CRecordBook::kFileSize, ' ');
+        const int stored[3] = {30, 5, 20};
+        for (int p = 0; p < 3; ++p) {
+            const long long at = CRecordBook::BlockOffset(0, 32) + 60 * 1 + 20 * p;
+            PutText(seeded, at, "Holder " + std::to_string(p), 16);
+            PutInt(seeded, at + 16, stored[p], 4);
+        }
+        WriteWholeFile(f.path, seeded);
+        auto book = Book(f.path, 0, 1);
+        book->m_lines[5].name = "Newcomer";
+        book->m_lines[5].assists = c.value;
+        book->UpdateForGame();
+        const std::string b = f.Bytes();
+        for (int p = 0; p < 3; ++p)
+            EXPECT_EQ(ValueAt(b, 0, 32, 1, p), c.expect[p]) << "value " << c.value << " place " << p;
     }
 }
 
