@@ -41,7 +41,7 @@ void WriteSeasonCell(const std::string& path, int month, int day, int slot, int 
     CFileStream file(path, CFileStream::ModeWrite);
     file.Seek(static_cast<int64_t>(SeasonCellOffset(month, day, slot)));
     file.Write(EncodeSeasonCell(code, result));
-    file.Close();
+    file.CloseKeepingOpen();  // for the next game's result
 }
 
 void WriteSeasonGrid(const std::string& path, std::string_view gridBytes)

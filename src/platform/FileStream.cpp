@@ -23,31 +23,42 @@ class KeptFiles {
 public:
     ~KeptFiles() { CloseAll(); }
 
-    void Keep(const std::string& path, CFileStream::Mode mode, int fd)
+    struct Kept {
+        std::string path;
+        CFileStream::Mode mode;
+        int fd;
+        uint64_t device;
+        uint64_t inode;
+        uint64_t id;  // never given twice
+    };
+
+    // The keeping's id.
+    uint64_t Keep(const std::string& path, CFileStream::Mode mode, int fd, uint64_t device, uint64_t inode)
     {
         const std::lock_guard guard(m_mutex);
         if (m_files.size() >= kMost) {
             ::close(m_files.front().fd);
             m_files.erase(m_files.begin());
         }
-        m_files.push_back({path, mode, fd});
+        m_files.push_back({path, mode, fd, device, inode, ++m_nLastId});
+        return m_nLastId;
     }
-    // The descriptor kept for path, taken out of the list; -1 when none was kept for this mode
-    // (one kept for another mode is closed, so that its lock stands in no one's way).
-    int Take(const std::string& path, CFileStream::Mode mode)
+    // The descriptor kept for path, taken out of the list; fd -1 when none was kept for this
+    // mode (one kept for another mode is closed, so that its lock stands in no one's way).
+    Kept Take(const std::string& path, CFileStream::Mode mode)
     {
         const std::lock_guard guard(m_mutex);
         for (auto it = m_files.begin(); it != m_files.end(); ++it) {
             if (it->path != path)
                 continue;
-            const Kept kept = *it;
+            Kept kept = *it;
             m_files.erase(it);
             if (kept.mode == mode)
-                return kept.fd;
+                return kept;
             ::close(kept.fd);
-            return -1;
+            break;
         }
-        return -1;
+        return {path, mode, -1, 0, 0, 0};
     }
     // Closes them all; false when none was kept.
     bool CloseAll()
@@ -61,14 +72,10 @@ public:
     }
 
 private:
-    struct Kept {
-        std::string path;
-        CFileStream::Mode mode;
-        int fd;
-    };
     static constexpr size_t kMost = 8;
     std::mutex m_mutex;
     std::vector<Kept> m_files;
+    uint64_t m_nLastId = 0;
 };
 
 KeptFiles& Kept()
@@ -79,7 +86,7 @@ KeptFiles& Kept()
 
 void ReleaseKept(const std::string& path)
 {
-    const int fd = Kept().Take(path, CFileStream::ModeCreate);  // nothing is kept in this mode
+    const int fd = Kept().Take(path, CFileStream::ModeCreate).fd;  // nothing is kept in this mode
     if (fd >= 0)
         ::close(fd);
 }
@@ -177,19 +184,27 @@ void CFileStream::Open(const std::string& path, Mode mode)
     Close();
     m_strPath = path;
     m_mode = mode;
-    if (const int kept = mode == ModeCreate ? -1 : Kept().Take(path, mode); kept >= 0) {
-        // Used again only while it is still the file at its path: one removed, replaced or
-        // moved since is not written to.
-        struct stat held {};
-        struct stat named {};
-        if (::fstat(kept, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-            held.st_ino == named.st_ino) {
-            m_fd = kept;
-            m_nPos = 0;
-            m_nLength = held.st_size;
-            return;
+    m_nKeptAs = 0;
+    m_bIdentityKnown = false;
+    if (mode != ModeCreate) {
+        if (const auto kept = Kept().Take(path, mode); kept.fd >= 0) {
+            // Used again only while it is still the file at its path: one removed, replaced or
+            // moved since is not written to. The kept descriptor holds its file's inode, so no
+            // other file can have that number meanwhile, and the path's size is the file's.
+            struct stat named {};
+            if (::stat(path.c_str(), &named) == 0 && static_cast<uint64_t>(named.st_dev) == kept.device &&
+                static_cast<uint64_t>(named.st_ino) == kept.inode) {
+                m_fd = kept.fd;
+                m_nPos = 0;
+                m_nLength = named.st_size;
+                m_nDevice = kept.device;
+                m_nInode = kept.inode;
+                m_bIdentityKnown = true;
+                m_nKeptAs = kept.id;
+                return;
+            }
+            ::close(kept.fd);
         }
-        ::close(kept);
     }
     if (mode == ModeCreate) {
         m_nOldFd = LockOld(path);
@@ -251,14 +266,33 @@ void CFileStream::Close()
     ReleaseOld(m_nOldFd);
 }
 
-void CFileStream::CloseKeepingOpen()
+uint64_t CFileStream::CloseKeepingOpen()
 {
-    if (m_fd < 0 || m_mode == ModeCreate) {
+    if (m_fd < 0 || m_mode == ModeCreate || !KnowIdentity()) {
         Close();
-        return;
+        return 0;
     }
-    Kept().Keep(m_strPath, m_mode, m_fd);
+    const uint64_t id = Kept().Keep(m_strPath, m_mode, m_fd, m_nDevice, m_nInode);
     m_fd = -1;
+    return id;
+}
+
+bool CFileStream::KnowIdentity() const
+{
+    if (!m_bIdentityKnown) {
+        struct stat st {};
+        if (::fstat(m_fd, &st) != 0)
+            return false;
+        NoteIdentity(st.st_dev, st.st_ino);
+    }
+    return true;
+}
+
+void CFileStream::NoteIdentity(uint64_t device, uint64_t inode) const
+{
+    m_nDevice = device;
+    m_nInode = inode;
+    m_bIdentityKnown = true;
 }
 
 void CFileStream::CloseKeptFiles() { Kept().CloseAll(); }
@@ -294,6 +328,7 @@ int64_t CFileStream::Length() const
         if (::fstat(m_fd, &st) != 0)
             Fail("cannot query the length");
         m_nLength = st.st_size;
+        NoteIdentity(st.st_dev, st.st_ino);
     }
     return m_nLength;
 }

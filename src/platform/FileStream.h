@@ -44,7 +44,13 @@ public:
     // the same mode, which then needs no open, lock or close of its own. Any other open, a
     // removal or a replacement of a kept file closes it first; a kept file that has lost its
     // place at the path since is not used again. Not for ModeCreate (which closes as Close does).
-    void CloseKeepingOpen();
+    // Returns the keeping's id, never given twice; 0 when the file was closed instead.
+    uint64_t CloseKeepingOpen();
+    // The id of the keeping this open took up; 0 for a file opened anew. While it equals what
+    // an earlier CloseKeepingOpen returned, the file has stayed open and locked by that
+    // descriptor since, no other open of this program has used it, and it is still the file
+    // at its path: what that writer left is there unless a program that ignores locks wrote.
+    uint64_t KeptAs() const { return m_nKeptAs; }
     // Closes every file kept open that way (a league closed or another one opened).
     static void CloseKeptFiles();
     bool IsOpen() const { return m_fd >= 0; }
@@ -70,6 +76,10 @@ private:
     [[noreturn]] void Fail(const std::string& cause) const;
     // Closes without a word and drops a ModeCreate file's new bytes (destruction, errors).
     void Discard() noexcept;
+    // The open file's device and inode, which a kept descriptor is checked against; false when
+    // the system cannot say.
+    bool KnowIdentity() const;
+    void NoteIdentity(uint64_t device, uint64_t inode) const;
 
     int m_fd = -1;
     Mode m_mode = ModeRead;
@@ -78,6 +88,10 @@ private:
     std::string m_strPath;
     std::string m_strNewPath;  // ModeCreate: where the bytes go until Close
     int m_nOldFd = -1;         // ModeCreate: the old file, held against other writers meanwhile
+    uint64_t m_nKeptAs = 0;
+    mutable uint64_t m_nDevice = 0;
+    mutable uint64_t m_nInode = 0;
+    mutable bool m_bIdentityKnown = false;
 };
 
 // A whole file rewritten by several writers that each open it by its path (the league save):

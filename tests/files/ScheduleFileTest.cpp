@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 TEST(ScheduleFile, SeasonCellPlaceAndForm)
 {
     EXPECT_EQ(SeasonCellOffset(1, 2, 3), 5310u);
@@ -26,6 +28,42 @@ TEST(ScheduleFile, SeasonCellPlaceAndForm)
     EXPECT_EQ(cell.result / 1000, 98);
     EXPECT_EQ(cell.result % 1000, 101);
     EXPECT_EQ(SeasonCellAt(bytes, 0, 0, 0).code, 0);  // blank cells read 0
+}
+
+// A result write keeps the file open for the next game's: every other use of the schedule in
+// this program still gets the file, and the next result lands in the file at the path.
+TEST(ScheduleFile, EachResultLandsInTheFileAtThePathWhateverUsedItBetween)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> between;
+        CSeasonCell first;  // what the file holds in the first result's cell afterwards
+    };
+    const Case cases[] = {
+        {"nothing", [](const std::string&) {}, {312, 98101}},
+        {"a read", [](const std::string& path) { EXPECT_FALSE(HasPlayoffSection(path)); }, {312, 98101}},
+        {"the grid written",
+         [](const std::string& path) {
+             std::string bytes = ReadScheduleBytes(path);
+             WriteSeasonGrid(path, bytes.replace(5310, 10, EncodeSeasonCell(312, 77)));
+         },
+         {312, 77}},
+        {"the results reset", [](const std::string& path) { ResetScheduleResults(path); }, {312, 0}},
+        {"a new schedule", [](const std::string& path) { CreateBlankSchedule(path); }, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir.File("s.sch");
+        CreateBlankSchedule(path);
+        WriteSeasonCell(path, 1, 2, 3, 312, 98101);
+        c.between(path);
+        WriteSeasonCell(path, 1, 2, 4, 401, 87090);
+        const std::string bytes = ReadWholeFile(path);
+        EXPECT_EQ(SeasonCellAt(bytes, 1, 2, 4).result, 87090) << c.what;
+        EXPECT_EQ(SeasonCellAt(bytes, 1, 2, 3).code, c.first.code) << c.what;
+        EXPECT_EQ(SeasonCellAt(bytes, 1, 2, 3).result, c.first.result) << c.what;
+        CFileStream::CloseKeptFiles();
+    }
 }
 
 TEST(ScheduleFile, GridRoundTripAndResetKeepsTheMatchups)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -99,15 +100,24 @@ TEST(FileStream, AKeptFileGivesWayAndIsUsedOnlyWhileItIsTheFileAtItsPath)
         const char* what;
         std::function<void(const std::string& path)> between;
         const char* expected;  // the file at the path after the next use wrote "B" at 1
+        bool untouched;        // the next use takes up the very keeping
     };
     const Case cases[] = {
-        {"nothing", [](const std::string&) {}, "AB23456789"},
+        {"nothing", [](const std::string&) {}, "AB23456789", true},
         {"a reader",
          [](const std::string& path) {
              CFileStream reader(path, CFileStream::ModeRead);
              EXPECT_EQ(reader.Read(3), "A12");
          },
-         "AB23456789"},
+         "AB23456789", false},
+        {"another use in the same mode",
+         [](const std::string& path) {
+             CFileStream other(path, CFileStream::ModeReadWrite);
+             EXPECT_EQ(other.Read(3), "A12");
+             other.CloseKeepingOpen();
+         },
+         "AB23456789", false},
+        {"the kept files closed", [](const std::string&) { CFileStream::CloseKeptFiles(); }, "AB23456789", false},
         {"the same file by another spelling",
          [](const std::string& path) {
              const std::string other =
@@ -115,32 +125,36 @@ TEST(FileStream, AKeptFileGivesWayAndIsUsedOnlyWhileItIsTheFileAtItsPath)
              CFileStream reader(other, CFileStream::ModeReadWrite);
              EXPECT_EQ(reader.Read(3), "A12");
          },
-         "AB23456789"},
+         "AB23456789", false},
         {"a replacement",
          [](const std::string& path) {
              CFileStream file(path, CFileStream::ModeCreate);
              file.Write("new");
              file.Close();
          },
-         "nBw"},
+         "nBw", false},
         {"a removal",
          [](const std::string& path) {
              CFileStream::Remove(path);
              WriteWholeFile(path, "fresh");
          },
-         "fBesh"},
+         "fBesh", false},
         {"a removal by others",
          [](const std::string& path) {
              fs::remove(path);
              WriteWholeFile(path, "fresh");
          },
-         "fBesh"},
+         "fBesh", false},
         {"a move by others",
          [](const std::string& path) {
              fs::rename(path, path + ".old");
              WriteWholeFile(path, "fresh");
          },
-         "fBesh"},
+         "fBesh", false},
+        // The kept descriptor stays in use; its length is asked anew.
+        {"a program that ignores locks lengthening it",
+         [](const std::string& path) { std::ofstream(path, std::ios::binary | std::ios::app) << "XY"; }, "AB23456789XY",
+         true},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -148,10 +162,12 @@ TEST(FileStream, AKeptFileGivesWayAndIsUsedOnlyWhileItIsTheFileAtItsPath)
         WriteWholeFile(path, "0123456789");
         CFileStream kept(path, CFileStream::ModeReadWrite);
         kept.Write("A");
-        kept.CloseKeepingOpen();
+        const uint64_t keeping = kept.CloseKeepingOpen();
+        EXPECT_NE(keeping, 0u);
         c.between(path);
         {
             CFileStream file(path, CFileStream::ModeReadWrite);
+            EXPECT_EQ(file.KeptAs() == keeping, c.untouched) << c.what;
             // In use while open, as any file.
             EXPECT_THROW(CFileStream(path, CFileStream::ModeRead), CFileException) << c.what;
             file.Seek(1);
