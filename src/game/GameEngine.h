@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "game/GameLogs.h"
 #include "model/Player.h"
 #include "model/PlayerGameLine.h"
 #include "model/PlayerGameRatings.h"
@@ -73,6 +74,9 @@ struct CGameFigures {
     // The text last logged is the front of line m_nLastLine - 1, this long (the score line may
     // follow it there).
     std::size_t m_nLoggedTextSize = 0;
+    // The layout of m_strScoreSuffix; back to "no line" with the other figures as the line is
+    // emptied (ResetGameState).
+    ScoreboardLineLayout m_scoreLineLayout;
     int m_nDefense[11] = {};  // 1..5 against the home offence's slots, 6..10 the visitors'
     bool m_bDeadBall = true;
     bool m_bTimeoutCalled = false;

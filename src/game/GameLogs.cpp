@@ -109,15 +109,38 @@ char* WriteInt(char* out, int v)
     return std::copy_n(&kDigitPairs[static_cast<std::size_t>(2 * v)], 2, out);
 }
 
+// Each period's label with the 8 blanks after it (a one-digit minute gets a ninth).
+constexpr char kPeriodLabels[][12] = {"1st        ", "2nd        ", "3rd        ", "4th        ", "OT         "};
+constexpr std::size_t kPeriodLabelWidth = sizeof kPeriodLabels[0] - 1;
+
+// A clock of a game (below 100 minutes) takes a fixed width: the label, then "mm:ss".
+bool IsGameClock(int clock) { return clock >= 0 && clock < 100 * 60; }
+constexpr std::size_t kGameClockTextSize = kPeriodLabelWidth + 5;
+
+const char* PeriodLabel(int period) { return kPeriodLabels[period >= 1 && period <= 4 ? period - 1 : 4]; }
+
+// A game clock's "mm:ss" at out: the minutes right-aligned in two places, the seconds in two
+// digits.
+void WriteGameClockDigits(char* out, int clock)
+{
+    const int minutes = clock / 60;
+    const char* const minuteDigits = &kDigitPairs[static_cast<std::size_t>(2 * minutes)];
+    out[0] = minutes < 10 ? ' ' : minuteDigits[0];
+    out[1] = minuteDigits[1];
+    out[2] = ':';
+    std::copy_n(&kDigitPairs[static_cast<std::size_t>(2 * (clock % 60))], 2, out + 3);
+}
+
 // The scoreboard's clock text written at out, which has room for kClockTextMax; returns its end.
 char* WriteScoreboardClock(char* out, int clock, int period)
 {
-    // Each label with the 8 blanks after it (a one-digit minute gets a ninth).
-    static const char kLabels[][12] = {"1st        ", "2nd        ", "3rd        ", "4th        ", "OT         "};
-    constexpr std::size_t kLabelWidth = sizeof kLabels[0] - 1;
+    out = std::copy_n(PeriodLabel(period), kPeriodLabelWidth, out);
+    if (IsGameClock(clock)) {
+        WriteGameClockDigits(out, clock);
+        return out + 5;
+    }
     const int minutes = clock / 60;
     const int seconds = clock % 60;
-    out = std::copy_n(kLabels[period >= 1 && period <= 4 ? period - 1 : 4], kLabelWidth, out);
     if (minutes < 10)
         *out++ = ' ';
     out = WriteInt(out, minutes);
@@ -208,17 +231,48 @@ std::string ScoreboardClockText(int clock, int period)
 void AssignScoreboardLine(std::string& out, int clock, int period, const std::string& visitor, int visitorPoints,
                           const std::string& home, int homePoints)
 {
+    ScoreboardLineLayout layout;
+    AssignScoreboardLine(out, layout, clock, period, visitor, visitorPoints, home, homePoints);
+}
+
+void AssignScoreboardLine(std::string& out, ScoreboardLineLayout& layout, int clock, int period,
+                          const std::string& visitor, int visitorPoints, const std::string& home, int homePoints)
+{
+    // The usual step changes the clock alone: then only the clock is written, over the old one
+    // of the same width.
+    const bool clockAlone = layout.size != 0 && layout.size == out.size() && layout.clockEnd == kGameClockTextSize &&
+                            IsGameClock(clock) && layout.visitorPoints == visitorPoints &&
+                            layout.homePoints == homePoints && layout.visitorSize == visitor.size() &&
+                            layout.homeSize == home.size() &&
+                            std::memcmp(out.data() + layout.clockEnd + 1, visitor.data(), visitor.size()) == 0 &&
+                            std::memcmp(out.data() + layout.homeAt, home.data(), home.size()) == 0;
+    if (clockAlone) {
+        if (period != layout.period) {
+            std::copy_n(PeriodLabel(period), kPeriodLabelWidth, out.data());
+            layout.period = period;
+        }
+        WriteGameClockDigits(out.data() + kPeriodLabelWidth, clock);
+        return;
+    }
     // Written in place over room for the longest line, then cut to length: it is made at every
     // step of every game, auto play at full speed included.
     out.resize(kClockTextMax + 1 + visitor.size() + kPointsMax + home.size() + kPointsMax);
     char* const begin = out.data();
     char* end = WriteScoreboardClock(begin, clock, period);
+    layout.clockEnd = static_cast<std::size_t>(end - begin);
+    layout.period = period;
     *end++ = '\n';
     end = std::copy(visitor.begin(), visitor.end(), end);
     end = WritePoints(end, visitorPoints, true);
+    layout.homeAt = static_cast<std::size_t>(end - begin);
     end = std::copy(home.begin(), home.end(), end);
     end = WritePoints(end, homePoints, false);
-    out.resize(static_cast<std::size_t>(end - begin));
+    layout.size = static_cast<std::size_t>(end - begin);
+    layout.visitorSize = visitor.size();
+    layout.homeSize = home.size();
+    layout.visitorPoints = visitorPoints;
+    layout.homePoints = homePoints;
+    out.resize(layout.size);
 }
 
 std::string ScoreboardLine(int clock, int period, const std::string& visitor, int visitorPoints,

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -75,3 +76,21 @@ std::string ScoreboardLine(int clock, int period, const std::string& visitor, in
 // The same line written over `out`, whose buffer is kept: it is made at every step of a game.
 void AssignScoreboardLine(std::string& out, int clock, int period, const std::string& visitor, int visitorPoints,
                           const std::string& home, int homePoints);
+// Where a kept score line's parts lie and the points it shows. Nearly every step runs the clock,
+// while the points change at about half of them and the names never within a game: a line
+// whose points and names are still right only gets its clock rewritten. The default knows no
+// line, so the next one is written whole.
+struct ScoreboardLineLayout {
+    std::size_t size = 0;      // the whole line's; 0: no line known
+    std::size_t clockEnd = 0;  // the line break after the clock text
+    std::size_t visitorSize = 0;
+    std::size_t homeAt = 0;
+    std::size_t homeSize = 0;
+    int period = 0;  // whose label the line shows
+    int visitorPoints = 0;
+    int homePoints = 0;
+};
+// AssignScoreboardLine for a line kept with its layout. `out` must have been written only by
+// this call with this layout (or emptied as the layout went back to its default).
+void AssignScoreboardLine(std::string& out, ScoreboardLineLayout& layout, int clock, int period,
+                          const std::string& visitor, int visitorPoints, const std::string& home, int homePoints);

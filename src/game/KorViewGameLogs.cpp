@@ -40,8 +40,8 @@ void CKorView::SavePlayByPlay()
         return;
     // The final score line (what the scoreboard shows at the buzzer, without booking a result).
     const ScoreboardTime shown = ShownScoreboardTime(game->GetClock(), game->GetPeriod(), m_bGameOver);
-    AssignScoreboardLine(game->m_strScoreSuffix, shown.clock, shown.period, doc->m_strVisitorTeam, m_nScore[1],
-                         doc->m_strHomeTeam, m_nScore[2]);
+    AssignScoreboardLine(game->m_strScoreSuffix, game->m_scoreLineLayout, shown.clock, shown.period,
+                         doc->m_strVisitorTeam, m_nScore[1], doc->m_strHomeTeam, m_nScore[2]);
     // The last line goes in at the log's next index, which is not advanced. A full log (400
     // lines) has no room for it, and the file keeps only the first 249 lines anyway.
     int count = std::clamp(game->m_nLastLine, 0, CGameEngine::kPlayByPlayLines);

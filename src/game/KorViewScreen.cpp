@@ -64,8 +64,8 @@ void CKorView::DrawScoreboard(int flag)
     if (!game)
         return;
     const ScoreboardTime shown = ShownScoreboardTime(game->GetClock(), game->GetPeriod(), m_bGameOver);
-    AssignScoreboardLine(game->m_strScoreSuffix, shown.clock, shown.period, doc->m_strVisitorTeam, m_nScore[1],
-                         doc->m_strHomeTeam, m_nScore[2]);
+    AssignScoreboardLine(game->m_strScoreSuffix, game->m_scoreLineLayout, shown.clock, shown.period,
+                         doc->m_strVisitorTeam, m_nScore[1], doc->m_strHomeTeam, m_nScore[2]);
 
     const int visitor = game->m_nVisitorTeam;
     const int home = game->m_nHomeTeam;

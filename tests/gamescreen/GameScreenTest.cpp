@@ -173,6 +173,44 @@ TEST(GameScreen, TheFinalScoreLineShowsThePeriodThatEnded)
     }
 }
 
+// The score line keeps its names and points from step to step while only the clock runs: a name
+// the document changes in mid-game, and a new game's engine, must show at once.
+TEST(GameScreen, TheScoreLineFollowsANameChangedInMidGame)
+{
+    GameFixture f(2);
+    f.Pair(kVisitor, kHome);
+    ASSERT_TRUE(f.SetUp(3));
+    CKorView& view = f.View();
+    CKorDoc& doc = f.Doc();
+    const CGameEngine& game = *doc.m_pGameEngine;
+    auto shown = [&] {
+        return ScoreboardLine(game.GetClock(), game.GetPeriod(), doc.m_strVisitorTeam, view.m_nScore[1],
+                              doc.m_strHomeTeam, view.m_nScore[2]);
+    };
+    for (int steps = 0; steps < 20; ++steps) {
+        view.PlayPossession();
+        view.DrawScoreboard(0);
+    }
+    ASSERT_EQ(game.m_strScoreSuffix, shown());
+    // Same lengths, other letters: only the bytes tell.
+    std::string& home = doc.m_strHomeTeam;
+    home.back() = home.back() == 'x' ? 'y' : 'x';
+    view.DrawScoreboard(0);
+    EXPECT_EQ(game.m_strScoreSuffix, shown());
+    doc.m_strVisitorTeam += " II";
+    view.DrawScoreboard(0);
+    EXPECT_EQ(game.m_strScoreSuffix, shown());
+    view.PlayPossession();
+    view.DrawScoreboard(0);
+    EXPECT_EQ(game.m_strScoreSuffix, shown());
+    // A new game starts from an empty line whose layout knows nothing of the last one.
+    f.Pair(kVisitor, kHome);
+    ASSERT_TRUE(f.SetUp(4));
+    ASSERT_EQ(doc.m_pGameEngine, &game);
+    view.DrawScoreboard(0);
+    EXPECT_EQ(game.m_strScoreSuffix, shown());
+}
+
 // What a text is compared with is the one logged last, whatever followed it on its line: a text
 // that comes back after another is logged again, and so is the first text of the next game.
 TEST(GameScreen, ATextIsComparedWithTheOneLoggedLast)

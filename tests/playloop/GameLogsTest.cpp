@@ -188,7 +188,7 @@ TEST(GameLogs, ScoreboardClockText)
     EXPECT_EQ(ScoreboardClockText(6059, 0), "OT         100:59");
     EXPECT_EQ(ScoreboardLine(9, 1, "Owls", 0, "Wrens", 102), "1st         0:09\nOwls 0 Wrens 102");
     // Every number around a change of its digit count, negative ones included.
-    for (int v : {-1000, -100, -10, -1, 0, 9, 10, 59, 60, 99, 100, 101, 999, 1000, 12345}) {
+    for (int v : {-1000, -100, -10, -1, 0, 9, 10, 59, 60, 99, 100, 101, 999, 1000, 5999, 6000, 12345}) {
         const std::string n = std::to_string(v);
         EXPECT_EQ(ScoreboardLine(720, 1, "A", v, "B", v), "1st        12:00\nA " + n + " B " + n);
         const int minutes = v / 60, seconds = v % 60;
@@ -196,4 +196,51 @@ TEST(GameLogs, ScoreboardClockText)
                                   std::to_string(minutes) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds);
         EXPECT_EQ(ScoreboardClockText(v, 3), clock) << v;
     }
+}
+
+// A kept score line rewrites only its clock while the rest stands: every change of another part,
+// and of the clock's width, must still give the whole line as a new one would be.
+TEST(GameLogs, AKeptScoreLineFollowsEveryChange)
+{
+    struct Step {
+        const char* what;
+        int clock;
+        int period;
+        const char* visitor;
+        int visitorPoints;
+        const char* home;
+        int homePoints;
+    };
+    const Step steps[] = {
+        {"the first line", 720, 1, "Owls", 0, "Wrens", 0},
+        {"the clock", 705, 1, "Owls", 0, "Wrens", 0},
+        {"the clock to one-digit minutes", 59, 1, "Owls", 0, "Wrens", 0},
+        {"the period", 720, 2, "Owls", 0, "Wrens", 0},
+        {"the visitors' points", 700, 2, "Owls", 2, "Wrens", 0},
+        {"the home points to two digits", 690, 2, "Owls", 2, "Wrens", 10},
+        {"the clock after the points", 680, 2, "Owls", 2, "Wrens", 10},
+        {"a home name of the same length", 670, 2, "Owls", 2, "Crows", 10},
+        {"a visitor name of the same length", 660, 2, "Kite", 2, "Crows", 10},
+        {"a longer visitor name", 650, 2, "Kestrels", 2, "Crows", 10},
+        {"names swapped", 640, 2, "Crows", 2, "Kestrels", 10},
+        {"a clock of 100 minutes", 6000, 3, "Crows", 2, "Kestrels", 10},
+        {"back to a game clock", 5999, 3, "Crows", 2, "Kestrels", 10},
+        {"a negative clock", -5, 4, "Crows", 2, "Kestrels", 10},
+        {"from overtime to overtime", 300, 5, "Crows", 2, "Kestrels", 10},
+        {"the next overtime", 300, 6, "Crows", 2, "Kestrels", 10},
+        {"the first period again", 300, 1, "Crows", 2, "Kestrels", 10},
+        {"points of four digits", 300, 1, "Crows", 1000, "Kestrels", 10},
+        {"empty names", 299, 1, "", 1000, "", 10},
+    };
+    std::string line;
+    ScoreboardLineLayout layout;
+    for (const Step& s : steps) {
+        AssignScoreboardLine(line, layout, s.clock, s.period, s.visitor, s.visitorPoints, s.home, s.homePoints);
+        EXPECT_EQ(line, ScoreboardLine(s.clock, s.period, s.visitor, s.visitorPoints, s.home, s.homePoints)) << s.what;
+    }
+    // An emptied line with its layout back to the default is written whole.
+    line.clear();
+    layout = {};
+    AssignScoreboardLine(line, layout, 705, 1, "Owls", 0, "Wrens", 0);
+    EXPECT_EQ(line, ScoreboardLine(705, 1, "Owls", 0, "Wrens", 0));
 }
