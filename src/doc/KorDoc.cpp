@@ -1,5 +1,6 @@
 #include "doc/KorDoc.h"
 
+#include "doc/SideRotation.h"
 #include "game/Announcer.h"
 #include "game/GameEngine.h"
 #include "model/LeagueLimits.h"

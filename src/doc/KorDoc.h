@@ -18,6 +18,7 @@ class CAnnouncer;
 class CLeagueFile;
 class CGameEngine;
 class CTransactionEngine;
+struct SideRotationMemo;
 namespace fw {
 class Wnd;
 }
@@ -389,7 +390,8 @@ public:
     bool m_bAutoPlayRequested = false;
     int m_bHomeCourtAdvantage = 1;
     RotationEntry m_Rotation[3][6][10] = {};
-    PositionPlan m_RotationPlan[3][6] = {};  // by side and position; PlanRotation writes it
+    PositionPlan m_RotationPlan[3][6] = {};               // by side and position; PlanRotation writes it
+    std::unique_ptr<SideRotationMemo[]> m_pRotationMemo;  // by team index; BuildRotation keeps it
     int m_bShowStatsAfterGame = 0;
     GameType m_gameType = GameType::League;
     int m_nAutoPlay = 0;

@@ -3,12 +3,14 @@
 #include "doc/KorDoc.h"
 
 #include "doc/KorDocGameRatings.h"
+#include "doc/SideRotation.h"
 #include "game/Announcer.h"
 #include "game/GameEngine.h"
 #include "model/LeagueLimits.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -31,16 +33,12 @@ int TeamIndexOf(const std::string (&names)[kTeamTableSize], const std::string& n
 // Positions 1 PG .. 5 C by the position text (the center's has a leading blank); 0 for others.
 int PositionNumber(const std::string& text)
 {
-    if (text == "PG")
-        return 1;
-    if (text == "SG")
-        return 2;
-    if (text == "SF")
-        return 3;
-    if (text == "PF")
-        return 4;
-    if (text == " C")
-        return 5;
+    static constexpr char kTexts[5][2] = {{'P', 'G'}, {'S', 'G'}, {'S', 'F'}, {'P', 'F'}, {' ', 'C'}};
+    if (text.size() != 2)
+        return 0;
+    for (int i = 0; i < 5; ++i)
+        if (text[0] == kTexts[i][0] && text[1] == kTexts[i][1])
+            return i + 1;
     return 0;
 }
 
@@ -91,6 +89,173 @@ int& DepthAt(CPlayer& p, int position)
     case 4: return p.depthPF;
     default: return p.depthC;
     }
+}
+
+// The first engine slot of a side (1 visitor, 2 home); twelve dressed places follow it.
+int FirstSlot(int side) { return side == 1 ? 1 : 16; }
+constexpr int kDressedPlaces = 12;
+
+// Steps 3 and 4 of the rotation for one side, by side place (see SideRotationInputs).
+SideRotation BuildSideRotation(const SideRotationInputs& in)
+{
+    SideRotation out;
+    auto& table = out.table;
+    const auto& depth = in.depth;
+    constexpr int kPlaces = SideRotationInputs::kPlaces;
+
+    // Step 3: starters, best value with the depth bonus; a player starts at one position only.
+    bool taken[kPlaces] = {};
+    for (int p = 1; p <= 5; ++p) {
+        double best = 0;
+        double bonus = 0;
+        int chosen = 0;
+        for (int place = 1; place <= kDressedPlaces; ++place) {
+            if (!in.named[place])
+                continue;
+            const double value = in.value[place];
+            const int d = depth[place][p];
+            if (d >= 1 && value + (10 - d) * 240 > best && !taken[place]) {
+                best = value + (10 - d) * 240;
+                bonus = (10 - d) * 240;
+                chosen = place;
+            } else if (value > best && in.listed[place] == p && !taken[place]) {
+                best = value;
+                chosen = place;
+            }
+        }
+        taken[chosen] = true;
+        RotationEntry& starter = table[p][0];
+        starter.slot = chosen;
+        starter.score = best + 480 - bonus;
+    }
+
+    // Step 4: regulars, backups with the emergency substitute, playing time.
+    bool emergencyTaken[kPlaces] = {};
+    emergencyTaken[0] = in.zeroIsEmergency;
+    auto mpgOf = [&](int place) { return in.minutesPerGame[place]; };
+    for (bool& t : taken)
+        t = false;
+
+    // (a) Regulars: the most-used player listed at the position.
+    for (int p = 1; p <= 5; ++p) {
+        double best = 0;
+        for (int place = 1; place <= kDressedPlaces; ++place) {
+            if (!in.named[place] || in.listed[place] != p || !(mpgOf(place) + 240 > best))
+                continue;
+            const bool eligible = depth[place][p] >= 1 || table[p][0].slot == place;
+            if (eligible && !taken[place]) {
+                taken[place] = true;
+                table[p][1].slot = place;
+                table[p][1].score = mpgOf(place) + 240;
+                best = table[p][1].score;
+            }
+        }
+    }
+
+    // Who starts, and where each place is the regular (bit q: table[q][1]); the backups' order
+    // below may put another player in a position's regular entry.
+    bool starts[kPlaces] = {};
+    unsigned regularAt[kPlaces] = {};
+    for (int q = 1; q <= 5; ++q) {
+        starts[table[q][0].slot] = true;
+        regularAt[table[q][1].slot] |= 1u << q;
+    }
+
+    // (b) Backups, their order and the emergency substitute, position by position.
+    for (int p = 1; p <= 5; ++p) {
+        auto& entries = table[p];
+        const int regular = entries[1].slot;
+        int k = 2;
+        for (int place = 1; place <= kDressedPlaces; ++place) {
+            if (!in.named[place])
+                continue;
+            if (entries[0].slot == place && in.listed[place] == p)
+                continue;
+            const bool regularElsewhere = (regularAt[place] & ~(1u << p)) != 0;
+            const double m = mpgOf(place);
+            const int d = depth[place][p];
+            if (d >= 1 && k <= 8) {
+                entries[k].slot = place;
+                entries[k].score = regularElsewhere ? m + 96 : (m < 12 ? m + 144 : m + 192);
+                entries[k].ranked = d < 5;
+                ++k;
+            } else if (in.listed[place] == p && !regularElsewhere && k <= 5) {
+                entries[k].slot = place;
+                entries[k].score = m < 12 ? m : m + 48;
+                entries[k].ranked = false;
+                ++k;
+            }
+        }
+
+        // Order by score (the regular takes part), then by ranked depth.
+        for (int j = 2; j <= k - 1; ++j)
+            for (int i = 1; i <= j - 1; ++i)
+                if (entries[i].score < entries[j].score)
+                    std::swap(entries[i], entries[j]);
+        for (int j = 2; j <= k - 1; ++j) {
+            for (int i = 1; i <= j - 1; ++i) {
+                const int dj = depth[entries[j].slot][p];
+                const int di = depth[entries[i].slot][p];
+                if (dj >= 1 && di >= 1 && dj < di)
+                    std::swap(entries[i], entries[j]);
+            }
+        }
+        regularAt[regular] &= ~(1u << p);
+        regularAt[entries[1].slot] |= 1u << p;
+
+        // Emergency substitute: the last backup who starts or is a regular nowhere and is
+        // not yet another position's emergency man.
+        if (k >= 3) {
+            for (int e = 2; e <= k - 1; ++e) {
+                const int place = entries[e].slot;
+                if (!emergencyTaken[place] && !starts[place] && regularAt[place] == 0) {
+                    emergencyTaken[entries[9].slot] = false;
+                    entries[9] = entries[e];
+                }
+            }
+        }
+        if (entries[9].slot == 0)
+            entries[9].slot = entries[0].slot;
+        if (k >= 3)
+            emergencyTaken[entries[k - 1].slot] = true;
+    }
+
+    // (c) Playing time of the starters and their first backups.
+    double mpg[kPlaces] = {};
+    for (int p = 1; p <= 5; ++p) {
+        mpg[table[p][0].slot] = mpgOf(table[p][0].slot);
+        mpg[table[p][1].slot] = mpgOf(table[p][1].slot);
+    }
+    for (int p = 1; p <= 5; ++p) {
+        mpg[table[p][0].slot] -= 8;
+        mpg[table[p][1].slot] -= 8;
+    }
+    for (int p = 1; p <= 5; ++p) {
+        const double u = 32 - mpg[table[p][0].slot];
+        const int backup = table[p][2].slot;
+        for (int q = 1; q <= 5; ++q)
+            if (table[q][0].slot == backup)
+                table[q][0].playingTime = mpg[backup] - u;
+    }
+    for (int p = 1; p <= 5; ++p) {
+        const double v = table[p][0].playingTime != 0 ? table[p][0].playingTime : mpg[table[p][0].slot];
+        table[p][0].playingTime = v * 4 / 3;
+        table[p][2].playingTime = (32 - v) * 0.75;
+    }
+    double acc[kPlaces] = {};
+    for (int p = 1; p <= 5; ++p) {
+        RotationEntry& starter = table[p][0];
+        RotationEntry& backup = table[p][2];
+        const double w = table[p][3].ranked ? 0.6 : 1.0;
+        if (acc[starter.slot] > 0)
+            starter.playingTime -= w * acc[starter.slot];
+        else if (acc[backup.slot] > 0)
+            starter.playingTime -= w * acc[backup.slot];
+        acc[starter.slot] += w * starter.playingTime;
+        acc[backup.slot] += w * backup.playingTime;
+    }
+    out.zeroIsEmergency = emergencyTaken[0];
+    return out;
 }
 
 }  // namespace
@@ -172,27 +337,19 @@ void CKorDoc::BuildRotation()
     CGameEngine& game = *m_pGameEngine;
     CPlayer* players = game.m_pPlayers;
     const CPlayerGameRatings* ratings = game.m_pRatings;
-    auto firstSlot = [](int side) { return side == 1 ? 1 : 16; };
-    // Listed positions, once: every step below asks for them again and again.
+    // Listed positions, once: both steps below ask for them.
     int listed[31] = {};
-    bool isNamed[31] = {};
-    for (int slot = 1; slot <= 30; ++slot) {
+    for (int slot = 0; slot <= 30; ++slot)
         listed[slot] = PositionNumber(players[slot].position);
-        isNamed[slot] = !players[slot].fullName.empty();
-    }
-    auto named = [&](int slot) { return isNamed[slot]; };
-    auto listedAt = [&](int slot) { return listed[slot]; };
-    auto mpgOf = [&](int slot) { return ratings[slot].GetMinutesPerGame(); };
 
-    // Step 1: clear.
-    for (auto& side : m_Rotation)
-        for (auto& position : side)
-            for (RotationEntry& e : position)
-                e = RotationEntry();
+    // Step 1: clear (the sides' tables are written whole below).
+    for (auto& position : m_Rotation[0])
+        for (RotationEntry& e : position)
+            e = RotationEntry();
 
     // Step 2: depth-chart gaps, in the engine's copies only.
     for (int side = 1; side <= 2; ++side) {
-        for (int slot = firstSlot(side); slot < firstSlot(side) + 12; ++slot) {
+        for (int slot = FirstSlot(side); slot < FirstSlot(side) + kDressedPlaces; ++slot) {
             CPlayer& p = players[slot];
             const int own = listed[slot];
             if (own != 0 && DepthAt(p, own) == 0)
@@ -209,166 +366,48 @@ void CKorDoc::BuildRotation()
                     DepthAt(p, q) = 6;
         }
     }
-    // The depth values from here on, by slot and position; every slot, so that an empty entry
-    // (slot 0) reads what it always read.
-    int depth[31][6] = {};
-    for (int slot = 0; slot <= 30; ++slot)
-        for (int q = 1; q <= 5; ++q)
-            depth[slot][q] = DepthAt(players[slot], q);
 
-    // Step 3: starters, best value with the depth bonus; a player starts at one position only.
-    bool taken[31] = {};
+    // Steps 3 and 4, side by side: a side's table depends on its own players alone (and on the
+    // emergency mark of slot 0 the first side leaves), so a team's last table serves while
+    // everything it was built from is the same.
+    if (!m_pRotationMemo)
+        m_pRotationMemo = std::make_unique<SideRotationMemo[]>(kTeamTableSize);
+    bool zeroIsEmergency = false;
     for (int side = 1; side <= 2; ++side) {
-        for (int p = 1; p <= 5; ++p) {
-            double best = 0;
-            double bonus = 0;
-            int chosen = 0;
-            for (int slot = firstSlot(side); slot < firstSlot(side) + 12; ++slot) {
-                if (!named(slot))
-                    continue;
-                const double value = players[slot].GetValue(m_bCareerLeague);
-                const int d = depth[slot][p];
-                if (d >= 1 && value + (10 - d) * 240 > best && !taken[slot]) {
-                    best = value + (10 - d) * 240;
-                    bonus = (10 - d) * 240;
-                    chosen = slot;
-                } else if (value > best && listedAt(slot) == p && !taken[slot]) {
-                    best = value;
-                    chosen = slot;
-                }
-            }
-            taken[chosen] = true;
-            RotationEntry& starter = m_Rotation[side][p][0];
-            starter.slot = chosen;
-            starter.score = best + 480 - bonus;
+        const int first = FirstSlot(side);
+        SideRotationInputs in;
+        for (int place = 0; place < SideRotationInputs::kPlaces; ++place) {
+            const int slot = place == 0 ? 0 : first + place - 1;
+            const CPlayer& p = players[slot];
+            in.value[place] = p.GetValue(m_bCareerLeague);
+            in.minutesPerGame[place] = ratings[slot].GetMinutesPerGame();
+            const int depth[6] = {0, p.depthPG, p.depthSG, p.depthSF, p.depthPF, p.depthC};
+            std::copy_n(depth, 6, in.depth[place]);
+            in.listed[place] = listed[slot];
+            in.named[place] = !p.fullName.empty();
         }
-    }
+        in.zeroIsEmergency = zeroIsEmergency;
 
-    // Step 4, per side: regulars, backups with the emergency substitute, playing time.
-    bool emergencyTaken[31] = {};
-    double mpg[31] = {};
-    for (int side = 1; side <= 2; ++side) {
-        auto& table = m_Rotation[side];
-        for (bool& t : taken)
-            t = false;
-
-        // (a) Regulars: the most-used player listed at the position.
-        for (int p = 1; p <= 5; ++p) {
-            double best = 0;
-            for (int slot = firstSlot(side); slot < firstSlot(side) + 12; ++slot) {
-                if (!named(slot) || listedAt(slot) != p || !(mpgOf(slot) + 240 > best))
-                    continue;
-                const bool eligible = depth[slot][p] >= 1 || table[p][0].slot == slot;
-                if (eligible && !taken[slot]) {
-                    taken[slot] = true;
-                    table[p][1].slot = slot;
-                    table[p][1].score = mpgOf(slot) + 240;
-                    best = table[p][1].score;
-                }
-            }
-        }
-
-        // Who starts, and where each slot is the regular (bit q: table[q][1]); the backups' order
-        // below may put another player in a position's regular entry.
-        bool starts[31] = {};
-        unsigned regularAt[31] = {};
-        for (int q = 1; q <= 5; ++q) {
-            starts[table[q][0].slot] = true;
-            regularAt[table[q][1].slot] |= 1u << q;
-        }
-
-        // (b) Backups, their order and the emergency substitute, position by position.
-        for (int p = 1; p <= 5; ++p) {
-            auto& entries = table[p];
-            const int regular = entries[1].slot;
-            int k = 2;
-            for (int slot = firstSlot(side); slot < firstSlot(side) + 12; ++slot) {
-                if (!named(slot))
-                    continue;
-                if (entries[0].slot == slot && listedAt(slot) == p)
-                    continue;
-                const bool regularElsewhere = (regularAt[slot] & ~(1u << p)) != 0;
-                const double m = mpgOf(slot);
-                const int d = depth[slot][p];
-                if (d >= 1 && k <= 8) {
-                    entries[k].slot = slot;
-                    entries[k].score = regularElsewhere ? m + 96 : (m < 12 ? m + 144 : m + 192);
-                    entries[k].ranked = d < 5;
-                    ++k;
-                } else if (listedAt(slot) == p && !regularElsewhere && k <= 5) {
-                    entries[k].slot = slot;
-                    entries[k].score = m < 12 ? m : m + 48;
-                    entries[k].ranked = false;
-                    ++k;
-                }
-            }
-
-            // Order by score (the regular takes part), then by ranked depth.
-            for (int j = 2; j <= k - 1; ++j)
-                for (int i = 1; i <= j - 1; ++i)
-                    if (entries[i].score < entries[j].score)
-                        std::swap(entries[i], entries[j]);
-            for (int j = 2; j <= k - 1; ++j) {
-                for (int i = 1; i <= j - 1; ++i) {
-                    const int dj = depth[entries[j].slot][p];
-                    const int di = depth[entries[i].slot][p];
-                    if (dj >= 1 && di >= 1 && dj < di)
-                        std::swap(entries[i], entries[j]);
-                }
-            }
-            regularAt[regular] &= ~(1u << p);
-            regularAt[entries[1].slot] |= 1u << p;
-
-            // Emergency substitute: the last backup who starts or is a regular nowhere and is
-            // not yet another position's emergency man.
-            if (k >= 3) {
-                for (int e = 2; e <= k - 1; ++e) {
-                    const int slot = entries[e].slot;
-                    if (!emergencyTaken[slot] && !starts[slot] && regularAt[slot] == 0) {
-                        emergencyTaken[entries[9].slot] = false;
-                        entries[9] = entries[e];
+        // By team, for the hits: any entry would be exact, as it is compared whole.
+        const int team = side == 1 ? game.m_nVisitorTeam : game.m_nHomeTeam;
+        SideRotationMemo& kept = m_pRotationMemo[team >= 0 && team < kTeamTableSize ? team : 0];
+        if (!kept.filled || !(kept.inputs == in)) {
+            const SideRotation built = BuildSideRotation(in);
+            kept.inputs = in;
+            kept.filled = true;
+            kept.zeroIsEmergency = built.zeroIsEmergency;
+            for (int as = 1; as <= 2; ++as) {
+                for (int p = 0; p <= 5; ++p) {
+                    for (int e = 0; e < 10; ++e) {
+                        RotationEntry& entry = kept.asSide[as - 1][p][e];
+                        entry = built.table[p][e];
+                        entry.slot = entry.slot == 0 ? 0 : FirstSlot(as) + entry.slot - 1;
                     }
                 }
             }
-            if (entries[9].slot == 0)
-                entries[9].slot = entries[0].slot;
-            if (k >= 3)
-                emergencyTaken[entries[k - 1].slot] = true;
         }
-
-        // (c) Playing time of the starters and their first backups.
-        for (int p = 1; p <= 5; ++p) {
-            mpg[table[p][0].slot] = mpgOf(table[p][0].slot);
-            mpg[table[p][1].slot] = mpgOf(table[p][1].slot);
-        }
-        for (int p = 1; p <= 5; ++p) {
-            mpg[table[p][0].slot] -= 8;
-            mpg[table[p][1].slot] -= 8;
-        }
-        for (int p = 1; p <= 5; ++p) {
-            const double u = 32 - mpg[table[p][0].slot];
-            const int backup = table[p][2].slot;
-            for (int q = 1; q <= 5; ++q)
-                if (table[q][0].slot == backup)
-                    table[q][0].playingTime = mpg[backup] - u;
-        }
-        for (int p = 1; p <= 5; ++p) {
-            const double v = table[p][0].playingTime != 0 ? table[p][0].playingTime : mpg[table[p][0].slot];
-            table[p][0].playingTime = v * 4 / 3;
-            table[p][2].playingTime = (32 - v) * 0.75;
-        }
-        double acc[31] = {};
-        for (int p = 1; p <= 5; ++p) {
-            RotationEntry& starter = table[p][0];
-            RotationEntry& backup = table[p][2];
-            const double w = table[p][3].ranked ? 0.6 : 1.0;
-            if (acc[starter.slot] > 0)
-                starter.playingTime -= w * acc[starter.slot];
-            else if (acc[backup.slot] > 0)
-                starter.playingTime -= w * acc[backup.slot];
-            acc[starter.slot] += w * starter.playingTime;
-            acc[backup.slot] += w * backup.playingTime;
-        }
+        std::copy_n(&kept.asSide[side - 1][0][0], 6 * 10, &m_Rotation[side][0][0]);
+        zeroIsEmergency = kept.zeroIsEmergency;
     }
     PlanRotation();
 }

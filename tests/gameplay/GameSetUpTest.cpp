@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -510,6 +512,74 @@ TEST_F(GameSetUpTest, EveryChangeOfWhatABlockIsBuiltFromReachesTheNextGame)
             for (const auto whole : wholes)
                 EXPECT_EQ(got.*whole, want.*whole) << what << ", place " << k;
         }
+    }
+}
+
+
+// Every entry of both sides' rotation tables and plans, in full precision.
+std::string RotationText(CKorDoc& doc)
+{
+    std::ostringstream out;
+    out.precision(17);
+    for (int side = 1; side <= 2; ++side) {
+        for (int p = 1; p <= 5; ++p) {
+            for (const RotationEntry& e : doc.m_Rotation[side][p])
+                out << e.slot << ' ' << e.playingTime << ' ' << e.score << ' ' << e.ranked << ' ';
+            const PositionPlan& plan = doc.m_RotationPlan[side][p];
+            out << "| " << plan.starter << ' ' << plan.second << ' ' << plan.backup << ' ' << plan.third << ' '
+                << plan.fourth << ' ' << plan.emergency << ' ' << plan.resting << ' ' << plan.thirdRanked << ' '
+                << plan.fourthRanked << ' ' << plan.starterMinutes << ' ' << plan.backupMinutes << '\n';
+        }
+    }
+    return out.str();
+}
+
+TEST(GameRotationTest, EveryChangeOfWhatATableIsBuiltFromReachesTheNextGame)
+{
+    // A team's rotation table is kept from one set-up to the next: after each change (they add
+    // up) the next game's tables must be those of a league that never played a game before.
+    using Change = std::function<void(GameFixture&)>;
+    auto setCenters = [](GameFixture& g, int team, const char* text) {
+        for (int k : {5, 9, 13})
+            g.Player(team, k).position = text;
+    };
+    // Each case changes one thing a table is built from: the depth chart first gives the center
+    // the depths his new listed position would fill in, and the career league's value does not
+    // follow the minutes.
+    const std::pair<const char*, Change> changes[] = {
+        {"depth chart",
+         [](GameFixture& g) {
+             g.Player(1, 10).depthPG = 3;
+             g.Player(1, 5).depthPF = 6;
+             g.Player(1, 5).depthSF = 6;
+         }},
+        {"listed position", [](GameFixture& g) { g.Player(1, 5).position = "PF"; }},
+        {"league kind", [](GameFixture& g) { g.Doc().m_bCareerLeague = 1; }},
+        {"minutes", [](GameFixture& g) { g.Player(1, 7).minutes += 700; }},
+        {"age-adjusted value", [](GameFixture& g) { g.Player(1, 3).ageAdjustedValue = 900; }},
+        {"inactive", [](GameFixture& g) { g.Player(1, 6).active = 0; }},
+        {"unnamed", [](GameFixture& g) { g.Player(1, 8).fullName.clear(); }},
+        {"home without a center", [&](GameFixture& g) { setCenters(g, 1, "PF"); }},
+        {"visitors without a center", [&](GameFixture& g) { setCenters(g, 0, "PF"); }},
+        {"visitors' center back", [&](GameFixture& g) { setCenters(g, 0, " C"); }},
+    };
+    GameFixture kept(2);
+    ASSERT_TRUE(kept.SetUp(1));
+    std::string before = RotationText(kept.Doc());
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        const char* what = changes[i].first;
+        GameFixture fresh(2);
+        for (std::size_t j = 0; j <= i; ++j)
+            changes[j].second(fresh);
+        changes[i].second(kept);
+        ASSERT_TRUE(kept.SetUp(1)) << what;
+        ASSERT_TRUE(fresh.SetUp(1)) << what;
+        const std::string now = RotationText(kept.Doc());
+        EXPECT_TRUE(now != before) << what << " changes no table: the case shows nothing";
+        EXPECT_TRUE(now == RotationText(fresh.Doc())) << what << ":\n"
+                                                      << now << "fresh:\n"
+                                                      << RotationText(fresh.Doc());
+        before = now;
     }
 }
 
