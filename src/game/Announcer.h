@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-class CPlayer;
-class CPlayerGameRatings;
-class CPlayerGameLine;
+#include "model/Player.h"
+#include "model/PlayerGameLine.h"
+#include "model/PlayerGameRatings.h"
 
 // The play-by-play commentary: tells each event of a game as lines of text. The possession
 // driver decides the event, writes the context (team, player, period, clock, scores) into the
@@ -35,9 +35,16 @@ public:
 
     // The facts of the player at an engine slot, from the engine's three parallel arrays of
     // 31 records (player records, in-game rating blocks, game lines). A slot outside 0 to 30
-    // reads nothing and gives the facts of default records.
+    // reads nothing and gives the facts of default records. Inline: about 500 calls a game,
+    // each only three addresses.
     static PlayerFacts FactsAt(int slot, const CPlayer* players, const CPlayerGameRatings* ratingBlocks,
-                               const CPlayerGameLine* gameLines);
+                               const CPlayerGameLine* gameLines)
+    {
+        constexpr int kSlots = 31;
+        if (slot < 0 || slot >= kSlots || !players || !ratingBlocks || !gameLines) [[unlikely]]
+            return NoFacts(slot);
+        return PlayerFacts{players[slot], ratingBlocks[slot], gameLines[slot], slot};
+    }
 
     // Draws S1, S2 and S3 (three values of the shared generator).
     CAnnouncer();
@@ -104,5 +111,7 @@ public:
     int m_nScore[3] = {0, 0, 0};  // [1] visiting side, [2] home side; [0] unused
 
 private:
+    // The facts of default records, for a slot the engine does not have.
+    static PlayerFacts NoFacts(int slot);
     void Redraw(int count);
 };
