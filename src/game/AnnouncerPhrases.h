@@ -119,29 +119,43 @@ struct Row {
     Pieces pieces;
 };
 
-// The first of count rows whose band holds v; nullptr when none does. The bands of a table rise
-// without gap or overlap (a test checks every table), so the rows whose band ends below v all
-// come first and only the next one can hold v. A row is picked for every sentence and the long
-// tables have twenty rows: the scan strides over four rows at a time while the last of them
-// still ends below v, then goes row by row (a binary search takes fewer steps, but its
-// branches cannot be foreseen).
-constexpr const Row* PickRow(const Row* rows, std::size_t count, double v)
+// The first row, of the N rows from r, whose band does not end below v; r + N when none. The
+// rows are halved with a conditional move, so the search takes no branch that depends on v:
+// most picks are made by a random selector, and a scan (or a search that jumps one way or the
+// other) mispredicts where it stops about once a pick. N is a constant, so the halving unrolls.
+template <std::size_t N>
+constexpr const Row* FirstNotEndingBelow(const Row* r, double v)
 {
-    constexpr std::ptrdiff_t kStride = 4;
-    const Row* end = rows + count;
-    const Row* r = rows;
-    while (end - r > kStride && r[kStride - 1].band.EndsBelow(v))
-        r += kStride;
-    while (r != end && r->band.EndsBelow(v))
-        ++r;
-    // Past the first row, v lies above the band before, where this band starts.
-    return r != end && (r != rows || r->band.Reaches(v)) ? r : nullptr;
+    static_assert(N > 0);
+    if constexpr (N == 1) {
+        return r + r->band.EndsBelow(v);
+    } else {
+        // The row sought lies in [r, r + N]; after the step in [r', r' + N - half].
+        constexpr std::size_t kHalf = N / 2;
+        // A product, not a choice: the compiler turns a choice back into a jump.
+        return FirstNotEndingBelow<N - kHalf>(r + kHalf * std::size_t{r[kHalf].band.EndsBelow(v)}, v);
+    }
+}
+
+// The first of the N rows whose band holds v; nullptr when none does. The bands of a table rise
+// without gap or overlap (a test checks every table), so the rows whose band ends below v all
+// come first and only the next one can hold v.
+template <std::size_t N>
+constexpr const Row* PickFirst(const Row* rows, double v)
+{
+    const Row* r = FirstNotEndingBelow<N>(rows, v);
+    // Past the first row, v lies above the band before, where this band starts. The terms are
+    // combined bit by bit, so that the test can do without a jump.
+    const bool inTable = r != rows + N;
+    const bool pastFirst = r != rows;
+    const bool firstReached = rows->band.Reaches(v);
+    return inTable & (pastFirst | firstReached) ? r : nullptr;
 }
 
 template <std::size_t N>
 constexpr const Row* Pick(const Row (&rows)[N], double v)
 {
-    return PickRow(rows, N, v);
+    return PickFirst<N>(rows, v);
 }
 
 // The arguments of one call, each under a letter. Only %s, %d and %.1f occur in the

@@ -2,10 +2,12 @@
 #include "game/AnnouncerPhrases.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <utility>
 #include <vector>
 
 using namespace announcer;
@@ -121,6 +123,24 @@ std::vector<RowInfo> AllRows()
 
 bool IsAlways(const Band& b) { return b.lo == kLow && b.hi == kHigh; }
 
+// The pick of a table of rows.size() rows, as the picking code compiled for that many rows
+// makes it (the tables have no more than kMaxRows rows).
+constexpr std::size_t kMaxRows = 32;
+template <std::size_t... I>
+constexpr auto PicksBySize(std::index_sequence<I...>)
+{
+    return std::array{&PickFirst<I + 1>...};
+}
+const Row* PickSized(const std::vector<Row>& rows, double v)
+{
+    static constexpr auto kPicks = PicksBySize(std::make_index_sequence<kMaxRows>());
+    if (rows.empty() || rows.size() > kMaxRows) {
+        ADD_FAILURE() << rows.size() << " rows";
+        return nullptr;
+    }
+    return kPicks[rows.size() - 1](rows.data(), v);
+}
+
 }  // namespace
 
 TEST(AnnouncerTables, EveryPhrasingTakesOneArgumentPerPlaceholderAndEndsALine)
@@ -180,7 +200,7 @@ TEST(AnnouncerTables, PickFindsTheBandHoldingTheValue)
             const auto holds = [v](const Row& r) { return r.band.Holds(v); };
             const auto first = std::find_if(rows.begin(), rows.end(), holds);
             const Row* scanned = first == rows.end() ? nullptr : &*first;
-            EXPECT_EQ(PickRow(rows.data(), rows.size(), v), scanned) << all[start].table << " at " << v;
+            EXPECT_EQ(PickSized(rows, v), scanned) << all[start].table << " at " << v;
             ++checked;
         }
     }
