@@ -326,6 +326,7 @@ bool CKorDoc::SetUpGame()
         }
     }
     game.RatingsChanged();
+    game.EnergyChanged();
 
     // Step 4.
     BuildRotation();

@@ -192,6 +192,7 @@ void CGameEngine::ResetGameRecords()
     RatingsChanged();
     ResetAll(m_pTeamRatings, 3);
     ResetAll(m_pLines, kPlayerSlots);
+    EnergyChanged();
 }
 
 CGameEngine::~CGameEngine()
@@ -293,19 +294,9 @@ void CGameEngine::RebuildFigures() const
         f.assists[p] = AssistRate(r);
         f.offRebounds[p] = OffReboundRate(r);
         f.defRebounds[p] = DefReboundRate(r);
+        f.fatigue[p] = FatigueOf(m_pLines[p].energy);
     }
     m_bFiguresStale = false;
-}
-
-double CGameEngine::FatigueFactor(int player) const
-{
-    const int energy = m_pLines[player].energy;
-    if (energy != m_fatigue.energy[player]) {
-        const double f = (100 + energy / 30.0) / 100;
-        m_fatigue.energy[player] = energy;
-        m_fatigue.factor[player] = f < 1.0 ? f : 1.0;
-    }
-    return m_fatigue.factor[player];
 }
 
 bool CGameEngine::IsInFoulTrouble(int player) const
@@ -567,7 +558,7 @@ void CGameEngine::ReboundWeights(const int (&five)[6], bool offensive, double (&
     const double* rates = offensive ? figures.offRebounds : figures.defRebounds;
 #pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i)
-        w[i] = rates[five[i]] * FatigueFactor(five[i]);
+        w[i] = rates[five[i]] * figures.fatigue[five[i]];
 }
 
 int CGameEngine::DrawReboundSide(int offenseSide, const LineupTable& lineup, double (&w)[3][6]) const
@@ -602,11 +593,12 @@ int CGameEngine::PickRebound(int offenseSide, const LineupTable& lineup, int& re
 
 int CGameEngine::PickFouler(int side, const LineupTable& lineup)
 {
+    const RatingFigures& figures = Figures();
     double w[6] = {};
 #pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         const int p = lineup[side][i];
-        w[i] = (2 - FatigueFactor(p)) * FoulRate(m_pRatings[p]);
+        w[i] = (2 - figures.fatigue[p]) * FoulRate(m_pRatings[p]);
         if (IsInFoulTrouble(p))
             w[i] *= 0.6666666666666666;
     }
@@ -633,7 +625,7 @@ int CGameEngine::PickAssister(int side, const LineupTable& lineup, int actorSlot
         const double others = all - value[i];
         if (others != 0) {
             const int p = lineup[side][i];
-            w[i] = figures.assists[p] * FatigueFactor(p) / others;
+            w[i] = figures.assists[p] * figures.fatigue[p] / others;
         }
     }
     const double sum = SumOf(w);
@@ -651,7 +643,7 @@ int CGameEngine::PickStealer(int side, const LineupTable& lineup)
 #pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         const int p = lineup[side][i];
-        w[i] = figures.steals[p] * FatigueFactor(p);
+        w[i] = figures.steals[p] * figures.fatigue[p];
     }
     const double steals = SumOf(w);
     const int handlers = OtherSide(side);
@@ -659,7 +651,7 @@ int CGameEngine::PickStealer(int side, const LineupTable& lineup)
 #pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         const int p = lineup[handlers][i];
-        turnovers += TurnoverRateBase(m_pRatings[p]) * (2 - FatigueFactor(p));
+        turnovers += TurnoverRateBase(m_pRatings[p]) * (2 - figures.fatigue[p]);
     }
     const double u = RandomReal(turnovers);
     if (u >= steals)
@@ -684,7 +676,7 @@ int CGameEngine::PickBlocker(int side, const LineupTable& lineup, bool three, do
 #pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         const int p = lineup[side][i];
-        w[i] = figures.blocks[p] * FatigueFactor(p) * share;
+        w[i] = figures.blocks[p] * figures.fatigue[p] * share;
     }
     const double blocks = SumOf(w);
 
@@ -699,13 +691,14 @@ int CGameEngine::PickBlocker(int side, const LineupTable& lineup, bool three, do
 double CGameEngine::ComputeSupportTerm(int actorSlot, int side, const LineupTable& lineup) const
 {
     const double base = SupportRating(m_pPlayers[lineup[side][actorSlot]]) * 0.2 - 9.9;
+    const RatingFigures& figures = Figures();
     double support = 0;
 #pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         if (i == actorSlot)
             continue;
         const int p = lineup[side][i];
-        support += Efficiency(m_pPlayers[p]) * FatigueFactor(p);
+        support += Efficiency(m_pPlayers[p]) * figures.fatigue[p];
     }
     return (support + m_dOpenManBonus - base) * 0.25;
 }

@@ -135,11 +135,21 @@ public:
     void Restart(const CStaffMember* const (&staff)[3]);
 
     // ---- Records -----------------------------------------------------------------------
-    // The draws read the rating records through figures built once from them (see
-    // RatingFigures): whoever writes a player's rating record once a game is set up calls
-    // RatingsChanged before the next draw. The budgets the draws spend (TouchBudget,
+    // The draws read the rating records and the lines' energies through figures built once from
+    // them (see RatingFigures): whoever writes a player's rating record once a game is set up
+    // calls RatingsChanged, and whoever writes a line's energy other than through SetEnergy calls
+    // EnergyChanged, before the next draw. The budgets the draws spend (TouchBudget,
     // ThreeBudget) are read from the records themselves and need no call.
     void RatingsChanged() { m_bFiguresStale = true; }
+    void EnergyChanged() { m_bFiguresStale = true; }
+    // Writes a player's energy and his fatigue factor with it: the minutes update writes every
+    // line's energy at each dead ball, and a rebuild of all the figures each time would cost
+    // more than it saves.
+    void SetEnergy(int player, int energy)
+    {
+        m_pLines[player].energy = energy;
+        m_figures.fatigue[player] = FatigueOf(energy);
+    }
 
     CStaffMember* m_pStaff[3] = {};              // scouts, general managers, coaches (101 records each)
     CPlayer* m_pPlayers = nullptr;               // 31
@@ -165,7 +175,7 @@ public:
     static int SideOf(int player) { return player <= 15 ? 1 : 2; }
     static int OtherSide(int side) { return side == 1 ? 2 : 1; }
     // min(1, (100 + energy / 30) / 100): tired players weigh less.
-    double FatigueFactor(int player) const;
+    double FatigueFactor(int player) const { return Figures().fatigue[player]; }
     bool IsInFoulTrouble(int player) const;
 
     // ---- The draws ------------------------------------------------------------------------
@@ -208,10 +218,11 @@ private:
     // The side that gets the rebound, by both sides' rebound weights (w[side], filled here).
     int DrawReboundSide(int offenseSide, const LineupTable& lineup, double (&w)[3][6]) const;
 
-    // What the draws read from each player's rating record, by player index, each combined
-    // figure computed once as the draws would compute it. The records change only while a game
-    // is set up, the draws read them thousands of times a game. Stale from the start, after
-    // Restart and after RatingsChanged; rebuilt on the next read.
+    // What the draws read from each player's rating record and energy, by player index, each
+    // combined figure computed once as the draws would compute it. The records change only while
+    // a game is set up and energy only at dead balls; the draws read them thousands of times a
+    // game. Stale from the start, after Restart, RatingsChanged and EnergyChanged; rebuilt on the
+    // next read. SetEnergy keeps one player's fatigue current.
     struct RatingFigures {
         double share[kPlayerSlots];        // shots + threes + turnovers + foul weight: who acts
         double scoring[kPlayerSlots];      // the scoring value a pass to him sets up
@@ -223,7 +234,17 @@ private:
         double assists[kPlayerSlots];
         double offRebounds[kPlayerSlots];
         double defRebounds[kPlayerSlots];
+        double fatigue[kPlayerSlots];  // FatigueFactor
     };
+    // The fatigue factor of an energy: 1 exactly from 0 up, as the quotient never falls below 1
+    // there; the two divisions only for a tired player.
+    static double FatigueOf(int energy)
+    {
+        if (energy >= 0)
+            return 1.0;
+        const double f = (100 + energy / 30.0) / 100;
+        return f < 1.0 ? f : 1.0;
+    }
     const RatingFigures& Figures() const
     {
         if (m_bFiguresStale)
@@ -233,16 +254,6 @@ private:
     void RebuildFigures() const;
     mutable RatingFigures m_figures = {};
     mutable bool m_bFiguresStale = true;
-
-    // FatigueFactor is asked thousands of times a game while energy changes only at dead balls:
-    // each player's last factor with the energy it belongs to (energy 0 gives 1 exactly). Two
-    // arrays by player index, as the draws' loops index them most cheaply.
-    struct FatigueMemo {
-        FatigueMemo() { std::fill_n(factor, kPlayerSlots, 1.0); }
-        int energy[kPlayerSlots] = {};
-        double factor[kPlayerSlots];
-    };
-    mutable FatigueMemo m_fatigue;
 
     double HomeTerm(int side, bool homeCourt) const { return homeCourt ? (2 * side - 3) * 0.3 : 0.0; }
 };

@@ -173,8 +173,8 @@ void CKorView::OnTimeOut()
         const bool shortOne = called[CGameEngine::kVisitorShort] || called[CGameEngine::kHomeShort];
         const int rest = full ? 50 : shortOne ? 20 : 0;
         for (int p = 1; p <= 30 && rest > 0; ++p) {
-            int& energy = game->m_pLines[p].energy;
-            energy = std::min(energy + rest, game_terms::FullEnergy(game->m_pRatings[p]));
+            const int energy = game->m_pLines[p].energy;
+            game->SetEnergy(p, std::min(energy + rest, game_terms::FullEnergy(game->m_pRatings[p])));
         }
         if (full || shortOne) {
             game->m_bTimeoutCalled = true;

@@ -144,18 +144,19 @@ void CKorView::UpdateMinutesPlayed()
                 continue;
             onCourt |= 1u << p;
             lines[p].seconds += d;
-            lines[p].energy -= d;
+            game.SetEnergy(p, lines[p].energy - d);
         }
     }
     // The bench (and the two team lines) get their breath back, up to full energy.
     constexpr std::uint32_t kSlots = ((1u << 30) - 1) << 1;  // slots 1 to 30
     for (std::uint32_t bench = kSlots & ~onCourt; bench != 0; bench &= bench - 1) {
         const int p = std::countr_zero(bench);
-        CPlayerGameLine& line = lines[p];
-        line.energy += 3 * d;
         const int full = FullEnergy(ratings[p]);
-        if (line.energy > full)
-            line.energy = full;
+        const int energy = lines[p].energy;
+        const int rested = energy + 3 * d > full ? full : energy + 3 * d;
+        // Most of the bench is fresh already.
+        if (rested != energy)
+            game.SetEnergy(p, rested);
     }
     m_nMinutesMark = elapsed;
 }

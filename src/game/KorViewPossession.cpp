@@ -287,7 +287,7 @@ void CKorView::StartPeriodIfOver(CGameEngine& game)
         game.m_nShortTimeouts[0] = game.m_nShortTimeouts[1] = 1;
         // Half time: everyone is rested.
         for (int p = 1; p <= 30; ++p)
-            game.m_pLines[p].energy = FullEnergy(game.m_pRatings[p]);
+            game.SetEnergy(p, FullEnergy(game.m_pRatings[p]));
     } else if (period == 4) {
         game.m_nFullTimeouts[0] = game.m_nFullTimeouts[1] = 4;
     }

@@ -27,7 +27,11 @@ protected:
         return engine->m_pRatings[player];
     }
     CTeamGameRatings& Team(int side) { return engine->m_pTeamRatings[side]; }
-    CPlayerGameLine& Line(int player) { return engine->m_pLines[player]; }
+    CPlayerGameLine& Line(int player)
+    {
+        engine->EnergyChanged();
+        return engine->m_pLines[player];
+    }
     CPlayer& Player(int player) { return engine->m_pPlayers[player]; }
     int P(int side, int slot) const { return lineup[side][slot]; }
 

@@ -821,8 +821,9 @@ std::vector<double> DrawRound(CGameEngine& e, const CGameEngine::LineupTable& li
 
 }  // namespace
 
-// The draws read the ratings through figures the engine keeps: a rating write, a new game and a
-// substitution must each leave the draws exactly as a fresh engine's with the same records.
+// The draws read the ratings and energies through figures the engine keeps: a rating write, a
+// new game, a substitution and an energy change must each leave the draws exactly as a fresh
+// engine's with the same records.
 TEST_F(GameEngineTest, DrawsAfterAChangeMatchAFreshEngine)
 {
     const CStaffMember* const noStaff[3] = {nullptr, nullptr, nullptr};
@@ -847,6 +848,19 @@ TEST_F(GameEngineTest, DrawsAfterAChangeMatchAFreshEngine)
              five[2][3] = 24;
          },
          1.0, true},
+        {"energy writes, then EnergyChanged",
+         [](CGameEngine& e, CGameEngine::LineupTable&) {
+             for (int p = 1; p <= 30; ++p)
+                 e.m_pLines[p].energy -= 400 + 97 * p;
+             e.EnergyChanged();
+         },
+         1.0, false},
+        {"energy set player by player, tired and rested",
+         [](CGameEngine& e, CGameEngine::LineupTable&) {
+             for (int p = 1; p <= 30; ++p)
+                 e.SetEnergy(p, p % 3 == 0 ? 700 : -90 * p);
+         },
+         1.0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -861,9 +875,9 @@ TEST_F(GameEngineTest, DrawsAfterAChangeMatchAFreshEngine)
         CGameEngine fresh(noStaff);
         if (c.freshScale != 0)
             FillEngineRatings(fresh, c.freshScale);
-        else
-            for (int p = 1; p <= 30; ++p)
-                fresh.m_pLines[p].energy = changed.m_pLines[p].energy;
+        for (int p = 1; p <= 30; ++p)
+            fresh.m_pLines[p].energy = changed.m_pLines[p].energy;
+        fresh.EnergyChanged();
         if (c.substituted) {
             EXPECT_NE(DrawRound(fresh, five, 1), DrawRound(fresh, lineup, 1));
         }

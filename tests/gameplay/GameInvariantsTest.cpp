@@ -26,8 +26,8 @@ int CPlayerGameLine::*const kCounters[] = {&CPlayerGameLine::twosMade,       &CP
 
 int Points(const CPlayerGameLine& l) { return l.freeThrowsMade + 2 * l.twosMade + 3 * l.threesMade; }
 
-// Plays one game step by step, checking the lineups after every step (each foul, turnover,
-// injury and new period is followed by a computer pass).
+// Plays one game step by step, checking the lineups and the fatigue after every step (each foul,
+// turnover, injury and new period is followed by a computer pass).
 void PlayChecked(GameFixture& f, unsigned seed)
 {
     ASSERT_TRUE(f.SetUp(seed));
@@ -57,6 +57,12 @@ void PlayChecked(GameFixture& f, unsigned seed)
                 for (int t = s + 1; t <= 5; ++t)
                     ASSERT_NE(p, doc.m_nOnCourt[side][t]) << "seed " << seed;
             }
+        }
+        // The fatigue the draws read is every line's energy as it stands (the minutes update,
+        // half time and every other energy write keep it so).
+        for (int p = 1; p <= 30; ++p) {
+            const double f = (100 + g.m_pLines[p].energy / 30.0) / 100;
+            ASSERT_EQ(g.FatigueFactor(p), f < 1.0 ? f : 1.0) << "seed " << seed << " step " << steps << " player " << p;
         }
     }
     ASSERT_TRUE(view.m_bGameOver) << "seed " << seed;

@@ -56,7 +56,12 @@ protected:
     CKorDoc& Doc() { return f.Doc(); }
     CKorView& View() { return f.View(); }
     CGameEngine& Game() { return *f.Doc().m_pGameEngine; }
-    CPlayerGameLine& Line(int player) { return Game().m_pLines[player]; }
+    // A line handed out for writing: its energy may change what the draws read.
+    CPlayerGameLine& Line(int player)
+    {
+        Game().EnergyChanged();
+        return Game().m_pLines[player];
+    }
     CPlayerGameLine& TeamLine(int side) { return Game().m_pLines[side == 1 ? 15 : 30]; }
     int OnCourt(int side, int slot) { return Doc().m_nOnCourt[side][slot]; }
 

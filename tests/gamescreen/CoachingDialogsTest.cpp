@@ -511,6 +511,8 @@ TEST_F(CoachingDialogsTest, ATimeOutRestsEveryoneOnceBetweenTwoSteps)
     Game().m_pLines[3].energy = full(3) - 30;
     Game().m_pLines[20].energy = -200;
     Game().m_pLines[7].energy = full(7);
+    Game().EnergyChanged();
+    EXPECT_DOUBLE_EQ(Game().FatigueFactor(20), (100 - 200 / 30.0) / 100);
     int runs = 0;
     fw::SetModalScript(Drive<CTimeoutDlg>(
         [&](CTimeoutDlg& dlg) {
@@ -524,6 +526,7 @@ TEST_F(CoachingDialogsTest, ATimeOutRestsEveryoneOnceBetweenTwoSteps)
     EXPECT_TRUE(Game().m_bTimeoutJustCalled[CGameEngine::kHomeFull]);
     EXPECT_EQ(Game().m_pLines[3].energy, full(3));
     EXPECT_EQ(Game().m_pLines[20].energy, -150);
+    EXPECT_EQ(Game().FatigueFactor(20), 0.95);  // what the draws read: the rested energy's
     EXPECT_EQ(Game().m_pLines[7].energy, full(7));
     EXPECT_TRUE(Game().m_bTimeoutCalled);
     // Substitutions are open now, also in live play.

@@ -38,4 +38,5 @@ inline void FillEngineRatings(CGameEngine& e, double scale = 1.0)
         e.m_pPlayers[p].baseDerived[kDerivedOverAverage] = -1.0 + 0.3 * (p % 8);
     }
     e.RatingsChanged();
+    e.EnergyChanged();
 }
