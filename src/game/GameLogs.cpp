@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "model/Player.h"
 #include "model/PlayerGameLine.h"
@@ -161,17 +162,58 @@ char* WritePoints(char* out, int points, bool blankAfter)
     return out;
 }
 
+// What an append left in a file it kept open: the blanks at the record's end, [blankFrom,
+// blankTo), with the count and length it left.
+struct AppendLeft {
+    uint64_t keeping = 0;
+    int count = 0;
+    int64_t length = 0;
+    int64_t blankFrom = 0;
+    int64_t blankTo = 0;
+};
+
 // Count + 1 at the front, then the record at its place, in one open. The file stays open for
-// the next game's record.
-void AppendRecord(const std::string& path, int stride, std::string_view record)
+// the next game's record. The record's last trailingBlanks bytes are blanks that reach past the
+// next record's start; those the previous append wrote are not written again while they are
+// sure to be there: the file has stayed open and locked by this program since, with no other
+// use (the same keeping), and its count and length are still what that append left.
+void AppendRecord(const std::string& path, int stride, std::string_view record, size_t trailingBlanks)
 {
+    static thread_local std::vector<AppendLeft> lefts;  // a few files' last appends, never with keeping 0
+    constexpr size_t kFilesRemembered = 4;
+
     CFileStream file(path, CFileStream::ModeReadWrite);
     const int count = ReadGameLogCount(file, stride);
+    const int64_t at = kGameLogFirstRecord + static_cast<int64_t>(count) * stride;
+    const int64_t end = at + static_cast<int64_t>(record.size());
+    const int64_t blankFrom = end - static_cast<int64_t>(trailingBlanks);
+    // [skipFrom, skipTo): blanks already there.
+    int64_t skipFrom = end;
+    int64_t skipTo = end;
+    const auto left =
+        std::find_if(lefts.begin(), lefts.end(), [&](const AppendLeft& l) { return l.keeping == file.KeptAs(); });
+    if (left != lefts.end()) {
+        if (left->count == count && left->length == file.Length() && left->blankFrom <= blankFrom &&
+            blankFrom < left->blankTo) {
+            skipFrom = blankFrom;
+            skipTo = std::min(left->blankTo, end);
+        }
+        lefts.erase(left);
+    }
     file.Seek(0);
     file.Write(IntField(count + 1, kLogCountWidth16));
-    file.Seek(kGameLogFirstRecord + static_cast<int64_t>(count) * stride);
-    file.Write(record);
-    file.CloseKeepingOpen();
+    file.Seek(at);
+    file.Write(record.substr(0, static_cast<size_t>(skipFrom - at)));
+    if (skipTo < end) {
+        file.Seek(skipTo);
+        file.Write(record.substr(static_cast<size_t>(skipTo - at)));
+    }
+    const int64_t length = file.Length();
+    if (const uint64_t keeping = file.CloseKeepingOpen()) {
+        if (lefts.size() >= kFilesRemembered)
+            lefts.erase(lefts.begin());
+        lefts.push_back({keeping, count + 1, length, blankFrom, end});
+    }
 }
 }  // namespace
 
@@ -195,7 +237,8 @@ void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, con
     PutGameLogHeader(record, 0, header);
     for (int i = 0; i < kept; ++i)
         lines[i].copy(record.data() + lineAt(i), lengthOf(i));
-    AppendRecord(path, kPlayByPlayStride, std::string_view(record).substr(0, lineAt(kept) + kPlayByPlayTrailingBlanks));
+    AppendRecord(path, kPlayByPlayStride, std::string_view(record).substr(0, lineAt(kept) + kPlayByPlayTrailingBlanks),
+                 kPlayByPlayTrailingBlanks);
 }
 
 void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
@@ -212,7 +255,8 @@ void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const
                         players[i].GetName(), lines[i]);
     PutInt(record, kTeams, visitorTeam, 2);
     PutInt(record, kTeams + 2, homeTeam, 2);
-    AppendRecord(path, kBoxScoreStride, record);
+    // Its blanks are few: a second write to skip those already there would cost more than they do.
+    AppendRecord(path, kBoxScoreStride, record, 0);
 }
 
 void AppendScoreboardClockText(std::string& out, int clock, int period)

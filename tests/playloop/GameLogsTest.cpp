@@ -2,10 +2,15 @@
 
 #include "game/GameLogs.h"
 #include "platform/Fields.h"
+#include "platform/FileStream.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -164,6 +169,91 @@ TEST(GameLogs, EachRecordHoldsOnlyItsOwnGame)
         expected += EncodeBoxScoreLine(players[1][i].GetName(), lines[1][i]);
     expected += "0 1 " + std::string(6000, ' ');
     EXPECT_EQ(ReadWholeFile(box).substr(49 + 3000), expected);
+}
+
+// An append does not write again the blanks the previous one left in the file it kept open;
+// whatever touched the file since makes it write them all. Every case must leave the bytes of
+// appends that write everything.
+TEST(GameLogs, PlayByPlayBlanksAreSkippedOnlyWhileTheFileIsAsTheLastAppendLeftIt)
+{
+    namespace fs = std::filesystem;
+    constexpr int64_t kJunkAt = 250000;  // among the first record's blanks that the second would skip
+    auto writeBy = [](const std::string& path, int64_t at, const std::string& bytes) {
+        std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(at);
+        file << bytes;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> between;
+    };
+    const Case cases[] = {
+        {"nothing", [](const std::string&) {}},
+        // Programs that ignore the lock:
+        {"a write in the blanks that lengthens the file",
+         [&](const std::string& path) {
+             writeBy(path, kJunkAt, "junk");
+             std::ofstream(path, std::ios::binary | std::ios::app) << "!";
+         }},
+        {"a write in the blanks with a higher count",
+         [&](const std::string& path) {
+             writeBy(path, kJunkAt, "junk");
+             writeBy(path, 0, "2");
+         }},
+        {"a copy with a write in the blanks put in its place",
+         [&](const std::string& path) {
+             fs::copy_file(path, path + ".tmp");
+             writeBy(path + ".tmp", kJunkAt, "junk");
+             fs::rename(path + ".tmp", path);
+         }},
+        // This program, through the same kept descriptor:
+        {"a write in the blanks, kept open",
+         [](const std::string& path) {
+             CFileStream file(path, CFileStream::ModeReadWrite);
+             file.Seek(kJunkAt);
+             file.Write("junk");
+             file.CloseKeepingOpen();
+         }},
+        {"a write in the blanks, closed",
+         [](const std::string& path) {
+             CFileStream file(path, CFileStream::ModeReadWrite);
+             file.Seek(kJunkAt);
+             file.Write("junk");
+             file.Close();
+         }},
+    };
+    const CGameLogHeader header{1, 2, "V", 7, "H", 9};
+    const std::vector<std::string> games[] = {
+        std::vector<std::string>(249, std::string(400, 'x')), {"Jump", ""}, std::vector<std::string>(120, "a line")};
+    // What an append that writes everything makes of the file's bytes.
+    auto appendTo = [&](std::string& bytes, const std::vector<std::string>& lines) {
+        const auto room = static_cast<int>((bytes.size() - 49) / 100000);
+        const int count = std::clamp(ParseIntField(bytes.substr(0, 16)), 0, room);
+        bytes.replace(0, 16, IntField(count + 1, 16));
+        std::string record = EncodeGameLogHeader(header);
+        for (const std::string& line : lines)
+            record += TextField(line, 400);
+        record += std::string(200000, ' ');
+        const size_t at = 49 + static_cast<size_t>(count) * 100000;
+        bytes.resize(std::max(bytes.size(), at + record.size()), ' ');
+        bytes.replace(at, record.size(), record);
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir.File("lg.pbp");
+        WriteWholeFile(path, std::string(100000, ' '));
+        AppendPlayByPlay(path, header, games[0].data(), static_cast<int>(games[0].size()));
+        c.between(path);
+        std::string expected = ReadWholeFile(path);
+        for (size_t g = 1; g < std::size(games); ++g) {
+            AppendPlayByPlay(path, header, games[g].data(), static_cast<int>(games[g].size()));
+            appendTo(expected, games[g]);
+        }
+        const std::string bytes = ReadWholeFile(path);
+        EXPECT_EQ(bytes.size(), expected.size()) << c.what;
+        EXPECT_TRUE(bytes == expected) << c.what;
+        CFileStream::CloseKeptFiles();
+    }
 }
 
 TEST(GameLogs, InjuryRecordCarriesTheCalendarDate)
