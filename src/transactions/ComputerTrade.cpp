@@ -166,37 +166,20 @@ int CTransactionEngine::ComputerTrade(bool* receiveOffers)
         pickValue[side] = record.tradeValue;
     }
 
-    // 4. The free agents.
-    FreeAgentPool pool;
-    for (int k = 1; k <= kStoredFreeAgents; ++k)
-        if (!FreeAgent(k).fullName.empty())
-            pool.Add(FreeAgent(k), 0);
-
-    // 5. Candidates and the rosters' worth before the trade.
-    std::vector<CPlayer> candidates(kSideMarks);
+    // 4. Each side's named players are its candidates, marked with the side.
     std::fill(std::begin(m_nSideMarks), std::end(m_nSideMarks), 0);
-    double before[3] = {};
     for (int side = 1; side <= 2; ++side) {
         const int base = side == 1 ? 0 : kSecondBase;
-        std::vector<const CPlayer*> roster;
         for (int s = 1; s <= kRosterPlaces; ++s)
-            roster.push_back(&RosterPlayer(team[side], s));
-        const std::vector<double> factors = PlayingTimeFactors(roster);
-        for (int s = 1; s <= kRosterPlaces; ++s) {
-            const CPlayer& p = RosterPlayer(team[side], s);
-            if (p.fullName.empty())
-                continue;
-            candidates[base + s] = p;
-            m_nSideMarks[base + s] = side;
-            if (MinutesPerGame(p) > 0) {
-                const double worth = WorthFor(candidates[base + s], team[side]);
-                if (p.active)
-                    before[side] += worth * factors[s - 1];
-            }
-        }
+            if (!RosterPlayer(team[side], s).fullName.empty())
+                m_nSideMarks[base + s] = side;
     }
+    // Candidate entry i as he stands on his roster.
+    auto rosterEntry = [&](int i) -> const CPlayer& {
+        return i > kSecondBase ? RosterPlayer(team[2], i - kSecondBase) : RosterPlayer(team[1], i);
+    };
 
-    // 6. The movers: healthy, active players of slots 1..14. A side without enough of them
+    // 5. The movers: healthy, active players of slots 1..14. A side without enough of them
     // cannot make the exchange.
     for (int side = 1; side <= 2; ++side) {
         const int base = side == 1 ? 0 : kSecondBase;
@@ -220,11 +203,57 @@ int CTransactionEngine::ComputerTrade(bool* receiveOffers)
         }
     }
 
-    // 7. Who ends where, and what each side takes on.
+    // 6. The salaries each side takes on. Most attempts end here: the rest of an attempt draws
+    // nothing and changes only its own copies until the trade is made, so a refusal known now
+    // ends the attempt as it would after the rebuilds.
+    auto coachedByUser = [&](int t) { return IsUser(m_onCourtController[t - 1]); };
+    auto takenOn = [&](int i, int mark) { return (mark == 1) == (i > kSecondBase); };
+    double receivedSalary[3] = {};
+    for (int i = 1; i < kSideMarks; ++i) {
+        const int mark = m_nSideMarks[i];
+        if ((mark == 1 || mark == 2) && takenOn(i, mark))
+            receivedSalary[mark] += rosterEntry(i).currentSalary;
+    }
+    const double s1 = receivedSalary[1];
+    const double s2 = receivedSalary[2];
+    const bool salariesMatch = 0.85 * s1 - 10 <= s2 && s2 <= 1.15 * s1 + 10;
+    if (coachedByUser(team[1]) && coachedByUser(team[2]))
+        return 1;
+    if (m_nFreeAgency == 1 && !salariesMatch)
+        return 1;
+
+    // 7. The free agents.
+    FreeAgentPool pool;
+    for (int k = 1; k <= kStoredFreeAgents; ++k)
+        if (!FreeAgent(k).fullName.empty())
+            pool.Add(FreeAgent(k), 0);
+
+    // 8. The candidates' copies and the rosters' worth before the trade.
+    std::vector<CPlayer> candidates(kSideMarks);
+    double before[3] = {};
+    for (int side = 1; side <= 2; ++side) {
+        const int base = side == 1 ? 0 : kSecondBase;
+        std::vector<const CPlayer*> roster;
+        for (int s = 1; s <= kRosterPlaces; ++s)
+            roster.push_back(&RosterPlayer(team[side], s));
+        const std::vector<double> factors = PlayingTimeFactors(roster);
+        for (int s = 1; s <= kRosterPlaces; ++s) {
+            const CPlayer& p = RosterPlayer(team[side], s);
+            if (p.fullName.empty())
+                continue;
+            candidates[base + s] = p;
+            if (MinutesPerGame(p) > 0) {
+                const double worth = WorthFor(candidates[base + s], team[side]);
+                if (p.active)
+                    before[side] += worth * factors[s - 1];
+            }
+        }
+    }
+
+    // 9. Who ends where, and the worth of the contracts each side takes on.
     std::vector<RosterEntry> section[3];
     for (std::vector<RosterEntry>& entries : section)
         entries.reserve(kRebuildEntries);  // players are not copied again as a roster grows
-    double receivedSalary[3] = {};
     double valueYears[3] = {};
     double remaining[3] = {};
     for (int i = 1; i < kSideMarks; ++i) {
@@ -233,25 +262,19 @@ int CTransactionEngine::ComputerTrade(bool* receiveOffers)
             continue;
         const CPlayer& c = candidates[i];
         section[mark].push_back({c, 0});
-        if ((mark == 1) == (i > kSecondBase)) {
-            receivedSalary[mark] += c.currentSalary;
+        if (takenOn(i, mark)) {
             valueYears[mark] += c.GetValue(m_nValueMode) * (c.contractYears - c.contractYear + 1);
             remaining[mark] += c.contractRemaining;
         }
     }
-
-    // 8. Salaries.
     double salaryTerm[3] = {};
     for (int side = 1; side <= 2; ++side) {
         const double x = valueYears[side] - 0.01 * remaining[side];
         const int teamValue = m_League.teams[team[side] - 1].teamValue;
         salaryTerm[side] = m_nFactorSalaries == 1 && teamValue != 0 ? x * 400 / teamValue : 0;
     }
-    const double s1 = receivedSalary[1];
-    const double s2 = receivedSalary[2];
-    const bool salariesMatch = 0.85 * s1 - 10 <= s2 && s2 <= 1.15 * s1 + 10;
 
-    // 9. Each general manager rebuilds his roster.
+    // 10. Each general manager rebuilds his roster.
     RebuildResult rebuilt[3];
     for (int side = 1; side <= 2; ++side) {
         const int t = team[side];
@@ -265,16 +288,13 @@ int CTransactionEngine::ComputerTrade(bool* receiveOffers)
         rebuilt[side] = RebuildRoster(section[side], rebuild, pool);
     }
 
-    // 10. The free agents signed leave the pool.
+    // 11. The free agents signed leave the pool.
     for (int k = 1; k <= pool.Size(); ++k)
         if (pool.marks[k] == 1 || pool.marks[k] == 2)
             pool.players[k] = CPlayer();
 
-    // 11. The decision.
-    auto coachedByUser = [&](int t) { return IsUser(m_onCourtController[t - 1]); };
+    // 12. The decision.
     auto managedByComputer = [&](int t) { return !IsUser(m_offCourtController[t - 1]); };
-    if (coachedByUser(team[1]) && coachedByUser(team[2]))
-        return 1;
     if (!rebuilt[1].needsMet || !rebuilt[2].needsMet)
         return 1;
     // The free-agent slots hold 96: a trade that would release more has nowhere to put them.
@@ -283,8 +303,6 @@ int CTransactionEngine::ComputerTrade(bool* receiveOffers)
     const double balance = (pickValue[2] - pickValue[1]) / 2 + (salaryTerm[1] - salaryTerm[2]) / 2;
     const double r1 = Ratio(rebuilt[1].afterValue + balance, before[1]);
     const double r2 = Ratio(rebuilt[2].afterValue - balance, before[2]);
-    if (m_nFreeAgency == 1 && !salariesMatch)
-        return 1;
     const int firstPicks[4] = {pickCode[1], 0, 0, 0};
     const int secondPicks[4] = {pickCode[2], 0, 0, 0};
     bool execute = false;
@@ -299,7 +317,7 @@ int CTransactionEngine::ComputerTrade(bool* receiveOffers)
     if (!execute)
         return 1;
 
-    // 12. Execution: the rebuilt rosters in slots 1..14, slot 15 empty, the free agents packed
+    // 13. Execution: the rebuilt rosters in slots 1..14, slot 15 empty, the free agents packed
     // from slot 1, the picks to their new owners, the log.
     for (int side = 1; side <= 2; ++side)
         PlaceRebuiltRoster(team[side], section[side]);

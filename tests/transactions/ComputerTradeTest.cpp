@@ -201,6 +201,37 @@ TEST_F(ComputerTrade, RefusedAttemptsChangeNothing)
     }
 }
 
+// With free agency on, what each team takes on must lie within 15 % (and 10) of what it gives
+// up, seen from the first team: 0.85 x - 10 <= y <= 1.15 x + 10, x the salary the first team
+// receives, y the second's. Each way of missing it is refused with the same draws taken.
+TEST_F(ComputerTrade, FreeAgencySalaryMatchIsSeenFromTheFirstTeam)
+{
+    struct Case {
+        int firstGives;   // salary of team 1's mover
+        int secondGives;  // salary of team 2's mover
+        bool traded;
+    };
+    const Case cases[] = {
+        {124, 100, true},
+        {126, 100, false},  // 1.15 x + 10 = 125
+        {100, 129, true},
+        {100, 130, false},  // 0.85 x - 10 = 99.65, 100.5
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        MirrorFirstTwoTeams();
+        engine->m_nFreeAgency = 1;
+        engine->RosterPlayer(1, 3).currentSalary = c.firstGives;
+        engine->RosterPlayer(2, 3).currentSalary = c.secondGives;
+        const int logged = LogCount();
+        ScriptedRandom r;
+        ScriptOneForOne(r, 3, 3);
+        EXPECT_EQ(engine->ComputerTrade(nullptr), c.traded ? 0 : 1) << c.firstGives << " for " << c.secondGives;
+        EXPECT_EQ(r.Left(), 0u);
+        EXPECT_EQ(LogCount() - logged, c.traded ? 2 : 0) << c.firstGives << " for " << c.secondGives;
+    }
+}
+
 TEST_F(ComputerTrade, PicksChangeOwnersAndAreLogged)
 {
     MirrorFirstTwoTeams();
