@@ -43,8 +43,13 @@ public:
     LeagueLoan(CLeagueData& league, CTransactionEngine& engine) : m_league(league), m_engine(engine)
     {
         m_league.Swap(m_engine.m_League);
+        m_engine.m_pLeagueLender = &m_league;
     }
-    ~LeagueLoan() { m_league.Swap(m_engine.m_League); }
+    ~LeagueLoan()
+    {
+        m_engine.m_pLeagueLender = nullptr;
+        m_league.Swap(m_engine.m_League);
+    }
     LeagueLoan(const LeagueLoan&) = delete;
     LeagueLoan& operator=(const LeagueLoan&) = delete;
 
@@ -74,21 +79,14 @@ void CKorDoc::TakeBackLeague(const CTransactionEngine& engine, bool withPicks)
 
 void CKorDoc::RunComputerRosterMoves()
 {
-    // A trade offered to a user team is shown while the document's league is on screen: that
-    // attempt works on a copy.
-    const int teams = std::clamp(m_nTeamCount, 0, kMaxTeams);
-    if (std::any_of(m_bReceiveTradeOffers, m_bReceiveTradeOffers + teams, [](bool shown) { return shown; })) {
-        auto engine = NewTransactionEngine();
-        if (engine->ComputerTrade(m_bReceiveTradeOffers) == 0)
-            TakeBackLeague(*engine, true);
-        return;
-    }
-    // Any other reads the league, changes it only by the trade it makes, and reads and writes
-    // only what a copy would carry, so the league itself is lent to it. Its engine serves
-    // every game: a new one would build a whole league's tables only to lend them back. The
-    // kept one is reseeded as a new one is; of the rest the attempt reads only what is filled
-    // here again or what it sets first itself (never the game records or state), and its own
-    // league, only ever lent out, stays as built.
+    // The attempt reads the league, changes it only by the trade it makes, and reads and writes
+    // only what a copy would carry, so the league itself is lent to it. A trade offered to a
+    // user team is shown while the document's league is on screen: the offer has its own copy
+    // and gives the league back while it is open (nothing of the trade is made before the
+    // answer). The engine serves every game: a new one would build a whole league's tables only
+    // to lend them back. The kept one is reseeded as a new one is; of the rest the attempt reads
+    // only what is filled here again or what it sets first itself (never the game records or
+    // state), and its own league, only ever lent out, stays as built.
     if (m_pTradeAttemptEngine)
         SeedRandomFromClock();
     else

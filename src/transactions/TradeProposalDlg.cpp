@@ -193,6 +193,31 @@ void CTradeProposalDlg::OpenSideReport(int side)
                      ReportCaption(player, side == 1 ? m_strSide1Name : m_strSide2Name));
 }
 
+namespace {
+
+// A league lent to an engine, back with its lender for a scope.
+class LeagueGivenBack {
+public:
+    LeagueGivenBack(CLeagueData* lender, CLeagueData& league) : m_lender(lender), m_league(league)
+    {
+        if (m_lender)
+            m_lender->Swap(m_league);
+    }
+    ~LeagueGivenBack()
+    {
+        if (m_lender)
+            m_lender->Swap(m_league);
+    }
+    LeagueGivenBack(const LeagueGivenBack&) = delete;
+    LeagueGivenBack& operator=(const LeagueGivenBack&) = delete;
+
+private:
+    CLeagueData* m_lender;
+    CLeagueData& m_league;
+};
+
+}  // namespace
+
 int CTransactionEngine::OfferTradeToUser(const CPlayer* candidates, const int* firstPicks, const int* secondPicks)
 {
     auto dlg = std::make_unique<CTradeProposalDlg>();
@@ -217,5 +242,8 @@ int CTransactionEngine::OfferTradeToUser(const CPlayer* candidates, const int* f
     dlg->m_nProposingTeam = (m_bFirstReceivesOffers ? m_nSecondTeam : m_nFirstTeam) - 1;
     std::copy(firstPicks, firstPicks + 4, dlg->m_nSide1Picks);
     std::copy(secondPicks, secondPicks + 4, dlg->m_nSide2Picks);
+    // The offer has its own copy of the league and nothing of the trade is made before it is
+    // answered: a lent league is its lender's meanwhile.
+    const LeagueGivenBack givenBack(m_pLeagueLender, m_League);
     return dlg->DoModal() == fw::IDOK ? 0 : 1;
 }

@@ -47,6 +47,10 @@ public:
     // The working league: team t's slots 1..15 are players (t - 1) × 15 + 1 .. + 15, the free
     // agents players 481..576.
     CLeagueData m_League;
+    // Set while the document lends its own league to the engine (it then holds the engine's
+    // blank one): an offer gives the league back for the time the user reads it, so that the
+    // windows behind the dialog show the real league.
+    CLeagueData* m_pLeagueLender = nullptr;
     int m_nSecondTeam = 0;
     int m_nFirstTeam = 0;
     int m_nValueMode = 0;  // 1: a player is worth his age-adjusted value

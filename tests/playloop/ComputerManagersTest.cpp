@@ -96,3 +96,49 @@ TEST(ComputerManagers, AnOfferDuringAutoPlayIsAnsweredInsideTheStep)
     EXPECT_EQ(season.view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
     EXPECT_TRUE(season.doc->m_bReceiveTradeOffers[0]);
 }
+
+// The attempt works on the document's own league, lent: while an offer is open the document
+// holds it again (the windows behind the dialog show it, as the offer's copy does), and an
+// accepted offer is made in it, nobody lost.
+TEST(ComputerManagers, AnOfferIsReadWithTheLeagueBackAndAnAcceptedOneIsMadeInIt)
+{
+    LeagueFixture league(4, "fixture", 24);
+    league.header.trading = 1;
+    SeasonThroughView season;
+    ASSERT_TRUE(season.Load(league, 60, false));
+    CKorDoc& doc = *season.doc;
+    doc.m_bReceiveTradeOffers[0] = true;
+    const auto ids = PlayerIds(doc);
+    auto trades = [&] {
+        int n = 0;
+        for (const std::string& record : CTransactionLog::ReadRecords(league.Path(".tra")))
+            n += std::atoi(record.substr(8, 2).c_str()) == kLogTrade ? 1 : 0;
+        return n;
+    };
+    int offers = 0;
+    int tradesBeforeAccepting = -1;
+    fw::SetModalScript([&](fw::Dialog& d) {
+        const auto* offer = dynamic_cast<CTradeProposalDlg*>(&d);
+        if (!offer)
+            return fw::IDCANCEL;
+        ++offers;
+        int differing = 0;
+        for (int n = 1; n <= kLastStoredFreeAgent; ++n)
+            differing += doc.m_League.players[n].id != offer->m_pLeague->players[n].id ||
+                                 doc.m_League.players[n].fullName != offer->m_pLeague->players[n].fullName
+                             ? 1
+                             : 0;
+        EXPECT_EQ(differing, 0) << "offer " << offers;
+        if (offers > 1)
+            return fw::IDCANCEL;
+        tradesBeforeAccepting = trades();
+        return fw::IDOK;
+    });
+    season.view->OnAutoPlay();
+    season.view->OnPlay();
+    fw::SetModalScript(nullptr);
+    ASSERT_GT(offers, 0);
+    EXPECT_GT(trades(), tradesBeforeAccepting);
+    EXPECT_EQ(PlayerIds(doc), ids);
+    EXPECT_EQ(season.view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
+}
