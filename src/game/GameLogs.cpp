@@ -279,27 +279,14 @@ void AssignScoreboardLine(std::string& out, int clock, int period, const std::st
     AssignScoreboardLine(out, layout, clock, period, visitor, visitorPoints, home, homePoints);
 }
 
-void AssignScoreboardLine(std::string& out, ScoreboardLineLayout& layout, int clock, int period,
-                          const std::string& visitor, int visitorPoints, const std::string& home, int homePoints)
+namespace {
+// The score line written whole over `out`, and where its parts went. Kept apart from the
+// in-place writing of nearly every step, which then has less to set up.
+[[gnu::noinline]] void WriteWholeScoreboardLine(std::string& out, ScoreboardLineLayout& layout, int clock, int period,
+                                                const std::string& visitor, int visitorPoints, const std::string& home,
+                                                int homePoints)
 {
-    // The usual step changes the clock alone: then only the clock is written, over the old one
-    // of the same width.
-    const bool clockAlone = layout.size != 0 && layout.size == out.size() && layout.clockEnd == kGameClockTextSize &&
-                            IsGameClock(clock) && layout.visitorPoints == visitorPoints &&
-                            layout.homePoints == homePoints && layout.visitorSize == visitor.size() &&
-                            layout.homeSize == home.size() &&
-                            std::memcmp(out.data() + layout.clockEnd + 1, visitor.data(), visitor.size()) == 0 &&
-                            std::memcmp(out.data() + layout.homeAt, home.data(), home.size()) == 0;
-    if (clockAlone) {
-        if (period != layout.period) {
-            std::copy_n(PeriodLabel(period), kPeriodLabelWidth, out.data());
-            layout.period = period;
-        }
-        WriteGameClockDigits(out.data() + kPeriodLabelWidth, clock);
-        return;
-    }
-    // Written in place over room for the longest line, then cut to length: it is made at every
-    // step of every game, auto play at full speed included.
+    // Written over room for the longest line, then cut to length.
     out.resize(kClockTextMax + 1 + visitor.size() + kPointsMax + home.size() + kPointsMax);
     char* const begin = out.data();
     char* end = WriteScoreboardClock(begin, clock, period);
@@ -317,6 +304,45 @@ void AssignScoreboardLine(std::string& out, ScoreboardLineLayout& layout, int cl
     layout.visitorPoints = visitorPoints;
     layout.homePoints = homePoints;
     out.resize(layout.size);
+}
+
+// The width points below 1000 take; -1 for any other (written whole, never in place).
+int PointsWidth(int points) { return points < 0 || points >= 1000 ? -1 : points < 10 ? 1 : points < 100 ? 2 : 3; }
+}  // namespace
+
+void AssignScoreboardLine(std::string& out, ScoreboardLineLayout& layout, int clock, int period,
+                          const std::string& visitor, int visitorPoints, const std::string& home, int homePoints)
+{
+    // The usual step changes the clock and at most the points, and those keep their widths: the
+    // new figures are then written over the old ones, the names being the same.
+    auto keepsWidth = [](int points, int before) {
+        return points == before || (PointsWidth(points) == PointsWidth(before) && PointsWidth(points) > 0);
+    };
+    const bool inPlace = layout.size != 0 && layout.size == out.size() && layout.clockEnd == kGameClockTextSize &&
+                         IsGameClock(clock) && keepsWidth(visitorPoints, layout.visitorPoints) &&
+                         keepsWidth(homePoints, layout.homePoints) && layout.visitorSize == visitor.size() &&
+                         layout.homeSize == home.size() &&
+                         std::memcmp(out.data() + layout.clockEnd + 1, visitor.data(), visitor.size()) == 0 &&
+                         std::memcmp(out.data() + layout.homeAt, home.data(), home.size()) == 0;
+    if (inPlace) {
+        char* const begin = out.data();
+        if (period != layout.period) {
+            std::copy_n(PeriodLabel(period), kPeriodLabelWidth, begin);
+            layout.period = period;
+        }
+        WriteGameClockDigits(begin + kPeriodLabelWidth, clock);
+        if (visitorPoints != layout.visitorPoints) {
+            // After the line break, the name and a blank.
+            WriteInt(begin + layout.clockEnd + 1 + layout.visitorSize + 1, visitorPoints);
+            layout.visitorPoints = visitorPoints;
+        }
+        if (homePoints != layout.homePoints) {
+            WriteInt(begin + layout.homeAt + layout.homeSize + 1, homePoints);
+            layout.homePoints = homePoints;
+        }
+        return;
+    }
+    WriteWholeScoreboardLine(out, layout, clock, period, visitor, visitorPoints, home, homePoints);
 }
 
 std::string ScoreboardLine(int clock, int period, const std::string& visitor, int visitorPoints,

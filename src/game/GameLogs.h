@@ -77,9 +77,9 @@ std::string ScoreboardLine(int clock, int period, const std::string& visitor, in
 void AssignScoreboardLine(std::string& out, int clock, int period, const std::string& visitor, int visitorPoints,
                           const std::string& home, int homePoints);
 // Where a kept score line's parts lie and the points it shows. Nearly every step runs the clock,
-// while the points change at about half of them and the names never within a game: a line
-// whose points and names are still right only gets its clock rewritten. The default knows no
-// line, so the next one is written whole.
+// the points change at about half of them and seldom take another digit, and the names never
+// change within a game: a line whose names are still right gets its clock and points written
+// over the old ones. The default knows no line, so the next one is written whole.
 struct ScoreboardLineLayout {
     std::size_t size = 0;      // the whole line's; 0: no line known
     std::size_t clockEnd = 0;  // the line break after the clock text

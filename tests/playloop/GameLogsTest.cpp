@@ -288,8 +288,8 @@ TEST(GameLogs, ScoreboardClockText)
     }
 }
 
-// A kept score line rewrites only its clock while the rest stands: every change of another part,
-// and of the clock's width, must still give the whole line as a new one would be.
+// A kept score line gets its clock and points written over the old ones while the names stand:
+// every change of a name, and of a figure's width, must still give the line a new one would be.
 TEST(GameLogs, AKeptScoreLineFollowsEveryChange)
 {
     struct Step {
@@ -309,6 +309,13 @@ TEST(GameLogs, AKeptScoreLineFollowsEveryChange)
         {"the visitors' points", 700, 2, "Owls", 2, "Wrens", 0},
         {"the home points to two digits", 690, 2, "Owls", 2, "Wrens", 10},
         {"the clock after the points", 680, 2, "Owls", 2, "Wrens", 10},
+        {"both points in their widths", 680, 2, "Owls", 5, "Wrens", 13},
+        {"the visitors to 99", 675, 2, "Owls", 99, "Wrens", 13},
+        {"the visitors to three digits", 675, 2, "Owls", 100, "Wrens", 13},
+        {"negative points", 674, 2, "Owls", -2, "Wrens", 13},
+        {"from negative points", 674, 2, "Owls", -3, "Wrens", 13},
+        {"to longer negative points", 674, 2, "Owls", -10, "Wrens", 13},
+        {"points back", 673, 2, "Owls", 2, "Wrens", 10},
         {"a home name of the same length", 670, 2, "Owls", 2, "Crows", 10},
         {"a visitor name of the same length", 660, 2, "Kite", 2, "Crows", 10},
         {"a longer visitor name", 650, 2, "Kestrels", 2, "Crows", 10},
