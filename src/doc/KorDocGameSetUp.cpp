@@ -318,7 +318,8 @@ bool CKorDoc::SetUpGame()
             line.rosterSlot = place;
             ApplyFastBreakShare(ratings, copy.transitionOffense, block);
         }
-        const CPlayer noPlayer;
+        // Built once: a blank player is some 3 KB to initialise.
+        static const CPlayer noPlayer;
         for (int slot = first + bench.count; slot < first + kRosterPlaces; ++slot) {
             game.m_pPlayers[slot] = noPlayer;
             game.m_pRatings[slot] = CPlayerGameRatings();
