@@ -51,26 +51,6 @@ int DrawSlotOrFallback(const double (&w)[6])
     return slot ? slot : fallback;
 }
 
-// One figure (by player index) summed over a side's five on court, slot by slot.
-inline double SumOverFive(const double* figure, const int (&five)[6])
-{
-    double total = 0;
-#pragma GCC unroll 5
-    for (int i = 1; i <= 5; ++i)
-        total += figure[five[i]];
-    return total;
-}
-
-// The same with every term less h (the home term), as the turnover weights are summed.
-inline double SumOverFiveLess(const double* figure, const int (&five)[6], double h)
-{
-    double total = 0;
-#pragma GCC unroll 5
-    for (int i = 1; i <= 5; ++i)
-        total += figure[five[i]] - h;
-    return total;
-}
-
 // The arrays of the last engine destroyed on this thread, kept for the next one. Every game
 // builds a new engine; resetting some 400 KB of records in place is far cheaper than getting
 // fresh pages for them from the system each time.
@@ -703,36 +683,10 @@ double CGameEngine::ComputeSupportTerm(int actorSlot, int side, const LineupTabl
     return (support + m_dOpenManBonus - base) * 0.25;
 }
 
-double CGameEngine::SumBlockRates(int offenseSide, const LineupTable& lineup) const
+void CGameEngine::ApplyAssignments(int k, int& outside, int& drive, int& post, const LineupTable& lineup, int playType)
 {
-    return SumOverFive(Figures().blocks, lineup[OtherSide(offenseSide)]);
-}
-
-double CGameEngine::SumStealRates(int player, const LineupTable& lineup) const
-{
-    return SumOverFive(Figures().steals, lineup[OtherSide(SideOf(player))]);
-}
-
-double CGameEngine::SumTurnoverRates(int player, const LineupTable& lineup, bool homeCourt) const
-{
-    const int side = SideOf(player);
-    return SumOverFiveLess(Figures().turnovers, lineup[side], HomeTerm(side, homeCourt));
-}
-
-void CGameEngine::ApplyDefensiveMatchup(int k, int& outside, int& drive, int& post, const LineupTable& lineup,
-                                        int playType)
-{
-    m_dOpenManBonus = 0;
-    if (k < 1 || k > 10)
-        return;
     const int offense = k < 6 ? 2 : 1;
     const int first = k < 6 ? 1 : 6;
-    // Every assignment normal, as always in a game the computer coaches: nothing shifts and
-    // nobody is left open.
-    const int* codes = &m_nDefense[first];
-    if (std::all_of(codes, codes + 5, [](int code) { return code == kDefNormal; }))
-        return;
-
     const int own = m_nDefense[k];
     switch (own) {
     case kDefOutside: outside -= 4, drive += 2, post += 2; break;

@@ -202,15 +202,40 @@ public:
     int PickBlocker(int side, const LineupTable& lineup, bool three, double leagueFigure);
 
     double ComputeSupportTerm(int actorSlot, int side, const LineupTable& lineup) const;
-    double SumBlockRates(int offenseSide, const LineupTable& lineup) const;
-    double SumStealRates(int player, const LineupTable& lineup) const;
-    double SumTurnoverRates(int player, const LineupTable& lineup, bool homeCourt) const;
+    // The sums over a five are here, where the steps that ask for them can take them inline.
+    double SumBlockRates(int offenseSide, const LineupTable& lineup) const
+    {
+        return SumOverFive(Figures().blocks, lineup[OtherSide(offenseSide)]);
+    }
+    double SumStealRates(int player, const LineupTable& lineup) const
+    {
+        return SumOverFive(Figures().steals, lineup[OtherSide(SideOf(player))]);
+    }
+    double SumTurnoverRates(int player, const LineupTable& lineup, bool homeCourt) const
+    {
+        const int side = SideOf(player);
+        return SumOverFiveLess(Figures().turnovers, lineup[side], HomeTerm(side, homeCourt));
+    }
 
     // k: assignment index (actor's slot, + 5 when the visitors have the ball). Shifts the
     // actor's outside, drive and post weights and rebuilds m_dOpenManBonus.
-    void ApplyDefensiveMatchup(int k, int& outside, int& drive, int& post, const LineupTable& lineup, int playType);
+    void ApplyDefensiveMatchup(int k, int& outside, int& drive, int& post, const LineupTable& lineup, int playType)
+    {
+        m_dOpenManBonus = 0;
+        if (k < 1 || k > 10)
+            return;
+        // Every assignment normal, as always in a game the computer coaches: nothing shifts and
+        // nobody is left open. Checked here, where every step asks, before the whole work: the
+        // five codes' bits together are 0 only when every code is (kDefNormal).
+        static_assert(kDefNormal == 0);
+        const int* codes = &m_nDefense[k < 6 ? 1 : 6];
+        if ((codes[0] | codes[1] | codes[2] | codes[3] | codes[4]) != 0)
+            ApplyAssignments(k, outside, drive, post, lineup, playType);
+    }
 
 private:
+    // ApplyDefensiveMatchup where some assignment of the defence is not normal.
+    void ApplyAssignments(int k, int& outside, int& drive, int& post, const LineupTable& lineup, int playType);
     // The player, rating and line records back to new.
     void ResetGameRecords();
     // The rebound weights of a side's five: offensive or defensive rate times fatigue.
@@ -256,4 +281,24 @@ private:
     mutable bool m_bFiguresStale = true;
 
     double HomeTerm(int side, bool homeCourt) const { return homeCourt ? (2 * side - 3) * 0.3 : 0.0; }
+
+    // One figure (by player index) summed over a side's five on court, slot by slot. Unrolled:
+    // the loop's own counting would cost as much as the additions; their order is as written.
+    static double SumOverFive(const double* figure, const int (&five)[6])
+    {
+        double total = 0;
+#pragma GCC unroll 5
+        for (int i = 1; i <= 5; ++i)
+            total += figure[five[i]];
+        return total;
+    }
+    // The same with every term less h (the home term), as the turnover weights are summed.
+    static double SumOverFiveLess(const double* figure, const int (&five)[6], double h)
+    {
+        double total = 0;
+#pragma GCC unroll 5
+        for (int i = 1; i <= 5; ++i)
+            total += figure[five[i]] - h;
+        return total;
+    }
 };
