@@ -3,14 +3,53 @@
 #include "game/AnnouncerPhrases.h"
 #include "model/Random.h"
 
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace announcer {
 
 namespace {
 
-// A number's text; to_chars, not printf: the decimal point must not follow the user's locale.
+// A real with one decimal, written at out (room for 64 characters); returns the end, or out
+// when it does not fit. Rounded as printf rounds: to nearest, a tie to even, on the exact
+// binary value. A double is m * 2^e with m below 2^53; below 2^50 (every figure the commentary
+// quotes) 10 * m fits in 64 bits, so the rounding is done on integers, without the general
+// conversion. Anything larger, infinite or not a number goes through to_chars.
+char* WriteOneDecimal(char* out, double d)
+{
+    constexpr std::size_t kRoom = 64;
+    if (!(std::fabs(d) < 0x1p50)) {
+        const auto r = std::to_chars(out, out + kRoom, d, std::chars_format::fixed, 1);
+        return r.ec == std::errc() ? r.ptr : out;
+    }
+    const auto bits = std::bit_cast<std::uint64_t>(d);
+    constexpr int kFractionBits = 52;
+    const int exponent = static_cast<int>(bits >> kFractionBits & 0x7ff);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << kFractionBits) - 1);
+    // d = m * 2^-shift; the shift is at least 3 here.
+    const std::uint64_t m = exponent == 0 ? fraction : fraction | std::uint64_t{1} << kFractionBits;
+    const int shift = exponent == 0 ? 1074 : 1075 - exponent;
+    // Tenths, rounded: 10 * m is below 2^57, so a shift of 58 or more leaves less than a half.
+    std::uint64_t tenths = 0;
+    if (shift < 58) {
+        const std::uint64_t scaled = 10 * m;
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        const std::uint64_t rest = scaled & ((half << 1) - 1);
+        tenths = scaled >> shift;
+        tenths += rest > half || (rest == half && (tenths & 1));
+    }
+    if (std::signbit(d))
+        *out++ = '-';
+    out = std::to_chars(out, out + kRoom - 3, tenths / 10).ptr;
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + tenths % 10);
+    return out;
+}
+
+// A number's text; not printf: the decimal point must not follow the user's locale.
 void AppendNumber(std::string& out, const Args::Entry& e)
 {
     char buf[64];
@@ -18,9 +57,7 @@ void AppendNumber(std::string& out, const Args::Entry& e)
         const auto r = std::to_chars(buf, buf + sizeof buf, e.n);
         out.append(buf, static_cast<std::size_t>(r.ptr - buf));
     } else if (e.kind == 'f') {
-        const auto r = std::to_chars(buf, buf + sizeof buf, e.d, std::chars_format::fixed, 1);
-        if (r.ec == std::errc())
-            out.append(buf, static_cast<std::size_t>(r.ptr - buf));
+        out.append(buf, static_cast<std::size_t>(WriteOneDecimal(buf, e.d) - buf));
     }
 }
 

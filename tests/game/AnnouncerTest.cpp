@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -97,6 +100,57 @@ TEST(AnnouncerFormat, RealsAsPrintfWithOneDecimalWhateverTheLocale)
     std::string out;
     Append(out, "%d and %d, 100%% of %s\n", "bas", Args().Int('a', -3).Int('b', 12).Str('s', "x"));
     EXPECT_EQ(out, "12 and -3, 100% of x\n");
+}
+
+// One decimal as printf writes it, on the quick integer path (below 2^50) and past it: ties to
+// even at every magnitude, both signs, zeros, the smallest values and a sweep of bit patterns.
+TEST(AnnouncerFormat, OneDecimalRoundsAsPrintfAtEveryMagnitude)
+{
+    std::vector<double> values = {-0.0,
+                                  0.0,
+                                  0.05,
+                                  -0.05,
+                                  0.25,
+                                  -0.25,
+                                  0.75,
+                                  2.25,
+                                  1e-320,
+                                  -1e-320,
+                                  5e-324,
+                                  1e-17,
+                                  -1e-17,
+                                  0.049999999999999996,
+                                  0.95,
+                                  9.95,
+                                  99.95,
+                                  999.95,
+                                  0x1p50,
+                                  -0x1p50,
+                                  0x1p50 - 1,
+                                  0x1p50 - 0.25,
+                                  0x1p50 - 0.75,
+                                  1e15 + 0.25,
+                                  1e20,
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity()};
+    for (int k = -4000; k <= 4000; ++k)
+        values.insert(values.end(), {k / 4.0, k / 20.0, k / 3.0, k * 0.1});
+    std::uint64_t x = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        x = x * 6364136223846793005u + 1442695040888963407u;
+        const int exponent = 1023 - 60 + static_cast<int>(x >> 58) * 2;  // 2^-60 to 2^66
+        const std::uint64_t bits = (x & 0x000fffffffffffffu) | std::uint64_t(exponent) << 52 | (x >> 11 & 1) << 63;
+        values.push_back(std::bit_cast<double>(bits));
+    }
+    for (double v : values) {
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "%.1f\n", v);
+        if (std::strlen(expected) > 64)
+            continue;  // longer than a number's room
+        std::string out;
+        Append(out, "%.1f\n", "x", Args().Real('x', v));
+        ASSERT_EQ(out, expected) << std::hexfloat << v;
+    }
 }
 
 namespace {
