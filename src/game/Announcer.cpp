@@ -133,14 +133,6 @@ using namespace announcer;
 
 CAnnouncer::CAnnouncer() { Redraw(3); }
 
-void CAnnouncer::Redraw(int count)
-{
-    m_dSel1 = RandomReal(1.0);
-    m_dSel2 = RandomReal(1.0);
-    if (count > 2)
-        m_dSel3 = RandomReal(1.0);
-}
-
 std::string CAnnouncer::LastName(const std::string& fullName)
 {
     const auto blank = fullName.find(' ');

@@ -113,5 +113,7 @@ public:
 private:
     // The facts of default records, for a slot the engine does not have.
     static PlayerFacts NoFacts(int slot);
-    void Redraw(int count);
+    // Defined with the phrase tables (AnnouncerPhrases.h), inline: a few draws, several times a
+    // possession.
+    inline void Redraw(int count);
 };

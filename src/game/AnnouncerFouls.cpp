@@ -192,8 +192,8 @@ void CAnnouncer::DescribeFreeThrow(std::string& out, bool made, const PlayerFact
     const Row* r = made ? Pick(kMadeRemark, m_dSel2) : Pick(kMissedRemark, m_dSel2);
     if (!r)
         return;
-    const int pct = shooter.ratings.freeThrowPct;  // thousandths
-    const bool first = ordinal == "1st";
+    const int pct = shooter.ratings.freeThrowPct;           // thousandths
+    const bool first = std::string_view(ordinal) == "1st";  // as a view, compared without a call
     switch (r->tag) {
     case kSeasonPct:
         if (SeasonGames(shooter.player.season.games) > 1 && shooter.player.season.freeThrowsAttempted > 0) {

@@ -2,6 +2,9 @@
 // The commentary's phrase tables and the one selection routine and formatter that every
 // describing method of CAnnouncer goes through. Internal to the Announcer*.cpp files (and their
 // tests).
+#include "game/Announcer.h"
+#include "model/Random.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -302,5 +305,13 @@ void ListRows(std::vector<RowInfo>& out, const char* table, const LeadRow (&rows
 }
 
 }  // namespace announcer
+
+void CAnnouncer::Redraw(int count)
+{
+    m_dSel1 = RandomReal(1.0);
+    m_dSel2 = RandomReal(1.0);
+    if (count > 2)
+        m_dSel3 = RandomReal(1.0);
+}
 
 #define ANNOUNCER_ROWS(out, t) announcer::ListRows(out, #t, t)
