@@ -20,16 +20,15 @@ long long CRecordBook::BlockOffset(int section, int block)
     return block == kLeagueBlock ? section + 1LL : section + 1001LL + 1000LL * block;
 }
 
+std::array<int, CRecordBook::kCategories> CRecordBook::CategoryValues(const CPlayerGameLine& line)
+{
+    return {line.offensiveRebounds + line.defensiveRebounds, line.assists, line.steals, line.blocks,
+            2 * line.twosMade + line.freeThrowsMade + 3 * line.threesMade};
+}
+
 int CRecordBook::CategoryValue(const CPlayerGameLine& line, int category)
 {
-    switch (category) {
-    case 0: return line.offensiveRebounds + line.defensiveRebounds;
-    case 1: return line.assists;
-    case 2: return line.steals;
-    case 3: return line.blocks;
-    case 4: return 2 * line.twosMade + line.freeThrowsMade + 3 * line.threesMade;
-    default: return 0;
-    }
+    return category >= 0 && category < kCategories ? CategoryValues(line)[static_cast<size_t>(category)] : 0;
 }
 
 const char* CRecordBook::CategoryHeading(int category)
@@ -202,8 +201,9 @@ void CRecordBook::CompareGame(bool leagueRecords, DirtyRows& dirty)
         for (int slot = firstLine; slot < firstLine + 12; ++slot) {
             const CPlayerGameLine& line = m_lines[slot];
             const std::string& name = line.name;
+            const std::array<int, kCategories> values = CategoryValues(line);
             for (int c = 0; c < kCategories; ++c) {
-                const int v = CategoryValue(line, c);
+                const int v = values[static_cast<size_t>(c)];
                 if (v <= lowest[c])
                     continue;
                 for (int p = 0; p < kPlaces; ++p)

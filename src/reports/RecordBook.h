@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -47,8 +48,9 @@ public:
     static int EntryIndex(int block, int place, int category) { return block * 15 + place * 5 + category; }
     // Offset of a block in the file (league block for 32).
     static long long BlockOffset(int section, int block);
-    // A game line's value in a category.
+    // A game line's value in a category, and in all five in their order.
     static int CategoryValue(const CPlayerGameLine& line, int category);
+    static std::array<int, kCategories> CategoryValues(const CPlayerGameLine& line);
     static const char* CategoryHeading(int category);
 
     // The league block and the two teams' blocks of the section in use. A side whose block is

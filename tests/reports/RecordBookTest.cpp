@@ -80,6 +80,9 @@ TEST(RecordBook, LayoutAndCategories)
     EXPECT_EQ(CRecordBook::CategoryValue(l, 2), 2);
     EXPECT_EQ(CRecordBook::CategoryValue(l, 3), 1);
     EXPECT_EQ(CRecordBook::CategoryValue(l, 4), 19);
+    EXPECT_EQ(CRecordBook::CategoryValue(l, -1), 0);
+    EXPECT_EQ(CRecordBook::CategoryValue(l, 5), 0);
+    EXPECT_EQ(CRecordBook::CategoryValues(l), (std::array<int, 5>{10, 4, 2, 1, 19}));
     EXPECT_STREQ(CRecordBook::CategoryHeading(4), "Points");
 }
 
