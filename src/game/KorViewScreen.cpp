@@ -49,6 +49,41 @@ bool IsTeamIndex(int t) { return t >= 0 && t < kTeamTableSize; }
 // Engine slot of side's roster place k (1..15).
 int SlotOf(int side, int k) { return (side - 1) * 15 + k; }
 
+// The home side wins a tie.
+int WinnerSide(const int (&score)[3]) { return score[1] > score[2] ? 1 : 2; }
+
+// A league or team-schedule game's result into the standings rows.
+[[gnu::noinline]] void BookResult(CKorDoc& doc, const CGameEngine& game, int winnerSide)
+{
+    const int visitor = game.m_nVisitorTeam;
+    const int home = game.m_nHomeTeam;
+    if ((doc.m_gameType == GameType::League || doc.m_gameType == GameType::TeamSchedule) && IsTeamIndex(visitor) &&
+        IsTeamIndex(home)) {
+        CTeamStanding& winner = doc.m_pStandings[winnerSide == 1 ? visitor : home];
+        CTeamStanding& loser = doc.m_pStandings[winnerSide == 1 ? home : visitor];
+        winner.m_nRecord += 100;
+        ++winner.m_nWins;
+        loser.m_nRecord += 1;
+        ++loser.m_nLosses;
+    }
+}
+
+// The scoreboard's cells: each side's name (with its record outside exhibitions; a star marks
+// the side `marked`), the clock, the points.
+[[gnu::noinline]] void SyncScoreboard(CFullRowListCtrl& list, const CKorDoc& doc, const CGameEngine& game,
+                                      ScoreboardTime shown, const int (&score)[3], int marked)
+{
+    const std::string clock = ScoreboardClockText(shown.clock, shown.period);
+    auto label = [&](int side) {
+        const int team = side == 1 ? game.m_nVisitorTeam : game.m_nHomeTeam;
+        std::string text = side == 1 ? doc.m_strVisitorTeam : doc.m_strHomeTeam;
+        if (doc.m_gameType != GameType::Exhibition && IsTeamIndex(team))
+            text = Format("%s (%d-%d)", text.c_str(), doc.m_pStandings[team].m_nWins, doc.m_pStandings[team].m_nLosses);
+        return marked == side ? text + "*" : text;
+    };
+    SyncList(list, {{label(1), clock, label(2)}, {std::to_string(score[1]), std::string(), std::to_string(score[2])}});
+}
+
 }  // namespace
 
 bool CKorView::IsTextShown() const
@@ -66,38 +101,14 @@ void CKorView::DrawScoreboard(int flag)
     const ScoreboardTime shown = ShownScoreboardTime(game->GetClock(), game->GetPeriod(), m_bGameOver);
     AssignScoreboardLine(game->m_strScoreSuffix, game->m_scoreLineLayout, shown.clock, shown.period,
                          doc->m_strVisitorTeam, m_nScore[1], doc->m_strHomeTeam, m_nScore[2]);
-
-    const int visitor = game->m_nVisitorTeam;
-    const int home = game->m_nHomeTeam;
-    // The home side wins a tie.
-    const int winnerSide = m_nScore[1] > m_nScore[2] ? 1 : 2;
+    // What follows concerns the end of a game and a shown scoreboard, not the steps of auto play
+    // at full speed: kept out of this path.
     if (m_bGameOver && flag == 0 && m_bResultToBook) {
         m_bResultToBook = false;
-        if ((doc->m_gameType == GameType::League || doc->m_gameType == GameType::TeamSchedule) &&
-            IsTeamIndex(visitor) && IsTeamIndex(home)) {
-            CTeamStanding& winner = doc->m_pStandings[winnerSide == 1 ? visitor : home];
-            CTeamStanding& loser = doc->m_pStandings[winnerSide == 1 ? home : visitor];
-            winner.m_nRecord += 100;
-            ++winner.m_nWins;
-            loser.m_nRecord += 1;
-            ++loser.m_nLosses;
-        }
+        BookResult(*doc, *game, WinnerSide(m_nScore));
     }
-
-    if (!m_pScoreboard || !IsTextShown())
-        return;
-    const std::string clock = ScoreboardClockText(shown.clock, shown.period);
-    auto label = [&](int side) {
-        const int team = side == 1 ? visitor : home;
-        std::string text = side == 1 ? doc->m_strVisitorTeam : doc->m_strHomeTeam;
-        if (doc->m_gameType != GameType::Exhibition && IsTeamIndex(team))
-            text =
-                Format("%s (%d-%d)", text.c_str(), doc->m_pStandings[team].m_nWins, doc->m_pStandings[team].m_nLosses);
-        const int marked = m_bGameOver ? winnerSide : m_nBallSide;
-        return marked == side ? text + "*" : text;
-    };
-    SyncList(*m_pScoreboard,
-             {{label(1), clock, label(2)}, {std::to_string(m_nScore[1]), std::string(), std::to_string(m_nScore[2])}});
+    if (m_pScoreboard && IsTextShown())
+        SyncScoreboard(*m_pScoreboard, *doc, *game, shown, m_nScore, m_bGameOver ? WinnerSide(m_nScore) : m_nBallSide);
 }
 
 void CKorView::RefreshLineups()
