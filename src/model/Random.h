@@ -37,7 +37,8 @@ inline IRandomSource* g_source = nullptr;
 // The next raw draw, 0..32767.
 inline int NextRandom()
 {
-    if (random_state::g_source)
+    // Scripts are for tests: the draws' callers are laid out for the generator.
+    if (random_state::g_source) [[unlikely]]
         return random_state::g_source->Next();
     random_state::g_state = random_state::g_state * 214013u + 2531011u;
     return static_cast<int>((random_state::g_state >> 16) & 0x7fff);
