@@ -14,22 +14,27 @@ namespace {
 // The season and all-time records of the game's players, league and both teams.
 void UpdateRecords(const CKorDoc& doc, const CGameEngine& game)
 {
-    // Kept from game to game, so that its names keep their storage; all a game reads of it is
-    // set here or loaded from the file first.
-    static thread_local CRecordBook book;
-    book.m_nSection = doc.m_gameType == GameType::Playoffs ? CRecordBook::kPlayoffSection : CRecordBook::kLeagueSection;
-    book.m_nVisitorBlock = CRecordBook::kLeagueBlock;
-    book.m_nHomeBlock = CRecordBook::kLeagueBlock;
+    int visitorBlock = CRecordBook::kLeagueBlock;
+    int homeBlock = CRecordBook::kLeagueBlock;
     for (int i = 0; i < CRecordBook::kTeamBlocks; ++i) {
         if (doc.m_strTeamNames[i] == doc.m_strVisitorTeam)
-            book.m_nVisitorBlock = i;
+            visitorBlock = i;
         if (doc.m_strTeamNames[i] == doc.m_strHomeTeam)
-            book.m_nHomeBlock = i;
+            homeBlock = i;
     }
-    for (int i = 0; i < CRecordBook::kLines; ++i)
-        book.m_lines[i] = game.m_pLines[i];
-    for (const char* extension : {".rec", ".all"}) {
-        book.m_strFile = doc.LeaguePath(extension);
+    // One for each file, kept from game to game, so that its names keep their storage and the
+    // blocks it read stay with it; all a game reads of it is set here or loaded from the file.
+    static thread_local CRecordBook books[2];
+    const char* const extensions[2] = {".rec", ".all"};
+    for (int f = 0; f < 2; ++f) {
+        CRecordBook& book = books[f];
+        book.m_nSection =
+            doc.m_gameType == GameType::Playoffs ? CRecordBook::kPlayoffSection : CRecordBook::kLeagueSection;
+        book.m_nVisitorBlock = visitorBlock;
+        book.m_nHomeBlock = homeBlock;
+        for (int i = 0; i < CRecordBook::kLines; ++i)
+            book.m_lines[i] = game.m_pLines[i];
+        book.m_strFile = doc.LeaguePath(extensions[f]);
         book.UpdateForGame();  // LoadForGame, UpdateAfterGame(true), UpdateAfterGame(false)
     }
 }

@@ -9,6 +9,12 @@ namespace {
 const char* const kHeadings[CRecordBook::kCategories] = {"Rebounds", "Assists", "Steals", "Blocks", "Points"};
 
 bool IsTeamBlock(int block) { return block >= 0 && block < CRecordBook::kTeamBlocks; }
+
+// Whether a value reads back whole from its field (a negative one gives a place to its sign).
+bool FitsValueField(int value)
+{
+    return value <= LargestInField(CRecordBook::kValueWidth) && value >= -LargestInField(CRecordBook::kValueWidth - 1);
+}
 }  // namespace
 
 CRecordBook::CRecordBook() = default;
@@ -57,6 +63,7 @@ void CRecordBook::ReadBlock(std::string_view bytes, long long bytesStart, int bl
 void CRecordBook::LoadForGame()
 {
     CFileStream file(m_strFile, CFileStream::ModeRead);
+    std::fill(std::begin(m_bHeld), std::end(m_bHeld), false);
     LoadForGame(file);
 }
 
@@ -66,6 +73,9 @@ void CRecordBook::LoadForGame(CFileStream& file)
     // which would lie in the next section (or past the end of the file) and replace the league
     // records just read.
     const int sides[] = {m_nVisitorBlock, m_nHomeBlock};
+    auto needed = [&](int block) { return (block == kLeagueBlock || IsTeamBlock(block)) && !m_bHeld[block]; };
+    if (!needed(kLeagueBlock) && !needed(sides[0]) && !needed(sides[1]))
+        return;
     // The league block comes first in a section: one read from it to the end of the later
     // team block (30 KB at most) costs less than a read for each block.
     const long long from = BlockOffset(m_nSection, kLeagueBlock);
@@ -78,10 +88,12 @@ void CRecordBook::LoadForGame(CFileStream& file)
         m_strRead.resize(span);
     file.Seek(from);
     const std::string_view bytes(m_strRead.data(), file.Read(m_strRead.data(), span));
-    ReadBlock(bytes, from, kLeagueBlock);
-    for (int block : sides)
-        if (IsTeamBlock(block))
+    for (int block : {kLeagueBlock, sides[0], sides[1]})
+        if (needed(block)) {
             ReadBlock(bytes, from, block);
+            // A block cut by the end of the file reads as empty places, which are not its bytes.
+            m_bHeld[block] = BlockOffset(m_nSection, block) + kBlockSize - from <= static_cast<long long>(bytes.size());
+        }
 }
 
 void CRecordBook::LoadAll()
@@ -108,6 +120,9 @@ bool CRecordBook::InsertInMemory(const std::string& name, int value, int block, 
     const int e = EntryIndex(block, place, category);
     m_strName[e] = name;
     m_nValue[e] = value;
+    // A value too wide for its field is stored cut: the block is to be read again.
+    if (!FitsValueField(value))
+        m_bHeld[block] = false;
     return true;
 }
 
@@ -171,12 +186,18 @@ void CRecordBook::UpdateAfterGame(bool leagueRecords)
 void CRecordBook::UpdateForGame()
 {
     CFileStream file(m_strFile, CFileStream::ModeReadWrite);
+    if (file.KeptAs() == 0 || file.KeptAs() != m_nKeeping || file.Length() != m_nKeptLength ||
+        m_nSection != m_nHeldSection)
+        std::fill(std::begin(m_bHeld), std::end(m_bHeld), false);
+    m_nKeeping = 0;
+    m_nHeldSection = m_nSection;
     LoadForGame(file);
     DirtyRows dirty = {};
     CompareGame(true, dirty);
     CompareGame(false, dirty);
     WriteRows(file, dirty);
-    file.CloseKeepingOpen();  // for the next game
+    m_nKeptLength = file.Length();
+    m_nKeeping = file.CloseKeepingOpen();  // for the next game
 }
 
 void CRecordBook::CompareGame(bool leagueRecords, DirtyRows& dirty)

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -65,7 +66,10 @@ public:
     void LoadAll();
     // What the end of a game does with each file, in one open: LoadForGame, then
     // UpdateAfterGame(true) and UpdateAfterGame(false). The file ends byte for byte as after
-    // the three calls.
+    // the three calls. The file stays open for the next game's update, and the blocks read
+    // for earlier games are not read again while they are sure to be as the file holds them
+    // (see m_nKeeping); so a book kept from game to game serves one file only, and no one
+    // but the book itself changes its entries.
     void UpdateForGame();
 
 private:
@@ -80,4 +84,14 @@ private:
     bool InsertInMemory(const std::string& name, int value, int block, int place, int category);
 
     std::string m_strRead;  // what a game's load reads: a book kept from game to game keeps its storage
+
+    // The blocks of section m_nHeldSection whose entries write as the bytes the file holds
+    // (a name put in is cut to its field only when written), while the file is still kept open from the book's last
+    // UpdateForGame (the keeping m_nKeeping: no other open of this program since, and others
+    // are locked out) with the length that update left. Each update writes every entry it
+    // changes; one whose value would not read back as itself lets its block go.
+    uint64_t m_nKeeping = 0;
+    long long m_nKeptLength = -1;
+    int m_nHeldSection = -1;
+    bool m_bHeld[kBlocks] = {};
 };

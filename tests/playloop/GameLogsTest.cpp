@@ -178,11 +178,6 @@ TEST(GameLogs, PlayByPlayBlanksAreSkippedOnlyWhileTheFileIsAsTheLastAppendLeftIt
 {
     namespace fs = std::filesystem;
     constexpr int64_t kJunkAt = 250000;  // among the first record's blanks that the second would skip
-    auto writeBy = [](const std::string& path, int64_t at, const std::string& bytes) {
-        std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-        file.seekp(at);
-        file << bytes;
-    };
     struct Case {
         const char* what;
         std::function<void(const std::string& path)> between;
@@ -192,18 +187,18 @@ TEST(GameLogs, PlayByPlayBlanksAreSkippedOnlyWhileTheFileIsAsTheLastAppendLeftIt
         // Programs that ignore the lock:
         {"a write in the blanks that lengthens the file",
          [&](const std::string& path) {
-             writeBy(path, kJunkAt, "junk");
+             WriteBytesAt(path, kJunkAt, "junk");
              std::ofstream(path, std::ios::binary | std::ios::app) << "!";
          }},
         {"a write in the blanks with a higher count",
          [&](const std::string& path) {
-             writeBy(path, kJunkAt, "junk");
-             writeBy(path, 0, "2");
+             WriteBytesAt(path, kJunkAt, "junk");
+             WriteBytesAt(path, 0, "2");
          }},
         {"a copy with a write in the blanks put in its place",
          [&](const std::string& path) {
              fs::copy_file(path, path + ".tmp");
-             writeBy(path + ".tmp", kJunkAt, "junk");
+             WriteBytesAt(path + ".tmp", kJunkAt, "junk");
              fs::rename(path + ".tmp", path);
          }},
         // This program, through the same kept descriptor:

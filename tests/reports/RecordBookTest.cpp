@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -359,5 +362,98 @@ TEST(RecordBook, OneOpenUpdateEndsLikeTheThreeCalls)
             EXPECT_EQ(a.Bytes(), b.Bytes()) << section << " " << visitorBlock;
             EXPECT_NE(a.Bytes(), seeded);
         }
+    }
+}
+
+// A book kept from game to game reads a block again only while it may have changed; whatever
+// touched the file between games, it must write what a new book for each game writes.
+TEST(RecordBook, ABookKeptFromGameToGameWritesWhatANewBookForEachGameWrites)
+{
+    const long long league = CRecordBook::BlockOffset(0, 32);
+    // The league's places raised above what the next games bring, as stored.
+    auto raisedLeague = [&] {
+        std::string block(CRecordBook::kBlockSize, ' ');
+        for (int c = 0; c < 5; ++c)
+            for (int p = 0; p < 3; ++p) {
+                PutText(block, 60 * c + 20 * p, "Top", 16);
+                PutInt(block, 60 * c + 20 * p + 16, 90 - p, 4);
+            }
+        return block;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> between;
+    };
+    const Case cases[] = {
+        {"nothing", [](const std::string&) {}},
+        {"the kept files closed", [](const std::string&) { CFileStream::CloseKeptFiles(); }},
+        {"records put in by another book",
+         [](const std::string& path) {
+             auto other = Book(path, 32, 32);
+             for (int c = 0; c < 5; ++c)
+                 other->InsertRecord("Top", 90, 32, 0, c);
+         }},
+        {"a game updated by another book",
+         [](const std::string& path) {
+             auto other = Book(path, 32, 32);
+             for (int i = 1; i <= 30; ++i)
+                 SetPoints(other->m_lines[i], "Top", 45);
+             other->UpdateForGame();
+         }},
+        // Programs that ignore the lock:
+        {"the league block rewritten and the file lengthened",
+         [&](const std::string& path) {
+             WriteBytesAt(path, league, raisedLeague());
+             std::ofstream(path, std::ios::binary | std::ios::app) << "!";
+         }},
+        {"a copy with the league block rewritten put in its place",
+         [&](const std::string& path) {
+             std::string bytes = ReadWholeFile(path);
+             WriteWholeFile(path + ".tmp", bytes.replace(static_cast<size_t>(league), 300, raisedLeague()));
+             std::filesystem::rename(path + ".tmp", path);
+         }},
+    };
+    struct Game {
+        int section, visitor, home;
+        int widePoints;  // a visitor's points beyond the field's width, or 0
+    };
+    const Game games[] = {{0, 4, 9, 0},     {0, 9, 2, 0}, {0, 4, 2, 12000}, {0, 4, 9, 1300},
+                          {33000, 4, 9, 0}, {0, 2, 9, 0}, {0, 32, 9, 0}};
+    auto fill = [](CRecordBook& book, int g, const Game& game) {
+        for (int i = 1; i <= 30; ++i) {
+            CPlayerGameLine& l = book.m_lines[i];
+            l = CPlayerGameLine();
+            SetPoints(l, "G" + std::to_string(g) + " P" + std::to_string(i), (i * (g + 2)) % 11);
+            l.defensiveRebounds = (i * 7 + g) % 15;
+            l.assists = (i * 5 + 3 * g) % 13;
+            l.steals = (i + g) % 5;
+            l.blocks = (i * 3 + g) % 6;
+        }
+        if (game.widePoints)
+            SetPoints(book.m_lines[3], "Wide", game.widePoints / 2);
+    };
+    for (const Case& c : cases) {
+        RecordFile kept, fresh;
+        auto book = Book(kept.path, 0, 0);
+        for (int g = 0; g < static_cast<int>(std::size(games)); ++g) {
+            const Game& game = games[g];
+            book->m_nSection = game.section;
+            book->m_nVisitorBlock = game.visitor;
+            book->m_nHomeBlock = game.home;
+            fill(*book, g, game);
+            book->UpdateForGame();
+            auto once = Book(fresh.path, game.visitor, game.home, game.section);
+            fill(*once, g, game);
+            once->UpdateForGame();
+            if (kept.Bytes() != fresh.Bytes()) {
+                ADD_FAILURE() << c.what << ", game " << g;
+                break;
+            }
+            if (g == 1) {
+                c.between(kept.path);
+                c.between(fresh.path);
+            }
+        }
+        CFileStream::CloseKeptFiles();
     }
 }

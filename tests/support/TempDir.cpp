@@ -40,6 +40,13 @@ void WriteWholeFile(const std::string& path, const std::string& bytes)
     out << bytes;
 }
 
+void WriteBytesAt(const std::string& path, long long at, const std::string& bytes)
+{
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(at);
+    file << bytes;
+}
+
 std::map<std::string, std::string> FolderSnapshot(const std::string& folder)
 {
     std::map<std::string, std::string> files;

@@ -21,5 +21,8 @@ private:
 // Whole-file helpers for byte-level tests.
 std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& bytes);
+// Bytes written into a file in place, without the lock this program's files take: another
+// program that ignores it.
+void WriteBytesAt(const std::string& path, long long at, const std::string& bytes);
 // Every regular file of a folder by name, with its bytes: what a command left unchanged.
 std::map<std::string, std::string> FolderSnapshot(const std::string& folder);
