@@ -83,16 +83,6 @@ constexpr int kIntChars = 11;  // "-2147483648"
 constexpr std::size_t kClockTextMax = 3 + 9 + kIntChars + 2 + kIntChars;
 constexpr std::size_t kPointsMax = 1 + kIntChars + 1;
 
-// "00" to "99", two characters each.
-constexpr std::array<char, 200> kDigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int v = 0; v < 100; ++v) {
-        pairs[2 * v] = static_cast<char>('0' + v / 10);
-        pairs[2 * v + 1] = static_cast<char>('0' + v % 10);
-    }
-    return pairs;
-}();
-
 // v written at out, which has room for kIntChars; returns its end. The clock's and the score's
 // numbers (below 1000) are looked up by pairs of digits: they are written at every step of
 // every game.

@@ -22,14 +22,42 @@ void Fill(char* out, std::string_view text, size_t width)
     std::memset(out + n, ' ', width - n);
 }
 
-// Every integer field is written here, straight from the digits on the stack; a field is a few
-// bytes wide, so byte by byte.
-void FillInt(char* out, long long value, size_t width)
+// A field's digits that take the general conversion (a sign, more than four digits, a field
+// too narrow), byte by byte: a field is a few bytes wide. Kept apart so the common path below
+// stays light.
+[[gnu::noinline]] void FillConvertedInt(char* out, long long value, size_t width)
 {
     char digits[24];
     const auto n = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
     for (size_t i = 0; i < width; ++i)
         out[i] = i < n ? digits[i] : ' ';
+}
+
+// Every integer field is written here. The logs' and records' fields are four wide or more and
+// mostly hold small counts: their digits by pairs, then the blanks.
+void FillInt(char* out, long long value, size_t width)
+{
+    constexpr size_t kPairedDigits = 4;
+    constexpr long long kPairedBelow = 10000;
+    if (value < 0 || value >= kPairedBelow || width < kPairedDigits) {
+        FillConvertedInt(out, value, width);
+        return;
+    }
+    const auto v = static_cast<size_t>(value);
+    const char* const high = &kDigitPairs[2 * (v / 100)];
+    const char* const low = &kDigitPairs[2 * (v % 100)];
+    char paired[kPairedDigits] = {' ', ' ', ' ', ' '};
+    char* at = paired;
+    if (v >= 1000)
+        *at++ = high[0];
+    if (v >= 100)
+        *at++ = high[1];
+    if (v >= 10)
+        *at++ = low[0];
+    *at = low[1];
+    std::memcpy(out, paired, kPairedDigits);
+    for (size_t i = kPairedDigits; i < width; ++i)
+        out[i] = ' ';
 }
 
 std::string Fit(std::string_view text, int width)

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -45,3 +46,14 @@ void PutText(std::string& record, size_t offset, std::string_view text, int widt
 // is never cut to its leading digits.
 void PutCount(std::string& record, size_t offset, long long value, int width);
 long long LargestInField(int width);
+
+// "00" to "99", two characters each: numbers written at every game are looked up by pairs of
+// digits.
+inline constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int v = 0; v < 100; ++v) {
+        pairs[2 * v] = static_cast<char>('0' + v / 10);
+        pairs[2 * v + 1] = static_cast<char>('0' + v % 10);
+    }
+    return pairs;
+}();
