@@ -174,11 +174,15 @@ std::string TextAt(std::string_view record, size_t offset, int width)
 }
 
 namespace {
+// Records are mostly made to their full size before their fields are put: growing is apart, so
+// the put itself stays light.
+[[gnu::noinline]] void GrowWithBlanks(std::string& record, size_t size) { record.resize(size, ' '); }
+
 // The record's bytes of a field at offset, the record grown with blanks to reach them.
 char* FieldIn(std::string& record, size_t offset, size_t width)
 {
-    if (record.size() < offset + width)
-        record.resize(offset + width, ' ');
+    if (record.size() < offset + width) [[unlikely]]
+        GrowWithBlanks(record, offset + width);
     return record.data() + offset;
 }
 }  // namespace
