@@ -84,20 +84,12 @@ constexpr std::size_t kClockTextMax = 3 + 9 + kIntChars + 2 + kIntChars;
 constexpr std::size_t kPointsMax = 1 + kIntChars + 1;
 
 // v written at out, which has room for kIntChars; returns its end. The clock's and the score's
-// numbers (below 1000) are looked up by pairs of digits: they are written at every step of
-// every game.
+// numbers are looked up by pairs of digits: they are written at every step of every game.
 char* WriteInt(char* out, int v)
 {
-    if (v < 0 || v >= 1000)
+    if (v < 0 || v >= 10000)
         return std::to_chars(out, out + kIntChars, v).ptr;
-    if (v >= 100) {
-        *out++ = static_cast<char>('0' + v / 100);
-        v %= 100;
-    } else if (v < 10) {
-        *out++ = static_cast<char>('0' + v);
-        return out;
-    }
-    return std::copy_n(&kDigitPairs[static_cast<std::size_t>(2 * v)], 2, out);
+    return WriteDigitsBelow10000(out, static_cast<unsigned>(v));
 }
 
 // Each period's label with the 8 blanks after it (a one-digit minute gets a ninth).

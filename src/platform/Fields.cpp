@@ -43,21 +43,8 @@ void FillInt(char* out, long long value, size_t width)
         FillConvertedInt(out, value, width);
         return;
     }
-    const auto v = static_cast<size_t>(value);
-    const char* const high = &kDigitPairs[2 * (v / 100)];
-    const char* const low = &kDigitPairs[2 * (v % 100)];
-    char paired[kPairedDigits] = {' ', ' ', ' ', ' '};
-    char* at = paired;
-    if (v >= 1000)
-        *at++ = high[0];
-    if (v >= 100)
-        *at++ = high[1];
-    if (v >= 10)
-        *at++ = low[0];
-    *at = low[1];
-    std::memcpy(out, paired, kPairedDigits);
-    for (size_t i = kPairedDigits; i < width; ++i)
-        out[i] = ' ';
+    char* const end = WriteDigitsBelow10000(out, static_cast<unsigned>(value));
+    std::memset(end, ' ', width - static_cast<size_t>(end - out));
 }
 
 std::string Fit(std::string_view text, int width)

@@ -57,3 +57,18 @@ inline constexpr std::array<char, 200> kDigitPairs = [] {
     }
     return pairs;
 }();
+
+// v (below 10000) in decimal at out, by pairs of digits; returns its end.
+inline char* WriteDigitsBelow10000(char* out, unsigned v)
+{
+    const char* const high = &kDigitPairs[2 * (v / 100)];
+    const char* const low = &kDigitPairs[2 * (v % 100)];
+    if (v >= 1000)
+        *out++ = high[0];
+    if (v >= 100)
+        *out++ = high[1];
+    if (v >= 10)
+        *out++ = low[0];
+    *out++ = low[1];
+    return out;
+}
