@@ -145,11 +145,10 @@ char* WritePoints(char* out, int points, bool blankAfter)
 }
 
 // What an append left in a file it kept open: the blanks at the record's end, [blankFrom,
-// blankTo), with the count and length it left.
+// blankTo), with the count it wrote.
 struct AppendLeft {
-    uint64_t keeping = 0;
+    CFileStream::Left file;
     int count = 0;
-    int64_t length = 0;
     int64_t blankFrom = 0;
     int64_t blankTo = 0;
 };
@@ -161,7 +160,7 @@ struct AppendLeft {
 // use (the same keeping), and its count and length are still what that append left.
 void AppendRecord(const std::string& path, int stride, std::string_view record, size_t trailingBlanks)
 {
-    static thread_local std::vector<AppendLeft> lefts;  // a few files' last appends, never with keeping 0
+    static thread_local std::vector<AppendLeft> lefts;  // a few kept files' last appends
     constexpr size_t kFilesRemembered = 4;
 
     CFileStream file(path, CFileStream::ModeReadWrite);
@@ -173,9 +172,9 @@ void AppendRecord(const std::string& path, int stride, std::string_view record, 
     int64_t skipFrom = end;
     int64_t skipTo = end;
     const auto left =
-        std::find_if(lefts.begin(), lefts.end(), [&](const AppendLeft& l) { return l.keeping == file.KeptAs(); });
+        std::find_if(lefts.begin(), lefts.end(), [&](const AppendLeft& l) { return l.file.keeping == file.KeptAs(); });
     if (left != lefts.end()) {
-        if (left->count == count && left->length == file.Length() && left->blankFrom <= blankFrom &&
+        if (file.IsAsLeft(left->file) && left->count == count && left->blankFrom <= blankFrom &&
             blankFrom < left->blankTo) {
             skipFrom = blankFrom;
             skipTo = std::min(left->blankTo, end);
@@ -190,11 +189,10 @@ void AppendRecord(const std::string& path, int stride, std::string_view record, 
         file.Seek(skipTo);
         file.Write(record.substr(static_cast<size_t>(skipTo - at)));
     }
-    const int64_t length = file.Length();
-    if (const uint64_t keeping = file.CloseKeepingOpen()) {
+    if (const CFileStream::Left kept = file.CloseKeepingOpenAsLeft(); kept.keeping != 0) {
         if (lefts.size() >= kFilesRemembered)
             lefts.erase(lefts.begin());
-        lefts.push_back({keeping, count + 1, length, blankFrom, end});
+        lefts.push_back({kept, count + 1, blankFrom, end});
     }
 }
 }  // namespace

@@ -277,6 +277,13 @@ uint64_t CFileStream::CloseKeepingOpen()
     return id;
 }
 
+CFileStream::Left CFileStream::CloseKeepingOpenAsLeft()
+{
+    const int64_t length = Length();
+    const uint64_t keeping = CloseKeepingOpen();
+    return {keeping, length};
+}
+
 bool CFileStream::KnowIdentity() const
 {
     if (!m_bIdentityKnown) {

@@ -51,6 +51,19 @@ public:
     // descriptor since, no other open of this program has used it, and it is still the file
     // at its path: what that writer left is there unless a program that ignores locks wrote.
     uint64_t KeptAs() const { return m_nKeptAs; }
+    // What a writer left in a file it kept open: the keeping and the file's length then.
+    struct Left {
+        uint64_t keeping = 0;  // 0: closed, nothing is known of it
+        int64_t length = -1;
+    };
+    // CloseKeepingOpen, telling what it left.
+    Left CloseKeepingOpenAsLeft();
+    // Whether this open took up that keeping with the length it left: the writer's bytes are
+    // still there (what KeptAs says), none added or cut by a program that ignores locks.
+    bool IsAsLeft(const Left& left) const
+    {
+        return left.keeping != 0 && m_nKeptAs == left.keeping && Length() == left.length;
+    }
     // Closes every file kept open that way (a league closed or another one opened).
     static void CloseKeptFiles();
     bool IsOpen() const { return m_fd >= 0; }

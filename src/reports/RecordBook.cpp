@@ -186,18 +186,16 @@ void CRecordBook::UpdateAfterGame(bool leagueRecords)
 void CRecordBook::UpdateForGame()
 {
     CFileStream file(m_strFile, CFileStream::ModeReadWrite);
-    if (file.KeptAs() == 0 || file.KeptAs() != m_nKeeping || file.Length() != m_nKeptLength ||
-        m_nSection != m_nHeldSection)
+    if (!file.IsAsLeft(m_kept) || m_nSection != m_nHeldSection)
         std::fill(std::begin(m_bHeld), std::end(m_bHeld), false);
-    m_nKeeping = 0;
+    m_kept = {};
     m_nHeldSection = m_nSection;
     LoadForGame(file);
     DirtyRows dirty = {};
     CompareGame(true, dirty);
     CompareGame(false, dirty);
     WriteRows(file, dirty);
-    m_nKeptLength = file.Length();
-    m_nKeeping = file.CloseKeepingOpen();  // for the next game
+    m_kept = file.CloseKeepingOpenAsLeft();  // for the next game
 }
 
 void CRecordBook::CompareGame(bool leagueRecords, DirtyRows& dirty)

@@ -1,13 +1,11 @@
 #pragma once
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "model/LeagueLimits.h"
 #include "model/PlayerGameLine.h"
-
-class CFileStream;
+#include "platform/FileStream.h"
 
 // The single-game records of a league: for the league and each of its 32 teams the three best
 // marks of one game in rebounds, assists, steals, blocks and points, kept apart for league and
@@ -68,7 +66,7 @@ public:
     // UpdateAfterGame(true) and UpdateAfterGame(false). The file ends byte for byte as after
     // the three calls. The file stays open for the next game's update, and the blocks read
     // for earlier games are not read again while they are sure to be as the file holds them
-    // (see m_nKeeping); so a book kept from game to game serves one file only, and no one
+    // (see m_kept); so a book kept from game to game serves one file only, and no one
     // but the book itself changes its entries.
     void UpdateForGame();
 
@@ -86,12 +84,11 @@ private:
     std::string m_strRead;  // what a game's load reads: a book kept from game to game keeps its storage
 
     // The blocks of section m_nHeldSection whose entries write as the bytes the file holds
-    // (a name put in is cut to its field only when written), while the file is still kept open from the book's last
-    // UpdateForGame (the keeping m_nKeeping: no other open of this program since, and others
-    // are locked out) with the length that update left. Each update writes every entry it
-    // changes; one whose value would not read back as itself lets its block go.
-    uint64_t m_nKeeping = 0;
-    long long m_nKeptLength = -1;
+    // (a name put in is cut to its field only when written), while the file is still as the
+    // book's last UpdateForGame left it open (m_kept: no other open of this program since, and
+    // others are locked out). Each update writes every entry it changes; one whose value would
+    // not read back as itself lets its block go.
+    CFileStream::Left m_kept;
     int m_nHeldSection = -1;
     bool m_bHeld[kBlocks] = {};
 };
