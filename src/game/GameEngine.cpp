@@ -1,6 +1,7 @@
 #include "game/GameEngine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -18,18 +19,20 @@ namespace {
 // few additions it does. The order of every addition stays as written.
 
 // Common form of a weighted pick: the slot i (1..5) whose interval (C(i-1), Ci] of the
-// cumulative weights holds u; 0 when none does.
+// cumulative weights holds u; 0 when none does. Every interval is tested and the first that
+// holds u is read from a mask of bit i per slot: the slot is random, so a branch per interval
+// would be mispredicted about once a pick.
 int SlotHolding(const double (&w)[6], double u)
 {
+    unsigned holding = 0;
     double bound = 0;
 #pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         const double next = bound + w[i];
-        if (bound < u && u <= next)
-            return i;
+        holding |= (unsigned(bound < u) & unsigned(u <= next)) << i;
         bound = next;
     }
-    return 0;
+    return holding ? std::countr_zero(holding) : 0;
 }
 
 double SumOf(const double (&w)[6])
@@ -611,9 +614,9 @@ int CGameEngine::PickAssister(int side, const LineupTable& lineup, int actorSlot
     const double sum = SumOf(w);
     const double range = sum > 0.8181818181818182 ? sum * 1.222222222222222 : 1.0;
     const double u = RandomReal(range);
-    if (u > sum)
-        return 0;
-    return SlotHolding(w, u);
+    // Chosen, not branched on: whether anyone assists is as random as who does.
+    const int slot = SlotHolding(w, u);
+    return u > sum ? 0 : slot;
 }
 
 int CGameEngine::PickStealer(int side, const LineupTable& lineup)
@@ -634,10 +637,8 @@ int CGameEngine::PickStealer(int side, const LineupTable& lineup)
         turnovers += TurnoverRateBase(m_pRatings[p]) * (2 - figures.fatigue[p]);
     }
     const double u = RandomReal(turnovers);
-    if (u >= steals)
-        return 0;
     const int slot = SlotHolding(w, u);
-    return slot ? slot : 1;
+    return u >= steals ? 0 : slot ? slot : 1;
 }
 
 int CGameEngine::PickBlocker(int side, const LineupTable& lineup, bool three, double leagueFigure)
@@ -662,10 +663,8 @@ int CGameEngine::PickBlocker(int side, const LineupTable& lineup, bool three, do
 
     const double misses = SumOverFive(three ? figures.threeMisses : figures.twoMisses, lineup[OtherSide(side)]);
     const double u = RandomReal(misses);
-    if (u > blocks)
-        return 0;
     const int slot = SlotHolding(w, u);
-    return slot ? slot : fallback;
+    return u > blocks ? 0 : slot ? slot : fallback;
 }
 
 double CGameEngine::ComputeSupportTerm(int actorSlot, int side, const LineupTable& lineup) const

@@ -602,6 +602,36 @@ TEST_F(GameEngineTest, RebounderDrawsTheSlotThenTheFallback)
     }
 }
 
+// Weights that are not all positive: a slot's interval (C(i-1), Ci] may be empty or overlap a
+// later one. The first slot whose interval holds the draw wins; none holding it gives the fallback.
+TEST_F(GameEngineTest, WeightedPickTakesTheFirstIntervalHoldingTheDraw)
+{
+    struct Case {
+        const char* what;
+        double rates[5];
+        double u;
+        int slot;
+    };
+    const Case cases[] = {
+        {"slots 1 and 3 both hold it", {3, -2, 2, 0, 0}, 2.0, 1},
+        {"a draw of 0 past a negative bound", {-1, 3, 0, 0, 0}, 0.0, 2},
+        {"empty intervals are passed over", {1, 1, 0, 0, 1}, 2.5, 5},
+        {"the last interval holds it only", {2, -1, 0, 0, 1}, 1.5, 1},
+        {"no interval holds it", {-1, 0, 0, 0, 0}, -0.5, 4},
+    };
+    for (const Case& c : cases) {
+        double total = 0;
+        for (int slot = 1; slot <= 5; ++slot) {
+            R(P(1, slot)).offensiveReboundsPer48 = c.rates[slot - 1];
+            total += c.rates[slot - 1];
+        }
+        ScriptedRandom script;
+        script.Real(total, c.u).Int(5, 4);
+        EXPECT_EQ(engine->PickRebounder(1, lineup, 1), c.slot) << c.what;
+        EXPECT_EQ(script.Left(), 0u) << c.what;
+    }
+}
+
 // The rebound in one call makes the draws of the two picks, in their order, and gives their results.
 TEST_F(GameEngineTest, ReboundInOneCallIsTheTeamThenTheRebounder)
 {
