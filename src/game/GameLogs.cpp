@@ -25,13 +25,29 @@ void PutGameLogHeader(std::string& record, size_t at, const CGameLogHeader& h)
     PutInt(record, at + 43, h.homePoints, 3);
 }
 
+// A box score's figure in its four-wide field, which the record already holds. A game's figures
+// stay below 10000: their digits go by pairs over the field's blanks, with no call per field
+// (a box score has 420 of them); any other figure takes the general field writer, which cuts it.
+void PutBoxScoreFigure(std::string& record, size_t at, int value)
+{
+    constexpr size_t kWidth = 4;
+    if (value < 0 || value >= 10000) [[unlikely]] {
+        PutInt(record, at, value, kWidth);
+        return;
+    }
+    char* const field = record.data() + at;
+    std::memcpy(field, "    ", kWidth);
+    WriteDigitsBelow10000(field, static_cast<unsigned>(value));
+}
+
+// The record holds the whole line at `at`.
 void PutBoxScoreLine(std::string& record, size_t at, const std::string& name, const CPlayerGameLine& line)
 {
     PutText(record, at, name, 16);
-    PutInt(record, at + 16, (line.seconds + 29) / 60, 4);
+    PutBoxScoreFigure(record, at + 16, (line.seconds + 29) / 60);
     // The thirteen counters from two-point goals to fouls, in the game line's order.
     for (int k = 0; k < 13; ++k)
-        PutInt(record, at + static_cast<size_t>(20 + 4 * k), line.At(2 + k), 4);
+        PutBoxScoreFigure(record, at + static_cast<size_t>(20 + 4 * k), line.At(2 + k));
 }
 }  // namespace
 

@@ -132,6 +132,24 @@ TEST(GameLogs, BoxScoreLinesAndTeamIndexes)
     EXPECT_EQ(EncodeBoxScoreLine("x", a).size(), 72u);
 }
 
+// Every figure of a box-score line is the general field writer's four bytes, also those a game
+// cannot reach (negative ones, five digits and more, which are cut).
+TEST(GameLogs, BoxScoreFiguresAreWrittenAsFieldsOfFour)
+{
+    const int values[] = {0,    7,     10,     42, 99,  100,  999,   1000,       1234,
+                          9999, 10000, 123456, -1, -42, -999, -1000, -2147483647};
+    for (const int v : values) {
+        CPlayerGameLine line;
+        line.seconds = v >= -30000000 && v <= 30000000 ? v * 60 : v;
+        for (int k = 2; k < 15; ++k)
+            line.At(k) = v;
+        std::string expected = TextField("Name", 16) + IntField((line.seconds + 29) / 60, 4);
+        for (int k = 0; k < 13; ++k)
+            expected += IntField(v, 4);
+        EXPECT_EQ(EncodeBoxScoreLine("Name", line), expected) << v;
+    }
+}
+
 // Both writers keep their record buffer from game to game: a game after a longer, fuller one
 // must still be written exactly as its own bytes, with nothing of the game before.
 TEST(GameLogs, EachRecordHoldsOnlyItsOwnGame)
