@@ -3,6 +3,8 @@
 // the scoreboard shows the new records the moment the game ends.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "doc/KorDoc.h"
@@ -48,6 +50,23 @@ bool IsTeamIndex(int t) { return t >= 0 && t < kTeamTableSize; }
 
 // Engine slot of side's roster place k (1..15).
 int SlotOf(int side, int k) { return (side - 1) * 15 + k; }
+
+// Whether two score lines differ. A step nearly always changes the clock, within the lines'
+// first 16 bytes: those are looked at inline before the whole lines are compared.
+bool ScoreLinesDiffer(const std::string& a, const std::string& b)
+{
+    constexpr std::size_t kFront = 16;
+    if (a.size() != b.size())
+        return true;
+    if (a.size() >= kFront) {
+        std::uint64_t x[2], y[2];
+        std::memcpy(x, a.data(), kFront);
+        std::memcpy(y, b.data(), kFront);
+        if (x[0] != y[0] || x[1] != y[1])
+            return true;
+    }
+    return a != b;
+}
 
 // The home side wins a tie.
 int WinnerSide(const int (&score)[3]) { return score[1] > score[2] ? 1 : 2; }
@@ -224,7 +243,8 @@ void CKorView::LogScreenText()
     std::string& line = game->m_strPlayByPlay[last++];
     game->m_nLoggedTextSize = m_strScreenText.size();
     const std::string& score = game->m_strScoreSuffix;
-    const bool newScore = score != game->m_strShownSuffix;
+    std::string& shown = game->m_strShownSuffix;
+    const bool newScore = ScoreLinesDiffer(score, shown);
     // Sized once, then written in place: the text, and the score line between line breaks.
     line.resize(m_strScreenText.size() + (newScore ? score.size() + 2 : 0));
     char* out = std::copy(m_strScreenText.begin(), m_strScreenText.end(), line.data());
@@ -232,7 +252,11 @@ void CKorView::LogScreenText()
         *out++ = '\n';
         out = std::copy(score.begin(), score.end(), out);
         *out = '\n';
-        game->m_strShownSuffix = score;
+        // The usual step rewrote figures of the same widths: the line keeps its size.
+        if (shown.size() == score.size())
+            std::memcpy(shown.data(), score.data(), score.size());
+        else
+            shown = score;
     }
 }
 

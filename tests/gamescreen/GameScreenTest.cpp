@@ -243,6 +243,48 @@ TEST(GameScreen, ATextIsComparedWithTheOneLoggedLast)
     EXPECT_EQ(lines(), (std::vector<std::string>{"Miss\n\n" + score + "\n"}));
 }
 
+TEST(GameScreen, AScoreLineIsLoggedWhenAnyPartOfItChanged)
+{
+    GameFixture f(2);
+    f.Pair(kVisitor, kHome);
+    ASSERT_TRUE(f.SetUp(1));
+    CKorView& view = f.View();
+    CGameEngine& game = *f.Doc().m_pGameEngine;
+    struct Step {
+        const char* what;
+        int clock, period, visitorPoints, homePoints;
+        bool logged;
+    };
+    // Each step has a new text; its log line carries the score line only when that changed.
+    const Step steps[] = {
+        {"the first line", 720, 1, 0, 0, true},
+        {"nothing", 720, 1, 0, 0, false},
+        {"the clock", 705, 1, 0, 0, true},
+        {"the home side's points alone, far from the clock", 705, 1, 0, 2, true},
+        {"the visitors' points alone", 705, 1, 3, 2, true},
+        {"points to two digits", 705, 1, 13, 2, true},
+        {"the period alone", 705, 2, 13, 2, true},
+        {"nothing again", 705, 2, 13, 2, false},
+        {"the clock back to one minute digit", 59, 2, 13, 2, true},
+    };
+    for (const Step& s : steps) {
+        game.m_nClock = s.clock;
+        game.m_nPeriod = s.period;
+        view.m_nScore[1] = s.visitorPoints;
+        view.m_nScore[2] = s.homePoints;
+        view.m_strScreenText = std::string(s.what) + "\n";
+        view.DrawScoreboard(0);
+        view.LogScreenText();
+        const std::string score =
+            ScoreboardLine(s.clock, s.period, f.TeamName(kVisitor), s.visitorPoints, f.TeamName(kHome), s.homePoints);
+        ASSERT_GT(game.m_nLastLine, 0);
+        EXPECT_EQ(game.m_strPlayByPlay[game.m_nLastLine - 1],
+                  view.m_strScreenText + (s.logged ? "\n" + score + "\n" : ""))
+            << s.what;
+        EXPECT_EQ(game.m_strShownSuffix, score) << s.what;
+    }
+}
+
 TEST(GameScreen, AutoPlayIsPacedBySpeedAndOnlyWithAWindow)
 {
     EXPECT_EQ(CKorView::PaceMilliseconds(100), 0);
