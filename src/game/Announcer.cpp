@@ -100,14 +100,14 @@ void Append(std::string& out, const char* text, const char* order, const Args& a
     }
 }
 
-void Append(std::string& out, const char* text, const Pieces& pieces, const char* order, const Args& args)
+void Append(std::string& out, const char* text, const Pieces& pieces, const Args& args)
 {
     for (int i = 0; i < pieces.holes; ++i) {
         if (pieces.text[i] > 0)
             out.append(text, pieces.text[i]);
         text += pieces.text[i] + pieces.hole[i];
-        if (*order)
-            AppendValue(out, args, *order++);
+        if (pieces.order[i])
+            AppendValue(out, args, pieces.order[i]);
     }
     if (pieces.text[pieces.holes] > 0)
         out.append(text, pieces.text[pieces.holes]);
@@ -116,12 +116,12 @@ void Append(std::string& out, const char* text, const Pieces& pieces, const char
 namespace {
 
 // The opening tap, by a private draw x.
-const Row kJumpBall[] = {
+constexpr Table kJumpBall({
     {OC(kLow, 0.25), "%s get the tip.\nIt's Controlled by %s.\n", "tp"},
     {OC(0.25, 0.5), "%s won the tip.\nIt's Controlled by %s.\n", "tp"},
     {OC(0.5, 0.75), "%s with control of the tip.\nIt's Controlled by %s.\n", "tp"},
     {OC(0.75, kHigh), "%s with control of the jump ball.\nIt's Controlled by %s.\n", "tp"},
-};
+});
 
 }  // namespace
 

@@ -24,7 +24,7 @@ enum Tag {
 
 // ---- Free throws, by S1 -----------------------------------------------------------------
 
-const Row kFreeThrowMade[] = {
+constexpr Table kFreeThrowMade({
     {CO(kLow, 0.05), "%s free throw by %s is good.\n", "on"},
     {CO(0.05, 0.1), "%s's %s free throw goes through cleanly.\n", "no"},
     {CO(0.1, 0.15), "%s free throw for %s is on the money.\n", "on"},
@@ -48,9 +48,9 @@ const Row kFreeThrowMade[] = {
     {CO(0.9, 0.95), "%s hits the %s free throw.\n", "no"},
     {CO(0.95, 0.96), "The %s free throw attempt by %s\ngoes off the glass and in!.\n", "on"},
     {CO(0.96, kHigh), "%s free throw attempt by %s is good.\n", "on"},
-};
+});
 
-const Row kFreeThrowMissed[] = {
+constexpr Table kFreeThrowMissed({
     {CO(kLow, 0.05), "%s free throw by %s misses.\n", "on"},
     {CO(0.05, 0.1), "%s's %s free throw just does get a piece of the rim.\n", "no"},
     {CO(0.1, 0.15), "%s free throw by %s just does miss.\n", "on"},
@@ -74,88 +74,88 @@ const Row kFreeThrowMissed[] = {
     {CO(0.9, 0.95), "%s misses, as the %s free throw is off the rim.\n", "no"},
     {CO(0.95, 0.96), "Terrible looking free throw by %s.\n", "n"},
     {CO(0.96, kHigh), "%s free throw by %s is no good.\n", "on"},
-};
+});
 
 // ---- Remarks on a free throw, by S2 -----------------------------------------------------
 
-const Row kMadeRemark[] = {
+constexpr Table kMadeRemark({
     {CO(kLow, 0.05), nullptr, "", kSeasonPct},
     {CO(0.05, 0.3), nullptr},
     {CO(0.3, 0.33), "%s is an outstanding free throw shooter.\n", "n", kFirstAbove875},
     {CO(0.33, 0.36), "%s is a great free throw shooter.\n", "n", kFirstAbove875},
     {CO(0.36, 0.39), "%s is amazing from the free throw line.\n", "n", kFirstAbove900},
     {CO(0.39, kHigh), nullptr},
-};
-const Row kSeasonFreeThrowPct[] = {
+});
+constexpr Table kSeasonFreeThrowPct({
     // by the season free-throw percentage
     {OC(0, 65), "%s not a good free throw shooter at just %.1f percent.\n", "nx"},
     {OO(65, kHigh), "%s is a %.1f percent shooter from the line.\n", "nx"},
-};
+});
 
-const Row kMissedRemark[] = {
+constexpr Table kMissedRemark({
     {CO(kLow, 0.3), nullptr},
     {CO(0.3, 0.33), "A rare miss by %s.\n", "n", kAbove875},
     {CO(0.33, 0.36), "%s doesn't miss many free throws..\n", "n", kAbove875},
     {CO(0.36, 0.39), "It's news when %s misses from the line.\n", "n", kAtLeast900},
     {CO(0.39, kHigh), nullptr},
-};
+});
 
 // ---- The foul drawn, by S3 --------------------------------------------------------------
 
-const Row kDrawnOnShot[] = {
+constexpr Table kDrawnOnShot({
     {OC(kLow, 0.25), "Foul is drawn by %s.\n", "n"},
     {OC(0.25, 0.5), "%s draws the foul.\n", "n"},
     {OC(0.5, 0.75), "%s is fouled on the shot.\n", "n"},
     {OC(0.75, kHigh), "%s draws the personal foul.\n", "n"},
-};
-const Row kDrawnOnPlay[] = {
+});
+constexpr Table kDrawnOnPlay({
     {OC(kLow, 0.4), "%s is fouled on the play.\n", "n"},
     {OC(0.4, 0.65), "%s is fouled.\n", "n"},
     {OC(0.65, 0.75), "%s manages to draw a foul.\n", "n"},
     {OC(0.75, 0.85), "The whistle blows and %s is fouled.\n", "n"},
     {OC(0.85, 0.95), "%s is hacked on the play.\n", "n"},
     {OC(0.95, kHigh), "%s is knocked down and the ref calls the foul.\n", "n"},
-};
+});
 
 // The fouler's count, one table per count.
-const Row kFoulCount1[] = {
+constexpr Table kFoulCount1({
     {OC(kLow, 0.25), "%s's %dst.\n", "fc"},
     {OC(0.25, 0.5), "The %dst on %s.\n", "cf"},
     {OC(0.5, 0.75), "%s's %dst in the game.\n", "fc"},
     {OC(0.75, kHigh), "%dst foul called on %s.\n", "cf"},
-};
-const Row kFoulCount2[] = {
+});
+constexpr Table kFoulCount2({
     {OC(kLow, 0.25), "%s's %dnd.\n", "fc"},
     {OC(0.25, 0.5), "The %dnd on %s.\n", "cf"},
     {OC(0.5, 0.75), "%s's %dnd in the game.\n", "fc"},
     {OC(0.75, kHigh), "%dnd foul called on %s.\n", "cf"},
-};
-const Row kFoulCount3[] = {
+});
+constexpr Table kFoulCount3({
     {OC(kLow, 0.25), "%s's %drd.\n", "fc"},
     {OC(0.25, 0.5), "The %drd on %s.\n", "cf"},
     {OC(0.5, 0.75), "%s's %drd in the game.\n", "fc"},
     {OC(0.75, kHigh), "%drd foul called on %s.\n", "cf"},
-};
-const Row kFoulCount4[] = {
+});
+constexpr Table kFoulCount4({
     // 4 and 5
     {OC(kLow, 0.25), "%s's %dth.\n", "fc"},
     {OC(0.25, 0.5), "The %dth on %s.\n", "cf"},
     {OC(0.5, 0.75), "%s's %dth in the game.\n", "fc"},
     {OC(0.75, kHigh), "%dth foul called on %s.\n", "cf"},
-};
-const Row kFouledOut[] = {
+});
+constexpr Table kFouledOut({
     // the sixth
     {OC(kLow, 0.25), " %s has fouled out.\n", "f"},
     {OC(0.25, 0.5), " Fouling out of the game is %s.\n", "f"},
     {OC(0.5, 0.75), " %s has fouled out of the game.\n", "f"},
     {OC(0.75, kHigh), " %s just fouled out of the game.\n", "f"},
-};
+});
 
 // ---- The kind of a foul away from the shot ----------------------------------------------
 
-const Row kBeforeShot[] = {{Always(), "Foul called before the shot.\n"}};
-const Row kAwayFromBall[] = {{Always(), "Foul called away from the ball.\n"}};
-const Row kOverTheLimit[] = {{Always(), "%s now over the limit.\n", "t"}};
+constexpr Row kBeforeShot{Always(), "Foul called before the shot.\n"};
+constexpr Row kAwayFromBall{Always(), "Foul called away from the ball.\n"};
+constexpr Row kOverTheLimit{Always(), "%s now over the limit.\n", "t"};
 
 }  // namespace
 
@@ -229,10 +229,10 @@ void CAnnouncer::DescribeFoulKind(std::string& out, bool onTheShot, int teamFoul
         return;
     Args a;
     a.Str('t', teamName);
-    Append(out, beforeShot ? &kBeforeShot[0] : &kAwayFromBall[0], a);
+    Append(out, beforeShot ? &kBeforeShot : &kAwayFromBall, a);
     // Only the fifth team foul of the period is announced, not the later ones.
     if (teamFouls == 5)
-        Append(out, &kOverTheLimit[0], a);
+        Append(out, &kOverTheLimit, a);
 }
 
 void CAnnouncer::DescribeFoulDrawn(std::string& out, const std::string& foulerName, int foulCount, bool noDrawnLine,

@@ -33,7 +33,7 @@ enum Tag {
 
 // ---- Fast breaks, by S1 -----------------------------------------------------------------
 
-const Row kFastBreak[] = {
+constexpr Table kFastBreak({
     {CO(kLow, 0.2), "%s out on the run.\n", "t"},
     {CO(0.2, 0.4), nullptr, "", kTwoMan},
     {CO(0.4, 0.5), "Fast break for the %s offense.\n", "t"},
@@ -43,16 +43,16 @@ const Row kFastBreak[] = {
     {CO(0.7, 0.8), "%s looking to run.\n", "t"},
     {CO(0.8, 0.9), "%s running the floor.\n", "t"},
     {CO(0.9, kHigh), "%s in transition.\n", "t"},
-};
-const Row kFastBreakPair[] = {
+});
+constexpr Table kFastBreakPair({
     // by the teammate's slot
     {CO(0, 1), "%s out on the break.\n", "t"},
     {CO(1, kHigh), "Its %s and %s on the fastbreak.\n", "pm"},
-};
+});
 
 // ---- Passes, by S1 ----------------------------------------------------------------------
 
-const Row kPass[] = {
+constexpr Table kPass({
     {CO(kLow, 0.1), "Pass from %s to %s.\n", "fr"},
     {CO(0.1, 0.2), "Feed from %s to %s.\n", "fr"},
     {CO(0.2, 0.3), "%s with a pass to %s.\n", "fr"},
@@ -65,13 +65,13 @@ const Row kPass[] = {
     {CO(0.6, 0.61), "%s with a crosscourt pass to %s.\n", "fr"},
     {CO(0.61, 0.62), "Bounce pass from %s to %s.\n", "fr"},
     {CO(0.62, kHigh), nullptr, "", kBehindTheBack},
-};
-const Row kBehindTheBackPass[] = {{Always(), "%s behind the back pass to %s!\n", "fr"}};
-const Row kPassesTo[] = {{Always(), "%s passes to %s.\n", "fr"}};
+});
+constexpr Row kBehindTheBackPass{Always(), "%s behind the back pass to %s!\n", "fr"};
+constexpr Row kPassesTo{Always(), "%s passes to %s.\n", "fr"};
 
 // ---- Assists, by S2 ---------------------------------------------------------------------
 
-const Row kAssist[] = {
+constexpr Table kAssist({
     {CO(kLow, 0.05), "%s set that up with a fine pass.\n", "n"},
     {CO(0.05, 0.1), "Credit the assist to %s.\n", "n"},
     {CO(0.1, 0.15), "The assist goes to %s.\n", "n"},
@@ -85,35 +85,35 @@ const Row kAssist[] = {
     {CO(0.53, 0.6), nullptr, "", kAssistCount},
     {CO(0.6, 0.7), "%s is racking up the assists today.\n", "n", kRackingUp},
     {CO(0.7, kHigh), nullptr},
-};
-const Row kFinePasserLines[] = {
+});
+constexpr Table kFinePasserLines({
     // by S3
     {OC(kLow, 0.25), "%s showing off those passing skills.\n", "n"},
     {OC(0.25, 0.5), "%s is an excellent passer.\n", "n"},
     {OC(0.5, 0.75), "Outstanding passers like %s are hard to come by.\n", "n"},
     {OC(0.75, kHigh), "%s demonstrating that fine passing ability.\n", "n"},
-};
-const Row kPoorPasserLines[] = {
+});
+constexpr Table kPoorPasserLines({
     // by S3
     {OC(kLow, 0.25), "%s is usually not much of a passer.\n", "n"},
     {OC(0.25, 0.5), "%s pass by a poor passer.\n", "n"},
     {OC(0.5, 0.75), "%s with a rare assist.\n", "n"},
     {OC(0.75, kHigh), "Passing the basketball is not exactly %s's strength.\n", "n"},
-};
-const Row kSeasonAssists[] = {
+});
+constexpr Table kSeasonAssists({
     // by S3
     {OC(kLow, 0.5), "%s's current assist average is %.1f.\n", "nx"},
     {OC(0.5, kHigh), "%s is averaging %.1f assists.\n", "nx"},
-};
-const Row kAssistCountLines[] = {
+});
+constexpr Table kAssistCountLines({
     // by the game's assists
     {CO(kLow, 3), "The assist to %s.\n", "n"},
     {CO(3, kHigh), "%s has %d assists.\n", "nc"},
-};
+});
 
 // ---- Steals -----------------------------------------------------------------------------
 
-const Row kSteal[] = {
+constexpr Table kSteal({
     // by S1
     {CO(kLow, 0.1), "%s steals the ball from %s.\n", "sv"},
     {CO(0.1, 0.2), "%s has the ball stolen by %s.\n", "vs"},
@@ -128,8 +128,8 @@ const Row kSteal[] = {
     {CO(0.6, 0.65), "%s with a steal from behind %s.\n", "sv"},
     {CO(0.65, 0.7), "%s in trouble and it's stolen away by %s.\n", "vs"},
     {CO(0.7, kHigh), "%s steals the ball from %s.\n", "sv"},
-};
-const Row kStealRemark[] = {
+});
+constexpr Table kStealRemark({
     // by S2
     {CO(kLow, 0.1), nullptr, "", kThief},
     {CO(0.1, 0.2), "%s has been all over the passing lanes defensively.\n", "s", kPassingLanes},
@@ -137,29 +137,29 @@ const Row kStealRemark[] = {
     {CO(0.3, 0.4), "Excellent defensive play by %s.\n", "s"},
     {CO(0.4, 0.43), nullptr, "", kSeasonAverage},
     {CO(0.43, kHigh), nullptr},
-};
-const Row kThiefLines[] = {
+});
+constexpr Table kThiefLines({
     // by S3
     {OC(kLow, 0.25), "%s is one dangerous theif.\n", "s"},
     {OC(0.25, 0.5), "%s is clearly one of the league's best pick pockets.\n", "s"},
     {OC(0.5, 0.75), "Ball handlers have to be extra careful when %s is on the court.\n", "s"},
     {OC(0.75, 0.95), "%s again raising havoc with the ability to get steals.\n", "s"},
     {OC(0.95, kHigh), "%s could end up in prison with steals like that.\n", "s"},
-};
-const Row kStealCountLines[] = {
+});
+constexpr Table kStealCountLines({
     // by S3
     {OC(kLow, 0.5), "%s with %d steals.\n", "sc"},
     {OC(0.5, kHigh), "%s has %d steals.\n", "sc"},
-};
-const Row kSeasonSteals[] = {
+});
+constexpr Table kSeasonSteals({
     // by S3
     {OC(kLow, 0.5), "%s averages %.1f swipes per contest.\n", "sx"},
     {OC(0.5, kHigh), "%s came into the contest averaging %.1f steals.\n", "sx"},
-};
+});
 
 // ---- Blocks -----------------------------------------------------------------------------
 
-const Row kBlock[] = {
+constexpr Table kBlock({
     // by S1
     {OC(kLow, 0.1), "%s's shot is blocked by %s.\n", "hb"},
     {OC(0.1, 0.2), "%s's shot is deflected by %s.\n", "hb"},
@@ -171,8 +171,8 @@ const Row kBlock[] = {
     {OC(0.7, 0.8), "%s blocks %s's shot.\n", "bh"},
     {OC(0.8, 0.9), "%s rejected by %s.\n", "hb"},
     {OC(0.9, kHigh), "%s's shot is blocked by %s.\n", "hb"},
-};
-const Row kBlockRemark[] = {
+});
+constexpr Table kBlockRemark({
     // by S2
     {CO(kLow, 0.1), nullptr, "", kBlockerAbove3},
     {CO(0.1, 0.2), "%s is making a difference with rejections.\n", "b", kRejections},
@@ -182,35 +182,35 @@ const Row kBlockRemark[] = {
     {CO(0.425, 0.6), nullptr},
     {CO(0.6, 0.63), nullptr, "", kSeasonAverage},
     {CO(0.63, kHigh), nullptr},
-};
-const Row kShotBlocker[] = {
+});
+constexpr Table kShotBlocker({
     // by S3; the first row needs above 3 per 48, the rest above 4
     {OC(kLow, 0.25), "%s is a dangerous shot blocker.\n", "b", kBlockerAbove3},
     {OC(0.25, 0.5), "%s is one of the top shot blockers in the game.\n", "b", kBlockerAbove4},
     {OC(0.5, 0.75), "Shooters must proceed with caution\nas long as %s is in the paint.\n", "b", kBlockerAbove4},
     {OC(0.75, 0.95), "%s can intimidate opponents with shot blocking ability.\n", "b", kBlockerAbove4},
     {OC(0.95, kHigh), "Shot blockers like %s are a rare bunch.\n", "b", kBlockerAbove4},
-};
-const Row kBlockCountLines[] = {
+});
+constexpr Table kBlockCountLines({
     // by S3
     {OC(kLow, 0.25), "%s with %d blocks.\n", "bc"},
     {OC(0.25, 0.5), "%s has %d blocks.\n", "bc"},
     {OC(0.5, 0.75), "%s with %d rejections.\n", "bc"},
     {OC(0.75, kHigh), "%s has %d rejections.\n", "bc"},
-};
-const Row kSeasonBlocks[] = {
+});
+constexpr Table kSeasonBlocks({
     // by S3
     {OC(kLow, 0.5), "%s averages %.1f rejections a game.\n", "bx"},
     {OC(0.5, kHigh), "%s is averaging %.1f blocks per game.\n", "bx"},
-};
+});
 // A three blocked: nothing is said for S3 above 0.75.
-const Row kBlockedThree[] = {
+constexpr Table kBlockedThree({
     // by S3
     {OC(kLow, 0.25), "%s's three is blocked by %s.\n", "hb"},
     {OC(0.25, 0.5), "%s's three is swatted away by %s.\n", "hb"},
     {OC(0.5, 0.75), "%s gets a piece of the three pointer by %s.\n", "bh"},
     {OC(0.75, kHigh), nullptr},
-};
+});
 
 // The season average per game of a counted figure, or 0 when it may not be quoted.
 double SeasonPerGame(int total, int games)
@@ -269,7 +269,7 @@ void CAnnouncer::DescribePass(std::string& out, const std::string& passerName, c
     a.Str('f', passerName).Str('r', receiverName);
     const Row* r = Pick(kPass, s1);
     if (r && r->tag == kBehindTheBack)
-        r = s1 < 0.62 + 0.00125 * passerAssistsPer48 ? &kBehindTheBackPass[0] : &kPassesTo[0];
+        r = s1 < 0.62 + 0.00125 * passerAssistsPer48 ? &kBehindTheBackPass : &kPassesTo;
     Append(out, r, a);
 }
 

@@ -8,9 +8,11 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace announcer {
@@ -32,19 +34,17 @@ constexpr double Below(double x)
 }
 
 struct Band {
-    constexpr Band(double a, double b, bool aClosed, bool bClosed)
-        : lo(a), hi(b), loClosed(aClosed), hiClosed(bClosed), end(bClosed ? b : Below(b))
+    constexpr Band(double a, double b, bool aClosed, bool bClosed) : lo(a), hi(b), loClosed(aClosed), hiClosed(bClosed)
     {
     }
     double lo;
     double hi;
     bool loClosed;
     bool hiClosed;
-    // The band ends below every value above `end`: one comparison, where the closed or open
-    // upper end would take two (the tables are searched for every sentence).
-    double end;
+    // The band ends below every value above End(): one comparison, where the closed or open
+    // upper end would take two (a table keeps its bands' ends apart for the search).
+    constexpr double End() const { return hiClosed ? hi : Below(hi); }
     constexpr bool Holds(double v) const { return Reaches(v) && (hiClosed ? v <= hi : v < hi); }
-    constexpr bool EndsBelow(double v) const { return v > end; }
     // Whether the band starts at or below v: for a band that does not end below v, whether it holds v.
     constexpr bool Reaches(double v) const { return loClosed ? lo <= v : lo < v; }
 };
@@ -64,9 +64,9 @@ constexpr int PlaceholderLength(const char* text)
 }
 
 // A phrasing cut at its placeholders when its table is built, so that formatting it needs no
-// search: the lengths of the texts before, between and after the placeholders, and of each
-// placeholder. A phrasing that does not cut this way (a '%' of no placeholder, a long text,
-// many placeholders) is formatted by scanning it.
+// search: the lengths of the texts before, between and after the placeholders, of each
+// placeholder, and the letter of each placeholder's argument. A phrasing that does not cut
+// this way (a '%' of no placeholder, a long text, many placeholders) is formatted by scanning it.
 //
 // The text lengths are 16 bits wide on purpose: with byte-sized lengths the compiler knows every
 // copy is short and inlines it as a rep movs, which is slow to start for a few dozen bytes; with
@@ -76,11 +76,12 @@ struct Pieces {
     static constexpr int kMaxText = 255;
     std::uint16_t text[kMaxHoles + 1] = {};
     std::uint8_t hole[kMaxHoles] = {};
+    char order[kMaxHoles] = {};  // 0: the row names no argument for the placeholder
     std::uint8_t holes = 0;
     bool cut = false;
 };
 
-constexpr Pieces Cut(const char* text)
+constexpr Pieces Cut(const char* text, const char* order)
 {
     Pieces pieces;
     if (!text)
@@ -97,6 +98,8 @@ constexpr Pieces Cut(const char* text)
             return Pieces();
         pieces.text[pieces.holes] = static_cast<std::uint16_t>(run);
         pieces.hole[pieces.holes] = static_cast<std::uint8_t>(length);
+        if (order && *order)
+            pieces.order[pieces.holes] = *order++;
         ++pieces.holes;
         run = 0;
         c += length - 1;
@@ -110,55 +113,92 @@ constexpr Pieces Cut(const char* text)
 // hands the choice to the method), the arguments its placeholders take in order (one letter
 // per placeholder, letters as the method names its arguments), and a tag for rows whose
 // wording also depends on something other than the band's value.
-struct Row {
+//
+// What a chosen row's sentence reads comes first and a row fills one cache line: a pick reads
+// one line of the row it chooses (the search itself reads only the table's ends).
+struct alignas(64) Row {
     constexpr Row(Band b, const char* t = nullptr, const char* a = "", int g = 0)
-        : band(b), text(t), args(a), tag(g), pieces(Cut(t))
+        : text(t), args(a), tag(g), pieces(Cut(t, a)), band(b)
     {
     }
-    Band band;
     const char* text;
     const char* args;
     int tag;
     Pieces pieces;
+    Band band;
 };
 
-// The first row, of the N rows from r, whose band does not end below v; r + N when none. The
-// rows are halved with a conditional move, so the search takes no branch that depends on v:
-// most picks are made by a random selector, and a scan (or a search that jumps one way or the
-// other) mispredicts where it stops about once a pick. N is a constant, so the halving unrolls.
+// The rows of one table, with the ends of their bands kept apart in a compact array: a pick
+// compares the value with every end at once, two by two, and reads only the row it chooses.
+// The bands of a table rise without gap or overlap (a test checks every table), so the rows
+// whose band ends below v all come first and the count of those ends is the index of the only
+// row that can hold v. A search that halves the rows instead waits on one load after another,
+// each on a row's own cache line.
 template <std::size_t N>
-constexpr const Row* FirstNotEndingBelow(const Row* r, double v)
-{
+class Table {
+public:
     static_assert(N > 0);
-    if constexpr (N == 1) {
-        return r + r->band.EndsBelow(v);
-    } else {
-        // The row sought lies in [r, r + N]; after the step in [r', r' + N - half].
-        constexpr std::size_t kHalf = N / 2;
-        // A product, not a choice: the compiler turns a choice back into a jump.
-        return FirstNotEndingBelow<N - kHalf>(r + kHalf * std::size_t{r[kHalf].band.EndsBelow(v)}, v);
+    constexpr Table(const Row (&rows)[N]) : Table(rows, std::make_index_sequence<N>()) {}
+    // The first N rows from rows (tests build tables of rows made at run time).
+    explicit constexpr Table(const Row* rows) : Table(rows, std::make_index_sequence<N>()) {}
+
+    constexpr const Row& operator[](std::size_t i) const { return m_rows[i]; }
+    constexpr const Row* begin() const { return m_rows; }
+    constexpr const Row* end() const { return m_rows + N; }
+
+    // The row whose band holds v; nullptr when none does.
+    const Row* Pick(double v) const
+    {
+        const std::size_t below = CountEndsBelow(v, std::make_index_sequence<kPairs>());
+        // Past the first row, v lies above the band before, where this band starts. The terms are
+        // combined bit by bit, so that the test can do without a jump.
+        const bool inTable = below < N;
+        const bool pastFirst = below > 0;
+        const bool firstReached = m_firstLoClosed ? m_firstLo <= v : m_firstLo < v;
+        return inTable & (pastFirst | firstReached) ? &m_rows[below] : nullptr;
     }
-}
 
-// The first of the N rows whose band holds v; nullptr when none does. The bands of a table rise
-// without gap or overlap (a test checks every table), so the rows whose band ends below v all
-// come first and only the next one can hold v.
-template <std::size_t N>
-constexpr const Row* PickFirst(const Row* rows, double v)
-{
-    const Row* r = FirstNotEndingBelow<N>(rows, v);
-    // Past the first row, v lies above the band before, where this band starts. The terms are
-    // combined bit by bit, so that the test can do without a jump.
-    const bool inTable = r != rows + N;
-    const bool pastFirst = r != rows;
-    const bool firstReached = rows->band.Reaches(v);
-    return inTable & (pastFirst | firstReached) ? r : nullptr;
-}
+private:
+    // Two doubles compared at once (SSE2 compares with GCC and Clang alike); a comparison gives
+    // -1 in each lane that holds.
+    using DoublePair = double __attribute__((vector_size(16)));
+    static constexpr std::size_t kPairs = (N + 1) / 2;
+
+    template <typename Rows, std::size_t... I>
+    constexpr Table(const Rows& rows, std::index_sequence<I...>)
+        : m_ends{rows[I].band.End()...}, m_firstLo(rows[0].band.lo),
+          m_firstLoClosed(rows[0].band.loClosed), m_rows{rows[I]...}
+    {
+        // A last pair's unused end: no value lies above it.
+        if constexpr (N % 2 != 0)
+            m_ends[N] = kHigh;
+    }
+
+    template <std::size_t... I>
+    std::size_t CountEndsBelow(double v, std::index_sequence<I...>) const
+    {
+        const DoublePair value = {v, v};
+        decltype(value > value) below = {};
+        ((below += value > EndPair(I)), ...);
+        return static_cast<std::size_t>(-(below[0] + below[1]));
+    }
+    DoublePair EndPair(std::size_t i) const
+    {
+        DoublePair pair;
+        std::memcpy(&pair, &m_ends[2 * i], sizeof pair);
+        return pair;
+    }
+
+    alignas(16) double m_ends[2 * kPairs];
+    double m_firstLo;
+    bool m_firstLoClosed;
+    Row m_rows[N];
+};
 
 template <std::size_t N>
-constexpr const Row* Pick(const Row (&rows)[N], double v)
+const Row* Pick(const Table<N>& table, double v)
 {
-    return PickFirst<N>(rows, v);
+    return table.Pick(v);
 }
 
 // The arguments of one call, each under a letter. Only %s, %d and %.1f occur in the
@@ -228,8 +268,8 @@ private:
 // of order.
 void Append(std::string& out, const char* text, const char* order, const Args& args);
 
-// The same for a phrasing already cut at its placeholders.
-void Append(std::string& out, const char* text, const Pieces& pieces, const char* order, const Args& args);
+// The same for a phrasing already cut at its placeholders, with its argument letters.
+void Append(std::string& out, const char* text, const Pieces& pieces, const Args& args);
 
 // Whether a picked row says nothing whatever the figures: none, or a plain row (tag 0 in every
 // table) without text. A remark can then stop before it gathers its figures.
@@ -241,7 +281,7 @@ inline void Append(std::string& out, const Row* row, const Args& args)
     if (!row || !row->text)
         return;
     if (row->pieces.cut)
-        Append(out, row->text, row->pieces, row->args, args);
+        Append(out, row->text, row->pieces, args);
     else
         Append(out, row->text, row->args, args);
 }
@@ -291,10 +331,15 @@ void ListReboundRows(std::vector<RowInfo>& out);
 void ListPassRows(std::vector<RowInfo>& out);
 
 template <std::size_t N>
-void ListRows(std::vector<RowInfo>& out, const char* table, const Row (&rows)[N])
+void ListRows(std::vector<RowInfo>& out, const char* table, const Table<N>& rows)
 {
     for (const Row& r : rows)
         out.push_back(RowInfo{table, r.text, r.args, r.band, true});
+}
+
+inline void ListRows(std::vector<RowInfo>& out, const char* table, const Row& row)
+{
+    out.push_back(RowInfo{table, row.text, row.args, row.band, true});
 }
 
 template <std::size_t N>

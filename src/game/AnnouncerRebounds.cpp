@@ -31,15 +31,15 @@ enum Tag {
 
 // ---- Turnovers --------------------------------------------------------------------------
 
-const Row kOffensiveFoul[] = {
+constexpr Table kOffensiveFoul({
     // by S3
     {OC(kLow, 0.25), "Offensive foul by %s.\n", "p"},
     {OC(0.25, 0.5), "Charging foul by %s.\n", "p"},
     {OC(0.5, 0.75), "Offensive foul charged to %s.\n", "p"},
     {OC(0.75, kHigh), nullptr, "", kTurnoverTable},
-};
+});
 
-const Row kTurnover[] = {
+constexpr Table kTurnover({
     // by S1
     {CO(kLow, 0.05), "The pass by %s is off the mark\nand goes out of bounds.\n", "p"},
     {CO(0.05, 0.1), "%s puts the ball on the floor and loses control.\n", "p"},
@@ -62,9 +62,9 @@ const Row kTurnover[] = {
     {CO(0.9, 0.97), "%s mishandles the pass and turns it over.\n", "p"},
     {CO(0.97, 0.98), "%s throws the ball to a teammate (who is not playing :)\n", "p"},
     {CO(0.98, kHigh), "Bizzare turnover by %s.\n", "p"},
-};
+});
 
-const Row kTurnoverRemark[] = {
+constexpr Table kTurnoverRemark({
     // by S2
     {CO(kLow, 0.3), nullptr},
     {CO(0.3, 0.4), "%s is not much of a ballhandler.\n", "p", kPoorHandler},
@@ -75,11 +75,11 @@ const Row kTurnoverRemark[] = {
     {CO(0.75, 0.8), "%s has struggled with turnovers.\n", "p", kTurnoverTrouble},
     {CO(0.8, 0.85), "Turnovers have plagued %s in this game.\n", "p", kTurnoverTrouble},
     {CO(0.85, kHigh), nullptr},
-};
+});
 
 // ---- Injuries, by the games out ---------------------------------------------------------
 
-const Row kInjury[] = {
+constexpr Table kInjury({
     {CO(kLow, 1), "%s suffers an injury.\n", "p"},
     {CO(1, 2), "%s is injured.\n", "p"},
     {CO(2, 4), "%s suffers an injury.\n", "p"},
@@ -89,14 +89,14 @@ const Row kInjury[] = {
     {CO(41, 83), "%s is badly hurt and it doesn't look good.\n", "p"},
     {CO(83, 100), "%s is injured.\nFrom the looks of it, that could be a season ender.\n", "p"},
     {CO(100, kHigh), nullptr},
-};
+});
 
 // ---- Offensive rebounds -----------------------------------------------------------------
 
-const Row kOwnMiss[] = {{Always(), "%s rebounds own miss.\n", "n"}};
-const Row kLooseBall[] = {{Always(), "%s recovers the loose ball.\n", "n"}};
+constexpr Row kOwnMiss{Always(), "%s rebounds own miss.\n", "n"};
+constexpr Row kLooseBall{Always(), "%s recovers the loose ball.\n", "n"};
 
-const Row kOffensiveBrief[] = {
+constexpr Table kOffensiveBrief({
     // by S1
     {CO(kLow, 0.05), "Rebounded by %s.\n", "n"},
     {CO(0.05, 0.1), "%s with the offensive board.\n", "n"},
@@ -119,9 +119,9 @@ const Row kOffensiveBrief[] = {
     {CO(0.9, 0.95), "Rebound off the offensive glass for %s.\n", "n"},
     {CO(0.95, 0.96), "%s some how manages to get the ball off the %s glass.\n", "nt"},
     {CO(0.96, kHigh), "%s fights for the offensive rebound in traffic.\n", "n"},
-};
+});
 
-const Row kOffensiveFull[] = {
+constexpr Table kOffensiveFull({
     // by S1
     {CO(kLow, 0.05), "Offensive Board by %s.\n", "n"},
     {CO(0.05, 0.1), "%s snares the offensive board.\n", "n"},
@@ -145,9 +145,9 @@ const Row kOffensiveFull[] = {
     {CO(0.9, 0.95), "The offensive rebound to %s.\n", "n"},
     {CO(0.95, 0.96), "%s loses control but then hustles over\nto pick up the loose ball for the %s offense.\n", "nt"},
     {CO(0.96, kHigh), "Offensive Rebound some how controlled by %s.\n", "n"},
-};
+});
 
-const Row kOffensiveRemark[] = {
+constexpr Table kOffensiveRemark({
     // by S2
     {CO(kLow, 0.1), "%s is an outstanding offensive rebounder.\n", "n", kOffensiveRate},
     {CO(0.1, 0.13), "%s is hard to handle on the offensive glass.\n", "n", kOffensiveRate},
@@ -158,11 +158,11 @@ const Row kOffensiveRemark[] = {
     {CO(0.26, 0.3), "%s with %d offensive rebounds.\n", "no", kOffensiveCount},
     {CO(0.3, 0.4), "%s with %d rebounds.\n", "nc", kReboundCount},
     {CO(0.4, kHigh), nullptr},
-};
+});
 
 // ---- Defensive rebounds -----------------------------------------------------------------
 
-const Row kDefensive[] = {
+constexpr Table kDefensive({
     // by S1
     {CO(kLow, 0.05), "Rebounded by %s.\n", "n"},
     {CO(0.05, 0.1), "%s with the board.\n", "n"},
@@ -185,9 +185,9 @@ const Row kDefensive[] = {
     {CO(0.9, 0.95), "The missed shot is grabbed by %s.\n", "n"},
     {CO(0.95, 0.995), "%s grabs the errant shot.\n", "n"},
     {CO(0.995, kHigh), "Rebound falls into %s's lap while on the floor!\n", "n"},
-};
+});
 
-const Row kDefensiveRemark[] = {
+constexpr Table kDefensiveRemark({
     // by S2
     {CO(kLow, 0.1), "%s is tough on the defensive glass.\n", "n", kDefensiveRate},
     {CO(0.1, 0.2), "%s has been terrific on the defensive board.\n", "n", kDefensiveGame},
@@ -197,21 +197,21 @@ const Row kDefensiveRemark[] = {
     {CO(0.29, 0.5), nullptr},
     {CO(0.5, 0.53), nullptr, "", kSeasonAverage},
     {CO(0.53, kHigh), nullptr},
-};
-const Row kSeasonRebounds[] = {
+});
+constexpr Table kSeasonRebounds({
     // by S3
     {OC(kLow, 0.5), "%s comes in averaging %.1f rebounds per game.\n", "nx"},
     {OC(0.5, kHigh), "%s averages %.1f rebounds a contest.\n", "nx"},
-};
+});
 
 // ---- Out of bounds, by S3 ---------------------------------------------------------------
 
-const Row kOutOfBounds[] = {
+constexpr Table kOutOfBounds({
     {CO(kLow, 0.25), "Rebound batted out of bounds.\n%s ball.\n", "t"},
     {CO(0.25, 0.5), "Rebound deflected out of bounds.\n%s with the ball.\n", "t"},
     {CO(0.5, 0.75), "Scramble for the rebound.\n%s with control.\n", "t"},
     {CO(0.75, kHigh), "Rebound out of bounds.\n%s basketball.\n", "t"},
-};
+});
 
 }  // namespace
 
@@ -296,9 +296,9 @@ void CAnnouncer::DescribeOffensiveRebound(std::string& out, const std::string& n
     a.Str('n', name).Str('t', m_strTeam).Int('o', offensive).Int('c', total);
 
     if (ownMiss && !looseBall)
-        Append(out, &kOwnMiss[0], a);
+        Append(out, &kOwnMiss, a);
     else if (looseBall)
-        Append(out, &kLooseBall[0], a);
+        Append(out, &kLooseBall, a);
     else
         Append(out, brief ? Pick(kOffensiveBrief, m_dSel1) : Pick(kOffensiveFull, m_dSel1), a);
     if (brief)

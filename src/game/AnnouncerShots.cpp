@@ -32,35 +32,35 @@ enum Tag {
 
 // ---- Second-chance shots ------------------------------------------------------------------
 
-const Row kPutBackIn[] = {{Always(), "Put back up and in.\n"}};
-const Row kPutBackMissed[] = {{Always(), "Put back up and no good.\n"}};
+constexpr Row kPutBackIn{Always(), "Put back up and in.\n"};
+constexpr Row kPutBackMissed{Always(), "Put back up and no good.\n"};
 
-const Row kTipInMade[] = {
+constexpr Table kTipInMade({
     // by S3
     {OC(kLow, 0.3), "Tipped back up and in.\n"},
     {OC(0.3, 0.6), "Tipped up and in.\n"},
     {OC(0.6, 0.8), "Follow up shot goes in.\n"},
     {OC(0.8, kHigh), nullptr, "", kDunk},
-};
-const Row kTipInSlam[] = {
+});
+constexpr Table kTipInSlam({
     // by S2
     {CO(kLow, 0.4), "%s with the tip in slam!\n", "p"},
     {CO(0.4, 0.8), "%s with the follow up jam!\n", "p"},
     {CO(0.8, kHigh), "%s throws it down from high over the top!\n", "p"},
-};
-const Row kTipInNoSlam[] = {{Always(), "Pump fake...putback goes through for %s.\n", "p"}};
+});
+constexpr Row kTipInNoSlam{Always(), "Pump fake...putback goes through for %s.\n", "p"};
 
-const Row kTipInMissed[] = {
+constexpr Table kTipInMissed({
     // by S3
     {OC(kLow, 0.4), "The tip in is no good.\n"},
     {OC(0.4, 0.6), "The tip is off the mark.\n"},
     {OC(0.6, 0.8), "Attempted tip in fails.\n"},
     {OC(0.8, kHigh), "Put back is no good.\n"},
-};
+});
 
 // ---- Made two-pointers, by S1 -----------------------------------------------------------
 
-const Row kMadeOutside[] = {
+constexpr Table kMadeOutside({
     {CO(kLow, 0.05), "The jump shot by %s is good.\n", "p"},
     {CO(0.05, 0.1), "%s's outside shot hits nothing but net.\n", "p"},
     {CO(0.1, 0.15), "The open shot by %s is on target.\n", "p"},
@@ -82,9 +82,9 @@ const Row kMadeOutside[] = {
     {CO(0.92, 0.94), "%s hits the jump shot under pressure.\n", "p"},
     {CO(0.94, 0.95), "%s's jumper had no business going in but it did.\n", "p"},
     {CO(0.95, kHigh), "The outside shot by %s is good.\n", "p"},
-};
+});
 
-const Row kMadeDrive[] = {
+constexpr Table kMadeDrive({
     {CO(kLow, 0.05), "The driving shot by %s is good.\n", "p"},
     {CO(0.05, 0.1), "%s's drive is off the glass and in.\n", "p"},
     {CO(0.1, 0.15), "The layin by %s is on target.\n", "p"},
@@ -105,22 +105,22 @@ const Row kMadeDrive[] = {
     {CO(0.8, 0.9), nullptr, "", kDunk},
     {CO(0.9, 0.95), "Drive and layup by %s.\n", "p"},
     {CO(0.95, kHigh), "The penetration by %s is good.\n", "p"},
-};
-const Row kDriveMove[] = {
+});
+constexpr Table kDriveMove({
     // by drivingOffense
     {CO(1, 4), "Rare move to the basket by %s!\n", "p"},
     {CO(4, 7), "Real nice move to the basket by %s.\n", "p"},
     {CO(7, 10), "Outstanding move to the basket by %s!\n", "p"},
-};
-const Row kDriveSlam[] = {
+});
+constexpr Table kDriveSlam({
     // by S2
     {OC(kLow, 0.4), "%s with the slam!\n", "p"},
     {OC(0.4, 0.8), "%s throws it down with 2 hands from the baseline!\n", "p"},
     {OC(0.8, kHigh), "Incoming flight: %s JAM!\n", "p"},
-};
-const Row kDriveNoSlam[] = {{Always(), "%s with the layup.\n", "p"}};
+});
+constexpr Row kDriveNoSlam{Always(), "%s with the layup.\n", "p"};
 
-const Row kMadePost[] = {
+constexpr Table kMadePost({
     {CO(kLow, 0.05), "The inside shot by %s is good.\n", "p"},
     {CO(0.05, 0.1), "%s's short turnaround hits nothing but net.\n", "p"},
     {CO(0.1, 0.15), "The post shot by %s is on target.\n", "p"},
@@ -143,29 +143,29 @@ const Row kMadePost[] = {
     {CO(0.94, 0.95), "%s charges through with an elbow but the basket counts.\n", "p"},
     {CO(0.95, 0.98), "%s on the block, turns toward the baseline and hits.\n", "p"},
     {CO(0.98, kHigh), "The strong inside move by %s leads to a basket.\n", "p"},
-};
-const Row kPostMove[] = {
+});
+constexpr Table kPostMove({
     // by postOffense
     {CO(1, 4), "Rare inside move by %s\n", "p"},
     {CO(4, 7), "Strong inside move by %s\n", "p"},
     {CO(7, 10), "Great post move by %s\n", "p"},
-};
-const Row kPostSlam[] = {
+});
+constexpr Table kPostSlam({
     // by S2
     {OC(kLow, 0.4), "%s slams it down with power!\n", "p"},
     {OC(0.4, 0.8), "%s pump fakes and jams it home!\n", "p"},
     {OC(0.8, kHigh), "Powerful reverse dunk by %s!\n", "p"},
-};
-const Row kPostNoSlam[] = {
+});
+constexpr Table kPostNoSlam({
     // by postOffense
     {CO(1, 4), "Good inside move by %s.\n", "p"},
     {CO(4, 7), "Strong inside move by %s.\n", "p"},
     {CO(7, 10), "Outstanding post move by %s.\n", "p"},
-};
+});
 
 // ---- Missed two-pointers, by S1 ---------------------------------------------------------
 
-const Row kMissOutside[] = {
+constexpr Table kMissOutside({
     {CO(kLow, 0.05), "The shot by %s is no good.\n", "p"},
     {CO(0.05, 0.1), "%s's shot barely hits rim.\n", "p"},
     {CO(0.1, 0.15), "The shot by %s is off target.\n", "p"},
@@ -188,9 +188,9 @@ const Row kMissOutside[] = {
     {CO(0.9, 0.95), "Bank shot misses for %s.\n", "p"},
     {CO(0.95, 0.96), "%s hits nothing but air on that attempt.\n", "p"},
     {CO(0.96, kHigh), "%s shot is no good.\n", "p"},
-};
+});
 
-const Row kMissDrive[] = {
+constexpr Table kMissDrive({
     {CO(kLow, 0.05), "The shot by %s is no good.\n", "p"},
     {CO(0.05, 0.1), "%s's shot barely hits rim.\n", "p"},
     {CO(0.1, 0.15), "The shot by %s is off target.\n", "p"},
@@ -213,10 +213,10 @@ const Row kMissDrive[] = {
     {CO(0.9, 0.95), "%s dribbles in the paint\nputs up the shot and misses.\n", "p"},
     {CO(0.95, 0.96), "%s misses the shot.\n", "p"},
     {CO(0.96, kHigh), "%s misses the shot.\n", "p"},
-};
+});
 
 // Post moves, and second-chance misses of no named kind.
-const Row kMissPost[] = {
+constexpr Table kMissPost({
     {CO(kLow, 0.05), "The shot by %s is no good.\n", "p"},
     {CO(0.05, 0.1), "%s's shot barely hits rim.\n", "p"},
     {CO(0.1, 0.15), "The shot by %s is off target.\n", "p"},
@@ -239,26 +239,26 @@ const Row kMissPost[] = {
     {CO(0.9, 0.95), "%s's shot misses.\n", "p"},
     {CO(0.95, 0.96), nullptr, "", kEasyMiss},
     {CO(0.96, kHigh), "The shot by %s is no good.\n", "p"},
-};
-const Row kEasyMissByS3[] = {
+});
+constexpr Table kEasyMissByS3({
     {OC(kLow, 0.5), nullptr, "", kByRating},
     {OC(0.5, kHigh), "%s some how failed to make the shot.\n", "p"},
-};
-const Row kRimNearlyBroke[] = {{Always(), "%s nearly broke the rim but it didn't go in!\n", "p"}};
-const Row kNoExcuse[] = {{Always(), "There not much excuse for %s to miss such an easy one.\n", "p"}};
+});
+constexpr Row kRimNearlyBroke{Always(), "%s nearly broke the rim but it didn't go in!\n", "p"};
+constexpr Row kNoExcuse{Always(), "There not much excuse for %s to miss such an easy one.\n", "p"};
 
 // ---- And-one, by a private draw ---------------------------------------------------------
 
-const Row kAndOne[] = {
+constexpr Table kAndOne({
     {CO(kLow, 0.25), "Count the basket!\n"},
     {CO(0.25, 0.5), "The basket counts!\n"},
     {CO(0.5, 0.75), "The shot counts!\n"},
     {CO(0.75, kHigh), "Count the bucket!\n"},
-};
+});
 
 // ---- Remark after a made two, by S2 -----------------------------------------------------
 
-const Row kTwoRemark[] = {
+constexpr Table kTwoRemark({
     {CO(kLow, 0.1), nullptr, "", kLead},
     {CO(0.1, 0.2), nullptr, "", kRare},
     {CO(0.2, 0.3), nullptr, "", kGameShooting},
@@ -270,7 +270,7 @@ const Row kTwoRemark[] = {
     {CO(0.6, 0.64), nullptr, "", kSeasonPoints},
     {CO(0.64, 0.66), nullptr, "", kSeasonPct},
     {CO(0.66, kHigh), nullptr},
-};
+});
 // The team is the scoring side (m_strOtherTeam); the name is the scorer.
 const LeadRow kTwoLead[] = {
     {31, kMax, 4, 4, kMin, kMax, "%s leading by %d!\n", "tm"},
@@ -282,49 +282,49 @@ const LeadRow kTwoLead[] = {
     {0, 3, 4, 4, 301, kMax, "Looks like we may be headed to a photo finish.\n", ""},
     {-3, 3, 4, 4, kMin, 300, "Clutch basket by %s.\n", "p"},
 };
-const Row kRareBasket[] = {
+constexpr Table kRareBasket({
     // by S2, when the scorer makes fewer than 5 twos per 48
     {CO(0.1, 0.125), "A rare bucket for %s.\n", "p"},
     {CO(0.125, 0.15), "%s is not exactly a scoring machine.\n", "p"},
     {CO(0.15, 0.175), "%s gets an unexpected field goal.\n", "p"},
     {CO(0.175, 0.2), "A rare basket by %s.\n", "p"},
-};
-const Row kRedHot[] = {{Always(), "%s is red hot from the floor.\n", "p"}};
-const Row kFeelingIt[] = {{Always(), "%s is feeling it out there.\n", "p"}};
-const Row kInTheZone[] = {{Always(), "%s is in the zone.\n", "p"}};
-const Row kShootingWell[] = {
+});
+constexpr Row kRedHot{Always(), "%s is red hot from the floor.\n", "p"};
+constexpr Row kFeelingIt{Always(), "%s is feeling it out there.\n", "p"};
+constexpr Row kInTheZone{Always(), "%s is in the zone.\n", "p"};
+constexpr Table kShootingWell({
     // by S3
     {OC(kLow, 0.25), "%s is shooting well from the field.\n", "p"},
     {OC(0.25, 0.5), "%s is shooting the ball well.\n", "p"},
     {OC(0.5, 0.75), "%s is doing a fine job making shots.\n", "p"},
-};
-const Row kGameFieldGoals[] = {{Always(), "%s is %d for %d from the field.\n", "pab"}};
-const Row kBigScorer[] = {
+});
+constexpr Row kGameFieldGoals{Always(), "%s is %d for %d from the field.\n", "pab"};
+constexpr Table kBigScorer({
     // by S3, above 10 twos per 48
     {OC(kLow, 0.25), "%s showing big time scoring ability.\n", "p"},
     {OC(0.25, 0.5), "%s is a lethal offensive player.\n", "p"},
     {OC(0.5, 0.75), "%s is hard to control on the offensive end.\n", "p"},
     {OC(0.75, kHigh), nullptr},
-};
-const Row kGoodScorer[] = {
+});
+constexpr Table kGoodScorer({
     // by S3, above 8 and at most 10 twos per 48
     {OC(kLow, 0.25), "%s definitely can score.\n", "p"},
     {OC(0.25, 0.5), "%s is a solid offensive player.\n", "p"},
     {OC(0.5, 0.75), "%s has to be respected offensively.\n", "p"},
     {OC(0.75, kHigh), nullptr},
-};
-const Row kSeasonPointsLine[] = {{Always(), "%s comes in averaging %.1f points per game.\n", "px"}};
-const Row kSeasonFloorPct[] = {
+});
+constexpr Row kSeasonPointsLine{Always(), "%s comes in averaging %.1f points per game.\n", "px"};
+constexpr Table kSeasonFloorPct({
     // by the season field-goal percentage
     {OO(0, 40), "%s is shooting just %.1f percent for the year.\n", "px"},
     {CO(40, kHigh), "%s comes in shooting %.1f percent from the floor.\n", "px"},
-};
+});
 
 // ---- Threes -----------------------------------------------------------------------------
 
-const Row kFourPointChance[] = {
-    {Always(), "Three point shot by %s is good.\nCount it! A chance for a rare four point play.\n", "p"}};
-const Row kThreeMade[] = {
+constexpr Row kFourPointChance{
+    Always(), "Three point shot by %s is good.\nCount it! A chance for a rare four point play.\n", "p"};
+constexpr Table kThreeMade({
     // by S1
     {CO(kLow, 0.1), "Three point shot by %s is good.\n", "p"},
     {CO(0.1, 0.2), "%s's three pointer hits nothing but net.\n", "p"},
@@ -336,8 +336,8 @@ const Row kThreeMade[] = {
     {CO(0.7, 0.8), "%s's three pointer is up and in.\n", "p"},
     {CO(0.8, 0.9), "Tough three goes in for %s.\n", "p"},
     {CO(0.9, kHigh), "Three point shot by %s is good.\n", "p"},
-};
-const Row kThreeMissed[] = {
+});
+constexpr Table kThreeMissed({
     // by S1
     {CO(kLow, 0.1), "Three point shot by %s is no good.\n", "p"},
     {CO(0.1, 0.2), "%s's three pointer is way off.\n", "p"},
@@ -349,11 +349,11 @@ const Row kThreeMissed[] = {
     {CO(0.7, 0.8), "%s's three pointer is up... in... and out.\n", "p"},
     {CO(0.8, 0.9), "Tough three barely misses for %s.\n", "p"},
     {CO(0.9, kHigh), "Three point shot by %s is no good.\n", "p"},
-};
+});
 // Said when the three turns a one-point deficit into a lead at the end of the fourth period
 // or later, unless a remark by S2 takes its place. The team is m_strTeam.
-const Row kOpenedUp[] = {{Always(), "The %s have opened up a %d point lead.\n", "tm"}};
-const Row kThreeRemark[] = {
+constexpr Row kOpenedUp{Always(), "The %s have opened up a %d point lead.\n", "tm"};
+constexpr Table kThreeRemark({
     // by S2
     {CO(kLow, 0.1), nullptr, "", kLead},
     {CO(0.1, 0.2), nullptr, "", kRare},
@@ -366,7 +366,7 @@ const Row kThreeRemark[] = {
     {CO(0.6, 0.7), nullptr},
     {CO(0.7, 0.73), nullptr, "", kSeasonPct},
     {CO(0.73, kHigh), nullptr},
-};
+});
 const LeadRow kThreeLead[] = {
     {11, 20, kMin, kMax, kMin, kMax, "%s opening up a %d point lead.\n", "tm"},
     {21, 30, 1, 3, kMin, kMax, "%s running away with the game.\n", "t"},
@@ -375,65 +375,69 @@ const LeadRow kThreeLead[] = {
     {0, 3, 4, 4, 301, kMax, "Looks like we may be headed to a photo finish.\n", ""},
     {-3, 3, 4, 4, kMin, 300, "Huge three pointer by %s.\n", "p"},
 };
-const Row kRareThree[] = {
+constexpr Table kRareThree({
     // by S3, under a quarter of a three per 48
     {OC(kLow, 0.5), "A rare three for %s.\n", "p"},
     {OC(0.5, kHigh), "%s is not exactly the person\nyou want shooting threes.\n", "p"},
-};
-const Row kUnstoppable[] = {{Always(), "%s is nearly unstoppable from the arc.\n", "p"}};
-const Row kThreeShooter[] = {
+});
+constexpr Row kUnstoppable{Always(), "%s is nearly unstoppable from the arc.\n", "p"};
+constexpr Table kThreeShooter({
     // by S3
     {OC(kLow, 0.25), "%s is so dangerous from beyond the arc.\n", "p"},
     {OC(0.25, 0.5), "%s is lethal from three.\n", "p"},
     {OC(0.5, 0.75), "%s is a terrific long range shooter.\n", "p"},
     {OC(0.75, kHigh), "%s can hit threes with the best of them.\n", "p"},
-};
-const Row kSeasonThreePct[] = {
+});
+constexpr Table kSeasonThreePct({
     // by the season three-point percentage
     {OO(0, 40), "On the year, %s is shooting at just a %.1f percent clip.\n", "px"},
     {CO(40, kHigh), nullptr, "", kByS3},
-};
-const Row kSeasonThreeGood[] = {
+});
+constexpr Table kSeasonThreeGood({
     // by S3
     {OC(kLow, 0.5), "For the season %s is shooting %.1f percent behind the arc.\n", "px"},
     {OC(0.5, kHigh), "%s comes in shooting %.1f percent from three.\n", "px"},
-};
+});
 
 // ---- Cold shooting, by S2 ---------------------------------------------------------------
 
-const Row kColdRemark[] = {
-    {CO(kLow, 0.2), nullptr}, {CO(0.2, 0.3), nullptr, "", kColdStreak}, {CO(0.3, 0.4), nullptr, "", kNoneMade},
-    {CO(0.4, 0.7), nullptr},  {CO(0.7, 0.73), nullptr, "", kSeasonPct}, {CO(0.73, kHigh), nullptr},
-};
-const Row kIceCold[] = {
+constexpr Table kColdRemark({
+    {CO(kLow, 0.2), nullptr},
+    {CO(0.2, 0.3), nullptr, "", kColdStreak},
+    {CO(0.3, 0.4), nullptr, "", kNoneMade},
+    {CO(0.4, 0.7), nullptr},
+    {CO(0.7, 0.73), nullptr, "", kSeasonPct},
+    {CO(0.73, kHigh), nullptr},
+});
+constexpr Table kIceCold({
     // by S3: under a quarter of at least 8 attempts
     {OC(kLow, 0.25), "%s, just %d for %d, is struggling from the field.\n", "pab"},
     {OC(0.25, 0.5), "%s is ice cold at %d for %d from the floor.\n", "pab"},
     {OC(0.5, 0.75), "%s is really shooting the ball poorly.\n", "p"},
     {OC(0.75, kHigh), "For the game %s is shooting a horrible %d for %d.\n", "pab"},
-};
-const Row kStruggling[] = {
+});
+constexpr Table kStruggling({
     // by S3: under 40 percent of at least 4 attempts
     {OC(kLow, 0.25), "%s is just %d for %d from the field.\n", "pab"},
     {OC(0.25, 0.5), "%s is still only shooting %d for %d from the floor.\n", "pab"},
     {OC(0.5, 0.75), "%s, only %d for %d, is struggling somewhat.\n", "pab"},
     {OC(0.75, kHigh), "%s is just %d for %d from the floor.\n", "pab"},
-};
-const Row kCantBuyAShot[] = {
+});
+constexpr Table kCantBuyAShot({
     // by S3
     {OC(kLow, 0.5), "%s can't buy a shot.\n", "p"},
     {OC(0.5, kHigh), "%s has yet to hit a shot.\n", "p"},
-};
-const Row kSeasonFieldPct[] = {
+});
+constexpr Table kSeasonFieldPct({
     // by the season field-goal percentage
     {OO(0, 40), "On the year, %s is shooting at just a %.1f percent clip.\n", "px"},
     {CO(40, kHigh), nullptr, "", kByS3},
-};
-const Row kSeasonFieldGood[] = {
+});
+constexpr Table kSeasonFieldGood({
     // by S3
     {OC(kLow, 0.5), "For the season %s is shooting %.1f percent from the field.\n", "px"},
     {OC(0.5, kHigh), "%s comes in shooting %.1f percent.\n", "px"},
-};
+});
 
 // ---- Figures ----------------------------------------------------------------------------
 
@@ -460,7 +464,7 @@ int SeasonAttempted(const CAnnouncer::PlayerFacts& f)
 
 // Appends the season-percentage line: pct picks the row; a row left to S3 picks from good.
 template <std::size_t N, std::size_t M>
-void AppendSeasonPct(std::string& out, const Row (&rows)[N], const Row (&good)[M], int made, int attempted, int games,
+void AppendSeasonPct(std::string& out, const Table<N>& rows, const Table<M>& good, int made, int attempted, int games,
                      double s3, Args& a)
 {
     if (SeasonGames(games) <= 1 || attempted <= 0)
@@ -501,15 +505,15 @@ void AppendTwoRemark(std::string& out, const CAnnouncer& an, const CAnnouncer::P
         const bool any = attempted > 0;
         const double p = any ? static_cast<double>(made) / attempted : 0.0;
         if (any && p > 0.6667 && attempted >= 9 && s3 <= 0.33)
-            Append(out, &kRedHot[0], a);
+            Append(out, &kRedHot, a);
         else if (any && p > 0.6667 && attempted >= 9 && s3 <= 0.66)
-            Append(out, &kFeelingIt[0], a);
+            Append(out, &kFeelingIt, a);
         else if (any && p > 0.8 && attempted >= 10)
-            Append(out, &kInTheZone[0], a);
+            Append(out, &kInTheZone, a);
         else if (any && p > 0.6 && attempted >= 4 && s3 <= 0.75)
             Append(out, Pick(kShootingWell, s3), a);
         else
-            Append(out, &kGameFieldGoals[0], a);
+            Append(out, &kGameFieldGoals, a);
         return;
     }
     case kScorer:
@@ -525,7 +529,7 @@ void AppendTwoRemark(std::string& out, const CAnnouncer& an, const CAnnouncer::P
         const double perGame =
             (2 * f.player.season.twosMade + 3 * f.player.season.threesMade + f.player.season.freeThrowsMade) / games;
         if (perGame > 2.0)
-            Append(out, &kSeasonPointsLine[0], a.Real('x', perGame));
+            Append(out, &kSeasonPointsLine, a.Real('x', perGame));
         return;
     }
     case kSeasonPct:
@@ -560,7 +564,7 @@ void AppendThreeRemark(std::string& out, const CAnnouncer& an, const CAnnouncer:
         case kScorer:
             if (expectedThrees > 1.0) {
                 if (fraction > 0.4 && s3 >= 0.5)
-                    Append(out, &kUnstoppable[0], a);
+                    Append(out, &kUnstoppable, a);
                 else if (fraction > 0.375)
                     Append(out, Pick(kThreeShooter, s3), a);
             }
@@ -573,7 +577,7 @@ void AppendThreeRemark(std::string& out, const CAnnouncer& an, const CAnnouncer:
         }
     }
     if (out.size() == start && margin == 2 && an.m_nClock == 0 && an.m_nPeriod >= 4)
-        Append(out, &kOpenedUp[0], a);
+        Append(out, &kOpenedUp, a);
 }
 
 }  // namespace
@@ -647,15 +651,15 @@ void CAnnouncer::DescribeFieldGoal(std::string& out, int kind, bool made, bool s
     const Row* r = nullptr;
     if (secondChance && made) {
         if (putBack)
-            r = &kPutBackIn[0];
+            r = &kPutBackIn;
         else if ((r = Pick(kTipInMade, s3)) && r->tag == kDunk) {
             const double factor =
                 (shooter.player.postOffense + shooter.ratings.offensiveReboundsPer48 - shooter.ratings.assistsPer48) *
                 0.1;
-            r = factor > s1 ? Pick(kTipInSlam, s2) : &kTipInNoSlam[0];
+            r = factor > s1 ? Pick(kTipInSlam, s2) : &kTipInNoSlam;
         }
     } else if (secondChance) {
-        r = putBack ? &kPutBackMissed[0] : Pick(kTipInMissed, s3);
+        r = putBack ? &kPutBackMissed : Pick(kTipInMissed, s3);
     } else if (made && kind == 1) {
         r = Pick(kMadeOutside, s1);
     } else if (made && kind == 2) {
@@ -664,7 +668,7 @@ void CAnnouncer::DescribeFieldGoal(std::string& out, int kind, bool made, bool s
             r = Pick(kDriveMove, shooter.player.drivingOffense);
         } else if (r && r->tag == kDunk) {
             const double factor = (shooter.player.drivingOffense - shooter.ratings.assistsPer48) * 0.2;
-            r = factor > s1 ? Pick(kDriveSlam, s2) : &kDriveNoSlam[0];
+            r = factor > s1 ? Pick(kDriveSlam, s2) : &kDriveNoSlam;
         }
     } else if (made && kind == 3) {
         r = Pick(kMadePost, s1);
@@ -677,7 +681,7 @@ void CAnnouncer::DescribeFieldGoal(std::string& out, int kind, bool made, bool s
     } else if (!made && kind >= 0 && kind <= 3) {
         r = Pick(kind == 1 ? kMissOutside : kind == 2 ? kMissDrive : kMissPost, s1);
         if (r && r->tag == kEasyMiss && (r = Pick(kEasyMissByS3, s3)) && r->tag == kByRating)
-            r = shooter.player.drivingOffense - shooter.ratings.assistsPer48 > 0 ? &kRimNearlyBroke[0] : &kNoExcuse[0];
+            r = shooter.player.drivingOffense - shooter.ratings.assistsPer48 > 0 ? &kRimNearlyBroke : &kNoExcuse;
     }
     Append(out, r, a);
 
@@ -692,7 +696,7 @@ void CAnnouncer::DescribeThree(std::string& out, bool made, const PlayerFacts& s
     Args a;
     a.Str('p', m_strPlayer);
     if (made && fourPointChance)
-        Append(out, &kFourPointChance[0], a);
+        Append(out, &kFourPointChance, a);
     else
         Append(out, Pick(made ? kThreeMade : kThreeMissed, m_dSel1), a);
     if (made)
@@ -720,7 +724,7 @@ void CAnnouncer::DescribeColdShooting(std::string& out, const PlayerFacts& shoot
         else if (any && p < 0.4 && attempted >= 4)
             Append(out, Pick(kStruggling, s3), a);
         else if (attempted > 0)
-            Append(out, &kGameFieldGoals[0], a);
+            Append(out, &kGameFieldGoals, a);
         break;
     }
     case kNoneMade:

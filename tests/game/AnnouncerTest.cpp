@@ -177,20 +177,27 @@ std::vector<RowInfo> AllRows()
 
 bool IsAlways(const Band& b) { return b.lo == kLow && b.hi == kHigh; }
 
-// The pick of a table of rows.size() rows, as the picking code compiled for that many rows
-// makes it (the tables have no more than kMaxRows rows).
+// The index of the row a table of rows.size() rows picks, as the picking code compiled for that
+// many rows makes it (the tables have no more than kMaxRows rows); -1 when it picks none.
 constexpr std::size_t kMaxRows = 32;
+template <std::size_t N>
+long PickIndex(const Row* rows, double v)
+{
+    const Table<N> table(rows);
+    const Row* r = table.Pick(v);
+    return r ? r - table.begin() : -1;
+}
 template <std::size_t... I>
 constexpr auto PicksBySize(std::index_sequence<I...>)
 {
-    return std::array{&PickFirst<I + 1>...};
+    return std::array{&PickIndex<I + 1>...};
 }
-const Row* PickSized(const std::vector<Row>& rows, double v)
+long PickSized(const std::vector<Row>& rows, double v)
 {
     static constexpr auto kPicks = PicksBySize(std::make_index_sequence<kMaxRows>());
     if (rows.empty() || rows.size() > kMaxRows) {
         ADD_FAILURE() << rows.size() << " rows";
-        return nullptr;
+        return -1;
     }
     return kPicks[rows.size() - 1](rows.data(), v);
 }
@@ -253,7 +260,7 @@ TEST(AnnouncerTables, PickFindsTheBandHoldingTheValue)
         for (double v : values) {
             const auto holds = [v](const Row& r) { return r.band.Holds(v); };
             const auto first = std::find_if(rows.begin(), rows.end(), holds);
-            const Row* scanned = first == rows.end() ? nullptr : &*first;
+            const long scanned = first == rows.end() ? -1 : first - rows.begin();
             EXPECT_EQ(PickSized(rows, v), scanned) << all[start].table << " at " << v;
             ++checked;
         }
