@@ -265,6 +265,7 @@ void CGameEngine::ComputePace(double x, double y)
 void CGameEngine::RebuildFigures() const
 {
     RatingFigures& f = m_figures;
+    f.atFull = 0;
     for (int p = 0; p < kPlayerSlots; ++p) {
         const CPlayerGameRatings& r = m_pRatings[p];
         f.share[p] = ShotRate(r) + ThreePointRate(r) + TurnoverRate(r) + FoulDrawWeight(r);
@@ -278,8 +279,29 @@ void CGameEngine::RebuildFigures() const
         f.offRebounds[p] = OffReboundRate(r);
         f.defRebounds[p] = DefReboundRate(r);
         f.fatigue[p] = FatigueOf(m_pLines[p].energy);
+        f.fullEnergy[p] = FullEnergy(r);
+        if (m_pLines[p].energy == f.fullEnergy[p])
+            f.atFull |= 1u << p;
     }
     m_bFiguresStale = false;
+}
+
+void CGameEngine::Rest(std::uint32_t players, int gain)
+{
+    const RatingFigures& figures = Figures();
+    // A gain never takes a player past his full energy: those at it keep it.
+    if (gain >= 0)
+        players &= ~figures.atFull;
+    for (; players != 0; players &= players - 1) {
+        const int p = std::countr_zero(players);
+        const int full = figures.fullEnergy[p];
+        const int energy = m_pLines[p].energy;
+        const int rested = energy + gain > full ? full : energy + gain;
+        if (rested != energy)
+            SetEnergy(p, rested);
+        if (rested == full)
+            m_figures.atFull |= 1u << p;
+    }
 }
 
 bool CGameEngine::IsInFoulTrouble(int player) const

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "game/GameLogs.h"
@@ -108,6 +109,8 @@ public:
     static constexpr int kPlayerSlots = 31;
     static constexpr int kStaffRecords = 101;
     static constexpr int kHistoryMarks = 100;
+    // A set of players as bits (bit p: player p): every player of both sides, 1 to 30.
+    static constexpr std::uint32_t kEveryPlayer = ((1u << 30) - 1) << 1;
 
     enum StaffGroup : int { kScouts = 0, kGeneralManagers = 1, kCoaches = 2 };
     enum Outcome : int { kTwoPointAttempt = 1, kThreePointAttempt = 2, kShootingFoul = 3, kTurnover = 4, kInjury = 5 };
@@ -149,7 +152,11 @@ public:
     {
         m_pLines[player].energy = energy;
         m_figures.fatigue[player] = FatigueOf(energy);
+        m_figures.atFull &= ~(1u << player);  // Rest marks him again once he is back at full
     }
+    // Each player of the set (bit p: player p) gets `gain` energy back, up to his full energy
+    // (FullEnergy): the bench at every dead ball, everyone at a time-out.
+    void Rest(std::uint32_t players, int gain);
 
     CStaffMember* m_pStaff[3] = {};              // scouts, general managers, coaches (101 records each)
     CPlayer* m_pPlayers = nullptr;               // 31
@@ -247,7 +254,7 @@ private:
     // combined figure computed once as the draws would compute it. The records change only while
     // a game is set up and energy only at dead balls; the draws read them thousands of times a
     // game. Stale from the start, after Restart, RatingsChanged and EnergyChanged; rebuilt on the
-    // next read. SetEnergy keeps one player's fatigue current.
+    // next read. SetEnergy keeps one player's fatigue current and clears his full-energy mark.
     struct RatingFigures {
         double share[kPlayerSlots];        // shots + threes + turnovers + foul weight: who acts
         double scoring[kPlayerSlots];      // the scoring value a pass to him sets up
@@ -260,6 +267,10 @@ private:
         double offRebounds[kPlayerSlots];
         double defRebounds[kPlayerSlots];
         double fatigue[kPlayerSlots];  // FatigueFactor
+        int fullEnergy[kPlayerSlots];  // FullEnergy
+        // Bit p: player p's energy is his full energy, so that a rest leaves it as it is (most
+        // of a bench is rested already at most dead balls). A clear bit tells nothing.
+        std::uint32_t atFull;
     };
     // The fatigue factor of an energy: 1 exactly from 0 up, as the quotient never falls below 1
     // there; the two divisions only for a tired player.

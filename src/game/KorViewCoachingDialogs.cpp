@@ -172,10 +172,8 @@ void CKorView::OnTimeOut()
         const bool full = called[CGameEngine::kVisitorFull] || called[CGameEngine::kHomeFull];
         const bool shortOne = called[CGameEngine::kVisitorShort] || called[CGameEngine::kHomeShort];
         const int rest = full ? 50 : shortOne ? 20 : 0;
-        for (int p = 1; p <= 30 && rest > 0; ++p) {
-            const int energy = game->m_pLines[p].energy;
-            game->SetEnergy(p, std::min(energy + rest, game_terms::FullEnergy(game->m_pRatings[p])));
-        }
+        if (rest > 0)
+            game->Rest(CGameEngine::kEveryPlayer, rest);
         if (full || shortOne) {
             game->m_bTimeoutCalled = true;
             if (m_pTimeOutButton)

@@ -2,7 +2,6 @@
 // of the players.
 #include "view/KorView.h"
 
-#include <bit>
 #include <cstdint>
 
 #include "game/GameStepHelpers.h"
@@ -135,7 +134,6 @@ void CKorView::UpdateMinutesPlayed()
     const int elapsed = ElapsedSeconds(game);
     const int d = elapsed - m_nMinutesMark;
     CPlayerGameLine* const lines = game.m_pLines;
-    const CPlayerGameRatings* const ratings = game.m_pRatings;
     std::uint32_t onCourt = 0;  // bit p: slot p, counted once however often it is listed
     for (int side = 1; side <= 2; ++side) {
         for (int slot = 1; slot <= 5; ++slot) {
@@ -148,15 +146,6 @@ void CKorView::UpdateMinutesPlayed()
         }
     }
     // The bench (and the two team lines) get their breath back, up to full energy.
-    constexpr std::uint32_t kSlots = ((1u << 30) - 1) << 1;  // slots 1 to 30
-    for (std::uint32_t bench = kSlots & ~onCourt; bench != 0; bench &= bench - 1) {
-        const int p = std::countr_zero(bench);
-        const int full = FullEnergy(ratings[p]);
-        const int energy = lines[p].energy;
-        const int rested = energy + 3 * d > full ? full : energy + 3 * d;
-        // Most of the bench is fresh already.
-        if (rested != energy)
-            game.SetEnergy(p, rested);
-    }
+    game.Rest(CGameEngine::kEveryPlayer & ~onCourt, 3 * d);
     m_nMinutesMark = elapsed;
 }

@@ -1,7 +1,10 @@
 #include <array>
 // The engine's state: construction, clock, periods, pace, foul trouble and defensive matchups.
 #include "GameEngineFixture.h"
+#include "support/EngineRatings.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <memory>
 
@@ -273,6 +276,71 @@ TEST_F(GameEngineTest, FatigueFactor)
     for (const auto& c : cases) {
         Line(4).energy = c.energy;
         EXPECT_NEAR(engine->FatigueFactor(4), c.factor, 1e-12) << c.energy;
+    }
+}
+
+// A rest passes over the players the engine knows to be at full energy: after every way an
+// energy or a full energy can change, it must give what the records give, min(energy + gain,
+// full), to the players of its set and leave the others be.
+TEST(GameEngineRest, AfterEveryChangeMatchesTheRecords)
+{
+    const struct {
+        const char* name;
+        void (*change)(CGameEngine&);
+        int gain;
+    } cases[] = {
+        {"nothing changed", [](CGameEngine&) {}, 50},
+        {"energy set below full, player by player",
+         [](CGameEngine& e) {
+             for (int p = 1; p <= 30; ++p)
+                 e.SetEnergy(p, 700 - 37 * p);
+         },
+         100},
+        {"a higher full energy, then RatingsChanged",
+         [](CGameEngine& e) {
+             for (int p = 1; p <= 30; ++p)
+                 e.m_pRatings[p].stamina = 900;
+             e.RatingsChanged();
+         },
+         60},
+        {"a lower full energy, then RatingsChanged",
+         [](CGameEngine& e) {
+             for (int p = 1; p <= 30; ++p)
+                 e.m_pRatings[p].stamina = 500;
+             e.RatingsChanged();
+         },
+         60},
+        {"energy writes, then EnergyChanged",
+         [](CGameEngine& e) {
+             for (int p = 1; p <= 30; ++p)
+                 e.m_pLines[p].energy -= 45 * p;
+             e.EnergyChanged();
+         },
+         40},
+        {"a negative gain", [](CGameEngine&) {}, -30},
+    };
+    // Players 3 and 20 are not in the set (on court, say).
+    const std::uint32_t set = CGameEngine::kEveryPlayer & ~(1u << 3 | 1u << 20);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGameEngine e;
+        FillEngineRatings(e);
+        // Everyone rested to full (700) and known to be there.
+        e.Rest(CGameEngine::kEveryPlayer, 500);
+        e.Rest(CGameEngine::kEveryPlayer, 500);
+        c.change(e);
+
+        int expected[31] = {};
+        for (int p = 1; p <= 30; ++p) {
+            const int energy = e.m_pLines[p].energy;
+            expected[p] = set >> p & 1 ? std::min(energy + c.gain, e.m_pRatings[p].stamina) : energy;
+        }
+        e.Rest(set, c.gain);
+        for (int p = 1; p <= 30; ++p) {
+            EXPECT_EQ(e.m_pLines[p].energy, expected[p]) << "player " << p;
+            const double f = (100 + expected[p] / 30.0) / 100;
+            EXPECT_EQ(e.FatigueFactor(p), f < 1.0 ? f : 1.0) << "player " << p;
+        }
     }
 }
 
