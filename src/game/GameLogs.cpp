@@ -87,14 +87,6 @@ int ReadGameLogCount(CFileStream& file, int stride)
 }
 
 namespace {
-template <class F>
-struct OnExit {
-    F run;
-    ~OnExit() { run(); }
-};
-template <class F>
-OnExit(F) -> OnExit<F>;
-
 constexpr int kIntChars = 11;  // "-2147483648"
 constexpr std::size_t kClockTextMax = 3 + 9 + kIntChars + 2 + kIntChars;
 constexpr std::size_t kPointsMax = 1 + kIntChars + 1;
@@ -216,23 +208,27 @@ void AppendRecord(const std::string& path, int stride, std::string_view record, 
 void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines, int lineCount)
 {
     const int kept = std::clamp(lineCount, 0, kPlayByPlayMaxLines);
-    // A game's record with its blanks is about 300 KB: one buffer for every game of the run,
-    // kept blank between games, so that only the header and the lines' text are written into
-    // it and blanked again afterwards (rather than all 300 KB each time).
+    // A game's record with its blanks is about 300 KB: one buffer for every game of the run.
+    // Each line's text goes over the previous game's, and only what that left past it is blanked
+    // (rather than all 300 KB made anew each time). `held` is how much text each line's field
+    // holds; every other byte after the header is blank. The header is written whole.
     constexpr size_t kLargest = kGameLogHeaderSize + static_cast<size_t>(kPlayByPlayMaxLines) * kPlayByPlayLineWidth +
                                 kPlayByPlayTrailingBlanks;
     static thread_local std::string record(kLargest, ' ');
+    static thread_local std::array<size_t, kPlayByPlayMaxLines> held{};
     auto lineAt = [](int i) { return kGameLogHeaderSize + static_cast<size_t>(i) * kPlayByPlayLineWidth; };
-    // The line, cut to its field.
-    auto lengthOf = [&](int i) { return std::min(lines[i].size(), static_cast<size_t>(kPlayByPlayLineWidth)); };
-    const OnExit reblank{[&] {
-        std::memset(record.data(), ' ', kGameLogHeaderSize);
-        for (int i = 0; i < kept; ++i)
-            std::memset(record.data() + lineAt(i), ' ', lengthOf(i));
-    }};
     PutGameLogHeader(record, 0, header);
-    for (int i = 0; i < kept; ++i)
-        lines[i].copy(record.data() + lineAt(i), lengthOf(i));
+    for (int i = 0; i < kPlayByPlayMaxLines; ++i) {
+        // The line, cut to its field; the fields after the last line are blank.
+        char* const field = record.data() + lineAt(i);
+        size_t n = 0;
+        if (i < kept)
+            n = lines[i].copy(field, static_cast<size_t>(kPlayByPlayLineWidth));
+        size_t& left = held[static_cast<size_t>(i)];
+        if (left > n)
+            std::memset(field + n, ' ', left - n);
+        left = n;
+    }
     AppendRecord(path, kPlayByPlayStride, std::string_view(record).substr(0, lineAt(kept) + kPlayByPlayTrailingBlanks),
                  kPlayByPlayTrailingBlanks);
 }
