@@ -11,10 +11,13 @@
 #include <algorithm>
 
 CKorDoc::CKorDoc()
-    : m_pGeneralManagers(new CStaffMember[100]), m_pScouts(new CStaffMember[100]), m_pCoaches(new CStaffMember[100]),
-      m_pFrontOffices(new CFrontOffice[100]), m_pStandings(new CTeamStanding[kTeamTableSize]),
-      m_pDraftPicks(new CDraftPicks[kTeamTableSize]), m_pTeams(new CTeam[201])
+    : m_pFrontOffices(new CFrontOffice[100]), m_pStandings(new CTeamStanding[kTeamTableSize]),
+      m_pDraftPicks(new CDraftPicks[kTeamTableSize]), m_pTeams(new CTeam[201]),
+      m_generalManagers(new CStaffMember[100]), m_scouts(new CStaffMember[100]), m_coaches(new CStaffMember[100])
 {
+    m_pGeneralManagers = m_generalManagers.get();
+    m_pScouts = m_scouts.get();
+    m_pCoaches = m_coaches.get();
     AddHandlers(PlayoffResultsHandlers());
     AddHandlers(GameCommandHandlers());
     AddHandlers(StandingsHandlers());
@@ -34,9 +37,6 @@ CKorDoc::CKorDoc()
 CKorDoc::~CKorDoc()
 {
     CFileStream::CloseKeptFiles();  // the league's logs, kept open from game to game
-    delete[] m_pGeneralManagers;
-    delete[] m_pScouts;
-    delete[] m_pCoaches;
     delete[] m_pFrontOffices;
     delete[] m_pStandings;
     delete[] m_pDraftPicks;

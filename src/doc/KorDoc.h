@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -306,10 +307,18 @@ public:
     // No league is open (a load was refused or failed and none was open before): play and
     // saves leave the files alone.
     bool m_bNoLeague = false;
-    CStaffMember* m_pGeneralManagers = nullptr;  // [100]
-    CStaffMember* m_pScouts = nullptr;           // [100]
-    CStaffMember* m_pCoaches = nullptr;          // [100]
-    CFrontOffice* m_pFrontOffices = nullptr;     // [100]
+    // The teams' staff, read here and written through EditGeneralManagers, EditScouts and
+    // EditCoaches: a new game copies the records into the engine only after an edit.
+    const CStaffMember* m_pGeneralManagers = nullptr;  // [100]
+    const CStaffMember* m_pScouts = nullptr;           // [100]
+    const CStaffMember* m_pCoaches = nullptr;          // [100]
+    // Each call counts as an edit of the league's staff; write through the pointer right away,
+    // never keep it.
+    CStaffMember* EditGeneralManagers() { return Edit(m_generalManagers); }
+    CStaffMember* EditScouts() { return Edit(m_scouts); }
+    CStaffMember* EditCoaches() { return Edit(m_coaches); }
+    std::uint64_t StaffEdits() const { return m_nStaffEdits; }
+    CFrontOffice* m_pFrontOffices = nullptr;  // [100]
     int m_nSavePlayByPlay[kTeamTableSize] = {};
     int m_nSaveBoxScores[kTeamTableSize] = {};
     int m_nGameSlot = 0;
@@ -405,4 +414,15 @@ public:
     char m_rollHistory[31][100] = {};             // consistent-shooting marks of the game in progress
     unsigned long long m_nRosterFingerprint = 0;  // roster fields as the last load or save left them
     std::shared_ptr<CLeagueFile> m_pStagingFile;  // the load's and save's staging league, kept warm
+
+private:
+    CStaffMember* Edit(const std::unique_ptr<CStaffMember[]>& group)
+    {
+        ++m_nStaffEdits;
+        return group.get();
+    }
+    std::unique_ptr<CStaffMember[]> m_generalManagers;
+    std::unique_ptr<CStaffMember[]> m_scouts;
+    std::unique_ptr<CStaffMember[]> m_coaches;
+    std::uint64_t m_nStaffEdits = 0;
 };

@@ -28,10 +28,10 @@ std::string ReadAll(CFileStream& file)
 CStaffMember& StaffOf(CKorDoc& doc, int record)
 {
     if (record < kGroupSize)
-        return doc.m_pGeneralManagers[record];
+        return doc.EditGeneralManagers()[record];
     if (record < 2 * kGroupSize)
-        return doc.m_pScouts[record - kGroupSize];
-    return doc.m_pCoaches[record - 2 * kGroupSize];
+        return doc.EditScouts()[record - kGroupSize];
+    return doc.EditCoaches()[record - 2 * kGroupSize];
 }
 
 }  // namespace
@@ -160,26 +160,27 @@ void CKorDoc::ReadFrontOffice(const CPlayer* players)
     if (noStaffs) {
         CStaffMember reset;
         reset.Reset();
-        for (int t = 0; t < kMaxTeams; ++t) {
-            m_pGeneralManagers[t] = reset;
-            m_pScouts[t] = reset;
-            m_pCoaches[t] = reset;
-        }
+        CStaffMember* const groups[] = {EditGeneralManagers(), EditScouts(), EditCoaches()};
+        for (CStaffMember* group : groups)
+            std::fill_n(group, kMaxTeams, reset);
         m_bStaffEnabled = false;
     } else {
         m_bStaffEnabled = true;
     }
 
+    CStaffMember* const managers = EditGeneralManagers();
+    CStaffMember* const scouts = EditScouts();
+    CStaffMember* const coaches = EditCoaches();
     for (int i = 0; i < kTeamTableSize; ++i) {
         if (i < teams) {
-            m_pGeneralManagers[i].label = m_strTeamNames[i];
-            m_pScouts[i].label = m_strTeamNames[i];
-            m_pCoaches[i].label = m_strTeamNames[i];
+            managers[i].label = m_strTeamNames[i];
+            scouts[i].label = m_strTeamNames[i];
+            coaches[i].label = m_strTeamNames[i];
         }
         if (m_pGameEngine) {
-            m_pGameEngine->GeneralManagers()[i] = m_pGeneralManagers[i];
-            m_pGameEngine->Coaches()[i] = m_pCoaches[i];
-            m_pGameEngine->Scouts()[i] = m_pScouts[i];
+            m_pGameEngine->EditGeneralManagers()[i] = managers[i];
+            m_pGameEngine->EditCoaches()[i] = coaches[i];
+            m_pGameEngine->EditScouts()[i] = scouts[i];
         }
     }
 

@@ -24,7 +24,7 @@ void FillFromLeague(CTransactionEngine& engine, const CKorDoc& doc)
     }
     // The teams' own general managers judge the players (record t for team index t).
     for (int t = 0; t < teams; ++t)
-        engine.GeneralManagers()[t] = doc.m_pGeneralManagers[t];
+        engine.EditGeneralManagers()[t] = doc.m_pGeneralManagers[t];
     engine.m_strLeagueName = doc.m_strLeagueName;
     engine.m_strDataFolder = doc.m_strDataFolder;
     engine.m_nMonth = doc.m_nMonth;

@@ -155,9 +155,33 @@ CGameEngine::CGameEngine(const CStaffMember* const (&staff)[3])
 
 void CGameEngine::Restart(const CStaffMember* const (&staff)[3])
 {
+    RestartGame();
+    CopyStaff(staff);
+    m_staffCopy.valid = false;
+}
+
+void CGameEngine::Restart(const CStaffMember* const (&staff)[3], std::uint64_t staffEdits)
+{
+    RestartGame();
+    // Nobody has written the league's records or the engine's since the last copy: they are
+    // still equal, and comparing them would read their 99 records (some 90 KB a side) for nothing.
+    if (m_staffCopy.valid && m_staffCopy.edits == staffEdits && std::equal(staff, staff + 3, m_staffCopy.from))
+        return;
+    CopyStaff(staff);
+    m_staffCopy.valid = true;
+    m_staffCopy.edits = staffEdits;
+    std::copy_n(staff, 3, m_staffCopy.from);
+}
+
+void CGameEngine::RestartGame()
+{
     SeedRandomFromClock();
     ResetGameState();
     ResetGameRecords();
+}
+
+void CGameEngine::CopyStaff(const CStaffMember* const (&staff)[3])
+{
     for (int g = 0; g < 3; ++g) {
         if (!m_pStaff[g])
             continue;

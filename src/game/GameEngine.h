@@ -136,6 +136,10 @@ public:
     // league's staff records copied in. Staff records past the league's team indexes are left
     // as they are: no game writes them.
     void Restart(const CStaffMember* const (&staff)[3]);
+    // The same, where `staffEdits` counts the edits made so far to the staff `staff` points at
+    // (CKorDoc::StaffEdits): while the groups and the count are those of the last copy and no
+    // record of the engine's was edited since, the engine's records are still the league's.
+    void Restart(const CStaffMember* const (&staff)[3], std::uint64_t staffEdits);
 
     // ---- Records -----------------------------------------------------------------------
     // The draws read the rating records and the lines' energies through figures built once from
@@ -158,15 +162,20 @@ public:
     // (FullEnergy): the bench at every dead ball, everyone at a time-out.
     void Rest(std::uint32_t players, int gain);
 
-    CStaffMember* m_pStaff[3] = {};              // scouts, general managers, coaches (101 records each)
     CPlayer* m_pPlayers = nullptr;               // 31
     CPlayerGameRatings* m_pRatings = nullptr;    // 31
     CTeamGameRatings* m_pTeamRatings = nullptr;  // 3, by side
     CPlayerGameLine* m_pLines = nullptr;         // 31
 
-    CStaffMember* Scouts() const { return m_pStaff[kScouts]; }
-    CStaffMember* GeneralManagers() const { return m_pStaff[kGeneralManagers]; }
-    CStaffMember* Coaches() const { return m_pStaff[kCoaches]; }
+    // The staff tables (101 records a group). Written only through the Edit functions, which
+    // make the next Restart copy the league's records again.
+    const CStaffMember* Staff(StaffGroup group) const { return m_pStaff[group]; }
+    const CStaffMember* Scouts() const { return m_pStaff[kScouts]; }
+    const CStaffMember* GeneralManagers() const { return m_pStaff[kGeneralManagers]; }
+    const CStaffMember* Coaches() const { return m_pStaff[kCoaches]; }
+    CStaffMember* EditScouts() { return Edit(kScouts); }
+    CStaffMember* EditGeneralManagers() { return Edit(kGeneralManagers); }
+    CStaffMember* EditCoaches() { return Edit(kCoaches); }
 
     // ---- Clock and periods --------------------------------------------------------------
     int GetClock() const { return m_nClock; }
@@ -241,10 +250,28 @@ public:
     }
 
 private:
+    CStaffMember* Edit(StaffGroup group)
+    {
+        m_staffCopy.valid = false;
+        return m_pStaff[group];
+    }
+    CStaffMember* m_pStaff[3] = {};  // scouts, general managers, coaches
+    // What the staff records were last copied from (Restart with a count of edits): valid
+    // until an engine record is edited.
+    struct StaffCopy {
+        bool valid = false;
+        const CStaffMember* from[3] = {};
+        std::uint64_t edits = 0;
+    } m_staffCopy;
+
     // ApplyDefensiveMatchup where some assignment of the defence is not normal.
     void ApplyAssignments(int k, int& outside, int& drive, int& post, const LineupTable& lineup, int playType);
     // The player, rating and line records back to new.
     void ResetGameRecords();
+    // Restart without the staff: the generator reseeded, the game state and records new.
+    void RestartGame();
+    // The league's staff records of every team index into the engine's (a null group: blank).
+    void CopyStaff(const CStaffMember* const (&staff)[3]);
     // The rebound weights of a side's five: offensive or defensive rate times fatigue.
     void ReboundWeights(const int (&five)[6], bool offensive, double (&w)[6]) const;
     // The side that gets the rebound, by both sides' rebound weights (w[side], filled here).

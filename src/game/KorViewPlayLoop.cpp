@@ -363,7 +363,7 @@ void CKorView::NewGame()
     const CStaffMember* const groups[3] = {doc->m_pScouts, doc->m_pGeneralManagers, doc->m_pCoaches};
     // The document's engine serves game after game: restarting it costs far less than a new one.
     if (doc->m_pGameEngine)
-        doc->m_pGameEngine->Restart(groups);
+        doc->m_pGameEngine->Restart(groups, doc->StaffEdits());
     else
         doc->m_pGameEngine = new CGameEngine(groups);
     CGameEngine* game = doc->m_pGameEngine;

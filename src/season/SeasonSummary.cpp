@@ -200,7 +200,7 @@ bool CKorDoc::WriteSeasonSummary()
         CFileStream file(LeaguePath(".fro"), CFileStream::ModeRead);
         bytes = file.Read(kStaffSpan);
     }
-    CStaffMember* groups[3] = {m_pGeneralManagers, m_pScouts, m_pCoaches};
+    CStaffMember* const groups[3] = {EditGeneralManagers(), EditScouts(), EditCoaches()};
     for (int group : {kGeneralManagers, kScouts, kCoaches}) {
         for (int i = 0; i < kTeamTableSize; ++i) {
             const size_t s = RecordOffset(group, i);

@@ -51,7 +51,7 @@ protected:
         ASSERT_TRUE(fixture.LoadInto(*doc));
         view = std::make_unique<CKorView>();
         view->SetDocument(doc.get());
-        for (CStaffMember* group : {doc->m_pScouts, doc->m_pCoaches, doc->m_pGeneralManagers})
+        for (CStaffMember* group : {doc->EditScouts(), doc->EditCoaches(), doc->EditGeneralManagers()})
             for (int i = 0; i < 100; ++i) {
                 CStaffMember& p = group[i];
                 p.age = 20;
@@ -67,13 +67,13 @@ protected:
             doc->m_pStandings[t].m_dWinPct = 0.5;
             doc->m_offCourtController[t] = t == 1 ? TeamController::User : TeamController::Computer;
         }
-        doc->m_pScouts[0].counters[CStaffMember::kSecurityScore] = 0;
-        doc->m_pScouts[1].counters[CStaffMember::kSecurityScore] = 0;
-        std::fill(std::begin(doc->m_pScouts[10].derived), std::end(doc->m_pScouts[10].derived), 7);
-        doc->m_pScouts[10].counters[CStaffMember::kSecurityScore] = 3;
-        std::fill(std::begin(doc->m_pScouts[11].derived), std::end(doc->m_pScouts[11].derived), 5);
-        doc->m_pScouts[11].counters[CStaffMember::kSecurityScore] = 40;
-        doc->m_pCoaches[2].counters[CStaffMember::kSecurityScore] = 40;
+        doc->EditScouts()[0].counters[CStaffMember::kSecurityScore] = 0;
+        doc->EditScouts()[1].counters[CStaffMember::kSecurityScore] = 0;
+        std::fill(std::begin(doc->EditScouts()[10].derived), std::end(doc->EditScouts()[10].derived), 7);
+        doc->EditScouts()[10].counters[CStaffMember::kSecurityScore] = 3;
+        std::fill(std::begin(doc->EditScouts()[11].derived), std::end(doc->EditScouts()[11].derived), 5);
+        doc->EditScouts()[11].counters[CStaffMember::kSecurityScore] = 40;
+        doc->EditCoaches()[2].counters[CStaffMember::kSecurityScore] = 40;
     }
     std::string Scout(int i) const { return doc->m_pScouts[i].name; }
     std::string Team(int t) const { return doc->m_strTeamNames[t]; }
@@ -177,7 +177,7 @@ TEST_F(StaffHiringTest, UnnamedPeopleTakeTheListsNamesOneToElevenAtFifty)
     std::string first[kNamePoolSize], last[kNamePoolSize];
     LoadNamePool(fixture.Folder() + "fnames.txt", first);
     LoadNamePool(fixture.Folder() + "lnames.txt", last);
-    CStaffMember* groups[] = {doc->m_pScouts, doc->m_pCoaches, doc->m_pGeneralManagers};
+    CStaffMember* groups[] = {doc->EditScouts(), doc->EditCoaches(), doc->EditGeneralManagers()};
     for (int n = 0; n < 12; ++n)
         groups[n % 3][50 + n / 3].name.clear();
     auto period = Period();
@@ -291,7 +291,7 @@ TEST_F(StaffHiringTest, WithNoHiringPendingTheDialogOnlyShows)
     EXPECT_EQ(dlg->m_listStaff.GetColumnCount(), 20);
     EXPECT_EQ(dlg->m_listStaff.GetColumn(19).text, "co");
     // Sorting by age, high to low, even while only showing.
-    doc->m_pCoaches[30].age = 70;
+    doc->EditCoaches()[30].age = 70;
     dlg->m_pPeriod->Pool(kCoachJob)[30].age = 70;
     dlg->m_listStaff.UserClickColumn(2);
     EXPECT_EQ(dlg->m_listStaff.GetItemText(0, 2), "70");

@@ -27,7 +27,7 @@ protected:
         engine->m_nVisitorTeam = 3;
         engine->m_nHomeTeam = 8;
     }
-    CStaffMember& Coach(int team) { return engine->Coaches()[team]; }
+    CStaffMember& Coach(int team) { return engine->EditCoaches()[team]; }
 };
 
 TEST_F(PickActingPlayerTest, WithoutPreselectionTheDrawPicksTheSlot)

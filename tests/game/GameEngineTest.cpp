@@ -44,7 +44,7 @@ TEST_F(GameEngineTest, NewEngineStartsAtTheOpeningTap)
     ASSERT_NE(e.Scouts(), nullptr);
     ASSERT_NE(e.GeneralManagers(), nullptr);
     ASSERT_NE(e.Coaches(), nullptr);
-    EXPECT_EQ(e.Coaches(), e.m_pStaff[CGameEngine::kCoaches]);
+    EXPECT_EQ(e.Coaches(), e.Staff(CGameEngine::kCoaches));
     EXPECT_EQ(e.m_pPlayers[30].consistency, 1);
     EXPECT_EQ(e.m_pRatings[30].twoPointAttemptsNet, 0.0);
     EXPECT_EQ(e.m_pLines[30].energy, 0);
@@ -75,9 +75,9 @@ TEST(GameEngineLifetime, EachNewEngineStartsFromDefaultRecords)
         e->m_pTeamRatings[2].attemptFigure = 4;
         e->m_pLines[15].fouls = 6;
         e->m_pLines[15].name = "Totals";
-        e->Coaches()[32].ratings[12] = 5;
-        e->GeneralManagers()[100].name = "Manager";
-        e->Scouts()[0].orderings[7][5] = 1;
+        e->EditCoaches()[32].ratings[12] = 5;
+        e->EditGeneralManagers()[100].name = "Manager";
+        e->EditScouts()[0].orderings[7][5] = 1;
     }
     // Two engines alive at once have arrays of their own.
     CGameEngine a;

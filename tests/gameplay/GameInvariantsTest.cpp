@@ -289,46 +289,54 @@ testing::AssertionResult SameStaff(const CStaffMember& engine, const CStaffMembe
 
 TEST(GameReplay, ANewGameTakesEveryChangeOfTheLeaguesStaff)
 {
-    // The engine leaves a staff record alone when the league's is still the same: a change of
-    // any part of it between two games must reach the next game.
+    // The engine leaves a staff record alone when the league's is still the same, and copies
+    // nothing while neither the league's nor its own records were edited: a change of any part
+    // of either between two games must leave the next game with the league's records.
+    using Records = CStaffMember* (*)(CKorDoc&);
+    const Records leagueScouts = [](CKorDoc& d) { return d.EditScouts(); };
+    const Records leagueManagers = [](CKorDoc& d) { return d.EditGeneralManagers(); };
+    const Records leagueCoaches = [](CKorDoc& d) { return d.EditCoaches(); };
+    const Records engineScouts = [](CKorDoc& d) { return d.m_pGameEngine->EditScouts(); };
+    const Records engineCoaches = [](CKorDoc& d) { return d.m_pGameEngine->EditCoaches(); };
     struct Case {
         const char* what;
-        CStaffMember* CKorDoc::*group;
+        Records records;  // whose record changes: the league's, the engine's copy, none
         int team;
         void (*change)(CStaffMember&);
     };
     const Case cases[] = {
-        {"coach's conditioning", &CKorDoc::m_pCoaches, 3,
-         [](CStaffMember& s) { s.ratings[CStaffMember::kConditioning] = 5; }},
-        {"last record's figure", &CKorDoc::m_pCoaches, kTeamTableSize - 1,
+        {"coach's conditioning", leagueCoaches, 3, [](CStaffMember& s) { s.ratings[CStaffMember::kConditioning] = 5; }},
+        {"last record's figure", leagueCoaches, kTeamTableSize - 1,
          [](CStaffMember& s) { s.offerAmounts[kTeamTableSize - 1] = 1.5; }},
-        {"zero's sign", &CKorDoc::m_pGeneralManagers, 2, [](CStaffMember& s) { s.attractiveness[4] = -0.0; }},
-        {"scout's name", &CKorDoc::m_pScouts, 0, [](CStaffMember& s) { s.name = "Wes Tanner"; }},
-        {"status", &CKorDoc::m_pScouts, 2, [](CStaffMember& s) { s.status = "Retired"; }},
-        {"label", &CKorDoc::m_pGeneralManagers, 1, [](CStaffMember& s) { s.label = "Bramley"; }},
+        {"zero's sign", leagueManagers, 2, [](CStaffMember& s) { s.attractiveness[4] = -0.0; }},
+        {"scout's name", leagueScouts, 0, [](CStaffMember& s) { s.name = "Wes Tanner"; }},
+        {"status", leagueScouts, 2, [](CStaffMember& s) { s.status = "Retired"; }},
+        {"label", leagueManagers, 1, [](CStaffMember& s) { s.label = "Bramley"; }},
+        {"nothing", nullptr, 0, nullptr},
+        {"engine's coach", engineCoaches, 2, [](CStaffMember& s) { s.ratings[CStaffMember::kConditioning] = 1; }},
+        {"engine's scout's name", engineScouts, 1, [](CStaffMember& s) { s.name = "Rex Orme"; }},
     };
     GameFixture f(4);
     CKorDoc& doc = f.Doc();
     f.Pair(2, 3);
     ASSERT_GT(f.PlayGame(5), 0);
     const CGameEngine& engine = *doc.m_pGameEngine;
-    const CStaffMember* const* kept[] = {&engine.m_pStaff[CGameEngine::kScouts],
-                                         &engine.m_pStaff[CGameEngine::kGeneralManagers],
-                                         &engine.m_pStaff[CGameEngine::kCoaches]};
-    CStaffMember* CKorDoc::*const groups[] = {&CKorDoc::m_pScouts, &CKorDoc::m_pGeneralManagers, &CKorDoc::m_pCoaches};
+    const CStaffMember* CKorDoc::*const groups[] = {&CKorDoc::m_pScouts, &CKorDoc::m_pGeneralManagers,
+                                                    &CKorDoc::m_pCoaches};
     for (const Case& c : cases) {
-        c.change((doc.*c.group)[c.team]);
+        if (c.records)
+            c.change(c.records(doc)[c.team]);
         ASSERT_TRUE(f.SetUp(6)) << c.what;
         for (int g = 0; g < 3; ++g)
             for (int t = 0; t < kTeamTableSize; ++t)
-                ASSERT_TRUE(SameStaff((*kept[g])[t], (doc.*groups[g])[t]))
+                ASSERT_TRUE(SameStaff(engine.Staff(CGameEngine::StaffGroup(g))[t], (doc.*groups[g])[t]))
                     << c.what << ", group " << g << " team " << t;
     }
     EXPECT_TRUE(std::signbit(engine.GeneralManagers()[2].attractiveness[4]));
 
     // The conditioning of the home coach sets his players' stamina: the game is a new engine's.
     GameFixture same(4);
-    same.Doc().m_pCoaches[3].ratings[CStaffMember::kConditioning] = 5;
+    same.Doc().EditCoaches()[3].ratings[CStaffMember::kConditioning] = 5;
     EXPECT_EQ(Record(f, 2024), Record(same, 2024));
     EXPECT_NE(Record(f, 2024), Record(2024));
 }

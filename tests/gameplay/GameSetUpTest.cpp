@@ -466,7 +466,7 @@ TEST_F(GameSetUpTest, EveryChangeOfWhatABlockIsBuiltFromReachesTheNextGame)
         {"league free throws", [&] { Doc().m_League.averages[kAvgFreeThrowsAttemptedPer48][0] *= 1.1; }},
         {"most games", [&] { Doc().m_nMaxGamesPlayed = 60; }},
         {"random injuries", [&] { Doc().m_nInjuries = 2; }},
-        {"coach's conditioning", [&] { Doc().m_pCoaches[1].ratings[CStaffMember::kConditioning] = 5; }},
+        {"coach's conditioning", [&] { Doc().EditCoaches()[1].ratings[CStaffMember::kConditioning] = 5; }},
     };
     const double CPlayerGameRatings::*const reals[] = {&CPlayerGameRatings::minutesPerGame,
                                                        &CPlayerGameRatings::freeThrowTripsPer48,
@@ -514,7 +514,6 @@ TEST_F(GameSetUpTest, EveryChangeOfWhatABlockIsBuiltFromReachesTheNextGame)
         }
     }
 }
-
 
 // Every entry of both sides' rotation tables and plans, in full precision.
 std::string RotationText(CKorDoc& doc)

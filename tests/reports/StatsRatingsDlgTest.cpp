@@ -362,8 +362,8 @@ TEST_F(StatsRatingsDlgTest, GradesAreTheGradingScoutsAndAFreeAgentsAResetStaffs)
 {
     StatsLeague f(12);
     for (int t = 0; t < kTeamTableSize; ++t)
-        f.doc->m_pScouts[t].Reset();
-    CStaffMember& scout5 = f.doc->m_pScouts[4];
+        f.doc->EditScouts()[t].Reset();
+    CStaffMember& scout5 = f.doc->EditScouts()[4];
     const int reversed[6] = {0, 5, 4, 3, 2, 1};
     for (auto& o : scout5.orderings)
         std::copy(std::begin(reversed), std::end(reversed), o);

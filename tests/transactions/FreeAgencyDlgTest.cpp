@@ -263,10 +263,10 @@ TEST_F(FreeAgencyDlgTest, RankingsOrderThePlayersAsTheNegotiatingTeamsStaffValue
 {
     // The first team's staff read every level as it is; the second team's read them reversed.
     const int reversed[6] = {0, 5, 4, 3, 2, 1};
-    for (CStaffMember* staff : {&f.doc->m_pScouts[1], &f.doc->m_pCoaches[1], &f.doc->m_pGeneralManagers[1]})
+    for (CStaffMember* staff : {&f.doc->EditScouts()[1], &f.doc->EditCoaches()[1], &f.doc->EditGeneralManagers()[1]})
         for (int k = 0; k < 3; ++k)
             std::copy(std::begin(reversed), std::end(reversed), staff->orderings[k]);
-    for (CStaffMember* staff : {&f.doc->m_pScouts[0], &f.doc->m_pCoaches[0], &f.doc->m_pGeneralManagers[0]})
+    for (CStaffMember* staff : {&f.doc->EditScouts()[0], &f.doc->EditCoaches()[0], &f.doc->EditGeneralManagers()[0]})
         for (int k = 0; k < 3; ++k)
             for (int e = 0; e < 6; ++e)
                 staff->orderings[k][e] = e;
