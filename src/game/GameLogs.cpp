@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -298,6 +299,30 @@ namespace {
     out.resize(layout.size);
 }
 
+// Whether the n bytes at a and b are the same, for sizeof(Word) <= n <= 2 * sizeof(Word): the
+// first and the last word of each cover them all.
+template <class Word>
+bool SameWordEnds(const char* a, const char* b, std::size_t n)
+{
+    Word a0, a1, b0, b1;
+    std::memcpy(&a0, a, sizeof(Word));
+    std::memcpy(&a1, a + n - sizeof(Word), sizeof(Word));
+    std::memcpy(&b0, b, sizeof(Word));
+    std::memcpy(&b1, b + n - sizeof(Word), sizeof(Word));
+    return a0 == b0 && a1 == b1;
+}
+
+// Whether the n bytes at a and b are the same. Team names are short: from 4 to 16 bytes they are
+// compared inline, a library call for each name at every step having cost more than the compare.
+bool SameBytes(const char* a, const char* b, std::size_t n)
+{
+    if (n >= 8 && n <= 16)
+        return SameWordEnds<std::uint64_t>(a, b, n);
+    if (n >= 4 && n < 8)
+        return SameWordEnds<std::uint32_t>(a, b, n);
+    return std::memcmp(a, b, n) == 0;
+}
+
 // The width points below 1000 take; -1 for any other (written whole, never in place).
 int PointsWidth(int points) { return points < 0 || points >= 1000 ? -1 : points < 10 ? 1 : points < 100 ? 2 : 3; }
 }  // namespace
@@ -314,8 +339,8 @@ void AssignScoreboardLine(std::string& out, ScoreboardLineLayout& layout, int cl
                          IsGameClock(clock) && keepsWidth(visitorPoints, layout.visitorPoints) &&
                          keepsWidth(homePoints, layout.homePoints) && layout.visitorSize == visitor.size() &&
                          layout.homeSize == home.size() &&
-                         std::memcmp(out.data() + layout.clockEnd + 1, visitor.data(), visitor.size()) == 0 &&
-                         std::memcmp(out.data() + layout.homeAt, home.data(), home.size()) == 0;
+                         SameBytes(out.data() + layout.clockEnd + 1, visitor.data(), visitor.size()) &&
+                         SameBytes(out.data() + layout.homeAt, home.data(), home.size());
     if (inPlace) {
         char* const begin = out.data();
         if (period != layout.period) {
