@@ -302,6 +302,8 @@ void CGameEngine::RebuildFigures() const
         f.assists[p] = AssistRate(r);
         f.offRebounds[p] = OffReboundRate(r);
         f.defRebounds[p] = DefReboundRate(r);
+        const double turnovers = TurnoverRateBase(r);
+        f.passing[p] = turnovers > 0 ? AssistRate(r) / turnovers : AssistRate(r) > 0 ? 1e9 : 0.0;
         f.fatigue[p] = FatigueOf(m_pLines[p].energy);
         f.fullEnergy[p] = FullEnergy(r);
         if (m_pLines[p].energy == f.fullEnergy[p])

@@ -193,6 +193,11 @@ public:
     // min(1, (100 + energy / 30) / 100): tired players weigh less.
     double FatigueFactor(int player) const { return Figures().fatigue[player]; }
     bool IsInFoulTrouble(int player) const;
+    // What the computer coach weighs as he reshuffles a five: assists per turnover (1e9 for a
+    // passer without turnovers), blocks and defensive rebounds per 48.
+    double PassingRatio(int player) const { return Figures().passing[player]; }
+    double BlockFigure(int player) const { return Figures().blocks[player]; }
+    double DefReboundFigure(int player) const { return Figures().defRebounds[player]; }
 
     // ---- The draws ------------------------------------------------------------------------
     int JumpBallWinner();
@@ -294,6 +299,7 @@ private:
         double offRebounds[kPlayerSlots];
         double defRebounds[kPlayerSlots];
         double fatigue[kPlayerSlots];  // FatigueFactor
+        double passing[kPlayerSlots];  // PassingRatio
         int fullEnergy[kPlayerSlots];  // FullEnergy
         // Bit p: player p's energy is his full energy, so that a rest leaves it as it is (most
         // of a bench is rested already at most dead balls). A clear bit tells nothing.

@@ -11,7 +11,6 @@
 #include "model/Random.h"
 
 using namespace game_step;
-using namespace game_terms;
 
 namespace {
 
@@ -82,14 +81,6 @@ private:
     const CPlayerGameLine* const m_pLines;
     const int m_nFoulLimit[2];  // by Role
 };
-
-double PassingRatio(const CPlayerGameRatings& r)
-{
-    const double turnovers = TurnoverRateBase(r);
-    if (turnovers > 0)
-        return AssistRate(r) / turnovers;
-    return AssistRate(r) > 0 ? 1e9 : 0.0;
-}
 
 // A position left open: a player listed at it in the rotation, else the last of the twelve who
 // is usable; 0 when nobody is.
@@ -274,12 +265,11 @@ void CKorView::ComputerSubstitutions()
         // A reshuffled five: the better passer at the point, the shot blocker in the middle, the
         // better defensive rebounder at center.
         if (m_bRestRegulars || lastByWindowOrFill) {
-            const CPlayerGameRatings* r = game.m_pRatings;
-            if (PassingRatio(r[chosen[2]]) > PassingRatio(r[chosen[1]]))
+            if (game.PassingRatio(chosen[2]) > game.PassingRatio(chosen[1]))
                 std::swap(chosen[1], chosen[2]);
-            if (BlockRate(r[chosen[3]]) > BlockRate(r[chosen[4]]))
+            if (game.BlockFigure(chosen[3]) > game.BlockFigure(chosen[4]))
                 std::swap(chosen[3], chosen[4]);
-            if (DefReboundRate(r[chosen[4]]) > DefReboundRate(r[chosen[5]]))
+            if (game.DefReboundFigure(chosen[4]) > game.DefReboundFigure(chosen[5]))
                 std::swap(chosen[4], chosen[5]);
         }
         for (int p = 1; p <= 5; ++p)

@@ -815,11 +815,33 @@ TEST_F(GameEngineTest, RateSumsOverTheFiveOnCourt)
     EXPECT_DOUBLE_EQ(engine->SumTurnoverRates(20, lineup, true), 45 - 1.5);
 }
 
+// What the coach reshuffles a five by; each read first as it was, then after a rating write.
+TEST_F(GameEngineTest, TheCoachsReshuffleFigures)
+{
+    const struct {
+        double assists, turnovers, passing;
+    } cases[] = {{6, 3, 2}, {0, 3, 0}, {4, 0, 1e9}, {0, 0, 0}, {2.5, 10, 0.25}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine->PassingRatio(9), 0.0);
+        EXPECT_EQ(engine->BlockFigure(9), 0.0);
+        EXPECT_EQ(engine->DefReboundFigure(9), 0.0);
+        R(9).assistsPer48 = c.assists;
+        R(9).turnoversPer48 = c.turnovers;
+        R(9).blocksPer48 = c.turnovers + 1;
+        R(9).defensiveReboundsPer48 = c.assists + 1;
+        EXPECT_EQ(engine->PassingRatio(9), c.passing) << c.assists << " / " << c.turnovers;
+        EXPECT_EQ(engine->BlockFigure(9), c.turnovers + 1);
+        EXPECT_EQ(engine->DefReboundFigure(9), c.assists + 1);
+        R(9) = CPlayerGameRatings();
+    }
+}
+
 // ---- What the draws read after a change -------------------------------------------------------
 
 namespace {
 
-// Every rating-reading draw and sum once, with the generator seeded: what each gives.
+// Every rating-reading draw and sum once, with the generator seeded, and the coach's figures
+// of the fives: what each gives.
 std::vector<double> DrawRound(CGameEngine& e, const CGameEngine::LineupTable& lineup, unsigned seed)
 {
     SeedRandom(seed);
@@ -845,6 +867,11 @@ std::vector<double> DrawRound(CGameEngine& e, const CGameEngine::LineupTable& li
         out.push_back(e.SumBlockRates(side, lineup));
         out.push_back(e.SumStealRates(lineup[side][1], lineup));
         out.push_back(e.SumTurnoverRates(lineup[side][1], lineup, kHomeCourt));
+        for (int slot = 1; slot <= 5; ++slot) {
+            out.push_back(e.PassingRatio(lineup[side][slot]));
+            out.push_back(e.BlockFigure(lineup[side][slot]));
+            out.push_back(e.DefReboundFigure(lineup[side][slot]));
+        }
     }
     return out;
 }
