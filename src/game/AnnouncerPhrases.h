@@ -47,6 +47,16 @@ struct Band {
     constexpr bool Holds(double v) const { return Reaches(v) && (hiClosed ? v <= hi : v < hi); }
     // Whether the band starts at or below v: for a band that does not end below v, whether it holds v.
     constexpr bool Reaches(double v) const { return loClosed ? lo <= v : lo < v; }
+    // The band reaches v exactly when Start() <= v: lo when closed, else the least double above
+    // lo (above +inf there is none: not a number, which no value reaches).
+    constexpr double Start() const
+    {
+        if (loClosed)
+            return lo;
+        if (lo == kHigh)
+            return std::numeric_limits<double>::quiet_NaN();
+        return -Below(-lo);
+    }
 };
 constexpr Band CO(double a, double b) { return {a, b, true, false}; }   // [a, b)
 constexpr Band OC(double a, double b) { return {a, b, false, true}; }   // (a, b]
@@ -154,7 +164,7 @@ public:
         // combined bit by bit, so that the test can do without a jump.
         const bool inTable = below < N;
         const bool pastFirst = below > 0;
-        const bool firstReached = m_firstLoClosed ? m_firstLo <= v : m_firstLo < v;
+        const bool firstReached = m_firstStart <= v;
         return inTable & (pastFirst | firstReached) ? &m_rows[below] : nullptr;
     }
 
@@ -166,8 +176,7 @@ private:
 
     template <typename Rows, std::size_t... I>
     constexpr Table(const Rows& rows, std::index_sequence<I...>)
-        : m_ends{rows[I].band.End()...}, m_firstLo(rows[0].band.lo),
-          m_firstLoClosed(rows[0].band.loClosed), m_rows{rows[I]...}
+        : m_ends{rows[I].band.End()...}, m_firstStart(rows[0].band.Start()), m_rows{rows[I]...}
     {
         // A last pair's unused end: no value lies above it.
         if constexpr (N % 2 != 0)
@@ -190,8 +199,7 @@ private:
     }
 
     alignas(16) double m_ends[2 * kPairs];
-    double m_firstLo;
-    bool m_firstLoClosed;
+    double m_firstStart;  // the first band's Start(): one comparison tells whether v reaches it
     Row m_rows[N];
 };
 

@@ -268,6 +268,21 @@ TEST(AnnouncerTables, PickFindsTheBandHoldingTheValue)
     EXPECT_GT(checked, 1000);
 }
 
+// A band's start is one comparison: Start() <= v exactly when the band reaches v, for both kinds
+// of lower end, at and around it, at the infinities and for a value that is not a number.
+TEST(AnnouncerTables, BandStartTellsWhetherAValueReachesIt)
+{
+    const Band bands[] = {CO(1, 2), OC(1, 2), OO(0, 40), CO(0, 1), OC(0, 1), CO(kLow, 0.5), OC(kLow, 0.5),
+                          OC(-0.25, kHigh), CO(kHigh, kHigh), OO(kHigh, kHigh)};
+    for (const Band& b : bands) {
+        std::vector<double> values = {kLow, kHigh, std::nan(""), 0.0, -0.0, b.lo};
+        for (double toward : {kLow, kHigh})
+            values.push_back(std::nextafter(b.lo, toward));
+        for (double v : values)
+            EXPECT_EQ(b.Start() <= v, b.Reaches(v)) << b.lo << (b.loClosed ? " closed" : " open") << " at " << v;
+    }
+}
+
 // Every phrasing is cut at its placeholders when its table is built and formats as the
 // scanning formatter formats it; what does not cut is scanned.
 TEST(AnnouncerTables, CutPhrasingsFormatAsScanned)
