@@ -218,7 +218,9 @@ void CKorView::PlayPossession()
     // Clock (an injury step runs none) and the periods.
     if (!injured)
         game.RunClock(step.putBack, kind);
-    StartPeriodIfOver(game);
+    // Asked here first: nearly every step leaves the period running.
+    if (game.m_bPeriodOver)
+        StartPeriodIfOver(game);
 
     if (m_bStopGamePending) {
         // The computer could not field five: the game is abandoned.
