@@ -112,13 +112,12 @@ void CKorView::PlayPossession()
         int postWeight = postRating + StyleModifier(offenceCoach, kStylePostOffense, coin);
 
         // Play type.
+        // Chosen by selects rather than branches: the draw is new each step, so no branch on it
+        // could be foreseen.
         auto computersDraw = [&]() {
             const int u = RandomInt(outsideWeight + driveWeight + postWeight);
-            if (u > outsideWeight + driveWeight)
-                return int(CGameEngine::kPost);
-            if (u > outsideWeight)
-                return int(CGameEngine::kDrive);
-            return int(CGameEngine::kOutside);
+            const int driveOrOutside = u > outsideWeight ? int(CGameEngine::kDrive) : int(CGameEngine::kOutside);
+            return u > outsideWeight + driveWeight ? int(CGameEngine::kPost) : driveOrOutside;
         };
         const bool calledShot = shotChoice >= 1 && shotChoice <= 3;
         if (step.putBack || shotChoice == 6) {
