@@ -182,6 +182,7 @@ void CGameEngine::RestartGame()
 
 void CGameEngine::CopyStaff(const CStaffMember* const (&staff)[3])
 {
+    CoachesChanged();
     for (int g = 0; g < 3; ++g) {
         if (!m_pStaff[g])
             continue;
@@ -190,6 +191,16 @@ void CGameEngine::CopyStaff(const CStaffMember* const (&staff)[3])
         else
             ResetAll(m_pStaff[g], kTeamTableSize);
     }
+}
+
+void CGameEngine::TakeCoachModifiers(int side, int team) const
+{
+    CoachModifiers& taken = m_coachModifiers[side];
+    const CStaffMember& coach = m_pStaff[kCoaches][team];
+    for (int style = kStyleOutsideOffense; style <= kStyleTransitionDefense; ++style)
+        for (int coin : {0, 1})
+            taken.add[style][coin] = CoachModifier(CoachStyleRating(coach, static_cast<CoachStyle>(style)), coin);
+    m_coachModifiersTeam[side] = team;
 }
 
 void CGameEngine::ResetGameRecords()

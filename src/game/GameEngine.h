@@ -54,6 +54,20 @@ enum CoachStyle : int {
     kStyleTransitionDefense
 };
 inline int CoachStyleRating(const CStaffMember& coach, CoachStyle style) { return coach.ratings[10 + style]; }
+
+// What a 1-to-5 coach rating adds to a play this step: 5 +1, 1 -1, 4 and 2 only on coin 1.
+inline int CoachModifier(int rating, int coin)
+{
+    if (rating >= 5)
+        return 1;
+    if (rating == 4)
+        return coin == 1 ? 1 : 0;
+    if (rating == 2)
+        return coin == 1 ? -1 : 0;
+    if (rating <= 1)
+        return -1;
+    return 0;
+}
 }  // namespace game_terms
 
 // What one game changes as it is played, apart from the engine's records and texts: every
@@ -174,6 +188,25 @@ public:
     const CStaffMember* GeneralManagers() const { return m_pStaff[kGeneralManagers]; }
     const CStaffMember* Coaches() const { return m_pStaff[kCoaches]; }
     CStaffMember* EditScouts() { return Edit(kScouts); }
+
+    // What a coach adds to a play of each style (CoachModifier of his style ratings), by the
+    // step's coin.
+    struct CoachModifiers {
+        int add[9][2] = {};  // [style][coin == 1]
+        int Of(game_terms::CoachStyle style, int coin) const { return add[style][coin == 1 ? 1 : 0]; }
+    };
+    // The modifiers of the coach of the side's team (null: no coach record). Every step asks;
+    // they are taken from the engine's record once a game, and again after Restart copies the
+    // staff, after EditCoaches and when the side's team changes.
+    const CoachModifiers* CoachModifiersOf(int side) const
+    {
+        const int team = side == 1 ? m_nVisitorTeam : m_nHomeTeam;
+        if (!m_pStaff[kCoaches] || team < 0 || team >= kStaffRecords)
+            return nullptr;
+        if (m_coachModifiersTeam[side] != team)
+            TakeCoachModifiers(side, team);
+        return &m_coachModifiers[side];
+    }
     CStaffMember* EditGeneralManagers() { return Edit(kGeneralManagers); }
     CStaffMember* EditCoaches() { return Edit(kCoaches); }
 
@@ -258,9 +291,15 @@ private:
     CStaffMember* Edit(StaffGroup group)
     {
         m_staffCopy.valid = false;
+        if (group == kCoaches)
+            CoachesChanged();
         return m_pStaff[group];
     }
-    CStaffMember* m_pStaff[3] = {};  // scouts, general managers, coaches
+    void CoachesChanged() { m_coachModifiersTeam[1] = m_coachModifiersTeam[2] = -1; }
+    void TakeCoachModifiers(int side, int team) const;
+    mutable CoachModifiers m_coachModifiers[3];
+    mutable int m_coachModifiersTeam[3] = {-1, -1, -1};  // by side: whose they are, -1 none
+    CStaffMember* m_pStaff[3] = {};                      // scouts, general managers, coaches
     // What the staff records were last copied from (Restart with a count of edits): valid
     // until an engine record is edited.
     struct StaffCopy {

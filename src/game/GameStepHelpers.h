@@ -47,32 +47,16 @@ inline bool ComputerSubstitutes(const CKorDoc& doc, int side)
     return (side == 1 ? doc.m_bVisitorAutoSubs : doc.m_bHomeAutoSubs) != 0;
 }
 
-// The coach of a side: the engine's copy of the coach of the side's league team.
-inline const CStaffMember* CoachOf(const CGameEngine& game, int side)
+// What the coach of a side adds to plays: see CGameEngine::CoachModifiersOf.
+inline const CGameEngine::CoachModifiers* CoachOf(const CGameEngine& game, int side)
 {
-    const CStaffMember* coaches = game.Coaches();
-    const int team = TeamIndexOfSide(game, side);
-    return coaches && team >= 0 && team < CGameEngine::kStaffRecords ? &coaches[team] : nullptr;
-}
-
-// What a 1-to-5 coach rating adds to a play this step: 5 +1, 1 -1, 4 and 2 only on coin 1.
-inline int CoachModifier(int rating, int coin)
-{
-    if (rating >= 5)
-        return 1;
-    if (rating == 4)
-        return coin == 1 ? 1 : 0;
-    if (rating == 2)
-        return coin == 1 ? -1 : 0;
-    if (rating <= 1)
-        return -1;
-    return 0;
+    return game.CoachModifiersOf(side);
 }
 
 // What a side's coach (CoachOf; none: nothing) adds to a play of the style this step.
-inline int StyleModifier(const CStaffMember* coach, game_terms::CoachStyle style, int coin)
+inline int StyleModifier(const CGameEngine::CoachModifiers* coach, game_terms::CoachStyle style, int coin)
 {
-    return coach ? CoachModifier(game_terms::CoachStyleRating(*coach, style), coin) : 0;
+    return coach ? coach->Of(style, coin) : 0;
 }
 
 inline CAnnouncer::PlayerFacts FactsAt(const CGameEngine& game, int slot)

@@ -57,7 +57,7 @@ void CKorView::PlayPossession()
         return;
     }
 
-    const CStaffMember* const coach[3] = {nullptr, CoachOf(game, 1), CoachOf(game, 2)};
+    const CGameEngine::CoachModifiers* const coach[3] = {nullptr, CoachOf(game, 1), CoachOf(game, 2)};
     CPossessionStep step;
     // The offence's choices, the driver's own: how the play comes about, the user's call, and
     // the coin of the coaches' modifiers.
@@ -103,7 +103,7 @@ void CKorView::PlayPossession()
         announcer.m_strPlayer = actor.lastName;
         step.actorRatings = &game.m_pRatings[step.actor];
 
-        const CStaffMember* const offenceCoach = coach[m_nBallSide];
+        const CGameEngine::CoachModifiers* const offenceCoach = coach[m_nBallSide];
         const int outsideRating = actor.outsideOffense;
         const int driveRating = actor.drivingOffense;
         const int postRating = actor.postOffense;
@@ -169,7 +169,7 @@ void CKorView::PlayPossession()
         const int defence = CGameEngine::OtherSide(m_nBallSide);
         // Only the defence of the play at hand is rated (the coach's modifiers draw nothing).
         const CPlayer& defender = game.m_pPlayers[lineup[defence][DefenderSlot(doc, defence, m_nActingSlot)]];
-        const CStaffMember* const defenceCoach = coach[defence];
+        const CGameEngine::CoachModifiers* const defenceCoach = coach[defence];
         double Q;
         if (kind == CGameEngine::kFastBreak) {
             const int transitionDefence =

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 TEST_F(GameEngineTest, NewEngineStartsAtTheOpeningTap)
 {
@@ -282,6 +283,57 @@ TEST_F(GameEngineTest, FatigueFactor)
 // A rest passes over the players the engine knows to be at full energy: after every way an
 // energy or a full energy can change, it must give what the records give, min(energy + gain,
 // full), to the players of its set and leave the others be.
+// The coaches' modifiers are taken from their records once a game: an edit of a coach, a
+// change of a side's team and a new game's staff must each reach the next step.
+TEST(GameEngineCoaching, CoachModifiersFollowTheRecordsTheyAreTakenFrom)
+{
+    using namespace game_terms;
+    // Rating: what it adds on coin 1, and on any other coin.
+    const struct {
+        int rating;
+        int onOne, otherwise;
+    } ratings[] = {{0, -1, -1}, {1, -1, -1}, {2, -1, 0}, {3, 0, 0}, {4, 1, 0}, {5, 1, 1}, {7, 1, 1}};
+    const CStaffMember* const noStaff[3] = {nullptr, nullptr, nullptr};
+    CGameEngine e(noStaff);
+    e.m_nVisitorTeam = 4;
+    e.m_nHomeTeam = 9;
+    for (const auto& r : ratings) {
+        for (int style = kStyleOutsideOffense; style <= kStyleTransitionDefense; ++style) {
+            e.EditCoaches()[9].ratings[10 + style] = r.rating;
+            e.EditCoaches()[4].ratings[10 + style] = 3;
+            for (int side : {1, 2}) {
+                const CGameEngine::CoachModifiers* m = e.CoachModifiersOf(side);
+                ASSERT_NE(m, nullptr);
+                const bool rated = side == 2;
+                for (int coin : {0, 1, 2})
+                    EXPECT_EQ(m->Of(CoachStyle(style), coin), rated ? (coin == 1 ? r.onOne : r.otherwise) : 0)
+                        << "rating " << r.rating << " style " << style << " side " << side << " coin " << coin;
+            }
+        }
+    }
+
+    // The home side's team changes: its coach's modifiers, not the last team's.
+    const CoachStyle drive = kStyleDriveOffense;
+    e.m_nHomeTeam = 4;
+    EXPECT_EQ(e.CoachModifiersOf(2)->Of(drive, 0), 0);
+    e.m_nHomeTeam = 9;
+    EXPECT_EQ(e.CoachModifiersOf(2)->Of(drive, 0), 1);
+
+    // A new game takes the league's staff: its coaches' modifiers.
+    std::vector<CStaffMember> coaches(kTeamTableSize);
+    coaches[9].ratings[10 + drive] = 1;
+    const CStaffMember* const league[3] = {nullptr, nullptr, coaches.data()};
+    e.Restart(league, 1);
+    e.m_nHomeTeam = 9;
+    EXPECT_EQ(e.CoachModifiersOf(2)->Of(drive, 0), -1);
+
+    // No record of that team: no modifiers.
+    e.m_nVisitorTeam = -1;
+    EXPECT_EQ(e.CoachModifiersOf(1), nullptr);
+    e.m_nVisitorTeam = CGameEngine::kStaffRecords;
+    EXPECT_EQ(e.CoachModifiersOf(1), nullptr);
+}
+
 TEST(GameEngineRest, AfterEveryChangeMatchesTheRecords)
 {
     const struct {
