@@ -2,6 +2,9 @@
 
 #include "platform/FileStream.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
 bool HasControl(const std::string& s)
 {
@@ -24,14 +27,22 @@ bool IsValidLeagueName(const std::string& name)
 
 bool IsValidDataFolder(const std::string& folder) { return !HasControl(folder); }
 
+namespace {
+// The folder appended to out, with '/' for every '\\' and a trailing separator.
+void AppendNormalizedFolder(std::string& out, const std::string& folder)
+{
+    const size_t from = out.size();
+    out += folder;
+    std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '\\', '/');
+    if (!folder.empty() && out.back() != '/')
+        out += '/';
+}
+}  // namespace
+
 std::string NormalizeDataFolder(const std::string& folder)
 {
-    std::string out = folder;
-    for (char& c : out)
-        if (c == '\\')
-            c = '/';
-    if (!out.empty() && out.back() != '/')
-        out += '/';
+    std::string out;
+    AppendNormalizedFolder(out, folder);
     return out;
 }
 
@@ -41,5 +52,11 @@ std::string LeagueFilePath(const std::string& dataFolder, const std::string& lea
         throw CFileException(leagueName, "not a valid league name");
     if (!IsValidDataFolder(dataFolder))
         throw CFileException(dataFolder, "not a valid data folder");
-    return NormalizeDataFolder(dataFolder) + leagueName + extension;
+    // Made in one piece of storage: the logs' and records' paths are asked for at every game.
+    std::string path;
+    path.reserve(dataFolder.size() + 1 + leagueName.size() + extension.size());
+    AppendNormalizedFolder(path, dataFolder);
+    path += leagueName;
+    path += extension;
+    return path;
 }

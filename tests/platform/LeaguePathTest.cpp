@@ -1,0 +1,42 @@
+#include "platform/LeaguePath.h"
+#include "platform/FileStream.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// The path is the folder with forward separators and one trailing separator, then the name and
+// the extension; a name or folder that could lead elsewhere is refused whatever the extension.
+TEST(LeaguePath, FolderNameAndExtensionMakeThePath)
+{
+    struct Case {
+        const char* folder;
+        const char* name;
+        const char* extension;
+        const char* path;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {"", "lg", ".sch", "lg.sch"},
+        {"/data", "lg", ".sch", "/data/lg.sch"},
+        {"/data/", "lg", ".pbp", "/data/lg.pbp"},
+        {"C:\\leagues", "lg", ".box", "C:/leagues/lg.box"},
+        {"C:\\leagues\\", "lg", ".rec", "C:/leagues/lg.rec"},
+        {"a\\b/c\\\\", "A Long League Name", "", "a/b/c//A Long League Name"},
+        {"/a folder with a name longer than a short string", "Far", ".all",
+         "/a folder with a name longer than a short string/Far.all"},
+        {"/data", "a/b", ".sch", nullptr},
+        {"/data", "a\\b", ".sch", nullptr},
+        {"/data", "..", ".sch", nullptr},
+        {"/data", "", ".sch", nullptr},
+        {"/da\nta", "lg", ".sch", nullptr},
+    };
+    for (const Case& c : cases) {
+        if (c.path) {
+            EXPECT_EQ(LeagueFilePath(c.folder, c.name, c.extension), c.path) << c.folder << " " << c.name;
+        } else {
+            EXPECT_THROW(LeagueFilePath(c.folder, c.name, c.extension), CFileException) << c.folder << " " << c.name;
+        }
+    }
+    EXPECT_EQ(NormalizeDataFolder(""), "");
+    EXPECT_EQ(NormalizeDataFolder("x\\y"), "x/y/");
+}
