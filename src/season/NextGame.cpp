@@ -58,6 +58,44 @@ void SetUpFromCell(CNextGameState& doc, int code, int result)
         ApplyGameController(doc);
 }
 
+struct CalendarCell {
+    int month = -1;
+    int day = -1;
+    int slot = -1;
+};
+
+// The first cell of the season's calendar with a game and no result (of the selected team, for
+// a team schedule); month -1 when none is left. The search runs over every day played so far
+// at each game: a day is first asked as a whole whether any slot is open, without a branch per
+// slot (an int, not a bool, so that the compiler checks the slots a vector at a time).
+CalendarCell FirstGameToPlay(const CNextGameState& doc)
+{
+    const bool teamOnly = doc.gameType == GameType::TeamSchedule;
+    for (int m = 0; m < 12; ++m)
+        for (int d = 0; d < 31; ++d) {
+            const int* const codes = doc.schedule + CalendarIndex(m, d, 0);
+            const int* const results = doc.gameResult + CalendarIndex(m, d, 0);
+            int open = 0;
+            for (int s = 0; s < 16; ++s)
+                open |= (codes[s] > 0) & (results[s] == 0);
+            if (!open)
+                continue;
+            for (int s = 0; s < 16; ++s) {
+                const int code = codes[s];
+                if (code <= 0 || results[s] != 0)
+                    continue;
+                if (teamOnly) {
+                    const std::string* visitor = NameOf(doc, code / 100);
+                    const std::string* home = NameOf(doc, code % 100);
+                    if (!(visitor && *visitor == doc.selectedTeam) && !(home && *home == doc.selectedTeam))
+                        continue;
+                }
+                return {m, d, s};
+            }
+        }
+    return {};
+}
+
 void HonourStopRequest(CNextGameState& doc)
 {
     if (!doc.stopRequested)
@@ -77,25 +115,11 @@ void FindNextGame(CNextGameState& doc)
     if (doc.gameType != GameType::Playoffs) {
         doc.homeCourtAdvantage = 1;
         if (doc.gameType == GameType::League || doc.gameType == GameType::TeamSchedule) {
-            bool taken = false;
-            for (int m = 0; m < 12 && !taken; ++m)
-                for (int d = 0; d < 31 && !taken; ++d)
-                    for (int s = 0; s < 16 && !taken; ++s) {
-                        const int index = CalendarIndex(m, d, s);
-                        const int code = doc.schedule[index];
-                        if (code <= 0 || doc.gameResult[index] != 0)
-                            continue;
-                        if (doc.gameType == GameType::TeamSchedule) {
-                            const std::string* visitor = NameOf(doc, code / 100);
-                            const std::string* home = NameOf(doc, code % 100);
-                            if (!(visitor && *visitor == doc.selectedTeam) && !(home && *home == doc.selectedTeam))
-                                continue;
-                        }
-                        doc.month = m;
-                        doc.day = d;
-                        doc.gameSlot = s;
-                        taken = true;
-                    }
+            if (const CalendarCell cell = FirstGameToPlay(doc); cell.month >= 0) {
+                doc.month = cell.month;
+                doc.day = cell.day;
+                doc.gameSlot = cell.slot;
+            }
         }
         int code = 0;
         int result = 0;

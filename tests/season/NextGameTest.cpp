@@ -100,11 +100,14 @@ TEST(NextGame, LeagueTypeTakesTheFirstUnplayedCellInCalendarOrder)
 
 TEST(NextGame, CalendarEdges)
 {
-    // The last day of a month comes before the first of the next; month 12 is never scanned.
+    // The last day of a month comes before the first of the next; month 12 is never scanned,
+    // nor the tables' spare slot of each day and spare day of each month.
     FakeDoc doc;
     doc.Set(12, 0, 0, 102);
     doc.Set(1, 0, 0, 304);
     doc.Set(0, 30, 15, 708);
+    doc.Set(0, 0, 16, 910);
+    doc.Set(0, 31, 0, 1112);
     doc.Find();
     EXPECT_EQ(doc.month, 0);
     EXPECT_EQ(doc.day, 30);
