@@ -197,9 +197,12 @@ void CGameEngine::TakeCoachModifiers(int side, int team) const
 {
     CoachModifiers& taken = m_coachModifiers[side];
     const CStaffMember& coach = m_pStaff[kCoaches][team];
-    for (int style = kStyleOutsideOffense; style <= kStyleTransitionDefense; ++style)
+    for (int style = kStyleOutsideOffense; style <= kStyleTransitionDefense; ++style) {
+        const int rating = CoachStyleRating(coach, static_cast<CoachStyle>(style));
+        taken.rating[style] = rating;
         for (int coin : {0, 1})
-            taken.add[style][coin] = CoachModifier(CoachStyleRating(coach, static_cast<CoachStyle>(style)), coin);
+            taken.add[style][coin] = CoachModifier(rating, coin);
+    }
     m_coachModifiersTeam[side] = team;
 }
 
@@ -418,11 +421,9 @@ int CGameEngine::PickActingPlayer(int preselected, int side, const LineupTable& 
             style = RandomInt(3);
         double d = 0;
         if (style != 0) {
-            const int club = player >= 16 ? m_nHomeTeam : m_nVisitorTeam;
-            const CStaffMember* coaches = Coaches();
-            const int g = coaches && club >= 0 && club < kStaffRecords
-                              ? CoachStyleRating(coaches[club], static_cast<CoachStyle>(style))
-                              : 3;
+            // The coach of the player's own team; a neutral 3 where there is no record.
+            const CoachModifiers* coach = CoachModifiersOf(SideOf(player));
+            const int g = coach ? coach->Rating(static_cast<CoachStyle>(style)) : 3;
             d = (g - 3) * 0.01;
         }
         sel = (10 * d + 1) * sel;

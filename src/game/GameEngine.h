@@ -190,10 +190,12 @@ public:
     CStaffMember* EditScouts() { return Edit(kScouts); }
 
     // What a coach adds to a play of each style (CoachModifier of his style ratings), by the
-    // step's coin.
+    // step's coin, and the ratings themselves (the user's call weighs them).
     struct CoachModifiers {
         int add[9][2] = {};  // [style][coin == 1]
+        int rating[9] = {};  // [style]
         int Of(game_terms::CoachStyle style, int coin) const { return add[style][coin == 1 ? 1 : 0]; }
+        int Rating(game_terms::CoachStyle style) const { return rating[style]; }
     };
     // The modifiers of the coach of the side's team (null: no coach record). Every step asks;
     // they are taken from the engine's record once a game, and again after Restart copies the

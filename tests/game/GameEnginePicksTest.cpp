@@ -85,6 +85,33 @@ TEST_F(PickActingPlayerTest, PreselectionRefusedIsExcludedFromTheRedraw)
     EXPECT_DOUBLE_EQ(R(2).possessionFigure, 2.0);
 }
 
+// The coach's preference is read as the call is weighed: an edit of his record between two
+// calls of one game must reach the next call. Each rating is asked just under and just over the
+// share it gives, after the previous rating was asked, so that a stale rating shows.
+TEST_F(PickActingPlayerTest, PreselectionFollowsAnEditOfTheCoachMidGame)
+{
+    const struct {
+        int rating;
+        double sel;  // (10 × (rating − 3) × 0.01 + 1) × 2.0
+    } cases[] = {{5, 2.4}, {1, 1.6}, {4, 2.2}, {0, 1.4}, {3, 2.0}, {2, 1.8}, {7, 2.8}};
+    for (const auto& c : cases) {
+        Coach(3).ratings[10 + game_terms::kStyleDriveOffense] = c.rating;
+        for (const double off : {-0.05, 0.05}) {
+            R(2).possessionFigure = 2.0;
+            ScriptedRandom script;
+            script.Real(15, c.sel + off);
+            if (off > 0)
+                script.Real(15, 9.9);  // refused: the redraw
+            bool accepted = false, three = false;
+            EXPECT_EQ(engine->PickActingPlayer(2, 1, lineup, kNoHomeCourt, accepted, CGameEngine::kDrive, three),
+                      off < 0 ? 2 : 4)
+                << "rating " << c.rating << " draw " << c.sel + off;
+            EXPECT_EQ(accepted, off < 0) << "rating " << c.rating;
+            EXPECT_EQ(script.Left(), 0u);
+        }
+    }
+}
+
 TEST_F(PickActingPlayerTest, ComputersChoiceDrawsThePreferenceBeforeTheSlot)
 {
     // Home player (slot 4 = player 19): the home coach; RandomInt(3) = 3 reads the post preference.
