@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "model/Player.h"
 #include "model/PlayerGameLine.h"
@@ -22,6 +23,18 @@
 // text of the step), so a step's commentary is built in one buffer without temporaries.
 class CAnnouncer {
 public:
+    // A name the commentary refers to instead of copying: the acting player's name is handed
+    // over at every step, and a copy cost more than the rest of the hand-over. The bytes must
+    // outlive the sentences told from them (a player record of the engine, the document's team
+    // names, a literal); a temporary string would be gone before that, so it does not compile.
+    class NameView : public std::string_view {
+    public:
+        constexpr NameView() = default;
+        constexpr NameView(const char* text) : std::string_view(text) {}
+        NameView(const std::string& text) : std::string_view(text) {}
+        NameView(std::string&&) = delete;
+    };
+
     // What the commentary reads of one player at the moment of the event: his record (ratings,
     // season block), his in-game rating block and his game line at the engine slot. A view, not
     // a copy: a describing method reads the few figures its sentence needs while the event is
@@ -103,9 +116,9 @@ public:
     double m_dSel1 = 0;
     double m_dSel2 = 0;
     double m_dSel3 = 0;
-    std::string m_strTeam;        // the side in possession, or the rebounding side
-    std::string m_strOtherTeam;   // the scoring side, set before a made two is described
-    std::string m_strPlayer;      // last name of the acting player
+    NameView m_strTeam;           // the side in possession, or the rebounding side
+    NameView m_strOtherTeam;      // the scoring side, set before a made two is described
+    NameView m_strPlayer;         // last name of the acting player, set at each step
     int m_nPeriod = 0;            // 1 to 4, 5 and up for overtime
     int m_nClock = 0;             // seconds left in the period
     int m_nScore[3] = {0, 0, 0};  // [1] visiting side, [2] home side; [0] unused

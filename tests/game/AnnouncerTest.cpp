@@ -10,10 +10,19 @@
 #include <cstring>
 #include <limits>
 #include <set>
+#include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 using namespace announcer;
+
+// The announcer refers to the names it is handed; a temporary string would leave it reading
+// freed bytes, so handing one over must not compile.
+static_assert(std::is_assignable_v<CAnnouncer::NameView&, const std::string&>);
+static_assert(std::is_assignable_v<CAnnouncer::NameView&, const char*>);
+static_assert(!std::is_assignable_v<CAnnouncer::NameView&, std::string&&>);
+static_assert(!std::is_assignable_v<CAnnouncer::NameView&, std::string>);
 
 TEST(Announcer, ConstructorDrawsThreeSelectors)
 {
@@ -272,8 +281,8 @@ TEST(AnnouncerTables, PickFindsTheBandHoldingTheValue)
 // of lower end, at and around it, at the infinities and for a value that is not a number.
 TEST(AnnouncerTables, BandStartTellsWhetherAValueReachesIt)
 {
-    const Band bands[] = {CO(1, 2), OC(1, 2), OO(0, 40), CO(0, 1), OC(0, 1), CO(kLow, 0.5), OC(kLow, 0.5),
-                          OC(-0.25, kHigh), CO(kHigh, kHigh), OO(kHigh, kHigh)};
+    const Band bands[] = {CO(1, 2),      OC(1, 2),      OO(0, 40),        CO(0, 1),         OC(0, 1),
+                          CO(kLow, 0.5), OC(kLow, 0.5), OC(-0.25, kHigh), CO(kHigh, kHigh), OO(kHigh, kHigh)};
     for (const Band& b : bands) {
         std::vector<double> values = {kLow, kHigh, std::nan(""), 0.0, -0.0, b.lo};
         for (double toward : {kLow, kHigh})
