@@ -357,11 +357,12 @@ private:
     }
     const RatingFigures& Figures() const
     {
-        if (m_bFiguresStale)
+        // Stale only after a set-up or a write of the records; every draw reads them.
+        if (m_bFiguresStale) [[unlikely]]
             RebuildFigures();
         return m_figures;
     }
-    void RebuildFigures() const;
+    [[gnu::cold]] void RebuildFigures() const;
     mutable RatingFigures m_figures = {};
     mutable bool m_bFiguresStale = true;
 
