@@ -269,6 +269,7 @@ bool CKorDoc::SetUpGame()
     const int home = TeamIndexOf(m_strTeamNames, m_strHomeTeam);
     for (const auto& [index, name] : {std::pair{visitor, &m_strVisitorTeam}, std::pair{home, &m_strHomeTeam}}) {
         if (index < 0) {
+            game.BlankPendingRecords();
             Prompt(Format("The team \"%s\" is not in this league.\nThe game cannot be set up.", name->c_str()), MbOk,
                    MbIconStop);
             return false;
@@ -276,6 +277,7 @@ bool CKorDoc::SetUpGame()
     }
     game.m_nVisitorTeam = visitor;
     game.m_nHomeTeam = home;
+    game.BlankWhatSetUpLeaves();
 
     // Steps 2 and 3, side by side: the side's block from all fifteen players, then the players
     // who dress with their values, rating blocks and game lines at the front of the side's

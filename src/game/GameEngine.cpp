@@ -162,7 +162,12 @@ void CGameEngine::Restart(const CStaffMember* const (&staff)[3])
 
 void CGameEngine::Restart(const CStaffMember* const (&staff)[3], std::uint64_t staffEdits)
 {
-    RestartGame();
+    Restart(staff, staffEdits, RecordBlanks::Now);
+}
+
+void CGameEngine::Restart(const CStaffMember* const (&staff)[3], std::uint64_t staffEdits, RecordBlanks blanks)
+{
+    RestartGame(blanks);
     // Nobody has written the league's records or the engine's since the last copy: they are
     // still equal, and comparing them would read their 99 records (some 90 KB a side) for nothing.
     if (m_staffCopy.valid && m_staffCopy.edits == staffEdits && std::equal(staff, staff + 3, m_staffCopy.from))
@@ -173,11 +178,37 @@ void CGameEngine::Restart(const CStaffMember* const (&staff)[3], std::uint64_t s
     std::copy_n(staff, 3, m_staffCopy.from);
 }
 
-void CGameEngine::RestartGame()
+void CGameEngine::RestartGame(RecordBlanks blanks)
 {
     SeedRandomFromClock();
     ResetGameState();
-    ResetGameRecords();
+    if (blanks == RecordBlanks::Now) {
+        ResetGameRecords();
+        return;
+    }
+    m_bRecordsPending = true;
+    RatingsChanged();
+    EnergyChanged();
+}
+
+void CGameEngine::BlankWhatSetUpLeaves()
+{
+    if (!m_bRecordsPending)
+        return;
+    m_bRecordsPending = false;
+    // Slot 0 and block 0 belong to no side.
+    ResetAll(m_pPlayers, 1);
+    ResetAll(m_pRatings, 1);
+    ResetAll(m_pTeamRatings, 1);
+    ResetAll(m_pLines, 1);
+    RatingsChanged();
+    EnergyChanged();
+}
+
+void CGameEngine::BlankPendingRecords()
+{
+    if (m_bRecordsPending)
+        ResetGameRecords();
 }
 
 void CGameEngine::CopyStaff(const CStaffMember* const (&staff)[3])
@@ -208,6 +239,7 @@ void CGameEngine::TakeCoachModifiers(int side, int team) const
 
 void CGameEngine::ResetGameRecords()
 {
+    m_bRecordsPending = false;
     ResetAll(m_pPlayers, kPlayerSlots);
     ResetAll(m_pRatings, kPlayerSlots);
     RatingsChanged();

@@ -154,6 +154,17 @@ public:
     // (CKorDoc::StaffEdits): while the groups and the count are those of the last copy and no
     // record of the engine's was edited since, the engine's records are still the league's.
     void Restart(const CStaffMember* const (&staff)[3], std::uint64_t staffEdits);
+    // How a Restart leaves the player, rating and line records: blank at once, or kept until
+    // the set-up that follows it at once, which writes slots 1..30 and the sides' blocks whole:
+    // SetUpGame blanks the rest (BlankWhatSetUpLeaves), and a step that ends without a set-up
+    // blanks them all (BlankPendingRecords). Nothing reads them in between, so every reader
+    // sees the blanks it saw when Restart wrote them, without writing 30 slots twice a game.
+    enum class RecordBlanks { Now, AtSetUp };
+    void Restart(const CStaffMember* const (&staff)[3], std::uint64_t staffEdits, RecordBlanks blanks);
+    // What a set-up does not write, blanked if a Restart left the records for it.
+    void BlankWhatSetUpLeaves();
+    // Every record blanked if a Restart left them for a set-up that did not come.
+    void BlankPendingRecords();
 
     // ---- Records -----------------------------------------------------------------------
     // The draws read the rating records and the lines' energies through figures built once from
@@ -314,8 +325,10 @@ private:
     void ApplyAssignments(int k, int& outside, int& drive, int& post, const LineupTable& lineup, int playType);
     // The player, rating and line records back to new.
     void ResetGameRecords();
-    // Restart without the staff: the generator reseeded, the game state and records new.
-    void RestartGame();
+    // Restart without the staff: the generator reseeded, the game state and records new (or
+    // left for the set-up that follows).
+    void RestartGame(RecordBlanks blanks = RecordBlanks::Now);
+    bool m_bRecordsPending = false;  // the records are the last game's until blanked (RecordBlanks)
     // The league's staff records of every team index into the engine's (a null group: blank).
     void CopyStaff(const CStaffMember* const (&staff)[3]);
     // The rebound weights of a side's five: offensive or defensive rate times fatigue.

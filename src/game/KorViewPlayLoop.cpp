@@ -31,6 +31,23 @@ bool CoachedByUser(const CKorDoc& doc, const std::string& team)
     return t >= 0 && IsUser(doc.m_onCourtController[t]);
 }
 
+// Blanks the engine's records a NewGame(true) left for a set-up, when the scope ends (read from
+// the document then: the step may have replaced the engine).
+class PendingBlanks {
+public:
+    explicit PendingBlanks(const CKorDoc& doc) : m_doc(doc) {}
+    ~PendingBlanks()
+    {
+        if (m_doc.m_pGameEngine)
+            m_doc.m_pGameEngine->BlankPendingRecords();
+    }
+    PendingBlanks(const PendingBlanks&) = delete;
+    PendingBlanks& operator=(const PendingBlanks&) = delete;
+
+private:
+    const CKorDoc& m_doc;
+};
+
 void FocusPlay(CKorDoc& doc)
 {
     if (doc.m_pPlayButton)
@@ -214,10 +231,15 @@ void CKorView::RunLoopPass()
             if (wanted)
                 ShowGameStats();
             m_bNextGamePending = 1;
-            NewGame();
+            NewGame(true);
         }
         if (m_bNextGamePending == 1) {
-            StartNextGame();
+            {
+                // Whatever way the step ends, thrown out included, the records are blank where
+                // no set-up wrote them before anything reads them.
+                const PendingBlanks blanks(*doc);
+                StartNextGame();
+            }
             if (doc->m_pGameEngine)
                 doc->m_pGameEngine->m_bNewGameShown = true;
             FillRosterLists();
@@ -354,7 +376,7 @@ void CKorView::StopGame()
     NewGame();
 }
 
-void CKorView::NewGame()
+void CKorView::NewGame(bool setUpFollows)
 {
     CKorDoc* doc = GetDocument();
     if (!doc)
@@ -363,7 +385,8 @@ void CKorView::NewGame()
     const CStaffMember* const groups[3] = {doc->m_pScouts, doc->m_pGeneralManagers, doc->m_pCoaches};
     // The document's engine serves game after game: restarting it costs far less than a new one.
     if (doc->m_pGameEngine)
-        doc->m_pGameEngine->Restart(groups, doc->StaffEdits());
+        doc->m_pGameEngine->Restart(groups, doc->StaffEdits(),
+                                    setUpFollows ? CGameEngine::RecordBlanks::AtSetUp : CGameEngine::RecordBlanks::Now);
     else
         doc->m_pGameEngine = new CGameEngine(groups);
     CGameEngine* game = doc->m_pGameEngine;

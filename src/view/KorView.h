@@ -207,7 +207,9 @@ public:
     void OnUpdateExitGame(fw::CmdUI& ui);
     void StopGame();
     // Discards the current game, makes a fresh engine and resets every per-game member.
-    void NewGame();
+    // A new game; with setUpFollows the step sets it up at once, and the engine's player records
+    // are blanked by that set-up (or at the end of the step) instead of here.
+    void NewGame(bool setUpFollows = false);
     // The final buzzer, called by the possession driver: closing line, line score, minutes,
     // and the result, records, logs and statistics of a league or playoff game.
     void EndGame();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <sstream>
@@ -579,6 +580,85 @@ TEST(GameRotationTest, EveryChangeOfWhatATableIsBuiltFromReachesTheNextGame)
                                                       << now << "fresh:\n"
                                                       << RotationText(fresh.Doc());
         before = now;
+    }
+}
+
+// The engine's player, rating and line records and team blocks as a reader sees them: every
+// figure (sign of zero included) and every text.
+std::string RecordsImage(const CGameEngine& g)
+{
+    std::string image;
+    auto bytes = [&](const auto& block) { image.append(reinterpret_cast<const char*>(&block), sizeof block); };
+    auto text = [&](const std::string& t) { image += t + '\0'; };
+    for (int slot = 0; slot < CGameEngine::kPlayerSlots; ++slot) {
+        const CPlayer& p = g.m_pPlayers[slot];
+        bytes(static_cast<const CPlayerFigures&>(p));
+        for (const std::string* t : {&p.lastName, &p.teamName, &p.fullName, &p.position, &p.contractOwner})
+            text(*t);
+        bytes(g.m_pRatings[slot]);
+        const CPlayerGameLine& line = g.m_pLines[slot];
+        text(line.name);
+        for (int i = 0; i < CPlayerGameLine::kCount; ++i)
+            bytes(line.At(i));
+    }
+    for (int side = 0; side < 3; ++side)
+        bytes(g.m_pTeamRatings[side]);
+    return image;
+}
+
+TEST(GameRecordsTest, ANewGameLeavesWhatBlankingFirstAndSettingUpWouldLeave)
+{
+    // A new game whose set-up follows leaves the last game's records for the set-up to write
+    // over; what it does not write must come out blank, on every way the step can go. Each case
+    // runs on two fixtures that played the same game: one blanks at the new game, as a new game
+    // alone does, the other leaves the records to the set-up or the end of the step.
+    struct Case {
+        const char* name;
+        std::function<void(GameFixture&)> prepare;  // between the last game and the next
+        bool setUp;                                 // the step reaches SetUpGame
+        bool setUpSucceeds;
+    };
+    const Case cases[] = {
+        {"both teams dress twelve", [](GameFixture&) {}, true, true},
+        {"a team with fewer players",
+         [](GameFixture& f) {
+             for (int k = 10; k <= 15; ++k)
+                 f.Player(1, k).fullName.clear();
+         },
+         true, true},
+        {"other teams", [](GameFixture& f) { f.Pair(3, 2); }, true, true},
+        {"the records of no side written",
+         [](GameFixture& f) {
+             CGameEngine& g = *f.Doc().m_pGameEngine;
+             g.m_pPlayers[0].fullName = "Stray";
+             g.m_pRatings[0].minutesPerGame = 1;
+             g.m_pLines[0].seconds = 1;
+             g.m_pTeamRatings[0].minutesPerGame = 1;
+         },
+         true, true},
+        {"a team that is not in the league", [](GameFixture& f) { f.Doc().m_strHomeTeam = "Nowhere"; }, true, false},
+        {"no set-up", [](GameFixture&) {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompt prompt;
+        std::string images[2];
+        std::string lastGame;
+        for (bool blankFirst : {true, false}) {
+            GameFixture f{4};
+            f.Pair(0, 1);
+            ASSERT_GT(f.PlayGame(11), 0);
+            lastGame = RecordsImage(*f.Doc().m_pGameEngine);
+            c.prepare(f);
+            f.View().NewGame(!blankFirst);
+            if (c.setUp)
+                EXPECT_EQ(f.Doc().SetUpGame(), c.setUpSucceeds);
+            else
+                f.Doc().m_pGameEngine->BlankPendingRecords();  // as the play loop's step ends
+            images[blankFirst] = RecordsImage(*f.Doc().m_pGameEngine);
+        }
+        EXPECT_TRUE(images[0] == images[1]);
+        EXPECT_NE(images[1], lastGame);  // the case has stale values to show
     }
 }
 

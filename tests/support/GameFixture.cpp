@@ -176,7 +176,8 @@ void GameFixture::RecomputeAverages()
 
 bool GameFixture::SetUp(unsigned seed)
 {
-    m_view->NewGame();
+    // As the play loop does: the set-up follows at once (and blanks what it leaves, failed or not).
+    m_view->NewGame(true);
     // The commentary's selectors carry over from game to game (and its first ones come from a
     // clock-seeded draw): a fresh announcer after the seed makes a game depend on its seed alone.
     SeedRandom(seed);
