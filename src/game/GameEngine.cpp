@@ -477,8 +477,9 @@ int CGameEngine::PickActingPlayer(int preselected, int side, const LineupTable& 
     }
 
     // When no slot that may act carries weight, the draw below could never end: such slots
-    // then count alike.
-    bool anyWeight = false;
+    // then count alike. A positive sum of every slot has a positive term (a sum of terms none
+    // above 0 is never above 0, rounded or not), so the common case needs no scan.
+    bool anyWeight = excluded == 0 && total > 0;
     for (int i = 1; i <= 5 && !anyWeight; ++i)
         anyWeight = i != excluded && w[i] > 0;
     if (!anyWeight) {

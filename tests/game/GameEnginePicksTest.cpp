@@ -270,6 +270,35 @@ TEST_F(PickActingPlayerTest, ZeroWeightsNeverHang)
     }
 }
 
+// Shares below zero: a draw over a total that is not positive still reaches a slot with weight
+// when there is one (else the heaviest), and counts the five alike only when none has weight.
+TEST_F(PickActingPlayerTest, SharesBelowZeroDrawOnlyWhereSomeoneHasWeight)
+{
+    const struct {
+        const char* name;
+        double shares[5];
+        int draws;  // each at half its range
+        int slot;
+    } cases[] = {
+        {"one below zero, total positive", {-2, 3, 0, 0, 0}, 1, 2},
+        {"one below zero, total zero", {-2, 2, 0, 0, 0}, 1, 2},
+        {"total below zero, one positive: no draw holds, the heaviest", {-3, 1, 0, 0, 0}, 10000, 2},
+        {"all below zero: alike", {-2, -1, 0, 0, 0}, 1, 3},
+    };
+    for (const auto& c : cases) {
+        for (int slot = 1; slot <= 5; ++slot)
+            SetPossession(slot, c.shares[slot - 1], 0, 0, 0);
+        ScriptedRandom script;
+        for (int k = 0; k < c.draws; ++k)
+            script.Raw(16384);
+        bool accepted = false, three = false;
+        EXPECT_EQ(engine->PickActingPlayer(0, 1, lineup, kNoHomeCourt, accepted, CGameEngine::kComputerChoice, three),
+                  c.slot)
+            << c.name;
+        EXPECT_EQ(script.Left(), 0u) << c.name;
+    }
+}
+
 // ---- Play outcome ---------------------------------------------------------------------------
 
 class PickPlayOutcomeTest : public GameEngineTest {
