@@ -399,7 +399,7 @@ int CGameEngine::PickActingPlayer(int preselected, int side, const LineupTable& 
 
     const double h = HomeTerm(side, homeCourt);
     const RatingFigures& figures = Figures();
-    double w[6] = {};
+    double w[6];  // slots 1..5, each filled below; slot 0 is never read
 #pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         const int p = lineup[side][i];
