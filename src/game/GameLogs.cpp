@@ -26,19 +26,14 @@ void PutGameLogHeader(std::string& record, size_t at, const CGameLogHeader& h)
     PutInt(record, at + 43, h.homePoints, 3);
 }
 
-// A box score's figure in its four-wide field, which the record already holds. A game's figures
-// stay below 10000: their digits go by pairs over the field's blanks, with no call per field
-// (a box score has 420 of them); any other figure takes the general field writer, which cuts it.
+// A box score's figure in its four-wide field, which the record already holds: straight into
+// it, with no call per field (a box score has 420 of them); a figure of 10000 or more, or below
+// 0, takes the general field writer, which cuts it.
 void PutBoxScoreFigure(std::string& record, size_t at, int value)
 {
     constexpr size_t kWidth = 4;
-    if (value < 0 || value >= 10000) [[unlikely]] {
+    if (!FillIntBelow10000(record.data() + at, value, kWidth)) [[unlikely]]
         PutInt(record, at, value, kWidth);
-        return;
-    }
-    char* const field = record.data() + at;
-    std::memcpy(field, "    ", kWidth);
-    WriteDigitsBelow10000(field, static_cast<unsigned>(value));
 }
 
 // The record holds the whole line at `at`.

@@ -34,17 +34,11 @@ void Fill(char* out, std::string_view text, size_t width)
 }
 
 // Every integer field is written here. The logs' and records' fields are four wide or more and
-// mostly hold small counts: their digits by pairs, then the blanks.
+// mostly hold small counts: those take the digit pairs.
 void FillInt(char* out, long long value, size_t width)
 {
-    constexpr size_t kPairedDigits = 4;
-    constexpr long long kPairedBelow = 10000;
-    if (value < 0 || value >= kPairedBelow || width < kPairedDigits) {
+    if (!FillIntBelow10000(out, value, width))
         FillConvertedInt(out, value, width);
-        return;
-    }
-    char* const end = WriteDigitsBelow10000(out, static_cast<unsigned>(value));
-    std::memset(end, ' ', width - static_cast<size_t>(end - out));
 }
 
 std::string Fit(std::string_view text, int width)

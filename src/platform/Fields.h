@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -71,4 +72,18 @@ inline char* WriteDigitsBelow10000(char* out, unsigned v)
         *out++ = low[0];
     *out++ = low[1];
     return out;
+}
+
+// A whole number 0 to 9999 in a field at least four wide, as every integer field writes it: its
+// digits by pairs over blanks. False, with nothing written, for any other value or a narrower
+// field. Inline: the logs write hundreds of such fields a game.
+inline bool FillIntBelow10000(char* out, long long value, size_t width)
+{
+    constexpr size_t kPairedDigits = 4;
+    if (value < 0 || value >= 10000 || width < kPairedDigits)
+        return false;
+    std::memcpy(out, "    ", kPairedDigits);
+    std::memset(out + kPairedDigits, ' ', width - kPairedDigits);
+    WriteDigitsBelow10000(out, static_cast<unsigned>(value));
+    return true;
 }
