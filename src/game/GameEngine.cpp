@@ -160,11 +160,6 @@ void CGameEngine::Restart(const CStaffMember* const (&staff)[3])
     m_staffCopy.valid = false;
 }
 
-void CGameEngine::Restart(const CStaffMember* const (&staff)[3], std::uint64_t staffEdits)
-{
-    Restart(staff, staffEdits, RecordBlanks::Now);
-}
-
 void CGameEngine::Restart(const CStaffMember* const (&staff)[3], std::uint64_t staffEdits, RecordBlanks blanks)
 {
     RestartGame(blanks);

@@ -153,14 +153,14 @@ public:
     // The same, where `staffEdits` counts the edits made so far to the staff `staff` points at
     // (CKorDoc::StaffEdits): while the groups and the count are those of the last copy and no
     // record of the engine's was edited since, the engine's records are still the league's.
-    void Restart(const CStaffMember* const (&staff)[3], std::uint64_t staffEdits);
-    // How a Restart leaves the player, rating and line records: blank at once, or kept until
-    // the set-up that follows it at once, which writes slots 1..30 and the sides' blocks whole:
-    // SetUpGame blanks the rest (BlankWhatSetUpLeaves), and a step that ends without a set-up
-    // blanks them all (BlankPendingRecords). Nothing reads them in between, so every reader
-    // sees the blanks it saw when Restart wrote them, without writing 30 slots twice a game.
+    // `blanks` tells how it leaves the player, rating and line records: blank at once, or kept
+    // until the set-up that follows it at once, which writes slots 1..30 and the sides' blocks
+    // whole: SetUpGame blanks the rest (BlankWhatSetUpLeaves), and a step that ends without a
+    // set-up blanks them all (BlankPendingRecords). Nothing reads them in between, so every
+    // reader sees the blanks it saw when Restart wrote them, without writing 30 slots twice a game.
     enum class RecordBlanks { Now, AtSetUp };
-    void Restart(const CStaffMember* const (&staff)[3], std::uint64_t staffEdits, RecordBlanks blanks);
+    void Restart(const CStaffMember* const (&staff)[3], std::uint64_t staffEdits,
+                 RecordBlanks blanks = RecordBlanks::Now);
     // What a set-up does not write, blanked if a Restart left the records for it.
     void BlankWhatSetUpLeaves();
     // Every record blanked if a Restart left them for a set-up that did not come.
@@ -199,6 +199,8 @@ public:
     const CStaffMember* GeneralManagers() const { return m_pStaff[kGeneralManagers]; }
     const CStaffMember* Coaches() const { return m_pStaff[kCoaches]; }
     CStaffMember* EditScouts() { return Edit(kScouts); }
+    CStaffMember* EditGeneralManagers() { return Edit(kGeneralManagers); }
+    CStaffMember* EditCoaches() { return Edit(kCoaches); }
 
     // What a coach adds to a play of each style (CoachModifier of his style ratings), by the
     // step's coin, and the ratings themselves (the user's call weighs them).
@@ -220,8 +222,6 @@ public:
             TakeCoachModifiers(side, team);
         return &m_coachModifiers[side];
     }
-    CStaffMember* EditGeneralManagers() { return Edit(kGeneralManagers); }
-    CStaffMember* EditCoaches() { return Edit(kCoaches); }
 
     // ---- Clock and periods --------------------------------------------------------------
     int GetClock() const { return m_nClock; }
