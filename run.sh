@@ -3,9 +3,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here"
-./scripts/deps.sh
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOR_TESTS=OFF -DKOR_BENCH=OFF >/dev/null
-cmake --build build-release --target corvane -j "$(nproc)"
+./scripts/build-release.sh
 
 data="${XDG_DATA_HOME:-$HOME/.local/share}/corvane"
 ./scripts/prepare-data.sh "$data"
