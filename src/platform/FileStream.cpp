@@ -7,6 +7,7 @@
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -16,6 +17,35 @@ CFileException::CFileException(std::string path, std::string cause)
 }
 
 namespace {
+
+// What the streams ask of a file: its device and inode (which file it is) and its size.
+struct FileFacts {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+};
+
+// The facts of the file at path (relative to dirFd), or of dirFd itself with AT_EMPTY_PATH;
+// false when the system cannot say. The file's times are not asked: once they are, a file
+// system with fine-grained time stamps gives the file's next write a time of its own, and so
+// an inode update on the disk, where unasked writes within a clock tick share one.
+bool AskFacts(int dirFd, const char* path, int flags, FileFacts& facts)
+{
+    struct statx sx {};
+    constexpr unsigned kAsked = STATX_INO | STATX_SIZE;
+    if (::statx(dirFd, path, flags, kAsked, &sx) != 0)
+        return false;
+    if ((sx.stx_mask & kAsked) != kAsked) {
+        errno = ENOTSUP;
+        return false;
+    }
+    facts.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+    facts.inode = sx.stx_ino;
+    facts.size = static_cast<int64_t>(sx.stx_size);
+    return true;
+}
+bool AskFacts(const std::string& path, FileFacts& facts) { return AskFacts(AT_FDCWD, path.c_str(), 0, facts); }
+bool AskFacts(int fd, FileFacts& facts) { return AskFacts(fd, "", AT_EMPTY_PATH, facts); }
 
 // The descriptors that CloseKeepingOpen kept, each still holding its file's lock. A season
 // writes four such files after every game; a few more are let stay.
@@ -191,12 +221,11 @@ void CFileStream::Open(const std::string& path, Mode mode)
             // Used again only while it is still the file at its path: one removed, replaced or
             // moved since is not written to. The kept descriptor holds its file's inode, so no
             // other file can have that number meanwhile, and the path's size is the file's.
-            struct stat named {};
-            if (::stat(path.c_str(), &named) == 0 && static_cast<uint64_t>(named.st_dev) == kept.device &&
-                static_cast<uint64_t>(named.st_ino) == kept.inode) {
+            FileFacts named;
+            if (AskFacts(path, named) && named.device == kept.device && named.inode == kept.inode) {
                 m_fd = kept.fd;
                 m_nPos = 0;
-                m_nLength = named.st_size;
+                m_nLength = named.size;
                 m_nDevice = kept.device;
                 m_nInode = kept.inode;
                 m_bIdentityKnown = true;
@@ -287,10 +316,10 @@ CFileStream::Left CFileStream::CloseKeepingOpenAsLeft()
 bool CFileStream::KnowIdentity() const
 {
     if (!m_bIdentityKnown) {
-        struct stat st {};
-        if (::fstat(m_fd, &st) != 0)
+        FileFacts facts;
+        if (!AskFacts(m_fd, facts))
             return false;
-        NoteIdentity(st.st_dev, st.st_ino);
+        NoteIdentity(facts.device, facts.inode);
     }
     return true;
 }
@@ -331,11 +360,11 @@ int64_t CFileStream::Length() const
     // The file is held exclusively, so only this stream changes its length: the system is
     // asked once.
     if (m_nLength < 0) {
-        struct stat st {};
-        if (::fstat(m_fd, &st) != 0)
+        FileFacts facts;
+        if (!AskFacts(m_fd, facts))
             Fail("cannot query the length");
-        m_nLength = st.st_size;
-        NoteIdentity(st.st_dev, st.st_ino);
+        m_nLength = facts.size;
+        NoteIdentity(facts.device, facts.inode);
     }
     return m_nLength;
 }
@@ -424,10 +453,8 @@ void CFileStream::Remove(const std::string& path)
 
 int64_t CFileStream::LengthOf(const std::string& path)
 {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return -1;
-    return st.st_size;
+    FileFacts facts;
+    return AskFacts(path, facts) ? facts.size : -1;
 }
 
 CFileReplacement::CFileReplacement(const std::string& path) : m_strPath(path)
@@ -439,10 +466,10 @@ CFileReplacement::CFileReplacement(const std::string& path) : m_strPath(path)
         CFileStream copy;
         const int fd = CreateBeside(path, m_nOldFd, m_strWorkPath);
         ::close(fd);
-        struct stat st {};
-        if (::fstat(m_nOldFd, &st) != 0)
+        FileFacts old;
+        if (!AskFacts(m_nOldFd, old))
             throw CFileException(path, std::strerror(errno));
-        std::string bytes(static_cast<size_t>(st.st_size), '\0');
+        std::string bytes(static_cast<size_t>(old.size), '\0');
         for (size_t done = 0; done < bytes.size();) {
             const ssize_t got = ::pread(m_nOldFd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
             if (got < 0 && errno == EINTR)
