@@ -366,8 +366,7 @@ void CGameEngine::Rest(std::uint32_t players, int gain)
         const int rested = energy + gain > full ? full : energy + gain;
         if (rested != energy)
             SetEnergy(p, rested);
-        if (rested == full)
-            m_figures.atFull |= 1u << p;
+        m_figures.atFull |= std::uint32_t{rested == full} << p;  // no branch: who gets there is random
     }
 }
 
