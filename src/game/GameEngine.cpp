@@ -532,27 +532,23 @@ int CGameEngine::PickPlayOutcome(int actor, bool noThreeOrTurnover, const Lineup
     const double c3 = c2 + fw;
     const double total = c3 + tw;
 
-    bool noThree = noThreeOrTurnover;
-    bool threeOnly = threeOrTurnoverOnly;
-    bool threeBarred = playType == kThree;
-    auto allowed = [&](int outcome) {
-        if ((noThree || threeBarred) && outcome == kThreePointAttempt)
-            return false;
-        if (noThree && outcome == kTurnover)
-            return false;
-        if (threeOnly && outcome != kThreePointAttempt && outcome != kTurnover)
-            return false;
-        return true;
-    };
+    // The outcomes the draw may give, bit o for outcome o, built once: an injury comes only from
+    // the roll below, never from the fallback.
+    constexpr unsigned kEveryDrawn =
+        1u << kTwoPointAttempt | 1u << kThreePointAttempt | 1u << kShootingFoul | 1u << kTurnover;
+    unsigned allowed = kEveryDrawn;
+    if (noThreeOrTurnover || playType == kThree)
+        allowed &= ~(1u << kThreePointAttempt);
+    if (noThreeOrTurnover)
+        allowed &= ~(1u << kTurnover);
+    if (threeOrTurnoverOnly)
+        allowed &= 1u << kThreePointAttempt | 1u << kTurnover;
     // Restrictions that leave no outcome with weight would redraw forever: drop them.
-    if (noThree || threeOnly || threeBarred) {
-        const double weights[5] = {0, c1, c2 - c1, fw, tw};
-        bool reachable = false;
-        for (int o = 1; o <= 4; ++o)
-            if (allowed(o) && weights[o] > 0)
-                reachable = true;
-        if (!reachable)
-            noThree = threeOnly = threeBarred = false;
+    if (allowed != kEveryDrawn) {
+        const unsigned weighted = unsigned(c1 > 0) << kTwoPointAttempt | unsigned(c2 - c1 > 0) << kThreePointAttempt |
+                                  unsigned(fw > 0) << kShootingFoul | unsigned(tw > 0) << kTurnover;
+        if ((allowed & weighted) == 0)
+            allowed = kEveryDrawn;
     }
 
     int outcome;
@@ -569,8 +565,7 @@ int CGameEngine::PickPlayOutcome(int actor, bool noThreeOrTurnover, const Lineup
             outcome = kTurnover;
         else
             outcome = fallback;
-        // An injury comes only from the injury roll below, never from the fallback.
-        if (outcome != kInjury && allowed(outcome))
+        if (allowed >> outcome & 1)
             break;
     }
 

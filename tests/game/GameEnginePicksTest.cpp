@@ -415,6 +415,14 @@ TEST_F(PickPlayOutcomeTest, RestrictedDrawsAreRepeated)
         EXPECT_EQ(Pick(1, false, false, 0, 1, 0, CGameEngine::kThree), 1);
         EXPECT_EQ(script.Left(), 0u);
     }
+    {
+        SCOPED_TRACE("play type 5 where only the turnover may come and has weight: the three stays barred");
+        SetPossession(1, 0, 2, 1, 0);  // the foul weight 0 is redrawn as 0: 2 (0, 2], 4 (2, 3]
+        ScriptedRandom script;
+        script.Raw(0).Real(3, 1).Int(5, 1).Real(3, 2.5).Int(5, 1).Int(1025, 1025);
+        EXPECT_EQ(Pick(1, false, false, 0, 1, 0, CGameEngine::kThree), 4);
+        EXPECT_EQ(script.Left(), 0u);
+    }
 }
 
 TEST_F(PickPlayOutcomeTest, InjuryRoll)
