@@ -359,15 +359,19 @@ void CGameEngine::Rest(std::uint32_t players, int gain)
     // A gain never takes a player past his full energy: those at it keep it.
     if (gain >= 0)
         players &= ~figures.atFull;
-    for (; players != 0; players &= players - 1) {
-        const int p = std::countr_zero(players);
+    // Their marks gathered here and written once, rather than cleared and set in the records
+    // player by player.
+    std::uint32_t nowFull = 0;
+    for (std::uint32_t left = players; left != 0; left &= left - 1) {
+        const int p = std::countr_zero(left);
         const int full = figures.fullEnergy[p];
         const int energy = m_pLines[p].energy;
         const int rested = energy + gain > full ? full : energy + gain;
         if (rested != energy)
-            SetEnergy(p, rested);
-        m_figures.atFull |= std::uint32_t{rested == full} << p;  // no branch: who gets there is random
+            WriteEnergy(p, rested);
+        nowFull |= std::uint32_t{rested == full} << p;  // no branch: who gets there is random
     }
+    m_figures.atFull = (m_figures.atFull & ~players) | nowFull;
 }
 
 bool CGameEngine::IsInFoulTrouble(int player) const

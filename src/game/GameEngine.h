@@ -179,8 +179,7 @@ public:
     // more than it saves.
     void SetEnergy(int player, int energy)
     {
-        m_pLines[player].energy = energy;
-        m_figures.fatigue[player] = FatigueOf(energy);
+        WriteEnergy(player, energy);
         m_figures.atFull &= ~(1u << player);  // Rest marks him again once he is back at full
     }
     // Each player of the set (bit p: player p) gets `gain` energy back, up to his full energy
@@ -367,6 +366,12 @@ private:
             return 1.0;
         const double f = (100 + energy / 30.0) / 100;
         return f < 1.0 ? f : 1.0;
+    }
+    // A line's energy and his fatigue factor with it; his full-energy mark is the caller's.
+    void WriteEnergy(int player, int energy)
+    {
+        m_pLines[player].energy = energy;
+        m_figures.fatigue[player] = FatigueOf(energy);
     }
     const RatingFigures& Figures() const
     {

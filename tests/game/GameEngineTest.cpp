@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <utility>
 #include <vector>
 
 TEST_F(GameEngineTest, NewEngineStartsAtTheOpeningTap)
@@ -382,16 +383,20 @@ TEST(GameEngineRest, AfterEveryChangeMatchesTheRecords)
         e.Rest(CGameEngine::kEveryPlayer, 500);
         c.change(e);
 
-        int expected[31] = {};
-        for (int p = 1; p <= 30; ++p) {
-            const int energy = e.m_pLines[p].energy;
-            expected[p] = set >> p & 1 ? std::min(energy + c.gain, e.m_pRatings[p].stamina) : energy;
-        }
-        e.Rest(set, c.gain);
-        for (int p = 1; p <= 30; ++p) {
-            EXPECT_EQ(e.m_pLines[p].energy, expected[p]) << "player " << p;
-            const double f = (100 + expected[p] / 30.0) / 100;
-            EXPECT_EQ(e.FatigueFactor(p), f < 1.0 ? f : 1.0) << "player " << p;
+        // The case's rest, then one of everybody, which goes by the full-energy marks the first left.
+        const std::pair<std::uint32_t, int> rests[] = {{set, c.gain}, {CGameEngine::kEveryPlayer, 40}};
+        for (const auto& [players, gain] : rests) {
+            int expected[31] = {};
+            for (int p = 1; p <= 30; ++p) {
+                const int energy = e.m_pLines[p].energy;
+                expected[p] = players >> p & 1 ? std::min(energy + gain, e.m_pRatings[p].stamina) : energy;
+            }
+            e.Rest(players, gain);
+            for (int p = 1; p <= 30; ++p) {
+                EXPECT_EQ(e.m_pLines[p].energy, expected[p]) << "player " << p << ", gain " << gain;
+                const double f = (100 + expected[p] / 30.0) / 100;
+                EXPECT_EQ(e.FatigueFactor(p), f < 1.0 ? f : 1.0) << "player " << p << ", gain " << gain;
+            }
         }
     }
 }
