@@ -112,8 +112,6 @@ CKorView::~CKorView()
         delete list;
 }
 
-CKorDoc* CKorView::GetDocument() const { return static_cast<CKorDoc*>(fw::View::GetDocument()); }
-
 fw::Rect CKorView::ControlRect(int id, int w)
 {
     const int l = w / 8;

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "doc/KorDoc.h"
 #include "framework/FrameWnd.h"
 #include "model/OffseasonStage.h"
 #include "view/FullRowListCtrl.h"
 #include "view/IconButton.h"
 
 class CGameEngine;
-class CKorDoc;
 class CPlayer;
 class CPlayerGameLine;
 struct CPossessionStep;
@@ -25,7 +25,8 @@ public:
     CKorView(const CKorView&) = delete;
     CKorView& operator=(const CKorView&) = delete;
 
-    CKorDoc* GetDocument() const;
+    // Inline: every step of a game asks for it many times.
+    CKorDoc* GetDocument() const { return static_cast<CKorDoc*>(fw::View::GetDocument()); }
 
     // --- Construction, layout and drawing of the game screen ---
     // Control ids of the game screen; a button's id is also its command.
