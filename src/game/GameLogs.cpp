@@ -158,20 +158,22 @@ struct AppendLeft {
 };
 
 // Count + 1 at the front, then the record at its place, in one open. The file stays open for
-// the next game's record. The record's last trailingBlanks bytes are blanks that reach past the
-// next record's start; those the previous append wrote are not written again while they are
-// sure to be there: the file has stayed open and locked by this program since, with no other
-// use (the same keeping), and its count and length are still what that append left.
+// the next game's record. The record's bytes are followed by trailingBlanks blanks that reach
+// past the next record's start; those the previous append wrote are not written again while
+// they are sure to be there: the file has stayed open and locked by this program since, with no
+// other use (the same keeping), and its count and length are still what that append left.
+// Fewer than make up for the second write that skipping takes are written again.
 void AppendRecord(const std::string& path, int stride, std::string_view record, size_t trailingBlanks)
 {
     static thread_local std::vector<AppendLeft> lefts;  // a few kept files' last appends
     constexpr size_t kFilesRemembered = 4;
+    constexpr int64_t kFewestSkipped = 32768;
 
     CFileStream file(path, CFileStream::ModeReadWrite);
     const int count = ReadGameLogCount(file, stride);
     const int64_t at = kGameLogFirstRecord + static_cast<int64_t>(count) * stride;
-    const int64_t end = at + static_cast<int64_t>(record.size());
-    const int64_t blankFrom = end - static_cast<int64_t>(trailingBlanks);
+    const int64_t blankFrom = at + static_cast<int64_t>(record.size());
+    const int64_t end = blankFrom + static_cast<int64_t>(trailingBlanks);
     // [skipFrom, skipTo): blanks already there.
     int64_t skipFrom = end;
     int64_t skipTo = end;
@@ -179,7 +181,7 @@ void AppendRecord(const std::string& path, int stride, std::string_view record, 
         std::find_if(lefts.begin(), lefts.end(), [&](const AppendLeft& l) { return l.file.keeping == file.KeptAs(); });
     if (left != lefts.end()) {
         if (file.IsAsLeft(left->file) && left->count == count && left->blankFrom <= blankFrom &&
-            blankFrom < left->blankTo) {
+            std::min(left->blankTo, end) - blankFrom >= kFewestSkipped) {
             skipFrom = blankFrom;
             skipTo = std::min(left->blankTo, end);
         }
@@ -188,10 +190,10 @@ void AppendRecord(const std::string& path, int stride, std::string_view record, 
     file.Seek(0);
     file.Write(IntField(count + 1, kLogCountWidth16));
     file.Seek(at);
-    file.Write(record.substr(0, static_cast<size_t>(skipFrom - at)));
+    file.WriteFollowedByBlanks(record, static_cast<size_t>(skipFrom - blankFrom));
     if (skipTo < end) {
         file.Seek(skipTo);
-        file.Write(record.substr(static_cast<size_t>(skipTo - at)));
+        file.WriteBlanks(static_cast<size_t>(end - skipTo));
     }
     if (const CFileStream::Left kept = file.CloseKeepingOpenAsLeft(); kept.keeping != 0) {
         if (lefts.size() >= kFilesRemembered)
@@ -204,12 +206,11 @@ void AppendRecord(const std::string& path, int stride, std::string_view record, 
 void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines, int lineCount)
 {
     const int kept = std::clamp(lineCount, 0, kPlayByPlayMaxLines);
-    // A game's record with its blanks is about 300 KB: one buffer for every game of the run.
-    // Each line's text goes over the previous game's, and only what that left past it is blanked
-    // (rather than all 300 KB made anew each time). `held` is how much text each line's field
-    // holds; every other byte after the header is blank. The header is written whole.
-    constexpr size_t kLargest = kGameLogHeaderSize + static_cast<size_t>(kPlayByPlayMaxLines) * kPlayByPlayLineWidth +
-                                kPlayByPlayTrailingBlanks;
+    // A game's record is up to 100 KB: one buffer for every game of the run. Each line's text
+    // goes over the previous game's, and only what that left past it is blanked (rather than
+    // the whole record made anew each time). `held` is how much text each line's field holds;
+    // every other byte after the header is blank. The header is written whole.
+    constexpr size_t kLargest = kGameLogHeaderSize + static_cast<size_t>(kPlayByPlayMaxLines) * kPlayByPlayLineWidth;
     static thread_local std::string record(kLargest, ' ');
     static thread_local std::array<size_t, kPlayByPlayMaxLines> held{};
     auto lineAt = [](int i) { return kGameLogHeaderSize + static_cast<size_t>(i) * kPlayByPlayLineWidth; };
@@ -225,8 +226,7 @@ void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, con
             std::memset(field + n, ' ', left - n);
         left = n;
     }
-    AppendRecord(path, kPlayByPlayStride, std::string_view(record).substr(0, lineAt(kept) + kPlayByPlayTrailingBlanks),
-                 kPlayByPlayTrailingBlanks);
+    AppendRecord(path, kPlayByPlayStride, std::string_view(record).substr(0, lineAt(kept)), kPlayByPlayTrailingBlanks);
 }
 
 void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
@@ -234,17 +234,15 @@ void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const
 {
     constexpr size_t kTeams = kGameLogHeaderSize + static_cast<size_t>(kBoxScoreLines) * kBoxScoreLineWidth;
     // One buffer for every game of the run: the header, the lines and the two team indexes
-    // write every byte before the blanks anew for each game, so the buffer stays as blank as
-    // a new one without being cleared.
-    static thread_local std::string record(kTeams + 4 + kBoxScoreTrailingBlanks, ' ');
+    // write every byte of it anew for each game.
+    static thread_local std::string record(kTeams + 4, ' ');
     PutGameLogHeader(record, 0, header);
     for (int i = 1; i <= kBoxScoreLines; ++i)
         PutBoxScoreLine(record, kGameLogHeaderSize + static_cast<size_t>(i - 1) * kBoxScoreLineWidth,
                         players[i].GetName(), lines[i]);
     PutInt(record, kTeams, visitorTeam, 2);
     PutInt(record, kTeams + 2, homeTeam, 2);
-    // Its blanks are few: a second write to skip those already there would cost more than they do.
-    AppendRecord(path, kBoxScoreStride, record, 0);
+    AppendRecord(path, kBoxScoreStride, record, kBoxScoreTrailingBlanks);
 }
 
 void AppendScoreboardClockText(std::string& out, int clock, int period)

@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <vector>
 
@@ -406,33 +407,65 @@ std::string CFileStream::Read(size_t n)
 
 void CFileStream::Write(const void* buffer, size_t n)
 {
+    WriteFollowedByBlanks(std::string_view(static_cast<const char*>(buffer), n), 0);
+}
+
+void CFileStream::WriteBlanks(size_t n) { WriteFollowedByBlanks({}, n); }
+
+void CFileStream::WriteFollowedByBlanks(std::string_view bytes, size_t blanks)
+{
     if (m_fd < 0)
         Fail("the file is not open");
+    FillGap();
+    static const std::string kBlock(16384, ' ');
+    constexpr int kMostSegments = 64;
+    size_t bytesLeft = bytes.size();
+    size_t blanksLeft = blanks;
+    while (bytesLeft + blanksLeft > 0) {
+        iovec segments[kMostSegments];
+        int count = 0;
+        if (bytesLeft > 0)
+            segments[count++] = {const_cast<char*>(bytes.data() + bytes.size() - bytesLeft), bytesLeft};
+        for (size_t left = blanksLeft; left > 0 && count < kMostSegments; ++count) {
+            const size_t part = std::min(left, kBlock.size());
+            segments[count] = {const_cast<char*>(kBlock.data()), part};
+            left -= part;
+        }
+        const size_t put = PutSome(segments, count);
+        const size_t putBytes = std::min(put, bytesLeft);
+        bytesLeft -= putBytes;
+        blanksLeft -= put - putBytes;
+    }
+}
+
+void CFileStream::FillGap()
+{
     // Writing past the end leaves a gap; fill it with blanks so no byte of a league file is
     // ever undefined.
     const int64_t length = Length();
     if (m_nPos > length) {
-        const std::string gap(static_cast<size_t>(m_nPos - length), ' ');
         const int64_t at = m_nPos;
         m_nPos = length;
-        Write(gap.data(), gap.size());
+        WriteBlanks(static_cast<size_t>(at - length));
         m_nPos = at;
     }
-    size_t done = 0;
-    const auto* in = static_cast<const char*>(buffer);
-    while (done < n) {
-        const ssize_t put = ::pwrite(m_fd, in + done, n - done, m_nPos + static_cast<int64_t>(done));
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
+}
+
+size_t CFileStream::PutSome(const iovec* segments, int count)
+{
+    for (;;) {
+        const ssize_t put = ::pwritev(m_fd, segments, count, m_nPos);
+        if (put >= 0) {
+            m_nPos += put;
+            m_nLength = std::max(m_nLength, m_nPos);
+            return static_cast<size_t>(put);
+        }
+        if (errno != EINTR) {
             const int err = errno;
             m_nLength = -1;  // part of the bytes may have gone in
             Fail(std::strerror(err));
         }
-        done += static_cast<size_t>(put);
     }
-    m_nPos += static_cast<int64_t>(done);
-    m_nLength = std::max(m_nLength, m_nPos);
 }
 
 void CFileStream::Write(std::string_view bytes) { Write(bytes.data(), bytes.size()); }

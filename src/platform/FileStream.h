@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+struct iovec;
+
 // A failed open, read, write or removal of a league file. The guard at every entry from the
 // toolkit shows the standard failure box for it; the program never dies on a file error.
 class CFileException : public std::runtime_error {
@@ -78,6 +80,11 @@ public:
     size_t Read(void* buffer, size_t n);
     void Write(std::string_view bytes);
     void Write(const void* buffer, size_t n);
+    // n blanks at the position, taken from one small block of blanks: a long run of them
+    // passes through the processor's caches as that block alone.
+    void WriteBlanks(size_t n);
+    // The bytes, then that many blanks, in one write to the system.
+    void WriteFollowedByBlanks(std::string_view bytes, size_t blanks);
 
     const std::string& Path() const { return m_strPath; }
 
@@ -87,6 +94,11 @@ public:
 
 private:
     [[noreturn]] void Fail(const std::string& cause) const;
+    // Blanks from the end of the file to the position, when it lies past the end.
+    void FillGap();
+    // One write of the segments at the position, which moves past what went in (perhaps less
+    // than the segments hold); retried when interrupted, raises on failure.
+    size_t PutSome(const iovec* segments, int count);
     // Closes without a word and drops a ModeCreate file's new bytes (destruction, errors).
     void Discard() noexcept;
     // The open file's device and inode, which a kept descriptor is checked against; false when

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -180,6 +181,50 @@ TEST(FileStream, AKeptFileGivesWayAndIsUsedOnlyWhileItIsTheFileAtItsPath)
             EXPECT_EQ(ReadWholeFile(path + ".old"), "A123456789") << c.what;
         }
         CFileStream::Remove(path);  // lets the kept descriptor go with the folder
+    }
+}
+
+// Runs of blanks come from a small block written again and again, in as many writes as they
+// take: every run must leave the bytes that writing the blanks themselves leaves.
+TEST(FileStream, BytesFollowedByBlanksAreWhatTheBlanksThemselvesWrite)
+{
+    const size_t block = 16384;
+    const size_t oneWrite = 64 * block;  // the most blanks one write takes
+    struct Case {
+        const char* what;
+        int64_t at;  // the file holds 10 digits
+        std::string bytes;
+        size_t blanks;
+    };
+    const Case cases[] = {
+        {"bytes alone", 3, "abc", 0},
+        {"blanks alone, inside the file", 2, "", 5},
+        {"nothing", 4, "", 0},
+        {"bytes and blanks past the end", 8, "xyz", 7},
+        {"a whole block", 10, "q", block},
+        {"a block and one", 10, "", block + 1},
+        {"what one write takes", 10, "head", oneWrite},
+        {"more than one write takes", 10, "head", 2 * oneWrite + 3},
+        {"after a gap", 20, "tail", 3},
+        {"blanks alone after a gap", 25, "", block - 1},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir.File("lg.pbp");
+        WriteWholeFile(path, "0123456789");
+        std::string expected = "0123456789";
+        const std::string written = c.bytes + std::string(c.blanks, ' ');
+        expected.resize(std::max(expected.size(), static_cast<size_t>(c.at) + written.size()), ' ');
+        expected.replace(static_cast<size_t>(c.at), written.size(), written);
+        {
+            CFileStream file(path, CFileStream::ModeReadWrite);
+            file.Seek(c.at);
+            file.WriteFollowedByBlanks(c.bytes, c.blanks);
+            EXPECT_EQ(file.Position(), c.at + static_cast<int64_t>(written.size())) << c.what;
+            EXPECT_EQ(file.Length(), static_cast<int64_t>(expected.size())) << c.what;
+            file.Close();
+        }
+        EXPECT_TRUE(ReadWholeFile(path) == expected) << c.what;
     }
 }
 
