@@ -49,16 +49,22 @@ char* WriteOneDecimal(char* out, double d)
     return out;
 }
 
-// A number's text; not printf: the decimal point must not follow the user's locale.
+// A number's text at out (room for kLongestNumber characters); returns the end. Not printf:
+// the decimal point must not follow the user's locale.
+constexpr std::size_t kLongestNumber = 64;
+char* WriteNumber(char* out, const Args::Entry& e)
+{
+    if (e.kind == 'd')
+        return std::to_chars(out, out + kLongestNumber, e.n).ptr;
+    if (e.kind == 'f')
+        return WriteOneDecimal(out, e.d);
+    return out;
+}
+
 void AppendNumber(std::string& out, const Args::Entry& e)
 {
-    char buf[64];
-    if (e.kind == 'd') {
-        const auto r = std::to_chars(buf, buf + sizeof buf, e.n);
-        out.append(buf, static_cast<std::size_t>(r.ptr - buf));
-    } else if (e.kind == 'f') {
-        out.append(buf, static_cast<std::size_t>(WriteOneDecimal(buf, e.d) - buf));
-    }
+    char buf[kLongestNumber];
+    out.append(buf, static_cast<std::size_t>(WriteNumber(buf, e) - buf));
 }
 
 // The value of the argument under key; nothing when the call names no such argument. Names,
@@ -100,17 +106,73 @@ void Append(std::string& out, const char* text, const char* order, const Args& a
     }
 }
 
+namespace {
+
+// Copies n bytes inline: the pieces of a sentence are a few to a few dozen bytes, where the
+// call to memcpy cost more than the copy. Moves of 16, 8 or 4 bytes from both ends, meeting or
+// overlapping in the middle, so nothing is read or written past the n bytes. No loop: the
+// compiler turns one back into the call.
+inline char* CopyShort(char* to, const char* from, std::size_t n)
+{
+    if (n >= 16) {
+        if (n > 64) {
+            std::memcpy(to, from, n);
+        } else if (n > 32) {
+            std::memcpy(to, from, 16);
+            std::memcpy(to + 16, from + 16, 16);
+            std::memcpy(to + n - 32, from + n - 32, 16);
+            std::memcpy(to + n - 16, from + n - 16, 16);
+        } else {
+            std::memcpy(to, from, 16);
+            std::memcpy(to + n - 16, from + n - 16, 16);
+        }
+    } else if (n >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
+    return to + n;
+}
+
+}  // namespace
+
+// The sentence is put together on the stack and appended to the caller's text at once:
+// appending each piece to the string cost a capacity check, a length update and a call to
+// memcpy every time.
 void Append(std::string& out, const char* text, const Pieces& pieces, const Args& args)
 {
-    for (int i = 0; i < pieces.holes; ++i) {
-        if (pieces.text[i] > 0)
-            out.append(text, pieces.text[i]);
-        text += pieces.text[i] + pieces.hole[i];
-        if (pieces.order[i])
-            AppendValue(out, args, pieces.order[i]);
+    constexpr std::size_t kRoom = 512;
+    std::size_t longest = args.TextLength() + pieces.holes * kLongestNumber;
+    for (const std::uint16_t length : pieces.text)
+        longest += length;
+    if (longest > kRoom) [[unlikely]] {
+        // A very long name: scanned, appended piece by piece. The letters stop at the first hole
+        // that takes no argument.
+        const char order[Pieces::kMaxHoles + 1] = {pieces.order[0], pieces.order[1], pieces.order[2],
+                                                   pieces.order[3], 0};
+        Append(out, text, order, args);
+        return;
     }
-    if (pieces.text[pieces.holes] > 0)
-        out.append(text, pieces.text[pieces.holes]);
+    char sentence[kRoom];
+    char* at = sentence;
+    const int holes = pieces.holes;
+    for (int i = 0; i < holes; ++i) {
+        const std::size_t length = pieces.text[i];
+        const int hole = pieces.hole[i];
+        const char key = pieces.order[i];
+        at = CopyShort(at, text, length);
+        text += length + hole;
+        if (const Args::Entry* e = args.Find(key))
+            at = e->kind == 's' ? CopyShort(at, e->text, e->length) : WriteNumber(at, *e);
+    }
+    at = CopyShort(at, text, pieces.text[holes]);
+    out.append(sentence, static_cast<std::size_t>(at - sentence));
 }
 
 namespace {

@@ -220,6 +220,7 @@ public:
         if (Entry* e = Claim(key, 's')) {
             e->text = s.data();
             e->length = s.size();
+            m_textLength += s.size();
         }
         return *this;
     }
@@ -245,6 +246,9 @@ public:
         const char* text;
         std::size_t length;
     };
+    // The lengths of the text arguments together: a sentence is no longer than its phrasing's
+    // texts, this and its numbers.
+    std::size_t TextLength() const { return m_textLength; }
     // The argument under a letter a to z, the first one given under it; nullptr when none is.
     const Entry* Find(char key) const
     {
@@ -270,6 +274,7 @@ private:
     }
     Entry m_entries[kLetters];
     std::uint32_t m_given = 0;  // bit per letter
+    std::size_t m_textLength = 0;
 };
 
 // Formats one phrasing onto out: each placeholder takes the argument named by the next letter

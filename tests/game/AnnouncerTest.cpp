@@ -111,6 +111,36 @@ TEST(AnnouncerFormat, RealsAsPrintfWithOneDecimalWhateverTheLocale)
     EXPECT_EQ(out, "12 and -3, 100% of x\n");
 }
 
+// Texts and names of every length, across the sizes the copies are made of and past the room a
+// sentence is gathered in, come out whole and in order, cut or scanned.
+TEST(AnnouncerFormat, PiecesOfEveryLengthComeOutWhole)
+{
+    const auto letters = [](std::size_t n, char first) {
+        std::string s;
+        for (std::size_t i = 0; i < n; ++i)
+            s += static_cast<char>(first + i % 26);
+        return s;
+    };
+    const std::size_t lengths[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 12, 15, 16, 17, 31, 32, 33, 47, 64, 100, 255, 256, 600};
+    for (std::size_t n : lengths) {
+        const std::string text = letters(n, 'a');
+        const std::string name = letters(n, 'A');
+        const std::string phrasing = text + "%s" + text + "%d.\n";
+        Args args;
+        args.Str('p', name).Int('c', -12345);
+        const std::string expected = "Before.\n" + text + name + text + "-12345.\n";
+
+        const Row row(Always(), phrasing.c_str(), "pc");
+        EXPECT_EQ(row.pieces.cut, n <= Pieces::kMaxText) << n;
+        std::string cut = "Before.\n";
+        Append(cut, &row, args);
+        EXPECT_EQ(cut, expected) << n;
+        std::string scanned = "Before.\n";
+        Append(scanned, phrasing.c_str(), "pc", args);
+        EXPECT_EQ(scanned, expected) << n;
+    }
+}
+
 // One decimal as printf writes it, on the quick integer path (below 2^50) and past it: ties to
 // even at every magnitude, both signs, zeros, the smallest values and a sweep of bit patterns.
 TEST(AnnouncerFormat, OneDecimalRoundsAsPrintfAtEveryMagnitude)
