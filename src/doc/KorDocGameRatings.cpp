@@ -4,6 +4,7 @@
 #include "model/Player.h"
 #include "model/Rounding.h"
 
+#include <array>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -15,23 +16,32 @@ struct BlockCounts {
     double G, MIN, FGM, FGA, FTM, FTA, TPM, TPA, OREB, REB, AST, STL, TO, BLK, PF;
 };
 
+// A player's base counters as he holds them, in BlockCounts order.
+std::array<int, 15> BaseCounters(const CPlayer& p)
+{
+    return {p.games,
+            p.minutes,
+            p.fieldGoalsMade,
+            p.fieldGoalsAttempted,
+            p.freeThrowsMade,
+            p.freeThrowsAttempted,
+            p.threesMade,
+            p.threesAttempted,
+            p.offensiveRebounds,
+            p.rebounds,
+            p.assists,
+            p.steals,
+            p.turnovers,
+            p.blocks,
+            p.fouls};
+}
+
 BlockCounts BaseCounts(const CPlayer& p)
 {
-    return {double(p.games),
-            double(p.minutes),
-            double(p.fieldGoalsMade),
-            double(p.fieldGoalsAttempted),
-            double(p.freeThrowsMade),
-            double(p.freeThrowsAttempted),
-            double(p.threesMade),
-            double(p.threesAttempted),
-            double(p.offensiveRebounds),
-            double(p.rebounds),
-            double(p.assists),
-            double(p.steals),
-            double(p.turnovers),
-            double(p.blocks),
-            double(p.fouls)};
+    const std::array<int, 15> c = BaseCounters(p);
+    return {double(c[0]),  double(c[1]),  double(c[2]),  double(c[3]),  double(c[4]),
+            double(c[5]),  double(c[6]),  double(c[7]),  double(c[8]),  double(c[9]),
+            double(c[10]), double(c[11]), double(c[12]), double(c[13]), double(c[14])};
 }
 
 // Season and playoff blocks keep twos apart and count only the rebounds that are not offensive.
@@ -157,29 +167,37 @@ void RecomputeGameValues(CPlayer& p, const GameSetUpAverages& avg)
 
 namespace {
 
-// Everything the base block's results read (its derived figure 0, the per-game value and the
-// rating block): the base counters, the defence ratings, the injury games, the league's
-// averages and the options. Compared byte for byte, padding zeroed.
-struct BaseBlockInputs {
-    GameSetUpAverages averages;
-    GameSetUpOptions options;
-    GameSetUpTotals counts;  // the base counters, of this player alone
+// What the base block's results read of the player himself: his base counters, his defence
+// ratings and his injury games.
+struct PlayerBaseInputs {
+    std::array<int, 15> counters;
     int defense[4];
     int injuryGames;
 
-    BaseBlockInputs(const CPlayer& p, const GameSetUpAverages& avg, const GameSetUpOptions& opt)
+    explicit PlayerBaseInputs(const CPlayer& p)
+        : counters(BaseCounters(p)), defense{p.outsideDefense, p.drivingDefense, p.postDefense, p.transitionDefense},
+          injuryGames(p.injuryGames)
     {
-        std::memset(static_cast<void*>(this), 0, sizeof(*this));
-        averages = avg;
-        options = opt;
-        counts.Add(p);
-        defense[0] = p.outsideDefense;
-        defense[1] = p.drivingDefense;
-        defense[2] = p.postDefense;
-        defense[3] = p.transitionDefense;
-        injuryGames = p.injuryGames;
     }
-    bool operator==(const BaseBlockInputs& other) const { return std::memcmp(this, &other, sizeof(*this)) == 0; }
+    bool operator==(const PlayerBaseInputs&) const = default;
+};
+
+// Everything the base block's results read (its derived figure 0, the per-game value and the
+// rating block): the player's own inputs, the league's averages and the options. The player's
+// part is compared field by field: zeroing a whole key for each player and comparing it byte
+// for byte cost more than the figures it spared.
+struct BaseBlockInputs {
+    PlayerBaseInputs player;
+    GameSetUpAverages averages;
+    GameSetUpOptions options;
+
+    // The averages byte for byte: a result serves only for the very same figures.
+    bool Hold(const PlayerBaseInputs& p, const GameSetUpAverages& avg, const GameSetUpOptions& opt) const
+    {
+        static_assert(sizeof(GameSetUpAverages) == 11 * sizeof(double), "the averages have no padding");
+        return player == p && options.maxGamesPlayed == opt.maxGamesPlayed && options.injuries == opt.injuries &&
+               options.conditioning == opt.conditioning && std::memcmp(&averages, &avg, sizeof(avg)) == 0;
+    }
 };
 
 // The results of the last set-up of a roster place's player.
@@ -201,11 +219,11 @@ CPlayerGameRatings SetUpPlayerForGame(CPlayer& p, int rosterIndex, const GameSet
     // last results of each roster place serve while those are the same; the season and playoff
     // figures follow the games and are always computed.
     thread_local std::vector<std::optional<BaseBlockResults>> memo;
-    const BaseBlockInputs inputs(p, avg, options);
+    const PlayerBaseInputs inputs(p);
     if (rosterIndex >= 0 && std::size_t(rosterIndex) >= memo.size())
         memo.resize(std::size_t(rosterIndex) + 1);
     std::optional<BaseBlockResults>* kept = rosterIndex >= 0 ? &memo[std::size_t(rosterIndex)] : nullptr;
-    if (kept && *kept && (*kept)->inputs == inputs) {
+    if (kept && *kept && (*kept)->inputs.Hold(inputs, avg, options)) {
         const BaseBlockResults& r = **kept;
         if (r.hasOverAverage)
             p.baseDerived[kDerivedOverAverage] = r.overAverage;
@@ -216,7 +234,8 @@ CPlayerGameRatings SetUpPlayerForGame(CPlayer& p, int rosterIndex, const GameSet
     RecomputeGameValues(p, avg);
     const CPlayerGameRatings ratings = BuildPlayerGameRatings(p, avg, options);
     if (kept)
-        *kept = BaseBlockResults{inputs, p.minutes >= 1, p.baseDerived[kDerivedOverAverage], p.valuePerGame, ratings};
+        *kept = BaseBlockResults{
+            {inputs, avg, options}, p.minutes >= 1, p.baseDerived[kDerivedOverAverage], p.valuePerGame, ratings};
     return ratings;
 }
 

@@ -469,6 +469,42 @@ TEST_F(GameSetUpTest, EveryChangeOfWhatABlockIsBuiltFromReachesTheNextGame)
         {"random injuries", [&] { Doc().m_nInjuries = 2; }},
         {"coach's conditioning", [&] { Doc().EditCoaches()[1].ratings[CStaffMember::kConditioning] = 5; }},
     };
+    // And each of the other counters, ratings and league averages, one at a time.
+    std::vector<std::pair<std::string, std::function<void()>>> all(std::begin(changes), std::end(changes));
+    const std::pair<const char*, int CPlayerFigures::*> fields[] = {
+        {"field goals made", &CPlayerFigures::fieldGoalsMade},
+        {"field goals attempted", &CPlayerFigures::fieldGoalsAttempted},
+        {"free throws made", &CPlayerFigures::freeThrowsMade},
+        {"free throws attempted", &CPlayerFigures::freeThrowsAttempted},
+        {"three-pointers attempted", &CPlayerFigures::threesAttempted},
+        {"offensive rebounds", &CPlayerFigures::offensiveRebounds},
+        {"rebounds", &CPlayerFigures::rebounds},
+        {"assists", &CPlayerFigures::assists},
+        {"steals", &CPlayerFigures::steals},
+        {"fouls", &CPlayerFigures::fouls},
+        {"outside defence", &CPlayerFigures::outsideDefense},
+        {"driving defence", &CPlayerFigures::drivingDefense},
+        {"transition defence", &CPlayerFigures::transitionDefense},
+    };
+    for (const auto& [name, member] : fields) {
+        int CPlayerFigures::*const field = member;
+        all.emplace_back(name, [&, field] { f.Player(1, 6).*field += 3; });
+    }
+    const std::pair<const char*, int> leagueColumns[] = {
+        {"league two-point attempts", kAvgTwosAttemptedPer48},
+        {"league three-point attempts", kAvgThreesAttemptedPer48},
+        {"league offensive rebounds", kAvgOffensiveReboundsPer48},
+        {"league defensive rebounds", kAvgDefensiveReboundsPer48},
+        {"league assists", kAvgAssistsPer48},
+        {"league steals", kAvgStealsPer48},
+        {"league turnovers", kAvgTurnoversPer48},
+        {"league blocks", kAvgBlocksPer48},
+        {"league fouls", kAvgFoulsPer48},
+    };
+    for (const auto& [name, index] : leagueColumns) {
+        const int column = index;
+        all.emplace_back(name, [&, column] { Doc().m_League.averages[column][0] *= 1.1; });
+    }
     const double CPlayerGameRatings::*const reals[] = {&CPlayerGameRatings::minutesPerGame,
                                                        &CPlayerGameRatings::freeThrowTripsPer48,
                                                        &CPlayerGameRatings::freeThrowTripsNet,
@@ -490,7 +526,7 @@ TEST_F(GameSetUpTest, EveryChangeOfWhatABlockIsBuiltFromReachesTheNextGame)
         &CPlayerGameRatings::twoPointPct,   &CPlayerGameRatings::twoPointPctNet, &CPlayerGameRatings::freeThrowPct,
         &CPlayerGameRatings::threePointPct, &CPlayerGameRatings::injuryRisk,     &CPlayerGameRatings::stamina};
     ASSERT_TRUE(SetUpGame());
-    for (const auto& [what, change] : changes) {
+    for (const auto& [what, change] : all) {
         change();
         ASSERT_TRUE(SetUpGame()) << what;
         const GameSetUpAverages averages = GameSetUpAverages::Of(Doc().m_League);
