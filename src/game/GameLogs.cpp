@@ -306,8 +306,9 @@ bool SameWordEnds(const char* a, const char* b, std::size_t n)
 }
 
 // Whether the n bytes at a and b are the same. Team names are short: from 4 to 16 bytes they are
-// compared inline, a library call for each name at every step having cost more than the compare.
-bool SameBytes(const char* a, const char* b, std::size_t n)
+// compared inline, a library call for each name at every step having cost more than the compare;
+// and the compare itself is inlined into the score line's check, where every step makes it twice.
+[[gnu::always_inline]] inline bool SameBytes(const char* a, const char* b, std::size_t n)
 {
     if (n >= 8 && n <= 16)
         return SameWordEnds<std::uint64_t>(a, b, n);
