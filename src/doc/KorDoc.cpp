@@ -9,6 +9,7 @@
 #include "transactions/TransactionEngine.h"
 
 #include <algorithm>
+#include <utility>
 
 CKorDoc::CKorDoc()
     : m_pFrontOffices(new CFrontOffice[100]), m_pStandings(new CTeamStanding[kTeamTableSize]),
@@ -49,7 +50,19 @@ CKorDoc::~CKorDoc()
 
 std::string CKorDoc::LeaguePath(const std::string& extension) const
 {
-    return LeagueFilePath(m_strDataFolder, m_strLeagueName, extension);
+    // The checks and the folder's separators depend on the folder and name alone.
+    if (m_pathStem.empty() || m_strDataFolder != m_pathStemFolder || m_strLeagueName != m_pathStemLeague) {
+        std::string stem = LeagueFilePath(m_strDataFolder, m_strLeagueName, "");
+        m_pathStem.clear();  // a copy that throws below leaves no stem to be taken as made
+        m_pathStemFolder = m_strDataFolder;
+        m_pathStemLeague = m_strLeagueName;
+        m_pathStem = std::move(stem);
+    }
+    std::string path;
+    path.reserve(m_pathStem.size() + extension.size());
+    path += m_pathStem;
+    path += extension;
+    return path;
 }
 
 void CKorDoc::EnsureLeagueFile(const std::string& path, long long size)

@@ -425,4 +425,9 @@ private:
     std::unique_ptr<CStaffMember[]> m_scouts;
     std::unique_ptr<CStaffMember[]> m_coaches;
     std::uint64_t m_nStaffEdits = 0;
+    // LeaguePath's checked folder-and-name stem, with the folder and name it was made from: the
+    // logs' and schedule's paths are asked for several times a game. Empty: not made yet.
+    mutable std::string m_pathStem;
+    mutable std::string m_pathStemFolder;
+    mutable std::string m_pathStemLeague;
 };

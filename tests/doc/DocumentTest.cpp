@@ -1,6 +1,7 @@
 #include "doc/KorDoc.h"
 
 #include "platform/FileStream.h"
+#include "platform/LeaguePath.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -50,5 +51,45 @@ TEST(Document, EnsureLeagueFileCreatesAnySizeAndKeepsExistingFiles)
         const std::string path = dir.File("new" + std::to_string(size));
         CKorDoc::EnsureLeagueFile(path, size);
         EXPECT_EQ(ReadWholeFile(path), std::string(static_cast<size_t>(size), ' ')) << size;
+    }
+}
+
+// The document keeps the checked folder and name between calls; each step changes the folder or
+// the name (to one of the same length too, to a refused one and back) and its paths must still be
+// those made from the folder and name as they are now.
+TEST(Document, LeaguePathFollowsTheFolderAndNameAsTheyAre)
+{
+    struct Step {
+        const char* folder;
+        const char* name;
+    };
+    const Step steps[] = {
+        {"", ""},
+        {"", "demo"},
+        {"/data", "demo"},
+        {"/data", "demi"},
+        {"/date", "demi"},
+        {"C:\\leagues", "demi"},
+        {"C:\\leagues", "de/mi"},
+        {"C:\\leagues", "demi"},
+        {"C:\\leagues", ""},
+        {"/da\nta", "demi"},
+        {"/a folder with a name longer than a short string", "A Long League Name"},
+        {"", ""},
+    };
+    auto doc = std::make_unique<CKorDoc>();
+    for (const Step& s : steps) {
+        doc->m_strDataFolder = s.folder;
+        doc->SetLeagueName(s.name);
+        for (const char* extension : {".pbp", ".box", ""}) {
+            std::string expected;
+            try {
+                expected = LeagueFilePath(s.folder, s.name, extension);
+            } catch (const CFileException&) {
+                EXPECT_THROW(doc->LeaguePath(extension), CFileException) << s.folder << " " << s.name;
+                continue;
+            }
+            EXPECT_EQ(doc->LeaguePath(extension), expected) << s.folder << " " << s.name;
+        }
     }
 }
