@@ -9,6 +9,7 @@
 #include "model/LeagueData.h"
 #include "model/LeagueLimits.h"
 #include "model/OffseasonStage.h"
+#include "model/Random.h"
 #include "model/StaffMember.h"
 #include "model/Team.h"
 #include "model/TeamController.h"
@@ -47,6 +48,11 @@ struct PositionPlan {
     bool fourthRanked = false;
     double starterMinutes = 0;  // the starter's playing time
     double backupMinutes = 0;   // the backup's
+    // The computer coach's draw by the minutes, RandomReal(starterMinutes + backupMinutes),
+    // against the marks from which the backup, the third and the fourth go in.
+    DrawCut backupCut;
+    DrawCut thirdCut;
+    DrawCut fourthCut;
 };
 
 // The document: owns the open league for the whole run. Per-team arrays are indexed by the

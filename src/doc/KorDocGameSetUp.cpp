@@ -449,6 +449,12 @@ void CKorDoc::PlanRotation()
             plan.fourthRanked = e4.ranked;
             plan.starterMinutes = e0.playingTime;
             plan.backupMinutes = e2.playingTime;
+            const double m0 = plan.starterMinutes;
+            const double m2 = plan.backupMinutes;
+            const double m0p = m0 > 0 ? m0 : 0.0;
+            plan.backupCut = CutOfRealDraw(m0 + m2, m0p);
+            plan.thirdCut = CutOfRealDraw(m0 + m2, m0p + m2 * 2 / 3);
+            plan.fourthCut = CutOfRealDraw(m0 + m2, m0p + m2 * 8 / 9);
         }
     }
 }

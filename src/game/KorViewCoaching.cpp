@@ -166,35 +166,30 @@ void CKorView::ComputerSubstitutions()
             byWindow = choice != 0;
 
             if (choice == 0) {
-                // By the minutes of the starter and his first backup.
-                const double m0 = plan.starterMinutes;
-                const double m2 = plan.backupMinutes;
-                const double r = RandomReal(m0 + m2);
-                const double m0p = m0 > 0 ? m0 : 0.0;
-                // The later backups' thresholds: wanted only when the first two are not sent in.
-                auto A = [&] { return m0p + m2 * 2 / 3; };
-                auto B = [&] { return m0p + m2 * 8 / 9; };
+                // By the minutes of the starter and his first backup; the later backups only
+                // when the first two are not sent in.
+                const int draw = NextRandom();  // of RandomReal(starterMinutes + backupMinutes)
                 const bool firstAvailable = coach.Available(firstChoice, kFirstChoice);
 
                 if (!plan.thirdRanked) {
-                    if ((!firstAvailable || r >= m0p) && coach.Available(plan.backup, kBackup))
+                    if ((!firstAvailable || plan.backupCut.Passes(draw)) && coach.Available(plan.backup, kBackup))
                         choice = plan.backup;
                     else if (firstAvailable)
                         choice = firstChoice;
                 }
-                auto occasional = [&](int slot, bool ranked, double threshold) {
-                    return r >= threshold && !coach.taken[slot] && !coach.Out(slot) &&
+                auto occasional = [&](int slot, bool ranked, DrawCut cut) {
+                    return cut.Passes(draw) && !coach.taken[slot] && !coach.Out(slot) &&
                            !coach.InFoulTrouble(slot, kBackup) && (ranked || RandomReal(1.0) > 0.9);
                 };
-                if (choice == 0 && occasional(plan.fourth, plan.fourthRanked, B()))
+                if (choice == 0 && occasional(plan.fourth, plan.fourthRanked, plan.fourthCut))
                     choice = plan.fourth;
-                if (choice == 0 && occasional(plan.third, plan.thirdRanked, A()))
+                if (choice == 0 && occasional(plan.third, plan.thirdRanked, plan.thirdCut))
                     choice = plan.third;
                 if (choice == 0) {
-                    if (r >= m0p && coach.Available(plan.backup, kBackup)) {
+                    if (plan.backupCut.Passes(draw) && coach.Available(plan.backup, kBackup)) {
                         choice = plan.backup;
                     } else if (!firstAvailable) {
-                        if (r >= B() && coach.Available(plan.fourth, kBackup))
+                        if (plan.fourthCut.Passes(draw) && coach.Available(plan.fourth, kBackup))
                             choice = plan.fourth;
                         else if (coach.Available(plan.third, kBackup))
                             choice = plan.third;

@@ -55,3 +55,22 @@ void SeedRandomFromClock()
 }
 
 void SetRandomSource(IRandomSource* source) { g_source = source; }
+
+DrawCut CutOfRealDraw(double x, double threshold)
+{
+    // raw / 32768 is exact and the one rounded multiply keeps order, so the real draw only
+    // rises or only falls with raw (0 × inf is NaN, which passes no threshold): the passing draws
+    // are the ones before or from the first draw that answers unlike draw 0.
+    auto passes = [&](int raw) { return RealOfDraw(raw, x) >= threshold; };
+    const bool low = passes(0);
+    if (passes(32767) == low)
+        return low ? DrawCut{0, 0} : DrawCut{};
+    // Start near where the real draw meets the threshold; the walks make it exact.
+    const double guess = threshold / x * 32768;
+    int b = guess >= 1 ? (guess < 32767 ? static_cast<int>(guess) : 32767) : 1;
+    while (b > 1 && passes(b - 1) != low)
+        --b;
+    while (passes(b) == low)
+        ++b;
+    return low ? DrawCut{0x7fff, 32768 - b} : DrawCut{0, b};
+}

@@ -45,7 +45,19 @@ inline int NextRandom()
 }
 
 // r × x / 32768: a real in [0, x).
-inline double RandomReal(double x) { return NextRandom() * (1.0 / 32768.0) * x; }
+inline double RealOfDraw(int raw, double x) { return raw * (1.0 / 32768.0) * x; }
+inline double RandomReal(double x) { return RealOfDraw(NextRandom(), x); }
+
+// The test RandomReal(x) >= threshold asked of the raw draw, so that a branch on it does not
+// wait for the multiply: Passes(raw) == (RealOfDraw(raw, x) >= threshold) for every raw draw.
+// The draws that pass are the high ones, or the low ones when x < 0; the low ones are flipped
+// (raw ^ 0x7fff == 32767 - raw) to be compared the same way.
+struct DrawCut {
+    int flip = 0;
+    int from = 32768;  // none pass
+    bool Passes(int raw) const { return (raw ^ flip) >= from; }
+};
+DrawCut CutOfRealDraw(double x, double threshold);
 
 // The whole part of r × n / 32768, computed in floating point, plus 1: 1..n (1 for n = 0).
 inline int RandomInt(int n) { return static_cast<int>(NextRandom() * (1.0 / 32768.0) * n) + 1; }

@@ -3,6 +3,7 @@
 #include "model/Random.h"
 
 #include <cstdlib>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -90,4 +91,38 @@ TEST(Random, RunSeedFromTheEnvironmentTakesOnlyANumber)
     unsetenv("KOR_SEED");
     EXPECT_FALSE(SetRunSeedFromEnvironment());
     EXPECT_FALSE(RunSeeded());
+}
+
+TEST(Random, DrawCutAnswersAsTheRealDrawForEveryRawDraw)
+{
+    // Playing times as the coach's rotation plans them (the starter's, the backup's), the odd
+    // ones too: none, negative, a sum below zero, tiny (so small its real draws come in coarse
+    // steps), huge, infinite, not a number.
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::pair<double, double> plans[] = {
+        {26.6667, 15.75}, {34.1, 0.3}, {20, 20},    {0, 24},       {-4.5, 30.75},      {32, -6.2},
+        {-3, -9.5},       {0, 0},      {1e-310, 0}, {1e-320, 0},   {5e300, 1},         {inf, 3},
+        {-inf, 3},        {12, inf},   {nan, 8},    {17.3, -17.3}, {1.0 / 3, 2.0 / 3},
+    };
+    std::vector<std::pair<double, double>> cases;  // the draw's bound, a threshold
+    for (const auto& [m0, m2] : plans) {
+        const double m0p = m0 > 0 ? m0 : 0.0;
+        for (double threshold :
+             {m0p, m0p + m2 * 2 / 3, m0p + m2 * 8 / 9, 0.0, -0.0, (m0 + m2) / 3, m0 + m2, -inf, inf, nan})
+            cases.emplace_back(m0 + m2, threshold);
+    }
+    for (const auto& [x, threshold] : cases) {
+        const DrawCut cut = CutOfRealDraw(x, threshold);
+        for (int raw = 0; raw <= 32767; ++raw) {
+            ScriptedDraws draw(raw);
+            SetRandomSource(&draw);
+            const bool passes = RandomReal(x) >= threshold;
+            SetRandomSource(nullptr);
+            if (cut.Passes(raw) != passes) {
+                ADD_FAILURE() << "x " << x << " threshold " << threshold << " raw " << raw;
+                break;
+            }
+        }
+    }
 }
