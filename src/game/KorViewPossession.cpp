@@ -217,9 +217,9 @@ void CKorView::PlayPossession()
     // Clock (an injury step runs none) and the periods.
     if (!injured)
         game.RunClock(step.putBack, kind);
-    // Asked here first: nearly every step leaves the period running.
+    // Nearly every step leaves the period running.
     if (game.m_bPeriodOver)
-        StartPeriodIfOver(game);
+        StartNewPeriod(game);
 
     if (m_bStopGamePending) {
         // The computer could not field five: the game is abandoned.
@@ -249,10 +249,10 @@ void CKorView::PlayPossession()
     EndPossessionStep(game);
 }
 
-void CKorView::StartPeriodIfOver(CGameEngine& game)
+void CKorView::StartNewPeriod(CGameEngine& game)
 {
     const int period = game.GetPeriod();
-    if (!game.m_bPeriodOver || period <= 1)
+    if (period <= 1)
         return;
     CKorDoc& doc = *GetDocument();
 

@@ -131,9 +131,9 @@ public:
     // Players dialog, with auto play suspended meanwhile; a slot still held by a disqualified
     // player afterwards gets the computer's choice.
     void UserSubstitution(int side);
-    // After the clock: a period that just began (arrow, line score, time-outs, rest at half
-    // time, team fouls); and what every step ends with (time-out button and flags).
-    void StartPeriodIfOver(CGameEngine& game);
+    // After the clock ended a period: the period that just began (arrow, line score, time-outs,
+    // rest at half time, team fouls); and what every step ends with (time-out button and flags).
+    void StartNewPeriod(CGameEngine& game);
     void EndPossessionStep(CGameEngine& game);
 
     // Next-game set-up: one set-up step of the play loop (next game found, teams set up, roster
