@@ -3,6 +3,7 @@
 #include "game/AnnouncerPhrases.h"
 #include "model/Random.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -154,8 +155,8 @@ void Append(std::string& out, const char* text, const Pieces& pieces, const Args
     if (longest > kRoom) [[unlikely]] {
         // A very long name: scanned, appended piece by piece. The letters stop at the first hole
         // that takes no argument.
-        const char order[Pieces::kMaxHoles + 1] = {pieces.order[0], pieces.order[1], pieces.order[2],
-                                                   pieces.order[3], 0};
+        char order[Pieces::kMaxHoles + 1] = {};
+        std::copy(std::begin(pieces.order), std::end(pieces.order), order);
         Append(out, text, order, args);
         return;
     }
