@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program and runs the whole test suite (offscreen, no display needed).
-# With KOR_SANITIZE=1 it builds into build-sanitize with AddressSanitizer and UBSan.
+# Compiler warnings fail this build. With KOR_SANITIZE=1 it builds into build-sanitize with
+# AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
@@ -9,11 +10,12 @@ if [ "${KOR_SANITIZE:-0}" = "1" ]; then
   dir=build-sanitize
   # A whole season under the sanitizers runs several times slower.
   timeout=1800
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOR_SANITIZE=ON -DKOR_BENCH=OFF >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOR_SANITIZE=ON -DKOR_BENCH=OFF \
+    -DKOR_WERROR=ON >/dev/null
 else
   dir=build
   timeout=600
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOR_WERROR=ON >/dev/null
 fi
 cmake --build "$dir" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
