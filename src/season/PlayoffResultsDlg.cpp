@@ -73,7 +73,6 @@ std::vector<std::string> CPlayoffResultsDlg::ReportLines() const
     auto name = [this](int team) { return m_strTeamName[team - 1].c_str(); };
     const CTeamStanding* rows = standings->m_rows;
     int champion = 0;
-    bool championTold = false;
     bool anyGame = false;
     bool roundGame = false;
     for (int i = 0; i < kPlayoffRows; ++i) {
@@ -136,12 +135,10 @@ std::vector<std::string> CPlayoffResultsDlg::ReportLines() const
         if (round != header.rounds) {
             if (roundGame && round < header.round)
                 closing = Format("*** Round %d completed ***", round);
-        } else {
-            if (champion > 0 && !championTold) {
-                lines.push_back(Format("%s win the %s league championship", name(champion), league));
-                lines.emplace_back();
-                championTold = true;
-            }
+        } else if (champion > 0) {
+            // Only a decided final ends the playoffs; before it the last round is still to come.
+            lines.push_back(Format("%s win the %s league championship", name(champion), league));
+            lines.emplace_back();
             closing = "*** End of playoffs ***";
         }
         if (anyGame) {

@@ -183,6 +183,9 @@ std::vector<std::string> CSetupLeagueDlg::QualifierRules(const int (&divisionTea
     for (const QualifierRule& rule : kRules) {
         if (rule.perConference && divisions == 1)
             continue;
+        // A field of one team has nobody to play.
+        if (rule.perGroup * (rule.perConference ? conferences : divisions) < 2)
+            continue;
         if (QualifiersOfGroup(rule.perConference ? c : d) >= rule.perGroup)
             rules.emplace_back(rule.text);
     }

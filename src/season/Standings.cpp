@@ -224,20 +224,26 @@ void CStandings::SelectPlayoffField(bool perConference, int count, const std::st
 {
     CTeamStanding field[kTeamTableSize];
     int size = 0;
-    auto take = [&](bool conference, const std::string& group, int mark) {
-        mark = std::min(mark, kMaxTeams);
-        for (int p = 0; p < kMaxTeams && size < mark; ++p) {
-            const CTeamStanding& row = m_rows[p];
-            if ((conference ? row.m_strConference : row.m_strDivision) == group)
-                field[size++] = row;
-        }
+    int groups = 0;
+    // Every group with teams fills the field up to its own share; a division or conference the
+    // league left empty has no share, or the next group would send more than the rule names.
+    auto take = [&](bool conference, const std::string& group) {
+        auto inGroup = [&](const CTeamStanding& row) {
+            return !row.m_strTeam.empty() && (conference ? row.m_strConference : row.m_strDivision) == group;
+        };
+        if (std::none_of(m_rows, m_rows + kMaxTeams, inGroup))
+            return;
+        const int mark = std::min(++groups * count, kMaxTeams);
+        for (int p = 0; p < kMaxTeams && size < mark; ++p)
+            if (inGroup(m_rows[p]))
+                field[size++] = m_rows[p];
     };
     if (perConference) {
-        take(true, conferences[0], count);
-        take(true, conferences[1], 2 * count);
+        take(true, conferences[0]);
+        take(true, conferences[1]);
     } else {
-        for (int d = 0; d < 4; ++d)
-            take(false, divisions[d], (d + 1) * count);
+        for (const std::string& division : divisions)
+            take(false, division);
     }
     for (int p = 0; p < kMaxTeams; ++p) {
         m_rows[p] = field[p];

@@ -105,18 +105,26 @@ TEST(PlayoffResultsReport, RoundClosingLines)
     league.PlayAll(FavouriteWins, 8);
     Lines lines = DialogFor(league)->ReportLines();
     ASSERT_EQ(lines.size(), 8u * 4 + 2 + 2);
-    // Round 1 is decided but round 2 not yet written: no round line.
+    // Round 1 is decided but round 2 not yet written: no round line, and the final still to come.
     EXPECT_EQ(lines[32], "");
-    EXPECT_EQ(lines[34], "*** End of playoffs ***");
+    EXPECT_EQ(lines[34], "");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "*** End of playoffs ***"), 0);
 
     league.PlayAll(FavouriteWins, 1);  // writes round 2 and plays its first game
     lines = DialogFor(league)->ReportLines();
     EXPECT_EQ(lines[32], "*** Round 1 completed ***");
     EXPECT_EQ(lines[33], "");
     EXPECT_EQ(lines[34], "Team 17 15-16 at Team 1 31-0");
-    EXPECT_EQ(lines.back(), "");
-    EXPECT_EQ(lines[lines.size() - 2], "*** End of playoffs ***");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "*** End of playoffs ***"), 0);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Team 1 win the fixture league championship"), 0);
+
+    league.PlayAll(FavouriteWins);  // the final
+    lines = DialogFor(league)->ReportLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "*** Round 1 completed ***"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "*** End of playoffs ***"), 1);
+    EXPECT_EQ(lines[lines.size() - 4], "Team 1 win the fixture league championship");
+    EXPECT_EQ(lines[lines.size() - 2], "*** End of playoffs ***");
+    EXPECT_EQ(lines.back(), "");
 }
 
 TEST(PlayoffResultsReport, NoPlayoffsAndNoResults)

@@ -110,11 +110,12 @@ TEST(SetupLeagueLists, QualifierRulesAndRoundsByDivisionLayout)
         {{8, 8, 8, 8}, all, "8 teams per conference", 4},
         {{8, 8, 8, 8}, all, "1 team per conference", 1},
         {{4, 4, 4, 0}, {}, "", 0},
-        {{2, 0, 0, 0}, {"1 team per division"}, "1 team per division", 0},
+        // A rule that sends a single team is no playoff.
+        {{2, 0, 0, 0}, {}, "", 0},
+        {{8, 0, 0, 0}, {"2 teams per division", "4 teams per division"}, "4 teams per division", 2},
         // Two divisions of one conference: the conference counts six teams.
         {{3, 3, 0, 0},
-         {"1 team per division", "2 teams per division", "1 team per conference", "2 teams per conference",
-          "4 teams per conference"},
+         {"1 team per division", "2 teams per division", "2 teams per conference", "4 teams per conference"},
          "4 teams per conference",
          2},
         {{0, 0, 0, 0}, {}, "", 0},
