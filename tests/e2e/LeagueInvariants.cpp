@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -113,6 +114,24 @@ void CheckStandings(const CKorDoc& doc)
     }
     EXPECT_EQ(wins, losses);
     EXPECT_EQ(standingWins, standingLosses);
+}
+
+// The statistics of the regular season agree with its results: each team's totals count the
+// games the schedule gives it a result for, and no player has more games than a team played.
+void CheckStatisticsAgainstResults(const CKorDoc& doc)
+{
+    constexpr int kTeamTotals = 701;  // the team-total records follow the players
+    int wins[kTeamTableSize] = {}, losses[kTeamTableSize] = {};
+    CountResults(doc.m_nSchedule, doc.m_nResults, wins, losses);
+    const CPlayer* players = doc.m_League.players.get();
+    int most = 0;
+    for (int t = 0; t < doc.m_nTeamCount; ++t) {
+        EXPECT_EQ(players[kTeamTotals + t].season.games, wins[t] + losses[t])
+            << "team " << t << ": the statistics' games and the schedule's results";
+        most = std::max(most, wins[t] + losses[t]);
+    }
+    for (int n = 1; n <= kLastFreeAgent; ++n)
+        EXPECT_LE(players[n].season.games, most) << players[n].fullName << " has more games than any team";
 }
 
 void CheckPicks(const CKorDoc& doc)
@@ -293,6 +312,7 @@ void CheckLeagueInvariants(const CKorDoc& doc, const std::string& stage, bool se
     if (camp)
         CheckCampFile(doc);
     CheckStandings(doc);
+    CheckStatisticsAgainstResults(doc);
     CheckPicks(doc);
     CheckStaffs(doc);
     CheckTransactionLog(doc);
