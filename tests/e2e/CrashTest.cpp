@@ -139,22 +139,7 @@ void CheckKilledLeague(const std::string& folder, const std::string& league, con
     ASSERT_TRUE(doc->LoadOpenLeague());
     LeagueLedger ledger;
     CheckLeagueInvariants(*doc, stage, false, ledger);
-    // Counted apart: the figure the program is measured by.
-    const CPlayer* players = doc->m_League.players.get();
-    for (int t = 0; t < doc->m_nTeamCount; ++t) {
-        int results = 0;
-        for (int m = 0; m < CKorDoc::kMonths; ++m)
-            for (int d = 0; d < CKorDoc::kDays; ++d)
-                for (int s = 0; s < CKorDoc::kSlots; ++s) {
-                    const int code = doc->m_nSchedule[m][d][s];
-                    if (code != 0 && doc->m_nResults[m][d][s] != 0 && (code / 100 == t + 1 || code % 100 == t + 1))
-                        ++results;
-                }
-        if (players[701 + t].season.games != results) {
-            ++figures.resultsWithoutStatistics;
-            break;
-        }
-    }
+    figures.resultsWithoutStatistics += TeamsWhoseStatisticsMissResults(*doc) > 0;
 }
 
 void Report(const char* what, const KillFigures& f)

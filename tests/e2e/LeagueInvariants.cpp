@@ -116,20 +116,15 @@ void CheckStandings(const CKorDoc& doc)
     EXPECT_EQ(standingWins, standingLosses);
 }
 
-// The statistics of the regular season agree with its results: each team's totals count the
-// games the schedule gives it a result for, and no player has more games than a team played.
-void CheckStatisticsAgainstResults(const CKorDoc& doc)
+// No player has more games than a team played.
+void CheckPlayerGames(const CKorDoc& doc)
 {
-    constexpr int kTeamTotals = 701;  // the team-total records follow the players
     int wins[kTeamTableSize] = {}, losses[kTeamTableSize] = {};
     CountResults(doc.m_nSchedule, doc.m_nResults, wins, losses);
-    const CPlayer* players = doc.m_League.players.get();
     int most = 0;
-    for (int t = 0; t < doc.m_nTeamCount; ++t) {
-        EXPECT_EQ(players[kTeamTotals + t].season.games, wins[t] + losses[t])
-            << "team " << t << ": the statistics' games and the schedule's results";
+    for (int t = 0; t < doc.m_nTeamCount; ++t)
         most = std::max(most, wins[t] + losses[t]);
-    }
+    const CPlayer* players = doc.m_League.players.get();
     for (int n = 1; n <= kLastFreeAgent; ++n)
         EXPECT_LE(players[n].season.games, most) << players[n].fullName << " has more games than any team";
 }
@@ -312,13 +307,25 @@ void CheckLeagueInvariants(const CKorDoc& doc, const std::string& stage, bool se
     if (camp)
         CheckCampFile(doc);
     CheckStandings(doc);
-    CheckStatisticsAgainstResults(doc);
+    EXPECT_EQ(TeamsWhoseStatisticsMissResults(doc), 0) << "the statistics and the schedule's results differ";
+    CheckPlayerGames(doc);
     CheckPicks(doc);
     CheckStaffs(doc);
     CheckTransactionLog(doc);
     CheckCareers(CareerSeasons(doc, file->m_League.players.get(), kLastStoredFreeAgent), seasonClosed, ledger);
     CheckNoNaNInMemory(doc);
     CheckNoNaNInFiles(doc);
+}
+
+int TeamsWhoseStatisticsMissResults(const CKorDoc& doc)
+{
+    constexpr int kTeamTotals = 701;  // the team-total records follow the players
+    int wins[kTeamTableSize] = {}, losses[kTeamTableSize] = {};
+    CountResults(doc.m_nSchedule, doc.m_nResults, wins, losses);
+    int teams = 0;
+    for (int t = 0; t < doc.m_nTeamCount; ++t)
+        teams += doc.m_League.players[kTeamTotals + t].season.games != wins[t] + losses[t];
+    return teams;
 }
 
 void CheckFreeAgencyPayrolls(const CFreeAgency& period)
