@@ -130,8 +130,9 @@ bool CKorDoc::LoadOpenLeague()
 {
     // A step that a killed program left half done is finished or taken back, and its work files
     // go, before anything of the league is read.
+    const std::string base = LeaguePath("");
     try {
-        CLeagueJournal::Recover(LeaguePath(""));
+        CLeagueJournal::Recover(base);
     } catch (const CFileException& error) {
         ReportFileError(error);
         return false;

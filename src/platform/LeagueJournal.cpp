@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -161,15 +162,22 @@ std::vector<UndoRecord> ParseUndo(const std::string& log)
     return records;
 }
 
-// A name beside path for work of ours, `<path>.<tag>-XXXXXX`, reserved as an empty file.
-std::string ReserveBeside(const std::string& path, const char* tag)
+// A name beside path for the file's old self, `<path>.old-NNNNNN`, reserved as an empty file.
+// Numbered rather than drawn, so that the same play leaves the same undo log.
+std::string ReserveAside(const std::string& path)
 {
-    std::string name = path + "." + tag + "-XXXXXX";
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0)
-        Fail(path, errno);
-    ::close(fd);
-    return name;
+    for (int n = 1;; ++n) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%06d", n % 1000000);
+        std::string name = path + ".old-" + number;
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            return name;
+        }
+        if (errno != EEXIST || n >= 1000000)
+            Fail(path, errno);
+    }
 }
 
 // Our own work names of a league's files: `<league>.<ext>.new-XXXXXX` and `.old-XXXXXX`.
@@ -299,7 +307,7 @@ struct Watched {
     // The file's old self is kept aside (moved when `move`, else linked) to be given back.
     void SetAside(const std::string& path, const std::string& extension, Touched& t, bool move)
     {
-        const std::string aside = ReserveBeside(path, "old");
+        const std::string aside = ReserveAside(path);
         std::string record(1, 'R');
         PutText(record, extension);
         record += NameOf(aside);

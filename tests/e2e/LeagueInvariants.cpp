@@ -116,17 +116,21 @@ void CheckStandings(const CKorDoc& doc)
     EXPECT_EQ(standingWins, standingLosses);
 }
 
-// No player has more games than a team played.
+// The players' season games add up to the teams' results: each team's game counts a game for
+// at least the five who started and at most the thirteen who dress.
 void CheckPlayerGames(const CKorDoc& doc)
 {
     int wins[kTeamTableSize] = {}, losses[kTeamTableSize] = {};
     CountResults(doc.m_nSchedule, doc.m_nResults, wins, losses);
-    int most = 0;
+    int teamGames = 0;
     for (int t = 0; t < doc.m_nTeamCount; ++t)
-        most = std::max(most, wins[t] + losses[t]);
+        teamGames += wins[t] + losses[t];
+    int playerGames = 0;
     const CPlayer* players = doc.m_League.players.get();
     for (int n = 1; n <= kLastFreeAgent; ++n)
-        EXPECT_LE(players[n].season.games, most) << players[n].fullName << " has more games than any team";
+        playerGames += players[n].season.games;
+    EXPECT_GE(playerGames, 5 * teamGames) << "players' games of " << teamGames << " team games";
+    EXPECT_LE(playerGames, 13 * teamGames) << "players' games of " << teamGames << " team games";
 }
 
 void CheckPicks(const CKorDoc& doc)

@@ -14,7 +14,7 @@ struct LeagueLedger {
 
 // The league's invariants after a stage, from the document and from its files on disk:
 // wins equal losses and the standings equal the schedule's results; each team's statistics count
-// its results (below) and no player has more games than a team; every roster within its
+// its results (below) and the players' games add up to them (5 to 13 a team game); every roster within its
 // limits with slot 15 empty; the free-agent pool packed and at most 96; no player on two teams
 // or twice in the pool and every id once; each draft pick owned once, the document's picks
 // equal to the pick file; contract years within 1..length..6; one general manager, scout and
