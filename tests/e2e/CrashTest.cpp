@@ -5,6 +5,7 @@
 #include "LeagueInvariants.h"
 
 #include "doc/KorDoc.h"
+#include "framework/Application.h"
 #include "model/Random.h"
 #include "platform/LeagueJournal.h"
 #include "platform/LeaguePath.h"
@@ -24,6 +25,7 @@
 #include <functional>
 #include <random>
 #include <set>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -32,6 +34,13 @@ namespace {
 
 constexpr unsigned kSeed = 58;
 constexpr int kKills = 16;
+
+// A moment of a run that took `length` (when it runs alone, without noting its saves), drawn
+// from its first three fifths so that the kill lands before the run ends.
+std::chrono::microseconds KillMoment(std::mt19937& draw, std::chrono::microseconds length)
+{
+    return std::chrono::microseconds(draw() % static_cast<unsigned>(std::max<int64_t>(length.count() * 3 / 5, 1)));
+}
 
 // The four files a save replaces, as one line: which save they come from.
 std::string SaveFiles(const std::string& base)
@@ -50,6 +59,34 @@ void AppendLine(const std::string& path, const std::string& line)
     std::ofstream out(path, std::ios::app);
     out << line << '\n';
 }
+
+// Notes the save files whenever a save has put new ones in place, looking at every pass of the
+// play loop (each pumps the messages): the saves made inside a stage, too.
+class SaveRecorder {
+public:
+    SaveRecorder(std::string base, std::string log) : m_base(std::move(base)), m_log(std::move(log)) {}
+    void Start()
+    {
+        fw::PostCall([this] {
+            Look();
+            Start();
+        });
+    }
+
+private:
+    void Look()
+    {
+        std::string files;
+        for (const char* ext : {".bud", ".dta", ".sta", ".sal"}) {
+            struct stat st {};
+            files += std::to_string(::stat((m_base + ext).c_str(), &st) == 0 ? st.st_ino : 0) + " ";
+        }
+        if (files != m_files)
+            AppendLine(m_log, SaveFiles(m_base));
+        m_files = files;
+    }
+    std::string m_base, m_log, m_files;
+};
 
 std::vector<std::string> Lines(const std::string& path)
 {
@@ -211,7 +248,7 @@ TEST(Crash, ASeasonKilledAtAnyMomentLoadsAsLastSaved)
     for (int k = 0; k < kKills; ++k) {
         TempDir folder;
         CopyFiles(fixture.Folder(), folder);
-        const auto at = std::chrono::microseconds(draw() % static_cast<unsigned>(std::max<int64_t>(length.count(), 1)));
+        const auto at = KillMoment(draw, length);
         const std::string log = logs.File("kill" + std::to_string(k));
         figures.kills += RunChild([&] { PlaySeasonByDays(folder.Path(), log); }, at);
         CheckKilledLeague(folder.Path(), "crash", saves, "kill " + std::to_string(k) + " of the season", figures);
@@ -226,11 +263,14 @@ TEST(Crash, ACareerKilledAtAnyMomentLoadsAsLastSavedOrNotAtAll)
     TempDir logs;
     // The career to the end of its first off-season: the saves at its stages, and how long it
     // takes. The child tells its folder first.
-    auto play = [](const std::string& log) {
+    auto play = [](const std::string& log, bool everySave) {
         SetRunSeed(kSeed);
         CareerRun run(kSeed, kGames);
         AppendLine(log, run.Folder());
         const std::string base = run.Path("");
+        SaveRecorder recorder(base, log);
+        if (everySave)
+            recorder.Start();
         run.afterStage = [&](const std::string&) { AppendLine(log, SaveFiles(base)); };
         if (!run.Create())
             return;
@@ -243,7 +283,7 @@ TEST(Crash, ACareerKilledAtAnyMomentLoadsAsLastSavedOrNotAtAll)
     {
         const std::string log = logs.File("reference");
         const auto start = std::chrono::steady_clock::now();
-        RunChild([&] { play(log); }, std::chrono::microseconds(-1));
+        RunChild([&] { play(log, true); }, std::chrono::microseconds(-1));
         length = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
         const auto lines = Lines(log);
         ASSERT_GT(lines.size(), 3U);
@@ -253,9 +293,9 @@ TEST(Crash, ACareerKilledAtAnyMomentLoadsAsLastSavedOrNotAtAll)
     std::mt19937 draw(kSeed + 1);
     KillFigures figures;
     for (int k = 0; k < kKills; ++k) {
-        const auto at = std::chrono::microseconds(draw() % static_cast<unsigned>(std::max<int64_t>(length.count(), 1)));
+        const auto at = KillMoment(draw, length);
         const std::string log = logs.File("kill" + std::to_string(k));
-        const bool killed = RunChild([&] { play(log); }, at);
+        const bool killed = RunChild([&] { play(log, false); }, at);
         figures.kills += killed;
         const auto lines = Lines(log);
         if (!killed || lines.empty())
