@@ -33,7 +33,8 @@
 namespace {
 
 constexpr unsigned kSeed = 58;
-constexpr int kKills = 16;
+constexpr int kSeasonKills = 16;
+constexpr int kCareerKills = 12;  // each replays the creation of a 30-team league first
 
 // A moment of a run that took `length` (when it runs alone, without noting its saves), drawn
 // from its first three fifths so that the kill lands before the run ends.
@@ -138,7 +139,7 @@ struct KillFigures {
     int resultsWithoutStatistics = 0;  // leagues whose statistics miss results of the schedule
     int mixedSaves = 0;                // the four save files from different saves
     int none = 0;                      // a league killed while created, gone
-    int leftovers = 0;                 // work files left after the load
+    int leftovers = 0;                 // work files left after the recovery
 };
 
 // Takes a killed league back to its last save and checks it, counting what is wrong.
@@ -245,7 +246,7 @@ TEST(Crash, ASeasonKilledAtAnyMomentLoadsAsLastSaved)
     }
     std::mt19937 draw(kSeed);
     KillFigures figures;
-    for (int k = 0; k < kKills; ++k) {
+    for (int k = 0; k < kSeasonKills; ++k) {
         TempDir folder;
         CopyFiles(fixture.Folder(), folder);
         const auto at = KillMoment(draw, length);
@@ -254,7 +255,7 @@ TEST(Crash, ASeasonKilledAtAnyMomentLoadsAsLastSaved)
         CheckKilledLeague(folder.Path(), "crash", saves, "kill " + std::to_string(k) + " of the season", figures);
     }
     Report("season", figures);
-    EXPECT_GT(figures.kills, kKills / 2);
+    EXPECT_GT(figures.kills, kSeasonKills / 2);
 }
 
 TEST(Crash, ACareerKilledAtAnyMomentLoadsAsLastSavedOrNotAtAll)
@@ -292,7 +293,7 @@ TEST(Crash, ACareerKilledAtAnyMomentLoadsAsLastSavedOrNotAtAll)
     }
     std::mt19937 draw(kSeed + 1);
     KillFigures figures;
-    for (int k = 0; k < kKills; ++k) {
+    for (int k = 0; k < kCareerKills; ++k) {
         const auto at = KillMoment(draw, length);
         const std::string log = logs.File("kill" + std::to_string(k));
         const bool killed = RunChild([&] { play(log, false); }, at);
@@ -305,5 +306,5 @@ TEST(Crash, ACareerKilledAtAnyMomentLoadsAsLastSavedOrNotAtAll)
         std::filesystem::remove_all(lines[0]);
     }
     Report("career", figures);
-    EXPECT_GT(figures.kills, kKills / 2);
+    EXPECT_GT(figures.kills, kCareerKills / 2);
 }
