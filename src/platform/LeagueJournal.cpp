@@ -147,8 +147,8 @@ std::vector<UndoRecord> ParseUndo(const std::string& log)
         UndoRecord r;
         r.kind = body[b++];
         r.extension = TakeText(body, b);
-        if (b > body.size() || r.extension.empty() || r.extension[0] != '.' ||
-            r.extension.find('/') != std::string::npos)
+        if (b > body.size() || r.extension.size() < 2 || r.extension[0] != '.' ||
+            r.extension.find_first_of("./", 1) != std::string::npos)
             break;
         if (r.kind == 'L' || r.kind == 'B') {
             if (body.size() - b < 8)
@@ -157,6 +157,8 @@ std::vector<UndoRecord> ParseUndo(const std::string& log)
         }
         if (r.kind == 'B' || r.kind == 'R')
             r.payload = body.substr(b);
+        if (r.kind == 'R' && r.payload.find('/') != std::string::npos)
+            break;
         records.push_back(std::move(r));
     }
     return records;
@@ -454,7 +456,11 @@ bool ReadCommit(const std::string& base, std::vector<std::pair<std::string, std:
         if (line == std::string::npos || tab == std::string::npos || tab > line)
             return false;
         const std::string work = text.substr(at, tab - at), target = text.substr(tab + 1, line - tab - 1);
-        if (work.find('/') != std::string::npos || target.find('/') != std::string::npos)
+        // Only a work file of ours taking the place of one of the league's own files.
+        const std::string league = NameOf(base) + ".";
+        if (target.compare(0, league.size(), league) != 0 ||
+            target.find_first_of("./", league.size()) != std::string::npos ||
+            !IsLeftoverOf(work, NameOf(base)) || work.compare(0, target.size() + 5, target + ".new-") != 0)
             return false;
         renames.emplace_back(folder + work, folder + target);
         at = line + 1;
