@@ -11,6 +11,7 @@
 #include "offseason/CareerManager.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
+#include "platform/LeagueJournal.h"
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
 #include "season/Standings.h"
@@ -127,6 +128,15 @@ bool CKorDoc::CheckNameLists() const
 
 bool CKorDoc::LoadOpenLeague()
 {
+    // A step that a killed program left half done is finished or taken back, and its work files
+    // go, before anything of the league is read.
+    const std::string base = LeaguePath("");
+    try {
+        CLeagueJournal::Recover(base);
+    } catch (const CFileException& error) {
+        ReportFileError(error);
+        return false;
+    }
     // Refused before the header is read, so the document keeps the league it had.
     if (!CheckNameLists())
         return false;
@@ -138,6 +148,9 @@ bool CKorDoc::LoadOpenLeague()
         return false;
     }
     try {
+        // From here on every change to the league's files belongs to the step the next save
+        // commits.
+        CLeagueJournal::Watch(this, LeaguePath(""));
         std::fill(&m_nGameWork[0], &m_nGameWork[0] + 775, 0);
         std::fill(&m_nOnCourt[0][0], &m_nOnCourt[0][0] + 3 * 6, 0);
         ReadLeagueHeader();
@@ -158,6 +171,7 @@ bool CKorDoc::LoadOpenLeague()
 
 void CKorDoc::CloseLeague()
 {
+    CLeagueJournal::Unwatch(this);
     m_bNoLeague = true;
     m_nTeamCount = 0;
     for (std::string& name : m_strTeamNames)

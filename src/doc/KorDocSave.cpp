@@ -6,11 +6,13 @@
 #include "files/LeagueFile.h"
 #include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
+#include "platform/LeagueJournal.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -122,37 +124,47 @@ void CKorDoc::SaveLeague()
     const bool results = lf.HasScheduleResults(sch);
 
     // Each whole file is written beside the old one, and the new files take the old ones' places
-    // only once all of them are written: a failure on the way leaves the league as last saved.
-    CFileReplacement budgets(bud);
-    budgets.Write([&](const std::string& path) { lf.WriteBudgets(path, 0, kLastBudget); });
-
-    // Before the first result, depth-chart and active-flag changes would be lost without the
-    // fingerprint: nothing else marks them.
-    const bool underWay = results || RostersChangedSinceLoad();
-    const bool rostersToo = (!offseasonFiles && underWay) || m_bRostersEdited;
-    std::optional<CFileReplacement> rosters, statistics, contracts;
-    if (rostersToo) {
-        rosters.emplace(dta);
-        statistics.emplace(sta);
-        contracts.emplace(sal);
-        rosters->Write([&](const std::string& path) { lf.WriteRosters(path); });
-        statistics->Write([&](const std::string& path) {
-            lf.WriteSeasonStats(path);
-            lf.WritePlayoffStats(path);
-            lf.WriteTeamTotals(path);
-            lf.WritePlayoffTeamTotals(path);
+    // together with every change made to the league since the last save (the games' results,
+    // books and logs), as one commit: a failure or a kill on the way leaves the league as last
+    // saved.
+    std::vector<CLeagueJournal::Replacement> replaced;
+    auto write = [&replaced](CFileReplacement& file, auto&& writer) {
+        file.Write([&](const std::string& path) {
+            writer(path);
+            replaced.push_back({file.Path(), path});
         });
-        contracts->Write([&](const std::string& path) { lf.WriteContracts(path, 1.0); });
-    }
-    budgets.Commit();
-    if (rostersToo) {
-        rosters->Commit();
-        statistics->Commit();
-        contracts->Commit();
-        m_nRosterFingerprint = RosterFingerprint();
-    }
+    };
+    try {
+        CFileReplacement budgets(bud);
+        write(budgets, [&](const std::string& path) { lf.WriteBudgets(path, 0, kLastBudget); });
 
-    lf.WriteOffseasonStage(fro, m_stage);
+        // Before the first result, depth-chart and active-flag changes would be lost without the
+        // fingerprint: nothing else marks them.
+        const bool underWay = results || RostersChangedSinceLoad();
+        const bool rostersToo = (!offseasonFiles && underWay) || m_bRostersEdited;
+        std::optional<CFileReplacement> rosters, statistics, contracts;
+        if (rostersToo) {
+            rosters.emplace(dta);
+            statistics.emplace(sta);
+            contracts.emplace(sal);
+            write(*rosters, [&](const std::string& path) { lf.WriteRosters(path); });
+            write(*statistics, [&](const std::string& path) {
+                lf.WriteSeasonStats(path);
+                lf.WritePlayoffStats(path);
+                lf.WriteTeamTotals(path);
+                lf.WritePlayoffTeamTotals(path);
+            });
+            write(*contracts, [&](const std::string& path) { lf.WriteContracts(path, 1.0); });
+        }
+        lf.WriteOffseasonStage(fro, m_stage);
+        CLeagueJournal::Commit(LeaguePath(""), replaced);
+        if (rostersToo)
+            m_nRosterFingerprint = RosterFingerprint();
+    } catch (const CFileException& e) {
+        throw CFileException(e.Path(), e.Cause() + "\n\nThe league was not saved. What was played or changed since the "
+                                                   "last save is kept: the next save stores it, and if the league is "
+                                                   "closed before then, its next load takes it back out.");
+    }
 }
 
 void CKorDoc::ResetSeasonFiles()

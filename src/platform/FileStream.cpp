@@ -1,5 +1,7 @@
 #include "platform/FileStream.h"
 
+#include "platform/LeagueJournal.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -287,6 +289,7 @@ void CFileStream::Close()
     try {
         if (closed != 0)
             Fail(std::strerror(err));
+        CLeagueJournal::BeforeReplace(m_strPath);
         ReplaceWith(newPath, m_strPath, m_nOldFd >= 0);
     } catch (...) {
         ::unlink(newPath.c_str());
@@ -372,6 +375,8 @@ int64_t CFileStream::Length() const
 
 void CFileStream::SetLength(int64_t length)
 {
+    if (m_fd >= 0 && m_mode != ModeCreate)
+        CLeagueJournal::BeforeSetLength(m_strPath, length, Length());
     if (m_fd < 0 || ::ftruncate(m_fd, length) != 0)
         Fail(std::strerror(errno));
     m_nLength = length;
@@ -453,6 +458,12 @@ void CFileStream::FillGap()
 
 size_t CFileStream::PutSome(const iovec* segments, int count)
 {
+    if (m_mode != ModeCreate) {
+        size_t size = 0;
+        for (int i = 0; i < count; ++i)
+            size += segments[i].iov_len;
+        CLeagueJournal::BeforeWrite(m_strPath, m_nPos, static_cast<int64_t>(size), Length());
+    }
     for (;;) {
         const ssize_t put = ::pwritev(m_fd, segments, count, m_nPos);
         if (put >= 0) {
@@ -480,6 +491,8 @@ void CFileStream::Remove(const std::string& path)
 {
     // The file may be kept open under another spelling of its path.
     Kept().CloseAll();
+    if (CLeagueJournal::Remove(path))
+        return;
     if (::unlink(path.c_str()) != 0)
         throw CFileException(path, std::strerror(errno));
 }

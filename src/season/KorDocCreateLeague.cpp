@@ -10,7 +10,9 @@
 #include "files/LeagueFile.h"
 #include "framework/Application.h"
 #include "platform/FileStream.h"
+#include "platform/LeagueJournal.h"
 #include "platform/Prompt.h"
+#include "season/LeagueCommit.h"
 #include "season/SetupLeagueDlg.h"
 #include "view/KorView.h"
 
@@ -143,8 +145,13 @@ void CKorDoc::OnCreateLeague()
         }
         lf.reset();
         if (newLeague)
-            LoadOpenLeague();
+            loaded = LoadOpenLeague();
     }
+    // The new league is whole: its files become the league's at once. Otherwise what was
+    // written of it stays in its undo log, which the league's next load takes back.
+    if (ok && newLeague && loaded)
+        CLeagueJournal::Commit(LeaguePath(""), {});
+    CLeagueJournal::Unwatch(LeagueCreationStep());
 
     if (fw::Application* app = fw::App(); app && app->m_pMainWnd)
         app->m_pMainWnd->SetWindowText(CKorApp::MainTitle(m_strLeagueName));

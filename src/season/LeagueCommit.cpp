@@ -32,6 +32,12 @@ void Prepare(CPlayer& p, int& lastId)
 
 }  // namespace
 
+const void* LeagueCreationStep()
+{
+    static const char step = 0;
+    return &step;
+}
+
 void DeleteDerivedLeagueFiles(const std::string& dataFolder, const std::string& leagueName)
 {
     // Every path is built (and so checked) before the first file goes.

@@ -11,6 +11,11 @@
 // it runs and is tested without a window. Paths are whole (data folder + league name +
 // extension); a file error raises CFileException.
 
+// The owner of the undo log of the league Setup League writes, from its commit to the end of
+// Game/Create/Draft: that commits the league it built, or leaves the log for the next load of
+// the league to take back, so that a league appears whole or not at all.
+const void* LeagueCreationStep();
+
 // Deletes the files derived from play (statistics, logs, histories, staff, franchises, ...)
 // of one league. The header, schedule and roster files, contracts, league averages and arena
 // projects stay.

@@ -5,6 +5,7 @@
 #include "files/ScheduleFile.h"
 #include "framework/Resources.h"
 #include "platform/FileStream.h"
+#include "platform/LeagueJournal.h"
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
 #include "season/LeagueCommit.h"
@@ -665,6 +666,9 @@ void CSetupLeagueDlg::OnOK()
 
     bool close = true;
     try {
+        // Everything written from here on is taken back by the next load unless Game/Create/Draft
+        // ends with the league made whole.
+        CLeagueJournal::Watch(LeagueCreationStep(), LeaguePath(""));
         Commit(close);
         if (!close)
             return;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -113,6 +114,23 @@ void CheckStandings(const CKorDoc& doc)
     }
     EXPECT_EQ(wins, losses);
     EXPECT_EQ(standingWins, standingLosses);
+}
+
+// The players' season games add up to the teams' results: each team's game counts a game for
+// at least the five who started and at most the thirteen who dress.
+void CheckPlayerGames(const CKorDoc& doc)
+{
+    int wins[kTeamTableSize] = {}, losses[kTeamTableSize] = {};
+    CountResults(doc.m_nSchedule, doc.m_nResults, wins, losses);
+    int teamGames = 0;
+    for (int t = 0; t < doc.m_nTeamCount; ++t)
+        teamGames += wins[t] + losses[t];
+    int playerGames = 0;
+    const CPlayer* players = doc.m_League.players.get();
+    for (int n = 1; n <= kLastFreeAgent; ++n)
+        playerGames += players[n].season.games;
+    EXPECT_GE(playerGames, 5 * teamGames) << "players' games of " << teamGames << " team games";
+    EXPECT_LE(playerGames, 13 * teamGames) << "players' games of " << teamGames << " team games";
 }
 
 void CheckPicks(const CKorDoc& doc)
@@ -293,12 +311,25 @@ void CheckLeagueInvariants(const CKorDoc& doc, const std::string& stage, bool se
     if (camp)
         CheckCampFile(doc);
     CheckStandings(doc);
+    EXPECT_EQ(TeamsWhoseStatisticsMissResults(doc), 0) << "the statistics and the schedule's results differ";
+    CheckPlayerGames(doc);
     CheckPicks(doc);
     CheckStaffs(doc);
     CheckTransactionLog(doc);
     CheckCareers(CareerSeasons(doc, file->m_League.players.get(), kLastStoredFreeAgent), seasonClosed, ledger);
     CheckNoNaNInMemory(doc);
     CheckNoNaNInFiles(doc);
+}
+
+int TeamsWhoseStatisticsMissResults(const CKorDoc& doc)
+{
+    constexpr int kTeamTotals = 701;  // the team-total records follow the players
+    int wins[kTeamTableSize] = {}, losses[kTeamTableSize] = {};
+    CountResults(doc.m_nSchedule, doc.m_nResults, wins, losses);
+    int teams = 0;
+    for (int t = 0; t < doc.m_nTeamCount; ++t)
+        teams += doc.m_League.players[kTeamTotals + t].season.games != wins[t] + losses[t];
+    return teams;
 }
 
 void CheckFreeAgencyPayrolls(const CFreeAgency& period)

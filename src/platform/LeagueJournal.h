@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A league's files change from one save to the next as one step. While a league is watched,
+// the file stream notes in its undo log (`<league>.und`) what each change to one of its files
+// overwrites, cuts, replaces or removes, before the change is made. A save commits the step: its
+// new files are listed in a commit record (`<league>.cmt`), then renamed into place, then the
+// undo log and the record go. The next load of a league left by a killed program finishes a
+// commit whose record is there, and otherwise takes every change since the last save back.
+//
+// A league is named by its base: data folder + league name, its files' path without the
+// extension. Only the base's own files (`<base>.<ext>`) are watched.
+class CLeagueJournal {
+public:
+    // Who watches a league: the document that has it open, or a step that builds it. A league
+    // is watched while anyone watches it; an owner watches one league at a time.
+    using Owner = const void*;
+    static void Watch(Owner owner, const std::string& base);
+    // The owner watches nothing any more. A league nobody watches keeps its undo log, which
+    // the next load applies: what was not committed is taken back.
+    static void Unwatch(Owner owner);
+
+    // A new file of the step, written beside the league file it replaces.
+    struct Replacement {
+        std::string path;
+        std::string workPath;
+    };
+    // Commits the step: the replacements take their files' places as one, and the changes
+    // noted since the last commit become the league's. Raises CFileException when the commit
+    // record cannot be written (then nothing changed) or a rename fails (then the next load
+    // finishes the commit).
+    static void Commit(const std::string& base, const std::vector<Replacement>& replacements);
+
+    enum class Recovery {
+        None,       // nothing was left to finish or take back
+        Finished,   // a commit that was under way was finished
+        TakenBack,  // the changes since the last save were taken back
+        InUse       // another program (or another watcher here) has the league open: left alone
+    };
+    // At the start of a load: finishes or takes back what a killed program left of the
+    // league's step, then removes its leftover work files (`<league>.<ext>.new-XXXXXX`) and
+    // backups (`<league>.<ext>.old-XXXXXX`); nothing of any other league is touched.
+    static Recovery Recover(const std::string& base);
+
+    // ---- for the file stream --------------------------------------------------------------
+    // Each is called before the change it names and raises CFileException when the undo log
+    // cannot take what it needs (the change must not be made then). Paths of no watched league
+    // are let pass.
+    // `length`: the file's length before the write or cut.
+    static void BeforeWrite(const std::string& path, int64_t offset, int64_t size, int64_t length);
+    static void BeforeSetLength(const std::string& path, int64_t newLength, int64_t length);
+    // A whole new file is about to take the place of path (which may not exist yet).
+    static void BeforeReplace(const std::string& path);
+    // True when the removal was done here (the file was moved aside to be given back on undo).
+    static bool Remove(const std::string& path);
+};

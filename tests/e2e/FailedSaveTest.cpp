@@ -1,0 +1,98 @@
+// A save that fails on any file it writes (a full disk, a lock) says so and what becomes of the
+// games played since the last save: a later save stores them with their statistics, and a
+// league closed first loads as last saved. Never a result without its statistics.
+#include "LeagueInvariants.h"
+
+#include "doc/KorDoc.h"
+#include "platform/FileStream.h"
+#include "support/FileSizeLimit.h"
+#include "support/LeagueFixture.h"
+#include "support/ScriptedPrompt.h"
+#include "view/KorView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+int PlayedGames(const CKorDoc& doc)
+{
+    int n = 0;
+    for (int m = 0; m < CKorDoc::kMonths; ++m)
+        for (int d = 0; d < CKorDoc::kDays; ++d)
+            for (int s = 0; s < CKorDoc::kSlots; ++s)
+                n += doc.m_nSchedule[m][d][s] != 0 && doc.m_nResults[m][d][s] != 0;
+    return n;
+}
+
+struct Open {
+    std::unique_ptr<CKorDoc> doc = std::make_unique<CKorDoc>();
+    std::unique_ptr<CKorView> view = std::make_unique<CKorView>();
+    explicit Open(const LeagueFixture& league)
+    {
+        view->SetDocument(doc.get());
+        EXPECT_TRUE(league.LoadInto(*doc));
+        doc->m_nPlayByPlaySpeed = 100;
+    }
+};
+
+enum class Failure { Lock, FullDisk };
+
+}  // namespace
+
+TEST(FailedSave, EachFileOfTheSaveFailingKeepsResultsWithTheirStatistics)
+{
+    const struct {
+        const char* extension;
+        Failure failure;
+    } cases[] = {{".bud", Failure::Lock},     {".dta", Failure::Lock},     {".sta", Failure::Lock},
+                 {".sal", Failure::Lock},     {".fro", Failure::Lock},     {".bud", Failure::FullDisk},
+                 {".dta", Failure::FullDisk}, {".sta", Failure::FullDisk}, {".sal", Failure::FullDisk}};
+    for (const auto& c : cases) {
+        for (const bool savedLater : {false, true}) {
+            SCOPED_TRACE(std::string(c.extension) + (c.failure == Failure::Lock ? " locked" : " on a full disk") +
+                         (savedLater ? ", saved later" : ", closed unsaved"));
+            LeagueFixture league(4, "failing");
+            league.RoundRobin(2);
+            league.WriteAll();
+            ScriptedPrompt prompt;
+            int saved = 0, played = 0;
+            {
+                Open open(league);
+                open.view->OnSimulateDay();
+                saved = PlayedGames(*open.doc);
+                ASSERT_GT(saved, 0);
+                prompt.texts.clear();
+                {
+                    // The second day's games are played; its save fails on the file.
+                    std::optional<CFileStream> lock;
+                    std::optional<FileSizeLimit> limit;
+                    const std::string path = league.Path(c.extension);
+                    if (c.failure == Failure::Lock)
+                        lock.emplace(path, CFileStream::ModeRead);
+                    else
+                        limit.emplace(static_cast<rlim_t>(CFileStream::LengthOf(path) - 1));
+                    open.view->OnSimulateDay();
+                }
+                played = PlayedGames(*open.doc);
+                ASSERT_GT(played, saved);
+                ASSERT_FALSE(prompt.texts.empty()) << "the failed save said nothing";
+                const std::string& said = prompt.texts.back();
+                EXPECT_NE(said.find("The league was not saved."), std::string::npos) << said;
+                EXPECT_NE(said.find("the next save stores it"), std::string::npos) << said;
+                EXPECT_NE(said.find("takes it back out"), std::string::npos) << said;
+                if (savedLater)
+                    open.doc->SaveLeague();
+            }
+            // The league closed, loaded again.
+            Open again(league);
+            EXPECT_EQ(PlayedGames(*again.doc), savedLater ? played : saved);
+            EXPECT_EQ(TeamsWhoseStatisticsMissResults(*again.doc), 0);
+            LeagueLedger ledger;
+            CheckLeagueInvariants(*again.doc, "the reload", false, ledger);
+        }
+    }
+}

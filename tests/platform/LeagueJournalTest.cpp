@@ -1,0 +1,115 @@
+#include "platform/LeagueJournal.h"
+
+#include "platform/FileStream.h"
+#include "platform/LeaguePath.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace {
+
+std::set<std::string> Names(const TempDir& dir)
+{
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
+}  // namespace
+
+TEST(LeagueJournal, ALoadRemovesOnlyTheLeaguesOwnWorkFiles)
+{
+    TempDir dir;
+    const std::set<std::string> kept = {"liga.sta",          "liga.sta.new-12345",  "liga.sta.new-abc1234",
+                                        "liga.sta.copy-abc123", "ligas.sta.new-abc123", "other.dta.new-Zx9q0P",
+                                        "liga.new-abc123",   "liga.a.b.new-abc123"};
+    const std::set<std::string> gone = {"liga.sta.new-abc123", "liga.dta.new-Zx9q0P", "liga.cmt.new-000001",
+                                        "liga.bud.old-000002"};
+    for (const auto* names : {&kept, &gone})
+        for (const std::string& name : *names)
+            WriteWholeFile(dir.File(name), "x");
+    EXPECT_EQ(CLeagueJournal::Recover(LeagueFilePath(dir.Path(), "liga", "")), CLeagueJournal::Recovery::None);
+    EXPECT_EQ(Names(dir), kept);
+}
+
+TEST(LeagueJournal, AStepNobodyCommittedIsTakenBackWhole)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".sch", "0123456789");
+    WriteWholeFile(base + ".tra", "abcdef");
+    WriteWholeFile(base + ".rec", "records");
+    WriteWholeFile(base + ".box", "box");
+    int owner = 0;
+    CLeagueJournal::Watch(&owner, base);
+    {
+        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+        sch.Seek(2);
+        sch.Write("XY");
+        sch.Seek(12);  // past the end: the gap and the new bytes go with the step
+        sch.Write("Z");
+        sch.Close();
+        CFileStream tra(base + ".tra", CFileStream::ModeWrite);
+        tra.SetLength(2);
+        tra.Close();
+        CFileStream rec(base + ".rec", CFileStream::ModeCreate);
+        rec.Write("new records");
+        rec.Close();
+        CFileStream fresh(base + ".pbp", CFileStream::ModeCreate);
+        fresh.Write("made in the step");
+        fresh.Close();
+    }
+    CFileStream::Remove(base + ".box");
+    EXPECT_EQ(ReadWholeFile(base + ".sch"), "01XY456789  Z");
+    // Still watched here: the load leaves it alone.
+    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::InUse);
+    CLeagueJournal::Unwatch(&owner);
+    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::TakenBack);
+    EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123456789");
+    EXPECT_EQ(ReadWholeFile(base + ".tra"), "abcdef");
+    EXPECT_EQ(ReadWholeFile(base + ".rec"), "records");
+    EXPECT_EQ(ReadWholeFile(base + ".box"), "box");
+    EXPECT_EQ(Names(dir), (std::set<std::string>{"liga.sch", "liga.tra", "liga.rec", "liga.box"}));
+}
+
+TEST(LeagueJournal, ACommitKeepsTheStepAndItsNewFiles)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".sch", "0123456789");
+    WriteWholeFile(base + ".sta", "old statistics");
+    WriteWholeFile(base + ".sta.new-abc123", "new statistics");
+    int owner = 0;
+    CLeagueJournal::Watch(&owner, base);
+    {
+        CFileStream sch(base + ".sch", CFileStream::ModeWrite);
+        sch.Write("AB");
+        sch.Close();
+    }
+    CLeagueJournal::Commit(base, {{base + ".sta", base + ".sta.new-abc123"}});
+    CLeagueJournal::Unwatch(&owner);
+    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::None);
+    EXPECT_EQ(ReadWholeFile(base + ".sch"), "AB23456789");
+    EXPECT_EQ(ReadWholeFile(base + ".sta"), "new statistics");
+    EXPECT_EQ(Names(dir), (std::set<std::string>{"liga.sch", "liga.sta"}));
+}
+
+TEST(LeagueJournal, ACommitCutShortIsFinishedByTheLoad)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    // Killed between two renames: the budgets are in, the statistics are not.
+    WriteWholeFile(base + ".bud", "new budgets");
+    WriteWholeFile(base + ".sta", "old statistics");
+    WriteWholeFile(base + ".sta.new-abc123", "new statistics");
+    WriteWholeFile(base + ".cmt", "league commit\nliga.bud.new-xyz789\tliga.bud\nliga.sta.new-abc123\tliga.sta\nend\n");
+    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::Finished);
+    EXPECT_EQ(ReadWholeFile(base + ".bud"), "new budgets");
+    EXPECT_EQ(ReadWholeFile(base + ".sta"), "new statistics");
+    EXPECT_EQ(Names(dir), (std::set<std::string>{"liga.bud", "liga.sta"}));
+}
