@@ -1,12 +1,15 @@
 // A career league as a player runs it, headless: its creation by Game/Create/Draft, a whole
-// off-season (every stage, the computer deciding), and the program's peak memory over seasons.
+// off-season (every stage, the computer deciding), a later season of a user's team, and the
+// program's peak memory over seasons.
 #include "e2e/CareerRun.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <ctime>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -60,5 +63,43 @@ void BM_CareerPeakMemory(benchmark::State& state)
     state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_CareerPeakMemory)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The processor time this process has used, in seconds: on a busy machine it says more than
+// the wall clock.
+double CpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Season N of a career whose first team is the user's off the court, keeping every log and
+// receiving trade offers: the seasons before it are played untimed, then its regular season, its
+// playoffs and each off-season stage are timed, each a counter (processor seconds). Its cost
+// should not grow with the league's age. (The seed is one whose seasons all reach their end:
+// with some, a computer team's depth chart leaves a position without a healthy player and auto
+// play stops for good.)
+void BM_UserTeamSeason(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<CareerRun>(47, 82, true);
+        run->Create();
+        for (int s = 1; s < state.range(0); ++s)
+            run->PlaySeason();
+        double last = CpuSeconds();
+        run->afterStage = [&](const std::string& stage) {
+            const double now = CpuSeconds();
+            state.counters[stage] = now - last;
+            last = now;
+        };
+        state.ResumeTiming();
+        run->PlaySeason();
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_UserTeamSeason)->Arg(1)->Arg(2)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -9,9 +9,14 @@
 #   month             Simulate Month from October 1st
 #   days              Simulate Day 31 times
 #   career            a career league created in the window, then --seasons N whole seasons
-#                     (default 3: regular season, playoffs, every off-season stage)
+#                     (default 3): the regular season by Simulate Day, Week and Month, the playoffs,
+#                     every off-season stage with its dialogs shown and answered through the
+#                     toolkit; each part's time, each dialog's opening and each button's work
+#                     are printed, with each season's time
 #   runs              separate starts of the program (default 5)
-#   options           --logs (every team keeps box scores and play-by-play), --seed N, --seasons N,
+#   options           --logs (every team keeps box scores and play-by-play), --user (career: the
+#                     first team is the user's off the court, keeps its box scores and play-by-play
+#                     and receives trade offers), --seed N, --seasons N,
 #                     --shots DIR (pictures of the window during and after the run), --digest,
 #                     --demo (the demo league of a fresh data folder instead of the 30-team one)
 #

@@ -4,8 +4,8 @@
 // chosen from the menu), and the time until the games are played is printed with the peak
 // resident memory. Needs a display: bench/window_season.sh runs it under Xvfb at 1024x768.
 //
-//   window_season [season|month|days|career] [--logs] [--seed N] [--seasons N] [--shots DIR] [--digest]
-//                 [--folder DIR]
+//   window_season [season|month|days|career] [--logs] [--user] [--seed N] [--seasons N] [--shots DIR]
+//                 [--digest] [--folder DIR]
 //
 //   season  Auto Play, then Play: the whole regular season, up to the standings it ends with
 //   month   Simulate Month from October 1st
@@ -14,7 +14,12 @@
 //           and played for --seasons seasons (default 3): the regular season by Auto Play, the
 //           playoffs by Start Playoffs, every off-season stage by the Play button; every dialog
 //           answered and every question with its first button, as the end-to-end careers do
+//           The time of each part of a season is printed: the regular season, the playoffs, each
+//           off-season stage, and each dialog's opening (from the click that opened it to its
+//           first paint) and each of its buttons' work (to the paint after it)
 //   --logs  every team keeps its box scores and play-by-play
+//   --user  (career) the first team is the user's off the court, keeps its box scores and
+//           play-by-play and receives trade offers (each declined)
 //   --shots the main window (and the standings) as PNG files in DIR, once the games are played
 //   --digest an MD5 of every league file after the program has ended (and saved)
 //   --folder the program starts in this data folder as it is (a league its season.txt names, or
@@ -46,6 +51,9 @@
 #include <string>
 #include <thread>
 #include <typeinfo>
+#include <vector>
+
+#include <ctime>
 
 namespace {
 
@@ -54,6 +62,7 @@ using Clock = std::chrono::steady_clock;
 struct Options {
     std::string span = "season";
     bool keepLogs = false;
+    bool userTeam = false;
     unsigned seed = 2024;
     int seasons = 3;
     std::string shots;
@@ -62,6 +71,15 @@ struct Options {
 };
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The processor time of the process (user and system), in seconds: on a busy machine the wall
+// clock says little.
+double CpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // Peak resident memory of this process in megabytes (VmHWM).
 double PeakMegabytes()
@@ -139,7 +157,7 @@ private:
     int AnswerDialog(fw::Dialog& dlg)
     {
         if (m_running && m_options.span == "career")
-            return AnswerCareerDialog(dlg, 82);
+            return AnswerTimed(dlg);
         if (dynamic_cast<CGameOptionsDlg*>(&dlg))
             return fw::IDCANCEL;
         if (dynamic_cast<CStandingsDlg*>(&dlg) && m_running) {
@@ -150,6 +168,53 @@ private:
         std::fprintf(stderr, "unexpected dialog %s: cancelled\n", typeid(dlg).name());
         ++failures;
         return fw::IDCANCEL;
+    }
+
+    // A career's dialog, shown and answered through the toolkit; prints the time from the click
+    // that opened it to its first paint, and each button's work to the paint after it (a
+    // button pressed many times: its count, total and longest).
+    int AnswerTimed(fw::Dialog& dlg)
+    {
+        struct Press {
+            std::string name;
+            int count = 0;
+            double total = 0;
+            double longest = 0;
+        };
+        std::vector<Press> presses;
+        double opening = 0;
+        Clock::time_point mark = m_clicked;
+        const int result = AnswerCareerDialog(dlg, 82, m_options.userTeam, [&](fw::Dialog& d, int id) {
+            if (id == 0)
+                d.ShowWindow(fw::SW_SHOW);
+            fw::PumpMessages();
+            const Clock::time_point now = Clock::now();
+            const double took = Seconds(now - mark);
+            mark = now;
+            if (id == 0) {
+                opening = took;
+                return;
+            }
+            const fw::Wnd* button = d.GetDlgItem(id);
+            const std::string name = button ? button->GetWindowText() : std::to_string(id);
+            auto it = std::find_if(presses.begin(), presses.end(), [&](const Press& p) { return p.name == name; });
+            if (it == presses.end())
+                it = presses.insert(presses.end(), Press{name});
+            ++it->count;
+            it->total += took;
+            it->longest = std::max(it->longest, took);
+        });
+        std::printf("    dialog \"%s\": opened in %.3f s", dlg.GetWindowText().c_str(), opening);
+        for (const Press& p : presses) {
+            if (p.count == 1)
+                std::printf(", %s %.3f s", p.name.c_str(), p.total);
+            else
+                std::printf(", %s x%d %.3f s (longest %.3f s)", p.name.c_str(), p.count, p.total, p.longest);
+        }
+        std::printf("\n");
+        // The work after the dialog counts from its end.
+        m_clicked = Clock::now();
+        return result;
     }
 
     // The standings really open; they are pictured and closed once shown.
@@ -242,10 +307,12 @@ private:
                     PeakMegabytes());
         for (int season = 1; season <= m_options.seasons; ++season) {
             const Clock::time_point begun = Clock::now();
-            const bool played = PlayCareerSeason(doc, *view);
-            std::printf("season %d: %d regular-season games, %s in %.3f s, peak resident memory %.1f MB\n", season,
-                        m_seasonGames, played ? "played to the next season" : "STOPPED", Seconds(Clock::now() - begun),
-                        PeakMegabytes());
+            const double cpu = CpuSeconds();
+            const bool played = PlayCareerSeason(doc, *view, frame);
+            std::printf("season %d: %d regular-season games, %s in %.3f s (processor %.3f s), peak resident memory "
+                        "%.1f MB\n",
+                        season, m_seasonGames, played ? "played to the next season" : "STOPPED",
+                        Seconds(Clock::now() - begun), CpuSeconds() - cpu, PeakMegabytes());
             if (!played) {
                 ++failures;
                 return;
@@ -271,22 +338,50 @@ private:
         Click(doc.m_pPlayButton);
     }
 
-    // The regular season, the playoffs and the off-season to the next season's Play; false
-    // where it stopped short.
-    bool PlayCareerSeason(CKorDoc& doc, CKorView& view)
+    // The regular season by Simulate Day, Week and Month, the playoffs and the off-season to the
+    // next season's Play, each part timed; false where it stopped short.
+    bool PlayCareerSeason(CKorDoc& doc, CKorView& view, fw::FrameWnd& frame)
     {
         if (Caption(doc, view) != "Play")
             return false;
-        for (int stop = 0; view.m_strScreenText != kRegularSeasonOverText && stop < 20; ++stop)
-            PlayOn(doc);
+        Clock::time_point begun = Clock::now();
+        double cpu = CpuSeconds();
+        const auto partDone = [&](const char* part) {
+            const Clock::time_point now = Clock::now();
+            const double cpuNow = CpuSeconds();
+            std::printf("  %s: %.3f s (processor %.3f s)\n", part, Seconds(now - begun), cpuNow - cpu);
+            begun = now;
+            cpu = cpuNow;
+        };
+        // The regular season as a player simulates it: a day, a week, then month after month;
+        // where a stop comes early (a team that cannot take the court), the same again.
+        const auto simulate = [&](const char* name, int command) {
+            const Clock::time_point from = Clock::now();
+            const double cpuFrom = CpuSeconds();
+            const int games = PlayedGames(doc);
+            Choose(frame, command);
+            std::printf("    simulate %s: %d games, %.3f s (processor %.3f s)\n", name, PlayedGames(doc) - games,
+                        Seconds(Clock::now() - from), CpuSeconds() - cpuFrom);
+        };
+        simulate("day", ID_SIMULATE_DAY);
+        simulate("week", ID_SIMULATE_WEEK);
+        for (int stop = 0; view.m_strScreenText != kRegularSeasonOverText && stop < 30; ++stop) {
+            const int games = PlayedGames(doc);
+            simulate("month", ID_SIMULATE_MONTH);
+            // Nothing played: the user's team is short of players and signs free agents.
+            if (PlayedGames(doc) == games && m_options.userTeam)
+                Choose(frame, ID_ROSTERS_TRADE_SIGN);
+        }
         if (view.m_strScreenText != kRegularSeasonOverText)
             return false;
         m_seasonGames = PlayedGames(doc);
+        partDone("regular season");
         Click(view.m_pStartPlayoffsButton);
         for (int stop = 0; Caption(doc, view) != "Begin Offseason" && stop < 40; ++stop)
             PlayOn(doc);
         if (Caption(doc, view) != "Begin Offseason")
             return false;
+        partDone("playoffs");
         for (int stage = 0; stage < 12; ++stage) {
             const std::string caption = Caption(doc, view);
             if (caption == "Play")
@@ -296,6 +391,7 @@ private:
                 std::fprintf(stderr, "%s did not move on\n", caption.c_str());
                 return false;
             }
+            partDone(("stage " + caption).c_str());
         }
         return false;
     }
@@ -319,6 +415,7 @@ private:
     // A person's click on a screen button: through the toolkit's own button.
     void Click(fw::Wnd* wnd)
     {
+        m_clicked = Clock::now();
         if (auto* button = dynamic_cast<fw::Button*>(wnd))
             button->Click();
         else
@@ -329,6 +426,7 @@ private:
     // would only add a fixed delay per command).
     void Choose(fw::FrameWnd& frame, int id)
     {
+        m_clicked = Clock::now();
         frame.UpdateCommandStates();
         if (!frame.IsMenuItemEnabled(id) || !frame.RunCommand(id))
             ++failures;
@@ -339,6 +437,7 @@ private:
     bool m_endedWithStandings = false;
     int m_seasonGames = 0;
     Clock::time_point m_start;
+    Clock::time_point m_clicked;  // the last click on the screen, or the end of the last dialog
     Clock::duration m_untilStandings{};
     Clock::duration m_pictureTime{};  // the standings shown and the pictures taken: not timed
 };
@@ -351,6 +450,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.span = arg;
         else if (arg == "--logs")
             options.keepLogs = true;
+        else if (arg == "--user")
+            options.userTeam = true;
         else if (arg == "--digest")
             options.digest = true;
         else if (arg == "--seed" && i + 1 < argc)
@@ -374,8 +475,8 @@ int main(int argc, char** argv)
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: window_season [season|month|days|career] [--logs] [--seed N] [--seasons N] [--shots DIR] "
-                     "[--digest] [--folder DIR]\n");
+                     "usage: window_season [season|month|days|career] [--logs] [--user] [--seed N] [--seasons N] "
+                     "[--shots DIR] [--digest] [--folder DIR]\n");
         return 2;
     }
     // Seeded before the league is written: writing it generates its staffs.

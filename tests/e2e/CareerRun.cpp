@@ -23,6 +23,8 @@
 #include "season/SetupLeagueDlg.h"
 #include "support/TempDir.h"
 #include "transactions/FreeAgencyDlg.h"
+#include "transactions/TradeDlg.h"
+#include "transactions/TradeProposalDlg.h"
 #include "view/IconButton.h"
 #include "view/KorView.h"
 
@@ -33,16 +35,8 @@
 
 namespace {
 
-// Presses `id` until the dialog has ended, at most `presses` times: the steps of a period
-// whose button runs one pass at a time.
 // A dialog the script drives has ended once it has a result.
 bool Ended(const fw::Dialog& d) { return d.GetResult() != 0; }
-
-void PressUntilEnded(fw::Dialog& d, int id, int presses)
-{
-    for (int i = 0; i < presses && !Ended(d); ++i)
-        d.PressButton(id);
-}
 
 void Check(fw::Dialog& d, int id, bool on)
 {
@@ -52,7 +46,8 @@ void Check(fw::Dialog& d, int id, bool on)
 
 }  // namespace
 
-CareerRun::CareerRun(unsigned seed, int games) : m_nGames(games), m_base(kTeams, "origin")
+CareerRun::CareerRun(unsigned seed, int games, bool userTeam)
+    : m_nGames(games), m_bUserTeam(userTeam), m_base(kTeams, "origin")
 {
     fw::StartToolkitForTests();
     SetRunSeed(seed);
@@ -91,34 +86,47 @@ std::map<std::string, std::string> CareerRun::LeagueFiles() const
     return files;
 }
 
-int AnswerCareerDialog(fw::Dialog& d, int games)
+int AnswerCareerDialog(fw::Dialog& d, int games, bool userTeam, const CareerDialogStep& step)
 {
     EXPECT_TRUE(d.Create());
+    if (step)
+        step(d, 0);
+    const auto press = [&](int id) {
+        d.PressButton(id);
+        if (step)
+            step(d, id);
+    };
     int result = fw::IDCANCEL;
     if (auto* setup = dynamic_cast<CSetupLeagueDlg*>(&d)) {
         setup->SetDlgItemText(CSetupLeagueDlg::kLeagueName, CareerRun::kLeagueName);
         Check(d, CSetupLeagueDlg::kCareerPlay, true);
         setup->CheckRadioButton(CSetupLeagueDlg::kExistingPlayers, CSetupLeagueDlg::kFictionalDraft,
                                 CSetupLeagueDlg::kFictionalDraft);
-        d.PressButton(CSetupLeagueDlg::kFictionalDraft);
+        press(CSetupLeagueDlg::kFictionalDraft);
         setup->CheckRadioButton(CSetupLeagueDlg::kInjuriesNone, CSetupLeagueDlg::kInjuriesRandom,
                                 CSetupLeagueDlg::kInjuriesStatBased);
-        d.PressButton(CSetupLeagueDlg::kInjuriesStatBased);
-        d.PressButton(fw::IDOK);
+        press(CSetupLeagueDlg::kInjuriesStatBased);
+        press(fw::IDOK);
     } else if (dynamic_cast<CLeagueDraftDlg*>(&d)) {
         // Every team is the computer's: each click runs a round.
         for (int i = 0; i < 40 && d.GetDlgItem(CLeagueDraftDlg::kDraft)->IsWindowEnabled(); ++i)
-            d.PressButton(CLeagueDraftDlg::kDraft);
-        d.PressButton(fw::IDOK);
+            press(CLeagueDraftDlg::kDraft);
+        press(fw::IDOK);
     } else if (dynamic_cast<CGameOptionsDlg*>(&d)) {
         Check(d, CGameOptionsDlg::kFinances, true);
         Check(d, CGameOptionsDlg::kFreeAgency, true);
         Check(d, CGameOptionsDlg::kNoStaffs, false);
         Check(d, CGameOptionsDlg::kComputerTrading, true);
-        d.PressButton(fw::IDOK);
+        if (userTeam) {
+            d.Item<fw::ComboBox>(CGameOptionsDlg::kTeam).UserSelect(0);
+            for (int id : {CGameOptionsDlg::kOffCourt, CGameOptionsDlg::kSaveBoxScores,
+                           CGameOptionsDlg::kSavePlayByPlay, CGameOptionsDlg::kReceiveTradeOffers})
+                Check(d, id, true);
+        }
+        press(fw::IDOK);
     } else if (dynamic_cast<CScheduleDlg*>(&d)) {
-        d.PressButton(CScheduleDlg::kAutoSchedule);
-        d.PressButton(fw::IDOK);
+        press(CScheduleDlg::kAutoSchedule);
+        press(fw::IDOK);
     } else if (auto* scheduler = dynamic_cast<CAutoSchedulerDlg*>(&d)) {
         if (games != 82) {
             for (fw::ListBox* rounds :
@@ -126,35 +134,67 @@ int AnswerCareerDialog(fw::Dialog& d, int games)
                 rounds->UserSelect(0);
             scheduler->m_listTotal.UserSelect(games / 2 - 1);
         }
-        d.PressButton(CAutoSchedulerDlg::kCreate);
-    } else if (dynamic_cast<CTeamStaffsDlg*>(&d)) {
-        d.PressButton(CTeamStaffsDlg::kViewFirings);
-        for (int i = 0; i < 20 && d.GetDlgItem(CTeamStaffsDlg::kViewHirings)->IsWindowEnabled(); ++i)
-            d.PressButton(CTeamStaffsDlg::kViewHirings);
-        d.PressButton(fw::IDOK);
+        press(CAutoSchedulerDlg::kCreate);
+    } else if (auto* staffs = dynamic_cast<CTeamStaffsDlg*>(&d)) {
+        press(CTeamStaffsDlg::kViewFirings);
+        for (int i = 0; i < 20 && d.GetDlgItem(CTeamStaffsDlg::kViewHirings)->IsWindowEnabled(); ++i) {
+            // The user's team (the one the dialog opens on) offers each of its open jobs to the
+            // first candidate it may.
+            for (int kind : {CTeamStaffsDlg::kScouts, CTeamStaffsDlg::kCoaches, CTeamStaffsDlg::kGeneralManagers}) {
+                if (!userTeam)
+                    break;
+                d.Item<fw::Button>(kind).Click();
+                for (int row = 0; row < staffs->m_listStaff.GetItemCount() &&
+                                  !d.GetDlgItem(CTeamStaffsDlg::kOfferJob)->IsWindowEnabled();
+                     ++row)
+                    staffs->m_listStaff.UserClickItem(row);
+                if (d.GetDlgItem(CTeamStaffsDlg::kOfferJob)->IsWindowEnabled())
+                    press(CTeamStaffsDlg::kOfferJob);
+            }
+            press(CTeamStaffsDlg::kViewHirings);
+        }
+        press(fw::IDOK);
     } else if (dynamic_cast<CRookieDraftDlg*>(&d)) {
-        for (int i = 0; i < 10 && d.GetDlgItem(CRookieDraftDlg::kDraft)->IsWindowEnabled(); ++i)
-            d.PressButton(CRookieDraftDlg::kDraft);
-        d.PressButton(fw::IDOK);
+        // The draft stops at each of the user's turns with the board's first prospect selected.
+        for (int i = 0; i < 10 && d.GetDlgItem(CRookieDraftDlg::kDraft)->IsWindowEnabled(); ++i) {
+            press(CRookieDraftDlg::kDraft);
+            if (userTeam && d.GetDlgItem(CRookieDraftDlg::kDraftSelected)->IsWindowEnabled())
+                press(CRookieDraftDlg::kDraftSelected);
+        }
+        press(fw::IDOK);
     } else if (auto* agency = dynamic_cast<CFreeAgencyDlg*>(&d)) {
-        d.PressButton(CFreeAgencyDlg::kBegin);
-        PressUntilEnded(d, fw::IDOK, 100);
+        press(CFreeAgencyDlg::kBegin);
+        for (int i = 0; i < 100 && !Ended(d); ++i)
+            press(fw::IDOK);
         if (d.GetResult() == fw::IDOK)
             CheckFreeAgencyPayrolls(agency->Period());
     } else if (dynamic_cast<CBudgetSheetDlg*>(&d)) {
-        d.PressButton(fw::IDOK);
+        press(fw::IDOK);
     } else if (dynamic_cast<CMoveTeamDlg*>(&d)) {
-        d.PressButton(CMoveTeamDlg::kViewDecisions);
-        d.PressButton(fw::IDOK);
+        press(CMoveTeamDlg::kViewDecisions);
+        press(fw::IDOK);
     } else if (dynamic_cast<CTrainingCampDlg*>(&d)) {
-        d.PressButton(fw::IDOK);
-        d.PressButton(CTrainingCampDlg::kHallOfFameSelections);
-        d.PressButton(CTrainingCampDlg::kEndTrainingCamp);
+        press(fw::IDOK);
+        press(CTrainingCampDlg::kHallOfFameSelections);
+        press(CTrainingCampDlg::kEndTrainingCamp);
     } else if (dynamic_cast<CSeasonAwardsDlg*>(&d)) {
-        d.PressButton(fw::IDOK);
+        press(fw::IDOK);
+    } else if (dynamic_cast<CTradeProposalDlg*>(&d)) {
+        press(fw::IDCANCEL);
+    } else if (auto* trade = dynamic_cast<CTradeDlg*>(&d)) {
+        // The user's team (the one the dialog opens on) fills its roster from the top of the
+        // free agents' list, as far as the rules let it.
+        for (int i = 0; i < kRosterPlaces && trade->m_listFreeAgents.GetItemCount() > 0; ++i) {
+            const int before = trade->m_listSelectRoster.GetItemCount();
+            trade->m_listFreeAgents.UserClickItem(0);
+            press(CTradeDlg::kSign);
+            if (trade->m_listSelectRoster.GetItemCount() == before)
+                break;
+        }
+        press(fw::IDOK);
     } else {
         // A window that only shows (standings, results): closed.
-        d.PressButton(fw::IDOK);
+        press(fw::IDOK);
     }
     if (Ended(d))
         result = d.GetResult();
@@ -167,7 +207,7 @@ int AnswerCareerDialog(fw::Dialog& d, int games)
 int CareerRun::Answer(fw::Dialog& d)
 {
     ++m_shown[typeid(d).name()];
-    return AnswerCareerDialog(d, m_nGames);
+    return AnswerCareerDialog(d, m_nGames, m_bUserTeam);
 }
 
 bool CareerRun::Create()
@@ -197,6 +237,14 @@ bool CareerRun::Create()
     return !::testing::Test::HasFailure();
 }
 
+void CareerRun::SignForUserTeam()
+{
+    fw::Notify n;
+    n.id = ID_ROSTERS_TRADE_SIGN;
+    n.code = fw::Command;
+    m_doc->OnCmdMsg(n);
+}
+
 std::string StageCaption(CKorDoc& doc, CKorView& view)
 {
     if (!doc.m_bStageTextShown && doc.m_bTeamsLocked == 0) {
@@ -223,6 +271,9 @@ void CareerRun::PlayRegularSeasonAndPlayoffs()
     // as it is refused): as a person would, turn it on again and play on.
     for (int stop = 0; m_view->m_strScreenText != kRegularSeasonOverText && stop < 20; ++stop) {
         m_stops.push_back(m_prompt.texts.empty() ? std::string() : m_prompt.texts.back());
+        // The user's team short of players signs free agents.
+        if (m_bUserTeam)
+            SignForUserTeam();
         if (m_doc->m_nAutoPlay == 0)
             m_view->OnAutoPlay();
         m_view->OnPlay();

@@ -16,8 +16,13 @@ class CKorView;
 
 // The career run's answer to a dialog the program opens (created, driven as a person would,
 // ended and destroyed): a career league with staffs, free agency and finances, a season of
-// `games` games a team, every off-season stage decided by the computer. Returns its result.
-int AnswerCareerDialog(fw::Dialog& d, int games);
+// `games` games a team, every off-season stage decided by the computer. With `userTeam` the
+// league's first team is the user's off the court, keeps its box scores and play-by-play and
+// receives trade offers: each offer is declined and each of its draft turns takes the first
+// prospect of the board. `step` is called once the dialog is created (id 0) and after each
+// button the script presses (its id). Returns its result.
+using CareerDialogStep = std::function<void(fw::Dialog& d, int id)>;
+int AnswerCareerDialog(fw::Dialog& d, int games, bool userTeam = false, const CareerDialogStep& step = {});
 
 // The Play button's caption as the main screen's paint leaves it between games.
 std::string StageCaption(CKorDoc& doc, CKorView& view);
@@ -38,7 +43,8 @@ public:
 
     // `games`: the games each team plays in a season (82 by the Auto Scheduler's defaults; fewer
     // make a season of the conference games alone).
-    CareerRun(unsigned seed, int games);
+    // `userTeam`: the first team is the user's, as AnswerCareerDialog sets it up.
+    CareerRun(unsigned seed, int games, bool userTeam = false);
     ~CareerRun();
     CareerRun(const CareerRun&) = delete;
     CareerRun& operator=(const CareerRun&) = delete;
@@ -85,8 +91,11 @@ public:
 private:
     int Answer(fw::Dialog& d);
     void Press(const std::string& caption);
+    // Rosters/Trade/Sign, answered by AnswerCareerDialog.
+    void SignForUserTeam();
 
     int m_nGames;
+    bool m_bUserTeam;
     LeagueFixture m_base;  // the open league the new one is created from, in the data folder
     ScriptedPrompt m_prompt;
     std::unique_ptr<CKorDoc> m_doc;

@@ -467,7 +467,12 @@ public:
         beginResetModel();
         endResetModel();
     }
-    void RowChanged(int row) { emit dataChanged(index(row, 0), index(row, std::max(0, columnCount({}) - 1))); }
+    // The object already holds the row (the model reads it live); the view is told of it alone.
+    void RowInserted(int row)
+    {
+        beginInsertRows({}, row, row);
+        endInsertRows();
+    }
 
 private:
     QtPeer* m_peer;
@@ -1409,6 +1414,12 @@ void QtPeer::Update(int aspect, int index)
             FillCombo();
         } else if (kind == WndKind::ListView && m_model) {
             auto* lc = static_cast<ListCtrl*>(&o);
+            // A row added leaves the columns as they are: a whole reset for each row laid the
+            // header and every row out again, so filling a list cost the square of its rows.
+            if (aspect == AItemInserted && index >= 0 && index < lc->GetItemCount()) {
+                m_model->RowInserted(index);
+                break;
+            }
             m_model->Reset();
             for (int c = 0; c < lc->GetColumnCount(); ++c)
                 m_view->header()->resizeSection(c, lc->GetColumnWidth(c));
@@ -1416,8 +1427,11 @@ void QtPeer::Update(int aspect, int index)
         }
         break;
     case AItemChanged:
-        if (m_model)
-            m_model->RowChanged(index);
+        // The model reads the rows live and their height is uniform: a changed text needs only
+        // a repaint, which the toolkit gathers into one (a notice of the change for every cell
+        // cost more than the painting).
+        if (m_view)
+            m_view->viewport()->update();
         break;
     case ASelection:
         if (kind == WndKind::ListView)
