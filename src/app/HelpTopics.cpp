@@ -393,8 +393,8 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "Mid Level Exception (2.25 million) and after that once under the Minimum Exception (1.1 "
          "million). With finances on, the owner's salary cap also limits the payroll.\n\n"
          "Begin Free Agency Period runs the first day, Continue the next one; the players then weigh "
-         "their offers and sign. Complete Free Agency Period runs the days until only your teams have "
-         "room, and once the period is over saves the signings. Cancel keeps nothing. Before the rookie "
+         "their offers and sign. Complete Free Agency Period runs the remaining days until the period is "
+         "over and saves the signings. Cancel keeps nothing. Before the rookie "
          "draft the window is the Free Agent End of Season Preview, which only shows."},
         {47, "Negotiate Contract",
          "Writes one offer to one free agent. On the left what matters to the player and how much; on "

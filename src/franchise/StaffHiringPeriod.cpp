@@ -270,6 +270,16 @@ bool CStaffHiringPeriod::RunHiringsPass()
     return anyOpen;
 }
 
+std::vector<std::string> CStaffHiringPeriod::UserJobsOpen() const
+{
+    std::vector<std::string> jobs;
+    for (int t = 0; t < std::clamp(m_nTeamCount, 0, kMaxTeams); ++t)
+        for (StaffJob job : kStaffJobs)
+            if (IsUserTeam(t) && m_offices[t].JobOpen(job))
+                jobs.push_back(m_strTeamName[t] + " " + JobWord(job));
+    return jobs;
+}
+
 void CStaffHiringPeriod::ReorderPool(StaffJob job, const std::vector<int>& order)
 {
     std::vector<CStaffMember> old(m_pool[job], m_pool[job] + kPeople);

@@ -76,6 +76,8 @@ public:
     // One pass over the pool positions in their current order; true when a job was open at
     // some point of it.
     bool RunHiringsPass();
+    // The open jobs of the user's teams ("Ashford coach"): after a pass, each waits for an offer.
+    std::vector<std::string> UserJobsOpen() const;
     // Orders pool positions 0..99 of the job by `less`; offers made to them follow the people.
     template <class Less>
     void SortPool(StaffJob job, Less less);

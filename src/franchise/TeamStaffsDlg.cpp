@@ -58,6 +58,8 @@ const fw::Handlers<Dlg> kHandlers{
     {Dlg::kCoachingView, fw::Clicked, &Dlg::OnCoachingView},
     {Dlg::kStaffList, fw::ColumnClick, &Dlg::OnColumnClick},
     {Dlg::kStaffList, fw::ItemClick, &Dlg::OnListClick},
+    // A row chosen with the arrow keys is the highlighted candidate as much as a clicked one.
+    {Dlg::kStaffList, fw::ItemChanged, &Dlg::OnListClick},
     {Dlg::kStaffList, fw::ItemDoubleClick, &Dlg::OnListDoubleClick},
     {Dlg::kTeamCombo, fw::SelChange, &Dlg::OnTeamChange},
     {Dlg::kControlList, fw::SelChange, &Dlg::OnControlToggle},
@@ -387,6 +389,18 @@ void CTeamStaffsDlg::OnViewHirings()
     if (m_pPeriod->m_bReadyToEnd)
         GetDlgItem(kOfferJob)->EnableWindow(false);
     ShowLines(m_listOffers, m_pPeriod->m_offerLines);
+    // A pass leaves the user's open jobs open: without his offers nothing moves, and End Hiring
+    // Period waits.
+    const std::vector<std::string> waiting = m_pPeriod->UserJobsOpen();
+    if (!waiting.empty()) {
+        std::string jobs;
+        for (const std::string& job : waiting)
+            jobs += job + "\n";
+        Prompt("End Hiring Period opens once every job is filled. These jobs wait for your offers:\n" + jobs +
+                   "Select the team and a free candidate, press Offer Job to Highlighted Candidate, then "
+                   "Continue Hirings.",
+               MbOk);
+    }
 }
 
 void CTeamStaffsDlg::OnOK()

@@ -361,42 +361,31 @@ void CFreeAgencyDlg::OnOK()
     if (IsPreview())
         return;
     CFreeAgency& fa = Period();
-    if (fa.IsFreeAgencyOver()) {
-        try {
-            if (!fa.PackRosters()) {
-                Prompt("The players do not fit into the off-season player file.", MbOk, MbIconStop);
-                return;
-            }
-            fa.SaveContracts();
-            fa.SaveCampFile();
-        } catch (const CFileException& error) {
-            ReportFileError(error);
+    if (!fa.IsFreeAgencyOver()) {
+        // The remaining days, then the period completes on the same press. The days end: every
+        // give-in is full within ten days, and a stretch of days without a taker is the end.
+        fa.m_bResetOffers = fa.m_bResetSignings = false;
+        do
+            fa.RunFreeAgencyDay();
+        while (!fa.IsFreeAgencyOver());
+        ShowDayLines();
+        ShowCapSummary();
+        GetDlgItem(kBegin)->EnableWindow(false);
+        FillPlayerList();
+    }
+    try {
+        if (!fa.PackRosters()) {
+            Prompt("The players do not fit into the off-season player file.", MbOk, MbIconStop);
             return;
         }
-        m_bPeriodOver = true;
-        EndDialog(fw::IDOK);
+        fa.SaveContracts();
+        fa.SaveCampFile();
+    } catch (const CFileException& error) {
+        ReportFileError(error);
         return;
     }
-    fa.m_bResetOffers = fa.m_bResetSignings = false;
-    for (;;) {
-        const bool over = fa.IsFreeAgencyOver();
-        bool onlyUsersHaveRoom = true;
-        for (int t = 0; t < std::clamp(fa.m_nTeamCount, 0, kMaxTeams); ++t)
-            if (fa.m_nRosterCount[t] < fa.m_nMaxRoster && !fa.IsUserTeam(t))
-                onlyUsersHaveRoom = false;
-        const CFreeAgency::DayResult day = fa.RunFreeAgencyDay();
-        ShowCapSummary();
-        if (onlyUsersHaveRoom || over)
-            break;
-        // Computer teams with room that nobody will join would keep the days going forever.
-        if (day.offers == 0 && day.signings == 0) {
-            Prompt("No team made an offer and no player signed today.\nThe free agency period can be completed.", MbOk);
-            break;
-        }
-    }
-    ShowDayLines();
-    GetDlgItem(kBegin)->EnableWindow(false);
-    FillPlayerList();
+    m_bPeriodOver = true;
+    EndDialog(fw::IDOK);
 }
 
 void CFreeAgencyDlg::OnCancel()

@@ -1,6 +1,9 @@
 #include "transactions/UserOffer.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "platform/Format.h"
 
 namespace {
 constexpr int kYears = 6;
@@ -47,11 +50,20 @@ OfferSetting FillOfferSetting(OfferSetting setting, const OfferTerms& terms, int
 OfferCheck QualifyUserOffer(OfferSetting setting, const OfferTerms& terms, int (&fields)[6])
 {
     OfferCheck out;
+    // Why each changed field changed, for the message: the user sees only the new figures.
+    std::vector<std::string> reasons;
+    auto money = [](int amount) { return Format("%.2f million", amount * 0.01); };
     // The offer runs up to the first empty year.
     while (out.years < kYears && fields[out.years] != 0)
         ++out.years;
-    for (int k = out.years; k < kYears; ++k)
+    bool dropped = false;
+    for (int k = out.years; k < kYears; ++k) {
+        dropped = dropped || fields[k] != 0;
         fields[k] = 0;
+    }
+    if (dropped)
+        reasons.push_back(Format("the years after year %d are left out: the contract ends at its first empty year",
+                                 out.years + 1));
     for (int k = 0; k < kYears; ++k) {
         out.salaries[k] = fields[k];
         out.total += fields[k];
@@ -62,13 +74,16 @@ OfferCheck QualifyUserOffer(OfferSetting setting, const OfferTerms& terms, int (
         minimumOffer = minimumOffer && (fields[k] == 0 || fields[k] == terms.Minimum(k + 1));
 
     const int payroll = terms.office.payroll[1];
-    if (fields[0] + payroll > terms.ownerCap * 0.1)
+    if (fields[0] + payroll > terms.ownerCap * 0.1) {
         fields[0] = OwnerRoom(terms);
+        reasons.push_back(Format("year 1 is cut to %s, the room left under the owner designated salary cap",
+                                 money(fields[0]).c_str()));
+    }
     const bool bird = terms.BirdRight();
     const double raise = bird ? kBirdRaise : kRaise;
+    const int highest = CFrontOffice::MaximumSalary(terms.player.yearsPro);
     int maximum[kYears];
-    double r =
-        std::max<double>(std::min(CFrontOffice::MaximumSalary(terms.player.yearsPro), fields[0]), terms.Minimum(1));
+    double r = std::max<double>(std::min(highest, fields[0]), terms.Minimum(1));
     maximum[0] = static_cast<int>(r);
     for (int k = 1; k < kYears; ++k) {
         r = std::max<double>(r * raise, terms.Minimum(k + 1));
@@ -78,6 +93,14 @@ OfferCheck QualifyUserOffer(OfferSetting setting, const OfferTerms& terms, int (
     bool held = true;
     auto within = [&](int k) {
         const int bounded = std::clamp(fields[k], terms.Minimum(k + 1), std::max(maximum[k], terms.Minimum(k + 1)));
+        if (bounded > fields[k])
+            reasons.push_back(Format("year %d is raised to %s, his minimum salary", k + 1, money(bounded).c_str()));
+        else if (bounded < fields[k] && k == 0)
+            reasons.push_back(Format("year 1 is lowered to %s, the most a player of %d seasons may earn",
+                                     money(bounded).c_str(), terms.player.yearsPro));
+        else if (bounded < fields[k])
+            reasons.push_back(Format("year %d is lowered to %s: a raise is at most %s a year", k + 1,
+                                     money(bounded).c_str(), bird ? "12.5%" : "10%"));
         held = held && bounded == fields[k];
         fields[k] = bounded;
     };
@@ -90,6 +113,8 @@ OfferCheck QualifyUserOffer(OfferSetting setting, const OfferTerms& terms, int (
         if (fields[k] != 0 && fields[k] < fields[k - 1]) {
             fields[k] = fields[k - 1];
             held = false;
+            reasons.push_back(Format("year %d is raised to %s: no year may pay less than the year before", k + 1,
+                                     money(fields[k]).c_str()));
         }
 
     const int total = out.salaries[0] + payroll;
@@ -103,11 +128,19 @@ OfferCheck QualifyUserOffer(OfferSetting setting, const OfferTerms& terms, int (
                    setting == OfferSetting::MinimumException || setting == OfferSetting::MidLevelException;
     if (out.accepted)
         return out;
-    if (!held)
-        out.message = capPassed ? "Contract offer does not qualify.\nOffer has been changed to a qualifying offer"
-                                : "Contract offer does not qualify";
-    else
+    if (held)
         out.message = out.ownerFailure ? "Contract offer does not qualify under the owner designated salary cap"
                                        : "Contract offer does not qualify under the league salary cap";
+    else if (capPassed)
+        out.message = "Contract offer does not qualify.\nOffer has been changed to a qualifying offer";
+    else
+        // Both at once: the cap, and the salary rules that changed the fields.
+        out.message = Format("Contract offer does not qualify under the %s (%s): year 1 and the payroll come to "
+                             "%s.\nThe offer has also been changed to meet the salary rules:",
+                             out.ownerFailure ? "owner designated salary cap" : "league salary cap",
+                             money(out.ownerFailure ? terms.ownerCap / 10 : terms.leagueCap).c_str(),
+                             money(total).c_str());
+    for (const std::string& reason : reasons)
+        out.message += "\n- " + reason;
     return out;
 }

@@ -5,6 +5,7 @@
 #include "model/Random.h"
 #include "offseason/NamePools.h"
 #include "seasondialogs/SeasonDialogsFixture.h"
+#include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
 
@@ -242,6 +243,52 @@ TEST_F(StaffHiringTest, EndHiringPeriodByScriptWritesTheStaffsAndTheCommandTakes
     EXPECT_EQ(again->m_pScouts[1].counters[CStaffMember::kSecurityScore], 40);
     EXPECT_EQ(again->m_pFrontOffices[2].FireThreshold(kCoachJob), 20);
     EXPECT_FALSE(again->m_bStaffHiringPending);
+}
+
+// The user's scout leaves: a pass without his offer names the job that waits for it, and a
+// candidate chosen with the arrow keys is the one the offer goes to.
+TEST_F(StaffHiringTest, OpenUserJobsAreNamedAndAKeyboardChosenCandidateTakesTheOffer)
+{
+    Load();
+    const std::string n11 = Scout(11);
+    ScriptedPrompt prompt;
+    fw::SetModalScript([&](fw::Dialog& d) {
+        auto& dlg = dynamic_cast<Dlg&>(d);
+        EXPECT_TRUE(dlg.Create());
+        dlg.PressButton(Dlg::kViewFirings);
+        CStaffHiringPeriod& period = *dlg.m_pPeriod;
+        period.m_offices[1].JobOpen(kScoutJob) = true;
+        period.Pool(kScoutJob)[1].teamLinks[kScoutJob] = -1;
+        period.Pool(kScoutJob)[1].status = "quits";
+
+        dlg.PressButton(Dlg::kViewHirings);
+        EXPECT_EQ(prompt.texts, Lines{"End Hiring Period opens once every job is filled. These jobs wait for your "
+                                      "offers:\n" +
+                                      Team(1) +
+                                      " scout\nSelect the team and a free candidate, press Offer Job to Highlighted "
+                                      "Candidate, then Continue Hirings."});
+        EXPECT_FALSE(dlg.GetDlgItem(fw::IDOK)->IsWindowEnabled());
+
+        dlg.m_comboTeam.UserSelect(1);
+        // What the toolkit does on the arrow keys: the selection moves, the list says so.
+        dlg.m_listStaff.SetSelectionFromUser({11}, 11);
+        dlg.m_listStaff.NotifyParent(fw::ItemChanged, 11);
+        EXPECT_EQ(dlg.m_listStaff.GetItemText(11, 0), n11);
+        EXPECT_TRUE(dlg.GetDlgItem(Dlg::kOfferJob)->IsWindowEnabled());
+        dlg.PressButton(Dlg::kOfferJob);
+        EXPECT_EQ(ListLines(dlg.m_listOffers).back(), n11 + " receives an offer to scout the " + Team(1));
+
+        prompt.texts.clear();
+        dlg.PressButton(Dlg::kViewHirings);
+        EXPECT_EQ(ListLines(dlg.m_listOffers).back(), n11 + " accepts the " + Team(1) + " offer to scout");
+        dlg.PressButton(Dlg::kViewHirings);
+        EXPECT_TRUE(prompt.texts.empty());
+        EXPECT_TRUE(dlg.GetDlgItem(fw::IDOK)->IsWindowEnabled());
+        dlg.PressButton(fw::IDCANCEL);
+        return dlg.GetResult();
+    });
+    doc->m_stage = OffseasonStage::Begun;
+    view->OnStaffHiring();
 }
 
 TEST_F(StaffHiringTest, CancelWritesNothingAndKeepsTheStage)

@@ -138,8 +138,10 @@ TEST_F(FreeAgencyDlgTest, ARealPeriodWithAUserOfferCompletesAndSavesTheFiles)
             EXPECT_TRUE(dlg.Period().Player(entry).offerMade[0]);
             Screenshot(dlg, "free_agency_period");
 
-            for (int press = 0; press < 40 && dlg.GetResult() != fw::IDOK; ++press)
-                dlg.PressButton(fw::IDOK);
+            // One press runs the remaining days and completes the period.
+            dlg.PressButton(fw::IDOK);
+            EXPECT_EQ(dlg.GetResult(), fw::IDOK);
+            EXPECT_TRUE(prompt.texts.empty()) << prompt.texts.front();
         },
         [&](CNegotiateDlg& n) {
             EXPECT_EQ(n.GetWindowText(), n.m_player.position + " " + offered + " contract negotiation");

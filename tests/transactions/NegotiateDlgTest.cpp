@@ -73,8 +73,11 @@ TEST_F(NegotiateDlgTest, AChangedOfferIsShownAndTheSecondPressOffersIt)
         dlg.PressButton(fw::IDOK);
     });
     EXPECT_EQ(result, fw::IDOK);
-    EXPECT_EQ(prompt.texts, std::vector<std::string>{
-                                "Contract offer does not qualify.\nOffer has been changed to a qualifying offer"});
+    EXPECT_EQ(prompt.texts,
+              std::vector<std::string>{
+                  "Contract offer does not qualify.\nOffer has been changed to a qualifying offer\n"
+                  "- the years after year 3 are left out: the contract ends at its first empty year\n"
+                  "- year 2 is raised to 3.00 million: no year may pay less than the year before"});
     EXPECT_EQ(dlg.m_nOfferYears, 2);
     EXPECT_EQ(dlg.m_nOfferTotal, 600);
     EXPECT_EQ(dlg.m_nOfferSalary[1], 300);

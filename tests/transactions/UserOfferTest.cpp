@@ -22,7 +22,8 @@ struct Case {
     const char* message;
 };
 
-const char kChanged[] = "Contract offer does not qualify.\nOffer has been changed to a qualifying offer";
+// A changed offer says what changed and why, one line a field.
+#define CHANGED "Contract offer does not qualify.\nOffer has been changed to a qualifying offer"
 
 class UserOfferTest : public ::testing::TestWithParam<Case> {};
 
@@ -111,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                            false,
                            {300, 300, 0, 0, 0, 0},
                            2,
-                           kChanged},
+                           CHANGED "\n- the years after year 3 are left out: the contract ends at its first empty year"
+                                   "\n- year 2 is raised to 3.00 million: no year may pay less than the year before"},
                       Case{"NoFirstYear",
                            3,
                            false,
@@ -121,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                            false,
                            {52, 0, 0, 0, 0, 0},
                            0,
-                           kChanged},
+                           CHANGED "\n- the years after year 1 are left out: the contract ends at its first empty year"
+                                   "\n- year 1 is raised to 0.52 million, his minimum salary"},
                       Case{"TooLargeARaise",
                            8,
                            false,
@@ -131,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                            false,
                            {1159, 1274, 0, 0, 0, 0},
                            2,
-                           kChanged},
+                           CHANGED "\n- year 1 is lowered to 11.59 million, the most a player of 8 seasons may earn"
+                                   "\n- year 2 is lowered to 12.74 million: a raise is at most 10% a year"},
                       Case{"OverTheLeagueCap",
                            12,
                            false,
@@ -161,7 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
                            false,
                            {300, 300, 0, 0, 0, 0},
                            2,
-                           "Contract offer does not qualify"},
+                           "Contract offer does not qualify under the league salary cap (35.50 million): year 1 and "
+                           "the payroll come to 38.00 million.\nThe offer has also been changed to meet the salary "
+                           "rules:\n- year 2 is raised to 3.00 million: no year may pay less than the year before"},
                       // The minimum for each year (8 seasons: 80, then 92 at 9 and 100 from 10) passes over the caps.
                       Case{"MinimumOfferOverTheCaps",
                            8,
@@ -214,7 +220,8 @@ TEST(UserOffer, OwnerCapCutsTheFirstYearAndPassesOnTheSecondPress)
     OfferCheck check = Judge(c, fields, 3550, 13000);  // room 1300 - 1000 = 300
     EXPECT_FALSE(check.accepted);
     EXPECT_TRUE(check.ownerFailure);
-    EXPECT_EQ(check.message, "Contract offer does not qualify under the owner designated salary cap");
+    EXPECT_EQ(check.message, "Contract offer does not qualify under the owner designated salary cap\n- year 1 is cut to "
+                             "3.00 million, the room left under the owner designated salary cap");
     EXPECT_EQ(fields[0], 300);
     check = Judge(c, fields, 3550, 13000);
     EXPECT_TRUE(check.accepted);
