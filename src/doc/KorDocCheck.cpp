@@ -10,11 +10,14 @@
 #include "files/ScheduleFile.h"
 #include "files/StaffFile.h"
 #include "model/LeagueLimits.h"
+#include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -42,6 +45,7 @@ constexpr FileKind kFileKinds[] = {{".lge", kHeaderLength},
                                    {".kie", blank_size::kProspects}};
 
 constexpr int kCareerRecord = 2500;  // one record per id; record 0 holds the ids handed out
+constexpr int kCareerCountWidth = 5;
 constexpr int kStoredPlaces = 14;
 constexpr int kFewestPlayers = 5;  // a side needs five to take the floor
 constexpr int kGamesNamed = 5;     // impossible games listed in one message
@@ -139,6 +143,27 @@ std::string ScheduleProblem(const std::string& path, int teams)
     return Refusal(path, "holds games that cannot be played:" + list);
 }
 
+// Files whose loss takes a played league's history with it: the load makes them anew only
+// for a league that has not played.
+bool KeepsPlayedHistory(std::string_view extension)
+{
+    return extension == ".sta" || extension == ".car" || extension == ".sal";
+}
+
+// A result in the season grid, a playoff section or a season in the award history.
+bool HasPlayed(const std::string& schedule, const std::string& awards)
+{
+    if (CFileStream::Exists(schedule)) {
+        bool result = false;
+        ForEachSeasonCell(ReadScheduleBytes(schedule), [&result](int, int, int, int, int points) {
+            result = result || points > 0;
+        });
+        if (result || HasPlayoffSection(schedule))
+            return true;
+    }
+    return CFileStream::Exists(awards) && CLeagueFile().ReadAwardsFirstSeason(awards) != 0;
+}
+
 }  // namespace
 
 std::string CKorDoc::LeagueLoadProblem()
@@ -148,10 +173,18 @@ std::string CKorDoc::LeagueLoadProblem()
     for (const FileKind& kind : kFileKinds)
         files.emplace_back(&kind, LeaguePath(kind.extension));
 
+    std::optional<bool> played;
     for (const auto& [kind, path] : files) {
-        if (!CFileStream::Exists(path) && !std::filesystem::is_symlink(path))
-            continue;
         const std::string ext = kind->extension;
+        if (!CFileStream::Exists(path) && !std::filesystem::is_symlink(path)) {
+            if (!KeepsPlayedHistory(ext))
+                continue;
+            if (!played)
+                played = HasPlayed(LeaguePath(".sch"), LeaguePath(".awa"));
+            if (*played)
+                return Refusal(path, "is missing, but the league has played: a new one would lose its games.");
+            continue;
+        }
         if (std::string problem = AccessProblem(path, ext == ".car" || ext == ".fro"); !problem.empty())
             return problem;
         const long long length = CFileStream::LengthOf(path);
@@ -201,7 +234,17 @@ std::string CKorDoc::LeagueLoadProblem()
     const std::string career = LeaguePath(".car");
     if (!CFileStream::Exists(career))
         return std::string();
-    const long long lastId = CFileStream::LengthOf(career) / kCareerRecord - 1;
+    const long long careerLength = CFileStream::LengthOf(career);
+    const long long lastId = careerLength / kCareerRecord - 1;
+    // The file's own count of the ids it handed out: a file shorter than their records is cut,
+    // whatever the roster says.
+    {
+        CFileStream file(career, CFileStream::ModeRead);
+        const long long handedOut = std::max(0, ParseIntField(file.Read(kCareerCountWidth)));
+        if (careerLength < (handedOut + 1) * kCareerRecord)
+            return Refusal(career, Format("is cut short: %lld bytes where the records of its %lld players need %lld.",
+                                          careerLength, handedOut, (handedOut + 1) * kCareerRecord));
+    }
     for (int n = 1; n <= kLastFreeAgent; ++n) {
         const CPlayer& p = players[n];
         if (p.fullName.empty() || p.id == 0)

@@ -132,13 +132,14 @@ void CLeagueFile::ReadCareerFile(const std::string& path)
         if (!image.HoldsRecord(p.id))
             continue;
         const size_t base = static_cast<size_t>(p.id) * kRecordSize;
-        // A player once marked stays marked.
-        const bool marked = TextAt(image.Bytes(), base + kHallOfFameMark, 1) == "Y";
-        image.Put(base + kHallOfFameMark, marked || QualifiesForHallOfFame(p) ? "Y" : "N");
         p.peakAge = IntAt(image.Bytes(), base + kPeakAge, 2);
         p.talent = IntAt(image.Bytes(), base + kTalent, 1);
         p.skill = IntAt(image.Bytes(), base + kSkill, 1);
         p.intangibles = IntAt(image.Bytes(), base + kIntangibles, 1);
+        // Judged by the peak age of his record, not by whatever the slot held before: the
+        // same league marks the same players at every load. A player once marked stays marked.
+        const bool marked = TextAt(image.Bytes(), base + kHallOfFameMark, 1) == "Y";
+        image.Put(base + kHallOfFameMark, marked || QualifiesForHallOfFame(p) ? "Y" : "N");
     }
     image.Flush();
     file.Close();

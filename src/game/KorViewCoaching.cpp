@@ -8,7 +8,10 @@
 #include <utility>
 
 #include "game/GameStepHelpers.h"
+#include "model/LeagueLimits.h"
 #include "model/Random.h"
+#include "platform/Format.h"
+#include "platform/Prompt.h"
 
 using namespace game_step;
 
@@ -289,6 +292,31 @@ void CKorView::ComputerSubstitutions()
 
 void CKorView::StopUnplayableGame()
 {
+    // A game that ends without a result is played again at the next press: say which side
+    // cannot go on, or every press would end the same way without a word.
+    const CKorDoc& doc = *GetDocument();
+    if (const CGameEngine* game = doc.m_pGameEngine) {
+        std::string short5;
+        for (int side = 1; side <= 2; ++side) {
+            const int first = side == 1 ? 1 : 16;
+            int able = 0;
+            for (int slot = first; slot < first + kRosterPlaces; ++slot) {
+                const CPlayerGameLine& line = game->m_pLines[slot];
+                able += !game->m_pPlayers[slot].GetName().empty() && line.fouls < 6 && line.injuryGames <= kSlightKnock
+                            ? 1
+                            : 0;
+            }
+            if (able < 5)
+                short5 += (short5.empty() ? "" : " and ") + SideName(doc, side);
+        }
+        Prompt(short5.empty()
+                   ? std::string("The game cannot go on: a side has no five players on the floor.\n"
+                                 "The game is stopped and will be played again.")
+                   : Format("%s cannot put five players on the floor: the others are injured or have fouled "
+                            "out.\nThe game is stopped and will be played again once the roster is filled.",
+                            short5.c_str()),
+               MbOk, MbIconStop);
+    }
     // Stopping discards this engine: inside a possession step that waits for the step's end.
     if (m_bInPossessionStep)
         m_bStopGamePending = true;

@@ -6,9 +6,11 @@
 #include "model/DraftPicks.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
+#include "support/DemoFolder.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+#include "view/KorView.h"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +236,51 @@ TEST(LeagueLoad, MissingFilesAreRegeneratedOneByOne)
     EXPECT_NE(ReadWholeFile(f.Path(".csm")).find(f.League().players[5].fullName), std::string::npos);
     EXPECT_EQ(ReadWholeFile(f.Path(".sal")), sal);
     EXPECT_EQ(doc->m_League.players[5].salary[1], f.League().players[5].salary[1]);
+}
+
+TEST(LeagueLoad, ALoadOfALoadedLeagueChangesNoFile)
+{
+    // The demo league as shipped (its first load generates the rest) and a league that has
+    // played and saved: the next load leaves every byte as it was.
+    DemoFolder demo;
+    LeagueFixture played(4);
+    played.RoundRobin(2);
+    played.WriteAll();
+    const struct {
+        std::string folder, league;
+    } leagues[] = {{demo.Folder(), "demo"}, {played.Folder(), "fixture"}};
+    for (const auto& [folder, league] : leagues) {
+        SCOPED_TRACE(league);
+        ScriptedPrompt prompt;
+        auto load = [&] {
+            auto doc = NewDoc();
+            doc->m_strDataFolder = folder;
+            doc->SetLeagueName(league);
+            return doc;
+        };
+        auto first = load();
+        ASSERT_TRUE(first->LoadOpenLeague());
+        if (league == "fixture") {
+            auto view = std::make_unique<CKorView>();
+            view->SetDocument(first.get());
+            first->m_nPlayByPlaySpeed = 100;
+            view->OnSimulateDay();
+        }
+        first->SaveLeague();
+        first.reset();
+        for (int again = 0; again < 2; ++again) {
+            const auto before = FolderSnapshot(folder);
+            auto doc = load();
+            ASSERT_TRUE(doc->LoadOpenLeague());
+            const auto after = FolderSnapshot(folder);
+            ASSERT_EQ(after.size(), before.size());
+            for (const auto& [name, bytes] : before) {
+                ASSERT_TRUE(after.count(name)) << name;
+                EXPECT_TRUE(after.at(name) == bytes) << name << " changed at load " << again + 2;
+            }
+        }
+        EXPECT_TRUE(prompt.texts.empty());
+    }
 }
 
 TEST(LeagueLoad, MissingNameListsStopTheLoadBeforeAnythingIsWritten)

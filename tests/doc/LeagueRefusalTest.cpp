@@ -90,6 +90,21 @@ TEST(LeagueRefusal, OutOfRangeValuesAndUnplayableLeaguesAreRefusedWithFilesUntou
              WriteWholeFile(f.Path(".sta"), sta.substr(0, 288000 - 1));
          },
          ".sta", "is cut short"},
+        {"statistics of a played league missing", [](LeagueFixture& f) { std::filesystem::remove(f.Path(".sta")); },
+         ".sta", "is missing, but the league has played"},
+        {"careers of a played league missing", [](LeagueFixture& f) { std::filesystem::remove(f.Path(".car")); },
+         ".car", "is missing, but the league has played"},
+        {"contracts of a played league missing", [](LeagueFixture& f) { std::filesystem::remove(f.Path(".sal")); },
+         ".sal", "is missing, but the league has played"},
+        {"an empty career file", [](LeagueFixture& f) { WriteWholeFile(f.Path(".car"), ""); }, ".car",
+         "is cut short"},
+        {"a career file cut before its players' records",
+         [](LeagueFixture& f) {
+             std::string car = ReadWholeFile(f.Path(".car"));
+             car.replace(0, 5, "480  ");
+             WriteWholeFile(f.Path(".car"), car.substr(0, 400 * 2500));
+         },
+         ".car", "is cut short"},
         {"a folder in place of a file",
          [](LeagueFixture& f) {
              std::filesystem::remove(f.Path(".frn"));
@@ -99,7 +114,7 @@ TEST(LeagueRefusal, OutOfRangeValuesAndUnplayableLeaguesAreRefusedWithFilesUntou
     };
     for (const auto& c : cases) {
         LeagueFixture f(4);
-        f.RoundRobin(1);
+        f.RoundRobin(1, 1);
         bool scheduleDamage = std::string(c.file) == ".sch";
         if (scheduleDamage)
             c.damage(f);
@@ -149,6 +164,33 @@ TEST(LeagueRefusal, ALockedFileIsRefusedAndARefusalKeepsThePreviousLeague)
     EXPECT_FALSE(doc->m_bNoLeague);
     EXPECT_EQ(doc->m_nTeamCount, 4);
     EXPECT_EQ(doc->m_strTeamNames[3], first.header.teams[3].name);
+}
+
+TEST(LeagueRefusal, TheFilesOfAPlayedSeasonAreMadeAnewOnlyForALeagueNotStarted)
+{
+    // Not started: no result, no playoffs, no season in the award history.
+    for (const char* ext : {".sta", ".car", ".sal"}) {
+        LeagueFixture f(4);
+        f.RoundRobin(1);
+        f.WriteAll();
+        std::filesystem::remove(f.Path(ext));
+        auto doc = std::make_unique<CKorDoc>();
+        ScriptedPrompt prompt;
+        EXPECT_TRUE(f.LoadInto(*doc)) << ext;
+        EXPECT_TRUE(prompt.texts.empty()) << ext;
+        EXPECT_TRUE(CFileStream::Exists(f.Path(ext))) << ext;
+    }
+    // Played: a season in the award history is enough, though the new season has no result yet.
+    LeagueFixture f(4);
+    f.RoundRobin(1);
+    f.WriteAll();
+    WriteWholeFile(f.Path(".awa"), "2025" + std::string(31996, ' '));
+    std::filesystem::remove(f.Path(".car"));
+    auto doc = std::make_unique<CKorDoc>();
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(f.LoadInto(*doc));
+    ASSERT_EQ(prompt.texts.size(), 1u);
+    EXPECT_NE(prompt.texts[0].find(f.Path(".car") + "\nis missing"), std::string::npos) << prompt.texts[0];
 }
 
 TEST(LeagueRefusal, ALeagueWithoutPlayersYetAndAWellFormedScheduleStillLoad)

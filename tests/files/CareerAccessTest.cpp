@@ -147,7 +147,7 @@ TEST_F(CareerAccessTest, StoredProjectionsReplaceTheDrawsUnlessRandomized)
     EXPECT_EQ(p.intangibles, 5);
 }
 
-TEST_F(CareerAccessTest, ReadMarksQualifiersOnceAndForAllThenReadsTheHead)
+TEST_F(CareerAccessTest, ReadReadsTheHeadThenMarksQualifiersOnceAndForAll)
 {
     SetLeague(10, 8, 20, 6);
     std::string bytes = ReadWholeFile(car);
@@ -166,11 +166,13 @@ TEST_F(CareerAccessTest, ReadMarksQualifiersOnceAndForAllThenReadsTheHead)
         p.id = c.id;
         p.SetName("Veteran");
         p.age = 33;
-        p.peakAge = 27;  // six years past his peak: the test reads the player before his head
+        // Before his peak as the slot holds him, six years past it as his record says: the
+        // test judges him by his record.
+        p.peakAge = 35;
         p.games = 10;
         p.valuePerGame = c.qualifies ? 20 : 1;
         bytes[c.id * 2500 + 2424] = c.mark;
-        bytes.replace(c.id * 2500 + 1, 7, "3 3524" + std::to_string(c.id % 5 + 1));
+        bytes.replace(c.id * 2500 + 1, 7, "3 2724" + std::to_string(c.id % 5 + 1));
     }
     WriteWholeFile(car, bytes);
     lf->ReadCareerFile(car);
@@ -180,7 +182,7 @@ TEST_F(CareerAccessTest, ReadMarksQualifiersOnceAndForAllThenReadsTheHead)
     for (const Case& c : cases) {
         EXPECT_EQ(after[c.id * 2500 + 2424], c.expected) << "id " << c.id;
         const CPlayer& p = Player(c.id);
-        EXPECT_EQ(p.peakAge, 35);
+        EXPECT_EQ(p.peakAge, 27);
         EXPECT_EQ(p.talent, 2);
         EXPECT_EQ(p.skill, 4);
         EXPECT_EQ(p.intangibles, c.id % 5 + 1);

@@ -3,15 +3,29 @@
 #include "FuzzSupport.h"
 
 #include "doc/KorDoc.h"
+#include "files/BlankSizes.h"
 #include "files/CampFile.h"
 #include "files/LeagueFile.h"
 #include "files/LeagueHeader.h"
 #include "files/ScheduleFile.h"
+#include "game/GameLogs.h"
 #include "model/DraftPicks.h"
+#include "offseason/NamePools.h"
 #include "platform/FileStream.h"
+#include "reports/DraftHistoryDlg.h"
+#include "reports/HistoryFiles.h"
+#include "reports/PlayByPlayLogDlg.h"
+#include "reports/RecordBook.h"
+#include "reports/SavedBoxScoresDlg.h"
+#include "season/LeagueCommit.h"
 #include "season/Standings.h"
+#include "transactions/FrontOffice.h"
+#include "transactions/TransactionLog.h"
+#include "transactions/TransactionLogDlg.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -21,6 +35,7 @@ struct Reader {
     const char* name;
     const char* extension;  // the file the input stands for
     void (*read)(CLeagueFile& lf, const std::string& path);
+    std::string (*seed)() = nullptr;  // for a file the demo league's first load does not make
 };
 
 // Every player slot a career record is looked up for holds an id, as after a load.
@@ -31,6 +46,47 @@ void GiveIds(CLeagueFile& lf)
         lf.m_League.players[slot].fullName = "Fuzz Player";
         lf.m_League.players[slot].age = 20 + slot % 15;
     }
+}
+
+std::string DemoFile(const char* extension) { return fuzz::DemoLeagueFiles().at(extension); }
+
+std::string DataFile(const char* name)
+{
+    return fuzz::ReadBytes((std::filesystem::path(KOR_SOURCE_DIR) / "data" / name).string());
+}
+
+// Every game of a box-score or play-by-play log, listed as the viewers list a team's games and
+// then read as they show one.
+template <class ReadGame>
+void ReadGameLog(const std::string& path, int stride, ReadGame&& readGame)
+{
+    CFileStream file(path, CFileStream::ModeRead);
+    const int count = std::min(ReadGameLogCount(file, stride), kMaxSavedGames);
+    for (int game = 1; game <= count; ++game) {
+        file.Seek(kGameLogFirstRecord + static_cast<int64_t>(game - 1) * stride);
+        const CGameLogHeader header = DecodeGameLogHeader(file.Read(kGameLogHeaderSize));
+        if (game == 1)
+            ReadSavedGames(path, stride, header.visitor);
+        readGame(game, header);
+    }
+}
+
+// A book as a game reads and updates it: the league's and two teams' blocks of one section.
+void PlayIntoRecordBook(const std::string& path, int section)
+{
+    static CRecordBook& book = *new CRecordBook;
+    book.m_strFile = path;
+    book.m_nSection = section;
+    book.m_nVisitorBlock = 3;
+    book.m_nHomeBlock = CRecordBook::kLeagueBlock;
+    book.LoadAll();
+    for (int n = 1; n < CRecordBook::kLines; ++n) {
+        book.m_lines[n] = CPlayerGameLine();
+        book.m_lines[n].assists = n;
+        book.m_lines[n].steals = 31 - n;
+    }
+    book.LoadForGame();
+    book.UpdateForGame();
 }
 
 CKorDoc& Document()
@@ -107,6 +163,99 @@ const Reader kReaders[] = {
      }},
     {"staff", ".fro", [](CLeagueFile&, const std::string&) { Document().ReadFrontOffice(); }},
     {"season", "season.txt", [](CLeagueFile& lf, const std::string& path) { CKorDoc::ReadSeasonFile(path); }},
+    {"records", ".rec",
+     [](CLeagueFile&, const std::string& path) {
+         PlayIntoRecordBook(path, CRecordBook::kLeagueSection);
+         PlayIntoRecordBook(path, CRecordBook::kPlayoffSection);
+     }},
+    {"transactions", ".tra",
+     [](CLeagueFile& lf, const std::string& path) {
+         GiveIds(lf);
+         std::vector<CTransactionLogEntry> entries;
+         for (const std::string& record : CTransactionLog::ReadRecords(path))
+             entries.push_back(ParseLogRecord(record));
+         static const std::string names[kTeamTableSize] = {"Fuzz One", "Fuzz Two"};
+         for (const int view : {CTransactionLogDlg::kViewTransactions, CTransactionLogDlg::kViewInjuries})
+             for (const int team : {0, 1, 2})
+                 CTransactionLogDlg::ListRows(entries, view, team, lf.m_League, names);
+         CTransactionLog::Append(path, {InjuryLogRecord(LogDate{1, 2, 2026}, 7, 1, 5)});
+     }},
+    {"boxscores", ".box",
+     [](CLeagueFile&, const std::string& path) {
+         ReadGameLog(path, kBoxScoreStride, [&](int game, const CGameLogHeader& header) {
+             CSavedBoxScoresDlg::ReadSide(path, game, CSavedBoxScoresDlg::kVisitorSide, header.visitor);
+             CSavedBoxScoresDlg::ReadSide(path, game, CSavedBoxScoresDlg::kHomeSide, header.home);
+         });
+     }},
+    {"playbyplay", ".pbp",
+     [](CLeagueFile&, const std::string& path) {
+         ReadGameLog(path, kPlayByPlayStride,
+                     [&](int game, const CGameLogHeader&) { CPlayByPlayLogDlg::ReadGame(path, game); });
+     }},
+    {"awards", ".awa",
+     [](CLeagueFile& lf, const std::string& path) {
+         lf.ReadAwardsFirstSeason(path);
+         lf.ReadAwards(path);
+     }},
+    {"arena", "arena.frn",
+     [](CLeagueFile&, const std::string& path) {
+         // An imported arena file placed for a new league's teams.
+         static const int kSource[4] = {3, 0, 99, 1};
+         const std::string target = fuzz::ScratchFolder() + "arena-target.frn";
+         std::remove(target.c_str());
+         ImportFranchises(path, target, kSource, 4);
+     },
+     [] { return DemoFile(".frn"); }},
+    {"city", "default.frn",
+     [](CLeagueFile& lf, const std::string& path) {
+         // The default cities as a league reset takes them.
+         lf.ReadFranchises(path);
+         const std::string target = fuzz::ScratchFolder() + "city-target.frn";
+         std::remove(target.c_str());
+         lf.CreateBlankFilePair(target, blank_size::kFranchises);
+         lf.WriteFranchises(target);
+     },
+     [] { return DataFile("default.frn"); }},
+    {"rookies", ".roo",
+     [](CLeagueFile& lf, const std::string& path) {
+         lf.ReadProspectPool(path);
+         CFrontOffice::IsStageFlagClear(path);
+     },
+     [] { return DemoFile(".kie"); }},
+    {"draft", ".dra",
+     [](CLeagueFile&, const std::string& path) {
+         const std::vector<std::string> headers = ReadDraftHistoryHeaders(path);
+         CFileStream file(path, CFileStream::ModeRead);
+         for (int block = 0; block < static_cast<int>(headers.size()); ++block)
+             CDraftHistoryDlg::DraftedLines(ReadDraftHistoryBlock(file, block));
+     },
+     [] {
+         std::string block = "***** 2026 rookie draft *****\r\n";
+         for (int pick = 1; pick <= 3; ++pick)
+             block += "  1  " + std::to_string(pick) + "  Fuzz Player " + std::to_string(pick) + "  PG  Team\r\n";
+         block.resize(20001, ' ');
+         return " " + block;
+     }},
+    {"averages", ".avg",
+     [](CLeagueFile& lf, const std::string& path) { lf.ReadLeagueAverages(path); },
+     [] {
+         auto lf = std::make_unique<CLeagueFile>();
+         lf->ReadRosters(fuzz::DemoLeagueFolder() + "demo.dta", 0);
+         lf->m_League.ComputePositionAverages();
+         const std::string path = fuzz::ScratchFolder() + "seed.avg";
+         fuzz::WriteBytes(path, std::string());
+         lf->WriteLeagueAverages(path);
+         return fuzz::ReadBytes(path);
+     }},
+    {"names", "fnames.txt",
+     [](CLeagueFile& lf, const std::string& path) {
+         lf.LoadNameLists(path, path);
+         static std::string& pool = *new std::string[kNamePoolSize];
+         LoadNamePool(path, &pool);
+         CheckNamePools(&pool, &pool, false, path);
+         DrawPersonName(&pool, &pool, false, path);
+     },
+     [] { return DataFile("fnames.txt"); }},
 };
 
 const Reader& Selected()
@@ -154,6 +303,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 std::string FuzzReaderSeed()
 {
     const Reader& reader = Selected();
+    if (reader.seed)
+        return reader.seed();
     const auto& files = fuzz::DemoLeagueFiles();
     const auto it = files.find(reader.extension);
     if (it != files.end())

@@ -16,12 +16,18 @@ cmake --build "$dir" -j "$(nproc)" --target fuzz_targets
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 mkdir -p "$dir/crashes"
 readers=(roster statistics contracts franchises budgets proposals camp offcourt career prospects schedule header
-  picks staff season)
+  picks staff season records transactions boxscores playbyplay awards arena city rookies draft averages names)
 run() {
   local target=$1 seconds=$2 corpus="$dir/corpus/$1"
-  KOR_FUZZ_SEED="$([ -d "$corpus" ] || echo "$corpus")" \
-    "$dir/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=30 -print_final_stats=1 \
-    -artifact_prefix="$dir/crashes/$target-" "$corpus" > "$dir/fuzz_$target.log" 2>&1 || {
+  # A first run writes the seed before the fuzzing starts, so that its length is known here.
+  [ -d "$corpus" ] || KOR_FUZZ_SEED="$corpus" "$dir/tests/fuzz/fuzz_$target" -runs=0 "$corpus" >/dev/null 2>&1
+  # libFuzzer cuts every input to 1 MiB unless told otherwise: a file kind longer than that (the
+  # career file) is fuzzed whole, with room to grow.
+  local longest max_len=()
+  longest=$(find "$corpus" -type f -printf '%s\n' 2>/dev/null | sort -n | tail -1)
+  if [ "${longest:-0}" -gt 1048576 ]; then max_len=(-max_len=$((longest + longest / 4))); fi
+  "$dir/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=30 -print_final_stats=1 \
+    "${max_len[@]}" -artifact_prefix="$dir/crashes/$target-" "$corpus" > "$dir/fuzz_$target.log" 2>&1 || {
     tail -40 "$dir/fuzz_$target.log"
     echo "fuzz_$target: a fault was found (input in $dir/crashes)"
     exit 1

@@ -331,6 +331,39 @@ TEST(PlayLoop, PlayNeverStopsWithoutAWord)
         EXPECT_EQ(GamesOf(*f.doc, 1, true), 0);
         EXPECT_EQ(f.doc->m_nAutoPlay, 0);
     }
+    // A computer-coached side left with four who can play in the middle of a game: the game is
+    // stopped to be played again, and the press says which team cannot go on.
+    {
+        LoopFixture f(4, 1);
+        ScriptedPrompt prompt;
+        int tries = 0;
+        bool fouledOut = false;
+        std::function<void()> foulOut = [&] {
+            CGameEngine* game = f.doc->m_pGameEngine;
+            const int side = !game || !f.doc->m_bTeamsLocked ? 0
+                             : game->m_nVisitorTeam == 0  ? 1
+                             : game->m_nHomeTeam == 0     ? 2
+                                                          : 0;
+            if (side == 0) {
+                if (++tries < 100000 && f.view->IsPlayLoopActive())
+                    fw::PostCall(foulOut);
+                return;
+            }
+            const int first = side == 1 ? 1 : 16;
+            for (int slot = first + 4; slot < first + 15; ++slot)
+                game->m_pLines[slot].fouls = 6;
+            fouledOut = true;
+        };
+        fw::PostCall(foulOut);
+        f.view->OnSimulateDay();
+        ASSERT_TRUE(fouledOut);
+        ASSERT_FALSE(prompt.texts.empty());
+        EXPECT_EQ(prompt.texts.back(), "Ashford cannot put five players on the floor: the others are injured or have "
+                                       "fouled out.\nThe game is stopped and will be played again once the roster "
+                                       "is filled.");
+        EXPECT_EQ(GamesOf(*f.doc, 1, true), 0);
+        EXPECT_EQ(f.doc->m_nAutoPlay, 0);
+    }
     // A schedule without a single game: nothing to play, and no playoffs offered on it.
     {
         LeagueFixture league(4);
