@@ -201,8 +201,7 @@ CLeagueDraft::Outcome CLeagueDraft::Draft()
     if (m_bFinished || m_nTeamCount == 0)
         return outcome;
     m_bStarted = true;
-    if (IsRoundStart())
-        AddLog(Format("* Start Round %d *", m_nRound));
+    LogRoundStart();
 
     while (!IsUser(RowController(RowOnClock()))) {
         if (!AnyUndrafted()) {
@@ -255,8 +254,7 @@ CLeagueDraft::Outcome CLeagueDraft::PickForUser(int entry)
     if (!m_bWaiting)
         return outcome;
     m_bWaiting = false;
-    if (IsRoundStart())
-        AddLog(Format("* Start Round %d *", m_nRound));
+    LogRoundStart();
     if (!AnyUndrafted()) {
         AddLog("* End of Draft *");
         return outcome;

@@ -106,6 +106,14 @@ public:
 private:
     void AddLog(const std::string& line) { m_log.push_back(line); }
     bool IsRoundStart() const { return m_nPickPosition == (IsReversed() ? m_nTeamCount : 1); }
+    // The round's opening line, once: a user on the clock at a round's start comes back to it.
+    void LogRoundStart()
+    {
+        if (IsRoundStart() && m_nRoundLogged != m_nRound) {
+            m_nRoundLogged = m_nRound;
+            AddLog("* Start Round " + std::to_string(m_nRound) + " *");
+        }
+    }
     // One step in the round's direction; true when that completed the round.
     bool Advance();
     int ChooseSlot(int row) const;
@@ -122,6 +130,7 @@ private:
     int m_nRoster[kTeamTableSize][kRosterPlaces + 1] = {};  // [pick position][slot]
     int m_nPickPosition = 1;
     int m_nRound = 1;
+    int m_nRoundLogged = 0;  // the last round whose start the log shows
     bool m_bStarted = false;
     bool m_bFinished = false;
     bool m_bWaiting = false;

@@ -19,9 +19,9 @@ struct Column {
     int width;
 };
 constexpr Column kProspectColumns[D::kColumns] = {
-    {"Pos", 29}, {"Player", 96}, {"age", 27}, {"2ga", 27}, {"2%", 26},  {"fta", 26}, {"ft%", 27}, {"3ga", 27},
-    {"3%", 26},  {"orb", 26},    {"drb", 26}, {"ast", 26}, {"stl", 26}, {"to", 26},  {"blk", 26}, {"o", 17},
-    {"d", 17},   {"p", 17},      {"t", 17},   {"o", 17},   {"d", 17},   {"p", 17},   {"t", 17},
+    {"Pos", 29}, {"Player", 110}, {"age", 27}, {"2ga", 27}, {"2%", 26},  {"fta", 26}, {"ft%", 27}, {"3ga", 27},
+    {"3%", 26},  {"orb", 26},     {"drb", 26}, {"ast", 26}, {"stl", 26}, {"to", 26},  {"blk", 26}, {"o", 17},
+    {"d", 17},   {"p", 17},       {"t", 17},   {"o", 17},   {"d", 17},   {"p", 17},   {"t", 17},
 };
 
 const fw::DialogTemplate kTemplate{

@@ -199,7 +199,7 @@ bool CEditRatingsDlg::OnInitDialog()
     m_listAverages.SetTextColor(fw::kBlack);
     const char* headings[] = {"rating", "all", "pg", "sg", "sf", "pf", " c"};
     for (int c = 0; c < 7; ++c)
-        m_listAverages.InsertColumn(c, headings[c], fw::LVCFMT_LEFT, c == 0 ? 36 : 26);
+        m_listAverages.InsertColumn(c, headings[c], fw::LVCFMT_LEFT, c == 0 ? 34 : 26);
     const auto rows = AverageRows(m_league);
     for (size_t r = 0; r < rows.size(); ++r) {
         const int item = m_listAverages.InsertItem(static_cast<int>(r), rows[r][0]);

@@ -28,7 +28,8 @@ void PutRosterLine(std::string& buf, size_t at, int slot, const CPlayer& p)
     PutInt(buf, at + 20, p.id, 9);
     PutInt(buf, at + 29, p.contractOwnerTeam, 2);
     PutInt(buf, at + 31, p.rosterLineFigure, 3);
-    PutText(buf, at + 34, p.position, 2);
+    // An empty line carries the position a blank field reads as.
+    PutText(buf, at + 34, p.position.empty() ? std::string("PG") : p.position, 2);
     PutInt(buf, at + 36, p.games, 2);
     PutInt(buf, at + 38, p.minutes, 4);
     PutInt(buf, at + 42, p.fieldGoalsMade, 4);

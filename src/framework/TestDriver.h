@@ -19,6 +19,18 @@ bool AnswerActiveMessageBox(int answer);
 // keyboard, through the toolkit's own menu. False when the frame has no such item, or when the
 // menu did not outlive the handling of its own key.
 bool ChooseMenuItemWithKeyboard(const Wnd& frame, int id);
+// A text of a control shown in less room than it needs, in pixels: across for one line, down
+// for a wrapped text (a list view's columns wider than its rows' area read "(columns)").
+struct CutText {
+    int id = 0;  // the control's id
+    std::string text;
+    int needed = 0;
+    int room = 0;
+};
+// The cut texts of a shown window and its visible children: static texts, buttons, group
+// boxes, every row of list boxes and combo boxes, and every cell and heading of list views as
+// their own drawing code draws them.
+std::vector<CutText> CutTexts(const Wnd& wnd);
 // Renders a window (with its children) into a PNG file.
 bool GrabToPng(const Wnd& wnd, const std::string& path);
 // The text a PDF file shows, page after page (text objects on separate lines), decoded with

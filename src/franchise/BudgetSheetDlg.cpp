@@ -177,7 +177,7 @@ std::vector<std::vector<std::string>> CBudgetSheetDlg::DetailRows(const CTeam& c
     const std::pair<const char*, Text> rows[] = {
         {"city", [](const CTeam& t, int) { return t.cityName; }},
         {"profit", [](const CTeam& t, int) { return fr::Millions(fr::SeasonProfit(t)); }},
-        {"team value", [](const CTeam& t, int) { return Format("%.f", double(t.teamValue / 10)); }},
+        {"team value", [](const CTeam& t, int) { return Format("%.f", t.teamValue * 0.1); }},
         {"arena value", [](const CTeam& t, int) { return Format("%.f", double(t.arenaValue)); }},
         {"salaries", [](const CTeam& t, int) { return fr::Millions(Season(t, T::kTotPayroll)); }},
         {"expenses", [](const CTeam& t, int) { return fr::Millions(t.figures[T::kFigSeasonExpenses]); }},
@@ -267,6 +267,7 @@ void CBudgetSheetDlg::FillTeams()
         for (int c = 0; c < int(texts.size()); ++c)
             m_listTeams.SetItemText(row, c + 1, texts[size_t(c)]);
     }
+    m_listTeams.FitColumns();
     if (m_nSelectedRow >= 0 && m_nSelectedRow < m_listTeams.GetItemCount()) {
         m_listTeams.SetItemState(m_nSelectedRow, fw::LVIS_SELECTED | fw::LVIS_FOCUSED,
                                  fw::LVIS_SELECTED | fw::LVIS_FOCUSED);
@@ -283,6 +284,7 @@ void CBudgetSheetDlg::FillDetail()
         m_listDetail.SetItemText(r, 1, rows[size_t(r)][1]);
         m_listDetail.SetItemText(r, 2, rows[size_t(r)][2]);
     }
+    m_listDetail.FitColumns();
 }
 
 void CBudgetSheetDlg::LoadPrices()

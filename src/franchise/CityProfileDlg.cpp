@@ -86,7 +86,10 @@ CCityProfileDlg::~CCityProfileDlg() = default;
 
 std::string CCityProfileDlg::Caption(const CTeam& team)
 {
-    return Format("%s %s - %s", team.cityName.c_str(), team.teamName.c_str(), team.arenaName.c_str());
+    // League team names mostly begin with their city already; a moved team's name does not.
+    const bool named = team.teamName.rfind(team.cityName + " ", 0) == 0;
+    const std::string name = named ? team.teamName : team.cityName + " " + team.teamName;
+    return Format("%s - %s", name.c_str(), team.arenaName.c_str());
 }
 
 Dlg::Rows CCityProfileDlg::ExpenseRows(const CTeam& current, const CTeam& last)
@@ -230,6 +233,7 @@ bool CCityProfileDlg::OnInitDialog()
             r.list.SetItemText(i, 1, row[1]);
             r.list.SetItemText(i, 2, row[2]);
         }
+        r.list.FitColumns();
     }
     return true;
 }

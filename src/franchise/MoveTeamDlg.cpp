@@ -19,37 +19,37 @@ constexpr int kFieldStyle = fw::kBorder | fw::kTabStop | fw::kAutoHScroll;
 const fw::DialogTemplate kTemplate{
     0,
     "Move Team / Construct Arena - Submit proposals during the off-season",
-    {446, 300},
+    {478, 300},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::GroupBox, fw::IDC_STATIC, 7, 3, 284, 186, "Select City for Arena"},
-        {fw::ListView, Dlg::kCityList, 13, 14, 272, 158, "",
+        {fw::GroupBox, fw::IDC_STATIC, 7, 3, 316, 186, "Select City for Arena"},
+        {fw::ListView, Dlg::kCityList, 13, 14, 304, 158, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 13, 176, 150, 9, "Double Click for City Profiles"},
-        {fw::GroupBox, fw::IDC_STATIC, 7, 193, 284, 100, "Status"},
-        {fw::ListBoxCtl, Dlg::kStatusList, 13, 204, 272, 84, "", fw::kBorder | fw::kVScroll | fw::kTabStop},
-        {fw::StaticText, fw::IDC_STATIC, 299, 6, 60, 9, "Select Team"},
-        {fw::ComboBoxCtl, Dlg::kTeamCombo, 299, 17, 140, 160, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 299, 36, 140, 30, "Team Control"},
-        {fw::ListBoxCtl, Dlg::kControlList, 306, 47, 126, 13, "", fw::kBorder | fw::kNotify | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 299, 71, 140, 112, "Arena Construction"},
-        {fw::StaticText, fw::IDC_STATIC, 306, 85, 82, 9, "Capacity"},
-        {fw::EditBox, Dlg::kCapacity, 392, 83, 40, 12, "", kFieldStyle},
-        {fw::StaticText, fw::IDC_STATIC, 306, 101, 82, 9, "Club Seats"},
-        {fw::EditBox, Dlg::kClubSeats, 392, 99, 40, 12, "", kFieldStyle},
-        {fw::StaticText, fw::IDC_STATIC, 306, 117, 82, 9, "Suites"},
-        {fw::EditBox, Dlg::kSuites, 392, 115, 40, 12, "", kFieldStyle},
-        {fw::StaticText, fw::IDC_STATIC, 306, 133, 82, 9, "Construction Cost"},
-        {fw::EditBox, Dlg::kConstructionCost, 392, 131, 40, 12, "", kFieldStyle},
-        {fw::StaticText, fw::IDC_STATIC, 306, 149, 82, 9, "Public Contribution %"},
-        {fw::EditBox, Dlg::kPublicContribution, 392, 147, 40, 12, "", kFieldStyle},
-        {fw::StaticText, fw::IDC_STATIC, 306, 165, 82, 9, "Team Cost"},
-        {fw::EditBox, Dlg::kTeamCost, 392, 163, 40, 12, "", kFieldStyle | fw::kReadOnly},
-        {fw::PushButton, Dlg::kSubmit, 299, 193, 140, 16, "Submit Proposal", fw::kTabStop},
-        {fw::PushButton, Dlg::kViewDecisions, 299, 214, 140, 16, "View Final City Decisions", fw::kTabStop},
-        {fw::PushButton, fw::IDOK, 299, 277, 66, 16, "OK", fw::kDefault | fw::kTabStop},
-        {fw::PushButton, fw::IDCANCEL, 373, 277, 66, 16, "Cancel", fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 7, 193, 316, 100, "Status"},
+        {fw::ListBoxCtl, Dlg::kStatusList, 13, 204, 304, 84, "", fw::kBorder | fw::kVScroll | fw::kTabStop},
+        {fw::StaticText, fw::IDC_STATIC, 331, 6, 60, 9, "Select Team"},
+        {fw::ComboBoxCtl, Dlg::kTeamCombo, 331, 17, 140, 160, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 331, 36, 140, 30, "Team Control"},
+        {fw::ListBoxCtl, Dlg::kControlList, 338, 47, 126, 13, "", fw::kBorder | fw::kNotify | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 331, 71, 140, 112, "Arena Construction"},
+        {fw::StaticText, fw::IDC_STATIC, 338, 85, 82, 9, "Capacity"},
+        {fw::EditBox, Dlg::kCapacity, 424, 83, 40, 12, "", kFieldStyle},
+        {fw::StaticText, fw::IDC_STATIC, 338, 101, 82, 9, "Club Seats"},
+        {fw::EditBox, Dlg::kClubSeats, 424, 99, 40, 12, "", kFieldStyle},
+        {fw::StaticText, fw::IDC_STATIC, 338, 117, 82, 9, "Suites"},
+        {fw::EditBox, Dlg::kSuites, 424, 115, 40, 12, "", kFieldStyle},
+        {fw::StaticText, fw::IDC_STATIC, 338, 133, 82, 9, "Construction Cost"},
+        {fw::EditBox, Dlg::kConstructionCost, 424, 131, 40, 12, "", kFieldStyle},
+        {fw::StaticText, fw::IDC_STATIC, 338, 149, 82, 9, "Public Contribution %"},
+        {fw::EditBox, Dlg::kPublicContribution, 424, 147, 40, 12, "", kFieldStyle},
+        {fw::StaticText, fw::IDC_STATIC, 338, 165, 82, 9, "Team Cost"},
+        {fw::EditBox, Dlg::kTeamCost, 424, 163, 40, 12, "", kFieldStyle | fw::kReadOnly},
+        {fw::PushButton, Dlg::kSubmit, 331, 193, 140, 16, "Submit Proposal", fw::kTabStop},
+        {fw::PushButton, Dlg::kViewDecisions, 331, 214, 140, 16, "View Final City Decisions", fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 331, 277, 66, 16, "OK", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, fw::IDCANCEL, 405, 277, 66, 16, "Cancel", fw::kTabStop},
     }};
 
 const fw::Handlers<Dlg> kHandlers{
@@ -179,6 +179,7 @@ void CMoveTeamDlg::FillCityList()
             m_listCities.SetItemText(row, k + 2, Format("%d", ratings[k]));
         ++row;
     }
+    m_listCities.FitColumns();
 }
 
 // The row of city slot `slot`, selected and scrolled into view.

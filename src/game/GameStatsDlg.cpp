@@ -19,26 +19,26 @@ constexpr int kTotalsMinutes = 240;
 const fw::DialogTemplate kTemplate{
     CGameStatsDlg::kTemplateId,
     "Game Statistics",
-    {496, 342},
+    {565, 342},
     {"Arial", 7},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::PushButton, CGameStatsDlg::kVisitor, 7, 7, 120, 14, "&Visitor", fw::kTabStop},
-        {fw::PushButton, CGameStatsDlg::kHome, 132, 7, 120, 14, "&Home", fw::kTabStop},
-        {fw::PushButton, CGameStatsDlg::kPlayByPlay, 257, 7, 60, 14, "&Play by Play", fw::kTabStop},
-        {fw::PushButton, CGameStatsDlg::kPrint, 322, 7, 50, 14, "Print", fw::kTabStop},
-        {fw::PushButton, fw::IDOK, 439, 7, 50, 14, "&Exit", fw::kDefault | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 7, 26, 482, 188, "Double Click for Player Reports"},
-        {fw::ListView, CGameStatsDlg::kBox, 13, 38, 470, 170, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 7, 218, 318, 118, "Scoring"},
-        {fw::ListView, CGameStatsDlg::kScoring, 13, 230, 210, 48, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
-        {fw::RadioButton, CGameStatsDlg::kByQuarter, 232, 236, 80, 10, "by quarter", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, CGameStatsDlg::kCumulative, 232, 252, 80, 10, "cumulative"},
-        {fw::ListView, CGameStatsDlg::kShooting, 13, 283, 165, 48, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
-        {fw::StaticText, fw::IDC_STATIC, 345, 234, 45, 9, "Attendance:"},
-        {fw::EditBox, CGameStatsDlg::kAttendance, 393, 232, 60, 12, "", fw::kReadOnly | fw::kBorder},
-        {fw::StaticText, fw::IDC_STATIC, 345, 252, 45, 9, "Capacity:"},
-        {fw::EditBox, CGameStatsDlg::kCapacity, 393, 250, 60, 12, "", fw::kReadOnly | fw::kBorder},
+        {fw::PushButton, CGameStatsDlg::kVisitor, 7, 7, 134, 14, "&Visitor", fw::kTabStop},
+        {fw::PushButton, CGameStatsDlg::kHome, 146, 7, 175, 14, "&Home", fw::kTabStop},
+        {fw::PushButton, CGameStatsDlg::kPlayByPlay, 326, 7, 60, 14, "&Play by Play", fw::kTabStop},
+        {fw::PushButton, CGameStatsDlg::kPrint, 391, 7, 50, 14, "Print", fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 508, 7, 50, 14, "&Exit", fw::kDefault | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 7, 26, 551, 188, "Double Click for Player Reports"},
+        {fw::ListView, CGameStatsDlg::kBox, 13, 38, 539, 170, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 7, 218, 387, 118, "Scoring"},
+        {fw::ListView, CGameStatsDlg::kScoring, 13, 230, 279, 48, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
+        {fw::RadioButton, CGameStatsDlg::kByQuarter, 301, 236, 80, 10, "by quarter", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CGameStatsDlg::kCumulative, 301, 252, 80, 10, "cumulative"},
+        {fw::ListView, CGameStatsDlg::kShooting, 13, 283, 234, 48, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
+        {fw::StaticText, fw::IDC_STATIC, 414, 234, 45, 9, "Attendance:"},
+        {fw::EditBox, CGameStatsDlg::kAttendance, 462, 232, 60, 12, "", fw::kReadOnly | fw::kBorder},
+        {fw::StaticText, fw::IDC_STATIC, 414, 252, 45, 9, "Capacity:"},
+        {fw::EditBox, CGameStatsDlg::kCapacity, 462, 250, 60, 12, "", fw::kReadOnly | fw::kBorder},
     }};
 
 const fw::Handlers<CGameStatsDlg> kHandlers{
@@ -179,6 +179,29 @@ void CGameStatsDlg::InitLists()
     }
 }
 
+std::string CGameStatsDlg::PrintHeader(int nameWidth)
+{
+    return Format("%-*s", nameWidth, "Name") + " min fgm fga 3gm 3ga ftm fta orb reb ast stl  to blk  pf pts  true";
+}
+
+std::string CGameStatsDlg::PrintLine(const std::string& name, const std::vector<std::string>& texts, int nameWidth)
+{
+    std::string print = Format("%-*s", nameWidth, name.c_str());
+    for (size_t t = 0; t + 1 < texts.size(); ++t)
+        print += Format(" %3s", texts[t].c_str());
+    if (!texts.empty())
+        print += Format(" %5s", texts.back().c_str());
+    return print;
+}
+
+int CGameStatsDlg::PrintNameWidth() const
+{
+    size_t width = std::max({size_t(16), m_strVisitorName.size(), m_strHomeName.size()});
+    for (int p = 1; p <= 30; ++p)
+        width = std::max(width, m_players[p].GetName().size());
+    return int(width);
+}
+
 void CGameStatsDlg::FillVisitorBox() { FillBox(1); }
 
 void CGameStatsDlg::FillHomeBox() { FillBox(2); }
@@ -199,10 +222,7 @@ void CGameStatsDlg::FillBox(int side)
         if (name.empty() || p - first == 12 || p - first == 13)
             continue;
         const std::vector<std::string> texts = BoxTexts(m_lines[p], isTotals, m_dLeagueValue48);
-        std::string print = Format("%-16s", name.c_str());
-        for (size_t t = 0; t + 1 < texts.size(); ++t)
-            print += Format(" %3s", texts[t].c_str());
-        print += Format(" %5s", texts.back().c_str());
+        const std::string print = PrintLine(name, texts, PrintNameWidth());
         const int item = m_listBox.InsertItem(row, m_players[p].GetPosition());
         m_listBox.SetItemText(item, kColPlayer, name);
         for (size_t t = 0; t < texts.size(); ++t)
@@ -213,6 +233,7 @@ void CGameStatsDlg::FillBox(int side)
     }
     if (row > 0)
         m_listBox.SetItemState(0, fw::LVIS_SELECTED | fw::LVIS_FOCUSED, fw::LVIS_SELECTED | fw::LVIS_FOCUSED);
+    m_listBox.FitColumns();
 }
 
 void CGameStatsDlg::FillScoring(bool cumulative)
@@ -237,6 +258,7 @@ void CGameStatsDlg::FillScoring(bool cumulative)
         }
         m_listScoring.SetItemText(item, 6, std::to_string(m_nScore[side]));
     }
+    m_listScoring.FitColumns();
 }
 
 void CGameStatsDlg::FillScoringByQuarter() { FillScoring(false); }
@@ -253,6 +275,7 @@ void CGameStatsDlg::FillTeamShooting()
         m_listShooting.SetItemText(item, 2, Percent(l.threesMade, l.threesAttempted));
         m_listShooting.SetItemText(item, 3, Percent(l.freeThrowsMade, l.freeThrowsAttempted));
     }
+    m_listShooting.FitColumns();
 }
 
 void CGameStatsDlg::OnColumnClickBox(const fw::Notify& n)
@@ -327,14 +350,14 @@ void CGameStatsDlg::OnPrint()
     fw::Font font;
     font.Create("Courier New", 40, 420, kVariablePitchModern);
     const fw::Font* previous = dc->SelectObject(&font);
-    static const char kHeader[] = "Name              min fgm fga 3gm 3ga ftm fta orb reb ast stl  to blk  pf pts  true";
+    const std::string header = PrintHeader(PrintNameWidth());
     FillVisitorBox();
     dc->TextOut(-900, 1000, m_strVisitorName + " vs " + m_strHomeName + " Game Stats");
-    dc->TextOut(-900, 900, kHeader);
+    dc->TextOut(-900, 900, header);
     for (int i = 0; i < 15; ++i)
         dc->TextOut(-900, 800 - 50 * i, m_strPrintLine[i]);
     FillHomeBox();
-    dc->TextOut(-900, 0, kHeader);
+    dc->TextOut(-900, 0, header);
     for (int i = 0; i < 15; ++i)
         dc->TextOut(-900, -100 - 50 * i, m_strPrintLine[i]);
     dc->EndPage();

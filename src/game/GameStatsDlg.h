@@ -75,6 +75,11 @@ public:
     // The texts of a box row from "min" to "true": minutes (empty for a totals row, which
     // counts 240 minutes in "true"), the counts and "true" to one decimal.
     static std::vector<std::string> BoxTexts(const CPlayerGameLine& line, bool totals, double leagueValue48);
+    // The printout's heading and a row of it: the name field holds the longest name printed
+    // (at least 16), so that every figure stands under its heading.
+    static std::string PrintHeader(int nameWidth);
+    static std::string PrintLine(const std::string& name, const std::vector<std::string>& texts, int nameWidth);
+    int PrintNameWidth() const;
     static double TrueValue(const CPlayerGameLine& line, int minutes, double leagueValue48);
     static int Points(const CPlayerGameLine& line);
     // "%.2f" of 100 x made / attempted, "0.00" without attempts.

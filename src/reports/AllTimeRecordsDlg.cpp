@@ -11,22 +11,22 @@ namespace {
 const fw::DialogTemplate kTemplate{
     CAllTimeRecordsDlg::kTemplateId,
     "All Time Records",
-    {346, 144},
+    {356, 144},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::ListView, CAllTimeRecordsDlg::kScoringList, 11, 6, 323, 44, "", fw::kOwnerDraw | fw::kBorder},
-        {fw::ListView, CAllTimeRecordsDlg::kDefenseList, 118, 63, 216, 44, "", fw::kOwnerDraw | fw::kBorder},
-        {fw::GroupBox, fw::IDC_STATIC, 5, 53, 104, 27, "Select"},
-        {fw::ComboBoxCtl, CAllTimeRecordsDlg::kChoice, 11, 62, 92, 88, "",
+        {fw::ListView, CAllTimeRecordsDlg::kScoringList, 11, 6, 333, 44, "", fw::kOwnerDraw | fw::kBorder},
+        {fw::ListView, CAllTimeRecordsDlg::kDefenseList, 128, 63, 216, 44, "", fw::kOwnerDraw | fw::kBorder},
+        {fw::GroupBox, fw::IDC_STATIC, 5, 53, 114, 27, "Select"},
+        {fw::ComboBoxCtl, CAllTimeRecordsDlg::kChoice, 11, 62, 102, 88, "",
          fw::kDropDownList | fw::kVScroll | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 206, 110, 64, 30, "Current Season"},
-        {fw::RadioButton, CAllTimeRecordsDlg::kCurrentSeason, 216, 119, 40, 8, "season", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, CAllTimeRecordsDlg::kCurrentPlayoffs, 216, 128, 43, 9, "playoffs"},
-        {fw::GroupBox, fw::IDC_STATIC, 273, 110, 64, 30, "All Time"},
-        {fw::RadioButton, CAllTimeRecordsDlg::kAllTimeSeason, 284, 119, 40, 8, "season"},
-        {fw::RadioButton, CAllTimeRecordsDlg::kAllTimePlayoffs, 284, 128, 43, 9, "playoffs"},
-        {fw::PushButton, CAllTimeRecordsDlg::kExit, 147, 120, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 216, 110, 64, 30, "Current Season"},
+        {fw::RadioButton, CAllTimeRecordsDlg::kCurrentSeason, 226, 119, 40, 8, "season", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CAllTimeRecordsDlg::kCurrentPlayoffs, 226, 128, 43, 9, "playoffs"},
+        {fw::GroupBox, fw::IDC_STATIC, 283, 110, 64, 30, "All Time"},
+        {fw::RadioButton, CAllTimeRecordsDlg::kAllTimeSeason, 294, 119, 40, 8, "season"},
+        {fw::RadioButton, CAllTimeRecordsDlg::kAllTimePlayoffs, 294, 128, 43, 9, "playoffs"},
+        {fw::PushButton, CAllTimeRecordsDlg::kExit, 157, 120, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
 const fw::Handlers<CAllTimeRecordsDlg> kHandlers{
@@ -68,6 +68,7 @@ void FillList(CFullRowListCtrl& list, const CRecordBook& book, int block, std::i
             list.SetItemText(row, column++, Format("%d", book.m_nValue[e]));
         }
     }
+    list.FitColumns();
 }
 
 }  // namespace

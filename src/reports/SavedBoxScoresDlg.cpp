@@ -18,21 +18,21 @@ const uint32_t kReportList = fw::kSingleSel | fw::kShowSelAlways | fw::kNoSortHe
 const fw::DialogTemplate kTemplate{
     CSavedBoxScoresDlg::kTemplateId,
     "Saved Box Scores",
-    {542, 257},
+    {569, 257},
     {"Arial", 7},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::GroupBox, fw::IDC_STATIC, 7, 3, 84, 28, "Select Team"},
-        {fw::ComboBoxCtl, CSavedBoxScoresDlg::kTeam, 12, 13, 76, 128, "",
+        {fw::GroupBox, fw::IDC_STATIC, 7, 3, 111, 28, "Select Team"},
+        {fw::ComboBoxCtl, CSavedBoxScoresDlg::kTeam, 12, 13, 103, 128, "",
          fw::kDropDownList | fw::kVScroll | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 94, 0, 443, 151, "Box Score"},
-        {fw::ListView, CSavedBoxScoresDlg::kBox, 100, 9, 433, 137, "", kReportList},
-        {fw::GroupBox, fw::IDC_STATIC, 94, 155, 281, 97, "Saved Box Score"},
-        {fw::ListView, CSavedBoxScoresDlg::kGames, 101, 165, 268, 84, "", kReportList | fw::kTabStop},
-        {fw::PushButton, CSavedBoxScoresDlg::kVisitor, 387, 163, 50, 14, "Visitor", fw::kTabStop},
-        {fw::PushButton, CSavedBoxScoresDlg::kHome, 461, 163, 50, 14, "Home", fw::kTabStop},
-        {fw::PushButton, CSavedBoxScoresDlg::kPrint, 387, 233, 50, 14, "Print", fw::kTabStop},
-        {fw::PushButton, CSavedBoxScoresDlg::kExit, 461, 233, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 121, 0, 443, 151, "Box Score"},
+        {fw::ListView, CSavedBoxScoresDlg::kBox, 127, 9, 433, 137, "", kReportList},
+        {fw::GroupBox, fw::IDC_STATIC, 121, 155, 281, 97, "Saved Box Score"},
+        {fw::ListView, CSavedBoxScoresDlg::kGames, 128, 165, 268, 84, "", kReportList | fw::kTabStop},
+        {fw::PushButton, CSavedBoxScoresDlg::kVisitor, 414, 163, 50, 14, "Visitor", fw::kTabStop},
+        {fw::PushButton, CSavedBoxScoresDlg::kHome, 488, 163, 50, 14, "Home", fw::kTabStop},
+        {fw::PushButton, CSavedBoxScoresDlg::kPrint, 414, 233, 50, 14, "Print", fw::kTabStop},
+        {fw::PushButton, CSavedBoxScoresDlg::kExit, 488, 233, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
 const fw::Handlers<CSavedBoxScoresDlg> kHandlers{

@@ -22,7 +22,7 @@ using Dlg = CStatsRatingsDlg;
 const fw::DialogTemplate kTemplate{
     Dlg::kTemplateId,
     "Statistics and Ratings",
-    {627, 303},
+    {634, 303},
     {"Arial", 7},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
@@ -36,25 +36,25 @@ const fw::DialogTemplate kTemplate{
         {fw::RadioButton, Dlg::kRatings, 151, 44, 50, 10, "Ratings"},
         {fw::RadioButton, Dlg::kContracts, 206, 16, 50, 10, "Contracts"},
         {fw::RadioButton, Dlg::kActual, 206, 30, 50, 10, "Actual"},
-        {fw::GroupBox, fw::IDC_STATIC, 269, 4, 80, 64, "View"},
-        {fw::RadioButton, Dlg::kPlayers, 277, 16, 66, 10, "Players", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kTeamOffense, 277, 30, 66, 10, "Team Offense"},
-        {fw::RadioButton, Dlg::kTeamDefense, 277, 44, 66, 10, "Team Defense"},
-        {fw::GroupBox, fw::IDC_STATIC, 355, 4, 160, 64, "Position"},
-        {fw::RadioButton, Dlg::kAllPlayers, 363, 16, 72, 10, "All Players", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kPointGuards, 363, 30, 72, 10, "Point Guards"},
-        {fw::RadioButton, Dlg::kShootingGuards, 363, 44, 72, 10, "Shooting Guards"},
-        {fw::RadioButton, Dlg::kSmallForwards, 438, 16, 72, 10, "Small Forwards"},
-        {fw::RadioButton, Dlg::kPowerForwards, 438, 30, 72, 10, "Power Forwards"},
-        {fw::RadioButton, Dlg::kCenters, 438, 44, 72, 10, "Centers"},
-        {fw::GroupBox, fw::IDC_STATIC, 521, 4, 99, 64, "Sort"},
-        {fw::RadioButton, Dlg::kHighToLow, 529, 16, 80, 10, "High to Low", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kLowToHigh, 529, 30, 80, 10, "Low to High"},
-        {fw::ListView, Dlg::kList, 7, 73, 613, 204, "",
+        {fw::GroupBox, fw::IDC_STATIC, 269, 4, 87, 64, "View"},
+        {fw::RadioButton, Dlg::kPlayers, 277, 16, 73, 10, "Players", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, Dlg::kTeamOffense, 277, 30, 73, 10, "Team Offense"},
+        {fw::RadioButton, Dlg::kTeamDefense, 277, 44, 73, 10, "Team Defense"},
+        {fw::GroupBox, fw::IDC_STATIC, 362, 4, 160, 64, "Position"},
+        {fw::RadioButton, Dlg::kAllPlayers, 370, 16, 72, 10, "All Players", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, Dlg::kPointGuards, 370, 30, 72, 10, "Point Guards"},
+        {fw::RadioButton, Dlg::kShootingGuards, 370, 44, 72, 10, "Shooting Guards"},
+        {fw::RadioButton, Dlg::kSmallForwards, 445, 16, 72, 10, "Small Forwards"},
+        {fw::RadioButton, Dlg::kPowerForwards, 445, 30, 72, 10, "Power Forwards"},
+        {fw::RadioButton, Dlg::kCenters, 445, 44, 72, 10, "Centers"},
+        {fw::GroupBox, fw::IDC_STATIC, 528, 4, 99, 64, "Sort"},
+        {fw::RadioButton, Dlg::kHighToLow, 536, 16, 80, 10, "High to Low", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, Dlg::kLowToHigh, 536, 30, 80, 10, "Low to High"},
+        {fw::ListView, Dlg::kList, 7, 73, 620, 204, "",
          fw::kGroup | fw::kOwnerDraw | fw::kBorder | fw::kSingleSel | fw::kShowSelAlways | fw::kTabStop},
         {fw::PushButton, Dlg::kPrint, 7, 283, 50, 14, "Print", fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 65, 286, 150, 9, "Double Click for Player Report"},
-        {fw::PushButton, Dlg::kExit, 570, 283, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, Dlg::kExit, 577, 283, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
 const fw::Handlers<Dlg> kHandlers{
@@ -508,6 +508,7 @@ int CStatsRatingsDlg::Fill(int category)
         ++rows;
     }
     m_nRowCount = rows;
+    m_list.FitColumns();
     return rows;
 }
 

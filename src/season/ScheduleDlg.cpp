@@ -25,30 +25,30 @@ constexpr uint32_t kColumnStyle = fw::kBorder | fw::kVScroll | fw::kNotify | fw:
 const fw::DialogTemplate kTemplate{
     CScheduleDlg::kTemplateId,
     "League Scores and Schedule",
-    {434, 232},
+    {437, 232},
     {"Arial", 7},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::EditBox, CScheduleDlg::kLeagueName, 7, 7, 100, 12, "", fw::kReadOnly | fw::kAutoHScroll},
-        {fw::EditBox, CScheduleDlg::kMessage, 115, 7, 244, 12, "", fw::kReadOnly | fw::kAutoHScroll},
-        {fw::GroupBox, fw::IDC_STATIC, 7, 24, 100, 180, "Teams Not Scheduled"},
-        {fw::ListBoxCtl, CScheduleDlg::kUnscheduled, 13, 35, 88, 134, "", kColumnStyle | fw::kSort | fw::kMultipleSel},
-        {fw::PushButton, CScheduleDlg::kAddToVisitor, 13, 172, 88, 13, "Add to Visitor", fw::kTabStop},
-        {fw::PushButton, CScheduleDlg::kAddToHome, 13, 187, 88, 13, "Add to Home", fw::kTabStop},
-        {fw::StaticText, fw::IDC_STATIC, 115, 26, 90, 8, "Visitor"},
-        {fw::ListBoxCtl, CScheduleDlg::kVisitors, 115, 35, 90, 150, "", kColumnStyle},
-        {fw::StaticText, fw::IDC_STATIC, 207, 26, 24, 8, "Score"},
-        {fw::ListBoxCtl, CScheduleDlg::kVisitorScores, 207, 35, 24, 150, "", fw::kBorder},
-        {fw::StaticText, fw::IDC_STATIC, 233, 37, 10, 8, "vs."},
-        {fw::StaticText, fw::IDC_STATIC, 245, 26, 24, 8, "Score"},
-        {fw::ListBoxCtl, CScheduleDlg::kHomeScores, 245, 35, 24, 150, "", fw::kBorder},
-        {fw::StaticText, fw::IDC_STATIC, 271, 26, 90, 8, "Home"},
-        {fw::ListBoxCtl, CScheduleDlg::kHomes, 271, 35, 90, 150, "", kColumnStyle},
-        {fw::GroupBox, fw::IDC_STATIC, 365, 4, 62, 186, "Double Click"},
-        {fw::StaticText, fw::IDC_STATIC, 370, 14, 54, 8, "Change Control"},
-        {fw::StaticText, fw::IDC_STATIC, 370, 26, 54, 8, "Simulate"},
-        {fw::ListBoxCtl, CScheduleDlg::kControllers, 370, 35, 52, 150, "", kColumnStyle},
-        {fw::StaticText, fw::IDC_STATIC, 115, 192, 22, 8, "Month"},
+        {fw::EditBox, CScheduleDlg::kLeagueName, 7, 7, 103, 12, "", fw::kReadOnly | fw::kAutoHScroll},
+        {fw::EditBox, CScheduleDlg::kMessage, 118, 7, 244, 12, "", fw::kReadOnly | fw::kAutoHScroll},
+        {fw::GroupBox, fw::IDC_STATIC, 7, 24, 103, 180, "Teams Not Scheduled"},
+        {fw::ListBoxCtl, CScheduleDlg::kUnscheduled, 13, 35, 91, 134, "", kColumnStyle | fw::kSort | fw::kMultipleSel},
+        {fw::PushButton, CScheduleDlg::kAddToVisitor, 13, 172, 91, 13, "Add to Visitor", fw::kTabStop},
+        {fw::PushButton, CScheduleDlg::kAddToHome, 13, 187, 91, 13, "Add to Home", fw::kTabStop},
+        {fw::StaticText, fw::IDC_STATIC, 118, 26, 90, 8, "Visitor"},
+        {fw::ListBoxCtl, CScheduleDlg::kVisitors, 118, 35, 90, 150, "", kColumnStyle},
+        {fw::StaticText, fw::IDC_STATIC, 210, 26, 24, 8, "Score"},
+        {fw::ListBoxCtl, CScheduleDlg::kVisitorScores, 210, 35, 24, 150, "", fw::kBorder},
+        {fw::StaticText, fw::IDC_STATIC, 236, 37, 10, 8, "vs."},
+        {fw::StaticText, fw::IDC_STATIC, 248, 26, 24, 8, "Score"},
+        {fw::ListBoxCtl, CScheduleDlg::kHomeScores, 248, 35, 24, 150, "", fw::kBorder},
+        {fw::StaticText, fw::IDC_STATIC, 274, 26, 90, 8, "Home"},
+        {fw::ListBoxCtl, CScheduleDlg::kHomes, 274, 35, 90, 150, "", kColumnStyle},
+        {fw::GroupBox, fw::IDC_STATIC, 368, 4, 62, 186, "Double Click"},
+        {fw::StaticText, fw::IDC_STATIC, 373, 14, 54, 8, "Change Control"},
+        {fw::StaticText, fw::IDC_STATIC, 373, 26, 54, 8, "Simulate"},
+        {fw::ListBoxCtl, CScheduleDlg::kControllers, 373, 35, 52, 150, "", kColumnStyle},
+        {fw::StaticText, fw::IDC_STATIC, 118, 192, 22, 8, "Month"},
         {fw::ComboBoxCtl,
          CScheduleDlg::kMonth,
          139,
@@ -58,14 +58,14 @@ const fw::DialogTemplate kTemplate{
          "",
          fw::kDropDownList | fw::kVScroll | fw::kTabStop,
          {"Oct", "Nov", "Dec", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Post"}},
-        {fw::StaticText, fw::IDC_STATIC, 187, 192, 16, 8, "Day"},
-        {fw::ComboBoxCtl, CScheduleDlg::kDay, 205, 190, 32, 150, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop,
+        {fw::StaticText, fw::IDC_STATIC, 190, 192, 16, 8, "Day"},
+        {fw::ComboBoxCtl, CScheduleDlg::kDay, 208, 190, 32, 150, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop,
          DayChoices()},
-        {fw::PushButton, CScheduleDlg::kRemoveGame, 250, 189, 111, 14, "Remove Game From Schedule", fw::kTabStop},
-        {fw::PushButton, CScheduleDlg::kAutoSchedule, 115, 211, 60, 14, "Auto Schedule", fw::kTabStop},
-        {fw::PushButton, CScheduleDlg::kResetSeason, 181, 211, 60, 14, "Reset Season", fw::kTabStop},
-        {fw::PushButton, fw::IDOK, 305, 211, 58, 14, "Start Playoffs", fw::kDefault | fw::kTabStop},
-        {fw::PushButton, fw::IDCANCEL, 369, 211, 58, 14, "Cancel", fw::kTabStop},
+        {fw::PushButton, CScheduleDlg::kRemoveGame, 253, 189, 111, 14, "Remove Game From Schedule", fw::kTabStop},
+        {fw::PushButton, CScheduleDlg::kAutoSchedule, 118, 211, 60, 14, "Auto Schedule", fw::kTabStop},
+        {fw::PushButton, CScheduleDlg::kResetSeason, 184, 211, 60, 14, "Reset Season", fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 308, 211, 58, 14, "Start Playoffs", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, fw::IDCANCEL, 372, 211, 58, 14, "Cancel", fw::kTabStop},
     }};
 
 const fw::Handlers<CScheduleDlg> kHandlers{
@@ -181,17 +181,7 @@ void CScheduleDlg::ReadSchedule()
         }
     }
 
-    // Every game has a coach: the user's when either team is coached by the user.
-    for (int m = 0; m < kMonths; ++m)
-        for (int d = 0; d < kScheduleDays; ++d)
-            for (int s = 0; s < kScheduleSlots; ++s) {
-                const int v = m_schedule[m][d][s] / 100, h = m_schedule[m][d][s] % 100;
-                std::optional<TeamController>& label = m_gameController[m][d][s];
-                if (!IsScheduleTeam(v) || !IsScheduleTeam(h) || label)
-                    continue;
-                const bool user = IsUser(m_onCourtControl[v - 1]) || IsUser(m_onCourtControl[h - 1]);
-                label = user ? TeamController::User : TeamController::Computer;
-            }
+    LabelControllers();
 
     if (!m_bHasResults) {
         if (m_nFirstUnplayedMonth >= 0) {
@@ -382,6 +372,21 @@ void CScheduleDlg::OnResetSeason()
     ShowDay();
 }
 
+void CScheduleDlg::LabelControllers()
+{
+    // Every game has a coach: the user's when either team is coached by the user.
+    for (int m = 0; m < kMonths; ++m)
+        for (int d = 0; d < kScheduleDays; ++d)
+            for (int s = 0; s < kScheduleSlots; ++s) {
+                const int v = m_schedule[m][d][s] / 100, h = m_schedule[m][d][s] % 100;
+                std::optional<TeamController>& label = m_gameController[m][d][s];
+                if (!IsScheduleTeam(v) || !IsScheduleTeam(h) || label)
+                    continue;
+                const bool user = IsUser(m_onCourtControl[v - 1]) || IsUser(m_onCourtControl[h - 1]);
+                label = user ? TeamController::User : TeamController::Computer;
+            }
+}
+
 void CScheduleDlg::OnAutoSchedule()
 {
     if (m_bHasResults)
@@ -397,7 +402,9 @@ void CScheduleDlg::OnAutoSchedule()
                 for (int s = 0; s < kScheduleSlots; ++s) {
                     m_schedule[m][d][s] = m < kScheduleMonths ? dlg->m_grid[m][d][s] : 0;
                     m_gameResult[m][d][s] = 0;
+                    m_gameController[m][d][s].reset();  // a new game of the cell: labelled below
                 }
+    LabelControllers();
     // The lists held the old day: nothing of it may be stored over the new season.
     EmptyDayLists();
     ShowDay();

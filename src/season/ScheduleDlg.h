@@ -94,6 +94,7 @@ public:
 
 private:
     void ReadSchedule();
+    void LabelControllers();
     void StoreShownDay();
     void AddSelectedTo(fw::ListBox& column);
     void SwapClick(bool home);

@@ -13,6 +13,8 @@
 #include "view/Printing.h"
 
 #include "model/LeagueLimits.h"
+
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -21,21 +23,21 @@ namespace {
 const fw::DialogTemplate kTemplate{
     CStandingsDlg::kTemplateId,
     "League Standings",
-    {546, 287},
+    {578, 287},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::GroupBox, fw::IDC_STATIC, 7, 7, 126, 80, "Conference or Division"},
-        {fw::ListBoxCtl, CStandingsDlg::kGroups, 14, 19, 112, 62, "",
+        {fw::GroupBox, fw::IDC_STATIC, 7, 7, 158, 80, "Conference or Division"},
+        {fw::ListBoxCtl, CStandingsDlg::kGroups, 14, 19, 144, 62, "",
          fw::kNotify | fw::kVScroll | fw::kBorder | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 7, 91, 126, 170, "Record versus Opponents"},
-        {fw::ListView, CStandingsDlg::kOpponents, 14, 103, 112, 152, "",
+        {fw::GroupBox, fw::IDC_STATIC, 7, 91, 158, 170, "Record versus Opponents"},
+        {fw::ListView, CStandingsDlg::kOpponents, 14, 103, 144, 152, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 139, 7, 400, 254, "Double Click to View Team Schedule"},
-        {fw::ListView, CStandingsDlg::kStandings, 146, 19, 386, 236, "",
+        {fw::GroupBox, fw::IDC_STATIC, 171, 7, 400, 254, "Double Click to View Team Schedule"},
+        {fw::ListView, CStandingsDlg::kStandings, 178, 19, 386, 236, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
-        {fw::PushButton, CStandingsDlg::kPrint, 139, 266, 50, 14, "Print", fw::kTabStop},
-        {fw::PushButton, fw::IDOK, 489, 266, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, CStandingsDlg::kPrint, 171, 266, 50, 14, "Print", fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 521, 266, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
 const fw::Handlers<CStandingsDlg> kHandlers{
@@ -46,7 +48,6 @@ const fw::Handlers<CStandingsDlg> kHandlers{
 };
 
 constexpr int kVariablePitchModern = 0x32;
-const char kPrintHeader[] = "team                w   l  pct   gb    conf    div     home    away";
 
 std::string RecordText(const CWonLost& record) { return Format("%d-%d", record.wins, record.losses); }
 
@@ -186,10 +187,23 @@ std::vector<int> CStandingsDlg::OrderGroup(const std::string& group)
     return at;
 }
 
-std::string CStandingsDlg::PrintLine(const CStandingsRow& row, double gamesBehind)
+std::string CStandingsDlg::PrintHeader(int nameWidth)
+{
+    return Format("%-*s", nameWidth, "team") + "   w   l   pct   gb    conf     div    home    away";
+}
+
+int CStandingsDlg::PrintNameWidth() const
+{
+    size_t width = 16;
+    for (int shown : m_shown)
+        width = std::max(width, m_rows[size_t(shown)].name.size());
+    return int(width);
+}
+
+std::string CStandingsDlg::PrintLine(const CStandingsRow& row, double gamesBehind, int nameWidth)
 {
     auto n = [](int value) { return std::to_string(value); };
-    return Format("%-16s %3s %3s %3s %4s %3s %3s %3s %3s %3s %3s %3s %3s", row.name.c_str(),
+    return Format("%-*s %3s %3s %5s %4s %3s %3s %3s %3s %3s %3s %3s %3s", nameWidth, row.name.c_str(),
                   n(row.overall.wins).c_str(), n(row.overall.losses).c_str(), Format("%.3f", row.pct).c_str(),
                   Format("%.1f", gamesBehind).c_str(), n(row.conferenceRecord.wins).c_str(),
                   n(row.conferenceRecord.losses).c_str(), n(row.divisionRecord.wins).c_str(),
@@ -257,10 +271,11 @@ void CStandingsDlg::OnSelchangeGroup()
         m_listStandings.SetItemText(item, 6, RecordText(row.homeRecord));
         m_listStandings.SetItemText(item, 7, RecordText(row.awayRecord));
         m_listStandings.SetItemData(item, row.teamIndex);
-        m_strPrintLines.push_back(PrintLine(row, gamesBehind));
+        m_strPrintLines.push_back(PrintLine(row, gamesBehind, PrintNameWidth()));
         if (row.teamIndex == m_nSelectedTeam)
             m_nSelectedRow = item;
     }
+    m_listStandings.FitColumns();
 }
 
 int CStandingsDlg::TeamOfShownRow(int item) const
@@ -281,12 +296,13 @@ void CStandingsDlg::ShowOpponentRecords()
             row = &r;
     m_listOpponents.DeleteAllItems();
     for (int j = 1; j <= 32; ++j) {
-        if (m_strTeamNames[j - 1].empty())
+        if (m_strTeamNames[j - 1].empty() || j == row->teamIndex + 1)
             continue;
         const int item = m_listOpponents.InsertItem(m_listOpponents.GetItemCount(), m_strTeamNames[j - 1]);
         m_listOpponents.SetItemText(item, 1, Format("%d", row->opponentRecord[j].wins));
         m_listOpponents.SetItemText(item, 2, Format("%d", row->opponentRecord[j].losses));
     }
+    m_listOpponents.FitColumns();
 }
 
 void CStandingsDlg::OnDoubleClickStandings()
@@ -313,7 +329,7 @@ void CStandingsDlg::OnPrint()
     font.Create("Courier New", 40, 420, kVariablePitchModern);
     const fw::Font* previous = dc->SelectObject(&font);
     dc->TextOut(-900, 1000, m_strLeagueName + " " + group + " Standings");
-    dc->TextOut(-900, 900, kPrintHeader);
+    dc->TextOut(-900, 900, PrintHeader(PrintNameWidth()));
     for (size_t i = 0; i < m_strPrintLines.size(); ++i)
         dc->TextOut(-900, 800 - 50 * int(i), m_strPrintLines[i]);
     dc->SelectObject(previous);

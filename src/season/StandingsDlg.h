@@ -76,7 +76,11 @@ public:
     // Orders the rows of `group` in place and returns the indexes of its rows in shown order
     // (the rows stay ordered for the next group shown).
     std::vector<int> OrderGroup(const std::string& group);
-    static std::string PrintLine(const CStandingsRow& row, double gamesBehind);
+    // The printout's heading and rows: the name field holds the longest name shown (at least
+    // 16), so that every figure stands under its heading.
+    static std::string PrintHeader(int nameWidth);
+    static std::string PrintLine(const CStandingsRow& row, double gamesBehind, int nameWidth);
+    int PrintNameWidth() const;
 
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;

@@ -14,18 +14,18 @@ namespace {
 const fw::DialogTemplate kTemplate{
     CTeamResultsDlg::kTemplateId,
     "Team by Team Schedule Results",
-    {258, 300},
+    {288, 300},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
         {fw::GroupBox, fw::IDC_STATIC, 7, 7, 150, 32, "Select Team"},
         {fw::ComboBoxCtl, CTeamResultsDlg::kTeam, 15, 19, 134, 150, "",
          fw::kDropDownList | fw::kVScroll | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 7, 43, 244, 228, "Schedule Results"},
-        {fw::ListView, CTeamResultsDlg::kResults, 14, 55, 230, 210, "",
+        {fw::GroupBox, fw::IDC_STATIC, 7, 43, 274, 228, "Schedule Results"},
+        {fw::ListView, CTeamResultsDlg::kResults, 14, 55, 260, 210, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
         {fw::PushButton, CTeamResultsDlg::kPrint, 7, 278, 50, 14, "Print", fw::kTabStop},
-        {fw::PushButton, fw::IDOK, 201, 278, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 231, 278, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
 const fw::Handlers<CTeamResultsDlg> kHandlers{
@@ -135,6 +135,7 @@ void CTeamResultsDlg::FillTeamGames()
         m_listResults.SetItemText(item, 4, row.record);
         m_strPrintLines.push_back(row.printLine);
     }
+    m_listResults.FitColumns();
     const int select = RowToSelect(rows);
     if (select < m_listResults.GetItemCount()) {
         m_listResults.SetItemState(select, fw::LVIS_SELECTED | fw::LVIS_FOCUSED, fw::LVIS_SELECTED | fw::LVIS_FOCUSED);

@@ -18,11 +18,11 @@ constexpr uint32_t kComboStyle = fw::kDropDownList | fw::kVScroll | fw::kTabStop
 const fw::DialogTemplate kTemplate{
     D::kTemplateId,
     "Free Agency Period",
-    {620, 350},
+    {628, 350},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::ListView, D::kPlayers, 5, 5, 610, 180, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
+        {fw::ListView, D::kPlayers, 5, 5, 618, 180, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 5, 188, 145, 66, "View Players"},
         {fw::RadioButton, D::kViewFreeAgents, 12, 199, 70, 10, "Free Agents", fw::kGroup | fw::kTabStop},
         {fw::RadioButton, D::kViewAll, 12, 211, 70, 10, "All Players"},
@@ -36,23 +36,23 @@ const fw::DialogTemplate kTemplate{
         {fw::RadioButton, D::kPositionPF, 238, 211, 72, 10, "Power Forwards"},
         {fw::RadioButton, D::kPositionC, 238, 223, 72, 10, "Centers"},
         {fw::PushButton, D::kRankings, 162, 237, 146, 13, "Rankings", fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 320, 188, 105, 30, "Select Negotiating Team"},
-        {fw::ComboBoxCtl, D::kNegotiatingTeam, 326, 199, 93, 150, "", kComboStyle},
-        {fw::GroupBox, fw::IDC_STATIC, 320, 220, 105, 34, "Control"},
-        {fw::ListBoxCtl, D::kControl, 326, 232, 93, 14, "", fw::kNotify | fw::kBorder | fw::kTabStop},
-        {fw::ListBoxCtl, D::kCapBox, 430, 192, 185, 50, "", kListBoxStyle},
-        {fw::StaticText, fw::IDC_STATIC, 430, 244, 104, 8, "( ) released player payments"},
-        {fw::StaticText, fw::IDC_STATIC, 536, 244, 40, 8, "salary cap:"},
-        {fw::EditBox, D::kCap, 577, 242, 38, 12, "", fw::kReadOnly | fw::kBorder},
+        {fw::GroupBox, fw::IDC_STATIC, 320, 188, 113, 30, "Select Negotiating Team"},
+        {fw::ComboBoxCtl, D::kNegotiatingTeam, 326, 199, 101, 150, "", kComboStyle},
+        {fw::GroupBox, fw::IDC_STATIC, 320, 220, 113, 34, "Control"},
+        {fw::ListBoxCtl, D::kControl, 326, 232, 101, 14, "", fw::kNotify | fw::kBorder | fw::kTabStop},
+        {fw::ListBoxCtl, D::kCapBox, 438, 192, 185, 50, "", kListBoxStyle},
+        {fw::StaticText, fw::IDC_STATIC, 438, 244, 104, 8, "( ) released player payments"},
+        {fw::StaticText, fw::IDC_STATIC, 544, 244, 40, 8, "salary cap:"},
+        {fw::EditBox, D::kCap, 585, 242, 38, 12, "", fw::kReadOnly | fw::kBorder},
         {fw::StaticText, fw::IDC_STATIC, 5, 258, 60, 8, "Signings"},
         {fw::ListBoxCtl, D::kSignings, 5, 268, 200, 58, "", kListBoxStyle},
         {fw::StaticText, fw::IDC_STATIC, 210, 258, 40, 8, "Offers"},
-        {fw::StaticText, fw::IDC_STATIC, 255, 258, 160, 8, "Only a team's last offer will be considered"},
-        {fw::ListBoxCtl, D::kOffers, 210, 268, 215, 58, "", kListBoxStyle},
-        {fw::PushButton, D::kBegin, 430, 264, 185, 14, "Begin Free Agency Period", fw::kTabStop},
-        {fw::PushButton, D::kNegotiate, 430, 281, 185, 14, "Negotiate Contract", fw::kTabStop},
-        {fw::PushButton, fw::IDOK, 430, 298, 185, 14, "Complete Free Agency Period", fw::kDefault | fw::kTabStop},
-        {fw::PushButton, fw::IDCANCEL, 430, 315, 185, 14, "Cancel Free Agency Period", fw::kTabStop},
+        {fw::StaticText, fw::IDC_STATIC, 255, 258, 168, 8, "Only a team's last offer will be considered"},
+        {fw::ListBoxCtl, D::kOffers, 210, 268, 223, 58, "", kListBoxStyle},
+        {fw::PushButton, D::kBegin, 438, 264, 185, 14, "Begin Free Agency Period", fw::kTabStop},
+        {fw::PushButton, D::kNegotiate, 438, 281, 185, 14, "Negotiate Contract", fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 438, 298, 185, 14, "Complete Free Agency Period", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, fw::IDCANCEL, 438, 315, 185, 14, "Cancel Free Agency Period", fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 5, 334, 200, 8, "Click F1 for Help with Cap Rules"},
     }};
 
@@ -265,6 +265,7 @@ void CFreeAgencyDlg::FillPlayerList()
             m_listPlayers.SetItemText(row, c, texts[c]);
         m_rowMap.push_back(k);
     }
+    m_listPlayers.FitColumns();
     const auto at = std::find(m_rowMap.begin(), m_rowMap.end(), remembered);
     if (at != m_rowMap.end()) {
         const int row = static_cast<int>(at - m_rowMap.begin());

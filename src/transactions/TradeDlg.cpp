@@ -24,7 +24,7 @@ constexpr uint32_t kFigureStyle = fw::kReadOnly | fw::kBorder;
 const fw::DialogTemplate kTemplate{
     D::kTemplateId,
     "Trade Sign and Release Players",
-    {600, 332},
+    {603, 332},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
@@ -53,18 +53,18 @@ const fw::DialogTemplate kTemplate{
         {fw::StaticText, fw::IDC_STATIC, 205, 298, 30, 8, "Payroll"},
         {fw::EditBox, D::kSide2Payroll, 236, 296, 60, 12, "", kFigureStyle},
         {fw::PushButton, D::kAttemptTrade, 160, 314, 80, 14, "Attempt Trade", fw::kTabStop},
-        {fw::StaticText, fw::IDC_STATIC, 400, 2, 60, 8, "Select Team"},
-        {fw::ComboBoxCtl, D::kSelectTeam, 400, 11, 100, 150, "", kComboStyle},
-        {fw::PushButton, D::kRecommend, 505, 10, 90, 14, "&Recommend Player", fw::kTabStop},
+        {fw::StaticText, fw::IDC_STATIC, 400, 2, 63, 8, "Select Team"},
+        {fw::ComboBoxCtl, D::kSelectTeam, 400, 11, 103, 150, "", kComboStyle},
+        {fw::PushButton, D::kRecommend, 508, 10, 90, 14, "&Recommend Player", fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 400, 30, 48, 8, "Team Control"},
-        {fw::ListBoxCtl, D::kTeamControl, 450, 28, 60, 12, "", fw::kNotify | fw::kBorder | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 398, 43, 200, 266, "Double Click for Player Reports"},
-        {fw::ListView, D::kFreeAgents, 400, 53, 195, 138, "", kListStyle},
-        {fw::PushButton, D::kSign, 470, 193, 60, 14, "Sign", fw::kTabStop},
-        {fw::ListView, D::kSelectRoster, 400, 211, 195, 78, "", kListStyle},
-        {fw::PushButton, D::kRelease, 470, 291, 60, 14, "Release", fw::kTabStop},
-        {fw::PushButton, fw::IDOK, 490, 314, 50, 14, "OK", fw::kDefault | fw::kTabStop},
-        {fw::PushButton, fw::IDCANCEL, 545, 314, 50, 14, "Cancel", fw::kTabStop},
+        {fw::ListBoxCtl, D::kTeamControl, 453, 28, 60, 12, "", fw::kNotify | fw::kBorder | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 398, 43, 203, 266, "Double Click for Player Reports"},
+        {fw::ListView, D::kFreeAgents, 400, 53, 198, 138, "", kListStyle},
+        {fw::PushButton, D::kSign, 473, 193, 60, 14, "Sign", fw::kTabStop},
+        {fw::ListView, D::kSelectRoster, 400, 211, 198, 78, "", kListStyle},
+        {fw::PushButton, D::kRelease, 473, 291, 60, 14, "Release", fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 493, 314, 50, 14, "OK", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, fw::IDCANCEL, 548, 314, 50, 14, "Cancel", fw::kTabStop},
     }};
 
 const fw::Handlers<CTradeDlg> kHandlers{
@@ -103,12 +103,13 @@ void SelectFirst(fw::ListCtrl& list)
     list.EnsureVisible(0);
 }
 
-void AddRow(fw::ListCtrl& list, const std::vector<std::string>& texts, intptr_t data)
+void AddRow(CFullRowListCtrl& list, const std::vector<std::string>& texts, intptr_t data)
 {
     const int item = list.InsertItem(list.GetItemCount(), texts[0]);
     for (size_t c = 1; c < texts.size(); ++c)
         list.SetItemText(item, static_cast<int>(c), texts[c]);
     list.SetItemData(item, data);
+    list.FitColumns();
 }
 
 }  // namespace

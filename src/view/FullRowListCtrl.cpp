@@ -17,6 +17,23 @@ void CFullRowListCtrl::SetRows(const std::vector<std::vector<std::string>>& rows
         for (int c = 1; c < int(row.size()); ++c)
             SetItemText(r, c, row[size_t(c)]);
     }
+    FitColumns();
+}
+
+void CFullRowListCtrl::FitColumns()
+{
+    // The heading's own margins in the toolkit's header, beside the cells' as DrawItem keeps them.
+    constexpr int kHeadingMargin = 12;
+    fw::DC dc;
+    dc.SelectObject(GetFont());
+    const int margin = 2 * std::max(1, dc.GetTextExtent(" ").cx);
+    for (int c = 0; c < GetColumnCount(); ++c) {
+        int width = dc.GetTextExtent(GetColumn(c).text).cx + kHeadingMargin;
+        for (int r = 0; r < GetItemCount(); ++r)
+            width = std::max(width, dc.GetTextExtent(GetItemText(r, c)).cx + margin);
+        if (width != GetColumnWidth(c))
+            SetColumnWidth(c, width);
+    }
 }
 
 void CFullRowListCtrl::SetReportLook(fw::Font& font)

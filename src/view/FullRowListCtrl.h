@@ -24,8 +24,12 @@ public:
     void OnSetFocus() override;
     void OnKillFocus() override;
 
-    // Replaces every row: one text per column, the first the row's label.
+    // Replaces every row: one text per column, the first the row's label; the columns widen to
+    // what they hold.
     void SetRows(const std::vector<std::vector<std::string>>& rows);
+
+    // Sizes each column to its widest cell or heading as the rows draw them.
+    void FitColumns();
 
     // The background of row `item`.
     static fw::Color RowColor(int item) { return item % 2 == 0 ? kEvenRow : kOddRow; }

@@ -96,17 +96,16 @@ TEST_F(LeagueDraftDlgTest, ComputerRoundsAndAUserPickAsAPersonMakesThem)
     dlg->m_listPlayers[CLeagueDraft::kCenters].UserSelect(1);
     dlg->PressButton(D::kDraftC);
     EXPECT_EQ(Texts(dlg->m_listRoster), (Lines{"  C Cand 10         "}));
-    // The click and the pick each tell the round's start.
-    EXPECT_EQ(Texts(dlg->m_listLog),
-              (Lines{"* Start Round 1 *", "* Start Round 1 *", "Round 1 Pick 1", "Carden Herons select Cand 10"}));
+    // The round's start is told once, by the click that found the user on the clock.
+    EXPECT_EQ(Texts(dlg->m_listLog), (Lines{"* Start Round 1 *", "Round 1 Pick 1", "Carden Herons select Cand 10"}));
     EXPECT_EQ(dlg->m_listPlayers[CLeagueDraft::kCenters].GetText(1), "Cand 15");
 
     // The computer teams finish the round; round 2 runs back and starts with them.
     dlg->PressButton(D::kDraft);
     const Lines log = Texts(dlg->m_listLog);
     EXPECT_EQ(log.back(), "* End of Round 1 *");
-    EXPECT_EQ(log[4], "Round 1 Pick 2");
-    EXPECT_EQ(log[5].rfind("Bramley Lanterns: ", 0), 0u) << log[5];
+    EXPECT_EQ(log[3], "Round 1 Pick 2");
+    EXPECT_EQ(log[4].rfind("Bramley Lanterns: ", 0), 0u) << log[4];
     EXPECT_EQ(dlg->m_listOrder.GetCurSel(), 3);
     EXPECT_EQ(dlg->m_listLog.GetCurSel(), dlg->m_listLog.GetCount() - 1);
 

@@ -312,3 +312,21 @@ TEST_F(LeagueDraftTest, SavedDraftWritesBothCopiesOfTheRosterFile)
         for (int s = 1; s <= 14; ++s)
             EXPECT_EQ(read->m_League.players[t * 15 + s].teamName, teams.names[t]);
 }
+
+TEST_F(LeagueDraftTest, EachRoundStartsOnceInTheLogWhoeverIsOnTheClock)
+{
+    SetRunSeed(9);
+    Teams teams(2, TeamController::User);
+    draft.Start(teams.names, teams.controllers, Pool(40), 1);
+    for (int round = 1; round <= 2; ++round)
+        for (int pick = 0; pick < 2; ++pick) {
+            draft.Draft();
+            ASSERT_TRUE(draft.Waiting());
+            draft.PickForUser(draft.ListEntries(CLeagueDraft::kAllPlayers).front());
+        }
+    std::vector<std::string> starts;
+    for (const std::string& line : draft.Log())
+        if (line.rfind("* Start Round", 0) == 0)
+            starts.push_back(line);
+    EXPECT_EQ(starts, (std::vector<std::string>{"* Start Round 1 *", "* Start Round 2 *"}));
+}

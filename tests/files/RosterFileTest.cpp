@@ -187,7 +187,7 @@ TEST(RosterFile, FifteenthLineIsAlwaysAnEmptyPlayer)
         EXPECT_EQ(line.substr(2, 16), std::string(16, ' '));
         EXPECT_EQ(line.substr(18, 2), "22");
         EXPECT_EQ(line.substr(20, 9), "0        ");
-        EXPECT_EQ(line.substr(34, 2), "  ");
+        EXPECT_EQ(line.substr(34, 2), "PG");  // what a blank position reads as
         EXPECT_EQ(line.substr(87, 10), "1111111111");
         EXPECT_EQ(line.substr(97, 5), "00000");
         EXPECT_EQ(line.substr(102, 3), "10 ");

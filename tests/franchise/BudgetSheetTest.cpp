@@ -192,6 +192,16 @@ TEST(CityProfile, ShowsPricesInDollarsAndNoDivisionWithoutGamesOrSeats)
     current.seasonTotals[CTeam::kTotSeasonRevenue] = 2500000;
     CTeam last;
     EXPECT_EQ(CCityProfileDlg::Caption(current), "Harlow Herons - Tidewater Hall");
+    // A name that holds its city already names it once.
+    CTeam named = current;
+    named.teamName = "Harlow Herons";
+    EXPECT_EQ(CCityProfileDlg::Caption(named), "Harlow Herons - Tidewater Hall");
+    // The team value as the Budget Sheet shows it, in whole millions both ways.
+    current.teamValue = last.teamValue = 2796;
+    EXPECT_EQ(CCityProfileDlg::RevenueRows(current, last, 41)[16],
+              (std::vector<std::string>{" team value", "280", "280"}));
+    EXPECT_EQ(CBudgetSheetDlg::DetailRows(current, last, 41)[2],
+              (std::vector<std::string>{"team value", "280", "280"}));
 
     const Rows revenues = CCityProfileDlg::RevenueRows(current, last, 41);
     EXPECT_EQ(revenues[0], (std::vector<std::string>{"ticket price", "42", "4"}));

@@ -265,7 +265,7 @@ TEST_F(GameDialogsTest, GameStatsPrintsBothBoxesAndShowsTheHomeBoxAfterwards)
     const auto jobs = fw::TakePrintedJobs();
     ASSERT_EQ(jobs.size(), 1u);
     const auto& texts = jobs[0];
-    const std::string header = "Name              min fgm fga 3gm 3ga ftm fta orb reb ast stl  to blk  pf pts  true";
+    const std::string header = "Name             min fgm fga 3gm 3ga ftm fta orb reb ast stl  to blk  pf pts  true";
     ASSERT_EQ(texts.size(), 1u + 2 * 16);
     EXPECT_EQ(texts[0].text, "Harbor Gulls vs Elm Rangers Game Stats");
     EXPECT_EQ(texts[0].y, 1000);
@@ -283,6 +283,28 @@ TEST_F(GameDialogsTest, GameStatsPrintsBothBoxesAndShowsTheHomeBoxAfterwards)
     for (const auto& t : texts)
         EXPECT_EQ(t.x, -900);
     EXPECT_EQ(dlg.m_listBox.GetItemText(0, CGameStatsDlg::kColPlayer), "Dan Oakes");
+    dlg.DestroyWindow();
+}
+
+TEST_F(GameDialogsTest, GameStatsPrintedFiguresStandUnderTheirHeadingsWhateverTheNames)
+{
+    CGameStatsDlg dlg;
+    FillGame(dlg);
+    dlg.m_strHomeName = "Tamsin Ridge Stormriders";
+    ASSERT_TRUE(dlg.Create());
+    TempDir dir;
+    fw::SetPrintToPdf(dir.File("stats.pdf"));
+    fw::TakePrintedJobs();
+    dlg.PressButton(CGameStatsDlg::kPrint);
+    const auto jobs = fw::TakePrintedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    const std::string& header = jobs[0][1].text;
+    EXPECT_EQ(header.find("min"), std::string("Tamsin Ridge Stormriders").size() + 1);
+    for (size_t i = 2; i < jobs[0].size(); ++i) {
+        if (!jobs[0][i].text.empty() && jobs[0][i].text.rfind("Name", 0) != 0) {
+            EXPECT_EQ(jobs[0][i].text.size(), header.size()) << jobs[0][i].text;
+        }
+    }
     dlg.DestroyWindow();
 }
 

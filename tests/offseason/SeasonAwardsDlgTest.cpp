@@ -86,12 +86,13 @@ protected:
             texts.push_back(list.GetItemText(row, c));
         return texts;
     }
+    // The headings; the columns take the width of what they hold.
     static Texts Headings(const Dlg& dlg, int listId)
     {
         const fw::ListCtrl& list = dlg.Item<fw::ListCtrl>(listId);
         Texts texts;
         for (int c = 0; c < list.GetColumnCount(); ++c)
-            texts.push_back(list.GetColumn(c).text + " " + std::to_string(list.GetColumnWidth(c)));
+            texts.push_back(list.GetColumn(c).text);
         return texts;
     }
     Texts Player(int index, const char* average = nullptr)
@@ -153,10 +154,10 @@ TEST_F(SeasonAwardsDlgTest, OpensOnTheSeasonVotingPointsAndTheFirstTeams)
                                                  {Dlg::kAllDefenseList, "all defense"},
                                                  {Dlg::kAllRookieList, "all rookie"}};
     for (const auto& [id, name] : names) {
-        EXPECT_EQ(Headings(*dlg, id), (Texts{"po 30", std::string(name) + " 120", "team 90"})) << id;
+        EXPECT_EQ(Headings(*dlg, id), (Texts{"po", name, "team"})) << id;
         EXPECT_EQ(dlg->Item<fw::ListCtrl>(id).GetItemCount(), 5) << id;
     }
-    EXPECT_EQ(Headings(*dlg, Dlg::kStatLeadersList), (Texts{"po 30", "leader 90", "team 60", "avg 60"}));
+    EXPECT_EQ(Headings(*dlg, Dlg::kStatLeadersList), (Texts{"po", "leader", "team", "avg"}));
 
     // The voting by place; an empty place keeps its row with empty texts.
     EXPECT_EQ(Row(*dlg, Dlg::kMvpList, 0), Player(3));

@@ -260,8 +260,6 @@ TEST_F(LeadersDlgTest, DoubleClickOpensTheRowsOwnPlayer)
         expected.push_back(agent.caption);
     });
     fw::SetSheetScript(nullptr);
-    if (captions.empty())
-        GTEST_SKIP() << "the player report sheet is not built yet";
     EXPECT_EQ(captions, expected);
 }
 

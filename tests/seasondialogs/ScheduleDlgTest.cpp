@@ -460,3 +460,36 @@ TEST_F(ScheduleDlgTest, ALeagueGameInProgressAtAResetEndsAsAnExhibition)
     EXPECT_EQ(f.doc->m_nDay, 0);
     EXPECT_EQ(f.doc->m_nGameSlot, 0);
 }
+
+TEST_F(ScheduleDlgTest, AutoScheduledGamesNameTheirCoach)
+{
+    SetRunSeed(25);
+    SeasonFixture season;
+    AddDivisions(season, {2, 2, 2, 2});
+    season.header.teams[0].controller = "Player";
+    auto dlg = OpenSchedule(season);
+    {
+        ModalScript script([](fw::Dialog& d) {
+            auto& autoDlg = dynamic_cast<CAutoSchedulerDlg&>(d);
+            EXPECT_TRUE(autoDlg.Create());
+            ScriptedPrompt prompt;
+            autoDlg.PressButton(CAutoSchedulerDlg::kCreate);
+            autoDlg.DestroyWindow();
+            return int(fw::IDOK);
+        });
+        dlg->PressButton(CScheduleDlg::kAutoSchedule);
+    }
+    int games = 0;
+    for (int month = 0; month < dlg->m_comboMonth.GetCount(); ++month)
+        for (int day = 0; day < 31; ++day) {
+            ShowDate(*dlg, month, day);
+            ASSERT_EQ(dlg->m_listControllers.GetCount(), dlg->m_listHomes.GetCount());
+            for (int row = 0; row < dlg->m_listHomes.GetCount(); ++row, ++games) {
+                const bool user = dlg->m_listHomes.GetText(row) == "T1" || dlg->m_listVisitors.GetText(row) == "T1";
+                EXPECT_EQ(dlg->m_listControllers.GetText(row), user ? "Player" : "Computer") << day << " " << row;
+            }
+        }
+    EXPECT_GT(games, 0);
+    dlg->DestroyWindow();
+    ClearRunSeed();
+}

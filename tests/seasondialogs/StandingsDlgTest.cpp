@@ -164,7 +164,8 @@ TEST_F(StandingsDlgTest, RecordsGamesBehindAndOpponents)
     };
     EXPECT_EQ(Shown(*dlg), expected);
     EXPECT_EQ(dlg->m_listStandings.GetSelectionMark(), 0);
-    const Rows opponents = {{"Bravo", "1", "1"}, {"Alpha", "0", "0"}, {"Delta", "1", "0"}};
+    // Every other team, never the team itself.
+    const Rows opponents = {{"Bravo", "1", "1"}, {"Delta", "1", "0"}};
     Rows shownOpponents;
     for (int i = 0; i < dlg->m_listOpponents.GetItemCount(); ++i)
         shownOpponents.push_back({dlg->m_listOpponents.GetItemText(i, 0), dlg->m_listOpponents.GetItemText(i, 1),
@@ -231,7 +232,7 @@ TEST_F(StandingsDlgTest, PrintsTheShownGroup)
     };
     const Line lines[] = {
         {1000, "fixture Atlantic Division Standings"},
-        {900, "team                w   l  pct   gb    conf    div     home    away"},
+        {900, "team               w   l   pct   gb    conf     div    home    away"},
         {800, "Alpha              3   1 0.750  0.0   3   1   3   1   1   1   2   0"},
         {750, "Bravo              1   3 0.250  2.0   1   3   1   3   0   2   1   1"},
     };
@@ -239,6 +240,30 @@ TEST_F(StandingsDlgTest, PrintsTheShownGroup)
         EXPECT_EQ(jobs[0][i].x, -900);
         EXPECT_EQ(jobs[0][i].y, lines[i].y);
         EXPECT_EQ(jobs[0][i].text, lines[i].text);
+    }
+    dlg->DestroyWindow();
+}
+
+TEST_F(StandingsDlgTest, PrintedFiguresStandUnderTheirHeadingsWhateverTheNames)
+{
+    SeasonFixture season;
+    season.AddTeam("Tamsin Ridge Stormriders", 0);
+    season.AddTeam("Alpha", 0);
+    season.Results(2, 1, 3, 1);
+    auto dlg = Open(season);
+    ShowGroup(*dlg, "Atlantic Division");
+    TempDir dir;
+    fw::SetPrintToPdf(dir.File("standings.pdf"));
+    fw::TakePrintedJobs();
+    dlg->PressButton(CStandingsDlg::kPrint);
+    const auto jobs = fw::TakePrintedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].size(), 4u);
+    const std::string& header = jobs[0][1].text;
+    EXPECT_EQ(header.rfind("team", 0), 0u);
+    for (size_t i = 2; i < 4; ++i) {
+        EXPECT_EQ(jobs[0][i].text.size(), header.size()) << jobs[0][i].text;
+        EXPECT_EQ(jobs[0][i].text.find(" 0.", 0) + 6, header.find("pct") + 3) << jobs[0][i].text;
     }
     dlg->DestroyWindow();
 }

@@ -88,7 +88,7 @@ TEST(PlayerData, SaveWritesEveryBlockAndLeavesTheRestOfTheFile)
     EXPECT_EQ(TextAt(bytes, PoolLine(1) + 2, 16), "Agent 481");
     EXPECT_EQ(IntAt(bytes, PoolLine(96), 2), 96);
     EXPECT_EQ(IntAt(bytes, PoolLine(15) + 18, 2), 22);
-    EXPECT_EQ(TextAt(bytes, PoolLine(15) + 34, 2), "");
+    EXPECT_EQ(TextAt(bytes, PoolLine(15) + 34, 2), "PG");
     // The 15th player is the first free agent after the others: no one is lost.
     EXPECT_EQ(TextAt(bytes, PoolLine(11) + 2, 16), "Fifteenth Man");
     EXPECT_EQ(NamedLines(bytes), 32 * 14 + 10 + 1);

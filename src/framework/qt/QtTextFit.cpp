@@ -1,0 +1,271 @@
+// Texts shown in less room than they need: each control measured as the toolkit lays it out,
+// list rows and owner-drawn buttons drawn through their own drawing code on a measuring device.
+#include "framework/qt/QtCommon.h"
+
+#include "framework/Controls.h"
+#include "framework/TestDriver.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTreeView>
+
+#include <algorithm>
+
+namespace fw {
+
+using namespace fw::qt;
+
+namespace {
+
+// Mnemonic ampersands as a button or drawn text shows them.
+QString Shown(const QString& s)
+{
+    QString out;
+    for (int i = 0; i < s.size(); ++i) {
+        if (s[i] == '&' && i + 1 < s.size()) {
+            ++i;
+            if (s[i] != '&') {
+                out += s[i];
+                continue;
+            }
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+// The widest line of a text.
+int LinesWidth(const QFontMetrics& fm, const QString& text)
+{
+    int width = 0;
+    for (const QString& line : text.split('\n'))
+        width = std::max(width, fm.horizontalAdvance(line));
+    return width;
+}
+
+// Whole lines in a height: a line may lose the foot of its descenders, as in classic dialogs
+// whose one-line texts stand in boxes a pixel lower than the font's full height.
+int LinesShown(const QFontMetrics& fm, int height) { return std::max(0, (height + fm.descent()) / fm.height()); }
+
+// A device that draws nothing and notes every text given less room than it needs.
+class MeasuringDC : public DCPeer {
+public:
+    MeasuringDC(QWidget* device, int id, std::vector<CutText>& cuts) : m_device(device), m_id(id), m_cuts(cuts) {}
+
+    void FillRect(const Rect&, Color) override {}
+    void Line(Point, Point, Color, int) override {}
+    void FocusRect(const Rect&) override {}
+    void DrawText(const std::string& text, const Rect& r, unsigned format, const FontSpec& font, Color,
+                  const Color*) override
+    {
+        if (text.empty() || r.Width() <= 0)
+            return;
+        QFontMetrics fm(ToQFont(font), m_device);
+        const QString s = (format & DT_NOPREFIX) ? ToQ(text) : Shown(ToQ(text));
+        if (format & DT_WORDBREAK) {
+            const QRect laid = fm.boundingRect(QRect(0, 0, r.Width(), 1 << 20), Qt::TextWordWrap, s);
+            if (laid.width() > r.Width())
+                m_cuts.push_back(CutText{m_id, text, laid.width(), r.Width()});
+            else if (r.Height() > 0 && LinesShown(fm, laid.height()) > LinesShown(fm, r.Height()))
+                m_cuts.push_back(CutText{m_id, text, laid.height(), r.Height()});
+            return;
+        }
+        const int width = LinesWidth(fm, s);
+        if (width > r.Width())
+            m_cuts.push_back(CutText{m_id, text, width, r.Width()});
+    }
+    void TextOut(Point, unsigned, const std::string&, const FontSpec&, Color, const Color*) override {}
+    Size TextExtent(const FontSpec& font, const std::string& text) override
+    {
+        QFontMetrics fm(ToQFont(font), m_device);
+        return Size{fm.horizontalAdvance(ToQ(text)), fm.ascent() + fm.descent()};
+    }
+    Size TextBoxExtent(const FontSpec& font, const std::string& text, int width, unsigned) override
+    {
+        QFontMetrics fm(ToQFont(font), m_device);
+        const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), Qt::TextWordWrap, ToQ(text));
+        return Size{r.width(), r.height()};
+    }
+    Size TextMetrics(const FontSpec& font) override
+    {
+        QFontMetrics fm(ToQFont(font), m_device);
+        return Size{fm.averageCharWidth(), fm.ascent() + fm.descent()};
+    }
+    void SetClip(const Rect*) override {}
+    void DrawPicture(const char*, int, const Rect&, bool, bool) override {}
+    void Blit(Point, Size, DCPeer&, Point) override {}
+    int DeviceCaps(int index) override
+    {
+        switch (index) {
+        case HORZRES: return m_device->width();
+        case VERTRES: return m_device->height();
+        default: return 96;
+        }
+    }
+
+private:
+    QWidget* m_device;
+    int m_id;
+    std::vector<CutText>& m_cuts;
+};
+
+void Note(std::vector<CutText>& cuts, const Wnd& w, const QString& text, int needed, int room)
+{
+    if (!text.isEmpty() && needed > room)
+        cuts.push_back(CutText{w.GetDlgCtrlID(), FromQ(text), needed, room});
+}
+
+// Room for the text of an item-view row: the view's text margins off the viewport's width.
+int ItemTextRoom(const QAbstractScrollArea* view)
+{
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return view->viewport()->width() - 2 * margin;
+}
+
+void MeasureList(const ListCtrl& list, QTreeView* view, std::vector<CutText>& cuts)
+{
+    if (!(list.GetStyle() & kHScroll)) {
+        int columns = 0;
+        for (int c = 0; c < list.GetColumnCount(); ++c)
+            columns += list.GetColumnWidth(c);
+        if (columns > view->viewport()->width())
+            cuts.push_back(CutText{list.GetDlgCtrlID(), "(columns)", columns, view->viewport()->width()});
+    }
+    DC dc(std::make_unique<MeasuringDC>(view->viewport(), list.GetDlgCtrlID(), cuts));
+    int width = 0;
+    for (int c = 0; c < list.GetColumnCount(); ++c)
+        width += list.GetColumnWidth(c);
+    const int height = list.GetRowHeight();
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        DrawRowInfo info;
+        info.item = row;
+        info.rect = Rect{0, row * height, width, (row + 1) * height};
+        const_cast<ListCtrl&>(list).DrawItem(dc, info);
+    }
+    // Headings.
+    QFontMetrics fm(view->header()->font());
+    const int margin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view->header());
+    for (int c = 0; c < list.GetColumnCount(); ++c)
+        Note(cuts, list, ToQ(list.GetColumn(c).text), fm.horizontalAdvance(ToQ(list.GetColumn(c).text)) + 2 * margin,
+             list.GetColumnWidth(c));
+}
+
+void MeasureCombo(const ComboBox& combo, QWidget* w, std::vector<CutText>& cuts)
+{
+    if (auto* cb = qobject_cast<QComboBox*>(w)) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(cb);
+        opt.editable = cb->isEditable();
+        opt.rect = cb->rect();
+        const int room =
+            cb->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb).width();
+        QFontMetrics fm(cb->font());
+        for (const auto& item : combo.Items().items)
+            Note(cuts, combo, ToQ(item.text), fm.horizontalAdvance(ToQ(item.text)), room);
+        return;
+    }
+    if (auto* list = w->findChild<QListWidget*>()) {
+        QFontMetrics fm(list->font());
+        for (const auto& item : combo.Items().items)
+            Note(cuts, combo, ToQ(item.text), fm.horizontalAdvance(ToQ(item.text)), ItemTextRoom(list));
+    }
+}
+
+void MeasureButton(const Button& button, QWidget* w, std::vector<CutText>& cuts)
+{
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if (!b)
+        return;
+    if (button.GetStyle() & kOwnerDraw) {
+        DC dc(std::make_unique<MeasuringDC>(w, button.GetDlgCtrlID(), cuts));
+        const_cast<Button&>(button).DrawItem(dc, Rect{0, 0, w->width(), w->height()}, DrawItemState{});
+        return;
+    }
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.rect = b->rect();
+    const QStyle::SubElement part = button.Kind() == WndKind::CheckBox      ? QStyle::SE_CheckBoxContents
+                                    : button.Kind() == WndKind::RadioButton ? QStyle::SE_RadioButtonContents
+                                                                            : QStyle::SE_PushButtonContents;
+    const int room = b->style()->subElementRect(part, &opt, b).width();
+    Note(cuts, button, b->text(), LinesWidth(b->fontMetrics(), Shown(b->text())), room);
+}
+
+void MeasureLabel(const Wnd& wnd, QLabel* l, std::vector<CutText>& cuts)
+{
+    const QString text = l->text();
+    if (text.isEmpty())
+        return;
+    const QRect room = l->contentsRect();
+    const QFontMetrics fm = l->fontMetrics();
+    if (!l->wordWrap()) {
+        Note(cuts, wnd, text, LinesWidth(fm, text), room.width());
+        return;
+    }
+    const QRect laid = fm.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text);
+    if (laid.width() > room.width())
+        Note(cuts, wnd, text, laid.width(), room.width());
+    else if (LinesShown(fm, laid.height()) > LinesShown(fm, room.height()))
+        Note(cuts, wnd, text, laid.height(), room.height());
+}
+
+void Measure(const Wnd& wnd, std::vector<CutText>& cuts)
+{
+    if (!wnd.VisibleFlag())
+        return;
+    QWidget* w = WidgetOf(&wnd);
+    if (w) {
+        switch (wnd.Kind()) {
+        case WndKind::StaticText:
+            if (auto* l = qobject_cast<QLabel*>(w))
+                MeasureLabel(wnd, l, cuts);
+            break;
+        case WndKind::PushButton:
+        case WndKind::CheckBox:
+        case WndKind::RadioButton: MeasureButton(static_cast<const Button&>(wnd), w, cuts); break;
+        case WndKind::GroupBox: {
+            const QFontMetrics fm = w->fontMetrics();
+            const QString title = Shown(ToQ(wnd.GetWindowText()));
+            if (!title.isEmpty())
+                Note(cuts, wnd, title, fm.averageCharWidth() + 4 + fm.horizontalAdvance(title), w->width());
+            break;
+        }
+        case WndKind::ComboBox: MeasureCombo(static_cast<const ComboBox&>(wnd), w, cuts); break;
+        case WndKind::ListBox:
+            if (auto* l = qobject_cast<QListWidget*>(w)) {
+                QFontMetrics fm(l->font());
+                for (const auto& item : static_cast<const ListBox&>(wnd).Items().items)
+                    Note(cuts, wnd, ToQ(item.text), fm.horizontalAdvance(ToQ(item.text)), ItemTextRoom(l));
+            }
+            break;
+        case WndKind::ListView:
+            if (auto* v = qobject_cast<QTreeView*>(w))
+                MeasureList(static_cast<const ListCtrl&>(wnd), v, cuts);
+            break;
+        default: break;
+        }
+    }
+    for (const Wnd* child : wnd.Children())
+        Measure(*child, cuts);
+}
+
+}  // namespace
+
+std::vector<CutText> CutTexts(const Wnd& wnd)
+{
+    std::vector<CutText> cuts;
+    Measure(wnd, cuts);
+    return cuts;
+}
+
+}  // namespace fw

@@ -1,0 +1,247 @@
+// Every dialog of the program, opened as a player opens it on the demo league (and on the demo
+// league with 20-character team names): no text of a list, label, button or combo box may be
+// wider than the room its dialog gives it.
+#include "app/KorApp.h"
+#include "app/Resource.h"
+#include "doc/KorDoc.h"
+#include "editors/DepthChartDlg.h"
+#include "editors/PlayerEditorDlg.h"
+#include "framework/Application.h"
+#include "framework/Dialog.h"
+#include "framework/PropertySheet.h"
+#include "framework/Resources.h"
+#include "framework/TestDriver.h"
+#include "franchise/BudgetSheetDlg.h"
+#include "franchise/TeamStaffsDlg.h"
+#include "game/GameEngine.h"
+#include "platform/Prompt.h"
+#include "reports/StatsRatingsDlg.h"
+#include "season/ScheduleDlg.h"
+#include "support/DemoFolder.h"
+#include "view/KorView.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+fw::Notify Command(int id)
+{
+    fw::Notify n;
+    n.id = id;
+    n.code = fw::Command;
+    return n;
+}
+
+// Questions answered No (or Cancel): opening a dialog must change nothing.
+class NoPrompt : public IPrompt {
+public:
+    NoPrompt() : m_previous(CurrentPrompt()) { SetPrompt(this); }
+    ~NoPrompt() override { SetPrompt(m_previous); }
+    int Ask(const std::string&, MessageButtons buttons, MessageIcon) override
+    {
+        return buttons == MbYesNo ? IdNo : buttons == MbOk ? IdOk : IdCancel;
+    }
+
+private:
+    IPrompt* m_previous;
+};
+
+// Twenty characters each, wide letters first: the longest team names the league's screens hold.
+const char* const kLongNames[] = {
+    "Marshwood Wolverines", "Wyndmoore Wolverines", "Mowbrayne Wolverines", "Whitmarsh Wolverines",
+    "Wardmoore Wolverines", "Mannering Wolverines", "Wimbourne Wolverines", "Hawksmoor Wolverines",
+    "Millworth Wolverines", "Woodmount Wolverines", "Moorhaven Wolverines", "Wrenhaven Wolverines",
+    "Manchwick Wolverines", "Walmsgate Wolverines", "Westmarch Wolverines", "Mossworth Wolverines",
+    "Warmwater Wolverines", "Marlowood Wolverines", "Wickhamby Wolverines", "Mawdesley Wolverines",
+    "Wexmouthe Wolverines", "Wolmerton Wolverines", "Mountview Wolverines", "Whinmoore Wolverines",
+    "Hammerway Wolverines", "Moonwater Wolverines", "Wedmoreham Wolverine", "Marwoodley Wolverine",
+};
+
+// Renames every team of the league files in `folder` (names stand in fixed fields padded with
+// blanks, so each name and its blanks are replaced by the new name and fewer blanks).
+void RenameTeams(const std::string& folder, const std::vector<std::string>& names)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        files[entry.path().string()] = s.str();
+    }
+    for (size_t t = 0; t < names.size(); ++t) {
+        const std::string& to = kLongNames[t];
+        for (auto& [path, bytes] : files) {
+            for (size_t at = bytes.find(names[t]); at != std::string::npos; at = bytes.find(names[t], at + to.size())) {
+                size_t end = at + names[t].size();
+                while (end < bytes.size() && bytes[end] == ' ')
+                    ++end;
+                ASSERT_GE(end - at, to.size()) << path << " " << names[t];
+                bytes.replace(at, to.size(), to);
+                for (size_t k = at + to.size(); k < end; ++k)
+                    bytes[k] = ' ';
+            }
+        }
+    }
+    for (const auto& [path, bytes] : files)
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Answers every modal dialog and sheet: shows it, notes its cut texts (each page of a sheet),
+// opens the dialogs it leads to (`inner`, by template id), and cancels it.
+class ScreenDialogs {
+public:
+    using Inner = std::function<void(fw::Dialog&)>;
+    explicit ScreenDialogs(std::map<int, Inner> inner) : m_inner(std::move(inner))
+    {
+        fw::SetModalScript([this](fw::Dialog& d) {
+            EXPECT_TRUE(d.Create());
+            Look(d, d.Template().caption);
+            if (auto it = m_inner.find(d.Template().id); it != m_inner.end())
+                it->second(d);
+            d.DestroyWindow();
+            return int(fw::IDCANCEL);
+        });
+        fw::SetSheetScript([this](fw::PropertySheet& s) {
+            for (int p = 0; p < s.GetPageCount(); ++p) {
+                s.SetActivePage(p);
+                Look(s, s.GetWindowText() + " / " + s.GetPage(p)->Template().caption);
+            }
+            return int(fw::IDCANCEL);
+        });
+    }
+    ~ScreenDialogs()
+    {
+        fw::SetModalScript(nullptr);
+        fw::SetSheetScript(nullptr);
+    }
+    const std::map<std::string, std::vector<fw::CutText>>& Cuts() const { return m_cuts; }
+    const std::set<std::string>& Opened() const { return m_opened; }
+
+private:
+    void Look(fw::Wnd& wnd, const std::string& name)
+    {
+        wnd.ShowWindow(fw::SW_SHOW);
+        fw::PumpMessages();
+        m_opened.insert(name);
+        for (const fw::CutText& cut : fw::CutTexts(wnd))
+            m_cuts[name].push_back(cut);
+        if (const char* dir = std::getenv("KOR_SCREENSHOT_DIR")) {
+            std::string file;
+            for (char c : name)
+                file += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+            fw::GrabToPng(wnd, std::string(dir) + "/" + file + ".png");
+        }
+    }
+
+    std::map<int, Inner> m_inner;
+    std::map<std::string, std::vector<fw::CutText>> m_cuts;
+    std::set<std::string> m_opened;
+};
+
+class EveryDialogTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        fw::StartToolkitForTests();
+        m_previous = std::filesystem::current_path();
+        std::filesystem::current_path(m_demo.Folder());
+        ASSERT_TRUE(CKorDoc::WriteSeasonFile("season.txt", {m_demo.Folder(), "demo", 100}));
+        if (GetParam()) {
+            auto doc = std::make_unique<CKorDoc>();
+            doc->m_strDataFolder = m_demo.Folder();
+            doc->SetLeagueName("demo");
+            ASSERT_TRUE(doc->LoadOpenLeague());
+            std::vector<std::string> names(doc->m_strTeamNames, doc->m_strTeamNames + doc->m_nTeamCount);
+            doc.reset();
+            RenameTeams(m_demo.Folder(), names);
+        }
+        fw::SetModalScript([](fw::Dialog&) { return int(fw::IDCANCEL); });  // the options at start
+        m_app = std::make_unique<CKorApp>();
+        m_app->SetArguments({"/nologo"});
+        ASSERT_TRUE(m_app->InitInstance());
+        fw::SetModalScript(nullptr);
+    }
+    void TearDown() override
+    {
+        fw::SetModalScript(nullptr);
+        fw::SetSheetScript(nullptr);
+        m_app.reset();
+        std::filesystem::current_path(m_previous);
+    }
+    fw::FrameWnd& Frame() { return *m_app->m_pMainWnd; }
+    CKorView& View() { return static_cast<CKorView&>(*Frame().GetActiveView()); }
+    CKorDoc& Doc() { return *View().GetDocument(); }
+
+    DemoFolder m_demo;
+    NoPrompt m_prompt;
+    std::unique_ptr<CKorApp> m_app;
+    std::filesystem::path m_previous;
+};
+
+TEST_P(EveryDialogTest, NoTextIsWiderThanItsRoom)
+{
+    // A week of games: statistics, leaders, records and results to show.
+    Frame().ChooseMenuItem(ID_SIMULATE_WEEK);
+    // The dialogs that open from others.
+    auto doubleClick = [](int list) {
+        return [list](fw::Dialog& d) { d.Item<fw::ListCtrl>(list).UserDoubleClickItem(0); };
+    };
+    auto press = [](int button) { return [button](fw::Dialog& d) { d.PressButton(button); }; };
+    ScreenDialogs screens({
+        {CStatsRatingsDlg::kTemplateId, doubleClick(CStatsRatingsDlg::kList)},    // the player report
+        {CBudgetSheetDlg::kTemplateId, doubleClick(CBudgetSheetDlg::kTeamList)},  // a city profile
+        {CTeamStaffsDlg::kTemplateId, doubleClick(CTeamStaffsDlg::kStaffList)},   // a staff profile
+        {CScheduleDlg::kTemplateId, press(CScheduleDlg::kAutoSchedule)},
+        {CPlayerEditorDlg::kTemplateId, press(CPlayerEditorDlg::kEditOffCourt)},
+        {CDepthChartDlg::kTemplateId, press(1576)},  // the first row's Edit Ratings
+    });
+    std::set<int> skipped{ID_GAME_EXIT_GAME,  fw::ID_APP_EXIT,       ID_SIMULATE_DAY,     ID_SIMULATE_WEEK,
+                          ID_SIMULATE_MONTH,  ID_SIMULATE_AUTO_PLAY, fw::ID_VIEW_TOOLBAR, fw::ID_VIEW_STATUS_BAR,
+                          fw::ID_HELP_FINDER, ID_GAME_OPEN,          ID_GAME_DELETE,      ID_SIMULATE_TRADING_PERIOD};
+    std::function<void(const std::vector<fw::MenuItem>&)> choose = [&](const std::vector<fw::MenuItem>& menu) {
+        for (const fw::MenuItem& item : menu) {
+            choose(item.popup);
+            if (item.id == 0 || !item.popup.empty() || skipped.count(item.id))
+                continue;
+            SCOPED_TRACE(item.text);
+            Frame().ChooseMenuItem(item.id);
+        }
+    };
+    choose(fw::FindMenu(IDR_MAINFRAME)->items);
+    // The game screen's coaching dialogs, on a game the user coaches.
+    for (int t = 0; t < Doc().m_nTeamCount; ++t)
+        Doc().m_onCourtController[t] = TeamController::User;
+    View().OnPlay();
+    for (int step = 0; step < 30; ++step)
+        View().OnPlay();
+    for (int id : {int(ID_SUBSTITUTE), int(CKorView::kDefense), int(ID_STATS_CURRENT_GAME)})
+        View().OnCmdMsg(Command(id));
+    Doc().m_pGameEngine->m_bDeadBall = true;
+    View().OnCmdMsg(Command(CKorView::kTimeOut));
+
+    for (const auto& [dialog, cuts] : screens.Cuts())
+        for (const fw::CutText& cut : cuts)
+            ADD_FAILURE() << dialog << ": control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed
+                          << " px, has " << cut.room;
+    EXPECT_GE(screens.Opened().size(), 34u);
+    for (const std::string& name : screens.Opened())
+        std::cout << "  opened " << name << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Leagues, EveryDialogTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "LongTeamNames" : "Demo"; });
+
+}  // namespace
