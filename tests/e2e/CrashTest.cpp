@@ -246,12 +246,17 @@ TEST(Crash, ASeasonKilledAtAnyMomentLoadsAsLastSaved)
     }
     std::mt19937 draw(kSeed);
     KillFigures figures;
-    for (int k = 0; k < kSeasonKills; ++k) {
+    // A busy machine can make a run finish before its kill: the window then narrows, and more
+    // runs are made, so the kills land however fast the machine is.
+    for (int k = 0; figures.kills < kSeasonKills && k < 3 * kSeasonKills; ++k) {
         TempDir folder;
         CopyFiles(fixture.Folder(), folder);
         const auto at = KillMoment(draw, length);
         const std::string log = logs.File("kill" + std::to_string(k));
-        figures.kills += RunChild([&] { PlaySeasonByDays(folder.Path(), log); }, at);
+        const bool killed = RunChild([&] { PlaySeasonByDays(folder.Path(), log); }, at);
+        figures.kills += killed;
+        if (!killed)
+            length = length * 3 / 4;
         CheckKilledLeague(folder.Path(), "crash", saves, "kill " + std::to_string(k) + " of the season", figures);
     }
     Report("season", figures);
@@ -293,11 +298,13 @@ TEST(Crash, ACareerKilledAtAnyMomentLoadsAsLastSavedOrNotAtAll)
     }
     std::mt19937 draw(kSeed + 1);
     KillFigures figures;
-    for (int k = 0; k < kCareerKills; ++k) {
+    for (int k = 0; figures.kills < kCareerKills && k < 3 * kCareerKills; ++k) {
         const auto at = KillMoment(draw, length);
         const std::string log = logs.File("kill" + std::to_string(k));
         const bool killed = RunChild([&] { play(log, false); }, at);
         figures.kills += killed;
+        if (!killed)
+            length = length * 3 / 4;
         const auto lines = Lines(log);
         if (!killed || lines.empty())
             continue;  // it ended first (and took its folder away), or was killed before it made one
