@@ -143,6 +143,7 @@ void CTransactionLogDlg::FillList()
         m_list.SetItemText(item, 3, row.player);
         m_list.SetItemText(item, 4, row.last);
     }
+    m_list.FitColumns();
 }
 
 void CTransactionLogDlg::OnTeamChange() { FillList(); }
