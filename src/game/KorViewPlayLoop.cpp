@@ -9,6 +9,7 @@
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
+#include "season/NextGame.h"
 #include "view/KorView.h"
 
 #include <chrono>
@@ -307,6 +308,9 @@ void CKorView::OnAutoPlay()
         doc->m_nAutoPlay = 1;
         doc->m_bAutoPlayRequested = true;
         doc->m_bPlayLoopRunning = false;
+        // Auto play runs until it is turned off: a stop date an earlier Simulate left unmet (a
+        // game the user coaches or the season's end came first) no longer counts.
+        doc->m_nStopDay = doc->m_nStopMonth = -1;
     }
     doc->ShowAutoPlayState();
     FocusPlay(*doc);
@@ -316,19 +320,19 @@ void CKorView::OnAutoPlayButton() { OnAutoPlay(); }
 
 void CKorView::ComputeStopDate(int span, int day, int month, int& stopDay, int& stopMonth)
 {
-    auto nextMonth = [](int m) { return m + 1 > 11 ? 0 : m + 1; };
-    if (span == kSimulateMonth) {
-        stopDay = day;
-        stopMonth = nextMonth(month);
+    // Months count on past September (the playoffs' month 12, then beyond any game): a stop date
+    // that wrapped to October would stop the run at once.
+    stopDay = day;
+    stopMonth = month + 1;
+    if (span == kSimulateMonth)
         return;
-    }
-    // Months of 31 days; a week that crosses a month's end stops on the next month's first day.
-    stopDay = day + (span == kSimulateWeek ? 7 : 1);
+    // Days follow the calendar: a week from October 31 runs to November 6.
     stopMonth = month;
-    if (stopDay > 30) {
-        stopDay = 0;
-        stopMonth = nextMonth(month);
-    }
+    for (int n = span == kSimulateWeek ? 7 : 1; n > 0; --n)
+        if (++stopDay >= CalendarMonthDays(stopMonth)) {
+            stopDay = 0;
+            ++stopMonth;
+        }
 }
 
 void CKorView::Simulate(int span)
@@ -336,9 +340,9 @@ void CKorView::Simulate(int span)
     CKorDoc* doc = GetDocument();
     if (!doc)
         return;
-    ComputeStopDate(span, doc->m_nDay, doc->m_nMonth, doc->m_nStopDay, doc->m_nStopMonth);
     doc->m_nAutoPlay = 0;
     OnAutoPlay();
+    ComputeStopDate(span, doc->m_nDay, doc->m_nMonth, doc->m_nStopDay, doc->m_nStopMonth);
     OnPlay();
 }
 

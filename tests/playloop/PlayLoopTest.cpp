@@ -20,11 +20,17 @@ TEST(PlayLoop, StopDates)
     struct Case {
         int span, day, month, stopDay, stopMonth;
     };
+    // Days follow the calendar (November 30 days, February 28); past September the months count
+    // on into the playoffs' rows (month 12) and beyond, never back to October.
     const Case cases[] = {
-        {CKorView::kSimulateDay, 30, 11, 0, 0},   {CKorView::kSimulateDay, 4, 2, 5, 2},
-        {CKorView::kSimulateDay, 30, 3, 0, 4},    {CKorView::kSimulateWeek, 27, 5, 0, 6},
-        {CKorView::kSimulateWeek, 23, 5, 30, 5},  {CKorView::kSimulateWeek, 24, 11, 0, 0},
-        {CKorView::kSimulateMonth, 17, 2, 17, 3}, {CKorView::kSimulateMonth, 30, 11, 30, 0},
+        {CKorView::kSimulateDay, 4, 2, 5, 2},     {CKorView::kSimulateDay, 30, 3, 0, 4},
+        {CKorView::kSimulateDay, 29, 1, 0, 2},    {CKorView::kSimulateDay, 27, 4, 0, 5},
+        {CKorView::kSimulateDay, 29, 11, 0, 12},  {CKorView::kSimulateDay, 3, 12, 4, 12},
+        {CKorView::kSimulateWeek, 30, 0, 6, 1},   {CKorView::kSimulateWeek, 26, 1, 3, 2},
+        {CKorView::kSimulateWeek, 24, 4, 3, 5},   {CKorView::kSimulateWeek, 27, 5, 3, 6},
+        {CKorView::kSimulateWeek, 23, 5, 30, 5},  {CKorView::kSimulateWeek, 24, 11, 1, 12},
+        {CKorView::kSimulateMonth, 17, 2, 17, 3}, {CKorView::kSimulateMonth, 30, 11, 30, 12},
+        {CKorView::kSimulateMonth, 5, 12, 5, 13},
     };
     for (const Case& c : cases) {
         int day = -1, month = -1;
@@ -98,7 +104,10 @@ TEST(PlayLoop, SimulateDayAndWeekStopAtTheirDate)
     EXPECT_EQ(f.doc->m_nDay, 8);
     EXPECT_EQ(f.doc->m_nAutoPlay, 0);
 
-    // Auto play on and Play run the rest of the season.
+    // Auto play on and Play run the rest of the season, past a stop date that a Simulate run
+    // stopped by something else left behind.
+    f.doc->m_nStopDay = 10;
+    f.doc->m_nStopMonth = 0;
     f.view->OnAutoPlay();
     f.view->OnPlay();
     EXPECT_EQ(f.PlayedGames(), 45);
