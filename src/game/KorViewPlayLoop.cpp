@@ -14,9 +14,12 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace {
 const char kEndOfSeasonText[] = "The regular season has ended.\nClick the Start Playoffs Button";
+// The screen text a new game opens with, and the first line of its log.
+const char kOpeningText[] = "Jump Ball\n";
 
 int TeamIndexOf(const CKorDoc& doc, const std::string& name)
 {
@@ -220,6 +223,7 @@ void CKorView::SaveAfterLoop()
 void CKorView::RunLoopPass()
 {
     CKorDoc* doc = GetDocument();
+    bool logged = false;
     try {
         StepScope step(m_bInStep);
         if (m_bGameOver) {
@@ -244,6 +248,14 @@ void CKorView::RunLoopPass()
             if (doc->m_pGameEngine)
                 doc->m_pGameEngine->m_bNewGameShown = true;
             FillRosterLists();
+            // The game just set up opens its log with the opening text, not with what the
+            // screen shows between games (the guidance after a start or a stop date).
+            if (m_bNextGamePending == 0 && doc->m_pGameEngine && doc->m_pGameEngine->m_nLastLine == 0) {
+                std::string shown = std::exchange(m_strScreenText, kOpeningText);
+                LogScreenText();
+                m_strScreenText = std::move(shown);
+                logged = true;
+            }
         } else {
             ReadShotChoice();
             PlayPossession();
@@ -262,7 +274,8 @@ void CKorView::RunLoopPass()
     // says what auto play now is.
     doc->ShowAutoPlayState();
     DrawScoreboard(0);
-    LogScreenText();
+    if (!logged)
+        LogScreenText();
     if (doc->m_bRefreshLineups || m_bGameOver)
         RefreshLineups();
     if (IsTextShown()) {
@@ -401,7 +414,7 @@ void CKorView::NewGame(bool setUpFollows)
         m_bLeagueGamesAfterThisGame = false;
     }
 
-    m_strScreenText = "Jump Ball\n";
+    m_strScreenText = kOpeningText;
     m_nBallSide = 1;
     m_nActingSlot = 1;
     m_strPlayerName.clear();

@@ -4,6 +4,9 @@
 #include "platform/FileStream.h"
 
 #include "files/ScheduleFile.h"
+#include "game/GameLogs.h"
+#include "model/Random.h"
+#include "reports/PlayByPlayLogDlg.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
@@ -14,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 TEST(PlayLoop, StopDates)
 {
@@ -112,6 +117,38 @@ TEST(PlayLoop, SimulateDayAndWeekStopAtTheirDate)
     f.view->OnPlay();
     EXPECT_EQ(f.PlayedGames(), 45);
     EXPECT_EQ(f.view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
+}
+
+// Logs kept of games the loop plays read back whole: each opens with the opening text, whatever
+// the screen showed before the game (the guidance at start and at a stop date), and ends with
+// the final score line.
+TEST(PlayLoop, SavedPlayByPlaysOpenWithTheJumpBallAndEndWithTheFinalScore)
+{
+    SetRunSeed(57);
+    LoopFixture f(6, 3);  // 3 games a day
+    for (int t = 0; t < 6; ++t)
+        f.doc->m_nSavePlayByPlay[t] = 1;
+    f.view->OnInitialUpdate();  // the guidance of a start
+    ASSERT_EQ(f.view->m_strScreenText.rfind("Jump Ball", 0), std::string::npos);
+    f.view->OnSimulateDay();
+    f.view->OnSimulateDay();  // its first game was set up under the stop date's guidance
+    ASSERT_EQ(f.PlayedGames(), 6);
+    const std::string path = f.doc->LeaguePath(".pbp");
+    for (int game = 1; game <= 6; ++game) {
+        SCOPED_TRACE(game);
+        const CGameLogHeader h = [&] {
+            CFileStream file(path, CFileStream::ModeRead);
+            file.Seek(kGameLogFirstRecord + int64_t(game - 1) * kPlayByPlayStride);
+            return DecodeGameLogHeader(file.Read(kGameLogHeaderSize));
+        }();
+        const std::vector<std::string> items = CPlayByPlayLogDlg::ReadGame(path, game);
+        ASSERT_GE(items.size(), 4u);
+        EXPECT_EQ(items.front(), "Jump Ball");
+        EXPECT_EQ(items[items.size() - 2],
+                  h.visitor + " " + std::to_string(h.visitorPoints) + " " + h.home + " " + std::to_string(h.homePoints));
+        EXPECT_EQ(items.back(), " ");
+    }
+    ClearRunSeed();
 }
 
 // Games booked to the players of a league: the document's, or what its files hold.
