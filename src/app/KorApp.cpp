@@ -77,7 +77,7 @@ bool CKorApp::PreTranslateInput(const fw::InputEvent& input)
 {
     if (CSplashScreen::FilterAppMessage(input))
         return true;
-    return CProgressDlg::IsActive();
+    return CProgressDlg::HoldsInput();
 }
 
 void CKorApp::OnAppAbout()

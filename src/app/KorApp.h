@@ -11,7 +11,7 @@ public:
     CKorApp();
     bool InitInstance() override;
     // The splash window sees every key and mouse press first; while a long job shows its
-    // progress window, presses are swallowed.
+    // progress window, presses are swallowed, but for those a question of the job takes.
     bool PreTranslateInput(const fw::InputEvent& input) override;
     void OnAppAbout();
 

@@ -15,6 +15,11 @@ std::string ActiveMessageBoxText();
 std::string ActiveMessageBoxCaption();
 // Presses the button of the open message box that gives `answer` (IdOk, IdYes, ...).
 bool AnswerActiveMessageBox(int answer);
+// A person answering the open message box: a key pressed on it, or a mouse click on the button
+// that gives `answer`, sent as the toolkit sends real input (through the application's input
+// filter). False when no box is open or it has no such button.
+bool PressKeyOnActiveMessageBox(int key);
+bool ClickActiveMessageBoxButton(int answer);
 // A person opening the menu that holds item `id` of `frame` and choosing the item with the
 // keyboard, through the toolkit's own menu. False when the frame has no such item, or when the
 // menu did not outlive the handling of its own key.

@@ -20,9 +20,9 @@ void PutGameLogHeader(std::string& record, size_t at, const CGameLogHeader& h)
 {
     PutInt(record, at, h.month, 4);
     PutInt(record, at + 4, h.day, 4);
-    PutText(record, at + 8, h.visitor, 16);
+    PutText(record, at + 8, h.visitor, kGameLogNameWidth);
     PutInt(record, at + 24, h.visitorPoints, 3);
-    PutText(record, at + 27, h.home, 16);
+    PutText(record, at + 27, h.home, kGameLogNameWidth);
     PutInt(record, at + 43, h.homePoints, 3);
 }
 
@@ -59,12 +59,14 @@ CGameLogHeader DecodeGameLogHeader(std::string_view bytes)
     CGameLogHeader h;
     h.month = IntAt(bytes, 0, 4);
     h.day = IntAt(bytes, 4, 4);
-    h.visitor = TextAt(bytes, 8, 16);
+    h.visitor = TextAt(bytes, 8, kGameLogNameWidth);
     h.visitorPoints = IntAt(bytes, 24, 3);
-    h.home = TextAt(bytes, 27, 16);
+    h.home = TextAt(bytes, 27, kGameLogNameWidth);
     h.homePoints = IntAt(bytes, 43, 3);
     return h;
 }
+
+std::string GameLogTeamName(std::string_view team) { return ParseTextField(TextField(team, kGameLogNameWidth)); }
 
 std::string EncodeBoxScoreLine(const std::string& name, const CPlayerGameLine& line)
 {

@@ -15,6 +15,7 @@ class CFileStream;
 constexpr int kLogCountWidth16 = 16;
 constexpr int kGameLogFirstRecord = 49;
 constexpr int kGameLogHeaderSize = 46;
+constexpr int kGameLogNameWidth = 16;
 constexpr int kPlayByPlayStride = 100000;
 constexpr int kPlayByPlayLineWidth = 400;
 constexpr int kPlayByPlayMaxLines = 249;  // whole lines that fit a record after its header
@@ -38,6 +39,8 @@ std::string EncodeGameLogHeader(const CGameLogHeader& header);
 // The header as stored (blank numbers read 0, names lose their trailing blanks); what the bytes
 // do not reach reads blank.
 CGameLogHeader DecodeGameLogHeader(std::string_view bytes);
+// A team's name as a header keeps it, and decodes it: cut to its field, trailing blanks dropped.
+std::string GameLogTeamName(std::string_view team);
 
 // A box-score line: the name (16), then minutes ((seconds + 29) / 60), two-point goals and
 // attempts, free throws made and attempted, three-point goals and attempts, offensive and

@@ -2,6 +2,8 @@
 // records of the transaction log (.tra). They report nothing: a log that cannot be written is
 // left as it was, and the game goes on.
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "doc/KorDoc.h"
 #include "game/GameEngine.h"
@@ -42,15 +44,21 @@ void CKorView::SavePlayByPlay()
     const ScoreboardTime shown = ShownScoreboardTime(game->GetClock(), game->GetPeriod(), m_bGameOver);
     AssignScoreboardLine(game->m_strScoreSuffix, game->m_scoreLineLayout, shown.clock, shown.period,
                          doc->m_strVisitorTeam, m_nScore[1], doc->m_strHomeTeam, m_nScore[2]);
-    // The last line goes in at the log's next index, which is not advanced. A full log (400
-    // lines) has no room for it, and the file keeps only the first 249 lines anyway.
-    int count = std::clamp(game->m_nLastLine, 0, CGameEngine::kPlayByPlayLines);
-    if (count < CGameEngine::kPlayByPlayLines)
-        game->m_strPlayByPlay[count++] = m_strScreenText + "\n" + game->m_strScoreSuffix;
+    // The last line goes in at the log's next index, which is not advanced. The file keeps 249
+    // lines: past them (or in a full log of 400) the last line takes the last place the file
+    // keeps, for the file only, so a saved log always ends with the game's end. Its score line
+    // ends with a line break as every logged score line does: a reader keeps only what a line
+    // break ends.
+    const int logged = std::clamp(game->m_nLastLine, 0, CGameEngine::kPlayByPlayLines);
+    const int at = std::min(logged, kPlayByPlayMaxLines - 1);
+    std::string& place = game->m_strPlayByPlay[at];
+    std::string held = std::exchange(place, m_strScreenText + "\n" + game->m_strScoreSuffix + "\n");
     try {
-        AppendPlayByPlay(doc->LeaguePath(".pbp"), HeaderOf(*doc, m_nScore), game->m_strPlayByPlay, count);
+        AppendPlayByPlay(doc->LeaguePath(".pbp"), HeaderOf(*doc, m_nScore), game->m_strPlayByPlay, at + 1);
     } catch (const CFileException&) {
     }
+    if (at < logged)
+        place = std::move(held);
 }
 
 void CKorView::SaveBoxScore()

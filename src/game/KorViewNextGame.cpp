@@ -11,6 +11,7 @@
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
+#include "season/NextGame.h"
 #include "season/Standings.h"
 #include "transactions/TransactionEngine.h"
 
@@ -79,8 +80,8 @@ void CKorView::StartNextGame(bool setUp)
 
     doc.FindNextGame();
 
-    // Stop date of a Simulate command: the game on it is set up and left ready.
-    if (doc.m_nDay == doc.m_nStopDay && doc.m_nMonth == doc.m_nStopMonth) {
+    // Stop date of a Simulate command: the first game on it or past it is set up and left ready.
+    if (ReachesStopDate(doc.m_nMonth, doc.m_nDay, doc.m_nStopMonth, doc.m_nStopDay)) {
         doc.m_nStopDay = doc.m_nStopMonth = -1;
         doc.m_nAutoPlay = 0;
         doc.m_bAutoPlayRequested = false;

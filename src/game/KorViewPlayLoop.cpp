@@ -9,13 +9,17 @@
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
+#include "season/NextGame.h"
 #include "view/KorView.h"
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace {
 const char kEndOfSeasonText[] = "The regular season has ended.\nClick the Start Playoffs Button";
+// The screen text a new game opens with, and the first line of its log.
+const char kOpeningText[] = "Jump Ball\n";
 
 int TeamIndexOf(const CKorDoc& doc, const std::string& name)
 {
@@ -219,6 +223,7 @@ void CKorView::SaveAfterLoop()
 void CKorView::RunLoopPass()
 {
     CKorDoc* doc = GetDocument();
+    bool logged = false;
     try {
         StepScope step(m_bInStep);
         if (m_bGameOver) {
@@ -243,6 +248,14 @@ void CKorView::RunLoopPass()
             if (doc->m_pGameEngine)
                 doc->m_pGameEngine->m_bNewGameShown = true;
             FillRosterLists();
+            // The game just set up opens its log with the opening text, not with what the
+            // screen shows between games (the guidance after a start or a stop date).
+            if (m_bNextGamePending == 0 && doc->m_pGameEngine && doc->m_pGameEngine->m_nLastLine == 0) {
+                std::string shown = std::exchange(m_strScreenText, kOpeningText);
+                LogScreenText();
+                m_strScreenText = std::move(shown);
+                logged = true;
+            }
         } else {
             ReadShotChoice();
             PlayPossession();
@@ -261,7 +274,8 @@ void CKorView::RunLoopPass()
     // says what auto play now is.
     doc->ShowAutoPlayState();
     DrawScoreboard(0);
-    LogScreenText();
+    if (!logged)
+        LogScreenText();
     if (doc->m_bRefreshLineups || m_bGameOver)
         RefreshLineups();
     if (IsTextShown()) {
@@ -307,6 +321,9 @@ void CKorView::OnAutoPlay()
         doc->m_nAutoPlay = 1;
         doc->m_bAutoPlayRequested = true;
         doc->m_bPlayLoopRunning = false;
+        // Auto play runs until it is turned off: a stop date an earlier Simulate left unmet (a
+        // game the user coaches or the season's end came first) no longer counts.
+        doc->m_nStopDay = doc->m_nStopMonth = -1;
     }
     doc->ShowAutoPlayState();
     FocusPlay(*doc);
@@ -316,19 +333,19 @@ void CKorView::OnAutoPlayButton() { OnAutoPlay(); }
 
 void CKorView::ComputeStopDate(int span, int day, int month, int& stopDay, int& stopMonth)
 {
-    auto nextMonth = [](int m) { return m + 1 > 11 ? 0 : m + 1; };
-    if (span == kSimulateMonth) {
-        stopDay = day;
-        stopMonth = nextMonth(month);
+    // Months count on past September (the playoffs' month 12, then beyond any game): a stop date
+    // that wrapped to October would stop the run at once.
+    stopDay = day;
+    stopMonth = month + 1;
+    if (span == kSimulateMonth)
         return;
-    }
-    // Months of 31 days; a week that crosses a month's end stops on the next month's first day.
-    stopDay = day + (span == kSimulateWeek ? 7 : 1);
+    // Days follow the calendar: a week from October 31 runs to November 6.
     stopMonth = month;
-    if (stopDay > 30) {
-        stopDay = 0;
-        stopMonth = nextMonth(month);
-    }
+    for (int n = span == kSimulateWeek ? 7 : 1; n > 0; --n)
+        if (++stopDay >= CalendarMonthDays(stopMonth)) {
+            stopDay = 0;
+            ++stopMonth;
+        }
 }
 
 void CKorView::Simulate(int span)
@@ -336,9 +353,9 @@ void CKorView::Simulate(int span)
     CKorDoc* doc = GetDocument();
     if (!doc)
         return;
-    ComputeStopDate(span, doc->m_nDay, doc->m_nMonth, doc->m_nStopDay, doc->m_nStopMonth);
     doc->m_nAutoPlay = 0;
     OnAutoPlay();
+    ComputeStopDate(span, doc->m_nDay, doc->m_nMonth, doc->m_nStopDay, doc->m_nStopMonth);
     OnPlay();
 }
 
@@ -397,7 +414,7 @@ void CKorView::NewGame(bool setUpFollows)
         m_bLeagueGamesAfterThisGame = false;
     }
 
-    m_strScreenText = "Jump Ball\n";
+    m_strScreenText = kOpeningText;
     m_nBallSide = 1;
     m_nActingSlot = 1;
     m_strPlayerName.clear();

@@ -17,6 +17,7 @@ public:
 
 ConsolePrompt g_console;
 IPrompt* g_prompt = nullptr;
+int g_openQuestions = 0;
 
 }  // namespace
 
@@ -24,8 +25,16 @@ void SetPrompt(IPrompt* prompt) { g_prompt = prompt; }
 
 IPrompt* CurrentPrompt() { return g_prompt ? g_prompt : &g_console; }
 
+bool PromptOpen() { return g_openQuestions > 0; }
+
 int Prompt(const std::string& text, MessageButtons buttons, MessageIcon icon)
 {
+    struct Open {
+        Open() { ++g_openQuestions; }
+        ~Open() { --g_openQuestions; }
+        Open(const Open&) = delete;
+        Open& operator=(const Open&) = delete;
+    } open;
     return CurrentPrompt()->Ask(text, buttons, icon);
 }
 

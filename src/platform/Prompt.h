@@ -17,6 +17,10 @@ public:
 // Shows `text` and returns the answer (IdOk, IdCancel, IdYes, IdNo).
 int Prompt(const std::string& text, MessageButtons buttons = MbOk, MessageIcon icon = MbIconNone);
 
+// True while a question waits for its answer: its box then takes the input a job's progress
+// window holds back from every other window.
+bool PromptOpen();
+
 // The prompt in use; without one installed, texts go to standard error and the first button
 // answers.
 void SetPrompt(IPrompt* prompt);

@@ -156,7 +156,7 @@ void CSavedBoxScoresDlg::ShowSelectedGame()
 {
     const int row = m_games.m_listGames.GetSelectionMark();
     if (row >= 0)
-        m_nSide = m_games.m_listGames.GetItemText(row, 1) == m_games.ChosenTeam() ? kVisitorSide : kHomeSide;
+        m_nSide = m_games.ChosenTeamVisits(row) ? kVisitorSide : kHomeSide;
     // With no game listed the box empties: a box of the team chosen before never stays.
     FormatBoxScore();
 }

@@ -28,15 +28,17 @@ std::vector<CSavedGameRow> ReadSavedGames(const std::string& path, int stride, c
     std::vector<CSavedGameRow> rows;
     CFileStream file(path, CFileStream::ModeRead);
     const int count = std::min(ReadGameLogCount(file, stride), kMaxSavedGames);
+    // A long name is kept cut to its field.
+    const std::string kept = GameLogTeamName(team);
     for (int k = 1; k <= count; ++k) {
         file.Seek(kGameLogFirstRecord + static_cast<int64_t>(k - 1) * stride);
         const CGameLogHeader h = DecodeGameLogHeader(file.Read(kGameLogHeaderSize));
-        if (h.visitor != team && h.home != team)
+        if (h.visitor != kept && h.home != kept)
             continue;
         CSavedGameRow row;
         row.game = k;
         row.header = h;
-        row.loss = h.visitor == team ? h.visitorPoints < h.homePoints : h.homePoints < h.visitorPoints;
+        row.loss = h.visitor == kept ? h.visitorPoints < h.homePoints : h.homePoints < h.visitorPoints;
         rows.push_back(row);
     }
     return rows;
@@ -106,6 +108,11 @@ int CSavedGamePicker::ShownRow() const
 }
 
 int CSavedGamePicker::GameOfRow(int row) const { return row >= 0 ? int(m_listGames.GetItemData(row)) : 0; }
+
+bool CSavedGamePicker::ChosenTeamVisits(int row) const
+{
+    return m_listGames.GetItemText(row, kVisitor) == GameLogTeamName(ChosenTeam());
+}
 
 std::string CSavedGamePicker::Title(int row) const
 {

@@ -42,6 +42,8 @@ public:
     // The row whose game is shown: the selected one, else the first; -1 when there is none.
     int ShownRow() const;
     int GameOfRow(int row) const;
+    // The chosen team was the visitor of the game on `row` (its name compared as the log keeps it).
+    bool ChosenTeamVisits(int row) const;
     // Date, visitor, points, home team and points joined by blanks.
     std::string Title(int row) const;
     const fw::Font* Font() const { return &m_font; }

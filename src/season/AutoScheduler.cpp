@@ -2,6 +2,7 @@
 #include "model/Random.h"
 
 #include "model/LeagueLimits.h"
+#include "season/NextGame.h"
 #include <algorithm>
 
 namespace {
@@ -40,11 +41,7 @@ bool CAutoScheduler::Playable(int monthOffset, int m, int d, int startDay)
 {
     if (monthOffset == 0 && d < startDay)
         return false;
-    if ((m == 1 || m == 6 || m == 8 || m == 11) && d > 29)
-        return false;
-    if (m == 4 && (d > 27 || d == 2))
-        return false;
-    return true;
+    return d < CalendarMonthDays(m) && !(m == 4 && d == 2);
 }
 
 int CAutoScheduler::Game(int month, int day, int slot) const

@@ -21,6 +21,21 @@ inline constexpr int CalendarIndex(int month, int day, int slot)
     return month * kCalendarMonthCells + day * kCalendarDayCells + slot;
 }
 
+// The days a month of the season has (month index 0 = October): the scheduler places no game
+// on its later day indexes. The playoff month's rows take every index.
+inline constexpr int CalendarMonthDays(int month)
+{
+    constexpr int kDays[12] = {31, 30, 31, 31, 28, 31, 30, 31, 30, 31, 31, 30};
+    return month >= 0 && month < 12 ? kDays[month] : 31;
+}
+
+// A game dated (month, day) is on or past the stop date of a Simulate command (-1 when none).
+// The stop date may fall on a day without games: the first game past it stops the run.
+inline constexpr bool ReachesStopDate(int month, int day, int stopMonth, int stopDay)
+{
+    return stopMonth >= 0 && (month > stopMonth || (month == stopMonth && day >= stopDay));
+}
+
 struct CNextGameState {
     // Calendar (tables of kCalendarCells entries, index CalendarIndex(month, day, slot)).
     const int* schedule;                                  // m_nSchedule: visitor x 100 + home

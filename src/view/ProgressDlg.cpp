@@ -1,6 +1,7 @@
 #include "view/ProgressDlg.h"
 
 #include "framework/Application.h"
+#include "platform/Prompt.h"
 
 #include <algorithm>
 
@@ -20,6 +21,8 @@ const fw::DialogTemplate kTemplate{
 }  // namespace
 
 int CProgressDlg::s_nOpen = 0;
+
+bool CProgressDlg::HoldsInput() { return IsActive() && !PromptOpen(); }
 
 CProgressDlg::CProgressDlg(fw::Wnd* parent) : fw::Dialog(kTemplate)
 {
@@ -107,8 +110,8 @@ void CProgressDlg::Refresh()
     if (!HasWindow())
         return;
     // Paint now. The job runs in this thread, so the window's events are handled here; while a
-    // progress window is up the application swallows key and mouse presses and the main frame
-    // refuses commands, so no click starts another command in the middle of the job.
+    // progress window is up the application swallows key and mouse presses (HoldsInput) and the
+    // main frame refuses commands, so no click starts another command in the middle of the job.
     fw::PumpMessages();
     UpdateWindow();
 }

@@ -31,6 +31,9 @@ public:
 
     // True while a progress window is up (the commands of the main window wait for it).
     static bool IsActive() { return s_nOpen > 0; }
+    // Key and mouse presses are held back while a progress window is up, except from a
+    // question the job asks meanwhile: its box holds the input itself, and must get its answer.
+    static bool HoldsInput();
 
     bool Realize() override;
 

@@ -33,7 +33,7 @@ TEST(GameLogs, PlayByPlayRecordsFollowOneAnotherAtTheirStride)
     EXPECT_EQ(b.substr(495, 400), TextField("Player 1 scores", 400));
     // The last line: the screen text, a line break and the final score line, whose clock shows
     // the fourth quarter run out (the engine has turned to period 5 already).
-    EXPECT_EQ(b.substr(895, 400), TextField("*** End of the Game ***\n\n4th         0:00\nVisitors 98 Hosts 101", 400));
+    EXPECT_EQ(b.substr(895, 400), TextField("*** End of the Game ***\n\n4th         0:00\nVisitors 98 Hosts 101\n", 400));
     EXPECT_EQ(b.size(), 95u + 3 * 400 + 200000);
 
     f.view->SavePlayByPlay();
@@ -55,11 +55,15 @@ TEST(GameLogs, NothingIsWrittenWithoutAKeepOption)
     EXPECT_EQ(ReadWholeFile(f.Path(".box")).size(), 10000u);
 }
 
-TEST(GameLogs, LongAndFullLogsKeepTheirFirst249Lines)
+// The file keeps 249 lines: a longer log keeps its first 248 and the final line, and the game's
+// own log stays as it was.
+TEST(GameLogs, LongAndFullLogsKeepTheirFirst248LinesAndTheFinalOne)
 {
-    for (int last : {300, CGameEngine::kPlayByPlayLines}) {
+    for (int last : {248, 249, 300, CGameEngine::kPlayByPlayLines}) {
         GameDayFixture f;
         f.doc->m_nSavePlayByPlay[GameDayFixture::kHome] = 1;
+        f.view->m_strScreenText = "*** End of the Game ***\n";
+        f.view->m_bGameOver = true;
         CGameEngine& g = f.Game();
         for (int i = 0; i < CGameEngine::kPlayByPlayLines; ++i)
             g.m_strPlayByPlay[i] = "line " + std::to_string(i);
@@ -67,7 +71,14 @@ TEST(GameLogs, LongAndFullLogsKeepTheirFirst249Lines)
         f.view->SavePlayByPlay();
         const std::string b = ReadWholeFile(f.Path(".pbp"));
         EXPECT_EQ(b.size(), 95u + 249 * 400 + 200000) << last;
-        EXPECT_EQ(b.substr(95 + 248 * 400, 400), TextField("line 248", 400)) << last;
+        EXPECT_EQ(b.substr(95 + 247 * 400, 400), TextField("line 247", 400)) << last;
+        EXPECT_EQ(b.substr(95 + 248 * 400, 400),
+                  TextField("*** End of the Game ***\n\n4th         0:00\nVisitors 98 Hosts 101\n", 400))
+            << last;
+        EXPECT_EQ(g.m_strPlayByPlay[247], "line 247");
+        if (last > 248) {
+            EXPECT_EQ(g.m_strPlayByPlay[248], "line 248") << last;
+        }
         EXPECT_EQ(g.m_strPlayByPlay[CGameEngine::kPlayByPlayLines - 1], "line 399");
     }
 }

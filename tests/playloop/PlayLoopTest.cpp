@@ -4,6 +4,9 @@
 #include "platform/FileStream.h"
 
 #include "files/ScheduleFile.h"
+#include "game/GameLogs.h"
+#include "model/Random.h"
+#include "reports/PlayByPlayLogDlg.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
@@ -14,17 +17,25 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 TEST(PlayLoop, StopDates)
 {
     struct Case {
         int span, day, month, stopDay, stopMonth;
     };
+    // Days follow the calendar (November 30 days, February 28); past September the months count
+    // on into the playoffs' rows (month 12) and beyond, never back to October.
     const Case cases[] = {
-        {CKorView::kSimulateDay, 30, 11, 0, 0},   {CKorView::kSimulateDay, 4, 2, 5, 2},
-        {CKorView::kSimulateDay, 30, 3, 0, 4},    {CKorView::kSimulateWeek, 27, 5, 0, 6},
-        {CKorView::kSimulateWeek, 23, 5, 30, 5},  {CKorView::kSimulateWeek, 24, 11, 0, 0},
-        {CKorView::kSimulateMonth, 17, 2, 17, 3}, {CKorView::kSimulateMonth, 30, 11, 30, 0},
+        {CKorView::kSimulateDay, 4, 2, 5, 2},     {CKorView::kSimulateDay, 30, 3, 0, 4},
+        {CKorView::kSimulateDay, 29, 1, 0, 2},    {CKorView::kSimulateDay, 27, 4, 0, 5},
+        {CKorView::kSimulateDay, 29, 11, 0, 12},  {CKorView::kSimulateDay, 3, 12, 4, 12},
+        {CKorView::kSimulateWeek, 30, 0, 6, 1},   {CKorView::kSimulateWeek, 26, 1, 3, 2},
+        {CKorView::kSimulateWeek, 24, 4, 3, 5},   {CKorView::kSimulateWeek, 27, 5, 3, 6},
+        {CKorView::kSimulateWeek, 23, 5, 30, 5},  {CKorView::kSimulateWeek, 24, 11, 1, 12},
+        {CKorView::kSimulateMonth, 17, 2, 17, 3}, {CKorView::kSimulateMonth, 30, 11, 30, 12},
+        {CKorView::kSimulateMonth, 5, 12, 5, 13},
     };
     for (const Case& c : cases) {
         int day = -1, month = -1;
@@ -98,11 +109,46 @@ TEST(PlayLoop, SimulateDayAndWeekStopAtTheirDate)
     EXPECT_EQ(f.doc->m_nDay, 8);
     EXPECT_EQ(f.doc->m_nAutoPlay, 0);
 
-    // Auto play on and Play run the rest of the season.
+    // Auto play on and Play run the rest of the season, past a stop date that a Simulate run
+    // stopped by something else left behind.
+    f.doc->m_nStopDay = 10;
+    f.doc->m_nStopMonth = 0;
     f.view->OnAutoPlay();
     f.view->OnPlay();
     EXPECT_EQ(f.PlayedGames(), 45);
     EXPECT_EQ(f.view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
+}
+
+// Logs kept of games the loop plays read back whole: each opens with the opening text, whatever
+// the screen showed before the game (the guidance at start and at a stop date), and ends with
+// the final score line.
+TEST(PlayLoop, SavedPlayByPlaysOpenWithTheJumpBallAndEndWithTheFinalScore)
+{
+    SetRunSeed(57);
+    LoopFixture f(6, 3);  // 3 games a day
+    for (int t = 0; t < 6; ++t)
+        f.doc->m_nSavePlayByPlay[t] = 1;
+    f.view->OnInitialUpdate();  // the guidance of a start
+    ASSERT_EQ(f.view->m_strScreenText.rfind("Jump Ball", 0), std::string::npos);
+    f.view->OnSimulateDay();
+    f.view->OnSimulateDay();  // its first game was set up under the stop date's guidance
+    ASSERT_EQ(f.PlayedGames(), 6);
+    const std::string path = f.doc->LeaguePath(".pbp");
+    for (int game = 1; game <= 6; ++game) {
+        SCOPED_TRACE(game);
+        const CGameLogHeader h = [&] {
+            CFileStream file(path, CFileStream::ModeRead);
+            file.Seek(kGameLogFirstRecord + int64_t(game - 1) * kPlayByPlayStride);
+            return DecodeGameLogHeader(file.Read(kGameLogHeaderSize));
+        }();
+        const std::vector<std::string> items = CPlayByPlayLogDlg::ReadGame(path, game);
+        ASSERT_GE(items.size(), 4u);
+        EXPECT_EQ(items.front(), "Jump Ball");
+        EXPECT_EQ(items[items.size() - 2],
+                  h.visitor + " " + std::to_string(h.visitorPoints) + " " + h.home + " " + std::to_string(h.homePoints));
+        EXPECT_EQ(items.back(), " ");
+    }
+    ClearRunSeed();
 }
 
 // Games booked to the players of a league: the document's, or what its files hold.

@@ -184,6 +184,44 @@ TEST_F(SavedGameViewersTest, GameListsOfEitherViewer)
     larks->DestroyWindow();
 }
 
+// The logs keep 16 characters of a name: a longer name finds its games by those, in either
+// viewer, with the result from its own side.
+TEST_F(SavedGameViewersTest, LongTeamNamesFindTheirGames)
+{
+    const std::string names[] = {"Fifteen Letters", "Sixteen Letters!", "Seventeen Letters",
+                                 "Twenty-Three Characters"};
+    for (const std::string& name : names) {
+        Logs logs;
+        logs.teams[3] = name;
+        const CGameLogHeader away{2, 9, name, 101, "Owls", 99};
+        const CGameLogHeader home{2, 11, "Larks", 120, name, 88};
+        for (const CGameLogHeader& h : {away, kOwlsAtLarks, home}) {
+            logs.AddBox(h);
+            logs.AddPlayByPlay(h, {"Jump ball\n"});
+        }
+        auto box = logs.Open<BoxDlg>(3);
+        auto pbp = logs.Open<PbpDlg>(3);
+        const std::string kept = name.substr(0, 16);
+        for (CSavedGamePicker* games : {&box->m_games, &pbp->m_games}) {
+            const CFullRowListCtrl& list = games->m_listGames;
+            ASSERT_EQ(list.GetItemCount(), 2) << name;
+            EXPECT_EQ(Row(list, 0), (Items{"12/10", kept, "101", "Owls", "99", "win"})) << name;
+            EXPECT_EQ(Row(list, 1), (Items{"12/12", "Larks", "120", kept, "88", "loss"})) << name;
+            EXPECT_EQ(games->GameOfRow(1), 3);
+        }
+        // The latest game shows, each box from the team's own side.
+        EXPECT_EQ(box->m_nSide, BoxDlg::kHomeSide) << name;
+        EXPECT_EQ(Texts(pbp->m_listCommentary), (Items{"Jump ball", " "})) << name;
+        box->m_games.m_listGames.UserClickItem(0);
+        EXPECT_EQ(box->m_nSide, BoxDlg::kVisitorSide) << name;
+        const int teamLine = box->m_listBox.GetItemCount() - 1;
+        ASSERT_GT(teamLine, 0);
+        EXPECT_EQ(box->m_listBox.GetItemText(teamLine, 0), kept) << name;
+        box->DestroyWindow();
+        pbp->DestroyWindow();
+    }
+}
+
 TEST_F(SavedGameViewersTest, BoxOfEitherSide)
 {
     Logs logs;

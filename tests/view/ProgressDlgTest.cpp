@@ -1,11 +1,16 @@
 #include "view/ProgressDlg.h"
+#include "app/KorApp.h"
 #include "app/MainFrame.h"
 #include "app/Resource.h"
 #include "framework/Application.h"
+#include "framework/TestDriver.h"
+#include "framework/Types.h"
 #include "platform/Progress.h"
+#include "platform/Prompt.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace fw;
@@ -83,6 +88,48 @@ TEST_F(ProgressDlgTest, NothingStartsWhileAJobShowsItsProgress)
     }
     frame.RunCommand(ID_VIEW_STATUS_BAR);
     EXPECT_FALSE(frame.GetStatusBar()->IsWindowVisible());
+}
+
+// A question a job asks under its progress window (as Trading Period does) takes its answer from
+// a key or a click that goes the way real input goes, through the application's filter; the
+// filter still holds back input from everything else while the job runs.
+TEST_F(ProgressDlgTest, AQuestionAskedUnderTheProgressWindowTakesItsAnswer)
+{
+    struct Case {
+        const char* how;
+        std::function<bool()> answer;
+        int expected;
+    };
+    const Case cases[] = {
+        {"Enter", [] { return PressKeyOnActiveMessageBox(KeyReturn); }, IdYes},
+        {"Escape", [] { return PressKeyOnActiveMessageBox(KeyEscape); }, IdNo},
+        {"click on Yes", [] { return ClickActiveMessageBoxButton(IdYes); }, IdYes},
+        {"click on No", [] { return ClickActiveMessageBoxButton(IdNo); }, IdNo},
+    };
+    CKorApp app;
+    IPrompt* before = CurrentPrompt();
+    InstallToolkitPrompt();
+    for (const Case& c : cases) {
+        CProgressDlg progress;
+        ASSERT_TRUE(progress.Open("Trading Period in Progress"));
+        EXPECT_TRUE(app.PreTranslateInput(InputEvent{InputEvent::KeyDown, KeyReturn}));
+        bool delivered = false, stuck = false;
+        PostCall([&] {
+            delivered = c.answer();
+            // An answer that did not get through leaves the box open: close it so the test ends.
+            stuck = !ActiveMessageBoxText().empty();
+            if (stuck)
+                AnswerActiveMessageBox(IdNo);
+        });
+        const int answer = Prompt("Start a short trading period?", MbYesNo, MbIconQuestion);
+        EXPECT_TRUE(delivered) << c.how;
+        EXPECT_FALSE(stuck) << c.how;
+        EXPECT_EQ(answer, c.expected) << c.how;
+        EXPECT_FALSE(PromptOpen());
+        EXPECT_TRUE(app.PreTranslateInput(InputEvent{InputEvent::MouseDown, 0})) << c.how;
+    }
+    SetPrompt(before);
+    EXPECT_FALSE(app.PreTranslateInput(InputEvent{InputEvent::KeyDown, KeyReturn}));
 }
 
 }  // namespace

@@ -822,19 +822,56 @@ std::string ActiveMessageBoxCaption()
     return box ? qt::FromQ(box->windowTitle()) : std::string();
 }
 
-bool AnswerActiveMessageBox(int answer)
+namespace {
+QAbstractButton* ActiveBoxButton(int answer)
 {
     QMessageBox* box = qt::ActiveBox();
     if (!box)
-        return false;
+        return nullptr;
     QMessageBox::StandardButton b = answer == IdYes      ? QMessageBox::Yes
                                     : answer == IdNo     ? QMessageBox::No
                                     : answer == IdCancel ? QMessageBox::Cancel
                                                          : QMessageBox::Ok;
-    QAbstractButton* button = box->button(b);
+    return box->button(b);
+}
+}  // namespace
+
+bool AnswerActiveMessageBox(int answer)
+{
+    QAbstractButton* button = ActiveBoxButton(answer);
     if (!button)
         return false;
     button->click();
+    return true;
+}
+
+bool PressKeyOnActiveMessageBox(int key)
+{
+    QMessageBox* box = qt::ActiveBox();
+    if (!box)
+        return false;
+    QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+    const auto qtKey = static_cast<Qt::Key>(qt::ToQtKey(key));
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+    return true;
+}
+
+bool ClickActiveMessageBoxButton(int answer)
+{
+    QPointer<QAbstractButton> button = ActiveBoxButton(answer);
+    if (!button)
+        return false;
+    const QPointF at = QRectF(button->rect()).center();
+    const QPointF global = button->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &press);
+    if (!button)
+        return true;
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &release);
     return true;
 }
 
