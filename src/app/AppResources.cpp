@@ -177,6 +177,7 @@ void RegisterMainAccelerators()
                                               {KeyF3, ModShift, ID_VIEW_SAVED_BOX_SCORES},
                                               {KeyF4, ModShift, ID_VIEW_SAVED_PLAY_BY_PLAYS},
                                               // Keys without a menu item.
+                                              {KeyF1, ModNone, ID_HELP},
                                               {KeyF1, ModShift, ID_CONTEXT_HELP},
                                               {KeyF4, ModNone, ID_SHOW_STATS_AFTER_GAME},
                                               {KeyF5, ModNone, ID_SUBSTITUTE},

@@ -25,18 +25,6 @@ CKorApp::CKorApp()
 
 std::string CKorApp::MainTitle(const std::string& leagueName) { return "CORVANE BASKETBALL - " + leagueName; }
 
-bool CKorApp::ReadSeasonLeagueName(std::string& leagueName)
-{
-    if (!CFileStream::Exists("season.txt"))
-        return false;
-    try {
-        leagueName = CKorDoc::ReadSeasonFile("season.txt").leagueName;
-    } catch (const CFileException&) {
-        return false;
-    }
-    return true;
-}
-
 bool CKorApp::InitInstance()
 {
     {
@@ -65,11 +53,13 @@ bool CKorApp::InitInstance()
 
     SetDialogBkColor(fw::Rgb(238, 200, 142), fw::kBlack);
 
-    m_pMainWnd->SetWindowText(MainTitle("demo"));
-    std::string league;
-    if (ReadSeasonLeagueName(league))
-        m_pMainWnd->SetWindowText(MainTitle(league));
+    auto* view = dynamic_cast<CKorView*>(m_pMainWnd->GetActiveView());
+    CKorDoc* doc = view ? view->GetDocument() : nullptr;
+    m_pMainWnd->SetWindowText(MainTitle(doc ? doc->GetLeagueName() : "demo"));
     m_pMainWnd->UpdateWindow();
+    // The window is up: the options offer of the start comes over it.
+    if (view)
+        view->OfferHeldGameOptions();
     return true;
 }
 

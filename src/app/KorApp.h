@@ -17,6 +17,4 @@ public:
 
     // "CORVANE BASKETBALL - " and the league name.
     static std::string MainTitle(const std::string& leagueName);
-    // The league name field of season.txt in the current folder; false when there is none.
-    static bool ReadSeasonLeagueName(std::string& leagueName);
 };

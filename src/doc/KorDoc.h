@@ -210,6 +210,9 @@ public:
     // In season the guidance text and the next game; in the off-season the next stage's line,
     // with the Play button's caption set to the stage.
     std::string UpdateStageText();
+    // The off-season stage has moved: the Play button's caption and the screen's text follow
+    // it (on the document's view; without one the caption alone).
+    void ShowStage();
     // The Auto Play button tells whether auto play is on: "Auto Play On" or "Auto Play Off".
     void ShowAutoPlayState();
     // The Play button's step, as its caption names it (Play without a button; none for a
@@ -274,7 +277,8 @@ public:
     // front-office file reread with the stage kept, on-court controllers, per-game labels,
     // trading). True on OK.
     bool RunGameOptions();
-    // The options offered once between two saves while the user controls no team.
+    // The options offered once between two saves while the user controls no team. While held
+    // (the start, before the main window shows) the offer waits instead.
     void ShowGameOptionsOnce();
     // The per-game controller labels after the on-court controllers changed from `previous`:
     // a game of a user-coached team is the user's; otherwise a changed team's controller
@@ -349,7 +353,6 @@ public:
     int m_bGameInProgress = 0;
     bool m_bVisitorRosterFull = false;
     bool m_bHomeRosterFull = false;
-    bool m_bStageTextShown = false;
     // One engine for all the games (each restarts it); the view deletes it at shutdown and clears this.
     CGameEngine* m_pGameEngine = nullptr;
     CAnnouncer* m_pAnnouncer = nullptr;  // the view deletes it at shutdown and clears this
@@ -359,6 +362,8 @@ public:
     fw::Wnd* m_pAutoPlayButton = nullptr;
     TeamController m_onCourtController[kTeamTableSize] = {};
     bool m_bGameOptionsShown = false;
+    bool m_bGameOptionsHeld = false;
+    bool m_bGameOptionsWaiting = false;
     int m_nCourtPlayers[11] = {};
     double m_dSalaryCap = 35.5;
     bool m_bPlayLoopRunning = false;

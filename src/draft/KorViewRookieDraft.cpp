@@ -59,7 +59,7 @@ void CKorView::OnRookieDraft()
             doc->m_pDraftPicks[0].ShiftPickYears();
             doc->m_pDraftPicks[0].WritePickFile(doc->LeaguePath(".own"));
             doc->m_stage = OffseasonStage::DraftHeld;
-            doc->m_bStageTextShown = false;
+            ShowStageText();
         }
     } catch (const CFileException& e) {
         ReportFileError(e);

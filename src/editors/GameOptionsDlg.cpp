@@ -418,8 +418,30 @@ void CKorDoc::ShowGameOptionsOnce()
 {
     if (m_bGameOptionsShown)
         return;
+    if (m_bGameOptionsHeld) {
+        m_bGameOptionsWaiting = true;
+        return;
+    }
     m_bGameOptionsShown = true;
     RunGameOptions();
+}
+
+void CKorView::OfferHeldGameOptions()
+{
+    CKorDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    // Whether the screen shows the stage's text, asked while the offer is still held: that text
+    // then follows what the options change, as it does after an offer made at once.
+    const bool stageShown =
+        doc->m_bGameOptionsWaiting && doc->m_bTeamsLocked == 0 && m_strScreenText == doc->UpdateStageText();
+    doc->m_bGameOptionsHeld = false;
+    if (!doc->m_bGameOptionsWaiting)
+        return;
+    doc->m_bGameOptionsWaiting = false;
+    doc->ShowGameOptionsOnce();
+    if (stageShown)
+        ShowStageText();
 }
 
 void CKorView::OnGameOptions()

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/Wnd.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,5 +47,13 @@ std::string HelpWindowText();
 // The text of the topic it shows, and the titles its contents list.
 std::string HelpWindowBody();
 std::vector<std::string> HelpWindowContents();
+// Whether the help window is open and takes input while a modal dialog is up (it does when no
+// modal dialog is up).
+bool HelpWindowUsable();
+
+// While set, every warning the toolkit reports goes to `hook` instead of the error output
+// (notices below warnings keep their way); null restores the toolkit's own handling. Works
+// before the toolkit has started.
+void SetToolkitWarningHook(std::function<void(const std::string& message)> hook);
 
 }  // namespace fw

@@ -447,7 +447,6 @@ void CKorDoc::OnBudgetSheet()
     for (int t = 0; t < CBudgetSheetDlg::kSlots; ++t)
         m_pTeams[t] = dlg->m_pTeams[t];
     m_stage = OffseasonStage::PricesSet;
-    m_bStageTextShown = false;
     try {
         auto file = std::make_unique<CLeagueFile>();
         for (int t = 0; t < CBudgetSheetDlg::kSlots; ++t)
@@ -456,6 +455,7 @@ void CKorDoc::OnBudgetSheet()
     } catch (const CFileException& error) {
         ReportFileError(error);
     }
+    ShowStage();
 }
 
 void CKorDoc::OnUpdateBudgetSheet(fw::CmdUI& ui) { ui.Enable(m_bFinances != 0); }

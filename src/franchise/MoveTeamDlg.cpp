@@ -384,7 +384,7 @@ void CKorDoc::OnArenasCities()
     m_stage = OffseasonStage::ProposalsMade;
     for (int t = 0; t < CLeagueData::kTeamRecords; ++t)
         m_pTeams[t] = dlg->m_pProposals->Team(t);
-    m_bStageTextShown = false;
+    ShowStage();
 }
 
 void CKorDoc::OnUpdateArenasCities(fw::CmdUI& ui) { ui.Enable(m_bFinances != 0); }

@@ -440,7 +440,7 @@ void CKorView::OnStaffHiring()
     }
     doc->m_stage = OffseasonStage::StaffsHired;
     doc->m_bStaffHiringPending = period.m_bHiringPending;
-    doc->m_bStageTextShown = false;
+    ShowStageText();
 }
 
 void CKorView::OnUpdateStaffHiring(fw::CmdUI& ui) { ui.Enable(true); }

@@ -146,16 +146,21 @@ void CKorView::StartNextGame(bool setUp)
             playoffsOver = true;
             code = 102;
             doc.m_gameType = GameType::Exhibition;
-            std::string second;
-            if (doc.m_bCareerLeague == 1 && !found) {
-                second = "Click Begin Offseason to view the award winners and end the season";
-                if (m_pStartPlayoffsButton)
-                    m_pStartPlayoffsButton->EnableWindow(false);
-                doc.ShowPlayStep(PlayStep::BeginOffseason);
+            if (doc.m_stage != OffseasonStage::InSeason) {
+                // The off-season has begun (a start finds it so): its stage tells what comes next.
+                m_strScreenText = doc.UpdateStageText();
+            } else {
+                std::string second;
+                if (doc.m_bCareerLeague == 1 && !found) {
+                    second = "Click Begin Offseason to view the award winners and end the season";
+                    if (m_pStartPlayoffsButton)
+                        m_pStartPlayoffsButton->EnableWindow(false);
+                    doc.ShowPlayStep(PlayStep::BeginOffseason);
+                }
+                m_strScreenText = "The playoffs have ended.\n"
+                                  "Click Reset Schedule from the league schedule\nto replay the current season.\n" +
+                                  second;
             }
-            m_strScreenText = "The playoffs have ended.\n"
-                              "Click Reset Schedule from the league schedule\nto replay the current season.\n" +
-                              second;
             RepaintTextBox();
         } else {
             code = standings->m_gameCode[doc.m_nMonth][doc.m_nDay][doc.m_nGameSlot];

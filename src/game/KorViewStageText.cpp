@@ -5,6 +5,7 @@
 #include "framework/Wnd.h"
 #include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
+#include "view/KorView.h"
 
 namespace {
 struct StageRow {
@@ -71,6 +72,23 @@ void CKorDoc::ShowPlayStep(PlayStep step)
 {
     if (m_pPlayButton)
         m_pPlayButton->SetWindowText(PlayCaption(step));
+}
+
+void CKorDoc::ShowStage()
+{
+    if (auto* view = dynamic_cast<CKorView*>(GetFirstView()))
+        view->ShowStageText();
+    else
+        UpdateStageText();
+}
+
+void CKorView::ShowStageText()
+{
+    CKorDoc* doc = GetDocument();
+    if (!doc || doc->m_bTeamsLocked != 0)
+        return;
+    m_strScreenText = doc->UpdateStageText();
+    RepaintTextBox();
 }
 
 std::string CKorDoc::UpdateStageText()

@@ -172,7 +172,7 @@ void CKorView::OnBeginOffseason()
                MbOk, MbIconStop);
         return;
     }
-    doc->m_bStageTextShown = false;
+    ShowStageText();
     Invalidate(true);
 }
 

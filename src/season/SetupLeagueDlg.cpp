@@ -481,6 +481,7 @@ void CSetupLeagueDlg::OnDeleteFromLeague()
     const int k = m_listTeams.GetCurSel();
     if (k < 0)
         return;  // nothing chosen, nothing to delete
+    UpdateData(true);  // what was typed stays when the controls are filled again below
     const std::string name = m_listTeams.GetText(k);
     for (int d = 0; d < 4; ++d) {
         fw::ListBox& list = DivisionList(d);

@@ -68,8 +68,7 @@ void CKorView::OnFreeAgency()
     if (dlg->DoModal() != fw::IDOK)
         return;
     doc->m_stage = OffseasonStage::FreeAgencyOver;
-    doc->m_bStageTextShown = false;
-    RepaintTextBox();
+    ShowStageText();
 }
 
 void CKorView::OnUpdateFreeAgency(fw::CmdUI& ui) { ui.Enable(true); }

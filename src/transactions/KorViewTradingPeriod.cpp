@@ -55,7 +55,7 @@ void CKorView::StartTradingPeriod()
     // Before the rookie draft the trading period leads straight to it.
     if (LeagueFileExists(*doc, ".roo")) {
         doc->m_stage = OffseasonStage::TradingHeld;
-        doc->m_bStageTextShown = false;
+        ShowStageText();
     }
     RepaintTextBox();
 }

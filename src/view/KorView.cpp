@@ -3,6 +3,7 @@
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
 #include "framework/Application.h"
+#include "framework/Backend.h"
 #include "framework/DC.h"
 #include "game/Announcer.h"
 #include "game/GameEngine.h"
@@ -290,6 +291,9 @@ void CKorView::OnInitialUpdate()
     CKorDoc* doc = GetDocument();
     if (!doc)
         return;
+    // At start the options offer waits for the main window to show (the application makes it then).
+    if (fw::Wnd* frame = GetParent(); frame && frame->Peer() && !frame->Peer()->IsVisible())
+        doc->m_bGameOptionsHeld = true;
     // A league that could not be loaded is looked at no further: nothing of it may change.
     if (doc->m_bNoLeague) {
         m_strScreenText = doc->UpdateStageText();
@@ -302,7 +306,6 @@ void CKorView::OnInitialUpdate()
         }
     }
     doc->ShowAutoPlayState();
-    doc->m_bStageTextShown = true;
 }
 
 void CKorView::OnSize(int, int) { Invalidate(false); }
@@ -313,19 +316,7 @@ void CKorView::OnKillFocus() { Invalidate(false); }
 
 void CKorView::OnDraw(fw::DC& dc)
 {
-    CKorDoc* doc = GetDocument();
-    // After a first run the title names the league once the screen first shows.
-    if (doc && doc->m_bFirstRun) {
-        if (fw::Application* app = fw::App(); app && app->m_pMainWnd)
-            app->m_pMainWnd->SetWindowText("CORVANE BASKETBALL - " + doc->GetLeagueName());
-        doc->m_bFirstRun = false;
-    }
-    // Between games the text box tells how to run the league and which game is next.
-    if (doc && !doc->m_bStageTextShown && doc->m_bTeamsLocked == 0) {
-        m_strScreenText = doc->UpdateStageText();
-        doc->m_bStageTextShown = true;
-    }
-
+    // Painting shows what is; the title, the captions and the text are set where they change.
     const fw::Rect client = GetClientRect();
     if (m_bmpBackground.IsLoaded())
         dc.TileBitmap(m_bmpBackground, client);

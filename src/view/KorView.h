@@ -231,6 +231,11 @@ public:
 
     // Invalidates the play-by-play text box (no erase).
     void RepaintTextBox();
+    // Between games: the Play button's caption and the screen's text as the stage gives them
+    // (a game in progress keeps its screen).
+    void ShowStageText();
+    // The options offer held back while the program started, made once its window shows.
+    void OfferHeldGameOptions();
 
     // --- Game screen during a game ---
     // The text box, lists and scoreboard follow the game unless auto play runs at speed 100

@@ -76,6 +76,10 @@ TEST_F(MainFrameTest, ExitAboutHelpAndTheBarCommandsWorkNow)
     ResetLastHelpRequest();
     frame.ChooseMenuItem(ID_HELP_FINDER);
     EXPECT_EQ(LastHelpRequest(), 0);
+    // F1, as the status bar says.
+    ResetLastHelpRequest();
+    EXPECT_TRUE(frame.PressAccelerator(KeyF1, ModNone));
+    EXPECT_EQ(LastHelpRequest(), 0);
 
     std::string caption;
     SetModalScript([&](Dialog& dlg) {

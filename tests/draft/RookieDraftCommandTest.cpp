@@ -79,7 +79,9 @@ TEST(RookieDraftCommand, SavedDraftMovesToStageFourWithShiftedPicks)
     });
     f.view->OnRookieDraft();
     EXPECT_EQ(f.doc->m_stage, OffseasonStage::DraftHeld);
-    EXPECT_FALSE(f.doc->m_bStageTextShown);
+    EXPECT_EQ(f.view->m_strScreenText, f.doc->m_bFreeAgency ? "Bid on Free Agents"
+                                        : f.doc->m_bFinances ? "Set Arena Prices"
+                                                             : "Finalize Rosters in Training Camp");
     EXPECT_EQ(f.doc->m_nSeasonYear, year + 1);
     EXPECT_EQ(f.doc->m_nAutoPlay, 0);
     EXPECT_EQ(f.doc->m_pDraftPicks[0].owner[1][1][3], 2);

@@ -46,18 +46,13 @@ void Check(fw::Dialog& d, int id, bool on)
 
 }  // namespace
 
-CareerRun::CareerRun(unsigned seed, int games, bool userTeam)
-    : m_nGames(games), m_bUserTeam(userTeam), m_base(kTeams, "origin")
+CareerRun::CareerRun(unsigned seed, int games, bool userTeam, Screen screen)
+    : m_nGames(games), m_bUserTeam(userTeam), m_screen(screen), m_base(kTeams, "origin")
 {
     fw::StartToolkitForTests();
     SetRunSeed(seed);
     m_base.WriteAll();
-    m_doc = std::make_unique<CKorDoc>();
-    m_view = std::make_unique<CKorView>();
-    m_view->SetDocument(m_doc.get());
-    m_doc->m_pPlayButton = new CIconButton;
-    m_doc->m_pAutoPlayButton = new CIconButton;
-    m_view->m_pStartPlayoffsButton = new CIconButton;
+    Open();
     m_doc->m_pPlayButton->SetWindowText("Play");
     fw::SetModalScript([this](fw::Dialog& d) { return Answer(d); });
 }
@@ -65,9 +60,101 @@ CareerRun::CareerRun(unsigned seed, int games, bool userTeam)
 CareerRun::~CareerRun()
 {
     fw::SetModalScript(nullptr);
+    if (m_frame)
+        m_frame->DestroyWindow();
+    m_frame.reset();
     m_view.reset();
     m_doc.reset();
     ClearRunSeed();
+}
+
+void CareerRun::Open()
+{
+    m_doc = std::make_unique<CKorDoc>();
+    m_view = std::make_unique<CKorView>();
+    m_view->SetDocument(m_doc.get());
+    m_doc->SetView(m_view.get());
+    m_doc->m_strSeasonFilePath = m_base.Folder() + "season.txt";
+    if (m_screen == Screen::Windows) {
+        m_frame = std::make_unique<fw::FrameWnd>();
+        EXPECT_TRUE(m_frame->LoadFrame(0));
+        EXPECT_TRUE(m_view->Create(m_frame.get()));  // the buttons and lists
+        m_frame->ShowWindow(fw::SW_SHOWNORMAL);
+        fw::PumpMessages();
+        return;
+    }
+    m_doc->m_pPlayButton = new CIconButton;
+    m_doc->m_pAutoPlayButton = new CIconButton;
+    m_view->m_pStartPlayoffsButton = new CIconButton;
+    m_doc->m_pPlayButton->SetWindowText("Play");  // as the view's window makes it
+}
+
+void CareerRun::Close()
+{
+    if (m_frame) {
+        m_frame->DestroyWindow();  // the view saves the league on its way out
+        m_frame.reset();
+    } else {
+        m_doc->SaveLeague();
+    }
+    m_view.reset();
+    m_doc.reset();
+}
+
+void CareerRun::CloseAndReopen(const std::string& stage)
+{
+    SCOPED_TRACE("closed and opened again after " + stage);
+    struct Shown {
+        std::string caption, text, visitor, home;
+        OffseasonStage stage;
+        int month, day, slot;
+        bool operator==(const Shown&) const = default;
+    };
+    auto shown = [this] {
+        const CKorDoc& d = *m_doc;
+        return Shown{Caption(),       m_view->m_strScreenText, d.m_strVisitorTeam, d.m_strHomeTeam,
+                     d.m_stage,       d.m_nMonth,              d.m_nDay,            d.m_nGameSlot};
+    };
+    const Shown before = shown();
+    Close();
+    const std::map<std::string, std::string> files = LeagueFiles();
+    Open();
+    m_doc->m_strDataFolder = Folder();
+    m_doc->SetLeagueName(kLeagueName);
+    ASSERT_TRUE(m_doc->LoadOpenLeague());
+    m_doc->m_nPlayByPlaySpeed = 100;
+    m_view->OnInitialUpdate();
+    fw::PumpMessages();
+    const Shown after = shown();
+    EXPECT_EQ(after.caption, before.caption);
+    // The camp's one-time notice of the new season gives way to the season's guidance.
+    if (stage != "Training Camp") {
+        EXPECT_EQ(after.text, before.text);
+    }
+    EXPECT_EQ(after.stage, before.stage);
+    // A season under way (the new one after the camp) has its next game.
+    if (before.caption == "Play" && before.text != kRegularSeasonOverText) {
+        EXPECT_EQ(after.visitor + " @ " + after.home, before.visitor + " @ " + before.home);
+        EXPECT_EQ(std::to_string(after.month) + "/" + std::to_string(after.day) + "/" + std::to_string(after.slot),
+                  std::to_string(before.month) + "/" + std::to_string(before.day) + "/" +
+                      std::to_string(before.slot));
+    }
+    // The open wrote no file: each holds what the close left. (The career file is left out: the
+    // open writes it again at the end of the regular season and after Begin Offseason.)
+    const std::map<std::string, std::string> again = LeagueFiles();
+    for (const auto& [extension, bytes] : files) {
+        if (extension != ".car") {
+            EXPECT_TRUE(again.count(extension) && again.at(extension) == bytes) << extension << " changed";
+        }
+    }
+    EXPECT_EQ(again.size(), files.size());
+}
+
+void CareerRun::Stage(const std::string& stage)
+{
+    CloseAndReopen(stage);
+    if (afterStage)
+        afterStage(stage);
 }
 
 std::string CareerRun::Path(const std::string& extension) const
@@ -89,6 +176,8 @@ std::map<std::string, std::string> CareerRun::LeagueFiles() const
 int AnswerCareerDialog(fw::Dialog& d, int games, bool userTeam, const CareerDialogStep& step)
 {
     EXPECT_TRUE(d.Create());
+    if (fw::ToolkitRunning())
+        fw::PumpMessages();  // shown and painted
     if (step)
         step(d, 0);
     const auto press = [&](int id) {
@@ -245,14 +334,7 @@ void CareerRun::SignForUserTeam()
     m_doc->OnCmdMsg(n);
 }
 
-std::string StageCaption(CKorDoc& doc, CKorView& view)
-{
-    if (!doc.m_bStageTextShown && doc.m_bTeamsLocked == 0) {
-        view.m_strScreenText = doc.UpdateStageText();
-        doc.m_bStageTextShown = true;
-    }
-    return doc.m_pPlayButton->GetWindowText();
-}
+std::string StageCaption(CKorDoc& doc, CKorView&) { return doc.m_pPlayButton->GetWindowText(); }
 
 std::string CareerRun::Caption() { return StageCaption(*m_doc, *m_view); }
 
@@ -279,8 +361,7 @@ void CareerRun::PlayRegularSeasonAndPlayoffs()
         m_view->OnPlay();
     }
     ASSERT_EQ(m_view->m_strScreenText, kRegularSeasonOverText);
-    if (afterStage)
-        afterStage("regular season");
+    Stage("regular season");
     m_view->OnStartPlayoffs();
     for (int stop = 0; Caption() != "Begin Offseason" && stop < 40; ++stop) {
         if (m_doc->m_nAutoPlay == 0)
@@ -288,8 +369,7 @@ void CareerRun::PlayRegularSeasonAndPlayoffs()
         m_view->OnPlay();
     }
     ASSERT_EQ(Caption(), "Begin Offseason");
-    if (afterStage)
-        afterStage("playoffs");
+    Stage("playoffs");
 }
 
 void CareerRun::PlayOffseason()
@@ -306,8 +386,7 @@ void CareerRun::PlayOffseason()
             ADD_FAILURE() << caption << " did not move on (stage " << static_cast<int>(m_doc->m_stage) << ")";
             return;
         }
-        if (afterStage)
-            afterStage(caption);
+        Stage(caption);
     }
     ADD_FAILURE() << "the off-season did not end";
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/Dialog.h"
+#include "framework/FrameWnd.h"
 #include "framework/Wnd.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
@@ -24,7 +25,7 @@ class CKorView;
 using CareerDialogStep = std::function<void(fw::Dialog& d, int id)>;
 int AnswerCareerDialog(fw::Dialog& d, int games, bool userTeam = false, const CareerDialogStep& step = {});
 
-// The Play button's caption as the main screen's paint leaves it between games.
+// The Play button's caption between games.
 std::string StageCaption(CKorDoc& doc, CKorView& view);
 
 // The text the screen shows once auto play has played the regular season to its end.
@@ -37,14 +38,19 @@ inline constexpr const char* kRegularSeasonOverText = "The regular season has en
 // the off-season walked stage by stage by the Play button's captions. Every team is the
 // computer's; every dialog the program opens is answered by the script below, and every
 // question by the scripted prompt (its first button). The run seed is set for its lifetime.
+// After every stage the program is closed (the league saved) and opened again, and must show
+// the league as it was left.
 class CareerRun {
 public:
     static constexpr int kTeams = 30;
+    // Headless: the document and view without windows. Windows: the view in a frame on the
+    // toolkit (offscreen in tests), painted as the run goes, every dialog shown.
+    enum class Screen { Headless, Windows };
 
     // `games`: the games each team plays in a season (82 by the Auto Scheduler's defaults; fewer
     // make a season of the conference games alone).
     // `userTeam`: the first team is the user's, as AnswerCareerDialog sets it up.
-    CareerRun(unsigned seed, int games, bool userTeam = false);
+    CareerRun(unsigned seed, int games, bool userTeam = false, Screen screen = Screen::Headless);
     ~CareerRun();
     CareerRun(const CareerRun&) = delete;
     CareerRun& operator=(const CareerRun&) = delete;
@@ -71,7 +77,7 @@ public:
     std::string Path(const std::string& extension) const;
     // Every file of the league with its bytes, by extension.
     std::map<std::string, std::string> LeagueFiles() const;
-    // The Play button's caption as the main screen's paint leaves it.
+    // The Play button's caption.
     std::string Caption();
     // How often a kind of dialog was shown over the run.
     template <class Dlg>
@@ -91,17 +97,26 @@ public:
 private:
     int Answer(fw::Dialog& d);
     void Press(const std::string& caption);
+    void Stage(const std::string& stage);
+    // The program's document and view (in their frame with windows), and their close, which
+    // saves the league as the main window's does.
+    void Open();
+    void Close();
+    // Closes the program and opens it again on the league: what it shows, the stage, the next
+    // game and every league file must be as they were.
+    void CloseAndReopen(const std::string& stage);
+
     // Rosters/Trade/Sign, answered by AnswerCareerDialog.
     void SignForUserTeam();
 
     int m_nGames;
     bool m_bUserTeam;
+    Screen m_screen;
     LeagueFixture m_base;  // the open league the new one is created from, in the data folder
     ScriptedPrompt m_prompt;
     std::unique_ptr<CKorDoc> m_doc;
     std::unique_ptr<CKorView> m_view;
-    fw::Wnd m_play;
-    fw::Wnd m_autoPlay;
+    std::unique_ptr<fw::FrameWnd> m_frame;
     std::map<std::string, int> m_shown;
     std::vector<std::string> m_stages;
     std::vector<std::string> m_stops;

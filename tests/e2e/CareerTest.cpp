@@ -77,6 +77,22 @@ TEST(Career, SeasonsThroughEveryStageKeepTheLeagueWhole)
         std::printf("auto play stopped: %s\n", stop.c_str());
 }
 
+// Once through the real windows (offscreen): the screen painted as the season goes, every
+// dialog shown, closed and opened again after every stage, and not one warning of the toolkit
+// (the test programs fail on any).
+TEST(Career, ASeasonThroughTheWindowsOffscreen)
+{
+    CareerRun run(46, SeasonGames(), false, CareerRun::Screen::Windows);
+    ASSERT_TRUE(run.Create());
+    LeagueLedger ledger;
+    CheckEveryStage(run, ledger);
+    const int firstYear = run.Doc().m_nSeasonYear;
+    run.PlaySeason();
+    EXPECT_EQ(run.Doc().m_nSeasonYear, firstYear + 1);
+    EXPECT_EQ(run.StagesPressed().size(), 7u);
+    EXPECT_EQ(run.Shown<CSeasonAwardsDlg>(), 1);
+}
+
 // Two careers from the same seed: the league files, byte for byte, after a season and an
 // off-season.
 TEST(Career, TheSameSeedGivesTheSameLeagueFilesAfterASeasonAndOffseason)

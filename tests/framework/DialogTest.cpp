@@ -183,6 +183,24 @@ TEST_F(DialogTest, HelpKeyAndContextMenuOpenTheDialogsTopic)
     dlg.DestroyWindow();
 }
 
+// Help asked from a modal dialog comes in front of it and takes input; after the dialog, help
+// from the main window is a window of its own again.
+TEST_F(DialogTest, HelpOfAModalDialogComesOverItAndTakesInput)
+{
+    CSampleDlg dlg;
+    bool usable = false;
+    PostCall([&] {
+        dlg.PressHelpKey();
+        usable = HelpWindowUsable();
+        dlg.PressButton(IDCANCEL);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(usable);
+    ShowHelpContents();
+    EXPECT_TRUE(HelpWindowUsable());
+    EXPECT_EQ(HelpWindowText(), "Contents");
+}
+
 TEST_F(DialogTest, RadioButtonsOfAGroupExcludeEachOther)
 {
     CSampleDlg dlg;

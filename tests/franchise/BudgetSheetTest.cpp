@@ -107,7 +107,9 @@ TEST_F(BudgetSheetTest, PricesSortAndOkTakeTheTeamsBackInSlotOrder)
         return dlg.GetResult();
     });
     doc->m_stage = OffseasonStage::FreeAgencyOver;
-    doc->m_bStageTextShown = true;
+    doc->m_bGameOptionsShown = true;  // offered already
+    doc->SetView(view.get());
+    view->m_strScreenText = "Set Arena Prices";
     fw::Wnd play;
     play.SetWindowText("Prices");
     doc->m_pPlayButton = &play;
@@ -116,7 +118,9 @@ TEST_F(BudgetSheetTest, PricesSortAndOkTakeTheTeamsBackInSlotOrder)
     ASSERT_TRUE(ran);
 
     EXPECT_EQ(doc->m_stage, OffseasonStage::PricesSet);
-    EXPECT_FALSE(doc->m_bStageTextShown);
+    // The screen follows the stage at once.
+    EXPECT_EQ(play.GetWindowText(), "Proposals");
+    EXPECT_EQ(view->m_strScreenText, "Propose Arena Construction and City Moving");
     for (int t = 0; t < 4; ++t)
         EXPECT_EQ(doc->m_pTeams[t].teamName, names[size_t(t)]);
     EXPECT_EQ(doc->m_pTeams[1].ticketPrice, 420);

@@ -122,12 +122,15 @@ TEST_F(MoveTeamDlgTest, ProposalsStageProposesDecidesAndClosesTheYearOnce)
         return dlg.GetResult();
     });
     doc.m_stage = OffseasonStage::PricesSet;
-    doc.m_bStageTextShown = true;
+    doc.SetView(loaded.view.get());
+    loaded.view->m_strScreenText = "Propose Arena Construction and City Moving";
     doc.m_pPlayButton->SetWindowText("Proposals");
     loaded.view->OnPlay();
     ASSERT_TRUE(ran);
     EXPECT_EQ(doc.m_stage, OffseasonStage::ProposalsMade);
-    EXPECT_FALSE(doc.m_bStageTextShown);
+    // The screen follows the stage at once.
+    EXPECT_EQ(doc.m_pPlayButton->GetWindowText(), "Training Camp");
+    EXPECT_EQ(loaded.view->m_strScreenText, "Finalize Rosters in Training Camp");
     EXPECT_EQ(doc.m_offCourtController[1], TeamController::User);
     auto file = std::make_unique<CLeagueFile>();
     file->ReadFranchiseProposals(loaded.league.Path(".fut"));

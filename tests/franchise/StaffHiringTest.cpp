@@ -222,7 +222,8 @@ TEST_F(StaffHiringTest, EndHiringPeriodByScriptWritesTheStaffsAndTheCommandTakes
         return dlg.GetResult();
     });
     doc->m_stage = OffseasonStage::Begun;
-    doc->m_bStageTextShown = true;
+    doc->m_bGameOptionsShown = true;  // offered already
+    view->m_strScreenText = "Hire Scout, Coach or GM";
     view->OnStaffHiring();
     ASSERT_TRUE(ran);
 
@@ -232,7 +233,7 @@ TEST_F(StaffHiringTest, EndHiringPeriodByScriptWritesTheStaffsAndTheCommandTakes
     EXPECT_EQ(ReadWholeFile(fixture.Path(".roo")).substr(CFrontOffice::kStageFlagOffset, 1), "1");
     EXPECT_EQ(doc->m_stage, OffseasonStage::StaffsHired);
     EXPECT_FALSE(doc->m_bStaffHiringPending);
-    EXPECT_FALSE(doc->m_bStageTextShown);
+    EXPECT_EQ(view->m_strScreenText, "Hold Annual Rookie Draft of Amateur Players");
     EXPECT_EQ(doc->m_pScouts[0].name, n10);
     EXPECT_EQ(doc->m_pFrontOffices[2].FireThreshold(kCoachJob), 20);
 

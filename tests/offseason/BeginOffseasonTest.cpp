@@ -181,8 +181,6 @@ TEST(BeginOffseason, TheSeasonOfACareerLeagueRollsOverOnce)
 
     // Stage 1 and its caption; a save keeps the stage.
     EXPECT_EQ(f.doc->m_stage, OffseasonStage::Begun);
-    EXPECT_FALSE(f.doc->m_bStageTextShown);
-    f.doc->UpdateStageText();
     EXPECT_EQ(f.play.GetWindowText(), f.doc->m_bStaffEnabled ? "Staff Hiring" : "Rookie Draft");
     f.doc->SaveLeague();
     EXPECT_EQ(ReadWholeFile(f.Path(".fro")).substr(306001, 2), "1 ");

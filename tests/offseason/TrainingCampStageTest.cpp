@@ -108,18 +108,9 @@ struct CareerRun {
     }
     std::string Path(const char* extension) const { return league.Path(extension); }
 
-    // The main view's paint between games: the stage's caption and text.
-    void Paint()
-    {
-        if (!doc->m_bStageTextShown && doc->m_bTeamsLocked == 0) {
-            view->m_strScreenText = doc->UpdateStageText();
-            doc->m_bStageTextShown = true;
-        }
-    }
     // The Play button as it reads now, which must be `caption`.
     void Press(const std::string& caption)
     {
-        Paint();
         ASSERT_EQ(play.GetWindowText(), caption);
         view->OnPlay();
     }
@@ -151,7 +142,6 @@ struct CareerRun {
         ASSERT_EQ(doc->m_stage, OffseasonStage::DraftHeld);
         ASSERT_TRUE(CFileStream::Exists(Path(".cam")));
         ASSERT_FALSE(CFileStream::Exists(Path(".roo")));
-        Paint();
         ASSERT_EQ(play.GetWindowText(), "Training Camp");
     }
     bool CampEnabled()

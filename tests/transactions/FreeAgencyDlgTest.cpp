@@ -102,7 +102,7 @@ TEST_F(FreeAgencyDlgTest, ARealPeriodWithAUserOfferCompletesAndSavesTheFiles)
     const std::string sal = File(".sal");
     const std::string cam = File(".cam");
     f.doc->m_stage = OffseasonStage::DraftHeld;
-    f.doc->m_bStageTextShown = true;
+    f.view->m_strScreenText = "Bid on Free Agents";
     ScriptedPrompt prompt;
     std::string offered;
     const int result = RunFreeAgency(
@@ -153,7 +153,7 @@ TEST_F(FreeAgencyDlgTest, ARealPeriodWithAUserOfferCompletesAndSavesTheFiles)
         });
     EXPECT_EQ(result, fw::IDOK);
     EXPECT_EQ(f.doc->m_stage, OffseasonStage::FreeAgencyOver);
-    EXPECT_FALSE(f.doc->m_bStageTextShown);
+    EXPECT_EQ(f.view->m_strScreenText, f.doc->m_bFinances ? "Set Arena Prices" : "Finalize Rosters in Training Camp");
     EXPECT_EQ(File(".sal").size(), sal.size() + CFreeAgency::kSalaryFileGrowth);
     EXPECT_NE(File(".cam"), cam);
 }

@@ -136,7 +136,8 @@ TEST(TradingPeriod, YesMakesFiveHundredAttemptsAndTakesTheLeagueBack)
         TradingLeague f;
         f.doc->m_gameType = GameType::Playoffs;
         f.doc->m_stage = OffseasonStage::Begun;
-        f.doc->m_bStageTextShown = true;
+        f.doc->m_bGameOptionsShown = true;  // offered already
+        f.view->m_strScreenText = "before";
         f.Mark(".roo", c.roo);
         Recorder r;
         f.view->OnTradingPeriod();
@@ -147,7 +148,8 @@ TEST(TradingPeriod, YesMakesFiveHundredAttemptsAndTakesTheLeagueBack)
         EXPECT_EQ(f.doc->m_gameType, GameType::League);
         EXPECT_TRUE(f.doc->m_bRostersEdited);
         EXPECT_EQ(f.doc->m_stage, c.stageAfter);
-        EXPECT_EQ(f.doc->m_bStageTextShown, !c.roo);
+        // The screen follows a stage that moved.
+        EXPECT_EQ(f.view->m_strScreenText, c.roo ? "Hold Annual Rookie Draft of Amateur Players" : "before");
         // Every named player is still in the league.
         int named = 0;
         for (int k = 1; k <= kLastFreeAgent; ++k)

@@ -206,7 +206,6 @@ TEST_F(GameScreenTest, ListsHaveTheirColumnsRowsFontsAndColours)
 // whole in its middle; taller text gives way at its top, so that its last lines are drawn whole.
 TEST_F(GameScreenTest, TheTextBoxDrawsWhatFitsWholeAndOtherwiseTheLastLines)
 {
-    m_doc->m_bStageTextShown = true;  // the text set here stays
     const Rect box{307, 200, 716, 400};
     struct Shown {
         std::string text;

@@ -38,6 +38,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 
 #include <cmath>
 #include <map>
@@ -569,7 +571,12 @@ class QtBackend : public Backend {
 public:
     std::unique_ptr<WndPeer> CreatePeer(Wnd& wnd) override { return CreateQtPeer(wnd); }
 
-    void PumpMessages() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+    void PumpMessages() override
+    {
+        // Events handled inside a paint would paint inside it.
+        if (!PaintUnderWay())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
 
     void Post(std::function<void()> fn) override
     {
@@ -672,10 +679,20 @@ public:
     {
         if (!g_help)
             g_help = new HelpWindow;
+        // A modal dialog takes the input of every window but its own: the help asked from it
+        // opens as its window, in front of it, and goes with it.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == g_help)
+            modal = nullptr;
+        if (g_help->parentWidget() != modal) {
+            g_help->hide();
+            g_help->setParent(modal, g_help->windowFlags());
+        }
         g_help->Fill();
         g_help->ShowTopic(topic, true);
         g_help->show();
         g_help->raise();
+        g_help->activateWindow();
     }
 
     bool OpenUrl(const std::string& url) override { return QDesktopServices::openUrl(QUrl(ToQ(url))); }
@@ -704,6 +721,35 @@ private:
 
 QtBackend* g_backend = nullptr;
 QApplication* g_qapp = nullptr;
+int g_paintDepth = 0;
+std::function<void(const std::string&)> g_warningHook;
+QtMessageHandler g_toolkitHandler = nullptr;
+
+void PassToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (g_warningHook && type != QtDebugMsg && type != QtInfoMsg)
+        g_warningHook(FromQ(message));
+    else if (g_toolkitHandler)
+        g_toolkitHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    // The display has gone (its connection broke): the toolkit ends the process from inside its
+    // event loop, and the teardown it starts there would crash on windows it can no longer
+    // reach. The process ends here instead, every league file closed between the steps.
+    if (message.contains("connection broke")) {
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+}
+
+void InstallMessageHandler()
+{
+    static const bool installed = [] {
+        g_toolkitHandler = qInstallMessageHandler(PassToolkitMessage);
+        return true;
+    }();
+    (void)installed;
+}
 
 // The last line of the guard: the entries of the backend each guard our code, and an event
 // that reaches our code some other way is caught here before it could end the program.
@@ -712,6 +758,11 @@ public:
     using QApplication::QApplication;
     bool notify(QObject* receiver, QEvent* e) override
     {
+        struct Depth {
+            bool paint;
+            explicit Depth(bool p) : paint(p) { g_paintDepth += paint ? 1 : 0; }
+            ~Depth() { g_paintDepth -= paint ? 1 : 0; }
+        } depth(e->type() == QEvent::Paint);
         bool result = false;
         Guard([&] { result = QApplication::notify(receiver, e); });
         return result;
@@ -750,6 +801,7 @@ void StartToolkit(int& argc, char** argv)
 {
     if (g_qapp)
         return;
+    InstallMessageHandler();
     g_qapp = new GuardedApplication(argc, argv);
     // Qt adopts the user's locale; league files and commentary need "." as the decimal point.
     std::setlocale(LC_NUMERIC, "C");
@@ -763,6 +815,8 @@ void StartToolkit(int& argc, char** argv)
 }
 
 }  // namespace
+
+bool PaintUnderWay() { return g_paintDepth > 0; }
 }  // namespace qt
 
 int RunApplication(Application& app, int argc, char** argv)
@@ -1008,6 +1062,23 @@ std::vector<std::string> HelpWindowContents()
     if (!qt::g_help || !qt::g_help->isVisible())
         return {};
     return qt::g_help->Titles();
+}
+
+bool HelpWindowUsable()
+{
+    if (!qt::g_help || !qt::g_help->isVisible())
+        return false;
+    QWidget* modal = QApplication::activeModalWidget();
+    for (QWidget* w = qt::g_help; w; w = w->parentWidget())
+        if (w == modal)
+            return true;
+    return !modal;
+}
+
+void SetToolkitWarningHook(std::function<void(const std::string& message)> hook)
+{
+    qt::g_warningHook = std::move(hook);
+    qt::InstallMessageHandler();
 }
 
 }  // namespace fw

@@ -40,6 +40,10 @@ Qt::KeyboardModifiers ToQtModifiers(int modifiers);
 // The toolkit window of a framework window (null when it has none).
 QWidget* WidgetOf(const Wnd* wnd);
 
+// Whether the toolkit is delivering a paint event now: painting then may not start another
+// paint (a paint inside a paint ends the outer one's painter).
+bool PaintUnderWay();
+
 // Drawing context peer on a painter.
 std::unique_ptr<DCPeer> MakePainterDC(class QPainter* painter, QWidget* device);
 

@@ -125,8 +125,14 @@ public:
     }
     void UpdateNow() override
     {
-        if (m_w)
-            (m_view ? m_view->viewport() : m_w.data())->repaint();
+        if (!m_w)
+            return;
+        QWidget* target = m_view ? m_view->viewport() : m_w.data();
+        // Asked while a paint is under way, the paint waits for the event loop.
+        if (PaintUnderWay())
+            target->update();
+        else
+            target->repaint();
     }
     Rect WindowRect() const override { return m_w ? FromQ(m_w->geometry()) : Rect{}; }
     Rect ClientRect() const override;
