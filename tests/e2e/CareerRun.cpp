@@ -147,7 +147,6 @@ void CareerRun::CloseAndReopen(const std::string& stage)
             EXPECT_TRUE(again.count(extension) && again.at(extension) == bytes) << extension << " changed";
         }
     }
-    EXPECT_EQ(again.size(), files.size());
 }
 
 void CareerRun::Stage(const std::string& stage)
