@@ -388,8 +388,10 @@ public:
 
 Journal& TheJournal()
 {
-    static Journal journal;
-    return journal;
+    // Never destroyed: the application's document, a static object made before the journal's
+    // first use, lets go of its league only after every function-local static is gone.
+    static Journal* journal = new Journal;
+    return *journal;
 }
 
 // Applies an undo log: the records from the last to the first.

@@ -113,3 +113,23 @@ TEST(LeagueJournal, ACommitCutShortIsFinishedByTheLoad)
     EXPECT_EQ(ReadWholeFile(base + ".sta"), "new statistics");
     EXPECT_EQ(Names(dir), (std::set<std::string>{"liga.bud", "liga.sta"}));
 }
+
+// The program's document is a static object that outlives every function-local static: letting go
+// of its league at exit must still find the journal.
+TEST(LeagueJournal, AnOwnerLettingGoAtProgramExitEndsNormally)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "lg", "");
+    EXPECT_EXIT(
+        {
+            struct Owner {
+                ~Owner() { CLeagueJournal::Unwatch(this); }
+            };
+            static Owner* owner = nullptr;
+            static Owner made;  // made before the journal's first use
+            owner = &made;
+            CLeagueJournal::Watch(owner, base);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
