@@ -149,6 +149,10 @@ void CheckKilledLeague(const std::string& folder, const std::string& league, con
     SCOPED_TRACE(stage);
     const std::string base = LeagueFilePath(folder, league, "");
     CLeagueJournal::Recover(base);
+    // A kill can land in a save of another league of the folder (the one a new league is made
+    // from): its next load sweeps its own work files.
+    for (const std::string& name : Leftovers(folder))
+        CLeagueJournal::Recover(LeagueFilePath(folder, name.substr(0, name.find('.')), ""));
     const std::string saved = SaveFiles(base);
     const auto left = Leftovers(folder);
     figures.leftovers += !left.empty();
