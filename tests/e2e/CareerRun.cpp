@@ -151,7 +151,8 @@ void CareerRun::CloseAndReopen(const std::string& stage)
 
 void CareerRun::Stage(const std::string& stage)
 {
-    CloseAndReopen(stage);
+    if (reopenAfterStages)
+        CloseAndReopen(stage);
     if (afterStage)
         afterStage(stage);
 }

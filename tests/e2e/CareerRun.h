@@ -61,6 +61,8 @@ public:
 
     // Called after every stage with the stage's name.
     std::function<void(const std::string& stage)> afterStage;
+    // Closes and opens the program again after every stage, checking that nothing changes.
+    bool reopenAfterStages = true;
 
     // The regular season by auto play, then the playoffs, to "Begin Offseason".
     void PlayRegularSeasonAndPlayoffs();

@@ -281,6 +281,8 @@ TEST(Crash, ACareerKilledAtAnyMomentLoadsAsLastSavedOrNotAtAll)
         SaveRecorder recorder(base, log);
         if (everySave)
             recorder.Start();
+        // The kills are of a program playing on, as a player does; the reopens have their own test.
+        run.reopenAfterStages = false;
         run.afterStage = [&](const std::string&) { AppendLine(log, SaveFiles(base)); };
         if (!run.Create())
             return;
