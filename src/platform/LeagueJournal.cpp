@@ -607,7 +607,10 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base)
     return done;
 }
 
-void CLeagueJournal::BeforeWrite(const std::string& path, int64_t offset, int64_t size, int64_t length)
+namespace {
+
+// Keeps the bytes [from, to) of a watched file, `length` long now, before they change.
+void SaveRangeBefore(const std::string& path, int64_t length, int64_t from, int64_t to)
 {
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
@@ -616,19 +619,19 @@ void CLeagueJournal::BeforeWrite(const std::string& path, int64_t offset, int64_
     if (!w)
         return;
     Touched& t = w->Touch(extension, length);
-    w->SaveRange(path, extension, t, offset, offset + size);
+    w->SaveRange(path, extension, t, from, to);
+}
+
+}  // namespace
+
+void CLeagueJournal::BeforeWrite(const std::string& path, int64_t offset, int64_t size, int64_t length)
+{
+    SaveRangeBefore(path, length, offset, offset + size);
 }
 
 void CLeagueJournal::BeforeSetLength(const std::string& path, int64_t newLength, int64_t length)
 {
-    Journal& j = TheJournal();
-    const std::lock_guard guard(j.mutex);
-    std::string extension;
-    Watched* w = j.Of(path, extension);
-    if (!w)
-        return;
-    Touched& t = w->Touch(extension, length);
-    w->SaveRange(path, extension, t, newLength, length);
+    SaveRangeBefore(path, length, newLength, length);
 }
 
 void CLeagueJournal::BeforeReplace(const std::string& path)
