@@ -52,6 +52,25 @@ void ShowGroup(CStandingsDlg& dlg, const std::string& group)
     dlg.m_listGroups.UserSelect(dlg.m_listGroups.FindStringExact(-1, group));
 }
 
+// The printed page of the Atlantic Division with two teams, `first` 1-3 and Alpha 3-1.
+std::vector<fw::DC::Drawn> PrintedDivision(const char* first)
+{
+    SeasonFixture season;
+    season.AddTeam(first, 0);
+    season.AddTeam("Alpha", 0);
+    season.Results(2, 1, 3, 1);
+    auto dlg = Open(season);
+    ShowGroup(*dlg, "Atlantic Division");
+    TempDir dir;
+    fw::SetPrintToPdf(dir.File("standings.pdf"));
+    fw::TakePrintedJobs();
+    dlg->PressButton(CStandingsDlg::kPrint);
+    auto jobs = fw::TakePrintedJobs();
+    dlg->DestroyWindow();
+    EXPECT_EQ(jobs.size(), 1u);
+    return jobs.empty() ? std::vector<fw::DC::Drawn>{} : jobs[0];
+}
+
 }  // namespace
 
 using StandingsDlgTest = DialogTest;
@@ -213,19 +232,8 @@ TEST_F(StandingsDlgTest, TeamsAreFoundByTheirRowNotByTheirName)
 
 TEST_F(StandingsDlgTest, PrintsTheShownGroup)
 {
-    SeasonFixture season;
-    season.AddTeam("Bravo", 0);
-    season.AddTeam("Alpha", 0);
-    season.Results(2, 1, 3, 1);
-    auto dlg = Open(season);
-    ShowGroup(*dlg, "Atlantic Division");
-    TempDir dir;
-    fw::SetPrintToPdf(dir.File("standings.pdf"));
-    fw::TakePrintedJobs();
-    dlg->PressButton(CStandingsDlg::kPrint);
-    const auto jobs = fw::TakePrintedJobs();
-    ASSERT_EQ(jobs.size(), 1u);
-    ASSERT_EQ(jobs[0].size(), 4u);
+    const auto page = PrintedDivision("Bravo");
+    ASSERT_EQ(page.size(), 4u);
     struct Line {
         int y;
         const char* text;
@@ -237,35 +245,22 @@ TEST_F(StandingsDlgTest, PrintsTheShownGroup)
         {750, "Bravo              1   3 0.250  2.0   1   3   1   3   0   2   1   1"},
     };
     for (size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(jobs[0][i].x, -900);
-        EXPECT_EQ(jobs[0][i].y, lines[i].y);
-        EXPECT_EQ(jobs[0][i].text, lines[i].text);
+        EXPECT_EQ(page[i].x, -900);
+        EXPECT_EQ(page[i].y, lines[i].y);
+        EXPECT_EQ(page[i].text, lines[i].text);
     }
-    dlg->DestroyWindow();
 }
 
 TEST_F(StandingsDlgTest, PrintedFiguresStandUnderTheirHeadingsWhateverTheNames)
 {
-    SeasonFixture season;
-    season.AddTeam("Tamsin Ridge Stormriders", 0);
-    season.AddTeam("Alpha", 0);
-    season.Results(2, 1, 3, 1);
-    auto dlg = Open(season);
-    ShowGroup(*dlg, "Atlantic Division");
-    TempDir dir;
-    fw::SetPrintToPdf(dir.File("standings.pdf"));
-    fw::TakePrintedJobs();
-    dlg->PressButton(CStandingsDlg::kPrint);
-    const auto jobs = fw::TakePrintedJobs();
-    ASSERT_EQ(jobs.size(), 1u);
-    ASSERT_EQ(jobs[0].size(), 4u);
-    const std::string& header = jobs[0][1].text;
+    const auto page = PrintedDivision("Tamsin Ridge Stormriders");
+    ASSERT_EQ(page.size(), 4u);
+    const std::string& header = page[1].text;
     EXPECT_EQ(header.rfind("team", 0), 0u);
     for (size_t i = 2; i < 4; ++i) {
-        EXPECT_EQ(jobs[0][i].text.size(), header.size()) << jobs[0][i].text;
-        EXPECT_EQ(jobs[0][i].text.find(" 0.", 0) + 6, header.find("pct") + 3) << jobs[0][i].text;
+        EXPECT_EQ(page[i].text.size(), header.size()) << page[i].text;
+        EXPECT_EQ(page[i].text.find(" 0.", 0) + 6, header.find("pct") + 3) << page[i].text;
     }
-    dlg->DestroyWindow();
 }
 
 TEST(StandingsCommands, MenuNeedsTheHeaderAndTheButtonDoesNot)
