@@ -17,6 +17,7 @@
 #include "platform/Prompt.h"
 #include "reports/StatsRatingsDlg.h"
 #include "season/ScheduleDlg.h"
+#include "model/Random.h"
 #include "support/DemoFolder.h"
 #include "view/KorView.h"
 
@@ -156,6 +157,9 @@ protected:
     void SetUp() override
     {
         fw::StartToolkitForTests();
+        // The same week every run: which players lead, and so how wide the lists are, must not
+        // change from run to run.
+        SetRunSeed(1);
         m_previous = std::filesystem::current_path();
         std::filesystem::current_path(m_demo.Folder());
         ASSERT_TRUE(CKorDoc::WriteSeasonFile("season.txt", {m_demo.Folder(), "demo", 100}));
@@ -179,6 +183,7 @@ protected:
         fw::SetModalScript(nullptr);
         fw::SetSheetScript(nullptr);
         m_app.reset();
+        ClearRunSeed();
         std::filesystem::current_path(m_previous);
     }
     fw::FrameWnd& Frame() { return *m_app->m_pMainWnd; }
