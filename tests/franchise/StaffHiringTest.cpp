@@ -45,6 +45,9 @@ protected:
 
     void Load(bool pending = true)
     {
+        // Retiring stays a draw (one in ten thousand at these ages): unseeded, a rare run retired
+        // the user's coach or chosen scout.
+        SeedRandom(7);
         fixture.WriteAll();
         if (pending)
             WriteWholeFile(fixture.Path(".roo"), std::string(110000, ' '));
