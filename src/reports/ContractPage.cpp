@@ -3,6 +3,8 @@
 #include "platform/Format.h"
 #include "reports/PropSheet.h"
 
+#include <algorithm>
+
 namespace {
 
 using Page = CContractPage;
@@ -82,7 +84,9 @@ CContractPage::Rows CContractPage::StatusRows(const CPlayer& p)
 
 std::string CContractPage::OwnerText(const CPlayer& p)
 {
-    if (p.contractOwner.empty() || p.salary[1] == 0)
+    // A contract drawn mid-term pays only from its current year on: any paid year counts.
+    const bool paid = std::any_of(p.salary + 1, p.salary + CPlayer::kContractYears + 1, [](int s) { return s != 0; });
+    if (p.contractOwner.empty() || !paid)
         return "not under contract";
     return Format("contract owned by: %s", p.contractOwner.c_str());
 }

@@ -199,6 +199,14 @@ TEST(ContractPage, RowsOfFactorsContractAndStatus)
     EXPECT_EQ(CContractPage::ContractRows(p),
               (Rows{{"year 1", "1.50"}, {"year 3", "1.80"}, {"2 year", "3.30"}, {"current year", "2"}}));
 
+    // Drawn in year 5 of 6: paid in years 5 and 6 only, and under contract all the same.
+    CPlayer late;
+    late.salary[5] = 400;
+    late.salary[6] = 440;
+    late.contractYear = 5;
+    late.contractOwner = "Larks";
+    EXPECT_EQ(CContractPage::OwnerText(late), "contract owned by: Larks");
+
     CPlayer none;
     none.contractOwner = "Larks";
     EXPECT_EQ(CContractPage::ContractRows(none), (Rows{{"", ""}, {"", ""}}));
