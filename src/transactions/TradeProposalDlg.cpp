@@ -222,26 +222,35 @@ int CTransactionEngine::OfferTradeToUser(const CPlayer* candidates, const int* f
 {
     auto dlg = std::make_unique<CTradeProposalDlg>();
     *dlg->m_pLeague = m_League;
+    // The team that proposes is the one whose offers nobody reads; it is always side 1, on the
+    // left, so every offer reads the same way round.
+    const bool secondProposes = m_bFirstReceivesOffers;
+    constexpr int kHalf = CTradeProposalDlg::kSlots / 2;
     for (int i = 0; i < kSideMarks; ++i) {
-        dlg->m_players[i] = candidates[i];
-        dlg->m_nSideMarks[i] = m_nSideMarks[i];
+        const int from = !secondProposes || i == 0 ? i : (i > kHalf ? i - kHalf : i + kHalf);
+        const int mark = m_nSideMarks[from];
+        dlg->m_players[i] = candidates[from];
+        dlg->m_nSideMarks[i] = secondProposes && (mark == 1 || mark == 2) ? 3 - mark : mark;
     }
     for (int t = 0; t < kTeamTableSize; ++t) {
         dlg->m_strTeamNames[t] = m_strTeamNames[t];
         dlg->m_controllers[t] = m_bPlayerControlled[t] ? TeamController::User : TeamController::Computer;
     }
-    dlg->m_nSide1Team = m_nFirstTeam - 1;
-    dlg->m_nSide2Team = m_nSecondTeam - 1;
-    dlg->m_strSide1Name = m_strTeamNames[m_nFirstTeam - 1];
-    dlg->m_strSide2Name = m_strTeamNames[m_nSecondTeam - 1];
+    const int proposing = secondProposes ? m_nSecondTeam : m_nFirstTeam;
+    const int receiving = secondProposes ? m_nFirstTeam : m_nSecondTeam;
+    dlg->m_nSide1Team = proposing - 1;
+    dlg->m_nSide2Team = receiving - 1;
+    dlg->m_strSide1Name = m_strTeamNames[proposing - 1];
+    dlg->m_strSide2Name = m_strTeamNames[receiving - 1];
     dlg->m_strDataFolder = m_strDataFolder;
     dlg->m_strLeagueName = m_strLeagueName;
     dlg->m_strRosterPath = LeaguePath(".dta");
     dlg->m_nSeasonYear = m_nSeasonYear;
-    // The team that proposes is the one whose offers nobody reads.
-    dlg->m_nProposingTeam = (m_bFirstReceivesOffers ? m_nSecondTeam : m_nFirstTeam) - 1;
-    std::copy(firstPicks, firstPicks + 4, dlg->m_nSide1Picks);
-    std::copy(secondPicks, secondPicks + 4, dlg->m_nSide2Picks);
+    dlg->m_nProposingTeam = proposing - 1;
+    std::copy(secondProposes ? secondPicks : firstPicks, (secondProposes ? secondPicks : firstPicks) + 4,
+              dlg->m_nSide1Picks);
+    std::copy(secondProposes ? firstPicks : secondPicks, (secondProposes ? firstPicks : secondPicks) + 4,
+              dlg->m_nSide2Picks);
     // The offer has its own copy of the league and nothing of the trade is made before it is
     // answered: a lent league is its lender's meanwhile.
     const LeagueGivenBack givenBack(m_pLeagueLender, m_League);

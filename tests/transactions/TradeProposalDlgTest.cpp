@@ -31,10 +31,16 @@ protected:
         offers[0] = true;
     }
     // One attempt with team 2 offering its slot 3 for team 1's slot 3; `answer` runs the dialog.
-    int Attempt(std::function<int(CTradeProposalDlg&)> answer)
+    // The draw makes the proposing team the attempt's second team, or with `proposerFirst` its
+    // first.
+    int Attempt(std::function<int(CTradeProposalDlg&)> answer, bool proposerFirst = false)
     {
         ScriptedRandom r;
-        r.Int(4, 2).Int(4, 1).Int(2, 1).Int(2, 1).Int(4, 2).Int(4, 2).Int(14, 3).Int(14, 3);
+        if (proposerFirst)
+            r.Int(4, 1).Int(4, 2);
+        else
+            r.Int(4, 2).Int(4, 1);
+        r.Int(2, 1).Int(2, 1).Int(4, 2).Int(4, 2).Int(14, 3).Int(14, 3);
         int shown = 0;
         ModalScript script([&](fw::Dialog& d) {
             ++shown;
@@ -65,10 +71,12 @@ TEST_F(TradeProposal, ShowsTheOfferAndExecutesItOnlyWhenAccepted)
         EXPECT_EQ(dlg.GetWindowText(), "Trade Proposal");
         EXPECT_EQ(dlg.GetDlgItemText(CTradeProposalDlg::kHeadline),
                   "The " + engine->m_strTeamNames[1] + " propose a trade");
-        EXPECT_EQ(dlg.GetDlgItemText(CTradeProposalDlg::kSide1Name), engine->m_strTeamNames[0]);
-        EXPECT_EQ(dlg.m_listSide1Offered.GetItemCount(), 1);
-        EXPECT_EQ(dlg.m_listSide2Offered.GetItemText(0, 1), takenName);
-        EXPECT_EQ(dlg.m_listSide2Offered.GetItemText(0, 2), "34");
+        // The proposing team on the left.
+        EXPECT_EQ(dlg.GetDlgItemText(CTradeProposalDlg::kSide1Name), engine->m_strTeamNames[1]);
+        EXPECT_EQ(dlg.GetDlgItemText(CTradeProposalDlg::kSide2Name), engine->m_strTeamNames[0]);
+        EXPECT_EQ(dlg.m_listSide2Offered.GetItemCount(), 1);
+        EXPECT_EQ(dlg.m_listSide1Offered.GetItemText(0, 1), takenName);
+        EXPECT_EQ(dlg.m_listSide1Offered.GetItemText(0, 2), "34");
         EXPECT_EQ(dlg.m_listSide1Roster.GetItemCount(), 14);
         EXPECT_EQ(dlg.m_listSide2Roster.GetItemCount(), 14);
         EXPECT_FALSE(dlg.GetDlgItem(CTradeProposalDlg::kSide1Report)->IsWindowVisible());
@@ -93,6 +101,31 @@ TEST_F(TradeProposal, ShowsTheOfferAndExecutesItOnlyWhenAccepted)
     EXPECT_EQ(holds(2, given), 1);
     EXPECT_TRUE(offers[0]);
     EXPECT_EQ(CTransactionLog::ReadCount(fixture.Path(".tra")), 2);
+}
+
+TEST_F(TradeProposal, TheProposingTeamIsOnTheLeftWhicheverWayTheAttemptDrewThem)
+{
+    const CPlayer given = engine->RosterPlayer(1, 3);
+    const CPlayer taken = engine->RosterPlayer(2, 3);
+    for (const bool proposerFirst : {false, true}) {
+        SCOPED_TRACE(proposerFirst);
+        ScriptedPrompt prompt;
+        Attempt(
+            [&](CTradeProposalDlg& dlg) {
+                EXPECT_TRUE(dlg.Create());
+                EXPECT_EQ(dlg.GetDlgItemText(CTradeProposalDlg::kSide1Name), engine->m_strTeamNames[1]);
+                EXPECT_EQ(dlg.GetDlgItemText(CTradeProposalDlg::kSide2Name), engine->m_strTeamNames[0]);
+                EXPECT_EQ(dlg.m_listSide1Offered.GetItemText(0, 1), taken.fullName);
+                EXPECT_EQ(dlg.m_listSide2Offered.GetItemText(0, 1), given.fullName);
+                EXPECT_EQ(dlg.m_listSide1Roster.GetItemText(2, 1), taken.fullName);
+                EXPECT_EQ(dlg.m_listSide2Roster.GetItemText(2, 1), given.fullName);
+                EXPECT_EQ(dlg.m_nSide1Team, 1);
+                EXPECT_EQ(dlg.m_nProposingTeam, 1);
+                dlg.DestroyWindow();
+                return int(fw::IDCANCEL);
+            },
+            proposerFirst);
+    }
 }
 
 TEST_F(TradeProposal, DeclineChangesNothing)
