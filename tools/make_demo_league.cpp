@@ -17,6 +17,7 @@
 #include "model/Team.h"
 #include "model/TeamController.h"
 #include "offseason/NamePools.h"
+#include "offseason/TrainingCamp.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
@@ -30,6 +31,7 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -201,7 +203,7 @@ CPlayer ModelPlayer(int position, int number)
 // The rosters as Game/Create/Draft makes a league of fictional players: the models stand in for
 // the league that was open, the fictional players are generated from them and written to the
 // roster file, read back as the reload reads them, and dealt out in the league draft, every
-// team drafting for itself in a random serpentine order.
+// team drafting for itself in a random serpentine order; then each team gets its depth chart.
 void WriteRosterFile(const std::string& path, const CLeagueHeader& header, const std::string& lists)
 {
     auto lf = std::make_unique<CLeagueFile>();
@@ -242,6 +244,18 @@ void WriteRosterFile(const std::string& path, const CLeagueHeader& header, const
     while (!draft.Finished())
         draft.Draft();
     draft.Save(path, loaded->m_League);
+
+    // The depth charts training camp gives a team, so that the league starts as one of the
+    // program's own seasons does.
+    CLeagueData& drafted = loaded->m_League;
+    drafted.ComputePositionAverages();
+    for (int t = 0; t < header.teamCount; ++t) {
+        SetDepthChart(std::span<CPlayer>(&drafted.players[t * kRosterPlaces + 1], kRosterPlaces),
+                      drafted.avgValuePerGame[0]);
+        loaded->m_strTeamNames[t] = names[t];
+    }
+    loaded->WriteRosters(path);
+    loaded->WriteInitialRosters(path);
 }
 
 // ---- Franchise file ------------------------------------------------------------------------

@@ -266,27 +266,30 @@ void CTrainingCamp::SetCampRosters()
                 slot.depthPG = 2;
         }
 
-        // Second string: every clearly valuable player at his own position.
-        for (int j = 0; j < kCampSlots; ++j) {
-            CPlayer& p = m_camp[base + j];
-            const int position = PositionIndex(p.position);
-            if (position >= 0 && p.valuePerGame > 0.75 * m_dValueBenchmark)
-                p.*kDepthFields[position] = 2;
-        }
-        // Starters: the best per-game value at each position.
-        for (int position = 0; position < 5; ++position) {
-            int starter = -1;
-            double best = 0;
-            for (int j = 0; j < kCampSlots; ++j) {
-                const CPlayer& p = m_camp[base + j];
-                if (p.position == kPositions[position] && p.valuePerGame > best) {
-                    best = p.valuePerGame;
-                    starter = j;
-                }
+        SetDepthChart(std::span<CPlayer>(&m_camp[base], kCampSlots), m_dValueBenchmark);
+    }
+}
+
+void SetDepthChart(std::span<CPlayer> team, double valueBenchmark)
+{
+    // Second string: every clearly valuable player at his own position.
+    for (CPlayer& p : team) {
+        const int position = PositionIndex(p.position);
+        if (position >= 0 && p.valuePerGame > 0.75 * valueBenchmark)
+            p.*kDepthFields[position] = 2;
+    }
+    // Starters: the best per-game value at each position.
+    for (int position = 0; position < 5; ++position) {
+        CPlayer* starter = nullptr;
+        double best = 0;
+        for (CPlayer& p : team) {
+            if (p.position == kPositions[position] && p.valuePerGame > best) {
+                best = p.valuePerGame;
+                starter = &p;
             }
-            if (starter >= 0)
-                m_camp[base + starter].*kDepthFields[position] = 1;
         }
+        if (starter)
+            starter->*kDepthFields[position] = 1;
     }
 }
 

@@ -138,6 +138,11 @@ bool EstablishedPlayer(const CPlayer& player);
 // The Released Players line of a leaving player of team `teamName` (empty for none).
 std::string LeavingLine(const CPlayer& player, const std::string& teamName, bool established);
 
+// The depth chart camp gives one team's players: every player worth more than three quarters of
+// `valueBenchmark` (the league's average value per game) is second string at his own position,
+// and the best per-game value at each position starts there.
+void SetDepthChart(std::span<CPlayer> team, double valueBenchmark);
+
 // One Hall of Fame line: position, name, id and year, ended by CR LF whatever the platform.
 std::string HallOfFameLine(const CPlayer& player, int year);
 // The career test of the election over rows 0..23 of a career block (ReadCareerBlock's rows).

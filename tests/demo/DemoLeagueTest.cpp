@@ -177,12 +177,27 @@ TEST(DemoLeague, RosterFileHoldsFullRostersAndAFreeAgentPoolInBothSections)
     EXPECT_EQ(*ids.begin(), 1);
     EXPECT_EQ(*ids.rbegin(), kTeams * kPlaces + kFreeAgents);
 
-    // Every team can field a starter at each position.
+    // Every team can field a starter at each position, and its depth chart names him: one
+    // first choice at each position, a player of that position, in both sections.
+    static const char* const kPositions[5] = {"PG", "SG", "SF", "PF", " C"};
     for (int t = 0; t < kTeams; ++t) {
         std::set<std::string> positions;
         for (int s = 1; s <= kPlaces; ++s)
             positions.insert(lf->m_League.players[t * 15 + s].position);
         EXPECT_EQ(positions.size(), 5u) << t;
+        for (const CLeagueFile* section : {lf.get(), initial.get()})
+            for (int k = 0; k < 5; ++k) {
+                int firsts = 0;
+                for (int s = 1; s <= kPlaces; ++s) {
+                    const CPlayer& p = section->m_League.players[t * 15 + s];
+                    const int depth[5] = {p.depthPG, p.depthSG, p.depthSF, p.depthPF, p.depthC};
+                    if (depth[k] == 1) {
+                        ++firsts;
+                        EXPECT_EQ(p.position, kPositions[k]) << t << "/" << s;
+                    }
+                }
+                EXPECT_EQ(firsts, 1) << t << " " << kPositions[k];
+            }
     }
 
     // Reset Rosters brings back the same league.
