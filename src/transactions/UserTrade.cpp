@@ -83,11 +83,9 @@ void CUserTrade::SetTeam(int side, int team)
     if (s.team >= 0) {
         CFrontOffice office;
         office.ComputePayrollByYear(m_engine.m_League.players.get(), s.team * kRosterPlaces + 1, false);
+        // What the roster is paid, and nothing else: the players a trade's roster rebuild let go
+        // would otherwise swell the payroll the trade has just changed.
         s.payroll = office.payroll[0];
-        // A released player's salary stays on the books of the team that released him.
-        for (int k = 1; k <= kStoredFreeAgents; ++k)
-            if (m_engine.FreeAgent(k).contractOwnerTeam == s.team + 1 && !m_engine.FreeAgent(k).fullName.empty())
-                s.payroll += m_engine.FreeAgent(k).currentSalary;
     }
     ListOwnedPicks(side);
     if (!SidesDiffer()) {
@@ -397,8 +395,13 @@ std::string CTransactionEngine::UserSignFreeAgent(int t, int slot, std::string* 
         return "";
     if (!IsUser(m_offCourtController[t]))
         return "Team signing a free agent must be player controlled.";
-    if (slot < 1 || slot > kStoredFreeAgents || FreeAgent(slot).fullName.empty())
-        return "";
+    // A Sign that signs nobody says why.
+    if (slot < 1 || slot > kStoredFreeAgents || FreeAgent(slot).fullName.empty()) {
+        bool any = false;
+        for (int k = 1; k <= kStoredFreeAgents && !any; ++k)
+            any = !FreeAgent(k).fullName.empty();
+        return any ? "Choose the free agent to sign in the list of free agents." : "There are no free agents to sign.";
+    }
     // Into the first empty slot of 1..14: the roster file keeps no fifteenth player.
     bool room = TeamSlot(t, kRosterPlaces).fullName.empty();
     bool open = false;

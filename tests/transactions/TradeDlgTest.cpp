@@ -267,6 +267,42 @@ TEST_F(TradeDlgTest, ControlDecidesWhoSignsAndAComputerPartnerIsAsked)
     EXPECT_TRUE(topic);
 }
 
+TEST_F(TradeDlgTest, EverySignSignsOrSaysWhyNot)
+{
+    ScriptedPrompt prompt;
+    RunTradeSign(*f.doc, [&](CTradeDlg& dlg) {
+        // Two released: the first Sign and the second each sign a player.
+        for (int i = 0; i < 2; ++i) {
+            dlg.m_listSelectRoster.UserClickItem(0);
+            dlg.PressButton(CTradeDlg::kRelease);
+        }
+        EXPECT_EQ(dlg.m_listSelectRoster.GetItemCount(), 12);
+        for (int i = 0; i < 2; ++i) {
+            const int agents = dlg.m_listFreeAgents.GetItemCount();
+            if (i == 0)
+                dlg.m_listFreeAgents.UserClickItem(3);
+            dlg.PressButton(CTradeDlg::kSign);
+            EXPECT_EQ(dlg.m_listSelectRoster.GetItemCount(), 13 + i) << i;
+            EXPECT_EQ(dlg.m_listFreeAgents.GetItemCount(), agents - 1) << i;
+        }
+        // Nobody chosen, then nobody left: each Sign that signs nobody says why.
+        dlg.m_listSelectRoster.UserClickItem(0);
+        dlg.PressButton(CTradeDlg::kRelease);
+        dlg.m_listFreeAgents.SetItemState(-1, 0, fw::LVIS_SELECTED);
+        dlg.PressButton(CTradeDlg::kSign);
+        for (int k = 1; k <= kStoredFreeAgents; ++k)
+            dlg.Engine().FreeAgent(k) = CPlayer();
+        dlg.PressButton(CTradeDlg::kSign);
+        EXPECT_EQ(dlg.m_listSelectRoster.GetItemCount(), 13);
+        dlg.PressButton(fw::IDCANCEL);
+    });
+    EXPECT_EQ(prompt.texts, (std::vector<std::string>{
+                                "Choose the free agent to sign in the list of free agents.",
+                                "There are no free agents to sign.",
+                                "Any transactions made will be lost.\n Are you sure you want to cancel?",
+                            }));
+}
+
 TEST_F(TradeDlgTest, RecommendedPlayerGoesIntoTheTrade)
 {
     const CPlayer& wanted = f.doc->m_League.players[2 * 15 + 4];  // team 3's slot 4
