@@ -293,7 +293,9 @@ private:
             ++failures;
             return;
         }
+        const Clock::time_point creating = Clock::now();
         Choose(frame, ID_GAME_CREATE_DRAFT);
+        std::printf("  Game/Create/Draft: %.3f s\n", Seconds(Clock::now() - creating));
         if (doc.GetLeagueName() != CareerRun::kLeagueName || doc.m_bNoLeague || !doc.m_bCareerLeague) {
             std::fprintf(stderr, "the career league was not created\n");
             ++failures;

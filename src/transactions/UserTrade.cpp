@@ -83,9 +83,11 @@ void CUserTrade::SetTeam(int side, int team)
     if (s.team >= 0) {
         CFrontOffice office;
         office.ComputePayrollByYear(m_engine.m_League.players.get(), s.team * kRosterPlaces + 1, false);
-        // What the roster is paid, and nothing else: the players a trade's roster rebuild let go
-        // would otherwise swell the payroll the trade has just changed.
         s.payroll = office.payroll[0];
+        // A released player's salary stays on the books of the team that released him.
+        for (int k = 1; k <= kStoredFreeAgents; ++k)
+            if (m_engine.FreeAgent(k).contractOwnerTeam == s.team + 1 && !m_engine.FreeAgent(k).fullName.empty())
+                s.payroll += m_engine.FreeAgent(k).currentSalary;
     }
     ListOwnedPicks(side);
     if (!SidesDiffer()) {

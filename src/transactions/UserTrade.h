@@ -26,7 +26,7 @@ struct UserTradeSide {
     int yearsLeft = 0;
     double valueYears = 0;  // worth to the receiving manager × years left
     double pickValue = 0;   // the picks given
-    int payroll = 0;        // the roster's salaries
+    int payroll = 0;        // the roster's salaries and those of players it released
 };
 
 class CUserTrade {

@@ -297,16 +297,17 @@ TEST_F(UserTrade, TwoUserTeamsTradeWithoutSigningAndReleaseWhatIsPastFourteen)
     EXPECT_EQ(ParseLogRecord(records[2]).type, kLogRelease);
     EXPECT_EQ(ParseLogRecord(records[2]).signTeam, 1);
     EXPECT_EQ(engine->FreeAgent(agents + 1).contractOwnerTeam, 1);
-    // After the trade each side's payroll is what its roster is paid, not what the two it
-    // let go were paid as well.
+    // After the trade each side's payroll is what its roster is paid and what the players it
+    // released are still owed: the two let go count once, the traded players on their new side.
     trade->SetTeam(0, 0);
     trade->SetTeam(1, 1);
+    const int owed[2] = {engine->FreeAgent(agents + 1).currentSalary + engine->FreeAgent(agents + 2).currentSalary, 0};
     for (int side = 0; side < 2; ++side) {
         int roster = 0;
         for (int s = 1; s <= 15; ++s)
             roster += engine->TeamSlot(side, s).currentSalary;
-        EXPECT_EQ(trade->m_side[side].payroll, roster) << side;
-        EXPECT_EQ(trade->PayrollText(side), Format("%.2f", roster * 0.01)) << side;
+        EXPECT_EQ(trade->m_side[side].payroll, roster + owed[side]) << side;
+        EXPECT_EQ(trade->PayrollText(side), Format("%.2f", (roster + owed[side]) * 0.01)) << side;
     }
 }
 
@@ -421,12 +422,12 @@ TEST_F(UserTrade, SignAndRelease)
     EXPECT_TRUE(engine->TeamSlot(0, 14).fullName.empty());
     EXPECT_EQ(engine->FreeAgent(agents + 1).id, released.id);
     EXPECT_EQ(engine->FreeAgent(agents + 1).contractOwnerTeam, 1);
-    // The payroll is what the roster is paid: his salary leaves it with him.
+    // His salary stays on the books.
     trade->SetTeam(0, 0);
     int roster = 0;
     for (int s = 1; s <= 15; ++s)
         roster += engine->TeamSlot(0, s).currentSalary;
-    EXPECT_EQ(trade->m_side[0].payroll, roster);
+    EXPECT_EQ(trade->m_side[0].payroll, roster + released.currentSalary);
 
     // Thirteen players: a rookie without a contract signs for one season at the minimum, into
     // the empty slot 14, and the free agents behind him move down.
