@@ -59,12 +59,8 @@ void CKorView::StartNextGame(bool setUp)
 {
     CKorDoc& doc = *GetDocument();
     RepaintTextBox();
-    if (setUp) {
+    if (setUp)
         doc.m_bRefreshLineups = true;
-        for (CIconButton* button : {m_pTimeOutButton, m_pSubstituteButton, m_pDefenseButton})
-            if (button)
-                button->EnableWindow(true);
-    }
 
     // Phase: a schedule file with a playoff section means the playoffs, except in exhibitions.
     const std::string schedulePath = doc.LeaguePath(".sch");
@@ -79,15 +75,6 @@ void CKorView::StartNextGame(bool setUp)
     }
 
     doc.FindNextGame();
-
-    // Stop date of a Simulate command: the first game on it or past it is set up and left ready.
-    if (ReachesStopDate(doc.m_nMonth, doc.m_nDay, doc.m_nStopMonth, doc.m_nStopDay)) {
-        doc.m_nStopDay = doc.m_nStopMonth = -1;
-        doc.m_nAutoPlay = 0;
-        doc.m_bAutoPlayRequested = false;
-        doc.ShowAutoPlayState();
-        OnExitGame();
-    }
 
     bool playoffsOver = false;
     bool playoffGamePlayed = false;
@@ -186,10 +173,20 @@ void CKorView::StartNextGame(bool setUp)
         standings.reset();
         if (doc.m_gameController[doc.m_nMonth][doc.m_nDay][doc.m_nGameSlot])
             doc.ApplyGameController();
-        // A completed round shows the Playoff Results (auto play off); playoffs that are over
-        // stop auto play.
+        // A completed round shows the Playoff Results; playoffs that are over stop auto play.
         // (At start the results were shown when the round ended: the screen alone comes back.)
         FinishPlayoffSetUp(roundCompleted && setUp, playoffsOver);
+    }
+
+    // Stop date of a Simulate command: the first game on it or past it is set up and left ready.
+    // Asked once the next game is known: in the playoffs that is only after the search above,
+    // and the screen's text names that game.
+    if (!playoffsOver && ReachesStopDate(doc.m_nMonth, doc.m_nDay, doc.m_nStopMonth, doc.m_nStopDay)) {
+        doc.m_nStopDay = doc.m_nStopMonth = -1;
+        doc.m_nAutoPlay = 0;
+        doc.m_bAutoPlayRequested = false;
+        doc.ShowAutoPlayState();
+        OnExitGame();
     }
 
     if (!setUp) {
@@ -242,8 +239,10 @@ void CKorView::PostSetUpStep()
     // One computer trade attempt at each set-up of a league or single-team game.
     if ((doc.m_gameType == GameType::League || doc.m_gameType == GameType::TeamSchedule) && doc.m_bComputerTrading == 1)
         doc.RunComputerRosterMoves();
-    if (m_pTimeOutButton)
-        m_pTimeOutButton->EnableWindow(true);
+    // The coaching buttons serve a game that is set up, and only then.
+    for (CIconButton* button : {m_pTimeOutButton, m_pSubstituteButton, m_pDefenseButton})
+        if (button)
+            button->EnableWindow(doc.m_bTeamsLocked != 0);
 }
 
 bool CKorView::BeginGame()

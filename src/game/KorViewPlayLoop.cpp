@@ -17,7 +17,6 @@
 #include <utility>
 
 namespace {
-const char kEndOfSeasonText[] = "The regular season has ended.\nClick the Start Playoffs Button";
 // The screen text a new game opens with, and the first line of its log.
 const char kOpeningText[] = "Jump Ball\n";
 
@@ -288,7 +287,8 @@ void CKorView::AnnounceAfterLoop()
 {
     CKorDoc* doc = GetDocument();
     CGameEngine* game = doc->m_pGameEngine;
-    if (!game || !game->m_bNewGameShown || m_strScreenText == kEndOfSeasonText)
+    // Nothing to announce when the step set no game up (the season's or the playoffs' end).
+    if (!game || !game->m_bNewGameShown || doc->m_bTeamsLocked == 0)
         return;
     game->m_bNewGameShown = false;
     if (CoachedByUser(*doc, doc->m_strVisitorTeam))
@@ -371,6 +371,7 @@ void CKorView::OnExitGame()
     if (!doc)
         return;
     StopGame();
+    ClearGameLists();
     m_strScreenText = doc->UpdateStageText();
     RepaintTextBox();
 }

@@ -112,6 +112,12 @@ void CKorView::FinishPlayoffSetUp(bool roundCompleted, bool playoffsOver)
                    MbOk, MbIconStop);
         }
     }
-    if (roundCompleted)
+    if (roundCompleted) {
+        // The round's results are a pause, not a stop: auto play that was on goes on once the
+        // player closes them (the menu's Playoff Results still turns it off).
+        const int autoPlay = doc.m_nAutoPlay;
         doc.OnPlayoffResults();
+        doc.m_nAutoPlay = autoPlay;
+        doc.ShowAutoPlayState();
+    }
 }

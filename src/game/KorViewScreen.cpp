@@ -126,8 +126,20 @@ void CKorView::DrawScoreboard(int flag)
         m_bResultToBook = false;
         BookResult(*doc, *game, WinnerSide(m_nScore));
     }
-    if (m_pScoreboard && IsTextShown())
-        SyncScoreboard(*m_pScoreboard, *doc, *game, shown, m_nScore, m_bGameOver ? WinnerSide(m_nScore) : m_nBallSide);
+    if (m_pScoreboard && IsTextShown()) {
+        if (doc->m_bTeamsLocked == 0)
+            ClearGameLists();
+        else
+            SyncScoreboard(*m_pScoreboard, *doc, *game, shown, m_nScore,
+                           m_bGameOver ? WinnerSide(m_nScore) : m_nBallSide);
+    }
+}
+
+void CKorView::ClearGameLists()
+{
+    for (CFullRowListCtrl* list : {m_pScoreboard, m_pVisitorMatchups, m_pHomeMatchups, m_pVisitorBoxList, m_pHomeBoxList})
+        if (list && list->GetItemCount() > 0)
+            list->DeleteAllItems();
 }
 
 void CKorView::RefreshLineups()
@@ -141,6 +153,10 @@ void CKorView::RefreshLineups()
         RefreshBoxLists();
     if (!IsTextShown())
         return;
+    if (doc->m_bTeamsLocked == 0) {
+        ClearGameLists();
+        return;
+    }
     CFullRowListCtrl* lists[3] = {nullptr, m_pVisitorMatchups, m_pHomeMatchups};
     for (int side = 1; side <= 2; ++side) {
         if (!lists[side])
@@ -185,6 +201,10 @@ void CKorView::RefreshBoxLists()
     CGameEngine* game = doc ? doc->m_pGameEngine : nullptr;
     if (!game || !IsTextShown())
         return;
+    if (doc->m_bTeamsLocked == 0) {
+        ClearGameLists();
+        return;
+    }
     CFullRowListCtrl* lists[3] = {nullptr, m_pVisitorBoxList, m_pHomeBoxList};
     for (int side = 1; side <= 2; ++side) {
         if (!lists[side])
@@ -209,6 +229,11 @@ void CKorView::FillRosterLists()
     CGameEngine* game = doc ? doc->m_pGameEngine : nullptr;
     if (!game)
         return;
+    if (doc->m_bTeamsLocked == 0) {
+        // A set-up that put no game in progress (a refused roster, the season's end).
+        ClearGameLists();
+        return;
+    }
     CFullRowListCtrl* lists[3] = {nullptr, m_pVisitorBoxList, m_pHomeBoxList};
     for (int side = 1; side <= 2; ++side) {
         if (!lists[side])

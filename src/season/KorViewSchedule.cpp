@@ -56,6 +56,8 @@ void CKorView::OnSchedule()
     const int gameMonth = std::clamp(doc->m_nMonth, 0, CKorDoc::kMonths - 1);
     const int gameDay = std::clamp(doc->m_nDay, 0, CKorDoc::kDays - 1);
     const int gameSlot = std::clamp(doc->m_nGameSlot, 0, CKorDoc::kSlots - 1);
+    const std::string nextVisitor = doc->m_strVisitorTeam;
+    const std::string nextHome = doc->m_strHomeTeam;
 
     // The document's grids as the schedule file has them: Cancel gives them back.
     auto kept = std::make_unique<KeptGrids>();
@@ -82,6 +84,7 @@ void CKorView::OnSchedule()
     std::copy_n(&kept->results[0][0][0], kCells, &doc->m_nResults[0][0][0]);
 
     bool endAsExhibition = false;
+    bool seasonReset = false;
     if (answer == fw::IDOK) {
         try {
             doc->m_bSeasonOver = dlg->m_bHasPlayoffs;
@@ -92,6 +95,7 @@ void CKorView::OnSchedule()
                     for (int s = 0; s < kScheduleSlots; ++s)
                         doc->m_gameController[m][d][s] = dlg->m_gameController[m][d][s];
             if (dlg->m_bResetSeason) {
+                seasonReset = true;
                 ResetSeasonAfterSchedule();
                 endAsExhibition = gameInProgress;
             }
@@ -141,6 +145,11 @@ void CKorView::OnSchedule()
         ReportFileError(e);
     }
     doc->m_nAutoPlay = autoPlay;
+    // Between games the screen names the next game the schedule now holds (a reset says so
+    // instead, and Start Playoffs shows its own text).
+    if (!seasonReset && !m_bStartPlayoffsMode &&
+        (doc->m_strVisitorTeam != nextVisitor || doc->m_strHomeTeam != nextHome))
+        ShowStageText();
     RepaintTextBox();
 }
 

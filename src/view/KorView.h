@@ -147,7 +147,8 @@ public:
     // A computer-managed side (1 visitor, 2 home) that cannot field a proper bench signs a free
     // agent, after a release when its roster is full (computer trading on, a free agent there).
     void SignReplacement(int side);
-    // The end of every set-up step: a waiting injury notice, the lists' first rows, Time Out.
+    // The end of every set-up step: a waiting injury notice, the lists' first rows, and Time Out,
+    // Offense and Defense enabled when a game is set up, disabled otherwise.
     void PostSetUpStep();
     void SetStartingLineups();
     void SwitchPossession() { m_nBallSide = m_nBallSide == 1 ? 2 : 1; }
@@ -250,6 +251,10 @@ public:
     void RefreshBoxLists();
     // At set-up: the box lists hold each side's named players 1 to 12.
     void FillRosterLists();
+    // While no game is set up (at start, after Exit Game, at the end of the season or of the
+    // playoffs) the scoreboard, the lineups and the box lists show none; the shot lists keep
+    // their rows.
+    void ClearGameLists();
     // Before a possession: the offence's shot list row as a play type and its lineup list row,
     // as the user left them (the computer's choice without a screen).
     void ReadShotChoice();

@@ -129,11 +129,12 @@ TEST_F(RestartTest, EveryPointOfTheSeasonComesBackAsItWasLeft)
     ASSERT_EQ(View().m_strScreenText, "The Playoff matchups have been set.\nPlayoff games are now ready to begin.");
     ExpectTheSameAfterARestart("playoffs started");
 
-    PlayUntilStopped();  // the first round
+    // A day of the playoffs: it stops with the next day's first game set up, which is put away.
+    Frame().ChooseMenuItem(ID_SIMULATE_DAY);
     Frame().ChooseMenuItem(ID_GAME_EXIT_GAME);
     ExpectTheSameAfterARestart("mid-playoffs");
 
-    PlayUntilStopped();  // the final
+    PlayUntilStopped();  // the rest of the playoffs
     ASSERT_EQ(View().m_strScreenText.rfind("The playoffs have ended.\n", 0), 0u);
     ExpectTheSameAfterARestart("champion decided");
 }

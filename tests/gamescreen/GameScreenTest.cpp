@@ -504,6 +504,7 @@ TEST_F(GameScreenFixture, FullSpeedAutoPlayPumpsAtGameEndsAndStillStopsWhenAsked
     autoPlay->Click();
     m_view->OnPlay();
     running = false;
+    fw::PumpMessages();  // the count still posted runs while it lives, and posts no other
     fw::SetModalScript(nullptr);
     EXPECT_EQ(playedGames(), 12);
     EXPECT_EQ(m_view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");

@@ -98,23 +98,27 @@ TEST(PlayoffGames, AGameThatIsNotTheOpenOneIsNotStored)
     EXPECT_EQ(doc.m_nDay, 2);
 }
 
-TEST(PlayoffGames, ACompletedRoundShowsThePlayoffResultsAndStopsAutoPlay)
+// The results of a round are a pause: auto play that was on goes on once they are closed, and
+// auto play that was off stays off.
+TEST(PlayoffGames, ACompletedRoundShowsThePlayoffResultsAndAutoPlayGoesOn)
 {
-    PlayoffLeague league(32, "2 teams per conference", "4 of 7", "4 of 7", "None", "None");
-    league.StartPlayoffs();
-    league.PlayAll(FavouriteWins, 8);
-    CKorDoc& doc = *league.doc;
-    doc.m_nAutoPlay = 1;
-    doc.m_bAutoPlayRequested = true;
+    for (int autoPlay : {1, 0}) {
+        PlayoffLeague league(32, "2 teams per conference", "4 of 7", "4 of 7", "None", "None");
+        league.StartPlayoffs();
+        league.PlayAll(FavouriteWins, 8);
+        CKorDoc& doc = *league.doc;
+        doc.m_nAutoPlay = autoPlay;
+        doc.m_bAutoPlayRequested = autoPlay == 1;
 
-    ResultsDialogs dialogs;
-    ScriptedPrompt prompt;
-    league.view->FinishPlayoffSetUp(true, false);
-    EXPECT_EQ(dialogs.shown, 1);
-    EXPECT_EQ(dialogs.lastReport.front(), "Team 9 23-8 at Team 1 31-0");
-    EXPECT_EQ(doc.m_nAutoPlay, 0);
-    EXPECT_TRUE(doc.m_bAutoPlayRequested);  // the user's request stands for the next round
-    EXPECT_TRUE(prompt.texts.empty());
+        ResultsDialogs dialogs;
+        ScriptedPrompt prompt;
+        league.view->FinishPlayoffSetUp(true, false);
+        EXPECT_EQ(dialogs.shown, 1) << autoPlay;
+        EXPECT_EQ(dialogs.lastReport.front(), "Team 9 23-8 at Team 1 31-0") << autoPlay;
+        EXPECT_EQ(doc.m_nAutoPlay, autoPlay);
+        EXPECT_EQ(doc.m_bAutoPlayRequested, autoPlay == 1);
+        EXPECT_TRUE(prompt.texts.empty()) << autoPlay;
+    }
 }
 
 TEST(PlayoffGames, ThePlayoffsOverWithAChampionStopAutoPlayQuietly)

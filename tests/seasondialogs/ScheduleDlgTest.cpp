@@ -369,6 +369,7 @@ TEST_F(ScheduleDlgTest, CancelLeavesTheFileAndTheDocumentAsTheyWere)
 TEST_F(ScheduleDlgTest, OkSavesTheGridWithEachDaysGamesFromSlotZero)
 {
     LoadedLeague f;
+    f.doc->m_bGameOptionsShown = true;  // offered at start: the new next game's text offers nothing
     const std::string before = ReadWholeFile(f.league.Path(".sch"));
     const CSeasonCell second = SeasonCellAt(before, 0, 0, 1);
     ScriptedPrompt prompt;
