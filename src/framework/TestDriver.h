@@ -37,6 +37,10 @@ struct CutText {
 // boxes, every row of list boxes and combo boxes, and every cell and heading of list views as
 // their own drawing code draws them.
 std::vector<CutText> CutTexts(const Wnd& wnd);
+// The rows of the shown list views of a window that lie below their list's rows' area, for a
+// screen whose lists must show all they hold without scrolling: one entry per list, its first
+// hidden row's label, the rows' height and the room they have.
+std::vector<CutText> HiddenRows(const Wnd& wnd);
 // Renders a window (with its children) into a PNG file.
 bool GrabToPng(const Wnd& wnd, const std::string& path);
 // The text a PDF file shows, page after page (text objects on separate lines), decoded with

@@ -22,8 +22,6 @@ void CFullRowListCtrl::SetRows(const std::vector<std::vector<std::string>>& rows
 
 void CFullRowListCtrl::FitColumns()
 {
-    // The heading's own margins in the toolkit's header, beside the cells' as DrawItem keeps them.
-    constexpr int kHeadingMargin = 12;
     fw::DC dc;
     dc.SelectObject(GetFont());
     const int margin = 2 * std::max(1, dc.GetTextExtent(" ").cx);

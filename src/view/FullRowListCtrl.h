@@ -13,6 +13,10 @@ public:
     static constexpr fw::Color kEvenRow = fw::Rgb(253, 236, 170);
     static constexpr fw::Color kOddRow = fw::Rgb(254, 247, 218);
     static constexpr fw::Color kSelectedRow = fw::Rgb(251, 208, 38);
+    // A heading's own margins in the toolkit's header, and what a bordered list's frame takes
+    // off its width.
+    static constexpr int kHeadingMargin = 12;
+    static constexpr int kFrame = 4;
 
     CFullRowListCtrl();
     ~CFullRowListCtrl() override;

@@ -12,6 +12,8 @@
 #include "view/ProgressDlg.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -52,10 +54,18 @@ struct ColumnInfo {
     int width;
 };
 
-constexpr ColumnInfo kBoxColumns[] = {{"player", 41}, {"pt", 22}, {"fg", 24}, {"fa", 22}, {"r", 23},
-                                      {"a", 22},      {"f", 16},  {"en", 24}, {"o", 22},  {"d", 22}};
-constexpr ColumnInfo kMatchupColumns[] = {{"Pos", 36}, {"Player", 97}, {"Defender", 97}};
+// The columns fill the lists' rows' area (the lists' width less their frame). The figures take
+// what two digits and their headings need in the small font, the names the rest.
+constexpr ColumnInfo kBoxColumns[] = {{"player", 63}, {"pt", 20}, {"fg", 20}, {"fa", 20}, {"r", 19},
+                                      {"a", 19},      {"f", 14},  {"en", 21}, {"o", 19},  {"d", 19}};
+constexpr ColumnInfo kMatchupColumns[] = {{"Pos", 34}, {"Player", 96}, {"Defender", 96}};
 constexpr const char* kShotRows[] = {"Auto", "Three", "Outside", "Drive", "Post"};
+constexpr int kShotListWidth = 56;
+constexpr int kLineupRows = 6;  // "Auto", then PG to C
+// Room for a list's heading (about a row high) and its frame, besides its rows.
+constexpr int kHeadingAndFrame = 8;
+
+int ListBottom(int top, int rows, int rowHeight) { return top + (rows + 1) * rowHeight + kHeadingAndFrame; }
 
 }  // namespace
 
@@ -113,7 +123,7 @@ CKorView::~CKorView()
         delete list;
 }
 
-fw::Rect CKorView::ControlRect(int id, int w)
+fw::Rect CKorView::ControlRect(int id, int w, int rowHeight)
 {
     const int l = w / 8;
     const int r = w - (w / 4) / 2;
@@ -137,11 +147,12 @@ fw::Rect CKorView::ControlRect(int id, int w)
     // The lists.
     case kVisitorBox: return {3 * w / 10 - a + 2, 200, 3 * w / 10, b};
     case kHomeBox: return {7 * w / 10, 200, 7 * w / 10 + a - 2, b};
-    case kVisitorMatchups: return {l, 79, l + 230, 185};
-    case kHomeMatchups: return {r - 230, 79, r, 185};
-    case kScoreboard: return {w / 4, 1, w - w / 4, 59};
-    case kHomeShots: return {r, 79, r + 51, 171};
-    case kVisitorShots: return {l - 51, 79, l, 171};
+    case kVisitorMatchups: return {l, 79, l + 230, ListBottom(79, kLineupRows, rowHeight)};
+    case kHomeMatchups: return {r - 230, 79, r, ListBottom(79, kLineupRows, rowHeight)};
+    // Between the two button columns, for the longest names with their records.
+    case kScoreboard: return {l + 52, 1, r - 52, 59};
+    case kHomeShots: return {r, 79, r + kShotListWidth, ListBottom(79, std::size(kShotRows), rowHeight)};
+    case kVisitorShots: return {l - kShotListWidth, 79, l, ListBottom(79, std::size(kShotRows), rowHeight)};
     default: return {};
     }
 }
@@ -241,10 +252,9 @@ int CKorView::OnCreate()
     finishList(m_pVisitorMatchups);
 
     makeList(m_pScoreboard, kScoreboard, 0);
-    const int scoreColumn = (w - 2 * (w / 4)) / 3;
-    m_pScoreboard->InsertColumn(0, "Visitor", fw::LVCFMT_LEFT, scoreColumn);
-    m_pScoreboard->InsertColumn(1, "Quarter  Time", fw::LVCFMT_LEFT, scoreColumn);
-    m_pScoreboard->InsertColumn(2, "Home", fw::LVCFMT_LEFT, scoreColumn);
+    m_pScoreboard->InsertColumn(0, "Visitor", fw::LVCFMT_LEFT);
+    m_pScoreboard->InsertColumn(1, "Quarter  Time", fw::LVCFMT_LEFT);
+    m_pScoreboard->InsertColumn(2, "Home", fw::LVCFMT_LEFT);
     finishList(m_pScoreboard);
 
     makeList(m_pHomeMatchups, kHomeMatchups, fw::kShowSelAlways);
@@ -254,7 +264,7 @@ int CKorView::OnCreate()
 
     for (CFullRowListCtrl* shots : {m_pHomeShotList, m_pVisitorShotList}) {
         makeList(shots, shots == m_pHomeShotList ? kHomeShots : kVisitorShots, fw::kSingleSel | fw::kShowSelAlways);
-        shots->InsertColumn(0, "Shoot", fw::LVCFMT_LEFT, 51);
+        shots->InsertColumn(0, "Shoot", fw::LVCFMT_LEFT, kShotListWidth - CFullRowListCtrl::kFrame);
         finishList(shots);
     }
 
@@ -268,9 +278,28 @@ int CKorView::OnCreate()
         buttonOf(info.id)->SetFont(&m_fontSmall);
     m_pVisitorBoxList->SetFont(&m_fontSmall);
     m_pHomeBoxList->SetFont(&m_fontSmall);
+    // The lineups and shot choices in the box lists' font: in the medium one their rows did not
+    // fit above the box lists, which hid the centre's row.
     for (CFullRowListCtrl* list : {m_pVisitorMatchups, m_pHomeMatchups, m_pVisitorShotList, m_pHomeShotList})
-        list->SetFont(&m_fontMedium);
+        list->SetFont(&m_fontSmall);
     m_pScoreboard->SetFont(&m_fontHeavy);
+    const int rowHeight = m_pVisitorMatchups->GetRowHeight();
+    for (auto [list, id] : {std::pair{m_pVisitorMatchups, kVisitorMatchups}, std::pair{m_pHomeMatchups, kHomeMatchups},
+                            std::pair{m_pVisitorShotList, kVisitorShots}, std::pair{m_pHomeShotList, kHomeShots}})
+        list->MoveWindow(ControlRect(id, w, rowHeight));
+    // The scoreboard's clock column as wide as its widest text, the teams' columns share the rest.
+    {
+        fw::DC dc;
+        dc.SelectObject(&m_fontHeavy);
+        const int margin = 2 * std::max(1, dc.GetTextExtent(" ").cx);
+        const int clock = std::max(dc.GetTextExtent("Quarter  Time").cx + CFullRowListCtrl::kHeadingMargin,
+                                   dc.GetTextExtent("2nd        12:00").cx + margin);
+        const int room = ControlRect(kScoreboard, w).Width() - CFullRowListCtrl::kFrame;
+        const int side = (room - clock) / 2;
+        m_pScoreboard->SetColumnWidth(0, side);
+        m_pScoreboard->SetColumnWidth(1, room - 2 * side);
+        m_pScoreboard->SetColumnWidth(2, side);
+    }
 
     for (const ButtonInfo& info : kButtons) {
         CIconButton* button = buttonOf(info.id);

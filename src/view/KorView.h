@@ -52,8 +52,10 @@ public:
         kAutoPlay = 142,
     };
     // Where control `id` sits on a screen `screenWidth` pixels wide (view client coordinates);
-    // the layout follows the screen's width, not the window's.
-    static fw::Rect ControlRect(int id, int screenWidth);
+    // the layout follows the screen's width, not the window's. The lineup and shot lists are as
+    // tall as their rows of `rowHeight` pixels, a heading and the frame need.
+    static fw::Rect ControlRect(int id, int screenWidth, int rowHeight = kLayoutRowHeight);
+    static constexpr int kLayoutRowHeight = 14;
     // Window creation: the fonts, the twelve buttons (Play and Auto Play held by the document)
     // and the seven lists, laid out, coloured and labelled.
     int OnCreate() override;

@@ -237,6 +237,19 @@ TEST_P(EveryDialogTest, NoTextIsWiderThanItsRoom)
     Doc().m_pGameEngine->m_bDeadBall = true;
     View().OnCmdMsg(Command(CKorView::kTimeOut));
 
+    // The game screen itself, with the game on it: every text whole and every row in sight.
+    View().ShowWindow(fw::SW_SHOW);
+    Frame().ShowWindow(fw::SW_SHOW);
+    fw::PumpMessages();
+    if (const char* dir = std::getenv("KOR_SCREENSHOT_DIR"))
+        fw::GrabToPng(Frame(), std::string(dir) + "/main-screen.png");
+    for (const fw::CutText& cut : fw::CutTexts(View()))
+        ADD_FAILURE() << "game screen: control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed
+                      << " px, has " << cut.room;
+    for (const fw::CutText& cut : fw::HiddenRows(View()))
+        ADD_FAILURE() << "game screen: control " << cut.id << " hides its rows from \"" << cut.text << "\": they need "
+                      << cut.needed << " px, have " << cut.room;
+
     for (const auto& [dialog, cuts] : screens.Cuts())
         for (const fw::CutText& cut : cuts)
             ADD_FAILURE() << dialog << ": control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed

@@ -28,7 +28,8 @@ struct Expected {
     Rect rect;
 };
 
-// Rectangles follow the screen width: L = W/8, R = W - W/8.
+// Rectangles follow the screen width: L = W/8, R = W - W/8. The scoreboard spans the room between
+// the two button columns; the lineup and shot lists are as tall as their rows (of 14 pixels here).
 const Expected kLayout[] = {
     {1024, CKorView::kPlay, {472, 170, 552, 190}},
     {1024, CKorView::kStatsRatings, {78, 3, 178, 22}},
@@ -44,22 +45,22 @@ const Expected kLayout[] = {
     {1024, CKorView::kTimeOut, {472, 140, 552, 160}},
     {1024, CKorView::kVisitorMatchups, {128, 79, 358, 185}},
     {1024, CKorView::kHomeMatchups, {666, 79, 896, 185}},
-    {1024, CKorView::kVisitorShots, {77, 79, 128, 171}},
-    {1024, CKorView::kHomeShots, {896, 79, 947, 171}},
-    {1024, CKorView::kScoreboard, {256, 1, 768, 59}},
+    {1024, CKorView::kVisitorShots, {72, 79, 128, 171}},
+    {1024, CKorView::kHomeShots, {896, 79, 952, 171}},
+    {1024, CKorView::kScoreboard, {180, 1, 844, 59}},
     {1024, CKorView::kVisitorBox, {69, 200, 307, 400}},
     {1024, CKorView::kHomeBox, {716, 200, 954, 400}},
     {800, CKorView::kPlay, {360, 170, 440, 190}},
     {800, CKorView::kStatsRatings, {50, 3, 150, 22}},
     {800, CKorView::kAutoPlay, {650, 60, 750, 79}},
-    {800, CKorView::kScoreboard, {200, 1, 600, 59}},
+    {800, CKorView::kScoreboard, {152, 1, 648, 59}},
     {800, CKorView::kVisitorBox, {2, 200, 240, 400}},
     {800, CKorView::kHomeBox, {560, 200, 798, 400}},
     {640, CKorView::kPlay, {280, 170, 360, 190}},
     {640, CKorView::kStatsRatings, {30, 3, 130, 22}},
     {640, CKorView::kHomeMatchups, {330, 79, 560, 185}},
-    {640, CKorView::kVisitorShots, {29, 79, 80, 171}},
-    {640, CKorView::kScoreboard, {160, 1, 480, 59}},
+    {640, CKorView::kVisitorShots, {24, 79, 80, 171}},
+    {640, CKorView::kScoreboard, {132, 1, 508, 59}},
     // At 640 the box lists are narrower and shorter.
     {640, CKorView::kVisitorBox, {2, 200, 192, 360}},
     {640, CKorView::kHomeBox, {448, 200, 638, 360}},
@@ -69,6 +70,9 @@ TEST(ViewLayout, ControlsSitWhereTheScreenWidthPutsThem)
 {
     for (const Expected& e : kLayout)
         EXPECT_EQ(CKorView::ControlRect(e.id, e.width), e.rect) << "width " << e.width << ", control " << e.id;
+    // Taller rows make the lineup and shot lists taller, never past the box lists.
+    EXPECT_EQ(CKorView::ControlRect(CKorView::kHomeMatchups, 1024, 17), (Rect{666, 79, 896, 206}));
+    EXPECT_EQ(CKorView::ControlRect(CKorView::kVisitorShots, 1024, 17), (Rect{72, 79, 128, 189}));
     for (int w : {640, 800, 1024, 1280}) {
         const Rect box = CKorView::ControlRect(CKorView::kVisitorBox, w);
         EXPECT_EQ(box.Width(), w == 640 ? 190 : 238) << w;
@@ -119,7 +123,9 @@ TEST_F(GameScreenTest, EveryControlIsMadeAtItsPlaceWithItsStartingState)
         Wnd* w = Control(e.id);
         ASSERT_NE(w, nullptr) << e.id;
         EXPECT_TRUE(w->HasWindow()) << e.id;
-        EXPECT_EQ(w->GetWindowRect(), e.rect) << e.id;
+        // The lists of rows take their height from their font's rows.
+        const auto* list = dynamic_cast<ListCtrl*>(w);
+        EXPECT_EQ(w->GetWindowRect(), list ? CKorView::ControlRect(e.id, 1024, list->GetRowHeight()) : e.rect) << e.id;
     }
     ASSERT_NE(m_doc->m_pPlayButton, nullptr);
     EXPECT_EQ(m_doc->m_pPlayButton, Control(CKorView::kPlay));
@@ -171,21 +177,25 @@ TEST_F(GameScreenTest, ListsHaveTheirColumnsRowsFontsAndColours)
 
     ASSERT_EQ(scoreboard->GetColumnCount(), 3);
     EXPECT_EQ(scoreboard->GetColumn(1).text, "Quarter  Time");
-    for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(scoreboard->GetColumnWidth(c), 170);
+    EXPECT_EQ(scoreboard->GetColumnWidth(0), scoreboard->GetColumnWidth(2));
+    EXPECT_LT(scoreboard->GetColumnWidth(1), scoreboard->GetColumnWidth(0));
     EXPECT_EQ(scoreboard->GetFont(), &m_view->m_fontHeavy);
 
     ASSERT_EQ(box->GetColumnCount(), 10);
-    int total = 0;
-    for (int c = 0; c < 10; ++c)
-        total += box->GetColumnWidth(c);
-    EXPECT_EQ(total, 238);
     EXPECT_EQ(box->GetColumn(7).text, "en");
     EXPECT_EQ(box->GetFont(), &m_view->m_fontSmall);
 
     ASSERT_EQ(matchups->GetColumnCount(), 3);
     EXPECT_EQ(matchups->GetColumn(2).text, "Defender");
-    EXPECT_EQ(matchups->GetFont(), &m_view->m_fontMedium);
+    EXPECT_EQ(matchups->GetFont(), &m_view->m_fontSmall);
+
+    // The columns fill the rows' area, no more: no list scrolls sideways.
+    for (CFullRowListCtrl* list : {scoreboard, box, matchups, shots}) {
+        int total = 0;
+        for (int c = 0; c < list->GetColumnCount(); ++c)
+            total += list->GetColumnWidth(c);
+        EXPECT_EQ(total, list->GetWindowRect().Width() - CFullRowListCtrl::kFrame) << list->GetDlgCtrlID();
+    }
 
     ASSERT_EQ(shots->GetItemCount(), 5);
     const char* rows[] = {"Auto", "Three", "Outside", "Drive", "Post"};

@@ -259,7 +259,32 @@ void Measure(const Wnd& wnd, std::vector<CutText>& cuts)
         Measure(*child, cuts);
 }
 
+void MeasureRows(const Wnd& wnd, std::vector<CutText>& cuts)
+{
+    if (!wnd.VisibleFlag())
+        return;
+    if (wnd.Kind() == WndKind::ListView)
+        if (auto* v = qobject_cast<QTreeView*>(WidgetOf(&wnd))) {
+            const auto& list = static_cast<const ListCtrl&>(wnd);
+            const int room = v->viewport()->height();
+            const int rowHeight = list.GetRowHeight();
+            const int count = list.GetItemCount();
+            if (rowHeight > 0 && count * rowHeight > room)
+                cuts.push_back(CutText{list.GetDlgCtrlID(), list.GetItemText(std::max(0, room / rowHeight), 0),
+                                       count * rowHeight, room});
+        }
+    for (const Wnd* child : wnd.Children())
+        MeasureRows(*child, cuts);
+}
+
 }  // namespace
+
+std::vector<CutText> HiddenRows(const Wnd& wnd)
+{
+    std::vector<CutText> cuts;
+    MeasureRows(wnd, cuts);
+    return cuts;
+}
 
 std::vector<CutText> CutTexts(const Wnd& wnd)
 {
