@@ -4,6 +4,7 @@
 // there being none).
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
+#include "files/ScheduleFile.h"
 #include "framework/Dialog.h"
 #include "model/Random.h"
 #include "season/AutoSchedulerDlg.h"
@@ -185,9 +186,21 @@ TEST_F(StaleScreenTest, AutoPlayGoesOnWhenTheRoundsResultsAreClosed)
 TEST_F(StaleScreenTest, ASimulatedPlayoffDayStopsAtTheGameItNames)
 {
     StartPlayoffs();
+    auto played = [&] {
+        const std::string bytes = ReadScheduleBytes(m_doc->LeaguePath(".sch"));
+        int games = 0;
+        for (int row = 0; row < kPlayoffRows; ++row)
+            for (int series = 0; series < kPlayoffSeries; ++series) {
+                const CPlayoffCell cell = PlayoffCellAt(bytes, row, series);
+                games += cell.visitorPoints + cell.homePoints > 0;
+            }
+        return games;
+    };
     for (int day = 0; day < 3; ++day) {
         const std::string when = "simulated day " + std::to_string(day + 1);
+        const int before = played();
         m_view->OnSimulateDay();
+        EXPECT_GT(played(), before) << when;
         ASSERT_EQ(m_doc->m_nAutoPlay, 0) << when;
         ASSERT_NE(m_doc->m_bTeamsLocked, 0) << when;
         ExpectGameShown(when);
