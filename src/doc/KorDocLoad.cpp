@@ -158,6 +158,7 @@ bool CKorDoc::LoadOpenLeague()
         if (!LoadLeague())
             return false;
         LoadLeagueStructure(m_strDataFolder, GetLeagueName());
+        m_nMonth = m_nDay = m_nGameSlot = 0;
         FindNextGame();
     } catch (const CFileException& error) {
         // Part of the league was read: none of it may be played or saved.
@@ -215,8 +216,8 @@ void CKorDoc::LoadLeagueStructure(const std::string& dataFolder, const std::stri
     auto standings = std::make_unique<CStandings>();
     CLeagueStructure names;
     standings->LoadLeague(dataFolder, leagueName, names);
-    m_nMonth = standings->m_nNextMonth;
-    m_nDay = standings->m_nNextDay;
+    // The standings alone: where the season stands is the next-game search's, which a reload of
+    // the standings (a draft, a camp) must not move.
     for (int i = 0; i < kTeamTableSize; ++i)
         m_pStandings[i] = standings->m_rows[i];
 }

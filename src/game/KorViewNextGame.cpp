@@ -53,6 +53,20 @@ bool HasSeasonGames(const CKorDoc& doc)
                        [](int code) { return code != 0; });
 }
 
+// Once the playoffs are over the season stands on their last game, where play left it, so that
+// a load finds the same place: the last cell with a result in the order the games are played.
+void StandOnLastPlayoffGame(const CStandings& standings, CKorDoc& doc)
+{
+    for (int row = kPlayoffRows - 1; row >= 0; --row)
+        for (int series = kPlayoffSeries - 1; series >= 0; --series)
+            if (standings.m_gameResult[12][row][series] > 0) {
+                doc.m_nMonth = 12;
+                doc.m_nDay = row;
+                doc.m_nGameSlot = series;
+                return;
+            }
+}
+
 }  // namespace
 
 void CKorView::StartNextGame(bool setUp)
@@ -131,6 +145,8 @@ void CKorView::StartNextGame(bool setUp)
         int code;
         if (state.round > state.rounds || (state.round == 0 && state.rounds == 0) || !found) {
             playoffsOver = true;
+            if (!found)
+                StandOnLastPlayoffGame(*standings, doc);
             code = 102;
             doc.m_gameType = GameType::Exhibition;
             if (doc.m_stage != OffseasonStage::InSeason) {

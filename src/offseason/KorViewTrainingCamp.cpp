@@ -77,7 +77,8 @@ void CKorView::OnTrainingCamp()
         return;
 
     // The new season: last season's budgets kept, the schedule without results, the league
-    // read again from its new files.
+    // read again from its new files, its first game the next one.
+    doc->m_gameType = GameType::League;
     bool loaded = false;
     try {
         auto file = std::make_unique<CLeagueFile>();
@@ -95,7 +96,6 @@ void CKorView::OnTrainingCamp()
         ReportFileError(e);
     }
     OnExitGame();
-    doc->m_gameType = GameType::League;
     doc->m_nAutoPlay = 0;
     doc->m_bAutoPlayRequested = false;
     m_strScreenText = kNewSeasonText;

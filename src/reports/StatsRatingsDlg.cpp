@@ -790,17 +790,12 @@ void CKorView::OnStatsRatings()
     dlg->m_strFolder = doc->m_strDataFolder;
     dlg->m_pDoc = doc;
 
-    // The standings as the schedule file has them now. The next game's date stays as it is:
-    // a game on court books its result at that date.
-    const int month = doc->m_nMonth;
-    const int day = doc->m_nDay;
+    // The standings as the schedule file has them now.
     try {
         doc->LoadLeagueStructure(doc->m_strDataFolder, doc->GetLeagueName());
     } catch (const CFileException&) {
         // No schedule to read: the rows the document holds.
     }
-    doc->m_nMonth = month;
-    doc->m_nDay = day;
 
     const int scouting = doc->m_nScoutingTeam;
     for (int t = 0; t < kTeamTableSize; ++t) {

@@ -64,13 +64,22 @@ struct CalendarCell {
     int slot = -1;
 };
 
+// A game of the search: of the selected team, for a team schedule.
+bool OfTheSearch(const CNextGameState& doc, int code)
+{
+    if (doc.gameType != GameType::TeamSchedule)
+        return true;
+    const std::string* visitor = NameOf(doc, code / 100);
+    const std::string* home = NameOf(doc, code % 100);
+    return (visitor && *visitor == doc.selectedTeam) || (home && *home == doc.selectedTeam);
+}
+
 // The first cell of the season's calendar with a game and no result (of the selected team, for
 // a team schedule); month -1 when none is left. The search runs over every day played so far
 // at each game: a day is first asked as a whole whether any slot is open, without a branch per
 // slot (an int, not a bool, so that the compiler checks the slots a vector at a time).
 CalendarCell FirstGameToPlay(const CNextGameState& doc)
 {
-    const bool teamOnly = doc.gameType == GameType::TeamSchedule;
     for (int m = 0; m < 12; ++m)
         for (int d = 0; d < 31; ++d) {
             const int* const codes = doc.schedule + CalendarIndex(m, d, 0);
@@ -82,17 +91,25 @@ CalendarCell FirstGameToPlay(const CNextGameState& doc)
                 continue;
             for (int s = 0; s < 16; ++s) {
                 const int code = codes[s];
-                if (code <= 0 || results[s] != 0)
+                if (code <= 0 || results[s] != 0 || !OfTheSearch(doc, code))
                     continue;
-                if (teamOnly) {
-                    const std::string* visitor = NameOf(doc, code / 100);
-                    const std::string* home = NameOf(doc, code % 100);
-                    if (!(visitor && *visitor == doc.selectedTeam) && !(home && *home == doc.selectedTeam))
-                        continue;
-                }
                 return {m, d, s};
             }
         }
+    return {};
+}
+
+// The last cell of the season's calendar with a played game of the search; month -1 when none
+// was played. Games are played in the calendar's order, so it is the last one play reached.
+CalendarCell LastGamePlayed(const CNextGameState& doc)
+{
+    for (int m = 11; m >= 0; --m)
+        for (int d = 30; d >= 0; --d)
+            for (int s = 15; s >= 0; --s) {
+                const int index = CalendarIndex(m, d, s);
+                if (doc.schedule[index] > 0 && doc.gameResult[index] != 0 && OfTheSearch(doc, doc.schedule[index]))
+                    return {m, d, s};
+            }
     return {};
 }
 
@@ -115,7 +132,12 @@ void FindNextGame(CNextGameState& doc)
     if (doc.gameType != GameType::Playoffs) {
         doc.homeCourtAdvantage = 1;
         if (doc.gameType == GameType::League || doc.gameType == GameType::TeamSchedule) {
-            if (const CalendarCell cell = FirstGameToPlay(doc); cell.month >= 0) {
+            // With every game played the season stands on its last one, where play left it: a
+            // load finds the same place.
+            CalendarCell cell = FirstGameToPlay(doc);
+            if (cell.month < 0)
+                cell = LastGamePlayed(doc);
+            if (cell.month >= 0) {
                 doc.month = cell.month;
                 doc.day = cell.day;
                 doc.gameSlot = cell.slot;
