@@ -112,6 +112,9 @@ void CKorDoc::SaveLeague()
     const std::string cam = LeaguePath(".cam");
     const std::string roo = LeaguePath(".roo");
 
+    // The players' teams as the next load reads them from their places (a trade moves a player
+    // without them): the league goes on after the save as it would after a reload.
+    CLeagueFile::SettleContractTeams(m_League.players.get(), false);
     CLeagueFile& lf = StagingLeagueFile();
     lf.m_League = m_League;
     for (int t = 0; t <= kLastBudget; ++t)

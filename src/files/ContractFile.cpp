@@ -47,11 +47,12 @@ ContractHead HeadOf(const CPlayer& p)
             p.factorPlayingTime, p.factorWinning,  p.factorTradition,      p.factorSecurity};
 }
 
-// Missing projections and factors are drawn for the file only.
-void FillMissing(ContractHead& h, bool randomizeProjections)
+// Missing projections and factors are drawn for the file only. A player's own projections are
+// kept, randomized or not: drawn again at every save, they would change at every reload.
+void FillMissing(ContractHead& h)
 {
     for (int* v : {&h.projectedSkill, &h.projectedTalent, &h.projectedIntangibles})
-        if (randomizeProjections || *v == 0)
+        if (*v == 0)
             *v = LeagueFileRandomInt(5);
     for (int* v : {&h.factorCoach, &h.factorLoyalty, &h.factorPlayingTime, &h.factorWinning, &h.factorTradition,
                    &h.factorSecurity})
@@ -185,7 +186,7 @@ void CLeagueFile::WriteContracts(const std::string& path, double scale)
         ProgressPos(ProgressStep(k));
         const CPlayer& p = players[k];
         ContractHead head = HeadOf(p);
-        FillMissing(head, p.randomizeProjections);
+        FillMissing(head);
         // Every player without a name shares slot 0.
         const long long slot = SlotOffset(p.fullName.empty() ? 0 : p.id);
         const int firstYear = BuildSalaryCells(p, scale, cells);
@@ -217,6 +218,18 @@ void CLeagueFile::WritePlayerContract(const std::string& path)
     file.Close();
 }
 
+void CLeagueFile::SettleContractTeams(CPlayer* players, bool campLayout)
+{
+    const int places = campLayout ? 20 : 15;
+    const int lastRostered = campLayout ? 640 : 480;
+    for (int k = 0; k < kEntries; ++k) {
+        const bool rostered = campLayout ? k <= lastRostered : k >= 1 && k <= lastRostered;
+        players[k].contractTeam = rostered ? (k - 1) / places : -1;
+        if (k > lastRostered)
+            players[k].previousTeam = -1;
+    }
+}
+
 void CLeagueFile::ReadContracts(const std::string& path, bool campLayout)
 {
     ProgressMessage("Reading Contract Info");
@@ -227,10 +240,10 @@ void CLeagueFile::ReadContracts(const std::string& path, bool campLayout)
         data = file.Read(static_cast<size_t>(file.Length()));
     }
     const std::string_view all(data);
-    const int places = campLayout ? 20 : 15;
     const int lastRostered = campLayout ? 640 : 480;
 
     CPlayer* const players = m_League.players.get();
+    SettleContractTeams(players, campLayout);
     for (int k = 0; k < kEntries; ++k) {
         ProgressPos(ProgressStep(k));
         CPlayer& p = players[k];
@@ -257,10 +270,10 @@ void CLeagueFile::ReadContracts(const std::string& path, bool campLayout)
         p.factorWinning = IntAt(rec, 26, 1);
         p.factorTradition = IntAt(rec, 27, 1);
         p.factorSecurity = IntAt(rec, 28, 1);
-        // The contract team follows from the player's place in the array, not the file.
-        const bool rostered = campLayout ? k <= lastRostered : k >= 1 && k <= lastRostered;
-        p.contractTeam = rostered ? (k - 1) / places : -1;
-        p.previousTeam = k > lastRostered ? -1 : IntAt(rec, 31, 2);
+        // The contract team follows from the player's place in the array (settled above), not
+        // the file.
+        if (k <= lastRostered)
+            p.previousTeam = IntAt(rec, 31, 2);
         p.yearsPro = IntAt(rec, 33, 2);
         p.birdYears = IntAt(rec, 35, 2);
         p.contractYear = ContractField(IntAt(rec, 37, 1));

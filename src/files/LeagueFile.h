@@ -95,6 +95,9 @@ public:
     // m_Player's record, unscaled and without filling missing values.
     void WritePlayerContract(const std::string& path);
     void ReadContracts(const std::string& path, bool campLayout);
+    // The contract and previous teams a read of the contracts gives the players, from their
+    // places (players[0..839]): a save settles the league so, that a reload finds it unchanged.
+    static void SettleContractTeams(CPlayer* players, bool campLayout);
 
     // --- Franchise, budget, project, award, off-season, off-court, career and prospect files ---
     // Franchises (.frn, .arf, default.frn): clubs 0..99 of m_League; a blank city or arena

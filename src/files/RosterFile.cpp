@@ -70,8 +70,11 @@ void ReadRosterLine(std::string_view line, CPlayer& p)
     p.position = TextAt(line, 34, 2);  // " C" keeps its leading blank
     if (p.position.empty())
         p.position = "PG";
-    p.games = OrDefault(IntAt(line, 36, 2), 1);
-    p.minutes = OrDefault(IntAt(line, 38, 4), 1);
+    // An empty place written with 0 games and minutes (a signing empties a place so) reads
+    // back so, as a blank one reads as 1: read and written again, the line is the line read.
+    const bool writtenEmpty = p.fullName.empty() && p.id == 0 && line.size() > 36 && line[36] == '0';
+    p.games = writtenEmpty ? IntAt(line, 36, 2) : OrDefault(IntAt(line, 36, 2), 1);
+    p.minutes = writtenEmpty ? IntAt(line, 38, 4) : OrDefault(IntAt(line, 38, 4), 1);
     p.fieldGoalsMade = IntAt(line, 42, 4);
     p.fieldGoalsAttempted = IntAt(line, 46, 4);
     p.freeThrowsMade = IntAt(line, 50, 4);

@@ -249,15 +249,16 @@ TEST(ContractFile, MissingProjectionsAndFactorsAreDrawnForTheFileOnly)
     EXPECT_EQ(f.Players()[0].factorLoyalty, 5);
     EXPECT_EQ(f.Players()[0].factorSecurity, 1);
 
-    // With randomizeProjections set all three are drawn.
+    // With randomizeProjections set his own projections are kept as well: drawn again at every
+    // save, they would change at every reload.
     ContractFixture g;
     Settle(g.Players());
     g.Players()[5] = ContractPlayer(9);
     g.Players()[5].randomizeProjections = true;
     Draws draws({0, 0, 0});
     g.lf->WriteContracts(g.path, 1.0);
-    EXPECT_EQ(draws.used(), 3u);
-    EXPECT_EQ(Bytes(ReadWholeFile(g.path), Slot(9) + 20, 3), "111");
+    EXPECT_EQ(draws.used(), 0u);
+    EXPECT_EQ(Bytes(ReadWholeFile(g.path), Slot(9) + 20, 3), "425");
 }
 
 TEST(ContractFile, PlayersWithoutANameShareSlotZero)

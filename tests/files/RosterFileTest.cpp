@@ -194,6 +194,20 @@ TEST(RosterFile, FifteenthLineIsAlwaysAnEmptyPlayer)
     }
 }
 
+// A league read and saved again keeps its roster file byte for byte, with a free agent place
+// that a signing emptied (no games, no minutes) among its lines.
+TEST(RosterFile, ALeagueReadAndWrittenAgainKeepsItsBytes)
+{
+    RosterFixture f;
+    f.FillLeague();
+    f.Players()[490] = CPlayer();
+    f.lf->WriteRosters(f.path);
+    const std::string written = ReadWholeFile(f.path);
+    f.lf->ReadRosters(f.path, 0);
+    f.lf->WriteRosters(f.path);
+    EXPECT_TRUE(ReadWholeFile(f.path) == written);
+}
+
 TEST(RosterFile, WritingLeavesLeagueLinesAndInitialSectionAlone)
 {
     RosterFixture f;
@@ -283,7 +297,8 @@ TEST(RosterFile, ReaderNormalisesBlankAndZeroFields)
              EXPECT_EQ(p.age, 0);
              EXPECT_EQ(p.active, 0);
          }},
-        {"zero games and minutes", 36, "0 0   ",
+        // A player's line (an empty place keeps the 0s it was written with).
+        {"zero games and minutes", 2, "Zero Games                      PG0 0   ",
          [](const CPlayer& p) {
              EXPECT_EQ(p.games, 1);
              EXPECT_EQ(p.minutes, 1);
