@@ -212,6 +212,21 @@ void SyncFile(const std::string& path)
     ::close(fd);
 }
 
+// The folder's entries (renames, removals) on the disk: a power cut after a commit keeps it.
+void SyncFolder(const std::string& base)
+{
+    const std::string folder = FolderOf(base);
+    const std::string path = folder.empty() ? std::string(".") : folder;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const int err = errno;
+        if (fd >= 0)
+            ::close(fd);
+        Fail(path, err);
+    }
+    ::close(fd);
+}
+
 // What the step did to a file so far.
 struct Touched {
     bool whole = false;                // its old self is kept whole (or it did not exist)
@@ -553,6 +568,8 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
             Fail(commitPath, err);
         }
     }
+    // The record is in the folder before the first rename.
+    SyncFolder(base);
     for (const Replacement& r : replacements)
         if (::rename(r.workPath.c_str(), r.path.c_str()) != 0)
             Fail(r.path, errno);
@@ -560,7 +577,11 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
         w->Drop();
     else
         ::unlink((base + kUndoExtension).c_str());
+    // The renames reach the disk before the record goes, and its removal after: a power cut
+    // between them leaves the record, and the next load finishes the commit again.
+    SyncFolder(base);
     ::unlink(commitPath.c_str());
+    SyncFolder(base);
 }
 
 CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base)
@@ -585,10 +606,13 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base)
             for (const auto& [work, target] : renames)
                 if (::rename(work.c_str(), target.c_str()) != 0 && errno != ENOENT)
                     Fail(target, errno);
-            // The old selves are swept with the other leftovers below.
+            // The old selves are swept with the other leftovers below. The renames reach the
+            // disk before the record goes, as in the commit itself.
+            SyncFolder(base);
             if (logFd >= 0)
                 ::unlink(logPath.c_str());
             ::unlink((base + kCommitExtension).c_str());
+            SyncFolder(base);
             done = Recovery::Finished;
         } else if (logFd >= 0) {
             TakeBack(base, records);

@@ -9,8 +9,18 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
+
+// The folder syncs seen while set: what the folder held at each.
+struct FolderSyncs {
+    std::string folder;  // canonical
+    std::vector<std::set<std::string>> held;
+};
+FolderSyncs* g_folderSyncs = nullptr;
 
 std::set<std::string> Names(const TempDir& dir)
 {
@@ -21,6 +31,23 @@ std::set<std::string> Names(const TempDir& dir)
 }
 
 }  // namespace
+
+// Every fsync of the program passes here on its way to the system, so that the test below sees
+// when the league's folder is synced.
+extern "C" int fsync(int fd)
+{
+    if (g_folderSyncs) {
+        std::error_code error;
+        const auto target = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+        if (!error && target.string() == g_folderSyncs->folder) {
+            std::set<std::string> names;
+            for (const auto& e : std::filesystem::directory_iterator(target))
+                names.insert(e.path().filename().string());
+            g_folderSyncs->held.push_back(names);
+        }
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 TEST(LeagueJournal, ALoadRemovesOnlyTheLeaguesOwnWorkFiles)
 {
@@ -97,6 +124,30 @@ TEST(LeagueJournal, ACommitKeepsTheStepAndItsNewFiles)
     EXPECT_EQ(ReadWholeFile(base + ".sch"), "AB23456789");
     EXPECT_EQ(ReadWholeFile(base + ".sta"), "new statistics");
     EXPECT_EQ(Names(dir), (std::set<std::string>{"liga.sch", "liga.sta"}));
+}
+
+// A power cut after a save keeps it: the folder is synced with the commit record in it before
+// the first rename, after the renames while the record is still there, and after the record went.
+TEST(LeagueJournal, ACommitSyncsTheFolderAroundItsRenames)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".sta", "old statistics");
+    WriteWholeFile(base + ".sta.new-abc123", "new statistics");
+    FolderSyncs syncs{std::filesystem::canonical(dir.Path()).string(), {}};
+    g_folderSyncs = &syncs;
+    CLeagueJournal::Commit(base, {{base + ".sta", base + ".sta.new-abc123"}});
+    g_folderSyncs = nullptr;
+    const auto synced = [&syncs](bool record, bool workFile) {
+        for (const auto& names : syncs.held)
+            if (names.count("liga.cmt") == record && names.count("liga.sta.new-abc123") == workFile)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(synced(true, true)) << "the record before the renames";
+    EXPECT_TRUE(synced(true, false)) << "the renames before the record goes";
+    ASSERT_FALSE(syncs.held.empty());
+    EXPECT_EQ(syncs.held.back(), (std::set<std::string>{"liga.sta"}));
 }
 
 TEST(LeagueJournal, ACommitCutShortIsFinishedByTheLoad)
