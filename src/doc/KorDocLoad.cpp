@@ -1,5 +1,6 @@
 // League load: the files of one league into the document.
 #include "doc/KorDoc.h"
+#include "doc/TeamMembership.h"
 
 #include "files/BlankSizes.h"
 #include "files/LeagueFile.h"
@@ -53,6 +54,17 @@ void ZeroTable(Table& table)
 }
 
 }  // namespace
+
+void SettleTeamMembership(CPlayer* players, const std::string* teamNames)
+{
+    for (int n = 1; n <= kLastRostered; ++n)
+        players[n].contractOwnerTeam = (n - 1) / kRosterPlaces + 1;
+    for (int n = 0; n <= kLastFreeAgent; ++n) {
+        const int team = players[n].contractOwnerTeam;
+        if (team > 0 && team <= kTeamTableSize)
+            players[n].contractOwner = teamNames[team - 1];
+    }
+}
 
 CLeagueFile& CKorDoc::StagingLeagueFile()
 {
@@ -376,14 +388,7 @@ bool CKorDoc::LoadLeague()
     for (int n = 0; n <= kLastFreeAgent; ++n)
         players[n].ComputeValue(rate, kDerivedOverAverage);
 
-    // Team membership.
-    for (int n = 1; n <= kLastRostered; ++n)
-        players[n].contractOwnerTeam = (n - 1) / kRosterPlaces + 1;
-    for (int n = 0; n <= kLastFreeAgent; ++n) {
-        const int team = players[n].contractOwnerTeam;
-        if (team > 0 && team <= kTeamTableSize)
-            players[n].contractOwner = m_strTeamNames[team - 1];
-    }
+    SettleTeamMembership(players, m_strTeamNames);
 
     // Statistics.
     lf.ReadSeasonStats(p.sta, false);

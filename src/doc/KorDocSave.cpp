@@ -1,5 +1,6 @@
 // League save and the new-season file reset.
 #include "doc/KorDoc.h"
+#include "doc/TeamMembership.h"
 #include "files/ScheduleFile.h"
 
 #include "files/BlankSizes.h"
@@ -43,6 +44,23 @@ private:
     }
     uint64_t m_hash = 14695981039346656037ULL;
 };
+
+// A load marks in the career file every player who qualifies for the Hall of Fame, judged
+// from the roster file as it reads it. A save marks them as that load would, in its own step
+// (from the roster file it puts in place): the load after it finds them marked and writes
+// nothing. `lf` is a staging league, reset.
+void MarkHallOfFameAsLoaded(CLeagueFile& lf, const std::string& car, std::string rosters,
+                            const std::vector<CLeagueJournal::Replacement>& replaced)
+{
+    for (const CLeagueJournal::Replacement& r : replaced)
+        if (r.path == rosters)
+            rosters = r.workPath;
+    if (!lf.FileExists(car) || !lf.FileExists(rosters))
+        return;
+    lf.ReadRosters(rosters, 0);
+    lf.m_League.ComputePositionAverages();
+    lf.ReadCareerFile(car);
+}
 
 }  // namespace
 
@@ -112,9 +130,11 @@ void CKorDoc::SaveLeague()
     const std::string cam = LeaguePath(".cam");
     const std::string roo = LeaguePath(".roo");
 
-    // The players' teams as the next load reads them from their places (a trade moves a player
-    // without them): the league goes on after the save as it would after a reload.
+    // The players' teams as the next load reads them from their places (a trade or a signing
+    // moves a player, or empties a place, without them): the league goes on after the save as
+    // it would after a reload.
     CLeagueFile::SettleContractTeams(m_League.players.get(), false);
+    SettleTeamMembership(m_League.players.get(), m_strTeamNames);
     CLeagueFile& lf = StagingLeagueFile();
     lf.m_League = m_League;
     for (int t = 0; t <= kLastBudget; ++t)
@@ -160,6 +180,7 @@ void CKorDoc::SaveLeague()
             write(*contracts, [&](const std::string& path) { lf.WriteContracts(path, 1.0); });
         }
         lf.WriteOffseasonStage(fro, m_stage);
+        MarkHallOfFameAsLoaded(StagingLeagueFile(), LeaguePath(".car"), dta, replaced);
         CLeagueJournal::Commit(LeaguePath(""), replaced);
         if (rostersToo)
             m_nRosterFingerprint = RosterFingerprint();
