@@ -132,21 +132,27 @@ void CareerRun::CloseAndReopen(const std::string& stage)
         EXPECT_EQ(after.text, before.text);
     }
     EXPECT_EQ(after.stage, before.stage);
-    // A season under way (the new one after the camp) has its next game.
-    if (before.caption == "Play" && before.text != kRegularSeasonOverText) {
-        EXPECT_EQ(after.visitor + " @ " + after.home, before.visitor + " @ " + before.home);
-        EXPECT_EQ(std::to_string(after.month) + "/" + std::to_string(after.day) + "/" + std::to_string(after.slot),
-                  std::to_string(before.month) + "/" + std::to_string(before.day) + "/" +
-                      std::to_string(before.slot));
-    }
-    // The open wrote no file: each holds what the close left. (The career file is left out: the
-    // open writes it again at the end of the regular season and after Begin Offseason.)
-    const std::map<std::string, std::string> again = LeagueFiles();
-    for (const auto& [extension, bytes] : files) {
-        if (extension != ".car") {
-            EXPECT_TRUE(again.count(extension) && again.at(extension) == bytes) << extension << " changed";
+    // Where the season stands: its next game, or past its end the last one played.
+    EXPECT_EQ(after.visitor + " @ " + after.home, before.visitor + " @ " + before.home);
+    EXPECT_EQ(std::to_string(after.month) + "/" + std::to_string(after.day) + "/" + std::to_string(after.slot),
+              std::to_string(before.month) + "/" + std::to_string(before.day) + "/" + std::to_string(before.slot));
+    // The open wrote no file (its undo log aside: the start's Game Options, answered OK, write
+    // the options as they were), and a save straight after it has nothing to change: each holds
+    // what the close left.
+    auto unchanged = [&files, this](const char* when, bool openLog) {
+        std::map<std::string, std::string> again = LeagueFiles();
+        if (openLog)
+            again.erase(".und");
+        for (const auto& [extension, bytes] : files) {
+            EXPECT_TRUE(again.count(extension) && again.at(extension) == bytes) << extension << " changed " << when;
         }
-    }
+        for (const auto& [extension, bytes] : again) {
+            EXPECT_TRUE(files.count(extension)) << extension << " appeared " << when;
+        }
+    };
+    unchanged("by the open", true);
+    m_doc->SaveLeague();
+    unchanged("by a save after the open", false);
 }
 
 void CareerRun::Stage(const std::string& stage)

@@ -281,8 +281,7 @@ TEST(Crash, ACareerKilledAtAnyMomentLoadsAsLastSavedOrNotAtAll)
         SaveRecorder recorder(base, log);
         if (everySave)
             recorder.Start();
-        // The kills are of a program playing on, as a player does; the reopens have their own test.
-        run.reopenAfterStages = false;
+        // After every stage the program is closed and opened again: kills land in the loads too.
         run.afterStage = [&](const std::string&) { AppendLine(log, SaveFiles(base)); };
         if (!run.Create())
             return;
