@@ -12,11 +12,14 @@
 #include "model/DraftPicks.h"
 #include "offseason/NamePools.h"
 #include "platform/FileStream.h"
+#include "platform/TextFile.h"
 #include "reports/DraftHistoryDlg.h"
+#include "reports/HallOfFameDlg.h"
 #include "reports/HistoryFiles.h"
 #include "reports/PlayByPlayLogDlg.h"
 #include "reports/RecordBook.h"
 #include "reports/SavedBoxScoresDlg.h"
+#include "reports/TeamHistoryDlg.h"
 #include "season/LeagueCommit.h"
 #include "season/Standings.h"
 #include "transactions/FrontOffice.h"
@@ -235,6 +238,35 @@ const Reader kReaders[] = {
              block += "  1  " + std::to_string(pick) + "  Fuzz Player " + std::to_string(pick) + "  PG  Team\r\n";
          block.resize(20001, ' ');
          return " " + block;
+     }},
+    {"history", ".his",
+     [](CLeagueFile&, const std::string& path) {
+         // Each team's history as the Team History window shows it, by the names the lines open
+         // with, and by none.
+         const std::vector<std::string> lines = ReadTextLines(path);
+         CTeamHistoryDlg::ReadTeamHistory(lines, "");
+         for (size_t i = 0; i < std::min<size_t>(lines.size(), 4); ++i)
+             CTeamHistoryDlg::ReadTeamHistory(lines, TrimmedBothEnds(lines[i].substr(0, lines[i].find(" ("))));
+     },
+     [] {
+         // Two seasons' blocks of 4,000 bytes, as the end of the playoffs appends them.
+         std::string file;
+         for (const char* year : {"2026", "2027"}) {
+             std::string block = std::string("Fuzz One (50-32) defeat Fuzz Two in the championship (") + year +
+                                 ")\r\nFuzz Two (41-41) lose to Fuzz One in the championship (" + year +
+                                 ")\r\nFuzz Three (20-62) (" + year + ")\r\n";
+             block.resize(4000, ' ');
+             file += block;
+         }
+         return file;
+     }},
+    {"halloffame", ".hof",
+     [](CLeagueFile&, const std::string& path) { CHallOfFameDlg::ReadInductees(ReadTextLines(path)); },
+     [] {
+         // A class of two in a block of 1,000 bytes, as the camp appends it.
+         std::string block = "PG Fuzz Player One  123  2026 \r\n C Fuzz Player Two  45   2026 \r\n";
+         block.resize(1000, ' ');
+         return block;
      }},
     {"averages", ".avg",
      [](CLeagueFile& lf, const std::string& path) { lf.ReadLeagueAverages(path); },
