@@ -143,6 +143,30 @@ TEST(NextGame, FinishedSeasonKeepsTheLastCellAndEndsTheRegularSeason)
     EXPECT_EQ(doc.homeTeam, "Team 2");
 }
 
+// A load of a finished season searches from the first day: it stands where play left it, on
+// the last game played (of the selected team, for its schedule).
+TEST(NextGame, AFinishedSeasonFoundFromItsStartStandsOnItsLastGame)
+{
+    FakeDoc doc;
+    doc.Set(0, 1, 0, 102, 99098);
+    doc.Set(3, 2, 4, 304, 88087);
+    doc.Set(3, 2, 5, 506, 77076);
+    doc.Find();
+    EXPECT_EQ(std::vector<int>({doc.month, doc.day, doc.gameSlot}), std::vector<int>({3, 2, 5}));
+    EXPECT_TRUE(doc.seasonOver);
+    EXPECT_EQ(doc.visitorTeam + " @ " + doc.homeTeam, "Team 5 @ Team 6");
+
+    FakeDoc team;
+    team.Set(0, 1, 0, 102, 99098);
+    team.Set(3, 2, 4, 304, 88087);
+    team.Set(3, 2, 5, 506, 77076);
+    team.gameType = GameType::TeamSchedule;
+    team.selectedTeam = "Team 4";
+    team.Find();
+    EXPECT_EQ(std::vector<int>({team.month, team.day, team.gameSlot}), std::vector<int>({3, 2, 4}));
+    EXPECT_EQ(team.visitorTeam + " @ " + team.homeTeam, "Team 3 @ Team 4");
+}
+
 TEST(NextGame, EmptyCellNamesTeamsOneAndTwo)
 {
     FakeDoc doc;
