@@ -265,19 +265,34 @@ TEST(LeagueLoad, ALoadOfALoadedLeagueChangesNoFile)
             view->SetDocument(first.get());
             first->m_nPlayByPlaySpeed = 100;
             view->OnSimulateDay();
+            // Before the save: a veteran past his peak with a Hall of Fame line, two players
+            // trading places (their teams go with the places), and a place a release emptied.
+            CPlayer* players = first->m_League.players.get();
+            players[2].age = players[2].peakAge + 4;
+            players[2].games = 10;
+            players[2].fieldGoalsMade = 900;
+            players[2].valuePerGame = 500;
+            std::swap(players[3], players[17]);
+            players[20] = CPlayer();
         }
         first->SaveLeague();
         first.reset();
+        auto unchanged = [&folder](const auto& before, const std::string& when) {
+            const auto after = FolderSnapshot(folder);
+            ASSERT_EQ(after.size(), before.size()) << when;
+            for (const auto& [name, bytes] : before) {
+                ASSERT_TRUE(after.count(name)) << name;
+                EXPECT_TRUE(after.at(name) == bytes) << name << " changed " << when;
+            }
+        };
         for (int again = 0; again < 2; ++again) {
             const auto before = FolderSnapshot(folder);
             auto doc = load();
             ASSERT_TRUE(doc->LoadOpenLeague());
-            const auto after = FolderSnapshot(folder);
-            ASSERT_EQ(after.size(), before.size());
-            for (const auto& [name, bytes] : before) {
-                ASSERT_TRUE(after.count(name)) << name;
-                EXPECT_TRUE(after.at(name) == bytes) << name << " changed at load " << again + 2;
-            }
+            unchanged(before, "at load " + std::to_string(again + 2));
+            // Nor has a save straight after it anything to change.
+            doc->SaveLeague();
+            unchanged(before, "by a save after load " + std::to_string(again + 2));
         }
         EXPECT_TRUE(prompt.texts.empty());
     }
