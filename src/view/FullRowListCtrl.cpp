@@ -4,6 +4,14 @@
 
 #include <algorithm>
 
+namespace {
+
+// A space each side of a cell's text, measured as two spaces: a lone space's fraction of a pixel
+// would round up on both sides.
+int CellMargin(const fw::DC& dc) { return std::max(2, dc.GetTextExtent("  ").cx); }
+
+}  // namespace
+
 CFullRowListCtrl::CFullRowListCtrl() = default;
 
 CFullRowListCtrl::~CFullRowListCtrl() = default;
@@ -24,7 +32,7 @@ void CFullRowListCtrl::FitColumns()
 {
     fw::DC dc;
     dc.SelectObject(GetFont());
-    const int margin = 2 * std::max(1, dc.GetTextExtent(" ").cx);
+    const int margin = CellMargin(dc);
     for (int c = 0; c < GetColumnCount(); ++c) {
         int width = dc.GetTextExtent(GetColumn(c).text).cx + kHeadingMargin;
         for (int r = 0; r < GetItemCount(); ++r)
@@ -70,7 +78,7 @@ void CFullRowListCtrl::DrawItem(fw::DC& dc, const fw::DrawRowInfo& info)
     fw::Rect label{bounds.left, bounds.top, bounds.left + GetColumnWidth(0), bounds.bottom};
 
     const fw::Font* oldFont = dc.SelectObject(GetFont());
-    const int margin = 2 * std::max(1, dc.GetTextExtent(" ").cx);
+    const int margin = CellMargin(dc);
 
     fw::Rect highlight = bounds;
     highlight.left = label.left;

@@ -120,6 +120,12 @@ QFont ToQFont(const FontSpec& desc)
     return f;
 }
 
+int TextWidth(const QFont& font, const QString& text, const QPaintDevice* device)
+{
+    const QFontMetricsF fm = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+    return int(std::ceil(fm.horizontalAdvance(text)));
+}
+
 QFont DialogQFont(const std::string& face, int points)
 {
     QFont f(ToQ(face.empty() ? std::string("Arial") : face));
@@ -306,8 +312,9 @@ public:
 
     Size TextExtent(const FontSpec& font, const std::string& text) override
     {
-        QFontMetrics fm(ToQFont(font), m_device);
-        return Size{fm.horizontalAdvance(ToQ(text)), fm.ascent() + fm.descent()};
+        const QFont f = ToQFont(font);
+        QFontMetrics fm(f, m_device);
+        return Size{TextWidth(f, ToQ(text), m_device), fm.ascent() + fm.descent()};
     }
 
     Size TextBoxExtent(const FontSpec& font, const std::string& text, int width, unsigned format) override
@@ -611,8 +618,9 @@ public:
 
     Size TextExtent(const FontSpec& font, const std::string& text) override
     {
-        QFontMetrics fm(ToQFont(font));
-        return Size{fm.horizontalAdvance(ToQ(text)), fm.ascent() + fm.descent()};
+        const QFont f = ToQFont(font);
+        QFontMetrics fm(f);
+        return Size{TextWidth(f, ToQ(text)), fm.ascent() + fm.descent()};
     }
 
     Size TextMetrics(const FontSpec& font) override
