@@ -14,7 +14,7 @@ namespace {
 
 using Dlg = CTeamStaffsDlg;
 
-constexpr uint32_t kListBoxStyle = fw::kBorder | fw::kVScroll | fw::kNotify | fw::kTabStop;
+constexpr uint32_t kListBoxStyle = fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kNotify | fw::kTabStop;
 
 const fw::DialogTemplate kTemplate{
     Dlg::kTemplateId,

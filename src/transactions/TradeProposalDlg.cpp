@@ -127,6 +127,7 @@ bool CTradeProposalDlg::OnInitDialog()
             for (int i = 1; i < 5; ++i)
                 list.SetItemText(item, i, row[i]);
         }
+        list.FitColumns();
     };
     fill(m_listSide1Offered, OfferedRows(1));
     fill(m_listSide2Offered, OfferedRows(2));

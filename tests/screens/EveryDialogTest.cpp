@@ -19,6 +19,7 @@
 #include "season/ExhibitionTeamsDlg.h"
 #include "season/GameTypeDlg.h"
 #include "season/ScheduleDlg.h"
+#include "transactions/TradeProposalDlg.h"
 #include "model/Random.h"
 #include "support/DemoFolder.h"
 #include "view/KorView.h"
@@ -246,6 +247,34 @@ TEST_P(EveryDialogTest, NoTextIsWiderThanItsRoom)
     }
     // A week of games: statistics, leaders, records and results to show.
     Frame().ChooseMenuItem(ID_SIMULATE_WEEK);
+    {
+        // A trade offer to the first team from the team of the longest name, a player each.
+        int proposer = 1;
+        for (int t = 1; t < Doc().m_nTeamCount; ++t)
+            if (Doc().m_strTeamNames[t].size() > Doc().m_strTeamNames[proposer].size())
+                proposer = t;
+        CTradeProposalDlg offer;
+        *offer.m_pLeague = Doc().m_League;
+        for (int s = 1; s <= kRosterPlaces; ++s) {
+            offer.m_players[size_t(s)] = Doc().m_League.players[s];
+            offer.m_players[size_t(20 + s)] = Doc().m_League.players[proposer * kRosterPlaces + s];
+        }
+        offer.m_nSideMarks[1] = 2;
+        offer.m_nSideMarks[21] = 1;
+        for (int t = 0; t < Doc().m_nTeamCount; ++t)
+            offer.m_strTeamNames[t] = Doc().m_strTeamNames[t];
+        offer.m_nSide1Team = 0;
+        offer.m_nSide2Team = offer.m_nProposingTeam = proposer;
+        offer.m_strSide1Name = Doc().m_strTeamNames[0];
+        offer.m_strSide2Name = Doc().m_strTeamNames[proposer];
+        offer.m_strDataFolder = Doc().m_strDataFolder;
+        offer.m_strLeagueName = Doc().GetLeagueName();
+        offer.m_strRosterPath = Doc().LeaguePath(".dta");
+        offer.m_nSeasonYear = Doc().m_nSeasonYear;
+        ASSERT_TRUE(offer.Create());
+        screens.Look(offer, offer.Template().caption);
+        offer.DestroyWindow();
+    }
     std::set<int> skipped{ID_GAME_EXIT_GAME,  fw::ID_APP_EXIT,       ID_SIMULATE_DAY,     ID_SIMULATE_WEEK,
                           ID_SIMULATE_MONTH,  ID_SIMULATE_AUTO_PLAY, fw::ID_VIEW_TOOLBAR, fw::ID_VIEW_STATUS_BAR,
                           fw::ID_HELP_FINDER, ID_GAME_OPEN,          ID_GAME_DELETE,      ID_SIMULATE_TRADING_PERIOD};
@@ -288,9 +317,9 @@ TEST_P(EveryDialogTest, NoTextIsWiderThanItsRoom)
             ADD_FAILURE() << dialog << ": control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed
                           << " px, has " << cut.room;
     for (const char* caption : {"Select Type of Game", "Play Selected Team Schedule", "Select Teams for Exhibition Game",
-                                "Create or Edit Players", "Edit Off Court Ratings and Player Contracts"})
+                                "Create or Edit Players", "Edit Off Court Ratings and Player Contracts", "Trade Proposal"})
         EXPECT_TRUE(screens.Opened().count(caption)) << caption;
-    EXPECT_GE(screens.Opened().size(), 39u);
+    EXPECT_GE(screens.Opened().size(), 40u);
     for (const std::string& name : screens.Opened())
         std::cout << "  opened " << name << "\n";
 }

@@ -242,7 +242,8 @@ void Measure(const Wnd& wnd, std::vector<CutText>& cuts)
         }
         case WndKind::ComboBox: MeasureCombo(static_cast<const ComboBox&>(wnd), w, cuts); break;
         case WndKind::ListBox:
-            if (auto* l = qobject_cast<QListWidget*>(w)) {
+            // A box that scrolls sideways shows each line whole.
+            if (auto* l = qobject_cast<QListWidget*>(w); l && !(wnd.GetStyle() & kHScroll)) {
                 for (const auto& item : static_cast<const ListBox&>(wnd).Items().items)
                     Note(cuts, wnd, ToQ(item.text), TextWidth(l->font(), ToQ(item.text)), ItemTextRoom(l));
             }
