@@ -34,8 +34,9 @@ struct CutText {
     int room = 0;
 };
 // The cut texts of a shown window and its visible children: static texts, buttons, group
-// boxes, every row of list boxes and combo boxes, and every cell and heading of list views as
-// their own drawing code draws them.
+// boxes, read-only one-line edit boxes, every row of list boxes (but those that scroll
+// sideways) and combo boxes, and every cell and heading of list views as their own drawing code
+// draws them. Widths count fractions of a pixel, as the toolkit does when it elides a text.
 std::vector<CutText> CutTexts(const Wnd& wnd);
 // The rows of the shown list views of a window that lie below their list's rows' area, for a
 // screen whose lists must show all they hold without scrolling: one entry per list, its first

@@ -219,6 +219,22 @@ void MeasureLabel(const Wnd& wnd, QLabel* l, std::vector<CutText>& cuts)
         Note(cuts, wnd, text, laid.height(), room.height());
 }
 
+// A read-only one-line box shows its text as a label does: the frame's contents less the
+// box's own text margins and the two pixels it keeps each side.
+void MeasureReadOnlyEdit(const Wnd& wnd, QLineEdit* e, std::vector<CutText>& cuts)
+{
+    if (!e->isReadOnly() || e->text().isEmpty())
+        return;
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->contentsRect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
+    Note(cuts, wnd, e->text(), TextWidth(e->font(), e->text()), r.width() - 4);
+}
+
 void Measure(const Wnd& wnd, std::vector<CutText>& cuts)
 {
     if (!wnd.VisibleFlag())
@@ -240,6 +256,10 @@ void Measure(const Wnd& wnd, std::vector<CutText>& cuts)
                 Note(cuts, wnd, title, fm.averageCharWidth() + 4 + TextWidth(w->font(), title), w->width());
             break;
         }
+        case WndKind::Edit:
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                MeasureReadOnlyEdit(wnd, e, cuts);
+            break;
         case WndKind::ComboBox: MeasureCombo(static_cast<const ComboBox&>(wnd), w, cuts); break;
         case WndKind::ListBox:
             // A box that scrolls sideways shows each line whole.
