@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
@@ -124,6 +125,14 @@ int TextWidth(const QFont& font, const QString& text, const QPaintDevice* device
 {
     const QFontMetricsF fm = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
     return int(std::ceil(fm.horizontalAdvance(text)));
+}
+
+int TitleBarWidth(const QFont& windowFont, const QString& caption)
+{
+    QFont title = windowFont;
+    title.setBold(true);
+    constexpr int kDecorations = 4 * 22;  // the icon and three buttons, with their spacing
+    return TextWidth(title, caption) * 11 / 10 + kDecorations;
 }
 
 QFont DialogQFont(const std::string& face, int points)
@@ -546,6 +555,11 @@ public:
         const std::string caption = App() ? App()->AppTitle() : std::string("Corvane Basketball");
         QMessageBox box(qi, ToQ(caption), ToQ(text), b, QApplication::activeWindow());
         box.setObjectName("fwMessageBox");
+        // A short message would make a box too narrow for its caption in the title bar.
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+            grid->addItem(new QSpacerItem(TitleBarWidth(box.font(), box.windowTitle()), 0, QSizePolicy::Minimum,
+                                          QSizePolicy::Expanding),
+                          grid->rowCount(), 0, 1, grid->columnCount());
         const int r = box.exec();
         switch (r) {
         case QMessageBox::Yes: return IdYes;
@@ -882,6 +896,12 @@ std::string ActiveMessageBoxCaption()
 {
     QMessageBox* box = qt::ActiveBox();
     return box ? qt::FromQ(box->windowTitle()) : std::string();
+}
+
+bool ActiveMessageBoxCaptionCut()
+{
+    QMessageBox* box = qt::ActiveBox();
+    return box && box->width() < qt::TitleBarWidth(box->font(), box->windowTitle());
 }
 
 namespace {

@@ -240,6 +240,8 @@ void Measure(const Wnd& wnd, std::vector<CutText>& cuts)
     if (!wnd.VisibleFlag())
         return;
     QWidget* w = WidgetOf(&wnd);
+    if (w && w->isWindow() && !w->windowTitle().isEmpty())
+        Note(cuts, wnd, w->windowTitle(), TitleBarWidth(w->font(), w->windowTitle()), w->width());
     if (w) {
         switch (wnd.Kind()) {
         case WndKind::StaticText:
