@@ -303,6 +303,11 @@ bool CStatsRatingsDlg::OnInitDialog()
     }
     for (int s = kFirstDefenseRow; s <= kLastTeamRow; ++s)
         players[s].fullName += " opponents";
+    // The name column holds any player's or team's row of the league, whichever team is shown.
+    std::vector<std::string> names;
+    for (int p = 0; p < kSlots; ++p)
+        names.push_back(players[p].fullName);
+    m_list.KeepRoomFor(1, std::move(names));
     ComputeAllPlayerAverages(players, kSlots);
     RecomputeRatings();
     OnSelchangeTeam();

@@ -37,9 +37,21 @@ void CFullRowListCtrl::FitColumns()
         int width = dc.GetTextExtent(GetColumn(c).text).cx + kHeadingMargin;
         for (int r = 0; r < GetItemCount(); ++r)
             width = std::max(width, dc.GetTextExtent(GetItemText(r, c)).cx + margin);
+        if (c < int(m_roomFor.size()))
+            for (const std::string& text : m_roomFor[size_t(c)])
+                width = std::max(width, dc.GetTextExtent(text).cx + margin);
         if (width != GetColumnWidth(c))
             SetColumnWidth(c, width);
     }
+}
+
+void CFullRowListCtrl::KeepRoomFor(int column, std::vector<std::string> texts)
+{
+    if (column < 0)
+        return;
+    if (int(m_roomFor.size()) <= column)
+        m_roomFor.resize(size_t(column) + 1);
+    m_roomFor[size_t(column)] = std::move(texts);
 }
 
 void CFullRowListCtrl::SetReportLook(fw::Font& font)
