@@ -272,6 +272,8 @@ TEST_P(EveryDialogTest, NoTextIsWiderThanItsRoom)
         offer.m_strRosterPath = Doc().LeaguePath(".dta");
         offer.m_nSeasonYear = Doc().m_nSeasonYear;
         ASSERT_TRUE(offer.Create());
+        EXPECT_EQ(offer.GetDlgItemText(CTradeProposalDlg::kHeadline),
+                  "The " + Doc().m_strTeamNames[proposer] + " propose a trade");
         screens.Look(offer, offer.Template().caption);
         offer.DestroyWindow();
     }
