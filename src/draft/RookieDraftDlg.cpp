@@ -44,7 +44,7 @@ const fw::DialogTemplate kTemplate{
         {fw::GroupBox, fw::IDC_STATIC, 138, 158, 120, 172, "Draft Order"},
         {fw::ListBoxCtl, D::kDraftOrder, 144, 168, 108, 158, "", kList},
         {fw::GroupBox, fw::IDC_STATIC, 262, 158, 172, 172, "Lottery Odds / Draft List"},
-        {fw::ListBoxCtl, D::kLog, 268, 168, 160, 158, "", kList},
+        {fw::ListBoxCtl, D::kLog, 268, 168, 160, 158, "", kList | fw::kHScroll},
         {fw::PushButton, D::kDraft, 440, 162, 112, 16, "Draft", fw::kTabStop},
         {fw::PushButton, D::kDraftSelected, 440, 182, 112, 14, "Draft Selected Player", fw::kTabStop},
         {fw::PushButton, D::kLottery, 440, 200, 112, 14, "Draft Lottery", fw::kTabStop},

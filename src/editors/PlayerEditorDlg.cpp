@@ -52,8 +52,8 @@ std::vector<fw::ControlRow> Controls()
 {
     std::vector<fw::ControlRow> rows{
         {fw::EditBox, D::kLeagueName, 7, 7, 105, 12, "", fw::kReadOnly | fw::kBorder | fw::kAutoHScroll},
-        {fw::GroupBox, fw::IDC_STATIC, 7, 24, 105, 31, "Select"},
-        {fw::ComboBoxCtl, D::kTeam, 13, 36, 93, 160, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 7, 24, 110, 31, "Select"},
+        {fw::ComboBoxCtl, D::kTeam, 10, 36, 104, 160, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 7, 62, 20, 8, "Slot"},
         {fw::ListBoxCtl, D::kSlot, 7, 72, 30, 136, "", fw::kBorder | fw::kVScroll | fw::kNotify | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 122, 9, 22, 8, "Name"},

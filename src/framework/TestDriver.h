@@ -14,6 +14,8 @@ void InstallToolkitPrompt();
 // The text and caption of the message box now open (empty when none).
 std::string ActiveMessageBoxText();
 std::string ActiveMessageBoxCaption();
+// Whether the active message box is narrower than its caption needs in the title bar.
+bool ActiveMessageBoxCaptionCut();
 // Presses the button of the open message box that gives `answer` (IdOk, IdYes, ...).
 bool AnswerActiveMessageBox(int answer);
 // A person answering the open message box: a key pressed on it, or a mouse click on the button
@@ -33,9 +35,11 @@ struct CutText {
     int needed = 0;
     int room = 0;
 };
-// The cut texts of a shown window and its visible children: static texts, buttons, group
-// boxes, every row of list boxes and combo boxes, and every cell and heading of list views as
-// their own drawing code draws them.
+// The cut texts of a shown window and its visible children: the caption of a top-level window
+// in the window manager's title bar, static texts, buttons, group
+// boxes, read-only one-line edit boxes, every row of list boxes (but those that scroll
+// sideways) and combo boxes, and every cell and heading of list views as their own drawing code
+// draws them. Widths count fractions of a pixel, as the toolkit does when it elides a text.
 std::vector<CutText> CutTexts(const Wnd& wnd);
 // The rows of the shown list views of a window that lie below their list's rows' area, for a
 // screen whose lists must show all they hold without scrolling: one entry per list, its first

@@ -14,17 +14,17 @@ namespace {
 
 using Dlg = CTeamStaffsDlg;
 
-constexpr uint32_t kListBoxStyle = fw::kBorder | fw::kVScroll | fw::kNotify | fw::kTabStop;
+constexpr uint32_t kListBoxStyle = fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kNotify | fw::kTabStop;
 
 const fw::DialogTemplate kTemplate{
     Dlg::kTemplateId,
     "Team Staffs",
-    {433, 300},
+    {445, 300},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::GroupBox, fw::IDC_STATIC, 7, 3, 419, 150, "Double Click for Complete Profile"},
-        {fw::ListView, Dlg::kStaffList, 13, 13, 407, 134, "",
+        {fw::GroupBox, fw::IDC_STATIC, 7, 3, 431, 150, "Double Click for Complete Profile"},
+        {fw::ListView, Dlg::kStaffList, 13, 13, 419, 134, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 7, 157, 80, 50, "View Ratings"},
         {fw::RadioButton, Dlg::kScouts, 14, 168, 66, 10, "Scouts", fw::kGroup | fw::kTabStop},
@@ -40,12 +40,12 @@ const fw::DialogTemplate kTemplate{
         {fw::PushButton, Dlg::kOfferJob, 93, 229, 128, 14, "Offer Job to Highlighted Candidate", fw::kTabStop},
         {fw::PushButton, Dlg::kViewFirings, 93, 249, 62, 14, "View Firings", fw::kTabStop},
         {fw::PushButton, Dlg::kViewHirings, 159, 249, 62, 14, "View Hirings", fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 226, 157, 200, 44, "Player Team Offers"},
-        {fw::ListBoxCtl, Dlg::kOffersList, 232, 167, 188, 30, "", kListBoxStyle},
-        {fw::GroupBox, fw::IDC_STATIC, 226, 203, 200, 44, "Hirings"},
-        {fw::ListBoxCtl, Dlg::kHiringsList, 232, 213, 188, 30, "", kListBoxStyle},
-        {fw::GroupBox, fw::IDC_STATIC, 226, 249, 200, 44, "Firings and Resignations"},
-        {fw::ListBoxCtl, Dlg::kFiringsList, 232, 259, 188, 30, "", kListBoxStyle},
+        {fw::GroupBox, fw::IDC_STATIC, 226, 157, 212, 44, "Player Team Offers"},
+        {fw::ListBoxCtl, Dlg::kOffersList, 232, 167, 200, 30, "", kListBoxStyle},
+        {fw::GroupBox, fw::IDC_STATIC, 226, 203, 212, 44, "Hirings"},
+        {fw::ListBoxCtl, Dlg::kHiringsList, 232, 213, 200, 30, "", kListBoxStyle},
+        {fw::GroupBox, fw::IDC_STATIC, 226, 249, 212, 44, "Firings and Resignations"},
+        {fw::ListBoxCtl, Dlg::kFiringsList, 232, 259, 200, 30, "", kListBoxStyle},
         {fw::PushButton, fw::IDOK, 7, 258, 80, 14, "End Hiring Period", fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 7, 276, 80, 14, "Cancel Changes", fw::kTabStop},
     }};

@@ -37,7 +37,7 @@ const fw::DialogTemplate kTemplate{
         {fw::GroupBox, fw::IDC_STATIC, 4, 216, 130, 52, "Hall of Famers"},
         {fw::ListBoxCtl, D::kHallOfFamers, 10, 226, 118, 38, "", kList},
         {fw::GroupBox, fw::IDC_STATIC, 138, 156, 196, 112, "Released Players"},
-        {fw::ListBoxCtl, D::kReleased, 144, 166, 184, 98, "", kList},
+        {fw::ListBoxCtl, D::kReleased, 144, 166, 184, 98, "", kList | fw::kHScroll},
         {fw::PushButton, D::kReleasePlayer, 340, 160, 80, 14, "Release Player", fw::kTabStop},
         {fw::PushButton, fw::IDOK, 340, 186, 80, 14, "Finalize Team Rosters", fw::kDefault | fw::kTabStop},
         {fw::PushButton, D::kHallOfFameSelections, 340, 204, 80, 14, "Hall of Fame Selections", fw::kTabStop},

@@ -15,33 +15,33 @@ using Dlg = CLeadersDlg;
 const fw::DialogTemplate kTemplate{
     Dlg::kTemplateId,
     "League Leaders",
-    {329, 264},
+    {353, 264},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::GroupBox, fw::IDC_STATIC, 2, 3, 227, 257, "Double Click For Player Report", fw::kGroup},
-        {fw::ListView, Dlg::kList, 6, 13, 219, 242, "",
+        {fw::GroupBox, fw::IDC_STATIC, 2, 3, 251, 257, "Double Click For Player Report", fw::kGroup},
+        {fw::ListView, Dlg::kList, 6, 13, 243, 242, "",
          fw::kSingleSel | fw::kShowSelAlways | fw::kOwnerDraw | fw::kNoSortHeader | fw::kBorder | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 232, 3, 94, 42, "View", fw::kGroup},
-        {fw::RadioButton, Dlg::kPlayers, 238, 13, 84, 9, "players", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kTeamOffense, 238, 23, 84, 9, "team offense"},
-        {fw::RadioButton, Dlg::kTeamDefense, 238, 33, 84, 9, "team defense"},
-        {fw::GroupBox, fw::IDC_STATIC, 232, 47, 94, 42, "Category", fw::kGroup},
-        {fw::RadioButton, Dlg::kActual, 238, 57, 84, 9, "actual", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kSimulated, 238, 67, 84, 9, "simulated"},
-        {fw::RadioButton, Dlg::kPlayoff, 238, 77, 84, 9, "playoff"},
-        {fw::GroupBox, fw::IDC_STATIC, 232, 91, 94, 84, "Select Stat", fw::kGroup},
-        {fw::ListBoxCtl, Dlg::kStatList, 237, 101, 86, 61, "", fw::kNotify | fw::kVScroll | fw::kBorder | fw::kTabStop},
-        {fw::StaticText, Dlg::kPer48Note, 237, 164, 86, 8, " * per 48 minutes"},
-        {fw::GroupBox, fw::IDC_STATIC, 232, 177, 94, 65, "Position Group", fw::kGroup},
-        {fw::RadioButton, Dlg::kAllPlayers, 238, 186, 84, 9, "all players", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kPointGuards, 238, 195, 84, 9, "point guards"},
-        {fw::RadioButton, Dlg::kShootingGuards, 238, 204, 84, 9, "shooting guards"},
-        {fw::RadioButton, Dlg::kSmallForwards, 238, 213, 84, 9, "small forwards"},
-        {fw::RadioButton, Dlg::kPowerForwards, 238, 222, 84, 9, "power forwards"},
-        {fw::RadioButton, Dlg::kCenters, 238, 231, 84, 9, "centers"},
-        {fw::PushButton, Dlg::kReport, 244, 245, 70, 14, "Player Report", fw::kHidden | fw::kGroup},
-        {fw::PushButton, Dlg::kExit, 244, 245, 70, 14, "Exit", fw::kDefault | fw::kTabStop | fw::kGroup},
+        {fw::GroupBox, fw::IDC_STATIC, 256, 3, 94, 42, "View", fw::kGroup},
+        {fw::RadioButton, Dlg::kPlayers, 262, 13, 84, 9, "players", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, Dlg::kTeamOffense, 262, 23, 84, 9, "team offense"},
+        {fw::RadioButton, Dlg::kTeamDefense, 262, 33, 84, 9, "team defense"},
+        {fw::GroupBox, fw::IDC_STATIC, 256, 47, 94, 42, "Category", fw::kGroup},
+        {fw::RadioButton, Dlg::kActual, 262, 57, 84, 9, "actual", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, Dlg::kSimulated, 262, 67, 84, 9, "simulated"},
+        {fw::RadioButton, Dlg::kPlayoff, 262, 77, 84, 9, "playoff"},
+        {fw::GroupBox, fw::IDC_STATIC, 256, 91, 94, 84, "Select Stat", fw::kGroup},
+        {fw::ListBoxCtl, Dlg::kStatList, 261, 101, 86, 61, "", fw::kNotify | fw::kVScroll | fw::kBorder | fw::kTabStop},
+        {fw::StaticText, Dlg::kPer48Note, 261, 164, 86, 8, " * per 48 minutes"},
+        {fw::GroupBox, fw::IDC_STATIC, 256, 177, 94, 65, "Position Group", fw::kGroup},
+        {fw::RadioButton, Dlg::kAllPlayers, 262, 186, 84, 9, "all players", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, Dlg::kPointGuards, 262, 195, 84, 9, "point guards"},
+        {fw::RadioButton, Dlg::kShootingGuards, 262, 204, 84, 9, "shooting guards"},
+        {fw::RadioButton, Dlg::kSmallForwards, 262, 213, 84, 9, "small forwards"},
+        {fw::RadioButton, Dlg::kPowerForwards, 262, 222, 84, 9, "power forwards"},
+        {fw::RadioButton, Dlg::kCenters, 262, 231, 84, 9, "centers"},
+        {fw::PushButton, Dlg::kReport, 268, 245, 70, 14, "Player Report", fw::kHidden | fw::kGroup},
+        {fw::PushButton, Dlg::kExit, 268, 245, 70, 14, "Exit", fw::kDefault | fw::kTabStop | fw::kGroup},
     }};
 
 const fw::Handlers<Dlg> kHandlers{
@@ -409,6 +409,12 @@ bool CLeadersDlg::OnInitDialog()
     m_list.SetColumns(kColumns);
 
     PrepareLeague();
+    // Any player and team of the league may lead a statistic.
+    std::vector<std::string> players;
+    for (int p = 0; p < kSlots; ++p)
+        players.push_back(m_leagueData.players[p].fullName);
+    m_list.KeepRoomFor(1, std::move(players));
+    m_list.KeepRoomFor(2, {std::begin(m_strTeams), std::end(m_strTeams)});
 
     if (m_bCareerLeague) {
         GetDlgItem(kActual)->EnableWindow(false);

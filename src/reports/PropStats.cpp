@@ -13,11 +13,11 @@ using Page = CPropStats;
 const fw::DialogTemplate kTemplate{
     Page::kTemplateId,
     "Season Stats",
-    {428, 105},
+    {452, 105},
     {"Arial", 8},
     fw::kChildPage,
     {
-        {fw::ListView, Page::kStatsList, 0, 7, 428, 75, "",
+        {fw::ListView, Page::kStatsList, 0, 7, 452, 75, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
         {fw::EditBox, Page::kInjuryBox, 98, 87, 40, 14, "",
          fw::kAutoHScroll | fw::kBorder | fw::kTabStop | fw::kHidden},

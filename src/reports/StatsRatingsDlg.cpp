@@ -22,7 +22,7 @@ using Dlg = CStatsRatingsDlg;
 const fw::DialogTemplate kTemplate{
     Dlg::kTemplateId,
     "Statistics and Ratings",
-    {634, 303},
+    {674, 303},
     {"Arial", 7},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
@@ -47,14 +47,14 @@ const fw::DialogTemplate kTemplate{
         {fw::RadioButton, Dlg::kSmallForwards, 445, 16, 72, 10, "Small Forwards"},
         {fw::RadioButton, Dlg::kPowerForwards, 445, 30, 72, 10, "Power Forwards"},
         {fw::RadioButton, Dlg::kCenters, 445, 44, 72, 10, "Centers"},
-        {fw::GroupBox, fw::IDC_STATIC, 528, 4, 99, 64, "Sort"},
-        {fw::RadioButton, Dlg::kHighToLow, 536, 16, 80, 10, "High to Low", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kLowToHigh, 536, 30, 80, 10, "Low to High"},
-        {fw::ListView, Dlg::kList, 7, 73, 620, 204, "",
+        {fw::GroupBox, fw::IDC_STATIC, 568, 4, 99, 64, "Sort"},
+        {fw::RadioButton, Dlg::kHighToLow, 576, 16, 80, 10, "High to Low", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, Dlg::kLowToHigh, 576, 30, 80, 10, "Low to High"},
+        {fw::ListView, Dlg::kList, 7, 73, 660, 204, "",
          fw::kGroup | fw::kOwnerDraw | fw::kBorder | fw::kSingleSel | fw::kShowSelAlways | fw::kTabStop},
         {fw::PushButton, Dlg::kPrint, 7, 283, 50, 14, "Print", fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 65, 286, 150, 9, "Double Click for Player Report"},
-        {fw::PushButton, Dlg::kExit, 577, 283, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, Dlg::kExit, 617, 283, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
 const fw::Handlers<Dlg> kHandlers{
@@ -303,6 +303,11 @@ bool CStatsRatingsDlg::OnInitDialog()
     }
     for (int s = kFirstDefenseRow; s <= kLastTeamRow; ++s)
         players[s].fullName += " opponents";
+    // The name column holds any player's or team's row of the league, whichever team is shown.
+    std::vector<std::string> names;
+    for (int p = 0; p < kSlots; ++p)
+        names.push_back(players[p].fullName);
+    m_list.KeepRoomFor(1, std::move(names));
     ComputeAllPlayerAverages(players, kSlots);
     RecomputeRatings();
     OnSelchangeTeam();

@@ -52,7 +52,7 @@ const fw::DialogTemplate kTemplate{
         {fw::ComboBoxCtl, D::kTeamCombo, 7, 46, 88, 116, "", fw::kSimple | fw::kSort | fw::kVScroll | fw::kTabStop,
          kTeamNicknames},
         {fw::StaticText, fw::IDC_STATIC, 101, 36, 100, 8, "Current Teams"},
-        {fw::ListBoxCtl, D::kCurrentTeams, 101, 46, 100, 116, "", kList},
+        {fw::ListBoxCtl, D::kCurrentTeams, 101, 46, 104, 116, "", kList},
         {fw::PushButton, D::kAddToLeague, 7, 166, 88, 14, "Add to League", fw::kTabStop},
         {fw::PushButton, D::kDeleteFromLeague, 101, 166, 100, 14, "Delete from League", fw::kTabStop},
 

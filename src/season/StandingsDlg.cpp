@@ -226,6 +226,8 @@ bool CStandingsDlg::OnInitDialog()
     m_listOpponents.SetFont(&m_font);
 
     LoadRecords();
+    // Every group's list keeps room for the league's longest team name.
+    m_listStandings.KeepRoomFor(0, {std::begin(m_strTeamNames), std::end(m_strTeamNames)});
     m_listGroups.ResetContent();
     for (const std::string& group : Groups())
         m_listGroups.AddString(group);

@@ -105,6 +105,10 @@ bool CTeamResultsDlg::OnInitDialog()
     static const fw::ColumnSpec kColumns[] = {
         {"date", 78}, {"opponent", 90}, {"score", 50}, {"result", 50}, {"record", 50}};
     m_listResults.SetColumns(kColumns);
+    std::vector<std::string> opponents;
+    for (const std::string& name : m_strTeamName)
+        opponents.push_back("@" + name);
+    m_listResults.KeepRoomFor(1, std::move(opponents));
 
     try {
         m_schedule = ReadScheduleBytes(LeagueFilePath(m_strDataFolder, m_strLeagueName, ".sch"));

@@ -12,7 +12,7 @@
 namespace {
 
 using D = CFreeAgencyDlg;
-constexpr uint32_t kListBoxStyle = fw::kBorder | fw::kVScroll;
+constexpr uint32_t kListBoxStyle = fw::kBorder | fw::kVScroll | fw::kHScroll;
 constexpr uint32_t kComboStyle = fw::kDropDownList | fw::kVScroll | fw::kTabStop;
 
 const fw::DialogTemplate kTemplate{

@@ -18,9 +18,9 @@ const fw::DialogTemplate kTemplate{
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::EditBox, CTradeProposalDlg::kSide1Name, 48, 2, 90, 13, "", fw::kReadOnly | fw::kCenter | fw::kBorder},
-        {fw::EditBox, CTradeProposalDlg::kHeadline, 149, 2, 142, 13, "", fw::kReadOnly | fw::kCenter | fw::kBorder},
-        {fw::EditBox, CTradeProposalDlg::kSide2Name, 321, 2, 90, 13, "", fw::kReadOnly | fw::kCenter | fw::kBorder},
+        {fw::EditBox, CTradeProposalDlg::kSide1Name, 4, 2, 108, 13, "", fw::kReadOnly | fw::kCenter | fw::kBorder},
+        {fw::EditBox, CTradeProposalDlg::kHeadline, 116, 2, 208, 13, "", fw::kReadOnly | fw::kCenter | fw::kBorder},
+        {fw::EditBox, CTradeProposalDlg::kSide2Name, 328, 2, 108, 13, "", fw::kReadOnly | fw::kCenter | fw::kBorder},
         {fw::PushButton, CTradeProposalDlg::kStandings, 180, 19, 80, 14, "Standings", fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 4, 35, 432, 86, "Players Offered"},
         {fw::ListView, CTradeProposalDlg::kSide1Offered, 11, 45, 204, 70, "",
@@ -66,7 +66,7 @@ void CTradeProposalDlg::DoDataExchange(fw::DataExchange& dx)
     dx.Control(kSide2Offered, m_listSide2Offered);
     dx.Text(kSide1Name, m_strSide1Name, 32);
     dx.Text(kSide2Name, m_strSide2Name, 32);
-    dx.Text(kHeadline, m_strHeadline, 32);
+    dx.Text(kHeadline, m_strHeadline);  // a 32-character team name and the sentence around it
 }
 
 ProposalRow CTradeProposalDlg::PickRow(int code, int seasonYear, int ownTeamNumber,
@@ -127,6 +127,7 @@ bool CTradeProposalDlg::OnInitDialog()
             for (int i = 1; i < 5; ++i)
                 list.SetItemText(item, i, row[i]);
         }
+        list.FitColumns();
     };
     fill(m_listSide1Offered, OfferedRows(1));
     fill(m_listSide2Offered, OfferedRows(2));

@@ -4,6 +4,14 @@
 
 #include <algorithm>
 
+namespace {
+
+// A space each side of a cell's text, measured as two spaces: a lone space's fraction of a pixel
+// would round up on both sides.
+int CellMargin(const fw::DC& dc) { return std::max(2, dc.GetTextExtent("  ").cx); }
+
+}  // namespace
+
 CFullRowListCtrl::CFullRowListCtrl() = default;
 
 CFullRowListCtrl::~CFullRowListCtrl() = default;
@@ -24,14 +32,26 @@ void CFullRowListCtrl::FitColumns()
 {
     fw::DC dc;
     dc.SelectObject(GetFont());
-    const int margin = 2 * std::max(1, dc.GetTextExtent(" ").cx);
+    const int margin = CellMargin(dc);
     for (int c = 0; c < GetColumnCount(); ++c) {
         int width = dc.GetTextExtent(GetColumn(c).text).cx + kHeadingMargin;
         for (int r = 0; r < GetItemCount(); ++r)
             width = std::max(width, dc.GetTextExtent(GetItemText(r, c)).cx + margin);
+        if (c < int(m_roomFor.size()))
+            for (const std::string& text : m_roomFor[size_t(c)])
+                width = std::max(width, dc.GetTextExtent(text).cx + margin);
         if (width != GetColumnWidth(c))
             SetColumnWidth(c, width);
     }
+}
+
+void CFullRowListCtrl::KeepRoomFor(int column, std::vector<std::string> texts)
+{
+    if (column < 0)
+        return;
+    if (int(m_roomFor.size()) <= column)
+        m_roomFor.resize(size_t(column) + 1);
+    m_roomFor[size_t(column)] = std::move(texts);
 }
 
 void CFullRowListCtrl::SetReportLook(fw::Font& font)
@@ -70,7 +90,7 @@ void CFullRowListCtrl::DrawItem(fw::DC& dc, const fw::DrawRowInfo& info)
     fw::Rect label{bounds.left, bounds.top, bounds.left + GetColumnWidth(0), bounds.bottom};
 
     const fw::Font* oldFont = dc.SelectObject(GetFont());
-    const int margin = 2 * std::max(1, dc.GetTextExtent(" ").cx);
+    const int margin = CellMargin(dc);
 
     fw::Rect highlight = bounds;
     highlight.left = label.left;

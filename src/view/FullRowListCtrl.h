@@ -32,8 +32,12 @@ public:
     // what they hold.
     void SetRows(const std::vector<std::vector<std::string>>& rows);
 
-    // Sizes each column to its widest cell or heading as the rows draw them.
+    // Sizes each column to its widest cell or heading as the rows draw them, and to the texts
+    // kept room for.
     void FitColumns();
+    // Texts column `column` stays wide enough for whatever rows it shows (the longest names of
+    // the league: another team or category must not cut them).
+    void KeepRoomFor(int column, std::vector<std::string> texts);
 
     // The background of row `item`.
     static fw::Color RowColor(int item) { return item % 2 == 0 ? kEvenRow : kOddRow; }
@@ -46,4 +50,5 @@ private:
     void RepaintFocusRows();
 
     int m_nHighlight = 1;  // the highlight runs from the first column's label to the row's end
+    std::vector<std::vector<std::string>> m_roomFor;  // by column
 };

@@ -23,6 +23,7 @@
 #include "season/SetupLeagueDlg.h"
 #include "support/TempDir.h"
 #include "transactions/FreeAgencyDlg.h"
+#include "transactions/NegotiateDlg.h"
 #include "transactions/TradeDlg.h"
 #include "transactions/TradeProposalDlg.h"
 #include "view/IconButton.h"
@@ -274,7 +275,7 @@ int AnswerCareerDialog(fw::Dialog& d, int games, bool userTeam, const CareerDial
         press(CTrainingCampDlg::kEndTrainingCamp);
     } else if (dynamic_cast<CSeasonAwardsDlg*>(&d)) {
         press(fw::IDOK);
-    } else if (dynamic_cast<CTradeProposalDlg*>(&d)) {
+    } else if (dynamic_cast<CTradeProposalDlg*>(&d) || dynamic_cast<CNegotiateDlg*>(&d)) {
         press(fw::IDCANCEL);
     } else if (auto* trade = dynamic_cast<CTradeDlg*>(&d)) {
         // The user's team (the one the dialog opens on) fills its roster from the top of the
@@ -302,7 +303,7 @@ int AnswerCareerDialog(fw::Dialog& d, int games, bool userTeam, const CareerDial
 int CareerRun::Answer(fw::Dialog& d)
 {
     ++m_shown[typeid(d).name()];
-    return AnswerCareerDialog(d, m_nGames, m_bUserTeam);
+    return AnswerCareerDialog(d, m_nGames, m_bUserTeam, dialogStep);
 }
 
 bool CareerRun::Create()

@@ -20,7 +20,7 @@ class CKorView;
 // `games` games a team, every off-season stage decided by the computer. With `userTeam` the
 // league's first team is the user's off the court, keeps its box scores and play-by-play and
 // receives trade offers: each offer is declined and each of its draft turns takes the first
-// prospect of the board. `step` is called once the dialog is created (id 0) and after each
+// prospect of the board. A contract negotiation (opened by `step`) is cancelled. `step` is called once the dialog is created (id 0) and after each
 // button the script presses (its id). Returns its result.
 using CareerDialogStep = std::function<void(fw::Dialog& d, int id)>;
 int AnswerCareerDialog(fw::Dialog& d, int games, bool userTeam = false, const CareerDialogStep& step = {});
@@ -61,6 +61,8 @@ public:
 
     // Called after every stage with the stage's name.
     std::function<void(const std::string& stage)> afterStage;
+    // Called as AnswerCareerDialog's `step` on every dialog the run answers.
+    CareerDialogStep dialogStep;
     // Closes and opens the program again after every stage, checking that nothing changes.
     bool reopenAfterStages = true;
 

@@ -304,6 +304,23 @@ TEST_F(DialogTest, ToolkitMessageBoxCarriesTheTitleAndAnswers)
     EXPECT_EQ(caption, "Corvane Basketball");
 }
 
+TEST_F(DialogTest, ToolkitMessageBoxIsWideEnoughForItsCaption)
+{
+    struct TestApp : Application {
+    } app;
+    app.m_strAppName = "Corvane Basketball";
+    IPrompt* before = CurrentPrompt();
+    InstallToolkitPrompt();
+    bool cut = true;
+    PostCall([&] {
+        cut = ActiveMessageBoxCaptionCut();
+        AnswerActiveMessageBox(IdOk);
+    });
+    Prompt("Done.");
+    SetPrompt(before);
+    EXPECT_FALSE(cut);
+}
+
 TEST_F(DialogTest, ScriptedPromptRecordsAndAnswers)
 {
     ScriptedPrompt prompt;

@@ -16,7 +16,10 @@
 #include "game/GameEngine.h"
 #include "platform/Prompt.h"
 #include "reports/StatsRatingsDlg.h"
+#include "season/ExhibitionTeamsDlg.h"
+#include "season/GameTypeDlg.h"
 #include "season/ScheduleDlg.h"
+#include "transactions/TradeProposalDlg.h"
 #include "model/Random.h"
 #include "support/DemoFolder.h"
 #include "view/KorView.h"
@@ -101,19 +104,20 @@ void RenameTeams(const std::string& folder, const std::vector<std::string>& name
 }
 
 // Answers every modal dialog and sheet: shows it, notes its cut texts (each page of a sheet),
-// opens the dialogs it leads to (`inner`, by template id), and cancels it.
+// opens the dialogs it leads to (`inner`, by template id, which answers it), or cancels it.
 class ScreenDialogs {
 public:
-    using Inner = std::function<void(fw::Dialog&)>;
+    using Inner = std::function<int(fw::Dialog&)>;
     explicit ScreenDialogs(std::map<int, Inner> inner) : m_inner(std::move(inner))
     {
         fw::SetModalScript([this](fw::Dialog& d) {
             EXPECT_TRUE(d.Create());
             Look(d, d.Template().caption);
+            int result = fw::IDCANCEL;
             if (auto it = m_inner.find(d.Template().id); it != m_inner.end())
-                it->second(d);
+                result = it->second(d);
             d.DestroyWindow();
-            return int(fw::IDCANCEL);
+            return result;
         });
         fw::SetSheetScript([this](fw::PropertySheet& s) {
             for (int p = 0; p < s.GetPageCount(); ++p) {
@@ -131,7 +135,6 @@ public:
     const std::map<std::string, std::vector<fw::CutText>>& Cuts() const { return m_cuts; }
     const std::set<std::string>& Opened() const { return m_opened; }
 
-private:
     void Look(fw::Wnd& wnd, const std::string& name)
     {
         wnd.ShowWindow(fw::SW_SHOW);
@@ -147,6 +150,7 @@ private:
         }
     }
 
+private:
     std::map<int, Inner> m_inner;
     std::map<std::string, std::vector<fw::CutText>> m_cuts;
     std::set<std::string> m_opened;
@@ -198,13 +202,24 @@ protected:
 
 TEST_P(EveryDialogTest, NoTextIsWiderThanItsRoom)
 {
-    // A week of games: statistics, leaders, records and results to show.
-    Frame().ChooseMenuItem(ID_SIMULATE_WEEK);
     // The dialogs that open from others.
     auto doubleClick = [](int list) {
-        return [list](fw::Dialog& d) { d.Item<fw::ListCtrl>(list).UserDoubleClickItem(0); };
+        return [list](fw::Dialog& d) {
+            d.Item<fw::ListCtrl>(list).UserDoubleClickItem(0);
+            return int(fw::IDCANCEL);
+        };
     };
-    auto press = [](int button) { return [button](fw::Dialog& d) { d.PressButton(button); }; };
+    auto press = [](int button) {
+        return [button](fw::Dialog& d) {
+            d.PressButton(button);
+            return int(fw::IDCANCEL);
+        };
+    };
+    // The single team's schedule: its team is asked for once the type is chosen.
+    auto teamSchedule = [](fw::Dialog& d) {
+        d.Item<fw::Button>(CGameTypeDlg::kSingleTeamRadio).Click();
+        return int(fw::IDOK);
+    };
     ScreenDialogs screens({
         {CStatsRatingsDlg::kTemplateId, doubleClick(CStatsRatingsDlg::kList)},    // the player report
         {CBudgetSheetDlg::kTemplateId, doubleClick(CBudgetSheetDlg::kTeamList)},  // a city profile
@@ -212,7 +227,56 @@ TEST_P(EveryDialogTest, NoTextIsWiderThanItsRoom)
         {CScheduleDlg::kTemplateId, press(CScheduleDlg::kAutoSchedule)},
         {CPlayerEditorDlg::kTemplateId, press(CPlayerEditorDlg::kEditOffCourt)},
         {CDepthChartDlg::kTemplateId, press(1576)},  // the first row's Edit Ratings
+        {CGameTypeDlg::kTemplateId, teamSchedule},
     });
+    // Before the season's first game: the game's type and the player editor.
+    const GameType type = Doc().m_gameType;
+    Frame().ChooseMenuItem(ID_GAME_TYPE);
+    Doc().m_gameType = type;
+    Frame().ChooseMenuItem(ID_GAME_PLAYER_EDITOR);
+    {
+        CExhibitionTeamsDlg exhibition;
+        for (int t = 0; t < Doc().m_nTeamCount; ++t)
+            exhibition.m_strTeamName[t] = Doc().m_strTeamNames[t];
+        exhibition.m_strLeagueName = Doc().GetLeagueName();
+        exhibition.m_strVisitorTeam = Doc().m_strTeamNames[0];
+        exhibition.m_strHomeTeam = Doc().m_strTeamNames[1];
+        ASSERT_TRUE(exhibition.Create());
+        screens.Look(exhibition, exhibition.Template().caption);
+        exhibition.DestroyWindow();
+    }
+    // A week of games: statistics, leaders, records and results to show.
+    Frame().ChooseMenuItem(ID_SIMULATE_WEEK);
+    {
+        // A trade offer to the first team from the team of the longest name, a player each.
+        int proposer = 1;
+        for (int t = 1; t < Doc().m_nTeamCount; ++t)
+            if (Doc().m_strTeamNames[t].size() > Doc().m_strTeamNames[proposer].size())
+                proposer = t;
+        CTradeProposalDlg offer;
+        *offer.m_pLeague = Doc().m_League;
+        for (int s = 1; s <= kRosterPlaces; ++s) {
+            offer.m_players[size_t(s)] = Doc().m_League.players[s];
+            offer.m_players[size_t(20 + s)] = Doc().m_League.players[proposer * kRosterPlaces + s];
+        }
+        offer.m_nSideMarks[1] = 2;
+        offer.m_nSideMarks[21] = 1;
+        for (int t = 0; t < Doc().m_nTeamCount; ++t)
+            offer.m_strTeamNames[t] = Doc().m_strTeamNames[t];
+        offer.m_nSide1Team = 0;
+        offer.m_nSide2Team = offer.m_nProposingTeam = proposer;
+        offer.m_strSide1Name = Doc().m_strTeamNames[0];
+        offer.m_strSide2Name = Doc().m_strTeamNames[proposer];
+        offer.m_strDataFolder = Doc().m_strDataFolder;
+        offer.m_strLeagueName = Doc().GetLeagueName();
+        offer.m_strRosterPath = Doc().LeaguePath(".dta");
+        offer.m_nSeasonYear = Doc().m_nSeasonYear;
+        ASSERT_TRUE(offer.Create());
+        EXPECT_EQ(offer.GetDlgItemText(CTradeProposalDlg::kHeadline),
+                  "The " + Doc().m_strTeamNames[proposer] + " propose a trade");
+        screens.Look(offer, offer.Template().caption);
+        offer.DestroyWindow();
+    }
     std::set<int> skipped{ID_GAME_EXIT_GAME,  fw::ID_APP_EXIT,       ID_SIMULATE_DAY,     ID_SIMULATE_WEEK,
                           ID_SIMULATE_MONTH,  ID_SIMULATE_AUTO_PLAY, fw::ID_VIEW_TOOLBAR, fw::ID_VIEW_STATUS_BAR,
                           fw::ID_HELP_FINDER, ID_GAME_OPEN,          ID_GAME_DELETE,      ID_SIMULATE_TRADING_PERIOD};
@@ -254,7 +318,10 @@ TEST_P(EveryDialogTest, NoTextIsWiderThanItsRoom)
         for (const fw::CutText& cut : cuts)
             ADD_FAILURE() << dialog << ": control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed
                           << " px, has " << cut.room;
-    EXPECT_GE(screens.Opened().size(), 34u);
+    for (const char* caption : {"Select Type of Game", "Play Selected Team Schedule", "Select Teams for Exhibition Game",
+                                "Create or Edit Players", "Edit Off Court Ratings and Player Contracts", "Trade Proposal"})
+        EXPECT_TRUE(screens.Opened().count(caption)) << caption;
+    EXPECT_GE(screens.Opened().size(), 40u);
     for (const std::string& name : screens.Opened())
         std::cout << "  opened " << name << "\n";
 }

@@ -312,3 +312,18 @@ TEST(StandingsCommands, ShownWhenTheRegularSeasonEnds)
     EXPECT_EQ(f.view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
     EXPECT_EQ(f.doc->m_gameType, GameType::Playoffs);
 }
+
+TEST_F(StandingsDlgTest, EveryGroupKeepsRoomForTheLeaguesLongestTeamName)
+{
+    SeasonFixture season;
+    season.AddTeam("Alpha", 0);
+    season.AddTeam("Tamsin Ridge Stormriders", 2);  // the other conference
+    auto dlg = Open(season);
+    ShowGroup(*dlg, "East Conference");
+    ASSERT_EQ(Names(*dlg), std::vector<std::string>{"Alpha"});
+    const int east = dlg->m_listStandings.GetColumnWidth(0);
+    ShowGroup(*dlg, "West Conference");
+    ASSERT_EQ(Names(*dlg), std::vector<std::string>{"Tamsin Ridge Stormriders"});
+    EXPECT_EQ(east, dlg->m_listStandings.GetColumnWidth(0));
+    dlg->DestroyWindow();
+}

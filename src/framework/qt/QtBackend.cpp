@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
@@ -118,6 +119,20 @@ QFont ToQFont(const FontSpec& desc)
     f.setUnderline(desc.underline);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
+}
+
+int TextWidth(const QFont& font, const QString& text, const QPaintDevice* device)
+{
+    const QFontMetricsF fm = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+    return int(std::ceil(fm.horizontalAdvance(text)));
+}
+
+int TitleBarWidth(const QFont& windowFont, const QString& caption)
+{
+    QFont title = windowFont;
+    title.setBold(true);
+    constexpr int kDecorations = 4 * 22;  // the icon and three buttons, with their spacing
+    return TextWidth(title, caption) * 11 / 10 + kDecorations;
 }
 
 QFont DialogQFont(const std::string& face, int points)
@@ -306,8 +321,9 @@ public:
 
     Size TextExtent(const FontSpec& font, const std::string& text) override
     {
-        QFontMetrics fm(ToQFont(font), m_device);
-        return Size{fm.horizontalAdvance(ToQ(text)), fm.ascent() + fm.descent()};
+        const QFont f = ToQFont(font);
+        QFontMetrics fm(f, m_device);
+        return Size{TextWidth(f, ToQ(text), m_device), fm.ascent() + fm.descent()};
     }
 
     Size TextBoxExtent(const FontSpec& font, const std::string& text, int width, unsigned format) override
@@ -539,6 +555,11 @@ public:
         const std::string caption = App() ? App()->AppTitle() : std::string("Corvane Basketball");
         QMessageBox box(qi, ToQ(caption), ToQ(text), b, QApplication::activeWindow());
         box.setObjectName("fwMessageBox");
+        // A short message would make a box too narrow for its caption in the title bar.
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+            grid->addItem(new QSpacerItem(TitleBarWidth(box.font(), box.windowTitle()), 0, QSizePolicy::Minimum,
+                                          QSizePolicy::Expanding),
+                          grid->rowCount(), 0, 1, grid->columnCount());
         const int r = box.exec();
         switch (r) {
         case QMessageBox::Yes: return IdYes;
@@ -611,8 +632,9 @@ public:
 
     Size TextExtent(const FontSpec& font, const std::string& text) override
     {
-        QFontMetrics fm(ToQFont(font));
-        return Size{fm.horizontalAdvance(ToQ(text)), fm.ascent() + fm.descent()};
+        const QFont f = ToQFont(font);
+        QFontMetrics fm(f);
+        return Size{TextWidth(f, ToQ(text)), fm.ascent() + fm.descent()};
     }
 
     Size TextMetrics(const FontSpec& font) override
@@ -874,6 +896,12 @@ std::string ActiveMessageBoxCaption()
 {
     QMessageBox* box = qt::ActiveBox();
     return box ? qt::FromQ(box->windowTitle()) : std::string();
+}
+
+bool ActiveMessageBoxCaptionCut()
+{
+    QMessageBox* box = qt::ActiveBox();
+    return box && box->width() < qt::TitleBarWidth(box->font(), box->windowTitle());
 }
 
 namespace {

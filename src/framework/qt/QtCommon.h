@@ -11,6 +11,7 @@
 
 #include <string>
 
+class QPaintDevice;
 class QWidget;
 
 namespace fw::qt {
@@ -25,6 +26,14 @@ inline Rect FromQ(const QRect& r) { return Rect{r.x(), r.y(), r.x() + r.width(),
 
 // A font description as a toolkit font (heights in pixels: positive = cell, negative = character).
 QFont ToQFont(const FontSpec& desc);
+// The width a one-line text needs to be drawn whole: its advance in fractions of a pixel,
+// rounded up, for the toolkit elides a text whose fractional width exceeds its room by any part
+// of a pixel (the rounded advance can be a pixel short). Measured on `device` when given.
+int TextWidth(const QFont& font, const QString& text, const QPaintDevice* device = nullptr);
+// The width a window needs for the window manager's title bar to show `caption` whole: the
+// caption in a bold title font a little wider than the window's, beside the bar's icon and
+// its three buttons.
+int TitleBarWidth(const QFont& windowFont, const QString& caption);
 // The font of a dialog template: face and points on a 96-dpi screen.
 QFont DialogQFont(const std::string& face, int points);
 

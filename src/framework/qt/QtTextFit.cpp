@@ -1,4 +1,5 @@
-// Texts shown in less room than they need: each control measured as the toolkit lays it out,
+// Texts shown in less room than they need: each control measured as the toolkit lays it out
+// (widths in fractions of a pixel rounded up, as the toolkit elides),
 // list rows and owner-drawn buttons drawn through their own drawing code on a measuring device.
 #include "framework/qt/QtCommon.h"
 
@@ -43,12 +44,12 @@ QString Shown(const QString& s)
     return out;
 }
 
-// The widest line of a text.
-int LinesWidth(const QFontMetrics& fm, const QString& text)
+// The widest line of a text, as drawing it whole needs.
+int LinesWidth(const QFont& font, const QString& text, const QPaintDevice* device = nullptr)
 {
     int width = 0;
     for (const QString& line : text.split('\n'))
-        width = std::max(width, fm.horizontalAdvance(line));
+        width = std::max(width, TextWidth(font, line, device));
     return width;
 }
 
@@ -69,7 +70,8 @@ public:
     {
         if (text.empty() || r.Width() <= 0)
             return;
-        QFontMetrics fm(ToQFont(font), m_device);
+        const QFont f = ToQFont(font);
+        QFontMetrics fm(f, m_device);
         const QString s = (format & DT_NOPREFIX) ? ToQ(text) : Shown(ToQ(text));
         if (format & DT_WORDBREAK) {
             const QRect laid = fm.boundingRect(QRect(0, 0, r.Width(), 1 << 20), Qt::TextWordWrap, s);
@@ -79,15 +81,16 @@ public:
                 m_cuts.push_back(CutText{m_id, text, laid.height(), r.Height()});
             return;
         }
-        const int width = LinesWidth(fm, s);
+        const int width = LinesWidth(f, s, m_device);
         if (width > r.Width())
             m_cuts.push_back(CutText{m_id, text, width, r.Width()});
     }
     void TextOut(Point, unsigned, const std::string&, const FontSpec&, Color, const Color*) override {}
     Size TextExtent(const FontSpec& font, const std::string& text) override
     {
-        QFontMetrics fm(ToQFont(font), m_device);
-        return Size{fm.horizontalAdvance(ToQ(text)), fm.ascent() + fm.descent()};
+        const QFont f = ToQFont(font);
+        QFontMetrics fm(f, m_device);
+        return Size{TextWidth(f, ToQ(text), m_device), fm.ascent() + fm.descent()};
     }
     Size TextBoxExtent(const FontSpec& font, const std::string& text, int width, unsigned) override
     {
@@ -151,12 +154,11 @@ void MeasureList(const ListCtrl& list, QTreeView* view, std::vector<CutText>& cu
         info.rect = Rect{0, row * height, width, (row + 1) * height};
         const_cast<ListCtrl&>(list).DrawItem(dc, info);
     }
-    // Headings.
-    QFontMetrics fm(view->header()->font());
+    // Headings: the header elides a heading at its label's room less 4 pixels.
     const int margin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view->header());
     for (int c = 0; c < list.GetColumnCount(); ++c)
-        Note(cuts, list, ToQ(list.GetColumn(c).text), fm.horizontalAdvance(ToQ(list.GetColumn(c).text)) + 2 * margin,
-             list.GetColumnWidth(c));
+        Note(cuts, list, ToQ(list.GetColumn(c).text),
+             TextWidth(view->header()->font(), ToQ(list.GetColumn(c).text)) + 2 * margin + 4, list.GetColumnWidth(c));
 }
 
 void MeasureCombo(const ComboBox& combo, QWidget* w, std::vector<CutText>& cuts)
@@ -168,15 +170,13 @@ void MeasureCombo(const ComboBox& combo, QWidget* w, std::vector<CutText>& cuts)
         opt.rect = cb->rect();
         const int room =
             cb->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb).width();
-        QFontMetrics fm(cb->font());
         for (const auto& item : combo.Items().items)
-            Note(cuts, combo, ToQ(item.text), fm.horizontalAdvance(ToQ(item.text)), room);
+            Note(cuts, combo, ToQ(item.text), TextWidth(cb->font(), ToQ(item.text)), room);
         return;
     }
     if (auto* list = w->findChild<QListWidget*>()) {
-        QFontMetrics fm(list->font());
         for (const auto& item : combo.Items().items)
-            Note(cuts, combo, ToQ(item.text), fm.horizontalAdvance(ToQ(item.text)), ItemTextRoom(list));
+            Note(cuts, combo, ToQ(item.text), TextWidth(list->font(), ToQ(item.text)), ItemTextRoom(list));
     }
 }
 
@@ -198,7 +198,7 @@ void MeasureButton(const Button& button, QWidget* w, std::vector<CutText>& cuts)
                                     : button.Kind() == WndKind::RadioButton ? QStyle::SE_RadioButtonContents
                                                                             : QStyle::SE_PushButtonContents;
     const int room = b->style()->subElementRect(part, &opt, b).width();
-    Note(cuts, button, b->text(), LinesWidth(b->fontMetrics(), Shown(b->text())), room);
+    Note(cuts, button, b->text(), LinesWidth(b->font(), Shown(b->text())), room);
 }
 
 void MeasureLabel(const Wnd& wnd, QLabel* l, std::vector<CutText>& cuts)
@@ -209,7 +209,7 @@ void MeasureLabel(const Wnd& wnd, QLabel* l, std::vector<CutText>& cuts)
     const QRect room = l->contentsRect();
     const QFontMetrics fm = l->fontMetrics();
     if (!l->wordWrap()) {
-        Note(cuts, wnd, text, LinesWidth(fm, text), room.width());
+        Note(cuts, wnd, text, LinesWidth(l->font(), text), room.width());
         return;
     }
     const QRect laid = fm.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text);
@@ -219,11 +219,29 @@ void MeasureLabel(const Wnd& wnd, QLabel* l, std::vector<CutText>& cuts)
         Note(cuts, wnd, text, laid.height(), room.height());
 }
 
+// A read-only one-line box shows its text as a label does: the frame's contents less the
+// box's own text margins and the two pixels it keeps each side.
+void MeasureReadOnlyEdit(const Wnd& wnd, QLineEdit* e, std::vector<CutText>& cuts)
+{
+    if (!e->isReadOnly() || e->text().isEmpty())
+        return;
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->contentsRect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
+    Note(cuts, wnd, e->text(), TextWidth(e->font(), e->text()), r.width() - 4);
+}
+
 void Measure(const Wnd& wnd, std::vector<CutText>& cuts)
 {
     if (!wnd.VisibleFlag())
         return;
     QWidget* w = WidgetOf(&wnd);
+    if (w && w->isWindow() && !w->windowTitle().isEmpty())
+        Note(cuts, wnd, w->windowTitle(), TitleBarWidth(w->font(), w->windowTitle()), w->width());
     if (w) {
         switch (wnd.Kind()) {
         case WndKind::StaticText:
@@ -237,15 +255,19 @@ void Measure(const Wnd& wnd, std::vector<CutText>& cuts)
             const QFontMetrics fm = w->fontMetrics();
             const QString title = Shown(ToQ(wnd.GetWindowText()));
             if (!title.isEmpty())
-                Note(cuts, wnd, title, fm.averageCharWidth() + 4 + fm.horizontalAdvance(title), w->width());
+                Note(cuts, wnd, title, fm.averageCharWidth() + 4 + TextWidth(w->font(), title), w->width());
             break;
         }
+        case WndKind::Edit:
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                MeasureReadOnlyEdit(wnd, e, cuts);
+            break;
         case WndKind::ComboBox: MeasureCombo(static_cast<const ComboBox&>(wnd), w, cuts); break;
         case WndKind::ListBox:
-            if (auto* l = qobject_cast<QListWidget*>(w)) {
-                QFontMetrics fm(l->font());
+            // A box that scrolls sideways shows each line whole.
+            if (auto* l = qobject_cast<QListWidget*>(w); l && !(wnd.GetStyle() & kHScroll)) {
                 for (const auto& item : static_cast<const ListBox&>(wnd).Items().items)
-                    Note(cuts, wnd, ToQ(item.text), fm.horizontalAdvance(ToQ(item.text)), ItemTextRoom(l));
+                    Note(cuts, wnd, ToQ(item.text), TextWidth(l->font(), ToQ(item.text)), ItemTextRoom(l));
             }
             break;
         case WndKind::ListView:

@@ -947,10 +947,16 @@ void QtPeer::Build()
         auto* l = new QListWidget(parent);
         l->setSelectionMode((style & kMultipleSel) ? QAbstractItemView::ExtendedSelection
                                                    : QAbstractItemView::SingleSelection);
-        l->setUniformItemSizes(true);
         l->setFrameShape(QFrame::Box);
         l->setVerticalScrollBarPolicy((style & kVScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (style & kHScroll) {
+            // Lines wider than the box are shown whole and scrolled to, never elided.
+            l->setTextElideMode(Qt::ElideNone);
+            l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        } else {
+            l->setUniformItemSizes(true);
+            l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
         m_w = l;
         FillList();
         QObject::connect(l, &QListWidget::currentRowChanged, l, GuardedSlot([this, l](int row) {
