@@ -95,6 +95,10 @@ public:
     // m_Player's record, unscaled and without filling missing values.
     void WritePlayerContract(const std::string& path);
     void ReadContracts(const std::string& path, bool campLayout);
+    // The most seasons of a contract the file keeps for a player of `yearsPro` seasons in the
+    // league when it is written: its salaries lie in the cells of the career years before
+    // yearsPro, and the first cell is that of year -3.
+    static int LongestStoredContract(int yearsPro);
 
     // --- Franchise, budget, project, award, off-season, off-court, career and prospect files ---
     // Franchises (.frn, .arf, default.frn): clubs 0..99 of m_League; a blank city or arena
