@@ -29,17 +29,17 @@ bool StartsFive(const CKorDoc& doc, int side)
     return true;
 }
 
-// A computer general manager whose side cannot start five signs free agents until it dresses
-// nine healthy players, as a user's team must, with the game set up again after each signing.
-// The trading option does not hold him back: five alone would not finish the game (a foul-out
-// abandons it), and without five the season would stop on a team nobody runs.
+// A computer general manager whose side dresses fewer than nine healthy players signs free
+// agents until it does, as a user's team must, with the game set up again after each signing.
+// The trading option does not hold him back: without five the season would stop on a team
+// nobody runs, and five to eight may not finish the game (injuries and foul-outs abandon it).
 void FillComputerSides(CKorDoc& doc)
 {
     for (int side = 2; side >= 1; --side) {
         const int t = TeamIndexOfSide(*doc.m_pGameEngine, side);
-        if (t < 0 || t >= kMaxTeams || IsUser(doc.m_offCourtController[t]) || StartsFive(doc, side))
-            continue;
         auto hasNine = [&] { return side == 1 ? doc.m_bVisitorHasNine : doc.m_bHomeHasNine; };
+        if (t < 0 || t >= kMaxTeams || IsUser(doc.m_offCourtController[t]) || (StartsFive(doc, side) && hasNine()))
+            continue;
         for (int signing = 0; signing < kRosterPlaces && !(StartsFive(doc, side) && hasNine()); ++signing) {
             auto engine = doc.NewTransactionEngine();
             if (!engine->SignToDressNine(t))
