@@ -11,6 +11,7 @@
 #include "platform/Prompt.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -95,6 +96,54 @@ int& DepthAt(CPlayer& p, int position)
 int FirstSlot(int side) { return side == 1 ? 1 : 16; }
 constexpr int kDressedPlaces = 12;
 
+// A position the starters' choice, one position after the other, left empty while players are
+// dressed: the earlier choices took everyone who could play it (one small forward taken at SF
+// and one center at PF leave nobody for C). A starter who can play it moves there when someone
+// else can take his place, however long the chain; with nobody who can play it, the best of the
+// rest starts there. A side of five dressed players always starts five.
+void FillEmptyStarts(const SideRotationInputs& in, RotationEntry (&table)[6][10])
+{
+    constexpr int kPlaces = SideRotationInputs::kPlaces;
+    auto canStart = [&](int place, int p) {
+        return in.named[place] && (in.depth[place][p] >= 1 || in.listed[place] == p);
+    };
+    int startsAt[kPlaces] = {};
+    for (int p = 1; p <= 5; ++p)
+        startsAt[table[p][0].slot] = p;
+    // Seats someone at position p, moving starters along; `tried` keeps each player once a search.
+    std::function<bool(int, bool*)> seat = [&](int p, bool* tried) {
+        for (int place = 1; place <= kDressedPlaces; ++place) {
+            if (tried[place] || !canStart(place, p))
+                continue;
+            tried[place] = true;
+            const int from = startsAt[place];
+            if (from == 0 || seat(from, tried)) {
+                table[p][0].slot = place;
+                table[p][0].score = in.value[place] + 480;
+                startsAt[place] = p;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int p = 1; p <= 5; ++p) {
+        if (table[p][0].slot != 0)
+            continue;
+        bool tried[kPlaces] = {};
+        if (seat(p, tried))
+            continue;
+        int best = 0;
+        for (int place = 1; place <= kDressedPlaces; ++place)
+            if (in.named[place] && startsAt[place] == 0 && (best == 0 || in.value[place] > in.value[best]))
+                best = place;
+        if (best == 0)
+            continue;
+        table[p][0].slot = best;
+        table[p][0].score = in.value[best] + 480;
+        startsAt[best] = p;
+    }
+}
+
 // Steps 3 and 4 of the rotation for one side, by side place (see SideRotationInputs).
 SideRotation BuildSideRotation(const SideRotationInputs& in)
 {
@@ -128,6 +177,7 @@ SideRotation BuildSideRotation(const SideRotationInputs& in)
         starter.slot = chosen;
         starter.score = best + 480 - bonus;
     }
+    FillEmptyStarts(in, table);
 
     // Step 4: regulars, backups with the emergency substitute, playing time.
     bool emergencyTaken[kPlaces] = {};

@@ -168,6 +168,11 @@ int ProgressStep(int entry) { return entry / 20 + 1; }
 
 }  // namespace
 
+int CLeagueFile::LongestStoredContract(int yearsPro)
+{
+    return std::clamp(yearsPro - kFirstCareerYear, 0, CPlayer::kContractYears);
+}
+
 void CLeagueFile::WriteContracts(const std::string& path, double scale)
 {
     ProgressMessage("Saving Contract Info");

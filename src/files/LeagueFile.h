@@ -98,6 +98,10 @@ public:
     // The contract and previous teams a read of the contracts gives the players, from their
     // places (players[0..839]): a save settles the league so, that a reload finds it unchanged.
     static void SettleContractTeams(CPlayer* players, bool campLayout);
+    // The most seasons of a contract the file keeps for a player of `yearsPro` seasons in the
+    // league when it is written: its salaries lie in the cells of the career years before
+    // yearsPro, and the first cell is that of year -3.
+    static int LongestStoredContract(int yearsPro);
 
     // --- Franchise, budget, project, award, off-season, off-court, career and prospect files ---
     // Franchises (.frn, .arf, default.frn): clubs 0..99 of m_League; a blank city or arena

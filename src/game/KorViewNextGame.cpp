@@ -21,6 +21,35 @@ namespace {
 
 const char kMatchupsSetText[] = "The Playoff matchups have been set.\nPlayoff games are now ready to begin.";
 
+bool StartsFive(const CKorDoc& doc, int side)
+{
+    for (int p = 1; p <= 5; ++p)
+        if (doc.PlannedStarter(side, p) == 0)
+            return false;
+    return true;
+}
+
+// A computer general manager whose side dresses fewer than nine healthy players signs free
+// agents until it does, as a user's team must, with the game set up again after each signing.
+// The trading option does not hold him back: without five the season would stop on a team
+// nobody runs, and five to eight may not finish the game (injuries and foul-outs abandon it).
+void FillComputerSides(CKorDoc& doc)
+{
+    for (int side = 2; side >= 1; --side) {
+        const int t = TeamIndexOfSide(*doc.m_pGameEngine, side);
+        auto hasNine = [&] { return side == 1 ? doc.m_bVisitorHasNine : doc.m_bHomeHasNine; };
+        if (t < 0 || t >= kMaxTeams || IsUser(doc.m_offCourtController[t]) || (StartsFive(doc, side) && hasNine()))
+            continue;
+        for (int signing = 0; signing < kRosterPlaces && !(StartsFive(doc, side) && hasNine()); ++signing) {
+            auto engine = doc.NewTransactionEngine();
+            if (!engine->SignToDressNine(t))
+                break;
+            doc.TakeBackLeague(*engine, false);
+            doc.SetUpGame();
+        }
+    }
+}
+
 // The schedule file's length and the playoff marker at the start of its playoff section.
 struct ScheduleState {
     long long length = 0;
@@ -220,6 +249,7 @@ void CKorView::StartNextGame(bool setUp)
         doc.m_bTeamsLocked == 0 && !doc.m_strVisitorTeam.empty() && !doc.m_strHomeTeam.empty()) {
         gameSetUp = doc.SetUpGame();
         if (gameSetUp) {
+            FillComputerSides(doc);
             doc.RefreshVisitorForGame();
             doc.RefreshHomeForGame();
         } else {
@@ -268,21 +298,26 @@ bool CKorView::BeginGame()
 
     bool refused = false;
     for (int side = 1; side <= 2; ++side) {
-        bool complete = true;
-        for (int p = 1; p <= 5; ++p)
-            complete = complete && doc.PlannedStarter(side, p) != 0;
+        const bool complete = StartsFive(doc, side);
         const bool valid = side == 1 ? doc.m_bVisitorHasNine : doc.m_bHomeHasNine;
         const int team = TeamIndexOfSide(game, side);
-        // A side without five players to start cannot play, whoever manages it.
         const bool userManaged = team >= 0 && team < kTeamTableSize && IsUser(doc.m_offCourtController[team]);
-        if (!complete || (!valid && userManaged)) {
+        if (userManaged && (!complete || !valid)) {
             Prompt(Format("%s roster is invalid.\nNine active healthy players required\n"
                           "(Please acquire players to replace ineligible players)",
                           SideName(doc, side).c_str()),
                    MbOk);
-            doc.m_nAutoPlay = 0;
-            refused = true;
+        } else if (!complete) {
+            // A computer side that found nobody to sign (FillComputerSides).
+            Prompt(Format("%s cannot start five healthy players, and no healthy free agent is left for it to "
+                          "sign: the game cannot be played.",
+                          SideName(doc, side).c_str()),
+                   MbOk);
+        } else {
+            continue;
         }
+        doc.m_nAutoPlay = 0;
+        refused = true;
     }
     for (int side = 2; side >= 1; --side)
         SignReplacement(side);
@@ -306,9 +341,7 @@ void CKorView::SignReplacement(int side)
     const int t = TeamIndexOfSide(*doc.m_pGameEngine, side);
     if (t < 0 || t >= kMaxTeams)
         return;
-    bool complete = true;
-    for (int p = 1; p <= 5; ++p)
-        complete = complete && doc.PlannedStarter(side, p) != 0;
+    const bool complete = StartsFive(doc, side);
     const bool hasNine = side == 1 ? doc.m_bVisitorHasNine : doc.m_bHomeHasNine;
     const bool covered = side == 1 ? doc.m_bVisitorInjuryCovered : doc.m_bHomeInjuryCovered;
     if (complete && hasNine && covered)

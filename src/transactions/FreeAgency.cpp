@@ -235,7 +235,8 @@ void CFreeAgency::ComputeAskingContract(CPlayer& p, const double (*needs)[6], co
         first = 0;
     first = std::min(first, static_cast<double>(CFrontOffice::MaximumSalary(p.yearsPro)));
     first = std::max(first, static_cast<double>(CPlayer::MinimumSalary(p.yearsPro)));
-    const int longest = p.age < 29 ? 6 : std::clamp(35 - p.age, 2, 6);
+    const int longest =
+        std::min(p.age < 29 ? 6 : std::clamp(35 - p.age, 2, 6), CFrontOffice::LongestContract(p.yearsPro));
 
     std::fill(std::begin(p.askedSalary), std::end(p.askedSalary), 0);
     p.askedSalary[1] = static_cast<int>(first);

@@ -1,5 +1,6 @@
 // How a computer front office goes after free agents: the coach's view of the team's needs, the
 // scout's choice of the target and the general manager's offer.
+#include "files/LeagueFile.h"
 #include "model/LeagueData.h"
 #include "model/Player.h"
 #include "model/Random.h"
@@ -55,6 +56,11 @@ void CFrontOffice::EvaluateTeamNeeds(const CPlayer* players, int firstSlot, cons
         positionStrength[k] = sums[k];
 }
 
+int CFrontOffice::LongestContract(int yearsInLeague)
+{
+    return CLeagueFile::LongestStoredContract(yearsInLeague + 1);
+}
+
 bool CFrontOffice::BuildContractOffer(const CPlayer& player, const CStaffMember& manager)
 {
     std::fill(std::begin(offerSalary), std::end(offerSalary), 0);
@@ -67,7 +73,8 @@ bool CFrontOffice::BuildContractOffer(const CPlayer& player, const CStaffMember&
     if (maximumOffer)
         amount = maximum;
 
-    const int longest = player.age > 28 ? std::clamp(35 - player.age, 1, kLongestOffer) : kLongestOffer;
+    const int longest = std::min(player.age > 28 ? std::clamp(35 - player.age, 1, kLongestOffer) : kLongestOffer,
+                                 LongestContract(player.yearsPro));
     int years = RandomInt(longest);
     if (years == 1 && RandomInt(4) == 1)
         years = 2;

@@ -109,6 +109,9 @@ public:
     bool BuildContractOffer(const CPlayer& player, const CStaffMember& manager);
     // Largest first-year salary for a player's years in the league.
     static int MaximumSalary(int yearsInLeague);
+    // Most seasons a contract signed in free agency may run: it is stored from the coming
+    // season, the player's next in the league, and a longer one would lose its first years.
+    static int LongestContract(int yearsInLeague);
 
     // Marks the end of staff hiring in the league's .roo file ("1" at byte 19501). The file is
     // never created here: with no prospect file there is no stage to mark, and false is returned.

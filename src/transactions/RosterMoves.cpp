@@ -135,6 +135,43 @@ void CTransactionEngine::ComputerSignFreeAgent(int t)
     LogSigning(t, SeatNewPlayer(t));
 }
 
+bool CTransactionEngine::SignToDressNine(int t)
+{
+    if (t < 0 || t >= kMaxTeams)
+        return false;
+    int k = ChooseFreeAgent(t, NeededPosition(t));
+    if (k <= 0)
+        k = ChooseFreeAgent(t, "ANY");
+    if (k <= 0)
+        return false;
+    bool room = false;
+    for (int s = 1; s < kArrivalSlot && !room; ++s)
+        room = TeamSlot(t, s).fullName.empty();
+    if (!room) {
+        // The release threshold does not hold here: the team cannot play as it is.
+        int slot = 0;
+        double lowest = 0;
+        for (int s = 1; s < kArrivalSlot; ++s) {
+            const CPlayer& p = TeamSlot(t, s);
+            if (p.injuryGames < 1 && p.active != 0)
+                continue;  // only a player who cannot play goes
+            const double worth = WorthForIndex(p, t);
+            if (slot == 0 || worth < lowest) {
+                slot = s;
+                lowest = worth;
+            }
+        }
+        const int released = slot > 0 ? ReleaseIntoPool(t, slot) : 0;
+        if (released == 0)
+            return false;
+        LogRelease(t, FreeAgent(released).id);  // into an empty slot: k is still the one chosen
+    }
+    PlaceFreeAgent(t, k);
+    RemoveFreeAgent(k);
+    LogSigning(t, SeatNewPlayer(t));
+    return true;
+}
+
 int CTransactionEngine::ComputerReleasePlayer(int t)
 {
     if (t < 0 || t >= kMaxTeams)

@@ -121,6 +121,11 @@ public:
     // Signs the last healthy free agent at the position team t needs most, into the first
     // empty slot of 1..14 (none: nobody is signed); logs it.
     void ComputerSignFreeAgent(int t);
+    // Team t is too short to play: signs the healthy free agent of the position it needs most
+    // (any healthy one when none plays there), after letting its least valued injured or
+    // inactive player go when slots 1..14 are full; logs both. False when nobody could be
+    // signed (nothing changes).
+    bool SignToDressNine(int t);
     // "PG", "SG", "SF", "PF", " C": the first without a healthy player, else the first with
     // fewer than two; "ANY" otherwise.
     std::string NeededPosition(int t) const;

@@ -39,7 +39,7 @@ OfferSetting FillOfferSetting(OfferSetting setting, const OfferTerms& terms, int
             return OfferSetting::MinimumSalary;
         }
         fields[0] = first;
-        for (int k = 1; k < kYears; ++k)
+        for (int k = 1; k < CFrontOffice::LongestContract(terms.player.yearsPro); ++k)
             fields[k] = static_cast<int>(fields[k - 1] * raise);
         break;
     }
@@ -64,6 +64,15 @@ OfferCheck QualifyUserOffer(OfferSetting setting, const OfferTerms& terms, int (
     if (dropped)
         reasons.push_back(Format("the years after year %d are left out: the contract ends at its first empty year",
                                  out.years + 1));
+    const int longest = CFrontOffice::LongestContract(terms.player.yearsPro);
+    const bool tooLong = out.years > longest;
+    if (tooLong) {
+        std::fill(fields + longest, fields + kYears, 0);
+        out.years = longest;
+        reasons.push_back(Format("the years after year %d are left out: a player of %d seasons in the league "
+                                 "signs for %d years at most",
+                                 longest, terms.player.yearsPro, longest));
+    }
     for (int k = 0; k < kYears; ++k) {
         out.salaries[k] = fields[k];
         out.total += fields[k];
@@ -90,7 +99,7 @@ OfferCheck QualifyUserOffer(OfferSetting setting, const OfferTerms& terms, int (
         maximum[k] = static_cast<int>(r);
     }
 
-    bool held = true;
+    bool held = !tooLong;
     auto within = [&](int k) {
         const int bounded = std::clamp(fields[k], terms.Minimum(k + 1), std::max(maximum[k], terms.Minimum(k + 1)));
         if (bounded > fields[k])

@@ -279,6 +279,50 @@ TEST_F(GameSetUpTest, AnEmptyDepthChartStillGivesFiveStartersByValue)
     }
 }
 
+// Positions the starters' choice, one after the other, leaves without a player still get one:
+// a starter moves over when another can take his place, else the best of the rest starts.
+TEST_F(GameSetUpTest, EveryPositionStartsSomeoneWhateverThePositionsDressed)
+{
+    struct Case {
+        const char* name;
+        const char* positions[12];  // of the side's dressed slots 1..12
+        const char* starters[6];    // listed position of each position's starter, "" for any
+    } cases[] = {
+        // The small forward, worth most, is taken at SF and the center at PF: a guard then
+        // plays SF so that the forward can play center.
+        {"one forward, one center",
+         {"PG", "PG", "PG", "SG", "SG", "SG", "SG", "SG", "SG", "SF", " C", "SG"},
+         {"", "PG", "SG", "SG", " C", "SF"}},
+        // Nobody can play the frontcourt: the best guards start there.
+        {"guards only",
+         {"PG", "PG", "PG", "PG", "PG", "PG", "PG", "PG", "PG", "PG", "PG", "PG"},
+         {"", "PG", "PG", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(SetUpGame());
+        CPlayer* players = Game().m_pPlayers;
+        for (int slot = 1; slot <= 12; ++slot) {
+            CPlayer& p = players[slot];
+            p.position = c.positions[slot - 1];
+            p.depthPG = p.depthSG = p.depthSF = p.depthPF = p.depthC = 0;
+            p.valuePerGame = slot;  // the later, the better: the forward and center lead
+        }
+        Doc().BuildRotation();
+        bool seen[31] = {};
+        for (int p = 1; p <= 5; ++p) {
+            const int slot = Doc().PlannedStarter(1, p);
+            ASSERT_GE(slot, 1) << "position " << p;
+            ASSERT_LE(slot, 12) << "position " << p;
+            EXPECT_FALSE(seen[slot]) << "a player starts at one position only";
+            seen[slot] = true;
+            if (*c.starters[p] != '\0') {
+                EXPECT_EQ(players[slot].position, c.starters[p]) << "position " << p;
+            }
+        }
+    }
+}
+
 TEST_F(GameSetUpTest, DepthBonusAgainstValue)
 {
     // The center (slot 5) listed first at PF against the power forward (slot 4) listed second:

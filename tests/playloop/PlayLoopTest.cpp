@@ -362,18 +362,64 @@ TEST(PlayLoop, ClosingTheWindowInsideTheLoopSavesTheLeagueAndEnds)
     }
 }
 
+TEST(PlayLoop, ATeamWithoutNineHealthyPlayersIsFilledByTheComputerAndStopsTheUser)
+{
+    // One player of Ashford healthy (no five to start), or six (five to start, but a game that
+    // injuries and fouls may leave without five), the trading option off, eight free agents. A
+    // computer general manager signs up to nine healthy players (a full roster lets injured
+    // players go), and the day is played without a question; the user who runs Ashford is told.
+    for (const int fit : {1, 6}) {
+        for (const bool user : {false, true}) {
+            SCOPED_TRACE(std::to_string(fit) + (user ? " healthy, user" : " healthy, computer"));
+            LoopFixture f(4, 1);
+            ScriptedPrompt prompt;
+            f.doc->m_bComputerTrading = 0;
+            if (user)
+                f.doc->m_offCourtController[0] = TeamController::User;
+            for (int place = fit + 1; place <= 14; ++place)
+                f.doc->m_League.players[place].injuryGames = 99;
+            f.doc->m_League.players[14] = f.doc->m_League.players[13];  // a full roster
+            f.doc->m_League.players[14].fullName += " Junior";
+            f.doc->m_League.players[14].id = 900;
+            f.view->OnSimulateDay();
+            int healthy = 0, named = 0;
+            for (int place = 1; place <= 15; ++place) {
+                const CPlayer& p = f.doc->m_League.players[place];
+                named += !p.fullName.empty() && place <= 14;
+                healthy += !p.fullName.empty() && p.injuryGames == 0;
+                EXPECT_TRUE(place < 15 || p.fullName.empty());
+            }
+            if (user) {
+                ASSERT_EQ(prompt.texts.size(), 1u);
+                EXPECT_EQ(prompt.texts[0], "Ashford roster is invalid.\nNine active healthy players required\n"
+                                           "(Please acquire players to replace ineligible players)");
+                EXPECT_EQ(GamesOf(*f.doc, 1, true), 0);
+                EXPECT_EQ(healthy, fit);
+            } else {
+                EXPECT_TRUE(prompt.texts.empty()) << prompt.texts.front();
+                EXPECT_EQ(GamesOf(*f.doc, 1, true), 1);
+                EXPECT_EQ(healthy, 9);  // as many as a user's team needs
+                EXPECT_EQ(named, 14);
+            }
+        }
+    }
+}
+
 TEST(PlayLoop, PlayNeverStopsWithoutAWord)
 {
-    // Every player of a computer-managed team out injured: the day stops at its game and says so.
+    // Every player of a computer-managed team out injured and not one healthy free agent: the day
+    // stops at its game and says so.
     {
         LoopFixture f(4, 1);
         ScriptedPrompt prompt;
         for (int place = 1; place <= 14; ++place)
             f.doc->m_League.players[place].injuryGames = 99;
+        for (int k = kFirstFreeAgent; k <= kLastFreeAgent; ++k)
+            f.doc->m_League.players[k].injuryGames = 5;
         f.view->OnSimulateDay();
         ASSERT_FALSE(prompt.texts.empty());
-        EXPECT_EQ(prompt.texts[0], "Ashford roster is invalid.\nNine active healthy players required\n"
-                                   "(Please acquire players to replace ineligible players)");
+        EXPECT_EQ(prompt.texts[0], "Ashford cannot start five healthy players, and no healthy free agent is left for "
+                                   "it to sign: the game cannot be played.");
         EXPECT_EQ(GamesOf(*f.doc, 1, true), 0);
         EXPECT_EQ(f.doc->m_nAutoPlay, 0);
     }

@@ -54,6 +54,8 @@ inline void WriteCamp(LeagueFixture& f, int teams)
         u = f.League().players[481 + k];
         u.fullName = "Undrafted " + std::to_string(k);
         u.id = ++id;
+        u.age = 22;
+        u.yearsPro = u.birdYears = 0;
         u.contractOwnerTeam = 0;
         u.contractYears = u.contractYear = 0;
         for (int& s : u.salary)

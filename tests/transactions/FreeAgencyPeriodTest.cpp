@@ -140,6 +140,42 @@ TEST(FreeAgencyPeriod, SetUpOnTheCampFilesAndEveryPlayerStaysOnHisTeamThroughThe
     EXPECT_EQ(seen, static_cast<int>(teamOf.size()));
 }
 
+// Every contract the period leaves, new or running on, reads back from the contract file as it
+// was signed, the long ones of players new to the league too (the undrafted have no season).
+TEST(FreeAgencyPeriod, EveryContractComesBackWholeFromTheContractFile)
+{
+    SetRunSeed(4502);
+    LeagueFixture f(kTeams, "camp", 96);
+    WriteCamp(f, kTeams);
+    auto fa = OpenPeriod(f);
+    fa->SetUp();
+    for (int day = 0; day < 200 && !fa->IsFreeAgencyOver(); ++day)
+        fa->RunFreeAgencyDay();
+    ASSERT_TRUE(fa->PackRosters());
+    fa->SaveContracts();
+    auto file = std::make_unique<CLeagueFile>();
+    for (int e = 1; e < CFreeAgency::kPlayers; ++e)
+        file->m_League.players[e - 1] = fa->Player(e);
+    file->ReadContracts(f.Path(".sal"), true);
+    int young = 0, longest = 0;
+    for (int e = 1; e <= CFreeAgency::kLastCampTeamEntry; ++e) {
+        const CPlayer& p = fa->Player(e);
+        if (p.fullName.empty())
+            continue;
+        const CPlayer& back = file->m_League.players[e - 1];
+        EXPECT_EQ(back.contractYears, p.contractYears) << p.fullName;
+        EXPECT_EQ(back.contractYear, p.contractYear) << p.fullName;
+        for (int j = 1; j <= CPlayer::kContractYears; ++j)
+            EXPECT_EQ(back.salary[j], p.salary[j])
+                << p.fullName << ", year " << j << " of " << p.contractYears << ", " << p.yearsPro << " seasons";
+        young += p.yearsPro == 1 && p.contractYear == 1;
+        longest = std::max(longest, p.contractYears);
+    }
+    EXPECT_GT(young, 0);  // signed out of the undrafted
+    EXPECT_EQ(longest, CPlayer::kContractYears);
+    ClearRunSeed();
+}
+
 // A player whose contract ran out takes no place on his team during the period: the team has
 // room for him or another, and unless someone signs him he ends it in the pool, never on a
 // roster without a contract.
