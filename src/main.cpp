@@ -1,5 +1,6 @@
 #include "app/KorApp.h"
 #include "model/Random.h"
+#include "platform/Heap.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
                    stderr);
         return 1;
     }
+    KeepFreedLeagueMemory();
     // A seeded run replays the same games, engine after engine.
     const char* seed = std::getenv("KOR_SEED");
     if (seed && !SetRunSeedFromEnvironment())

@@ -33,6 +33,7 @@
 #include "framework/Dialog.h"
 #include "framework/TestDriver.h"
 #include "model/Random.h"
+#include "platform/Heap.h"
 #include "season/StandingsDlg.h"
 
 // The league is written with the program's own writers.
@@ -481,6 +482,7 @@ int main(int argc, char** argv)
                      "[--shots DIR] [--digest] [--folder DIR]\n");
         return 2;
     }
+    KeepFreedLeagueMemory();  // as the program does
     // Seeded before the league is written: writing it generates its staffs.
     SetRunSeed(options.seed);
     std::unique_ptr<LeagueFixture> league;
