@@ -46,7 +46,7 @@ void CheckEveryStage(CareerRun& run, LeagueLedger& ledger)
 
 TEST(Career, SeasonsThroughEveryStageKeepTheLeagueWhole)
 {
-    CareerRun run(49, SeasonGames());
+    CareerRun run(45, SeasonGames());
     ASSERT_TRUE(run.Create());
     LeagueLedger ledger;
     CheckLeagueInvariants(run.Doc(), "creation", false, ledger);
