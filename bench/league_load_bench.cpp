@@ -25,9 +25,11 @@ struct BenchLeague {
         SetPrompt(&silent);
         fixture.RoundRobin(4, 20);  // a season under way: results, so a save writes everything
         fixture.WriteAll();
-        // One load gives the staff file its first values; later loads only read.
+        // One load gives the staff and career files their first values, and a save keeps them,
+        // as the creation of a league does; later loads only read.
         auto doc = std::make_unique<CKorDoc>();
         fixture.LoadInto(*doc);
+        doc->SaveLeague();
     }
     ~BenchLeague() { SetPrompt(nullptr); }
     Silent silent;
