@@ -20,11 +20,20 @@ double PeakMegabytes()
     return usage.ru_maxrss / 1024.0;
 }
 
+// A career as a player runs it: the program stays open between stages (the tests' close and
+// reopen after every stage would be timed too).
+std::unique_ptr<CareerRun> PlayerCareer(unsigned seed, bool userTeam = false)
+{
+    auto run = std::make_unique<CareerRun>(seed, 82, userTeam);
+    run->reopenAfterStages = false;
+    return run;
+}
+
 void BM_CreateCareerLeague(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto run = std::make_unique<CareerRun>(45, 82);
+        auto run = PlayerCareer(45);
         state.ResumeTiming();
         benchmark::DoNotOptimize(run->Create());
         state.PauseTiming();
@@ -39,7 +48,7 @@ void BM_WholeOffseason(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto run = std::make_unique<CareerRun>(45, 82);
+        auto run = PlayerCareer(45);
         run->Create();
         run->PlayRegularSeasonAndPlayoffs();
         state.ResumeTiming();
@@ -55,10 +64,10 @@ BENCHMARK(BM_WholeOffseason)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_CareerPeakMemory(benchmark::State& state)
 {
     for (auto _ : state) {
-        CareerRun run(45, 82);
-        run.Create();
+        auto run = PlayerCareer(45);
+        run->Create();
         for (int s = 0; s < state.range(0); ++s)
-            run.PlaySeason();
+            run->PlaySeason();
     }
     state.counters["peak_MB"] = PeakMegabytes();
 }
@@ -76,14 +85,12 @@ double CpuSeconds()
 // Season N of a career whose first team is the user's off the court, keeping every log and
 // receiving trade offers: the seasons before it are played untimed, then its regular season, its
 // playoffs and each off-season stage are timed, each a counter (processor seconds). Its cost
-// should not grow with the league's age. (The seed is one whose seasons all reach their end:
-// with some, a computer team's depth chart leaves a position without a healthy player and auto
-// play stops for good.)
+// should not grow with the league's age.
 void BM_UserTeamSeason(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto run = std::make_unique<CareerRun>(47, 82, true);
+        auto run = PlayerCareer(45, true);
         run->Create();
         for (int s = 1; s < state.range(0); ++s)
             run->PlaySeason();

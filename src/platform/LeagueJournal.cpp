@@ -22,6 +22,7 @@ namespace {
 // dot), then by kind:
 //   'L' the file's length when the step first touched it (-1: it did not exist)
 //   'B' an offset and the bytes that stood there
+//   'S' an offset and a count of the blanks that stood there (the logs' unwritten room)
 //   'R' the name (in the league's folder) of the file's old self, moved or linked aside
 // A record cut short by a kill is the last one, and the change it announced was not made.
 constexpr const char* kUndoExtension = ".und";
@@ -127,7 +128,8 @@ void PutText(std::string& out, const std::string& text)
 struct UndoRecord {
     char kind = 0;
     std::string extension;
-    int64_t value = 0;      // L: length; B: offset
+    int64_t value = 0;      // L: length; B, S: offset
+    int64_t blanks = 0;     // S: how many
     std::string payload;    // B: bytes; R: the old self's name
 };
 
@@ -150,10 +152,17 @@ std::vector<UndoRecord> ParseUndo(const std::string& log)
         if (b > body.size() || r.extension.size() < 2 || r.extension[0] != '.' ||
             r.extension.find_first_of("./", 1) != std::string::npos)
             break;
-        if (r.kind == 'L' || r.kind == 'B') {
+        if (r.kind == 'L' || r.kind == 'B' || r.kind == 'S') {
             if (body.size() - b < 8)
                 break;
             r.value = TakeInt(body, b, 8);
+        }
+        if (r.kind == 'S') {
+            if (body.size() - b < 8)
+                break;
+            r.blanks = TakeInt(body, b, 8);
+            if (r.value < 0 || r.blanks < 0)
+                break;
         }
         if (r.kind == 'B' || r.kind == 'R')
             r.payload = body.substr(b);
@@ -300,10 +309,16 @@ struct Watched {
         if (at < to)
             gaps.emplace_back(at, to);
         for (const auto& [a, b] : gaps) {
-            std::string record(1, 'B');
+            const std::string before = ReadFileAt(path, a, b - a);
+            // Most of what a game writes lands in the logs' blank room: its count is enough.
+            const bool blank = before.find_first_not_of(' ') == std::string::npos;
+            std::string record(1, blank ? 'S' : 'B');
             PutText(record, extension);
             PutInt(record, a, 8);
-            record += ReadFileAt(path, a, b - a);
+            if (blank)
+                PutInt(record, static_cast<int64_t>(before.size()), 8);
+            else
+                record += before;
             Append(record);
         }
         // Merge [from, to) into the saved ranges.
@@ -422,14 +437,25 @@ void TakeBack(const std::string& base, const std::vector<UndoRecord>& records)
             else if (::truncate(path.c_str(), r->value) != 0 && errno != ENOENT)
                 Fail(path, errno);
             break;
-        case 'B': {
+        case 'B':
+        case 'S': {
             const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
             if (fd < 0)
                 break;
-            size_t done = 0;
-            while (done < r->payload.size()) {
-                const ssize_t put = ::pwrite(fd, r->payload.data() + done, r->payload.size() - done,
-                                             r->value + static_cast<int64_t>(done));
+            // Blanks go back a block at a time, and only over the file as it stands: they were
+            // saved from within it, and a damaged count must not grow it.
+            static const std::string kBlankBlock(65536, ' ');
+            int64_t total = static_cast<int64_t>(r->payload.size());
+            if (r->kind == 'S') {
+                struct stat st {};
+                total = ::fstat(fd, &st) == 0 ? std::clamp<int64_t>(st.st_size - r->value, 0, r->blanks) : 0;
+            }
+            int64_t done = 0;
+            while (done < total) {
+                const char* from = r->kind == 'B' ? r->payload.data() + done : kBlankBlock.data();
+                const auto size = static_cast<size_t>(
+                    r->kind == 'B' ? total - done : std::min<int64_t>(total - done, kBlankBlock.size()));
+                const ssize_t put = ::pwrite(fd, from, size, r->value + done);
                 if (put < 0 && errno == EINTR)
                     continue;
                 if (put < 0) {
@@ -437,7 +463,7 @@ void TakeBack(const std::string& base, const std::vector<UndoRecord>& records)
                     ::close(fd);
                     Fail(path, err);
                 }
-                done += static_cast<size_t>(put);
+                done += put;
             }
             ::close(fd);
             break;

@@ -104,6 +104,32 @@ TEST(LeagueJournal, AStepNobodyCommittedIsTakenBackWhole)
     EXPECT_EQ(Names(dir), (std::set<std::string>{"liga.sch", "liga.tra", "liga.rec", "liga.box"}));
 }
 
+// The logs' blank room is noted by its size alone; taking back restores the blanks, also where
+// a write covered blanks and bytes at once.
+TEST(LeagueJournal, BlankRoomWrittenOverIsTakenBack)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    const std::string before = "log" + std::string(10, ' ') + "end" + std::string(4, ' ');
+    WriteWholeFile(base + ".pbp", before);
+    int owner = 0;
+    CLeagueJournal::Watch(&owner, base);
+    {
+        CFileStream pbp(base + ".pbp", CFileStream::ModeReadWrite);
+        pbp.Seek(4);
+        pbp.Write("game");
+        pbp.Seek(11);
+        pbp.Write("1234");  // two blanks and two bytes of "end"
+        pbp.Seek(17);
+        pbp.Write("past");  // the last blanks and beyond the end
+        pbp.Close();
+    }
+    EXPECT_EQ(ReadWholeFile(base + ".pbp"), "log game   1234d past");
+    CLeagueJournal::Unwatch(&owner);
+    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::TakenBack);
+    EXPECT_EQ(ReadWholeFile(base + ".pbp"), before);
+}
+
 TEST(LeagueJournal, ACommitKeepsTheStepAndItsNewFiles)
 {
     TempDir dir;
