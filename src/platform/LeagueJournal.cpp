@@ -209,9 +209,10 @@ bool IsLeftoverOf(const std::string& name, const std::string& league)
     return std::all_of(tail.begin() + 4, tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
-void SyncFile(const std::string& path)
+// Opens `path` with `flags` and flushes it to the disk.
+void SyncPath(const std::string& path, int flags)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
     if (fd < 0 || ::fsync(fd) != 0) {
         const int err = errno;
         if (fd >= 0)
@@ -221,19 +222,13 @@ void SyncFile(const std::string& path)
     ::close(fd);
 }
 
+void SyncFile(const std::string& path) { SyncPath(path, O_RDONLY); }
+
 // The folder's entries (renames, removals) on the disk: a power cut after a commit keeps it.
 void SyncFolder(const std::string& base)
 {
     const std::string folder = FolderOf(base);
-    const std::string path = folder.empty() ? std::string(".") : folder;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        const int err = errno;
-        if (fd >= 0)
-            ::close(fd);
-        Fail(path, err);
-    }
-    ::close(fd);
+    SyncPath(folder.empty() ? std::string(".") : folder, O_RDONLY | O_DIRECTORY);
 }
 
 // What the step did to a file so far.
