@@ -7,6 +7,7 @@
 #include "framework/Dialog.h"
 #include "framework/TestDriver.h"
 #include "season/SetupLeagueDlg.h"
+#include "support/LongTeamNames.h"
 #include "transactions/FreeAgencyDlg.h"
 
 #include <gtest/gtest.h>
@@ -18,26 +19,6 @@
 #include <string>
 #include <tuple>
 #include <vector>
-
-namespace {
-
-// Twenty characters each, wide letters first: about as wide as the demo league's widest.
-std::string LongTeamName(int k)
-{
-    static const char* const kNames[] = {
-        "Marshwood Wolverines", "Wyndmoore Wolverines", "Mowbrayne Wolverines", "Whitmarsh Wolverines",
-        "Wardmoore Wolverines", "Mannering Wolverines", "Wimbourne Wolverines", "Hawksmoor Wolverines",
-        "Millworth Wolverines", "Woodmount Wolverines", "Moorhaven Wolverines", "Wrenhaven Wolverines",
-        "Manchwick Wolverines", "Walmsgate Wolverines", "Westmarch Wolverines", "Mossworth Wolverines",
-        "Warmwater Wolverines", "Marlowood Wolverines", "Wickhamby Wolverines", "Mawdesley Wolverines",
-        "Wexmouthe Wolverines", "Wolmerton Wolverines", "Mountview Wolverines", "Whinmoore Wolverines",
-        "Hammerway Wolverines", "Moonwater Wolverines", "Wedmoreham Wolverine", "Marwoodley Wolverine",
-        "Wharmouth Wolverines", "Mawbridge Wolverines",
-    };
-    return kNames[k % 30];
-}
-
-}  // namespace
 
 TEST(StageScreens, EveryDialogOfASeasonAndItsOffseasonShowsItsTextsWhole)
 {

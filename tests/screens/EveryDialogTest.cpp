@@ -22,6 +22,7 @@
 #include "transactions/TradeProposalDlg.h"
 #include "model/Random.h"
 #include "support/DemoFolder.h"
+#include "support/LongTeamNames.h"
 #include "view/KorView.h"
 
 #include <gtest/gtest.h>
@@ -63,16 +64,6 @@ private:
     IPrompt* m_previous;
 };
 
-// Twenty characters each, wide letters first: the longest team names the league's screens hold.
-const char* const kLongNames[] = {
-    "Marshwood Wolverines", "Wyndmoore Wolverines", "Mowbrayne Wolverines", "Whitmarsh Wolverines",
-    "Wardmoore Wolverines", "Mannering Wolverines", "Wimbourne Wolverines", "Hawksmoor Wolverines",
-    "Millworth Wolverines", "Woodmount Wolverines", "Moorhaven Wolverines", "Wrenhaven Wolverines",
-    "Manchwick Wolverines", "Walmsgate Wolverines", "Westmarch Wolverines", "Mossworth Wolverines",
-    "Warmwater Wolverines", "Marlowood Wolverines", "Wickhamby Wolverines", "Mawdesley Wolverines",
-    "Wexmouthe Wolverines", "Wolmerton Wolverines", "Mountview Wolverines", "Whinmoore Wolverines",
-    "Hammerway Wolverines", "Moonwater Wolverines", "Wedmoreham Wolverine", "Marwoodley Wolverine",
-};
 
 // Renames every team of the league files in `folder` (names stand in fixed fields padded with
 // blanks, so each name and its blanks are replaced by the new name and fewer blanks).
@@ -86,7 +77,7 @@ void RenameTeams(const std::string& folder, const std::vector<std::string>& name
         files[entry.path().string()] = s.str();
     }
     for (size_t t = 0; t < names.size(); ++t) {
-        const std::string& to = kLongNames[t];
+        const std::string to = LongTeamName(static_cast<int>(t));
         for (auto& [path, bytes] : files) {
             for (size_t at = bytes.find(names[t]); at != std::string::npos; at = bytes.find(names[t], at + to.size())) {
                 size_t end = at + names[t].size();
