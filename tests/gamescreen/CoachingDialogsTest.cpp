@@ -14,6 +14,7 @@
 #include "game/SubstituteDlg.h"
 #include "game/TimeoutDlg.h"
 #include "platform/Format.h"
+#include "support/CommandNotify.h"
 #include "support/DialogHelp.h"
 #include "support/GameFixture.h"
 #include "support/LeagueFixture.h"
@@ -30,14 +31,6 @@
 #include <random>
 
 namespace {
-
-fw::Notify Command(int id)
-{
-    fw::Notify n;
-    n.id = id;
-    n.code = fw::Command;
-    return n;
-}
 
 void Picture(fw::Wnd& wnd, const std::string& name)
 {

@@ -11,6 +11,7 @@
 #include "game/GameStatsDlg.h"
 #include "game/PlayByPlaySpeedDlg.h"
 #include "platform/Format.h"
+#include "support/CommandNotify.h"
 #include "support/DialogHelp.h"
 #include "support/GameFixture.h"
 #include "support/TempDir.h"
@@ -44,14 +45,6 @@ protected:
     }
     static int HelpOf(fw::Dialog& dlg) { return HelpTopicOf(dlg); }
 };
-
-fw::Notify Command(int id)
-{
-    fw::Notify n;
-    n.id = id;
-    n.code = fw::Command;
-    return n;
-}
 
 CPlayerGameLine Line(int twos, int twoAttempts, int threes, int threeAttempts, int ftm, int fta, int seconds)
 {

@@ -21,6 +21,7 @@
 #include "season/ScheduleDlg.h"
 #include "transactions/TradeProposalDlg.h"
 #include "model/Random.h"
+#include "support/CommandNotify.h"
 #include "support/DemoFolder.h"
 #include "support/LongTeamNames.h"
 #include "view/KorView.h"
@@ -41,14 +42,6 @@
 #include <vector>
 
 namespace {
-
-fw::Notify Command(int id)
-{
-    fw::Notify n;
-    n.id = id;
-    n.code = fw::Command;
-    return n;
-}
 
 // Questions answered No (or Cancel): opening a dialog must change nothing.
 class NoPrompt : public IPrompt {
