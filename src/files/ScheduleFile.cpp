@@ -38,7 +38,8 @@ void WriteSeasonCell(const std::string& path, int month, int day, int slot, int 
 {
     if (month < 0 || month >= kScheduleMonths || day < 0 || day >= kScheduleDays || slot < 0 || slot >= kScheduleSlots)
         return;
-    CFileStream file(path, CFileStream::ModeWrite);
+    // Read and write: the league journal reads what the cell held through the same descriptor.
+    CFileStream file(path, CFileStream::ModeReadWrite);
     file.Seek(static_cast<int64_t>(SeasonCellOffset(month, day, slot)));
     file.Write(EncodeSeasonCell(code, result));
     file.CloseKeepingOpen();  // for the next game's result

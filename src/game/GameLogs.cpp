@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "model/PlayerGameLine.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
+#include "platform/FileWork.h"
 
 namespace {
 // The encoders write straight into the record that goes to the file.
@@ -205,46 +208,131 @@ void AppendRecord(const std::string& path, int stride, std::string_view record, 
 }
 }  // namespace
 
-void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines, int lineCount)
+namespace {
+
+// A play-by-play record of up to 100 KB, built again for every game: each line's text goes
+// over the previous game's, and only what that left past it is blanked (rather than the whole
+// record made anew each time). `held` is how much text each line's field holds; every other
+// byte after the header is blank. The header is written whole.
+struct PlayByPlayRecord {
+    static constexpr size_t kLargest =
+        kGameLogHeaderSize + static_cast<size_t>(kPlayByPlayMaxLines) * kPlayByPlayLineWidth;
+    std::string bytes = std::string(kLargest, ' ');
+    std::array<size_t, kPlayByPlayMaxLines> held{};
+    size_t size = 0;  // of the game's record
+
+    std::string_view Record() const { return std::string_view(bytes).substr(0, size); }
+};
+
+// The records not being written: a game's record is built while earlier ones may still be on
+// their way to the file.
+class PlayByPlayRecords {
+public:
+    std::shared_ptr<PlayByPlayRecord> Take()
+    {
+        const std::lock_guard guard(m_mutex);
+        if (m_free.empty())
+            return std::make_shared<PlayByPlayRecord>();
+        auto record = std::move(m_free.back());
+        m_free.pop_back();
+        return record;
+    }
+    void Give(std::shared_ptr<PlayByPlayRecord> record)
+    {
+        const std::lock_guard guard(m_mutex);
+        m_free.push_back(std::move(record));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::shared_ptr<PlayByPlayRecord>> m_free;
+};
+
+PlayByPlayRecords& Records()
+{
+    static PlayByPlayRecords* records = new PlayByPlayRecords;  // work may outlast statics' order
+    return *records;
+}
+
+std::shared_ptr<PlayByPlayRecord> BuildPlayByPlay(const CGameLogHeader& header, const std::string* lines,
+                                                  int lineCount)
 {
     const int kept = std::clamp(lineCount, 0, kPlayByPlayMaxLines);
-    // A game's record is up to 100 KB: one buffer for every game of the run. Each line's text
-    // goes over the previous game's, and only what that left past it is blanked (rather than
-    // the whole record made anew each time). `held` is how much text each line's field holds;
-    // every other byte after the header is blank. The header is written whole.
-    constexpr size_t kLargest = kGameLogHeaderSize + static_cast<size_t>(kPlayByPlayMaxLines) * kPlayByPlayLineWidth;
-    static thread_local std::string record(kLargest, ' ');
-    static thread_local std::array<size_t, kPlayByPlayMaxLines> held{};
     auto lineAt = [](int i) { return kGameLogHeaderSize + static_cast<size_t>(i) * kPlayByPlayLineWidth; };
-    PutGameLogHeader(record, 0, header);
+    std::shared_ptr<PlayByPlayRecord> r = Records().Take();
+    PutGameLogHeader(r->bytes, 0, header);
     for (int i = 0; i < kPlayByPlayMaxLines; ++i) {
         // The line, cut to its field; the fields after the last line are blank.
-        char* const field = record.data() + lineAt(i);
+        char* const field = r->bytes.data() + lineAt(i);
         size_t n = 0;
         if (i < kept)
             n = lines[i].copy(field, static_cast<size_t>(kPlayByPlayLineWidth));
-        size_t& left = held[static_cast<size_t>(i)];
+        size_t& left = r->held[static_cast<size_t>(i)];
         if (left > n)
             std::memset(field + n, ' ', left - n);
         left = n;
     }
-    AppendRecord(path, kPlayByPlayStride, std::string_view(record).substr(0, lineAt(kept)), kPlayByPlayTrailingBlanks);
+    r->size = lineAt(kept);
+    return r;
 }
 
-void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
-                    const CPlayerGameLine* lines, int visitorTeam, int homeTeam)
+// The header, the lines and the two team indexes write every byte of it anew for each game.
+std::string BuildBoxScore(const CGameLogHeader& header, const CPlayer* players, const CPlayerGameLine* lines,
+                          int visitorTeam, int homeTeam)
 {
     constexpr size_t kTeams = kGameLogHeaderSize + static_cast<size_t>(kBoxScoreLines) * kBoxScoreLineWidth;
-    // One buffer for every game of the run: the header, the lines and the two team indexes
-    // write every byte of it anew for each game.
-    static thread_local std::string record(kTeams + 4, ' ');
+    std::string record(kTeams + 4, ' ');
     PutGameLogHeader(record, 0, header);
     for (int i = 1; i <= kBoxScoreLines; ++i)
         PutBoxScoreLine(record, kGameLogHeaderSize + static_cast<size_t>(i - 1) * kBoxScoreLineWidth,
                         players[i].GetName(), lines[i]);
     PutInt(record, kTeams, visitorTeam, 2);
     PutInt(record, kTeams + 2, homeTeam, 2);
-    AppendRecord(path, kBoxScoreStride, record, kBoxScoreTrailingBlanks);
+    return record;
+}
+
+}  // namespace
+
+void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines, int lineCount)
+{
+    std::shared_ptr<PlayByPlayRecord> r = BuildPlayByPlay(header, lines, lineCount);
+    try {
+        AppendRecord(path, kPlayByPlayStride, r->Record(), kPlayByPlayTrailingBlanks);
+    } catch (...) {
+        Records().Give(std::move(r));
+        throw;
+    }
+    Records().Give(std::move(r));
+}
+
+void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
+                    const CPlayerGameLine* lines, int visitorTeam, int homeTeam)
+{
+    AppendRecord(path, kBoxScoreStride, BuildBoxScore(header, players, lines, visitorTeam, homeTeam),
+                 kBoxScoreTrailingBlanks);
+}
+
+void PostPlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines, int lineCount)
+{
+    std::shared_ptr<PlayByPlayRecord> r = BuildPlayByPlay(header, lines, lineCount);
+    CFileWork::Post(path, [path, r]() mutable {
+        try {
+            AppendRecord(path, kPlayByPlayStride, r->Record(), kPlayByPlayTrailingBlanks);
+        } catch (const CFileException&) {
+        }
+        Records().Give(std::move(r));
+    });
+}
+
+void PostBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
+                  const CPlayerGameLine* lines, int visitorTeam, int homeTeam)
+{
+    CFileWork::Post(path, [path, record = BuildBoxScore(header, players, lines, visitorTeam, homeTeam)] {
+        try {
+            AppendRecord(path, kBoxScoreStride, record, kBoxScoreTrailingBlanks);
+        } catch (const CFileException&) {
+        }
+    });
 }
 
 void AppendScoreboardClockText(std::string& out, int clock, int period)

@@ -59,6 +59,12 @@ void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, con
 void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
                     const CPlayerGameLine* lines, int visitorTeam, int homeTeam);
 
+// The same appends, built now and written as file work (CFileWork) beside the next game while
+// a run of games goes on; a log that cannot be written is left as it was.
+void PostPlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines, int lineCount);
+void PostBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
+                  const CPlayerGameLine* lines, int visitorTeam, int homeTeam);
+
 // The scoreboard's clock text: "1st", "2nd", "3rd", "4th" or "OT ", 8 blanks (9 before a
 // one-digit minute), minutes, ":" and two-digit seconds.
 std::string ScoreboardClockText(int clock, int period);

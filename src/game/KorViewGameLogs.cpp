@@ -53,10 +53,7 @@ void CKorView::SavePlayByPlay()
     const int at = std::min(logged, kPlayByPlayMaxLines - 1);
     std::string& place = game->m_strPlayByPlay[at];
     std::string held = std::exchange(place, m_strScreenText + "\n" + game->m_strScoreSuffix + "\n");
-    try {
-        AppendPlayByPlay(doc->LeaguePath(".pbp"), HeaderOf(*doc, m_nScore), game->m_strPlayByPlay, at + 1);
-    } catch (const CFileException&) {
-    }
+    PostPlayByPlay(doc->LeaguePath(".pbp"), HeaderOf(*doc, m_nScore), game->m_strPlayByPlay, at + 1);
     if (at < logged)
         place = std::move(held);
 }
@@ -69,11 +66,8 @@ void CKorView::SaveBoxScore()
         return;
     if (!KeepsLog(doc->m_nSaveBoxScores, game->m_nVisitorTeam) && !KeepsLog(doc->m_nSaveBoxScores, game->m_nHomeTeam))
         return;
-    try {
-        AppendBoxScore(doc->LeaguePath(".box"), HeaderOf(*doc, m_nScore), game->m_pPlayers, game->m_pLines,
-                       game->m_nVisitorTeam, game->m_nHomeTeam);
-    } catch (const CFileException&) {
-    }
+    PostBoxScore(doc->LeaguePath(".box"), HeaderOf(*doc, m_nScore), game->m_pPlayers, game->m_pLines,
+                 game->m_nVisitorTeam, game->m_nHomeTeam);
 }
 
 void CKorView::LogInjury(int teamNumber, int playerId, int games)

@@ -7,6 +7,7 @@
 #include "game/GameEngine.h"
 #include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
+#include "platform/FileWork.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
 #include "season/NextGame.h"
@@ -171,6 +172,8 @@ void CKorView::RunPlayLoop()
     bool autoPlayed = false;
     std::chrono::steady_clock::time_point lastPump;  // long ago: the first game's end is shown
     {
+        // A finished game's logs are written while the next one is played.
+        const CFileWork::Scope fileWork;
         LoopScope scope(*this);
         do {
             autoPlayed = autoPlayed || doc->m_nAutoPlay == 1;

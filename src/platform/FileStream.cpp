@@ -1,5 +1,6 @@
 #include "platform/FileStream.h"
 
+#include "platform/FileWork.h"
 #include "platform/LeagueJournal.h"
 
 #include <algorithm>
@@ -132,14 +133,18 @@ int LockExclusive(int fd)
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
         return 0;
     const int err = errno;
-    if (err == EWOULDBLOCK && Kept().CloseAll() && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-        return 0;
-    return err;
+    if (err != EWOULDBLOCK)
+        return err;
+    // Work posted beside the game may hold it, under another spelling of its path.
+    CFileWork::WaitForAll();
+    Kept().CloseAll();
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
 }
 
 // The file at path opened and locked against every other writer; -1 when it does not exist.
 int LockOld(const std::string& path)
 {
+    CFileWork::WaitFor(path);
     ReleaseKept(path);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -215,6 +220,7 @@ void CFileStream::Fail(const std::string& cause) const { throw CFileException(m_
 void CFileStream::Open(const std::string& path, Mode mode)
 {
     Close();
+    CFileWork::WaitFor(path);
     m_strPath = path;
     m_mode = mode;
     m_nKeptAs = 0;
@@ -335,7 +341,11 @@ void CFileStream::NoteIdentity(uint64_t device, uint64_t inode) const
     m_bIdentityKnown = true;
 }
 
-void CFileStream::CloseKeptFiles() { Kept().CloseAll(); }
+void CFileStream::CloseKeptFiles()
+{
+    CFileWork::WaitForAll();
+    Kept().CloseAll();
+}
 
 void CFileStream::Discard() noexcept
 {
@@ -376,7 +386,7 @@ int64_t CFileStream::Length() const
 void CFileStream::SetLength(int64_t length)
 {
     if (m_fd >= 0 && m_mode != ModeCreate)
-        CLeagueJournal::BeforeSetLength(m_strPath, length, Length());
+        CLeagueJournal::BeforeSetLength(m_strPath, length, Length(), ReadableFd());
     if (m_fd < 0 || ::ftruncate(m_fd, length) != 0)
         Fail(std::strerror(errno));
     m_nLength = length;
@@ -462,7 +472,7 @@ size_t CFileStream::PutSome(const iovec* segments, int count)
         size_t size = 0;
         for (int i = 0; i < count; ++i)
             size += segments[i].iov_len;
-        CLeagueJournal::BeforeWrite(m_strPath, m_nPos, static_cast<int64_t>(size), Length());
+        CLeagueJournal::BeforeWrite(m_strPath, m_nPos, static_cast<int64_t>(size), Length(), ReadableFd());
     }
     for (;;) {
         const ssize_t put = ::pwritev(m_fd, segments, count, m_nPos);
@@ -490,7 +500,7 @@ bool CFileStream::Exists(const std::string& path)
 void CFileStream::Remove(const std::string& path)
 {
     // The file may be kept open under another spelling of its path.
-    Kept().CloseAll();
+    CloseKeptFiles();
     if (CLeagueJournal::Remove(path))
         return;
     if (::unlink(path.c_str()) != 0)
@@ -499,6 +509,7 @@ void CFileStream::Remove(const std::string& path)
 
 int64_t CFileStream::LengthOf(const std::string& path)
 {
+    CFileWork::WaitFor(path);
     FileFacts facts;
     return AskFacts(path, facts) ? facts.size : -1;
 }

@@ -1,6 +1,7 @@
 #include "platform/LeagueJournal.h"
 
 #include "platform/FileStream.h"
+#include "platform/FileWork.h"
 
 #include <algorithm>
 #include <cctype>
@@ -70,9 +71,10 @@ std::string ReadAll(int fd)
     }
 }
 
-std::string ReadFileAt(const std::string& path, int64_t offset, int64_t size)
+// readFd: the file already open for reading, or -1 to open it here.
+std::string ReadFileAt(const std::string& path, int readFd, int64_t offset, int64_t size)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = readFd >= 0 ? readFd : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         Fail(path, errno);
     std::string bytes(static_cast<size_t>(size), '\0');
@@ -83,14 +85,16 @@ std::string ReadFileAt(const std::string& path, int64_t offset, int64_t size)
             continue;
         if (got < 0) {
             const int err = errno;
-            ::close(fd);
+            if (fd != readFd)
+                ::close(fd);
             Fail(path, err);
         }
         if (got == 0)
             break;
         done += static_cast<size_t>(got);
     }
-    ::close(fd);
+    if (fd != readFd)
+        ::close(fd);
     bytes.resize(done);
     return bytes;
 }
@@ -283,7 +287,8 @@ struct Watched {
     }
 
     // The old bytes of [from, to) not yet in the log go in.
-    void SaveRange(const std::string& path, const std::string& extension, Touched& t, int64_t from, int64_t to)
+    void SaveRange(const std::string& path, int readFd, const std::string& extension, Touched& t, int64_t from,
+                   int64_t to)
     {
         to = std::min(to, t.firstLength);
         if (t.whole || from >= to)
@@ -304,7 +309,7 @@ struct Watched {
         if (at < to)
             gaps.emplace_back(at, to);
         for (const auto& [a, b] : gaps) {
-            const std::string before = ReadFileAt(path, a, b - a);
+            const std::string before = ReadFileAt(path, readFd, a, b - a);
             // Most of what a game writes lands in the logs' blank room: its count is enough.
             const bool blank = before.find_first_not_of(' ') == std::string::npos;
             std::string record(1, blank ? 'S' : 'B');
@@ -540,6 +545,8 @@ void CLeagueJournal::Watch(Owner owner, const std::string& base)
 
 void CLeagueJournal::Unwatch(Owner owner)
 {
+    // Work posted on the league's files is noted while the league is still watched.
+    CFileWork::WaitForAll();
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     for (auto it = j.watched.begin(); it != j.watched.end(); ++it) {
@@ -558,6 +565,7 @@ void CLeagueJournal::Unwatch(Owner owner)
 
 void CLeagueJournal::Commit(const std::string& base, const std::vector<Replacement>& replacements)
 {
+    CFileWork::WaitForAll();  // what was posted belongs to the step
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     // The new files are on the disk before the record that makes them the league's.
@@ -655,7 +663,7 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base)
 namespace {
 
 // Keeps the bytes [from, to) of a watched file, `length` long now, before they change.
-void SaveRangeBefore(const std::string& path, int64_t length, int64_t from, int64_t to)
+void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_t from, int64_t to)
 {
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
@@ -664,19 +672,19 @@ void SaveRangeBefore(const std::string& path, int64_t length, int64_t from, int6
     if (!w)
         return;
     Touched& t = w->Touch(extension, length);
-    w->SaveRange(path, extension, t, from, to);
+    w->SaveRange(path, readFd, extension, t, from, to);
 }
 
 }  // namespace
 
-void CLeagueJournal::BeforeWrite(const std::string& path, int64_t offset, int64_t size, int64_t length)
+void CLeagueJournal::BeforeWrite(const std::string& path, int64_t offset, int64_t size, int64_t length, int readFd)
 {
-    SaveRangeBefore(path, length, offset, offset + size);
+    SaveRangeBefore(path, readFd, length, offset, offset + size);
 }
 
-void CLeagueJournal::BeforeSetLength(const std::string& path, int64_t newLength, int64_t length)
+void CLeagueJournal::BeforeSetLength(const std::string& path, int64_t newLength, int64_t length, int readFd)
 {
-    SaveRangeBefore(path, length, newLength, length);
+    SaveRangeBefore(path, readFd, length, newLength, length);
 }
 
 void CLeagueJournal::BeforeReplace(const std::string& path)

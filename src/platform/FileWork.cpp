@@ -1,0 +1,141 @@
+#include "platform/FileWork.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string_view>
+#include <thread>
+
+namespace {
+
+struct Job {
+    std::string path;
+    std::function<void()> work;
+};
+
+// The thread lives only while a scope does: a program never exits, nor forks, with it running.
+struct Worker {
+    std::mutex mutex;
+    std::condition_variable posted;
+    std::condition_variable finished;
+    std::deque<Job> jobs;
+    std::string runningPath;
+    bool running = false;
+    bool stopping = false;
+    int scopes = 0;
+    std::thread thread;
+
+    // Posted work is a game's log; a few games ahead is all the overlap there is to have.
+    static constexpr size_t kMostWaiting = 4;
+
+    // A path is matched by its file's name, so that no other spelling of it (a "./" more, a
+    // linked folder) gets past its work.
+    bool Busy(const std::string* path) const
+    {
+        if (!path)
+            return running || !jobs.empty();
+        const std::string_view name = NameOf(*path);
+        return (running && NameOf(runningPath) == name) ||
+               std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return NameOf(j.path) == name; });
+    }
+    static std::string_view NameOf(const std::string& path)
+    {
+        const size_t slash = path.find_last_of('/');
+        return slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+    }
+
+    void Run();
+};
+
+thread_local bool t_onWorker = false;
+
+Worker& TheWorker()
+{
+    static Worker* worker = new Worker;  // never destroyed: no scope outlives main
+    return *worker;
+}
+
+void Worker::Run()
+{
+    t_onWorker = true;
+    std::unique_lock lock(mutex);
+    for (;;) {
+        posted.wait(lock, [&] { return stopping || !jobs.empty(); });
+        if (jobs.empty())
+            return;
+        Job job = std::move(jobs.front());
+        jobs.pop_front();
+        running = true;
+        runningPath = job.path;
+        lock.unlock();
+        try {
+            job.work();
+        } catch (...) {
+            // Posted work reports nothing.
+        }
+        job = {};
+        lock.lock();
+        running = false;
+        runningPath.clear();
+        finished.notify_all();
+    }
+}
+
+void Wait(const std::string* path)
+{
+    if (t_onWorker)
+        return;
+    Worker& w = TheWorker();
+    std::unique_lock lock(w.mutex);
+    w.finished.wait(lock, [&] { return !w.Busy(path); });
+}
+
+}  // namespace
+
+CFileWork::Scope::Scope()
+{
+    Worker& w = TheWorker();
+    const std::lock_guard guard(w.mutex);
+    if (w.scopes++ == 0) {
+        w.stopping = false;
+        w.thread = std::thread([&w] { w.Run(); });
+    }
+}
+
+CFileWork::Scope::~Scope()
+{
+    Worker& w = TheWorker();
+    std::thread ending;
+    {
+        const std::lock_guard guard(w.mutex);
+        if (--w.scopes > 0)
+            return;
+        w.stopping = true;
+        ending = std::move(w.thread);
+    }
+    w.posted.notify_all();
+    ending.join();  // after the work still waiting
+}
+
+void CFileWork::Post(const std::string& path, std::function<void()> work)
+{
+    Worker& w = TheWorker();
+    {
+        std::unique_lock lock(w.mutex);
+        if (w.scopes > 0 && !t_onWorker) {
+            w.finished.wait(lock, [&] { return w.jobs.size() < Worker::kMostWaiting; });
+            w.jobs.push_back({path, std::move(work)});
+            w.posted.notify_one();
+            return;
+        }
+    }
+    try {
+        work();
+    } catch (...) {
+    }
+}
+
+void CFileWork::WaitFor(const std::string& path) { Wait(&path); }
+
+void CFileWork::WaitForAll() { Wait(nullptr); }

@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <string>
+
+// File work that may go on beside the game: while a run of games lasts, the logs a finished
+// game leaves are written on a thread of their own, so the next game starts at once.
+//
+// Work on a path runs in the order it was posted. Anyone else about to use that path (a file
+// stream opening it, a removal, a replacement) waits for its posted work first, and so does
+// everything that acts on a whole league (a commit, a recovery, closing the kept files). Work
+// is posted only for files whose failed writes are dropped anyway: posted work reports nothing.
+class CFileWork {
+public:
+    // While one lives (they nest), posted work goes to the work thread. The last one's end
+    // waits for every posted work and ends the thread.
+    class Scope {
+    public:
+        Scope();
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+    };
+
+    // Runs work on the work thread, or at once when no scope lives (or when called from the
+    // work thread itself). work must not throw.
+    static void Post(const std::string& path, std::function<void()> work);
+    // Returns once no work posted for a file of path's name is waiting or running.
+    static void WaitFor(const std::string& path);
+    // Returns once no posted work is waiting or running.
+    static void WaitForAll();
+};

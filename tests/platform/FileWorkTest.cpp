@@ -1,0 +1,115 @@
+// Work on files that goes on beside the game: whoever uses a file next finds its posted work
+// done, however the file is reached.
+#include "support/TempDir.h"
+
+#include "platform/FileStream.h"
+#include "platform/FileWork.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace {
+
+// Posts a write of "new" over path's bytes that waits until released, so that the use that
+// follows the release would run ahead of the write if nothing held it back.
+class HeldWrite {
+public:
+    explicit HeldWrite(const std::string& path, bool held = true)
+    {
+        if (!held)
+            Release();
+        CFileWork::Post(path, [path, go = m_go.get_future().share(), &thread = m_thread] {
+            thread = std::this_thread::get_id();
+            go.wait();
+            CFileStream file(path, CFileStream::ModeReadWrite);
+            file.Write("new");
+            file.CloseKeepingOpen();
+        });
+    }
+    void Release() { m_go.set_value(); }
+    std::thread::id Thread() const { return m_thread; }
+
+private:
+    std::promise<void> m_go;
+    std::thread::id m_thread;
+};
+
+TEST(FileWork, ANextUseOfTheFileFindsItsPostedWorkDone)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<std::string(const std::string& path)> use;  // what the use read
+    };
+    const Case cases[] = {
+        {"an open", [](const std::string& path) { return CFileStream(path, CFileStream::ModeRead).Read(3); }},
+        {"an open under another spelling",
+         [](const std::string& path) {
+             const fs::path p(path);
+             return CFileStream(p.parent_path().string() + "/./" + p.filename().string(), CFileStream::ModeRead)
+                 .Read(3);
+         }},
+        {"a replacement",
+         [](const std::string& path) {
+             CFileReplacement r(path);  // its copy starts as the file stands
+             std::string old;
+             r.Write([&](const std::string& copy) { old = ReadWholeFile(copy).substr(0, 3); });
+             r.Commit();
+             return old;
+         }},
+        {"its length", [](const std::string& path) { return std::to_string(CFileStream::LengthOf(path)); }},
+        {"the kept files closed",
+         [](const std::string& path) {
+             CFileStream::CloseKeptFiles();
+             return ReadWholeFile(path).substr(0, 3);
+         }},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir.File("lg.pbp");
+        WriteWholeFile(path, "old!");
+        std::optional<HeldWrite> write;
+        {
+            const CFileWork::Scope scope;
+            write.emplace(path);
+            write->Release();
+            const std::string read = c.use(path);
+            EXPECT_TRUE(read == "new" || read == "4") << c.what << ": " << read;
+        }
+        EXPECT_NE(write->Thread(), std::this_thread::get_id()) << c.what;
+        EXPECT_EQ(ReadWholeFile(path), "new!") << c.what;
+    }
+}
+
+TEST(FileWork, WorkRunsAtOnceOutsideARunAndAScopesEndWaitsForAllOfIt)
+{
+    TempDir dir;
+    const std::string path = dir.File("lg.box");
+    WriteWholeFile(path, "old!");
+    {
+        HeldWrite now(path, false);  // no scope: runs here and now
+        EXPECT_EQ(now.Thread(), std::this_thread::get_id());
+    }
+    WriteWholeFile(path, "old!");
+    std::optional<HeldWrite> later;
+    {
+        const CFileWork::Scope outer;
+        {
+            const CFileWork::Scope inner;
+            later.emplace(path);
+        }
+        EXPECT_EQ(ReadWholeFile(path), "old!");  // an inner scope's end is not the run's
+        CFileWork::Post(path, [] { throw std::runtime_error("dropped"); });
+        later->Release();
+    }
+    EXPECT_EQ(ReadWholeFile(path), "new!");
+}
+
+}  // namespace
