@@ -276,6 +276,16 @@ std::shared_ptr<PlayByPlayRecord> BuildPlayByPlay(const CGameLogHeader& header, 
     return r;
 }
 
+// Appends the record, which goes back to be built again whether it went in or not.
+void AppendPlayByPlayRecord(const std::string& path, std::shared_ptr<PlayByPlayRecord> r)
+{
+    struct GiveBack {
+        std::shared_ptr<PlayByPlayRecord>& r;
+        ~GiveBack() { Records().Give(std::move(r)); }
+    } giveBack{r};
+    AppendRecord(path, kPlayByPlayStride, r->Record(), kPlayByPlayTrailingBlanks);
+}
+
 // The header, the lines and the two team indexes write every byte of it anew for each game.
 std::string BuildBoxScore(const CGameLogHeader& header, const CPlayer* players, const CPlayerGameLine* lines,
                           int visitorTeam, int homeTeam)
@@ -295,14 +305,7 @@ std::string BuildBoxScore(const CGameLogHeader& header, const CPlayer* players, 
 
 void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines, int lineCount)
 {
-    std::shared_ptr<PlayByPlayRecord> r = BuildPlayByPlay(header, lines, lineCount);
-    try {
-        AppendRecord(path, kPlayByPlayStride, r->Record(), kPlayByPlayTrailingBlanks);
-    } catch (...) {
-        Records().Give(std::move(r));
-        throw;
-    }
-    Records().Give(std::move(r));
+    AppendPlayByPlayRecord(path, BuildPlayByPlay(header, lines, lineCount));
 }
 
 void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
@@ -312,15 +315,11 @@ void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const
                  kBoxScoreTrailingBlanks);
 }
 
+// Posted work drops its failures: a log that cannot be written is left as it was.
 void PostPlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines, int lineCount)
 {
-    std::shared_ptr<PlayByPlayRecord> r = BuildPlayByPlay(header, lines, lineCount);
-    CFileWork::Post(path, [path, r]() mutable {
-        try {
-            AppendRecord(path, kPlayByPlayStride, r->Record(), kPlayByPlayTrailingBlanks);
-        } catch (const CFileException&) {
-        }
-        Records().Give(std::move(r));
+    CFileWork::Post(path, [path, r = BuildPlayByPlay(header, lines, lineCount)]() mutable {
+        AppendPlayByPlayRecord(path, std::move(r));
     });
 }
 
@@ -328,10 +327,7 @@ void PostBoxScore(const std::string& path, const CGameLogHeader& header, const C
                   const CPlayerGameLine* lines, int visitorTeam, int homeTeam)
 {
     CFileWork::Post(path, [path, record = BuildBoxScore(header, players, lines, visitorTeam, homeTeam)] {
-        try {
-            AppendRecord(path, kBoxScoreStride, record, kBoxScoreTrailingBlanks);
-        } catch (const CFileException&) {
-        }
+        AppendRecord(path, kBoxScoreStride, record, kBoxScoreTrailingBlanks);
     });
 }
 
