@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <pthread.h>
 #include <string_view>
 #include <thread>
 
@@ -59,6 +60,7 @@ Worker& TheWorker()
 void Worker::Run()
 {
     t_onWorker = true;
+    pthread_setname_np(pthread_self(), "file work");
     std::unique_lock lock(mutex);
     for (;;) {
         posted.wait(lock, [&] { return stopping || !jobs.empty(); });
