@@ -293,13 +293,6 @@ struct Watched {
         to = std::min(to, t.firstLength);
         if (t.whole || from >= to)
             return;
-        // A small file goes in whole at its first change: a run of games writes all over it, a
-        // cell at a time, and one record costs less than a read and a record for each.
-        constexpr int64_t kSmallFile = 131072;
-        if (t.saved.empty() && t.firstLength <= kSmallFile) {
-            from = 0;
-            to = t.firstLength;
-        }
         // The gaps between the ranges already saved.
         std::vector<std::pair<int64_t, int64_t>> gaps;
         int64_t at = from;
