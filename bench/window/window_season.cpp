@@ -108,14 +108,20 @@ int PlayedGames(const CKorDoc& doc)
     return n;
 }
 
-// Lets the window show what it was asked to for a moment (paint events), then takes its picture.
-void Shoot(const fw::Wnd& wnd, const std::string& path)
+// Lets the windows show what they were asked to for a moment (paint events).
+void ShowForAMoment()
 {
     const Clock::time_point until = Clock::now() + std::chrono::milliseconds(300);
     while (Clock::now() < until) {
         fw::PumpMessages();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+}
+
+// Takes the window's picture once it shows what it was asked to.
+void Shoot(const fw::Wnd& wnd, const std::string& path)
+{
+    ShowForAMoment();
     if (!fw::GrabToPng(wnd, path))
         std::fprintf(stderr, "no picture taken of %s\n", path.c_str());
 }
@@ -237,6 +243,9 @@ private:
 
     void Run()
     {
+        // The window's first paint waits for the display, which may answer after this call
+        // was posted: a player starts once the window shows, so the run does too.
+        ShowForAMoment();
         CKorDoc& doc = *Doc();
         fw::FrameWnd& frame = *m_pMainWnd;
         if (doc.m_nPlayByPlaySpeed != 100) {

@@ -137,10 +137,11 @@ void CLeagueDraftDlg::RefillPlayerLists()
     for (int k = 0; k < 6; ++k) {
         const auto list = static_cast<CLeagueDraft::List>(k);
         m_rows[k] = m_draft.ListEntries(list);
-        fw::ListBox& box = m_listPlayers[k];
-        box.ResetContent();
+        std::vector<std::string> names;
+        names.reserve(m_rows[k].size());
         for (int entry : m_rows[k])
-            box.AddString(m_draft.Candidate(entry).fullName);
+            names.push_back(m_draft.Candidate(entry).fullName);
+        m_listPlayers[k].ResetContent(names);
     }
 }
 

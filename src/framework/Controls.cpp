@@ -277,6 +277,17 @@ void ListBox::ResetContent()
     PushToPeer(AItems);
 }
 
+void ListBox::ResetContent(const std::vector<std::string>& rows)
+{
+    m_list.items.clear();
+    m_nCurSel = -1;
+    m_nTop = 0;
+    const bool sorted = (GetStyle() & kSort) != 0;
+    for (const std::string& text : rows)
+        m_list.Insert(-1, text, sorted, m_nCurSel);
+    PushToPeer(AItems);
+}
+
 int ListBox::SetCurSel(int index)
 {
     if (index < -1 || index >= GetCount()) {

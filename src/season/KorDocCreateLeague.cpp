@@ -48,9 +48,9 @@ void CKorDoc::RunLeagueDraft(const std::string& originalLeague, int originalTeam
 
     // What the load made of the players before the draft is keyed by their old places and ids:
     // the steps below and the reload make it again from the drafted league.
-    CLeagueFile lf;
     for (const char* ext : {".msc", ".csm", ".car"})
-        lf.DeleteFileIfPresent(LeaguePath(ext));
+        if (const std::string path = LeaguePath(ext); CFileStream::Exists(path))
+            CFileStream::Remove(path);
 }
 
 void CKorDoc::OnCreateLeague()
@@ -94,16 +94,15 @@ void CKorDoc::OnCreateLeague()
     if (newLeague) {
         m_stage = OffseasonStage::InSeason;
         if (style == 3) {
-            auto lf = std::make_unique<CLeagueFile>();
-            lf->m_League = m_League;
-            lf->LoadNameLists(DataFolderFile("fnames.txt"), DataFolderFile("lnames.txt"));
-            if (lf->CreateFictionalPlayers()) {
+            CLeagueFile& lf = StagingLeagueFile();
+            lf.m_League = m_League;
+            lf.LoadNameLists(DataFolderFile("fnames.txt"), DataFolderFile("lnames.txt"));
+            if (lf.CreateFictionalPlayers()) {
                 for (int t = 0; t < kMaxTeams; ++t)
-                    lf->m_strTeamNames[t] = m_strTeamNames[t];
-                lf->WriteRosters(LeaguePath(".dta"));
+                    lf.m_strTeamNames[t] = m_strTeamNames[t];
+                lf.WriteRosters(LeaguePath(".dta"));
                 for (const char* ext : {".msc", ".csm", ".sal", ".car"})
-                    lf->DeleteFileIfPresent(LeaguePath(ext));
-                lf.reset();
+                    lf.DeleteFileIfPresent(LeaguePath(ext));
                 loaded = LoadOpenLeague();
             } else {
                 Prompt("The open league has not played enough to model fictional players on.\nThe new league keeps "
@@ -115,35 +114,34 @@ void CKorDoc::OnCreateLeague()
         if (loaded && (style == 2 || style == 3)) {
             RunLeagueDraft(originalLeague, originalTeams);
             if (style == 3) {
-                auto lf = std::make_unique<CLeagueFile>();
-                lf->m_League = m_League;
-                lf->WriteContracts(LeaguePath(".sal"), 1.0);
+                CLeagueFile& lf = StagingLeagueFile();
+                lf.m_League = m_League;
+                lf.WriteContracts(LeaguePath(".sal"), 1.0);
             }
         }
     }
 
     if (ok && loaded) {
-        auto lf = std::make_unique<CLeagueFile>();
-        lf->m_League = m_League;
-        lf->ReadRosters(LeaguePath(".dta"), 0);
-        lf->m_League.ComputePositionAverages();
-        const double talentAfter = TalentLevel(lf->m_League);
+        CLeagueFile& lf = StagingLeagueFile();
+        lf.m_League = m_League;
+        lf.ReadRosters(LeaguePath(".dta"), 0);
+        lf.m_League.ComputePositionAverages();
+        const double talentAfter = TalentLevel(lf.m_League);
         // A league without a measurable level on either side keeps its contracts as they are.
         const double scale = talentBefore > 0 && talentAfter > 0 ? talentBefore / talentAfter : 1.0;
         for (const char* ext : {".msc", ".csm"})
-            if (!lf->FileExists(LeaguePath(ext))) {
-                lf->CreateBlankFile(LeaguePath(ext), blank_size::kContractRatings);
-                lf->WriteContractRatings(LeaguePath(ext));
+            if (!lf.FileExists(LeaguePath(ext))) {
+                lf.CreateBlankFile(LeaguePath(ext), blank_size::kContractRatings);
+                lf.WriteContractRatings(LeaguePath(ext));
             }
         const std::string contracts = LeaguePath(".sal");
         const bool rewrite = oldName == m_strLeagueName && newLeague;
         if (rewrite)
-            lf->DeleteFileIfPresent(contracts);
-        if (rewrite || !lf->FileExists(contracts)) {
-            lf->CreateBlankFile(contracts, blank_size::kContracts);
-            lf->WriteContracts(contracts, scale);
+            lf.DeleteFileIfPresent(contracts);
+        if (rewrite || !lf.FileExists(contracts)) {
+            lf.CreateBlankFile(contracts, blank_size::kContracts);
+            lf.WriteContracts(contracts, scale);
         }
-        lf.reset();
         if (newLeague)
             loaded = LoadOpenLeague();
     }

@@ -51,9 +51,11 @@ void DeleteDerivedLeagueFiles(const std::string& dataFolder, const std::string& 
 
 void EnsureBlankFile(const std::string& path, int size)
 {
-    CLeagueFile file;
-    if (!file.FileExists(path))
-        file.CreateBlankFile(path, size);
+    if (CFileStream::Exists(path))
+        return;
+    CFileStream file(path, CFileStream::ModeCreate);
+    file.WriteBlanks(static_cast<size_t>(size));
+    file.Close();
 }
 
 void WriteCommittedSchedule(const std::string& path, const int* codes)

@@ -102,16 +102,24 @@ void CProgressDlg::SetPos(int pos)
     if (clamped == m_progress.GetPos())
         return;
     m_progress.SetPos(clamped);
-    Refresh();
+    // The toolkit paints a step of the bar at once: a repaint of the whole window for every
+    // step cost a short job more than its work.
+    HandleEvents();
+}
+
+void CProgressDlg::HandleEvents()
+{
+    // The job runs in this thread, so the window's events are handled here; while a progress
+    // window is up the application swallows key and mouse presses (HoldsInput) and the main
+    // frame refuses commands, so no click starts another command in the middle of the job.
+    if (HasWindow())
+        fw::PumpMessages();
 }
 
 void CProgressDlg::Refresh()
 {
     if (!HasWindow())
         return;
-    // Paint now. The job runs in this thread, so the window's events are handled here; while a
-    // progress window is up the application swallows key and mouse presses (HoldsInput) and the
-    // main frame refuses commands, so no click starts another command in the middle of the job.
-    fw::PumpMessages();
-    UpdateWindow();
+    HandleEvents();
+    UpdateWindow();  // paint now
 }

@@ -46,6 +46,8 @@ protected:
     void OnCancel() override {}  // Escape does not end a job's window
 
 private:
+    void HandleEvents();
+    // The events handled, and the whole window painted now.
     void Refresh();
 
     fw::Edit m_edit;

@@ -200,6 +200,14 @@ TEST_F(DataExchangeTest, SortedListsAndExactSearchIgnoreCase)
     box.DeleteString(0);
     EXPECT_EQ(box.GetCurSel(), 1);
     EXPECT_EQ(box.DeleteString(7), LB_ERR);
+
+    // Rows put in whole are sorted as added ones are, and nothing stays selected.
+    box.ResetContent({"Pacific", "atlantic", "Midwest", "Central"});
+    ASSERT_EQ(box.GetCount(), 4);
+    EXPECT_EQ(box.GetText(0), "atlantic");
+    EXPECT_EQ(box.GetText(1), "Central");
+    EXPECT_EQ(box.GetText(3), "Pacific");
+    EXPECT_EQ(box.GetCurSel(), LB_ERR);
 }
 
 TEST_F(DataExchangeTest, FileDialogAnswerSplitsIntoFolderNameAndTitle)

@@ -1284,8 +1284,11 @@ void QtPeer::FillList()
     auto* l = static_cast<QListWidget*>(m_w.data());
     auto* lb = static_cast<ListBox*>(m_owner);
     l->clear();
+    QStringList rows;
+    rows.reserve(int(lb->Items().items.size()));
     for (const auto& item : lb->Items().items)
-        l->addItem(ToQ(item.text));
+        rows.append(ToQ(item.text));
+    l->addItems(rows);  // one insertion for the view, not one for each row
     SyncSelection();
 }
 
