@@ -6,6 +6,7 @@
 #include <mutex>
 #include <pthread.h>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -99,14 +100,22 @@ CFileWork::Scope::Scope()
 {
     Worker& w = TheWorker();
     const std::lock_guard guard(w.mutex);
-    if (w.scopes++ == 0) {
+    if (w.scopes == 0) {
         w.stopping = false;
-        w.thread = std::thread([&w] { w.Run(); });
+        try {
+            w.thread = std::thread([&w] { w.Run(); });
+        } catch (const std::system_error&) {
+            return;
+        }
     }
+    ++w.scopes;
+    m_bCounted = true;
 }
 
 CFileWork::Scope::~Scope()
 {
+    if (!m_bCounted)
+        return;
     Worker& w = TheWorker();
     std::thread ending;
     {

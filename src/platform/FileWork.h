@@ -19,6 +19,9 @@ public:
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
+
+    private:
+        bool m_bCounted = false;  // false when no thread could be started: work then runs at once
     };
 
     // Runs work on the work thread, or at once when no scope lives (or when called from the
