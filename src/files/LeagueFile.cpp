@@ -8,19 +8,7 @@
 
 namespace {
 
-// Blanks are written in chunks of this size; the resulting files are the same as with one
-// buffer of the whole request.
-constexpr int kBlankChunk = 65536;
-
-void WriteBlanks(CFileStream& file, int n)
-{
-    static const std::string chunk(kBlankChunk, ' ');
-    while (n > 0) {
-        const int part = std::min(n, kBlankChunk);
-        file.Write(chunk.data(), static_cast<size_t>(part));
-        n -= part;
-    }
-}
+void WriteBlanks(CFileStream& file, int n) { file.WriteBlanks(static_cast<size_t>(std::max(n, 0))); }
 
 }  // namespace
 

@@ -42,19 +42,20 @@ public:
     std::string m_strTeamNames[kTeamTableSize];
 
     // --- Common file operations ---
-    bool FileExists(const std::string& path);
+    // These need no league: they are called without one too.
+    static bool FileExists(const std::string& path);
     // Creates (or empties) the file and fills it with n blanks.
-    void CreateBlankFile(const std::string& path, int n);
+    static void CreateBlankFile(const std::string& path, int n);
     // Only when the file is missing: creates it with 2 × n blanks.
-    void CreateBlankFilePair(const std::string& path, int n);
+    static void CreateBlankFilePair(const std::string& path, int n);
     // Appends n blanks; the new length is set before the blanks are written.
-    void ExtendFile(const std::string& path, int n);
-    void DeleteFileIfPresent(const std::string& path);
+    static void ExtendFile(const std::string& path, int n);
+    static void DeleteFileIfPresent(const std::string& path);
     // Deletes every file of one league in its data folder. The name and folder are checked
     // before they reach a path (a bad one raises CFileException and deletes nothing).
-    void DeleteLeagueFiles(const std::string& dataFolder, const std::string& leagueName);
+    static void DeleteLeagueFiles(const std::string& dataFolder, const std::string& leagueName);
     // The same for data folder + league name in one string, split at its last separator.
-    void DeleteLeagueFiles(const std::string& base);
+    static void DeleteLeagueFiles(const std::string& base);
     // The extensions that DeleteLeagueFiles removes, in its order.
     static const char* const kLeagueFileExtensions[];
     static const int kLeagueFileExtensionCount;

@@ -49,8 +49,7 @@ void CKorDoc::RunLeagueDraft(const std::string& originalLeague, int originalTeam
     // What the load made of the players before the draft is keyed by their old places and ids:
     // the steps below and the reload make it again from the drafted league.
     for (const char* ext : {".msc", ".csm", ".car"})
-        if (const std::string path = LeaguePath(ext); CFileStream::Exists(path))
-            CFileStream::Remove(path);
+        CLeagueFile::DeleteFileIfPresent(LeaguePath(ext));
 }
 
 void CKorDoc::OnCreateLeague()

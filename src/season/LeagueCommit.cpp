@@ -45,17 +45,13 @@ void DeleteDerivedLeagueFiles(const std::string& dataFolder, const std::string& 
     for (const char* extension : kDerivedExtensions)
         paths.push_back(LeagueFilePath(dataFolder, leagueName, extension));
     for (const std::string& path : paths)
-        if (CFileStream::Exists(path))
-            CFileStream::Remove(path);
+        CLeagueFile::DeleteFileIfPresent(path);
 }
 
 void EnsureBlankFile(const std::string& path, int size)
 {
-    if (CFileStream::Exists(path))
-        return;
-    CFileStream file(path, CFileStream::ModeCreate);
-    file.WriteBlanks(static_cast<size_t>(size));
-    file.Close();
+    if (!CLeagueFile::FileExists(path))
+        CLeagueFile::CreateBlankFile(path, size);
 }
 
 void WriteCommittedSchedule(const std::string& path, const int* codes)
