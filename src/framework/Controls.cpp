@@ -269,14 +269,6 @@ int ListBox::DeleteString(int index)
     return GetCount();
 }
 
-void ListBox::ResetContent()
-{
-    m_list.items.clear();
-    m_nCurSel = -1;
-    m_nTop = 0;
-    PushToPeer(AItems);
-}
-
 void ListBox::ResetContent(const std::vector<std::string>& rows)
 {
     m_list.items.clear();

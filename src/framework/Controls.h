@@ -120,10 +120,9 @@ public:
     int AddString(const std::string& text);                // sorted lists insert in order
     int InsertString(int index, const std::string& text);  // -1: at the end
     int DeleteString(int index);                           // the count left, LB_ERR for a bad index
-    void ResetContent();
-    // ResetContent, then the rows added in order (a sorted list sorts them), shown in one go:
+    // Empties the list, then adds the rows in order (a sorted list sorts them), shown in one go:
     // the toolkit takes a long list whole much faster than row by row.
-    void ResetContent(const std::vector<std::string>& rows);
+    void ResetContent(const std::vector<std::string>& rows = {});
     int GetCount() const { return int(m_list.items.size()); }
     int GetCurSel() const { return m_nCurSel; }
     int SetCurSel(int index);  // -1 clears; LB_ERR for a bad index

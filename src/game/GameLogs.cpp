@@ -206,9 +206,6 @@ void AppendRecord(const std::string& path, int stride, std::string_view record, 
         lefts.push_back({kept, count + 1, blankFrom, end});
     }
 }
-}  // namespace
-
-namespace {
 
 // A play-by-play record of up to 100 KB, built again for every game: each line's text goes
 // over the previous game's, and only what that left past it is blanked (rather than the whole

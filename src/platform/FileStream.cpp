@@ -135,9 +135,8 @@ int LockExclusive(int fd)
     const int err = errno;
     if (err != EWOULDBLOCK)
         return err;
-    // Work posted beside the game may hold it, under another spelling of its path.
-    CFileWork::WaitForAll();
-    Kept().CloseAll();
+    // Work posted beside the game, or a file kept open, may hold it under another spelling.
+    CFileStream::CloseKeptFiles();
     return ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
 }
 

@@ -51,8 +51,8 @@ public:
     // are let pass.
     // `length`: the file's length before the write or cut; `readFd`: the file open for
     // reading at path, or -1 (then it is opened by its path).
-    static void BeforeWrite(const std::string& path, int64_t offset, int64_t size, int64_t length, int readFd = -1);
-    static void BeforeSetLength(const std::string& path, int64_t newLength, int64_t length, int readFd = -1);
+    static void BeforeWrite(const std::string& path, int64_t offset, int64_t size, int64_t length, int readFd);
+    static void BeforeSetLength(const std::string& path, int64_t newLength, int64_t length, int readFd);
     // A whole new file is about to take the place of path (which may not exist yet).
     static void BeforeReplace(const std::string& path);
     // True when the removal was done here (the file was moved aside to be given back on undo).
