@@ -152,6 +152,9 @@ void CKorView::AddGameToSeasonStats()
             p.injuryGames = std::max(0, p.injuryGames - 1);
         }
     }
+    // Games started is a regular-season figure: the awards compare it with the season's games.
+    if (playoffs)
+        return;
     for (const auto& side : doc->m_nStarters)
         for (int index : side)
             if (index >= 1 && index < CLeagueData::kPlayers)

@@ -161,12 +161,17 @@ void CStandings::SortGroup(const std::string& name)
                 std::swap(m_rows[i], m_rows[j]);
     }
 
-    // Head-to-head pass between neighbours with identical records.
-    for (int i = 0; i < kMaxTeams - 1; ++i) {
-        if (!belongs(m_rows[i]))
-            continue;
-        CTeamStanding& a = m_rows[i];
-        CTeamStanding& b = m_rows[i + 1];
+    // Head-to-head pass between neighbours of the group with identical records. A row of
+    // another group in between is passed over, never compared: a division's order (and so its
+    // leader) is the one the standings screen shows.
+    int group[kMaxTeams];
+    int members = 0;
+    for (int i = 0; i < kMaxTeams; ++i)
+        if (belongs(m_rows[i]))
+            group[members++] = i;
+    for (int k = 0; k + 1 < members; ++k) {
+        CTeamStanding& a = m_rows[group[k]];
+        CTeamStanding& b = m_rows[group[k + 1]];
         if (a.m_nWins != b.m_nWins || a.m_nLosses != b.m_nLosses)
             continue;
         const int teamA = std::clamp(a.m_nTeamIndex + 1, 1, kMaxTeams);

@@ -173,6 +173,15 @@ std::vector<int> CStandingsDlg::OrderGroup(const std::string& group)
         if (!row.name.empty() && (row.division + " Division" == group || row.conference + " Conference" == group))
             at.push_back(i);
     }
+    // Every view starts from the header order, as the playoff seeding does: ties then fall
+    // the same way whichever group was shown before, and both name the same division leader.
+    std::vector<CStandingsRow> inHeaderOrder;
+    for (int i : at)
+        inHeaderOrder.push_back(m_rows[i]);
+    std::stable_sort(inHeaderOrder.begin(), inHeaderOrder.end(),
+                     [](const CStandingsRow& a, const CStandingsRow& b) { return a.teamIndex < b.teamIndex; });
+    for (size_t k = 0; k < at.size(); ++k)
+        m_rows[at[k]] = inHeaderOrder[k];
     for (size_t q = 0; q < at.size(); ++q)
         for (size_t p = 0; p < q; ++p)
             if (RanksAbove(m_rows[at[q]], m_rows[at[p]], group))

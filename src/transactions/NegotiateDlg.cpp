@@ -107,7 +107,8 @@ bool CNegotiateDlg::OnInitDialog()
     }
 
     FillChoices();
-    m_strBird = m_player.birdYears >= 3 ? "Bird Rights: yes" : "Bird Rights: no";
+    // Yes only where his Bird rights count: with the team he last played for.
+    m_strBird = Terms().BirdRight() ? "Bird Rights: yes" : "Bird Rights: no";
     UpdateData(false);
     CheckRadioButton(kNormal, kMidLevel, kNormal);
     m_setting = OfferSetting::Normal;

@@ -100,6 +100,9 @@ int CTransactionEngine::SeatNewPlayer(int t)
     seat.contractOwnerTeam = t + 1;
     seat.contractOwner = m_strTeamNames[t];
     seat.SignMinimumContract();
+    // His ranks were his old team's: kept, they would stand beside the ranks of the players
+    // already here (two "1st" at a position). He joins unlisted, as the game set-up can take.
+    seat.depthPG = seat.depthSG = seat.depthSF = seat.depthPF = seat.depthC = 0;
     if (s != kArrivalSlot)
         TeamSlot(t, kArrivalSlot) = CPlayer();
     return t * kRosterPlaces + s;

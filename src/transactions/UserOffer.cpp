@@ -83,12 +83,22 @@ OfferCheck QualifyUserOffer(OfferSetting setting, const OfferTerms& terms, int (
         minimumOffer = minimumOffer && (fields[k] == 0 || fields[k] == terms.Minimum(k + 1));
 
     const int payroll = terms.office.payroll[1];
-    if (fields[0] + payroll > terms.ownerCap * 0.1) {
-        fields[0] = OwnerRoom(terms);
-        reasons.push_back(Format("year 1 is cut to %s, the room left under the owner designated salary cap",
-                                 money(fields[0]).c_str()));
-    }
     const bool bird = terms.BirdRight();
+    // The year 1 a changed offer may keep: what both caps leave (the league cap does not bind
+    // with Bird rights).
+    const int room = bird ? OwnerRoom(terms) : std::min(OwnerRoom(terms), terms.leagueCap - payroll);
+    bool noRoom = false;
+    bool cut = false;
+    if (fields[0] + payroll > terms.ownerCap * 0.1) {
+        if (room >= terms.Minimum(1)) {
+            fields[0] = room;
+            cut = true;
+            reasons.push_back(Format("year 1 is cut to %s, the room left under the %s", money(fields[0]).c_str(),
+                                     room < OwnerRoom(terms) ? "league salary cap" : "owner designated salary cap"));
+        } else {
+            noRoom = true;  // not even his minimum fits: the offer becomes the minimum offer below
+        }
+    }
     const double raise = bird ? kBirdRaise : kRaise;
     const int highest = CFrontOffice::MaximumSalary(terms.player.yearsPro);
     int maximum[kYears];
@@ -125,6 +135,22 @@ OfferCheck QualifyUserOffer(OfferSetting setting, const OfferTerms& terms, int (
             reasons.push_back(Format("year %d is raised to %s: no year may pay less than the year before", k + 1,
                                      money(fields[k]).c_str()));
         }
+
+    // A changed offer must qualify when offered again: if the caps still refuse it, only the
+    // minimum offer (which no cap refuses) is left.
+    const auto capsRefuse = [&](int first) {
+        const long long sum = static_cast<long long>(first) + payroll;
+        return sum * 10 > terms.ownerCap || (!bird && sum > terms.leagueCap);
+    };
+    if ((noRoom || cut || !held) && capsRefuse(fields[0])) {
+        const bool owner = static_cast<long long>(fields[0] + payroll) * 10 > terms.ownerCap;
+        held = false;
+        for (int k = 0; k < std::max(out.years, 1); ++k)
+            fields[k] = terms.Minimum(k + 1);
+        reasons.push_back(Format("every year is set to his minimum salary: a payroll of %s leaves no more room "
+                                 "under the %s",
+                                 money(payroll).c_str(), owner ? "owner designated salary cap" : "league salary cap"));
+    }
 
     const int total = out.salaries[0] + payroll;
     bool capPassed = false;

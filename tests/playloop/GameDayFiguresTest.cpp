@@ -57,8 +57,13 @@ TEST(SeasonStatistics, PlayoffGameChangesOnlyThePlayoffBlock)
 {
     GameDayFixture f;
     f.doc->m_gameType = GameType::Playoffs;
+    f.doc->m_nStarters[0][0] = V * 15 + 1;
+    f.doc->m_nStarters[1][2] = H * 15 + 3;
+    f.League(H, 3).gamesStarted = 82;
     f.view->AddGameToSeasonStats();
     const CPlayer& p = f.League(H, 3);
+    EXPECT_EQ(p.gamesStarted, 82);  // a regular-season figure
+    EXPECT_EQ(f.League(V, 1).gamesStarted, 0);
     EXPECT_EQ(p.playoff.games, 1);
     EXPECT_EQ(p.playoff.minutes, 20);
     EXPECT_EQ(p.playoff.twosMade, f.Game().m_pLines[18].twosMade);

@@ -5,6 +5,7 @@
 #include "framework/Backend.h"
 #include "framework/Dialog.h"
 #include "framework/Wnd.h"
+#include "offseason/SeasonAwards.h"
 #include "platform/FileStream.h"
 #include "season/PlayoffResultsDlg.h"
 #include "season/Standings.h"
@@ -22,6 +23,18 @@ namespace {
 
 // Presses Play with auto play on until the loop stops by itself; returns false when it had to
 // be pressed more often than any sound loop needs.
+// The Sixth Man places and every player's games started, as the awards would read them now.
+std::vector<int> SixthManAndStarts(const CKorDoc& doc)
+{
+    auto awards = std::make_unique<CSeasonAwards>();
+    awards->m_league = doc.m_League;
+    awards->SelectSixthManCandidates();
+    std::vector<int> out(awards->m_sixthMan + 1, awards->m_sixthMan + 6);
+    for (int i = 1; i <= 480; ++i)
+        out.push_back(doc.m_League.players[i].gamesStarted);
+    return out;
+}
+
 bool PlayUntilStopped(CKorView& view, CKorDoc& doc)
 {
     if (doc.m_nAutoPlay == 0)
@@ -64,6 +77,7 @@ TEST(SeasonToChampion, AFixtureLeaguePlaysItsSeasonAndPlayoffsToAChampion)
     int played = 0;
     ForEachSeasonCell(season, [&](int, int, int, int code, int result) { played += code > 0 && result > 0; });
     EXPECT_EQ(played, 12);
+    const std::vector<int> regularSeason = SixthManAndStarts(*doc);
 
     view->OnStartPlayoffs();
     ASSERT_EQ(CFileStream::LengthOf(league.Path(".sch")), 72718);
@@ -81,6 +95,7 @@ TEST(SeasonToChampion, AFixtureLeaguePlaysItsSeasonAndPlayoffsToAChampion)
     EXPECT_EQ(view->m_strScreenText.rfind("The playoffs have ended.\n", 0), 0u) << view->m_strScreenText;
     EXPECT_EQ(resultsShown, 2);  // after the semi-finals and after the final
     EXPECT_EQ(doc->m_nAutoPlay, 0);
+    EXPECT_EQ(SixthManAndStarts(*doc), regularSeason) << "the playoffs change no regular-season figure";
 
     // Two best-of-seven rounds, every series decided; the final's winner is the champion.
     const std::string bytes = ReadScheduleBytes(league.Path(".sch"));

@@ -1,4 +1,5 @@
 #include "season/Standings.h"
+#include "season/StandingsDlg.h"
 #include "platform/FileStream.h"
 #include "support/SeasonFixture.h"
 
@@ -379,4 +380,49 @@ TEST(Standings, BracketOrderOfEveryRule)
     l.standings->SelectPlayoffField(true, 3, l.names.conference, l.names.division);
     EXPECT_EQ(Bracket(*l.standings, 16), std::vector<int>(16, 0));
     EXPECT_EQ(l.standings->m_seedRows[3].m_nTeamIndex + 1, 17);
+}
+
+// A tied division race, ranked by hand. Atlantic: A1, A2 and A3 are all 1-1 with the same
+// division and conference records; A2 beat A1, A1 beat A3, A3 beat A2. Between them in the header
+// stands C of the Central (1-0, its only team). By hand: the Atlantic's rows in header order
+// A1, A2, A3 tie on every key, so the exchange pass leaves them; head-to-head, A2 passes A1 and
+// A1 stays ahead of A3: A2, A1, A3, and A2 leads. The conference puts the leaders first (C at
+// 1.000 before A2), then A1 and A3 as they tie: C, A2, A1, A3. The standings screen names the
+// same leader whichever group it showed before.
+TEST(Standings, ATiedDivisionRaceIsSeededAsTheStandingsShowIt)
+{
+    SeasonFixture f;
+    const int a1 = f.AddTeam("A1", 0);
+    const int c = f.AddTeam("C", 1);
+    const int a2 = f.AddTeam("A2", 0);
+    const int a3 = f.AddTeam("A3", 0);
+    const int x = f.AddTeam("X", 2);
+    f.Results(a2, a1, 1, 0);
+    f.Results(a1, a3, 1, 0);
+    f.Results(a3, a2, 1, 0);
+    f.Results(c, x, 1, 0);
+    f.SetRule("4 teams per conference");
+    Loaded l = Load(f);
+    CStandings& s = *l.standings;
+    s.RankForPlayoffs(l.names);
+    std::vector<int> seeds;
+    for (int i = 0; i < 4; ++i)
+        seeds.push_back(s.m_seedRows[i].m_nTeamIndex + 1);
+    EXPECT_EQ(seeds, (std::vector<int>{c, a2, a1, a3}));
+    EXPECT_TRUE(s.m_seedRows[1].m_bDivisionLeader);
+    EXPECT_FALSE(s.m_seedRows[2].m_bDivisionLeader);
+
+    for (const char* before : {"", "East Conference", "Central Division"}) {
+        SCOPED_TRACE(before);
+        auto dlg = std::make_unique<CStandingsDlg>();
+        dlg->m_strDataFolder = f.Folder();
+        dlg->m_strLeagueName = f.league;
+        dlg->LoadRecords();
+        if (*before)
+            dlg->OrderGroup(before);
+        std::vector<int> shown;
+        for (int row : dlg->OrderGroup("Atlantic Division"))
+            shown.push_back(dlg->m_rows[row].teamIndex + 1);
+        EXPECT_EQ(shown, (std::vector<int>{a2, a1, a3}));
+    }
 }

@@ -104,3 +104,16 @@ TEST_F(NegotiateDlgTest, TheMinimumExceptionComesAfterTheMidLevelAndIsMarkedPend
 }
 
 TEST_F(NegotiateDlgTest, F1OpensTheNegotiationHelp) { EXPECT_EQ(dlg.HelpTopic(), 47); }
+
+// The Bird line speaks for the negotiating team: his Bird years count only with the team he last
+// played for.
+TEST_F(NegotiateDlgTest, BirdRightsOnlyWithHisOwnTeam)
+{
+    dlg.m_player.birdYears = 4;
+    dlg.m_player.hasBirdRights = true;
+    for (const auto& [previousTeam, line] : {std::pair{0, "Bird Rights: yes"}, std::pair{3, "Bird Rights: no"}}) {
+        dlg.m_player.previousTeam = previousTeam;
+        Run([&] { dlg.OnCancel(); });
+        EXPECT_EQ(dlg.m_strBird, line) << previousTeam;
+    }
+}

@@ -405,3 +405,42 @@ TEST_F(TradeDlgTest, TradingButtonOpensTheDialogAndTheCommandIsAlwaysEnabled)
     f.doc->OnUpdateTradeSign(ui);
     EXPECT_TRUE(ui.m_bEnableSet && ui.m_bEnabled);
 }
+
+// Free agents come with the depth ranks of the teams they left; signed, they must not stand
+// beside the first-stringers already there.
+TEST_F(TradeDlgTest, SignedPlayersLeaveOneFirstStringerAtEachPosition)
+{
+    CPlayer* players = f.doc->m_League.players.get();
+    for (int s = 1; s <= 14; ++s) {
+        CPlayer& p = players[s];
+        p.depthPG = p.depthSG = p.depthSF = p.depthPF = p.depthC = 0;
+    }
+    players[1].depthPG = players[2].depthSG = players[3].depthSF = players[4].depthPF = players[5].depthC = 1;
+    for (int k = kFirstFreeAgent; k <= kLastStoredFreeAgent; ++k) {
+        CPlayer& p = players[k];
+        p.depthPG = p.depthSG = p.depthSF = p.depthPF = p.depthC = 1;
+    }
+    ScriptedPrompt prompt;
+    prompt.Answer(IdYes);
+    RunTradeSign(*f.doc, [&](CTradeDlg& dlg) {
+        for (int i = 0; i < 4; ++i) {
+            dlg.m_listSelectRoster.UserClickItem(5);
+            dlg.PressButton(CTradeDlg::kRelease);
+        }
+        for (int i = 0; i < 4; ++i) {
+            dlg.m_listFreeAgents.UserClickItem(i);
+            dlg.PressButton(CTradeDlg::kSign);
+        }
+        EXPECT_EQ(dlg.m_listSelectRoster.GetItemCount(), 14);
+        dlg.PressButton(fw::IDOK);
+    });
+    for (int position = 0; position < 5; ++position) {
+        int firsts = 0;
+        for (int s = 1; s <= 14; ++s) {
+            const CPlayer& p = players[s];
+            const int ranks[5] = {p.depthPG, p.depthSG, p.depthSF, p.depthPF, p.depthC};
+            firsts += ranks[position] == 1 ? 1 : 0;
+        }
+        EXPECT_EQ(firsts, 1) << "position " << position + 1;
+    }
+}

@@ -186,11 +186,13 @@ INSTANTIATE_TEST_SUITE_P(
                            OfferSetting::Normal,
                            {300, 200, 0, 0, 0, 0},
                            false,
-                           {300, 300, 0, 0, 0, 0},
+                           {100, 100, 0, 0, 0, 0},
                            2,
                            "Contract offer does not qualify under the league salary cap (35.50 million): year 1 and "
                            "the payroll come to 38.00 million.\nThe offer has also been changed to meet the salary "
-                           "rules:\n- year 2 is raised to 3.00 million: no year may pay less than the year before"},
+                           "rules:\n- year 2 is raised to 3.00 million: no year may pay less than the year before"
+                           "\n- every year is set to his minimum salary: a payroll of 35.00 million leaves no more "
+                           "room under the league salary cap"},
                       // The minimum for each year (8 seasons: 80, then 92 at 9 and 100 from 10) passes over the caps.
                       Case{"MinimumOfferOverTheCaps",
                            8,
@@ -249,4 +251,45 @@ TEST(UserOffer, OwnerCapCutsTheFirstYearAndPassesOnTheSecondPress)
     check = Judge(c, fields, 3550, 13000);
     EXPECT_TRUE(check.accepted);
     EXPECT_EQ(check.total, 300);
+}
+
+// Whatever an offer is changed to is accepted when offered again as shown, and no reason names
+// a negative amount.
+TEST(UserOffer, AChangedOfferQualifiesWhenOfferedAgain)
+{
+    struct Changed {
+        const char* name;
+        int yearsPro;
+        bool bird;
+        int payroll;
+        int leagueCap;
+        int ownerCap;
+        Years fields;
+        Years shown;
+    };
+    const Changed cases[] = {
+        // Over the owner's cap with Bird rights: no room at all, so the minimum for each year.
+        {"NoOwnerRoom", 6, true, 3500, 3550, 19050, {500, 600, 0, 0, 0, 0}, {67, 74, 0, 0, 0, 0}},
+        // Changed by the salary rules and still over the league cap.
+        {"RaisedOverTheLeagueCap", 12, false, 3500, 3550, 40000, {300, 200, 0, 0, 0, 0}, {100, 100, 0, 0, 0, 0}},
+        // Cut for the owner's cap, but the league cap leaves less still.
+        {"LeagueRoomBelowOwnerRoom", 12, false, 1000, 1200, 13000, {500, 0, 0, 0, 0, 0}, {200, 0, 0, 0, 0, 0}},
+        {"OwnerRoom", 12, false, 1000, 3550, 13000, {500, 550, 0, 0, 0, 0}, {300, 330, 0, 0, 0, 0}},
+    };
+    for (const Changed& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Case terms{c.name, c.yearsPro, c.bird, c.payroll, OfferSetting::Normal, {}, false, {}, 0, ""};
+        int fields[6];
+        std::copy(c.fields.begin(), c.fields.end(), fields);
+        OfferCheck check = Judge(terms, fields, c.leagueCap, c.ownerCap);
+        EXPECT_FALSE(check.accepted);
+        EXPECT_EQ(check.message.find("-0"), std::string::npos) << check.message;
+        EXPECT_EQ(check.message.find("to -"), std::string::npos) << check.message;
+        EXPECT_EQ(Years({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]}), c.shown);
+        check = Judge(terms, fields, c.leagueCap, c.ownerCap);
+        EXPECT_TRUE(check.accepted) << check.message;
+        EXPECT_EQ(Years({check.salaries[0], check.salaries[1], check.salaries[2], check.salaries[3],
+                         check.salaries[4], check.salaries[5]}),
+                  c.shown);
+    }
 }
