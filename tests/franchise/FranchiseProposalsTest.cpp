@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -293,4 +294,48 @@ TEST_F(FranchiseProposalsTest, OnlyTheComputersTeamsAreRepricedAtTheYearEnd)
     EXPECT_LT(p->Team(1).ticketPrice, 5000);
     EXPECT_EQ(p->Team(2).ticketPrice, 5000);
     EXPECT_EQ(doc.m_offCourtController[1], TeamController::User);
+}
+
+// A granted arena is the project the decision announced after the league is saved and loaded
+// again: one year of it has passed at the stage's OK, nothing else.
+TEST_F(FranchiseProposalsTest, AnApprovedArenaIsKeptOverARestart)
+{
+    const std::string name = doc.m_pTeams[1].teamName;
+    const std::string city = doc.m_pTeams[1].cityName;
+    const int capacity = doc.m_pTeams[1].capacity;
+    CArenaProject granted;
+    {
+        auto p = Open();
+        p->Team(1).newCapacity = 20000;
+        p->Team(1).newSuites = 100;
+        p->Team(1).newClubSeats = 2000;
+        p->UpdateCosts(1, 50);
+        NoComputerProposals(*p);
+        Propose(*p, 1, 1, 5000, 4);
+        const Lines decided = p->DecideCities();
+        const std::string project = city + " " + name + " arena construction will be completed in 3 years";
+        EXPECT_NE(std::find(decided.begin(), decided.end(), project), decided.end());
+        Close(*p);
+        granted = p->Project(1);
+    }
+    doc.SaveLeague();
+    auto restarted = std::make_unique<CKorDoc>();
+    ASSERT_TRUE(loaded.league.LoadInto(*restarted));
+    auto p = std::make_unique<CFranchiseProposals>();
+    p->CopyFrom(*restarted);
+    p->LoadProjects();
+    const CArenaProject& kept = p->Project(1);
+    EXPECT_EQ(kept.yearsLeft, 3);
+    EXPECT_EQ(kept.projField, 4);
+    EXPECT_EQ(kept.site, 1);
+    EXPECT_EQ(kept.projCapacity, 20000);
+    EXPECT_EQ(kept.projSuites, 100);
+    EXPECT_EQ(kept.projClubSeats, 2000);
+    EXPECT_EQ(kept.teamCost, granted.teamCost);
+    EXPECT_EQ(kept.cityCost, granted.cityCost);
+    EXPECT_EQ(kept.payment, granted.payment);
+    EXPECT_GT(kept.payment, 0);
+    EXPECT_EQ(p->ProjectStatus(1), (Lines{name + "  proposal permission: no", "construction site: " + city,
+                                          "construction completion: 2 years", ""}));
+    EXPECT_EQ(restarted->m_pTeams[1].capacity, capacity);  // the old arena until the new one is done
 }
