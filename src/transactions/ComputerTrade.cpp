@@ -87,12 +87,20 @@ void CTransactionEngine::LogTrade(const CPlayer* candidates, const int* sideMark
 
 void CTransactionEngine::PlaceRebuiltRoster(int t, const std::vector<RosterEntry>& section, bool activateAll)
 {
+    std::vector<int> stayed;
+    for (int s = 1; s <= kRosterPlaces; ++s)
+        if (!RosterPlayer(t, s).fullName.empty())
+            stayed.push_back(RosterPlayer(t, s).id);
     for (int s = 1; s <= kRosterPlaces; ++s) {
         CPlayer& slot = RosterPlayer(t, s);
         if (s <= kRebuildKeep && s <= static_cast<int>(section.size())) {
             slot = section[s - 1].player;
             if (activateAll || section[s - 1].poolEntry > 0)
                 slot.SetActive(1);
+            // A newcomer's ranks were his old team's: he joins unlisted rather than beside the
+            // first-stringers already here.
+            if (section[s - 1].poolEntry > 0 || std::find(stayed.begin(), stayed.end(), slot.id) == stayed.end())
+                slot.depthPG = slot.depthSG = slot.depthSF = slot.depthPF = slot.depthC = 0;
             slot.contractOwnerTeam = t;
             slot.contractOwner = m_strTeamNames[t - 1];
         } else {
