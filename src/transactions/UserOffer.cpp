@@ -89,6 +89,7 @@ OfferCheck QualifyUserOffer(OfferSetting setting, const OfferTerms& terms, int (
     const int room = bird ? OwnerRoom(terms) : std::min(OwnerRoom(terms), terms.leagueCap - payroll);
     bool noRoom = false;
     bool cut = false;
+    const size_t reasonsBeforeLimits = reasons.size();
     if (fields[0] + payroll > terms.ownerCap * 0.1) {
         if (room >= terms.Minimum(1)) {
             fields[0] = room;
@@ -145,6 +146,7 @@ OfferCheck QualifyUserOffer(OfferSetting setting, const OfferTerms& terms, int (
     if ((noRoom || cut || !held) && capsRefuse(fields[0])) {
         const bool owner = static_cast<long long>(fields[0] + payroll) * 10 > terms.ownerCap;
         held = false;
+        reasons.resize(reasonsBeforeLimits);  // what the limits changed is overridden here
         for (int k = 0; k < std::max(out.years, 1); ++k)
             fields[k] = terms.Minimum(k + 1);
         reasons.push_back(Format("every year is set to his minimum salary: a payroll of %s leaves no more room "

@@ -190,8 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                            2,
                            "Contract offer does not qualify under the league salary cap (35.50 million): year 1 and "
                            "the payroll come to 38.00 million.\nThe offer has also been changed to meet the salary "
-                           "rules:\n- year 2 is raised to 3.00 million: no year may pay less than the year before"
-                           "\n- every year is set to his minimum salary: a payroll of 35.00 million leaves no more "
+                           "rules:\n- every year is set to his minimum salary: a payroll of 35.00 million leaves no more "
                            "room under the league salary cap"},
                       // The minimum for each year (8 seasons: 80, then 92 at 9 and 100 from 10) passes over the caps.
                       Case{"MinimumOfferOverTheCaps",
