@@ -1,6 +1,6 @@
 #include "season/Standings.h"
-#include "season/StandingsDlg.h"
 #include "platform/FileStream.h"
+#include "season/StandingsDlg.h"
 #include "support/SeasonFixture.h"
 
 #include <gtest/gtest.h>
