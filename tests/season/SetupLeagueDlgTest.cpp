@@ -110,12 +110,13 @@ TEST(SetupLeagueLists, QualifierRulesAndRoundsByDivisionLayout)
         {{8, 8, 8, 8}, all, "8 teams per conference", 4},
         {{8, 8, 8, 8}, all, "1 team per conference", 1},
         {{4, 4, 4, 0}, {}, "", 0},
-        // A rule that sends a single team is no playoff.
-        {{2, 0, 0, 0}, {}, "", 0},
-        {{8, 0, 0, 0}, {"2 teams per division", "4 teams per division"}, "4 teams per division", 2},
+        // One division of two: its leader is the whole field and no round is played.
+        {{2, 0, 0, 0}, {"1 team per division"}, "1 team per division", 0},
+        {{8, 0, 0, 0}, {"1 team per division", "2 teams per division", "4 teams per division"}, "4 teams per division", 2},
         // Two divisions of one conference: the conference counts six teams.
         {{3, 3, 0, 0},
-         {"1 team per division", "2 teams per division", "2 teams per conference", "4 teams per conference"},
+         {"1 team per division", "2 teams per division", "1 team per conference", "2 teams per conference",
+          "4 teams per conference"},
          "4 teams per conference",
          2},
         {{0, 0, 0, 0}, {}, "", 0},
@@ -278,7 +279,7 @@ TEST_F(SetupLeagueTest, OkAsksRefusesOrCommitsByTheArrangement)
          true},
         {"existing league, Yes then No",
          0,
-         [](D&) {},
+         [](D& d) { ChooseRule(d, "1 team per conference"); },
          {IdYes, IdNo},
          {"The league fixture already exists. Are you sure you want to overwrite?  ",
           "Are you sure you want to save the league fixture?\n"},
@@ -304,7 +305,10 @@ TEST_F(SetupLeagueTest, OkAsksRefusesOrCommitsByTheArrangement)
          true},
         {"played league keeps its name",
          1,
-         [](D& d) { d.SetDlgItemText(D::kConference1, "North"); },
+         [](D& d) {
+             d.SetDlgItemText(D::kConference1, "North");
+             ChooseRule(d, "1 team per conference");
+         },
          {},
          {},
          fw::IDOK,
@@ -380,6 +384,8 @@ TEST_F(SetupLeagueTest, FullCommitWritesEveryFileInTheNewTeamOrder)
     auto dlg = Open(f);
     MoveTeam(*dlg, "Ashford", D::kDivision1List, D::kDivision4List);
     AddTeam(*dlg, "Voyagers", D::kDivision1List);
+    // A team without a roster gets its players from a draft.
+    dlg->PressButton(D::kDraftLeague);
     dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Carden"));
     dlg->m_listControl.UserSelect(0);
     EXPECT_EQ(Texts(dlg->m_listControl), (Lines{"Player"}));
@@ -515,6 +521,7 @@ TEST_F(SetupLeagueTest, SameTeamCountUnderANewNameReusesTheScheduleOnYes)
         f.RoundRobin(2);
         f.WriteAll();
         auto dlg = Open(f);
+        ChooseRule(*dlg, "1 team per conference");
         dlg->SetDlgItemText(D::kLeagueName, "copy");
         prompt.texts.clear();
         prompt.Answer(IdYes);
@@ -625,6 +632,7 @@ TEST_F(SetupLeagueTest, LongTeamNameKeepsItsRosterThroughTwoCommits)
         dlg->m_strDataFolder = f.Folder();
         dlg->m_leagueData = f.League();
         ASSERT_TRUE(dlg->Create());
+        ChooseRule(*dlg, "1 team per conference");
         dlg->SetDlgItemText(D::kLeagueName, next);
         prompt.Answer(IdYes);
         prompt.Answer(IdYes);
@@ -669,6 +677,8 @@ TEST_F(SetupLeagueTest, ImportTakesTheChosenFileWhereverItLiesInTheNewOrder)
     EXPECT_EQ(filter, "Stadium Files (*.frn)|*.frn|");
     EXPECT_TRUE(dlg->m_bArenaFileImported);
     EXPECT_EQ(dlg->GetDlgItemText(D::kArenaFile), "towns");
+    MoveTeam(*dlg, "Carden", D::kDivision3List, D::kDivision2List);
+    ChooseRule(*dlg, "1 team per division");
     dlg->SetDlgItemText(D::kLeagueName, "moved");
     dlg->PressButton(fw::IDOK);
     ASSERT_EQ(dlg->GetResult(), fw::IDOK);
@@ -690,6 +700,7 @@ TEST_F(SetupLeagueTest, FileErrorKeepsTheDialogOpenAndNothingReportedWritten)
     std::filesystem::create_directory(f.Folder() + "broken.dta");
     auto dlg = Open(f);
     dlg->SetDlgItemText(D::kLeagueName, "broken");
+    ChooseRule(*dlg, "1 team per conference");
     prompt.texts.clear();
     prompt.Answer(IdYes);
     prompt.Answer(IdYes);
@@ -731,6 +742,8 @@ TEST_F(SetupLeagueTest, SameNameBeforePlayReplacesTheDerivedFiles)
     const auto before = Snapshot(f.Folder());
     auto dlg = Open(f);
     MoveTeam(*dlg, "Ashford", D::kDivision1List, D::kDivision3List);
+    MoveTeam(*dlg, "Dunmore", D::kDivision4List, D::kDivision2List);
+    ChooseRule(*dlg, "1 team per division");
     prompt.texts.clear();
     dlg->PressButton(fw::IDOK);
     EXPECT_EQ(prompt.texts, (Lines{"The league fixture already exists. Are you sure you want to overwrite?  ",
@@ -749,8 +762,8 @@ TEST_F(SetupLeagueTest, SameNameBeforePlayReplacesTheDerivedFiles)
                                     {".all", 66000},
                                     {".fro", 350000}})
         EXPECT_EQ(after.at(std::string("fixture") + ext).size(), size_t(size)) << ext;
-    // Ashford's players moved with it to the second place.
-    EXPECT_EQ(TextAt(after.at("fixture.dta"), 1607, 32), "Ashford");
-    EXPECT_EQ(TextAt(after.at("fixture.dta"), 1607 + 32 + 2, 16), f.Player(1, 1).fullName);
+    // Ashford's players moved with it to the third place (Bramley, Dunmore, Ashford, Carden).
+    EXPECT_EQ(TextAt(after.at("fixture.dta"), 2 * 1607, 32), "Ashford");
+    EXPECT_EQ(TextAt(after.at("fixture.dta"), 2 * 1607 + 32 + 2, 16), f.Player(1, 1).fullName);
     dlg->DestroyWindow();
 }
