@@ -753,6 +753,14 @@ void CSetupLeagueDlg::Commit(bool& close)
         }
         proceed = close = true;
         m_bLeagueReplaced = true;
+        // The league's own cities and arenas are what the import takes by default: kept before
+        // its derived files go, or the kept teams would come back with generated ones.
+        m_strKeptFranchises.clear();
+        if (const std::string own = LeaguePath(".frn"); CFileStream::Exists(own)) {
+            CFileStream file(own, CFileStream::ModeRead);
+            m_strKeptFranchises = file.Read(static_cast<size_t>(CFileStream::LengthOf(own)));
+            file.Close();
+        }
         DeleteLeagueFiles();
     }
     if (!proceed || teams == 0)
@@ -904,6 +912,11 @@ void CSetupLeagueDlg::LoadArenaCityData()
     // The chosen file is taken from where it lies while its name stands in the edit.
     const bool chosen = m_bArenaFileImported && !m_strArenaFilePath.empty() && m_strArenaFileTitle == m_strArenaFile;
     const std::string source = chosen ? m_strArenaFilePath : LeagueFilePath(m_strDataFolder, m_strArenaFile, ".frn");
+    if (source == LeaguePath(".frn") && !m_strKeptFranchises.empty() && !CFileStream::Exists(source)) {
+        CFileStream file(source, CFileStream::ModeCreate);
+        file.Write(m_strKeptFranchises);
+        file.Close();
+    }
     ImportFranchises(source, LeaguePath(".frn"), m_nRosterSource, m_nAssignedTeams);
 }
 

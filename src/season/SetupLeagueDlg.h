@@ -175,4 +175,6 @@ private:
     // The chosen franchise file, whole: it may lie outside the data folder.
     std::string m_strArenaFilePath;
     std::string m_strArenaFileTitle;
+    // The league's own franchise file as it was before a commit under its name deleted it.
+    std::string m_strKeptFranchises;
 };

@@ -739,6 +739,16 @@ TEST_F(SetupLeagueTest, SameNameBeforePlayReplacesTheDerivedFiles)
     f.WriteAll();
     for (const char* ext : {".avg", ".fut", ".his", ".hof", ".awa", ".cam", ".roo", ".pbp", ".box"})
         WriteWholeFile(f.Path(ext), "kept?");
+    {
+        CLeagueFile towns;
+        for (int r = 0; r < 100; ++r) {
+            towns.m_League.teams[r].cityName = "Town " + std::to_string(r);
+            towns.m_League.teams[r].arenaName = "Arena " + std::to_string(r);
+        }
+        towns.CreateBlankFile(f.Path(".frn"), 110000);
+        towns.WriteFranchises(f.Path(".frn"));
+        WriteWholeFile(f.Folder() + "before.frn", ReadWholeFile(f.Path(".frn")));
+    }
     const auto before = Snapshot(f.Folder());
     auto dlg = Open(f);
     MoveTeam(*dlg, "Ashford", D::kDivision1List, D::kDivision3List);
@@ -750,8 +760,8 @@ TEST_F(SetupLeagueTest, SameNameBeforePlayReplacesTheDerivedFiles)
                                    "Are you sure you want to save the league fixture?\n"}));
     ASSERT_EQ(dlg->GetResult(), fw::IDOK);
     const auto after = Snapshot(f.Folder());
-    for (const char* gone : {".sta", ".awa", ".hof", ".his", ".cam", ".roo", ".car", ".bud", ".dub", ".arf", ".frn",
-                             ".msc", ".csm", ".kie", ".own"})
+    for (const char* gone : {".sta", ".awa", ".hof", ".his", ".cam", ".roo", ".car", ".bud", ".dub", ".arf", ".msc",
+                             ".csm", ".kie", ".own"})
         EXPECT_EQ(after.count(std::string("fixture") + gone), 0u) << gone;
     for (const char* kept : {".sal", ".avg", ".fut", ".sch"})
         EXPECT_EQ(after.at(std::string("fixture") + kept), before.at(std::string("fixture") + kept)) << kept;
@@ -762,6 +772,16 @@ TEST_F(SetupLeagueTest, SameNameBeforePlayReplacesTheDerivedFiles)
                                     {".all", 66000},
                                     {".fro", 350000}})
         EXPECT_EQ(after.at(std::string("fixture") + ext).size(), size_t(size)) << ext;
+    // The league's own cities and arenas follow their teams into the new order; they are not
+    // replaced by generated ones.
+    CLeagueFile oldFranchises, newFranchises;
+    oldFranchises.ReadFranchises(f.Folder() + "before.frn");
+    newFranchises.ReadFranchises(f.Path(".frn"));
+    const int oldPlace[4] = {1, 3, 0, 2};
+    for (int t = 0; t < 4; ++t) {
+        EXPECT_EQ(newFranchises.m_League.teams[t].cityName, oldFranchises.m_League.teams[oldPlace[t]].cityName) << t;
+        EXPECT_EQ(newFranchises.m_League.teams[t].arenaName, oldFranchises.m_League.teams[oldPlace[t]].arenaName) << t;
+    }
     // Ashford's players moved with it to the third place (Bramley, Dunmore, Ashford, Carden).
     EXPECT_EQ(TextAt(after.at("fixture.dta"), 2 * 1607, 32), "Ashford");
     EXPECT_EQ(TextAt(after.at("fixture.dta"), 2 * 1607 + 32 + 2, 16), f.Player(1, 1).fullName);
