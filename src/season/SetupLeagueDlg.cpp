@@ -478,8 +478,7 @@ void CSetupLeagueDlg::OnAddToLeague()
     }
     const int count = m_listTeams.GetCount();
     if (count >= kMaxTeams) {
-        Prompt(fw::FormatMessage("A league holds at most %1 teams.", {std::to_string(kMaxTeams)}), MbOk,
-               MbIconWarning);
+        Prompt(fw::FormatMessage("A league holds at most %1 teams.", {std::to_string(kMaxTeams)}), MbOk, MbIconWarning);
         return;
     }
     m_teamControl[count] = TeamController::Computer;
@@ -782,10 +781,10 @@ void CSetupLeagueDlg::Commit(bool& close)
     if (newName || reshaped)
         WriteCommittedSchedule(LeaguePath(".sch"), reuse ? m_pSchedule.get() : nullptr);
     if (reshaped)
-        Prompt(fw::FormatMessage("The league %1 now has %2 teams: its schedule, made for %3 teams, has been cleared.\n"
-                                 "Make a new one with Auto Schedule in League Scores and Schedule.",
-                                 {m_strLeagueName, std::to_string(m_nAssignedTeams),
-                                  std::to_string(m_nOriginalTeamCount)}),
+        Prompt(fw::FormatMessage(
+                   "The league %1 now has %2 teams: its schedule, made for %3 teams, has been cleared.\n"
+                   "Make a new one with Auto Schedule in League Scores and Schedule.",
+                   {m_strLeagueName, std::to_string(m_nAssignedTeams), std::to_string(m_nOriginalTeamCount)}),
                MbOk, MbIconInformation);
 
     fw::ListBox* rounds[4] = {&m_listRound1, &m_listRound2, &m_listRound3, &m_listRound4};

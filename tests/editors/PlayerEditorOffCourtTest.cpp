@@ -206,8 +206,8 @@ TEST(PlayerEditorContracts, WhatTheEditorTakesSurvivesARestart)
             EXPECT_TRUE(d.Create());
             if (auto* o = dynamic_cast<O*>(&d)) {
                 o->Item<fw::Edit>(O::kYearsPro).UserType(std::to_string(c.yearsPro));
-                for (int id : {O::kRandomizeYearsPro, O::kRandomizeProjections, O::kRandomizeContract,
-                               O::kRandomizeFactors})
+                for (int id :
+                     {O::kRandomizeYearsPro, O::kRandomizeProjections, O::kRandomizeContract, O::kRandomizeFactors})
                     o->CheckDlgButton(id, 0);
                 for (int k = 1; k <= 6; ++k)
                     o->Item<fw::Edit>(O::kYear1 + k - 1)

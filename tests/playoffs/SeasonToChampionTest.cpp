@@ -232,7 +232,8 @@ TEST(SeasonToChampion, AOneTeamFieldEndsTheSeasonWithoutSeriesAndReachesTheOffse
         return LeaveScheduleWithItsButton(d);
     });
 
-    ASSERT_TRUE(PlayUntilStopped(*view, *doc)) << view->m_strScreenText << " " << ::testing::PrintToString(prompt.texts);
+    ASSERT_TRUE(PlayUntilStopped(*view, *doc))
+        << view->m_strScreenText << " " << ::testing::PrintToString(prompt.texts);
     EXPECT_EQ(view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
     view->OnStartPlayoffs();
     int presses = 0;

@@ -112,7 +112,10 @@ TEST(SetupLeagueLists, QualifierRulesAndRoundsByDivisionLayout)
         {{4, 4, 4, 0}, {}, "", 0},
         // One division of two: its leader is the whole field and no round is played.
         {{2, 0, 0, 0}, {"1 team per division"}, "1 team per division", 0},
-        {{8, 0, 0, 0}, {"1 team per division", "2 teams per division", "4 teams per division"}, "4 teams per division", 2},
+        {{8, 0, 0, 0},
+         {"1 team per division", "2 teams per division", "4 teams per division"},
+         "4 teams per division",
+         2},
         // Two divisions of one conference: the conference counts six teams.
         {{3, 3, 0, 0},
          {"1 team per division", "2 teams per division", "1 team per conference", "2 teams per conference",
@@ -801,9 +804,8 @@ TEST_F(SetupLeagueTest, TypedFieldsSurviveImportAndDelete)
         source.WriteFranchises(elsewhere.File("towns.frn"));
     }
     const std::pair<int, const char*> typed[] = {
-        {D::kLeagueName, "typed"},  {D::kConference1, "North"}, {D::kConference2, "South"},
-        {D::kDivision1, "Coast"},   {D::kDivision2, "Hills"},   {D::kDivision3, "Plains"},
-        {D::kDivision4, "Lakes"},   {D::kYear, "2042"},
+        {D::kLeagueName, "typed"}, {D::kConference1, "North"}, {D::kConference2, "South"}, {D::kDivision1, "Coast"},
+        {D::kDivision2, "Hills"},  {D::kDivision3, "Plains"},  {D::kDivision4, "Lakes"},   {D::kYear, "2042"},
     };
     const std::pair<const char*, std::function<void(D&)>> steps[] = {
         {"Import chosen",
@@ -877,28 +879,37 @@ TEST_F(SetupLeagueTest, ShapesAndNamesAreCommittedOrRefusedWithTheReason)
     };
     const std::string reuse = "The just created league made contains the same number of teams as the league "
                               "fixture.\nDo you want to use the existing schedule for league fixture.";
-    auto save = [](const char* league) { return std::string("Are you sure you want to save the league ") + league + "?\n"; };
+    auto save = [](const char* league) {
+        return std::string("Are you sure you want to save the league ") + league + "?\n";
+    };
     const Case cases[] = {
-        {"three divisions (3 + 3 and 3)", 12,
+        {"three divisions (3 + 3 and 3)",
+         12,
          [](D& d) {
              for (const char* team : {"Jarrow", "Kelso", "Lanford"})
                  MoveTeam(d, team, D::kDivision4List, D::kDivision3List);
          },
-         {kNoRule}, false},
-        {"no rule chosen (Delete from League clears it)", 8,
+         {kNoRule},
+         false},
+        {"no rule chosen (Delete from League clears it)",
+         8,
          [](D& d) {
              d.m_listTeams.UserSelect(Find(d.m_listTeams, "Harwick"));
              d.PressButton(D::kDeleteFromLeague);
          },
-         {kChooseRule}, false},
-        {"a rule chosen, then the divisions changed under it", 16,
+         {kChooseRule},
+         false},
+        {"a rule chosen, then the divisions changed under it",
+         16,
          [](D& d) {
              ChooseRule(d, "2 teams per division");
              MoveTeam(d, "Marwood", D::kDivision4List, D::kDivision3List);
              MoveTeam(d, "Norcliff", D::kDivision4List, D::kDivision3List);
          },
-         {kChooseRule}, false},
-        {"Existing Players with a team that has none", 8,
+         {kChooseRule},
+         false},
+        {"Existing Players with a team that has none",
+         8,
          [](D& d) {
              AddTeam(d, "Voyagers", D::kDivision1List);
              ChooseRule(d, "1 team per division");
@@ -907,19 +918,23 @@ TEST_F(SetupLeagueTest, ShapesAndNamesAreCommittedOrRefusedWithTheReason)
           "every team keeps its players of the open league: choose \"Draft League\" or \"Fictional Draft\" to give "
           "every team players."},
          false},
-        {"a drafted league with a new team", 8,
+        {"a drafted league with a new team",
+         8,
          [](D& d) {
              AddTeam(d, "Voyagers", D::kDivision1List);
              d.PressButton(D::kDraftLeague);
              ChooseRule(d, "1 team per division");
          },
-         {save("made")}, true},
-        {"one division of two", 2,
+         {save("made")},
+         true},
+        {"one division of two",
+         2,
          [](D& d) {
              MoveTeam(d, "Bramley", D::kDivision3List, D::kDivision1List);
              ChooseRule(d, "1 team per division");
          },
-         {save("made"), reuse}, true},
+         {save("made"), reuse},
+         true},
         {"four divisions of two", 8, [](D& d) { ChooseRule(d, "1 team per division"); }, {save("made"), reuse}, true},
     };
     for (const Case& c : cases) {

@@ -432,10 +432,9 @@ TEST_F(TradeDlgTest, AFullRosterAndAFullPoolStillLetTheUserReleaseAndSign)
     const std::string released = league.players[1].fullName;
 
     ScriptedPrompt prompt;
-    const std::string question =
-        "The free agent pool is full (96 players).\nReleasing " + released +
-        " makes the free agent of least value, Agent " + std::to_string(kFirstFreeAgent + 40) +
-        ", leave the league.\n\nRelease " + released + "?";
+    const std::string question = "The free agent pool is full (96 players).\nReleasing " + released +
+                                 " makes the free agent of least value, Agent " + std::to_string(kFirstFreeAgent + 40) +
+                                 ", leave the league.\n\nRelease " + released + "?";
     RunTradeSign(*f.doc, [&](CTradeDlg& dlg) {
         dlg.m_listFreeAgents.UserClickItem(0);
         dlg.PressButton(CTradeDlg::kSign);
