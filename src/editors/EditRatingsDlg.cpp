@@ -141,13 +141,17 @@ void CEditRatingsDlg::DoDataExchange(fw::DataExchange& dx)
     rating(kRatingFtScoring, kFtScoring);
     rating(kRatingFtShooting, kFtShooting);
     dx.Text(kName, m_strName, 32);
+    // A player without a name is an empty place on the roster: he would drop out of every list.
+    if (dx.m_bSaveAndValidate && m_strName.find_first_not_of(" \t") == std::string::npos)
+        dx.Fail(kName, "Please enter a name for the player.");
     rating(kRatingOffRebound, kOffRebound);
     rating(kRating2ptScoring, k2ptScoring);
     rating(kRating2ptShooting, k2ptShooting);
     rating(kRatingStealing, kStealing);
     rating(kRatingTurnovers, kTurnovers);
-    dx.Int(kAvgMin, m_nAvgMin, 0, 48);
-    dx.Int(kGames, m_nGames, 0, 99);
+    // No games or no minutes project no statistics at all, and every rating would fall to its lowest.
+    dx.Int(kAvgMin, m_nAvgMin, 1, 48);
+    dx.Int(kGames, m_nGames, 1, 99);
     dx.Int(kAge, m_nAge, 1, 99);
     dx.Int(kClutch, m_nClutch, 1, 3);
     dx.Int(kConsistent, m_nConsistent, 1, 3);

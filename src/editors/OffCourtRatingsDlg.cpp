@@ -1,6 +1,11 @@
 #include "editors/OffCourtRatingsDlg.h"
 
+#include "files/LeagueFile.h"
 #include "platform/Format.h"
+#include "platform/Prompt.h"
+
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -117,8 +122,18 @@ void COffCourtRatingsDlg::DoDataExchange(fw::DataExchange& dx)
     // years, or a richer year, than may be typed, and must not trap the dialog.
     for (const NumberBox& n : kNumberBoxes)
         dx.EditedUInt(n.id, this->*n.member, m_player.*n.field, n.least, n.most);
-    for (int year = 1; year <= CPlayer::kContractYears; ++year)
-        dx.EditedUInt(kYear1 + year - 1, m_nAmount[year], m_player.salary[year], 0, kMaxAmount);
+    for (int year = 1; year <= CPlayer::kContractYears; ++year) {
+        const int id = kYear1 + year - 1;
+        // An amount typed in millions ("2.50") is taken as the hundredths the box holds (250).
+        if (dx.m_bSaveAndValidate) {
+            const std::string typed = GetDlgItemText(id);
+            char* end = nullptr;
+            const double millions = typed.find('.') == std::string::npos ? -1 : std::strtod(typed.c_str(), &end);
+            if (millions >= 0 && end && *end == '\0' && millions * 100 <= kMaxAmount)
+                SetDlgItemText(id, std::to_string(std::lround(millions * 100)));
+        }
+        dx.EditedUInt(id, m_nAmount[year], m_player.salary[year], 0, kMaxAmount);
+    }
 }
 
 void COffCourtRatingsDlg::LoadFields()
@@ -148,6 +163,19 @@ void COffCourtRatingsDlg::OnOK()
 {
     if (!UpdateData(true))
         return;
+    // The contract file keeps salaries back to three seasons before a player's first: a longer
+    // contract would come back with its first years empty.
+    const int longest = CLeagueFile::LongestStoredContract(m_nYearsPro);
+    for (int year = longest + 1; year <= CPlayer::kContractYears; ++year)
+        if (m_nAmount[year] > 0) {
+            Prompt(Format("With Years Pro %d a contract can last %d years at most: the contract file keeps salaries "
+                          "back to three seasons before a player's first.\nPlease leave the years after year %d "
+                          "empty.",
+                          m_nYearsPro, longest, longest),
+                   MbOk, MbIconWarning);
+            GotoDlgCtrl(kYear1 + year - 1);
+            return;
+        }
     CPlayer& p = m_player;
     for (const FlagBox& f : kFlagBoxes)
         p.*f.field = this->*f.member;

@@ -7,6 +7,8 @@
 #include "editors/PlayerEditorSave.h"
 #include "files/LeagueFile.h"
 #include "files/PlayerFields.h"
+#include "offseason/CareerManager.h"
+#include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
@@ -422,6 +424,39 @@ void CPlayerEditorDlg::OnEditOffCourt()
     }
 }
 
+void CPlayerEditorDlg::GiveNewPlayersIds()
+{
+    // A player made in an empty slot has no id yet: his contract and career would share slot 0
+    // with every empty place and be lost. He takes the next id the career file hands out.
+    const std::string career = LeaguePath(".car");
+    if (!CFileStream::Exists(career))
+        return;  // the next load numbers every player
+    int last = 0;
+    {
+        CFileStream file(career, CFileStream::ModeRead);
+        last = std::max(0, ReadIntFieldAt(file, 0, 5));
+        file.Close();
+    }
+    for (int i = 1; i <= kLastStoredFreeAgent; ++i)
+        last = std::max(last, m_league.players[i].id);
+    const int counted = last;
+    auto file = std::make_unique<CLeagueFile>();
+    for (int i = 1; i <= kLastStoredFreeAgent; ++i) {
+        CPlayer& p = m_league.players[i];
+        if (p.fullName.empty() || p.id != 0)
+            continue;
+        p.id = ++last;
+        file->m_Player = p;
+        file->WritePlayerContract(LeaguePath(".sal"));
+    }
+    if (last == counted)
+        return;
+    auto careers = std::make_unique<CCareerManager>();
+    careers->m_strDataFolder = m_strDataFolder;
+    careers->m_strLeagueName = m_strLeagueName;
+    careers->WriteCareerCount(last);
+}
+
 void CPlayerEditorDlg::OnResetRosters()
 {
     if (Prompt(kResetQuestion, MbYesNo, MbIconQuestion) != IdYes)
@@ -449,6 +484,7 @@ void CPlayerEditorDlg::OnOK()
         const std::string dta = LeaguePath(".dta");
         // The roster file keeps no 15th player: one left there goes to the pool rather than be lost.
         CTransactionEngine::ReleaseFifteenthPlayers(m_league.players.get(), dta);
+        GiveNewPlayersIds();
         ComputeSupportingCast(m_league);
         WriteEditedRosters(m_league, m_strTeamName, dta);
         if (m_bRostersReset)

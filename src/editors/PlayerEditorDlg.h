@@ -126,6 +126,8 @@ private:
     // The boxes' values onto a copy of the stored player: slot, name, age, position,
     // statistics, active flag; derived figures recomputed.
     CPlayer EditedCopy() const;
+    // Every named player without an id takes a new one, his contract record written under it.
+    void GiveNewPlayersIds();
     void FillSlotList(int team);
     // The team of a team-list entry, -1 for none.
     int TeamOfEntry(int entry) const;

@@ -96,6 +96,10 @@ void CArenaCityEditorDlg::DoDataExchange(fw::DataExchange& dx)
     dx.Control(kCityCombo, m_comboCity);
     dx.Text(kArenaName, m_strArena, 32);
     dx.Text(kCityName, m_strCity, 32);
+    // A city without a name drops out of every list of cities: a named one keeps a name.
+    if (dx.m_bSaveAndValidate && m_strCity.find_first_not_of(' ') == std::string::npos &&
+        !m_pTeams[m_nSlot].cityName.empty())
+        dx.Fail(kCityName, "Please enter a name for the city.");
     // Only a field the user changed is checked: the economy may have moved a stored figure out
     // of the typed range (a team value above 500 shown, an arena value below 50), and an
     // untouched field must not block the save.

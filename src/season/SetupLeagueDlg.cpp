@@ -184,9 +184,7 @@ std::vector<std::string> CSetupLeagueDlg::QualifierRules(const int (&divisionTea
     for (const QualifierRule& rule : kRules) {
         if (rule.perConference && divisions == 1)
             continue;
-        // A field of one team has nobody to play.
-        if (rule.perGroup * (rule.perConference ? conferences : divisions) < 2)
-            continue;
+        // A field of one team plays no playoffs: its season ends with the regular season.
         if (QualifiersOfGroup(rule.perConference ? c : d) >= rule.perGroup)
             rules.emplace_back(rule.text);
     }
@@ -241,6 +239,20 @@ bool CSetupLeagueDlg::IsTeamInDivision(const std::string& name) const
             if (list->GetText(i) == name)
                 return true;
     return false;
+}
+
+std::string CSetupLeagueDlg::TeamNameRefusal(const std::string& name, int renamed) const
+{
+    if (name.empty())
+        return "Please enter a name for the team.";
+    // The header and the roster file hold 32 characters of a name: a longer one would lose its end.
+    if (static_cast<int>(name.size()) > kTeamNameChars)
+        return fw::FormatMessage("Please enter a team name of no more than %1 characters.",
+                                 {std::to_string(kTeamNameChars)});
+    for (int i = 0; i < m_listTeams.GetCount(); ++i)
+        if (i != renamed && m_listTeams.GetText(i) == name)
+            return fw::FormatMessage("The league already has a team named %1.", {name});
+    return std::string();
 }
 
 std::string CSetupLeagueDlg::LeaguePath(const std::string& extension) const
@@ -458,15 +470,20 @@ void CSetupLeagueDlg::OnAddToLeague()
         return;
     UpdateData(true);
     m_strNewTeam = m_comboTeams.GetWindowText();
-    for (int i = 0; i < m_listTeams.GetCount(); ++i)
-        if (m_listTeams.GetText(i) == m_strNewTeam)
-            return;
-    const int count = m_listTeams.GetCount();
-    if (count < kMaxTeams && !m_strNewTeam.empty()) {
-        m_teamControl[count] = TeamController::Computer;
-        m_listTeams.AddString(m_strNewTeam);
-        m_listControl.AddString(ControllerText(TeamController::Computer));
+    // A refused team leaves the arrangement, the playoff choice included, as it was.
+    const std::string refusal = TeamNameRefusal(m_strNewTeam, -1);
+    if (!refusal.empty()) {
+        Prompt(refusal, MbOk, MbIconWarning);
+        return;
     }
+    const int count = m_listTeams.GetCount();
+    if (count >= kMaxTeams) {
+        Prompt(fw::FormatMessage("A league holds at most %1 teams.", {std::to_string(kMaxTeams)}), MbOk, MbIconWarning);
+        return;
+    }
+    m_teamControl[count] = TeamController::Computer;
+    m_listTeams.AddString(m_strNewTeam);
+    m_listControl.AddString(ControllerText(TeamController::Computer));
     m_strNewTeam.clear();
     m_nSelectedTeam = -1;
     FillQualifierList();
@@ -500,6 +517,11 @@ void CSetupLeagueDlg::OnDeleteFromLeague()
     FillQualifierList();
     OnSelchangeQualifiers();
     UpdateData(false);
+    // The name and control shown are the selected team's, or Save Changes would rename it to
+    // the team just deleted.
+    OnSelchangeCurrentTeams();
+    if (m_listTeams.GetCount() == 0)
+        m_editTeamName.SetWindowText("");
     m_nSelectedTeam = -1;
 }
 
@@ -560,15 +582,11 @@ void CSetupLeagueDlg::OnSaveChanges()
     if (k < 0)
         return;
     const std::string old = m_listTeams.GetText(k);
-    if (name.empty()) {
-        Prompt("Please enter a name for the team.");
+    const std::string refusal = TeamNameRefusal(name, k);
+    if (!refusal.empty()) {
+        Prompt(refusal);
         return;
     }
-    for (int i = 0; i < m_listTeams.GetCount(); ++i)
-        if (i != k && m_listTeams.GetText(i) == name) {
-            Prompt(fw::FormatMessage("The league already has a team named %1.", {name}));
-            return;
-        }
     for (std::string& rosterName : m_strRosterTeamName)
         if (!old.empty() && rosterName == old)
             rosterName = name;
@@ -619,6 +637,7 @@ void CSetupLeagueDlg::OnSelchangeQualifiers()
 
 void CSetupLeagueDlg::OnImportArenaFile()
 {
+    UpdateData(true);  // what was typed stays when the controls are filled again below
     fw::FileDialogResult chosen;
     if (fw::FileDialog(true, ".frn", "demo", "Stadium Files (*.frn)|*.frn|", chosen, this)) {
         m_bArenaFileImported = true;
@@ -694,6 +713,13 @@ void CSetupLeagueDlg::Commit(bool& close)
     const int teams = m_listTeams.GetCount();
 
     bool checks = !keptLeague;
+    if (keptLeague) {
+        if (const std::string refusal = ArrangementRefusal(); !refusal.empty()) {
+            close = false;
+            Prompt(refusal, MbOk, MbIconWarning);
+            return;
+        }
+    }
     if (!keptLeague && CFileStream::Exists(LeaguePath(".lge"))) {
         const int answer = Prompt(
             fw::FormatMessage("The league %1 already exists. Are you sure you want to overwrite?  ", {m_strLeagueName}),
@@ -714,6 +740,11 @@ void CSetupLeagueDlg::Commit(bool& close)
             Prompt("A league must contain at least two teams.\n");
             return;
         }
+        if (const std::string refusal = ArrangementRefusal(); !refusal.empty()) {
+            close = false;
+            Prompt(refusal, MbOk, MbIconWarning);
+            return;
+        }
         if (Prompt(fw::FormatMessage("Are you sure you want to save the league %1?\n", {m_strLeagueName}), MbYesNo,
                    MbIconQuestion) != IdYes) {
             proceed = close = false;
@@ -721,6 +752,14 @@ void CSetupLeagueDlg::Commit(bool& close)
         }
         proceed = close = true;
         m_bLeagueReplaced = true;
+        // The league's own cities and arenas are what the import takes by default: kept before
+        // its derived files go, or the kept teams would come back with generated ones.
+        m_strKeptFranchises.clear();
+        if (const std::string own = LeaguePath(".frn"); CFileStream::Exists(own)) {
+            CFileStream file(own, CFileStream::ModeRead);
+            m_strKeptFranchises = file.Read(static_cast<size_t>(CFileStream::LengthOf(own)));
+            file.Close();
+        }
         DeleteLeagueFiles();
     }
     if (!proceed || teams == 0)
@@ -736,8 +775,17 @@ void CSetupLeagueDlg::Commit(bool& close)
                                MbYesNo, MbIconQuestion) == IdYes;
 
     m_bLeagueWritten = true;
-    if (newName)
+    // Under its own name a league of another size can't keep its schedule: the new teams would
+    // have no games and the gone ones would still play.
+    const bool reshaped = !newName && !keptLeague && !reuse;
+    if (newName || reshaped)
         WriteCommittedSchedule(LeaguePath(".sch"), reuse ? m_pSchedule.get() : nullptr);
+    if (reshaped)
+        Prompt(fw::FormatMessage(
+                   "The league %1 now has %2 teams: its schedule, made for %3 teams, has been cleared.\n"
+                   "Make a new one with Auto Schedule in League Scores and Schedule.",
+                   {m_strLeagueName, std::to_string(m_nAssignedTeams), std::to_string(m_nOriginalTeamCount)}),
+               MbOk, MbIconInformation);
 
     fw::ListBox* rounds[4] = {&m_listRound1, &m_listRound2, &m_listRound3, &m_listRound4};
     for (int r = 0; r < 4; ++r) {
@@ -789,6 +837,61 @@ void CSetupLeagueDlg::Commit(bool& close)
     WriteRosterFile();
 }
 
+std::string CSetupLeagueDlg::ArrangementRefusal() const
+{
+    int counts[4];
+    const fw::ListBox* lists[4] = {&m_listDivision1, &m_listDivision2, &m_listDivision3, &m_listDivision4};
+    DivisionTeams(counts);
+    // A season without a playoff rule can't end: Start Playoffs would find no field.
+    const std::vector<std::string> rules = QualifierRules(counts);
+    if (rules.empty())
+        return "No playoff rule fits these divisions, so the season could not end.\n"
+               "Place the teams in one, two or four divisions of at least two teams each.";
+    const bool ruleFits = std::find(rules.begin(), rules.end(), m_strQualifiers) != rules.end();
+    bool roundsFit = ruleFits;
+    const fw::ListBox* rounds[4] = {&m_listRound1, &m_listRound2, &m_listRound3, &m_listRound4};
+    const int playoffTeams = PlayoffTeams(m_strQualifiers, counts);
+    for (int r = 0; r < 4 && roundsFit; ++r) {
+        const int sel = rounds[r]->GetCurSel();
+        const bool played = sel >= 0 && rounds[r]->GetText(sel) != "None";
+        roundsFit = played == (RoundFormats(playoffTeams, r + 1).size() > 1);
+    }
+    if (!roundsFit)
+        return "Please choose a playoff rule in the Playoffs list.";
+
+    // Existing Players keeps each team's players from the open league: a team that has none
+    // there would make a league that can't be loaded.
+    if (m_nLeagueStyle != 1)
+        return std::string();
+    constexpr int kFewestPlayers = 5;  // a side needs five to take the floor
+    bool anyPlayers = false;
+    std::string shortTeam;
+    int shortCount = 0;
+    for (const fw::ListBox* list : lists)
+        for (int i = 0; i < list->GetCount(); ++i) {
+            const std::string name = list->GetText(i);
+            int source = 0;
+            for (int k = 1; k <= kMaxTeams; ++k)
+                if (!m_strRosterTeamName[k].empty() && m_strRosterTeamName[k] == name)
+                    source = k;
+            int named = 0;
+            for (int slot = 1; source && slot <= kRosterPlaces; ++slot)
+                named += m_rosterPlayers[source * kRosterStride + slot].fullName.empty() ? 0 : 1;
+            anyPlayers = anyPlayers || named > 0;
+            if (named < kFewestPlayers && shortTeam.empty()) {
+                shortTeam = name;
+                shortCount = named;
+            }
+        }
+    // A league whose teams all wait for their players is a league still to be filled.
+    if (!anyPlayers || shortTeam.empty())
+        return std::string();
+    return fw::FormatMessage("The team %1 would have %2 players; a team needs at least %3.\n"
+                             "With League Style \"Existing Players\" every team keeps its players of the open "
+                             "league: choose \"Draft League\" or \"Fictional Draft\" to give every team players.",
+                             {shortTeam, std::to_string(shortCount), std::to_string(kFewestPlayers)});
+}
+
 void CSetupLeagueDlg::DeleteLeagueFiles() { DeleteDerivedLeagueFiles(m_strDataFolder, m_strLeagueName); }
 
 void CSetupLeagueDlg::CreateLeagueFiles()
@@ -808,6 +911,11 @@ void CSetupLeagueDlg::LoadArenaCityData()
     // The chosen file is taken from where it lies while its name stands in the edit.
     const bool chosen = m_bArenaFileImported && !m_strArenaFilePath.empty() && m_strArenaFileTitle == m_strArenaFile;
     const std::string source = chosen ? m_strArenaFilePath : LeagueFilePath(m_strDataFolder, m_strArenaFile, ".frn");
+    if (source == LeaguePath(".frn") && !m_strKeptFranchises.empty() && !CFileStream::Exists(source)) {
+        CFileStream file(source, CFileStream::ModeCreate);
+        file.Write(m_strKeptFranchises);
+        file.Close();
+    }
     ImportFranchises(source, LeaguePath(".frn"), m_nRosterSource, m_nAssignedTeams);
 }
 

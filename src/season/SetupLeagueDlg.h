@@ -61,6 +61,7 @@ public:
     static constexpr int kFreeAgentSlots = kStoredFreeAgents + 1;  // free agents 1..96
     static constexpr int kRosterSources = 100;
     static constexpr int kScheduleCells = 5953;  // 12 x 31 x 16 cells and one spare
+    static constexpr int kTeamNameChars = 32;    // a team name's field in the header and rosters
 
     CSetupLeagueDlg();
     ~CSetupLeagueDlg() override;
@@ -162,6 +163,10 @@ private:
     fw::ListBox& DivisionList(int k);  // k = 0..3
     int DivisionTeams(int counts[4]) const;
     bool IsTeamInDivision(const std::string& name) const;
+    // Why a name can't be a team's (empty when it can); `renamed` is the position being renamed.
+    std::string TeamNameRefusal(const std::string& name, int renamed) const;
+    // Why OK can't write this arrangement (empty when it can).
+    std::string ArrangementRefusal() const;
     std::string LeaguePath(const std::string& extension) const;
     void ReadRosters(const std::string (&headerNames)[kTeamTableSize]);
     bool CheckFileNames();
@@ -170,4 +175,6 @@ private:
     // The chosen franchise file, whole: it may lie outside the data folder.
     std::string m_strArenaFilePath;
     std::string m_strArenaFileTitle;
+    // The league's own franchise file as it was before a commit under its name deleted it.
+    std::string m_strKeptFranchises;
 };

@@ -364,7 +364,24 @@ void CTradeDlg::OnToggleControl()
 
 void CTradeDlg::OnSign() { SignOrRelease(m_listFreeAgents, &CTransactionEngine::UserSignFreeAgent); }
 
-void CTradeDlg::OnRelease() { SignOrRelease(m_listSelectRoster, &CTransactionEngine::UserReleasePlayer); }
+void CTradeDlg::OnRelease()
+{
+    // A full pool would leave a full roster stuck, signing and releasing each waiting for the
+    // other: the free agent of least value makes room, once the user agrees.
+    const int row = Selected(m_listSelectRoster);
+    const int slot = row >= 0 ? static_cast<int>(m_listSelectRoster.GetItemData(row)) : 0;
+    if (const int leaver = m_nSelectTeam >= 0 ? Engine().PoolLeaverForRelease(m_nSelectTeam, slot) : 0) {
+        const std::string released = Engine().TeamSlot(m_nSelectTeam, slot).fullName;
+        const std::string leaving = Engine().FreeAgent(leaver).fullName;
+        if (Prompt(Format("The free agent pool is full (%d players).\nReleasing %s makes the free agent of least "
+                          "value, %s, leave the league.\n\nRelease %s?",
+                          kStoredFreeAgents, released.c_str(), leaving.c_str(), released.c_str()),
+                   MbYesNo, MbIconQuestion) != IdYes)
+            return;
+        Engine().RemoveFreeAgent(leaver);
+    }
+    SignOrRelease(m_listSelectRoster, &CTransactionEngine::UserReleasePlayer);
+}
 
 void CTradeDlg::SignOrRelease(const CFullRowListCtrl& list,
                               std::string (CTransactionEngine::*move)(int, int, std::string*))

@@ -111,6 +111,10 @@ public:
     // text (empty when refused silently or done), the log record in *record when done.
     std::string UserSignFreeAgent(int t, int slot, std::string* record);
     std::string UserReleasePlayer(int t, int slot, std::string* record);
+    // A release of t's roster slot into a full pool is made possible by the free agent of
+    // least value leaving the league, as the pool keeps its best 96 at camp: his free-agent
+    // slot, 0 when the release needs nobody to leave (or would do nothing).
+    int PoolLeaverForRelease(int t, int slot) const;
     // Team t's roster slot into the first empty free-agent slot as his team's release, the
     // roster closed up. The free-agent slot, 0 when all 96 are taken (nothing moves).
     int ReleaseIntoPool(int t, int slot);

@@ -420,6 +420,24 @@ std::string CTransactionEngine::UserSignFreeAgent(int t, int slot, std::string* 
     return "";
 }
 
+int CTransactionEngine::PoolLeaverForRelease(int t, int slot) const
+{
+    if (t < 0 || t >= kMaxTeams || !IsUser(m_offCourtController[t]))
+        return 0;
+    if (slot < 1 || slot > kRosterPlaces || TeamSlot(t, slot).fullName.empty())
+        return 0;
+    const int id = TeamSlot(t, slot).id;
+    int leaver = 0;
+    for (int k = 1; k <= kStoredFreeAgents; ++k) {
+        const CPlayer& p = FreeAgent(k);
+        if (p.fullName.empty() || (id != 0 && p.id == id))
+            return 0;  // room in the pool, or he is in it already
+        if (leaver == 0 || p.valuePerGame <= FreeAgent(leaver).valuePerGame)
+            leaver = k;
+    }
+    return leaver;
+}
+
 std::string CTransactionEngine::UserReleasePlayer(int t, int slot, std::string* record)
 {
     if (t < 0 || t >= kMaxTeams)

@@ -236,7 +236,13 @@ TEST_F(EditRatingsTest, AValueOutOfRangeKeepsTheDialogOpen)
         const char* text;
         const char* message;
     };
-    for (const Case c : {Case{D::kAvgMin, "49", "Please enter an integer between 0 and 48."},
+    for (const Case c : {Case{D::kAvgMin, "49", "Please enter an integer between 1 and 48."},
+                         // Without games or minutes nothing is left to rate him by.
+                         Case{D::kGames, "0", "Please enter an integer between 1 and 99."},
+                         Case{D::kAvgMin, "0", "Please enter an integer between 1 and 48."},
+                         // A player without a name would drop out of every list.
+                         Case{D::kName, "", "Please enter a name for the player."},
+                         Case{D::kName, "  ", "Please enter a name for the player."},
                          Case{D::kTransitionOffense, "0", "Please enter an integer between 1 and 9."},
                          Case{D::kBlocking, "101", "Please enter an integer between 0 and 100."},
                          Case{D::kGames, "many", "Please enter an integer."}}) {

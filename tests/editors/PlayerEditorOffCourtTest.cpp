@@ -8,6 +8,7 @@
 #include "editors/PlayerEditorDlg.h"
 #include "files/LeagueFile.h"
 #include "platform/FileStream.h"
+#include "platform/Format.h"
 #include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
@@ -166,3 +167,101 @@ TEST_F(PlayerEditorOffCourtTest, AContractFileThatCannotBeWrittenIsReportedAndTh
 }
 
 }  // namespace
+
+// A contract table over years in the league, for players already there and new players made
+// in empty slots: the editor takes a contract the contract file can keep, which then reads
+// back the same after a save and a new start, and refuses a longer one with the reason.
+TEST(PlayerEditorContracts, WhatTheEditorTakesSurvivesARestart)
+{
+    struct Case {
+        const char* what;
+        int team;  // D::kFreeAgentTeam for the pool
+        int slot;
+        bool newPlayer;
+        int yearsPro;
+        int years;
+        bool refused;
+        bool inMillions = false;  // typed as "1.00" rather than "100"
+    };
+    const Case cases[] = {
+        {"first season, 3 years", kTeam, kSlot, false, 0, 3, false},
+        {"first season, 6 years", kTeam, kSlot, false, 0, 6, true},
+        {"second season, 4 years", kTeam, kSlot, false, 1, 4, false},
+        {"second season, 5 years", kTeam, kSlot, false, 1, 5, true},
+        {"fourth season, 6 years", kTeam, kSlot, false, 3, 6, false},
+        {"fourth season, 6 years typed in millions", kTeam, kSlot, false, 3, 6, false, true},
+        {"new player in slot 14, second season, 4 years", kTeam, 14, true, 1, 4, false},
+        {"new player in slot 14, fourth season, 6 years", kTeam, 14, true, 3, 6, false},
+        {"new free agent in slot 96, fourth season, 6 years", D::kFreeAgentTeam, 96, true, 3, 6, false},
+    };
+    fw::StartToolkitForTests();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadedLeague league;
+        ScriptedPrompt prompt;
+        const int index = D::PlayerIndex(c.team, c.slot);
+        const std::string name = c.newPlayer ? "Newly Made" : league.doc->m_League.players[index].GetName();
+        bool refusedShown = false;
+        ModalScript script([&](fw::Dialog& d) {
+            EXPECT_TRUE(d.Create());
+            if (auto* o = dynamic_cast<O*>(&d)) {
+                o->Item<fw::Edit>(O::kYearsPro).UserType(std::to_string(c.yearsPro));
+                for (int id :
+                     {O::kRandomizeYearsPro, O::kRandomizeProjections, O::kRandomizeContract, O::kRandomizeFactors})
+                    o->CheckDlgButton(id, 0);
+                for (int k = 1; k <= 6; ++k)
+                    o->Item<fw::Edit>(O::kYear1 + k - 1)
+                        .UserType(k > c.years    ? "0"
+                                  : c.inMillions ? Format("%d.00", k)
+                                                 : std::to_string(100 * k));
+                o->m_comboCurrentYear.UserSelect(1);
+                prompt.texts.clear();
+                o->PressButton(fw::IDOK);
+                if (c.refused) {
+                    refusedShown = o->GetResult() == 0 && prompt.texts.size() == 1;
+                    EXPECT_EQ(prompt.texts,
+                              std::vector<std::string>{Format(
+                                  "With Years Pro %d a contract can last %d years at most: the contract file "
+                                  "keeps salaries back to three seasons before a player's first.\nPlease leave the "
+                                  "years after year %d empty.",
+                                  c.yearsPro, c.yearsPro + 3, c.yearsPro + 3)});
+                    o->PressButton(fw::IDCANCEL);
+                }
+            } else {
+                auto& dlg = dynamic_cast<D&>(d);
+                const std::string entry =
+                    c.team == D::kFreeAgentTeam ? D::kFreeAgentsEntry : league.doc->m_strTeamNames[c.team];
+                for (int e = 0; e < dlg.m_comboTeam.GetCount(); ++e)
+                    if (dlg.m_comboTeam.GetLBText(e) == entry)
+                        dlg.m_comboTeam.UserSelect(e);
+                dlg.m_listSlot.UserSelect(c.slot - 1);
+                if (c.newPlayer) {
+                    dlg.PressButton(D::kClear);
+                    dlg.Item<fw::Edit>(D::kName).UserType(name);
+                }
+                dlg.PressButton(D::kEditOffCourt);
+                dlg.PressButton(fw::IDOK);
+            }
+            const int result = d.GetResult();
+            d.DestroyWindow();
+            return result;
+        });
+        ASSERT_TRUE(league.doc->OnCmdMsg(CommandOf(ID_GAME_PLAYER_EDITOR)));
+        if (c.refused) {
+            EXPECT_TRUE(refusedShown);
+            continue;
+        }
+        // Game > Exit saves the league; a new start loads it.
+        league.doc->SaveLeague();
+        auto reloaded = std::make_unique<CKorDoc>();
+        ASSERT_TRUE(league.league.LoadInto(*reloaded));
+        const CPlayer& p = reloaded->m_League.players[index];
+        EXPECT_EQ(p.GetName(), name);
+        EXPECT_EQ(p.yearsPro, c.yearsPro);
+        EXPECT_EQ(p.contractYears, c.years);
+        EXPECT_EQ(p.contractYear, 1);
+        for (int k = 1; k <= 6; ++k)
+            EXPECT_EQ(p.salary[k], k <= c.years ? 100 * k : 0) << "year " << k;
+        EXPECT_FALSE(p.randomizeYearsPro || p.randomizeContract || p.randomizeFactors || p.randomizeProjections);
+    }
+}

@@ -310,3 +310,30 @@ TEST_F(BudgetSheetTest, CityEditorLimitsTheSeatsKeepsUntouchedFiguresAndCancelKe
         EXPECT_EQ(slots[40].parkingSpots, 1600);
     }
 }
+
+// A named city can't lose its name: the editor refuses an empty one, as it refuses a number out
+// of range, and the city stays in every list.
+TEST_F(BudgetSheetTest, CityEditorRefusesAnEmptyCityName)
+{
+    Load(false);
+    const std::string city = doc->m_pTeams[1].cityName;
+    ASSERT_FALSE(city.empty());
+    ScriptedPrompt prompt;
+    fw::SetModalScript([&](fw::Dialog& d) {
+        auto& dlg = dynamic_cast<CArenaCityEditorDlg&>(d);
+        EXPECT_TRUE(dlg.Create());
+        for (const char* name : {"", "   "}) {
+            dlg.SetDlgItemText(CArenaCityEditorDlg::kCityName, name);
+            dlg.m_comboCity.UserSelect(2);
+            EXPECT_EQ(dlg.m_comboCity.GetCurSel(), 1) << "'" << name << "'";
+            dlg.PressButton(fw::IDOK);
+            EXPECT_EQ(dlg.GetResult(), 0);
+        }
+        dlg.SetDlgItemText(CArenaCityEditorDlg::kCityName, "Newport");
+        dlg.PressButton(fw::IDOK);
+        return dlg.GetResult();
+    });
+    EXPECT_TRUE(view->OnCmdMsg(CommandOf(ID_GAME_CITY_EDITOR)));
+    EXPECT_EQ(prompt.texts, std::vector<std::string>(4, "Please enter a name for the city."));
+    EXPECT_EQ(doc->m_pTeams[1].cityName, "Newport");
+}

@@ -28,6 +28,7 @@ const int kLayouts[][4] = {
     {4, 0, 4, 0},                // one division of four in each conference
     {4, 4, 0, 0},                // a single conference of two divisions
     {0, 0, 0, 6},                // a single division, in the second conference
+    {2, 0, 0, 0},                // a single division of two: one playoff team, no rounds
     {8, 0, 0, 0}, {3, 0, 0, 5},  // conferences of three and five teams
     {6, 6, 0, 0}, {2, 2, 2, 2}, {4, 4, 4, 4}, {5, 3, 6, 2}, {8, 7, 8, 6}, {8, 8, 8, 8},
 };
@@ -139,8 +140,7 @@ int Count(const std::vector<std::string>& lines, const std::string& line)
 void PlayShape(const int (&layout)[4], const std::string& rule, const std::string (&formats)[4], int rounds)
 {
     const int fieldSize = CSetupLeagueDlg::PlayoffTeams(rule, layout);
-    // A rule that sends one team has no playoffs to play: it is not offered.
-    ASSERT_GE(fieldSize, 2);
+    ASSERT_GE(fieldSize, 1);
     League league;
     MakeLeague(league, layout);
     SeasonFixture& f = league.fixture;
@@ -181,6 +181,21 @@ void PlayShape(const int (&layout)[4], const std::string& rule, const std::strin
 
     const std::vector<std::vector<Series>> bracket = Bracket(ReadScheduleBytes(f.SchedulePath()));
     ASSERT_EQ(static_cast<int>(bracket.size()), rounds);
+    if (rounds == 0) {
+        // A field of one: no series, the report says so, and the season ends without a champion.
+        EXPECT_EQ(fieldSize, 1);
+        EXPECT_EQ(Report(f), std::vector<std::string>{"No playoff scheduled for the league fixture"});
+        auto summary = std::make_unique<CStandings>();
+        for (int t = 0; t < f.header.teamCount; ++t)
+            summary->m_strTeamName[t] = f.header.teams[t].name;
+        summary->m_strDataFolder = f.Folder();
+        summary->m_strLeagueName = f.league;
+        summary->m_nSeasonYear = 2001;
+        summary->WriteSeasonSummary();
+        for (int t = 0; t < f.header.teamCount; ++t)
+            EXPECT_FALSE(summary->m_rows[t].m_bChampion) << t;
+        return;
+    }
     Teams field;
     for (const Series& s : bracket[0])
         field.insert({s.a, s.b});

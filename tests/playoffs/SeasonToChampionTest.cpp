@@ -173,6 +173,9 @@ TEST(SeasonToChampion, AnUndecidableSeriesStopsThePlayoffsWithAMessage)
     auto doc = std::make_unique<CKorDoc>();
     auto view = std::make_unique<CKorView>();
     view->SetDocument(doc.get());
+    doc->m_pPlayButton = new CIconButton;
+    doc->m_pAutoPlayButton = new CIconButton;
+    doc->m_pPlayButton->SetWindowText("Play");
     ScriptedPrompt prompt;
     ASSERT_TRUE(league.LoadInto(*doc));
     ASSERT_EQ(doc->m_bCareerLeague, 1);
@@ -207,4 +210,60 @@ TEST(SeasonToChampion, AnUndecidableSeriesStopsThePlayoffsWithAMessage)
     const std::string bytes = ReadScheduleBytes(league.Path(".sch"));
     EXPECT_GT(PlayoffCellAt(bytes, 0, 0).visitorPoints + PlayoffCellAt(bytes, 0, 0).homePoints, 0);
     EXPECT_EQ(bytes.size(), 72718u);
+}
+
+// One division of two teams under "1 team per division": the field is one team, no round is
+// played, and the season still ends, offering Begin Offseason, which rolls it into the
+// off-season.
+TEST(SeasonToChampion, AOneTeamFieldEndsTheSeasonWithoutSeriesAndReachesTheOffseason)
+{
+    fw::Backend* backend = fw::CurrentBackend();
+    fw::SetBackend(nullptr);
+
+    LeagueFixture league(2);
+    for (int t = 0; t < 2; ++t) {
+        league.header.teams[t].division = league.header.structure.division[0];
+        league.header.teams[t].conference = league.header.structure.conference[0];
+    }
+    league.header.structure.qualifier = "1 team per division";
+    for (std::string& format : league.header.structure.roundFormat)
+        format = "None";
+    league.RoundRobin(2);
+    league.WriteAll();
+    auto doc = std::make_unique<CKorDoc>();
+    auto view = std::make_unique<CKorView>();
+    view->SetDocument(doc.get());
+    view->m_pStartPlayoffsButton = new CIconButton;
+    doc->m_pPlayButton = new CIconButton;
+    doc->m_pAutoPlayButton = new CIconButton;
+    doc->m_pPlayButton->SetWindowText("Play");
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(league.LoadInto(*doc));
+    ASSERT_EQ(doc->m_bCareerLeague, 1);
+    std::vector<std::string> report;
+    fw::SetModalScript([&](fw::Dialog& d) {
+        if (auto* dlg = dynamic_cast<CPlayoffResultsDlg*>(&d))
+            report = dlg->ReportLines();
+        return LeaveScheduleWithItsButton(d);
+    });
+
+    ASSERT_TRUE(PlayUntilStopped(*view, *doc))
+        << view->m_strScreenText << " " << ::testing::PrintToString(prompt.texts);
+    EXPECT_EQ(view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
+    view->OnStartPlayoffs();
+    int presses = 0;
+    while (doc->m_gameType != GameType::Exhibition && presses < 4) {
+        ++presses;
+        ASSERT_TRUE(PlayUntilStopped(*view, *doc));
+    }
+    EXPECT_EQ(doc->m_gameType, GameType::Exhibition);
+    EXPECT_EQ(view->m_strScreenText.rfind("The playoffs have ended.\n", 0), 0u) << view->m_strScreenText;
+    EXPECT_NE(view->m_strScreenText.find("Click Begin Offseason"), std::string::npos) << view->m_strScreenText;
+    EXPECT_EQ(doc->PlayStepShown(), PlayStep::BeginOffseason);
+
+    prompt.Answer(IdYes);
+    view->OnBeginOffseason();
+    fw::SetModalScript(nullptr);
+    fw::SetBackend(backend);
+    EXPECT_NE(doc->m_stage, OffseasonStage::InSeason);
 }

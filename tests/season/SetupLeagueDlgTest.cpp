@@ -110,12 +110,16 @@ TEST(SetupLeagueLists, QualifierRulesAndRoundsByDivisionLayout)
         {{8, 8, 8, 8}, all, "8 teams per conference", 4},
         {{8, 8, 8, 8}, all, "1 team per conference", 1},
         {{4, 4, 4, 0}, {}, "", 0},
-        // A rule that sends a single team is no playoff.
-        {{2, 0, 0, 0}, {}, "", 0},
-        {{8, 0, 0, 0}, {"2 teams per division", "4 teams per division"}, "4 teams per division", 2},
+        // One division of two: its leader is the whole field and no round is played.
+        {{2, 0, 0, 0}, {"1 team per division"}, "1 team per division", 0},
+        {{8, 0, 0, 0},
+         {"1 team per division", "2 teams per division", "4 teams per division"},
+         "4 teams per division",
+         2},
         // Two divisions of one conference: the conference counts six teams.
         {{3, 3, 0, 0},
-         {"1 team per division", "2 teams per division", "2 teams per conference", "4 teams per conference"},
+         {"1 team per division", "2 teams per division", "1 team per conference", "2 teams per conference",
+          "4 teams per conference"},
          "4 teams per conference",
          2},
         {{0, 0, 0, 0}, {}, "", 0},
@@ -278,7 +282,7 @@ TEST_F(SetupLeagueTest, OkAsksRefusesOrCommitsByTheArrangement)
          true},
         {"existing league, Yes then No",
          0,
-         [](D&) {},
+         [](D& d) { ChooseRule(d, "1 team per conference"); },
          {IdYes, IdNo},
          {"The league fixture already exists. Are you sure you want to overwrite?  ",
           "Are you sure you want to save the league fixture?\n"},
@@ -304,7 +308,10 @@ TEST_F(SetupLeagueTest, OkAsksRefusesOrCommitsByTheArrangement)
          true},
         {"played league keeps its name",
          1,
-         [](D& d) { d.SetDlgItemText(D::kConference1, "North"); },
+         [](D& d) {
+             d.SetDlgItemText(D::kConference1, "North");
+             ChooseRule(d, "1 team per conference");
+         },
          {},
          {},
          fw::IDOK,
@@ -380,6 +387,8 @@ TEST_F(SetupLeagueTest, FullCommitWritesEveryFileInTheNewTeamOrder)
     auto dlg = Open(f);
     MoveTeam(*dlg, "Ashford", D::kDivision1List, D::kDivision4List);
     AddTeam(*dlg, "Voyagers", D::kDivision1List);
+    // A team without a roster gets its players from a draft.
+    dlg->PressButton(D::kDraftLeague);
     dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Carden"));
     dlg->m_listControl.UserSelect(0);
     EXPECT_EQ(Texts(dlg->m_listControl), (Lines{"Player"}));
@@ -515,6 +524,7 @@ TEST_F(SetupLeagueTest, SameTeamCountUnderANewNameReusesTheScheduleOnYes)
         f.RoundRobin(2);
         f.WriteAll();
         auto dlg = Open(f);
+        ChooseRule(*dlg, "1 team per conference");
         dlg->SetDlgItemText(D::kLeagueName, "copy");
         prompt.texts.clear();
         prompt.Answer(IdYes);
@@ -625,6 +635,7 @@ TEST_F(SetupLeagueTest, LongTeamNameKeepsItsRosterThroughTwoCommits)
         dlg->m_strDataFolder = f.Folder();
         dlg->m_leagueData = f.League();
         ASSERT_TRUE(dlg->Create());
+        ChooseRule(*dlg, "1 team per conference");
         dlg->SetDlgItemText(D::kLeagueName, next);
         prompt.Answer(IdYes);
         prompt.Answer(IdYes);
@@ -669,6 +680,8 @@ TEST_F(SetupLeagueTest, ImportTakesTheChosenFileWhereverItLiesInTheNewOrder)
     EXPECT_EQ(filter, "Stadium Files (*.frn)|*.frn|");
     EXPECT_TRUE(dlg->m_bArenaFileImported);
     EXPECT_EQ(dlg->GetDlgItemText(D::kArenaFile), "towns");
+    MoveTeam(*dlg, "Carden", D::kDivision3List, D::kDivision2List);
+    ChooseRule(*dlg, "1 team per division");
     dlg->SetDlgItemText(D::kLeagueName, "moved");
     dlg->PressButton(fw::IDOK);
     ASSERT_EQ(dlg->GetResult(), fw::IDOK);
@@ -690,6 +703,7 @@ TEST_F(SetupLeagueTest, FileErrorKeepsTheDialogOpenAndNothingReportedWritten)
     std::filesystem::create_directory(f.Folder() + "broken.dta");
     auto dlg = Open(f);
     dlg->SetDlgItemText(D::kLeagueName, "broken");
+    ChooseRule(*dlg, "1 team per conference");
     prompt.texts.clear();
     prompt.Answer(IdYes);
     prompt.Answer(IdYes);
@@ -728,17 +742,29 @@ TEST_F(SetupLeagueTest, SameNameBeforePlayReplacesTheDerivedFiles)
     f.WriteAll();
     for (const char* ext : {".avg", ".fut", ".his", ".hof", ".awa", ".cam", ".roo", ".pbp", ".box"})
         WriteWholeFile(f.Path(ext), "kept?");
+    {
+        CLeagueFile towns;
+        for (int r = 0; r < 100; ++r) {
+            towns.m_League.teams[r].cityName = "Town " + std::to_string(r);
+            towns.m_League.teams[r].arenaName = "Arena " + std::to_string(r);
+        }
+        towns.CreateBlankFile(f.Path(".frn"), 110000);
+        towns.WriteFranchises(f.Path(".frn"));
+        WriteWholeFile(f.Folder() + "before.frn", ReadWholeFile(f.Path(".frn")));
+    }
     const auto before = Snapshot(f.Folder());
     auto dlg = Open(f);
     MoveTeam(*dlg, "Ashford", D::kDivision1List, D::kDivision3List);
+    MoveTeam(*dlg, "Dunmore", D::kDivision4List, D::kDivision2List);
+    ChooseRule(*dlg, "1 team per division");
     prompt.texts.clear();
     dlg->PressButton(fw::IDOK);
     EXPECT_EQ(prompt.texts, (Lines{"The league fixture already exists. Are you sure you want to overwrite?  ",
                                    "Are you sure you want to save the league fixture?\n"}));
     ASSERT_EQ(dlg->GetResult(), fw::IDOK);
     const auto after = Snapshot(f.Folder());
-    for (const char* gone : {".sta", ".awa", ".hof", ".his", ".cam", ".roo", ".car", ".bud", ".dub", ".arf", ".frn",
-                             ".msc", ".csm", ".kie", ".own"})
+    for (const char* gone : {".sta", ".awa", ".hof", ".his", ".cam", ".roo", ".car", ".bud", ".dub", ".arf", ".msc",
+                             ".csm", ".kie", ".own"})
         EXPECT_EQ(after.count(std::string("fixture") + gone), 0u) << gone;
     for (const char* kept : {".sal", ".avg", ".fut", ".sch"})
         EXPECT_EQ(after.at(std::string("fixture") + kept), before.at(std::string("fixture") + kept)) << kept;
@@ -749,8 +775,265 @@ TEST_F(SetupLeagueTest, SameNameBeforePlayReplacesTheDerivedFiles)
                                     {".all", 66000},
                                     {".fro", 350000}})
         EXPECT_EQ(after.at(std::string("fixture") + ext).size(), size_t(size)) << ext;
-    // Ashford's players moved with it to the second place.
-    EXPECT_EQ(TextAt(after.at("fixture.dta"), 1607, 32), "Ashford");
-    EXPECT_EQ(TextAt(after.at("fixture.dta"), 1607 + 32 + 2, 16), f.Player(1, 1).fullName);
+    // The league's own cities and arenas follow their teams into the new order; they are not
+    // replaced by generated ones.
+    CLeagueFile oldFranchises, newFranchises;
+    oldFranchises.ReadFranchises(f.Folder() + "before.frn");
+    newFranchises.ReadFranchises(f.Path(".frn"));
+    const int oldPlace[4] = {1, 3, 0, 2};
+    for (int t = 0; t < 4; ++t) {
+        EXPECT_EQ(newFranchises.m_League.teams[t].cityName, oldFranchises.m_League.teams[oldPlace[t]].cityName) << t;
+        EXPECT_EQ(newFranchises.m_League.teams[t].arenaName, oldFranchises.m_League.teams[oldPlace[t]].arenaName) << t;
+    }
+    // Ashford's players moved with it to the third place (Bramley, Dunmore, Ashford, Carden).
+    EXPECT_EQ(TextAt(after.at("fixture.dta"), 2 * 1607, 32), "Ashford");
+    EXPECT_EQ(TextAt(after.at("fixture.dta"), 2 * 1607 + 32 + 2, 16), f.Player(1, 1).fullName);
+    dlg->DestroyWindow();
+}
+
+// What was typed into the names, the year and the options is still there after Import
+// (chosen or cancelled) and after Delete from League, and it is what OK writes.
+TEST_F(SetupLeagueTest, TypedFieldsSurviveImportAndDelete)
+{
+    LeagueFixture f(8);
+    f.WriteAll();
+    TempDir elsewhere;
+    {
+        CLeagueFile source;
+        source.CreateBlankFile(elsewhere.File("towns.frn"), 110000);
+        source.WriteFranchises(elsewhere.File("towns.frn"));
+    }
+    const std::pair<int, const char*> typed[] = {
+        {D::kLeagueName, "typed"}, {D::kConference1, "North"}, {D::kConference2, "South"}, {D::kDivision1, "Coast"},
+        {D::kDivision2, "Hills"},  {D::kDivision3, "Plains"},  {D::kDivision4, "Lakes"},   {D::kYear, "2042"},
+    };
+    const std::pair<const char*, std::function<void(D&)>> steps[] = {
+        {"Import chosen",
+         [&elsewhere](D& d) {
+             fw::SetFileDialogScript([&](bool, const std::string&) { return elsewhere.File("towns.frn"); });
+             d.PressButton(D::kImport);
+             fw::SetFileDialogScript(nullptr);
+         }},
+        {"Import cancelled",
+         [](D& d) {
+             fw::SetFileDialogScript([](bool, const std::string&) { return std::string(); });
+             d.PressButton(D::kImport);
+             fw::SetFileDialogScript(nullptr);
+         }},
+        {"Delete from League",
+         [](D& d) {
+             d.m_listTeams.UserSelect(Find(d.m_listTeams, "Harwick"));
+             d.PressButton(D::kDeleteFromLeague);
+         }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        auto dlg = Open(f);
+        for (const auto& [id, text] : typed)
+            dlg->SetDlgItemText(id, text);
+        dlg->PressButton(D::kCareerPlay);
+        dlg->PressButton(D::kTrading);
+        dlg->PressButton(D::kInjuriesRandom);
+        const int career = dlg->IsDlgButtonChecked(D::kCareerPlay);
+        const int trading = dlg->IsDlgButtonChecked(D::kTrading);
+        step(*dlg);
+        for (const auto& [id, text] : typed)
+            EXPECT_EQ(dlg->GetDlgItemText(id), text) << id;
+        EXPECT_EQ(dlg->IsDlgButtonChecked(D::kCareerPlay), career);
+        EXPECT_EQ(dlg->IsDlgButtonChecked(D::kTrading), trading);
+        EXPECT_EQ(dlg->IsDlgButtonChecked(D::kInjuriesRandom), 1);
+
+        ChooseRule(*dlg, "1 team per conference");
+        prompt.texts.clear();
+        prompt.Answer(IdYes);
+        dlg->PressButton(fw::IDOK);
+        ASSERT_EQ(dlg->GetResult(), fw::IDOK) << ::testing::PrintToString(prompt.texts);
+        const CLeagueHeader header = ParseLeagueHeader(ReadWholeFile(LeagueFilePath(f.Folder(), "typed", ".lge")));
+        EXPECT_EQ(header.structure.conference[0], "North");
+        EXPECT_EQ(header.structure.conference[1], "South");
+        EXPECT_EQ(header.structure.division[0], "Coast");
+        EXPECT_EQ(header.structure.division[3], "Lakes");
+        EXPECT_EQ(header.year, 2042);
+        EXPECT_EQ(header.careerLeague, career);
+        EXPECT_EQ(header.trading, trading);
+        EXPECT_EQ(header.injuries, 2);
+        dlg->DestroyWindow();
+        for (const char* ext : {".lge", ".sch", ".dta"})
+            std::filesystem::remove(LeagueFilePath(f.Folder(), "typed", ext));
+    }
+}
+
+// Every arrangement OK is pressed on either commits a league whose season can end, or is
+// refused with its reason and writes nothing; bad team names are refused where they are typed.
+TEST_F(SetupLeagueTest, ShapesAndNamesAreCommittedOrRefusedWithTheReason)
+{
+    const std::string kNoRule = "No playoff rule fits these divisions, so the season could not end.\n"
+                                "Place the teams in one, two or four divisions of at least two teams each.";
+    const std::string kChooseRule = "Please choose a playoff rule in the Playoffs list.";
+    struct Case {
+        const char* what;
+        int teams;
+        std::function<void(D&)> arrange;
+        Lines texts;  // every message, the save question included
+        bool committed;
+    };
+    const std::string reuse = "The just created league made contains the same number of teams as the league "
+                              "fixture.\nDo you want to use the existing schedule for league fixture.";
+    auto save = [](const char* league) {
+        return std::string("Are you sure you want to save the league ") + league + "?\n";
+    };
+    const Case cases[] = {
+        {"three divisions (3 + 3 and 3)",
+         12,
+         [](D& d) {
+             for (const char* team : {"Jarrow", "Kelso", "Lanford"})
+                 MoveTeam(d, team, D::kDivision4List, D::kDivision3List);
+         },
+         {kNoRule},
+         false},
+        {"no rule chosen (Delete from League clears it)",
+         8,
+         [](D& d) {
+             d.m_listTeams.UserSelect(Find(d.m_listTeams, "Harwick"));
+             d.PressButton(D::kDeleteFromLeague);
+         },
+         {kChooseRule},
+         false},
+        {"a rule chosen, then the divisions changed under it",
+         16,
+         [](D& d) {
+             ChooseRule(d, "2 teams per division");
+             MoveTeam(d, "Marwood", D::kDivision4List, D::kDivision3List);
+             MoveTeam(d, "Norcliff", D::kDivision4List, D::kDivision3List);
+         },
+         {kChooseRule},
+         false},
+        {"Existing Players with a team that has none",
+         8,
+         [](D& d) {
+             AddTeam(d, "Voyagers", D::kDivision1List);
+             ChooseRule(d, "1 team per division");
+         },
+         {"The team Voyagers would have 0 players; a team needs at least 5.\nWith League Style \"Existing Players\" "
+          "every team keeps its players of the open league: choose \"Draft League\" or \"Fictional Draft\" to give "
+          "every team players."},
+         false},
+        {"a drafted league with a new team",
+         8,
+         [](D& d) {
+             AddTeam(d, "Voyagers", D::kDivision1List);
+             d.PressButton(D::kDraftLeague);
+             ChooseRule(d, "1 team per division");
+         },
+         {save("made")},
+         true},
+        {"one division of two",
+         2,
+         [](D& d) {
+             MoveTeam(d, "Bramley", D::kDivision3List, D::kDivision1List);
+             ChooseRule(d, "1 team per division");
+         },
+         {save("made"), reuse},
+         true},
+        {"four divisions of two", 8, [](D& d) { ChooseRule(d, "1 team per division"); }, {save("made"), reuse}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LeagueFixture f(c.teams);
+        f.WriteAll();
+        auto dlg = Open(f);
+        c.arrange(*dlg);
+        dlg->SetDlgItemText(D::kLeagueName, "made");
+        const auto before = Snapshot(f.Folder());
+        prompt.texts.clear();
+        prompt.Answer(IdYes);
+        dlg->PressButton(fw::IDOK);
+        EXPECT_EQ(prompt.texts, c.texts);
+        EXPECT_EQ(dlg->GetResult(), c.committed ? fw::IDOK : 0);
+        EXPECT_EQ(dlg->m_bLeagueWritten, c.committed);
+        if (!c.committed) {
+            EXPECT_TRUE(Snapshot(f.Folder()) == before);
+        } else {
+            const CLeagueHeader header = ParseLeagueHeader(ReadWholeFile(LeagueFilePath(f.Folder(), "made", ".lge")));
+            int divisions[4] = {};
+            const std::string names[4] = {"Atlantic", "Central", "Midwest", "Pacific"};
+            for (int t = 0; t < header.teamCount; ++t)
+                for (int d = 0; d < 4; ++d)
+                    divisions[d] += header.teams[t].division == names[d];
+            const Lines rules = D::QualifierRules(divisions);
+            EXPECT_NE(std::find(rules.begin(), rules.end(), header.structure.qualifier), rules.end());
+        }
+        dlg->DestroyWindow();
+    }
+
+    // Names are refused where they are typed, and a refusal keeps the playoff choice.
+    LeagueFixture f(32);
+    f.WriteAll();
+    auto dlg = Open(f);
+    ChooseRule(*dlg, "1 team per conference");
+    const std::string tooLong(65, 'x');
+    const std::pair<std::string, std::string> refused[] = {
+        {"", "Please enter a name for the team."},
+        {"Ashford", "The league already has a team named Ashford."},
+        {tooLong, "Please enter a team name of no more than 32 characters."},
+        {"Voyagers", "A league holds at most 32 teams."},
+    };
+    for (const auto& [name, text] : refused) {
+        prompt.texts.clear();
+        dlg->m_comboTeams.UserType(name);
+        dlg->PressButton(D::kAddToLeague);
+        EXPECT_EQ(prompt.texts, Lines{text}) << name;
+        EXPECT_EQ(dlg->m_listTeams.GetCount(), 32);
+        EXPECT_EQ(dlg->m_strQualifiers, "1 team per conference");
+        EXPECT_EQ(dlg->m_listQualifiers.GetCurSel(), Find(dlg->m_listQualifiers, "1 team per conference"));
+    }
+    dlg->m_listTeams.UserSelect(0);
+    prompt.texts.clear();
+    dlg->m_editTeamName.UserType(tooLong);
+    dlg->PressButton(D::kSaveChanges);
+    EXPECT_EQ(prompt.texts, Lines{"Please enter a team name of no more than 32 characters."});
+    EXPECT_EQ(dlg->m_listTeams.GetText(0), "Ashford");
+    dlg->DestroyWindow();
+}
+
+// After Delete from League the name shown is the selected team's: Save Changes without a new
+// name leaves every team as it was.
+TEST_F(SetupLeagueTest, AfterDeleteTheNameShownIsTheSelectedTeams)
+{
+    LeagueFixture f(4);
+    f.WriteAll();
+    auto dlg = Open(f);
+    dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Dunmore"));
+    dlg->PressButton(D::kDeleteFromLeague);
+    ASSERT_EQ(dlg->m_listTeams.GetCurSel(), 0);
+    EXPECT_EQ(dlg->m_editTeamName.GetWindowText(), "Ashford");
+    prompt.texts.clear();
+    dlg->PressButton(D::kSaveChanges);
+    EXPECT_EQ(Texts(dlg->m_listTeams), (Lines{"Ashford", "Bramley", "Carden"}));
+    EXPECT_EQ(dlg->m_strRosterTeamName[1], "Ashford");
+    dlg->DestroyWindow();
+}
+
+// The open league reshaped under its own name: the schedule made for the old number of teams
+// is cleared, and the player is told.
+TEST_F(SetupLeagueTest, ReshapedUnderItsOwnNameTheOldScheduleIsCleared)
+{
+    LeagueFixture f(4);
+    f.RoundRobin(2);
+    f.WriteAll();
+    auto dlg = Open(f);
+    dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Dunmore"));
+    dlg->PressButton(D::kDeleteFromLeague);
+    MoveTeam(*dlg, "Carden", D::kDivision3List, D::kDivision2List);
+    ChooseRule(*dlg, "1 team per conference");
+    prompt.texts.clear();
+    prompt.Answer(IdYes);
+    prompt.Answer(IdYes);
+    dlg->PressButton(fw::IDOK);
+    ASSERT_EQ(dlg->GetResult(), fw::IDOK);
+    ASSERT_EQ(prompt.texts.size(), 3u);
+    EXPECT_EQ(prompt.texts[2], "The league fixture now has 3 teams: its schedule, made for 4 teams, has been cleared.\n"
+                               "Make a new one with Auto Schedule in League Scores and Schedule.");
+    EXPECT_EQ(ReadWholeFile(f.Path(".sch")), std::string(64000, ' '));
     dlg->DestroyWindow();
 }

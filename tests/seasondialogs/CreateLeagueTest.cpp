@@ -20,7 +20,8 @@ using Setup = CSetupLeagueDlg;
 
 const char* const kPositions[5] = {"PG", "SG", "SF", "PF", " C"};
 
-// Setup League answered as a person would: a league name, a league style, OK (or Cancel);
+// Setup League answered as a person would: a league name, a league style, the playoff rule
+// the fixture's four teams allow, OK (or Cancel);
 // the League Draft run by the computer to its end and saved.
 fw::ModalScript CreateScript(const std::string& name, int styleButton, int* drafts = nullptr, bool ok = true)
 {
@@ -34,6 +35,8 @@ fw::ModalScript CreateScript(const std::string& name, int styleButton, int* draf
             setup->SetDlgItemText(Setup::kLeagueName, name);
             setup->CheckRadioButton(Setup::kExistingPlayers, Setup::kFictionalDraft, styleButton);
             setup->PressButton(styleButton);
+            setup->m_listQualifiers.UserFocus();
+            setup->m_listQualifiers.UserSelect(setup->m_listQualifiers.FindStringExact(-1, "1 team per conference"));
             setup->PressButton(fw::IDOK);
             const int result = setup->GetResult();
             setup->DestroyWindow();

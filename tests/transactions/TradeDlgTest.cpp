@@ -451,3 +451,65 @@ TEST_F(TradeDlgTest, NewcomersLeaveOneFirstStringerAtEachPosition)
         EXPECT_LE(firsts, 1) << "position " << position + 1;
     }
 }
+
+// A full roster of 14 and a full pool of 96: Sign waits for a release, and a release makes room
+// in the pool by the free agent of least value leaving the league, once the user agrees.
+TEST_F(TradeDlgTest, AFullRosterAndAFullPoolStillLetTheUserReleaseAndSign)
+{
+    CLeagueData& league = f.doc->m_League;
+    int weakest = 0;
+    for (int k = kFirstFreeAgent; k <= kLastStoredFreeAgent; ++k) {
+        CPlayer& p = league.players[k];
+        if (p.fullName.empty()) {
+            p = league.players[kFirstFreeAgent];
+            p.SetName("Agent " + std::to_string(k));
+            p.id = 7000 + k;
+        }
+        p.valuePerGame = 5.0 + (k * 7) % 13;
+        if (k == kFirstFreeAgent + 40)
+            p.valuePerGame = 0.5;
+    }
+    weakest = league.players[kFirstFreeAgent + 40].id;
+    ASSERT_EQ(NamedFreeAgents(league), kStoredFreeAgents);
+    int roster = 0;
+    for (int s = 1; s <= 15; ++s)
+        roster += league.players[s].fullName.empty() ? 0 : 1;
+    ASSERT_EQ(roster, 14);
+    const std::string released = league.players[1].fullName;
+
+    ScriptedPrompt prompt;
+    const std::string question = "The free agent pool is full (96 players).\nReleasing " + released +
+                                 " makes the free agent of least value, Agent " + std::to_string(kFirstFreeAgent + 40) +
+                                 ", leave the league.\n\nRelease " + released + "?";
+    RunTradeSign(*f.doc, [&](CTradeDlg& dlg) {
+        dlg.m_listFreeAgents.UserClickItem(0);
+        dlg.PressButton(CTradeDlg::kSign);
+        EXPECT_EQ(dlg.m_listSelectRoster.GetItemCount(), 14);
+        for (const int answer : {IdNo, IdYes}) {
+            prompt.Answer(answer);
+            dlg.m_listSelectRoster.UserClickItem(0);
+            dlg.PressButton(CTradeDlg::kRelease);
+            EXPECT_EQ(dlg.m_listSelectRoster.GetItemCount(), answer == IdYes ? 13 : 14);
+            EXPECT_EQ(dlg.m_listFreeAgents.GetItemCount(), kStoredFreeAgents);
+        }
+        dlg.m_listFreeAgents.UserClickItem(0);
+        dlg.PressButton(CTradeDlg::kSign);
+        EXPECT_EQ(dlg.m_listSelectRoster.GetItemCount(), 14);
+        EXPECT_EQ(dlg.m_listFreeAgents.GetItemCount(), kStoredFreeAgents - 1);
+        prompt.Answer(IdYes);
+        dlg.PressButton(fw::IDOK);
+    });
+    ASSERT_EQ(prompt.texts.size(), 4u) << ::testing::PrintToString(prompt.texts);
+    EXPECT_EQ(prompt.texts[0], Format("%s already has 14 players: release one before signing another.",
+                                      f.doc->m_strTeamNames[0].c_str()));
+    EXPECT_EQ(prompt.texts[1], question);
+    EXPECT_EQ(prompt.texts[2], question);
+    std::set<int> pool;
+    bool releasedInPool = false;
+    for (int k = kFirstFreeAgent; k <= kLastStoredFreeAgent; ++k) {
+        pool.insert(league.players[k].id);
+        releasedInPool = releasedInPool || league.players[k].fullName == released;
+    }
+    EXPECT_EQ(pool.count(weakest), 0u);
+    EXPECT_TRUE(releasedInPool);
+}
