@@ -586,11 +586,10 @@ void TakeBack(const std::string& base, const LogSource& source, const LogHead& h
     std::string bytes;
     for (int64_t end = head.state.length; end > head.firstRecord;) {
         std::string lengthBytes(4, '\0');
-        source.Get(lengthBytes, end - 4);
-        const int64_t length = Reader{lengthBytes}.Int(4);
-        bytes.assign(static_cast<size_t>(length), '\0');
+        const int64_t length = source.Get(lengthBytes, end - 4) ? Reader{lengthBytes}.Int(4) : 0;
         UndoRecord r;
-        if (!source.Get(bytes, end - length) || !ParseRecord(bytes, r))
+        if (length < static_cast<int64_t>(kLeastRecord) || length > std::min(kLargestRecord, end - head.firstRecord) ||
+            !(bytes.assign(static_cast<size_t>(length), '\0'), source.Get(bytes, end - length)) || !ParseRecord(bytes, r))
             throw CFileException(base + kUndoExtension, "the undo log changed while it was applied");
         end -= length;
         const std::string path = base + r.extension;
@@ -627,10 +626,15 @@ void TakeBack(const std::string& base, const LogSource& source, const LogHead& h
             ::close(fd);
             break;
         }
-        case 'R':
-            if (::rename((folder + r.payload).c_str(), path.c_str()) != 0)
+        case 'R': {
+            // Linked back rather than moved: the old self stays named until the log goes, so
+            // that a load killed on the way applies the whole log again.
+            const std::string back = path + ".new-undone";
+            ::unlink(back.c_str());
+            if (::link((folder + r.payload).c_str(), back.c_str()) != 0 || ::rename(back.c_str(), path.c_str()) != 0)
                 Fail(path, errno);
             break;
+        }
         default: break;
         }
     }
@@ -919,8 +923,9 @@ void CheckLogFiles(const std::string& base, const LogSource& source, const LogHe
     std::string bytes;
     for (int64_t at = head.firstRecord; at < head.state.length;) {
         std::string lengthBytes(4, '\0');
-        source.Get(lengthBytes, at);
-        const int64_t length = Reader{lengthBytes}.Int(4);
+        const int64_t length = source.Get(lengthBytes, at) ? Reader{lengthBytes}.Int(4) : 0;
+        if (length < static_cast<int64_t>(kLeastRecord) || length > std::min(kLargestRecord, head.state.length - at))
+            Refuse(base + kUndoExtension, "The league's undo log changed while it was read.");
         bytes.assign(static_cast<size_t>(length), '\0');
         UndoRecord r;
         if (source.Get(bytes, at) && ParseRecord(bytes, r) && r.kind == 'R' && !StatOf(folder + r.payload, st))
@@ -1138,12 +1143,17 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
     const bool hasRecords = hasLog && head.state.length > head.firstRecord;
 
     const std::string folder = FolderOf(base);
-    auto takeBack = [&]() {
-        CheckLogFiles(base, source, head, files);
-        if (!head.sameBoot && !head.state.sealed)
+    // The log's header reaches the disk before the step's first change, its records do not: an
+    // unsealed log of another boot may miss some.
+    auto checkBoot = [&]() {
+        if (hasLog && !head.sameBoot && !head.state.sealed)
             Refuse(logPath, "The system stopped (a power cut?) while the league was being played: its changes "
                             "since the last save may be on the disk only in part, and its undo log cannot take "
                             "them back for sure.");
+    };
+    auto takeBack = [&]() {
+        checkBoot();
+        CheckLogFiles(base, source, head, files);
         try {
             TakeBack(base, source, head);
             for (const auto& [extension, f] : files) {
@@ -1179,6 +1189,7 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
         if (hasRecords)
             Refuse(logPath, "The league's undo log belongs to no open step of the league (it is left from "
                             "another save, or its step's mark is gone).");
+        checkBoot();
         if (hasLog)
             finish();
     } else if (mark.kind == 'O') {
@@ -1187,6 +1198,7 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
         if (head.step != mark.step)
             Refuse(logPath, "The league's undo log belongs to another step than the one open (it is left from "
                             "another save).");
+        checkBoot();
         if (hasRecords) {
             takeBack();
             done = Recovery::TakenBack;
@@ -1216,6 +1228,7 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
             // The commit never took place: its step is taken back.
             if (!hasRecords && hasLog && head.step == 0)
                 Refuse(logPath, why);
+            checkBoot();
             if (hasRecords) {
                 takeBack();
                 done = Recovery::TakenBack;
