@@ -281,8 +281,9 @@ uint64_t NewStepId()
     return id;
 }
 
-// Writes the whole file at path through a work file, on the disk before it takes its place.
-void WriteWholeSynced(const std::string& path, const std::string& bytes)
+// Writes the whole file at path through a work file, when `synced` on the disk before it takes
+// its place.
+void WriteWhole(const std::string& path, const std::string& bytes, bool synced)
 {
     std::string work = path + ".new-XXXXXX";
     const int fd = ::mkostemp(work.data(), O_CLOEXEC);
@@ -290,7 +291,7 @@ void WriteWholeSynced(const std::string& path, const std::string& bytes)
         Fail(path, errno);
     try {
         PutAllAt(fd, bytes, 0, path);
-        if (::fsync(fd) != 0)
+        if (synced && ::fsync(fd) != 0)
             Fail(path, errno);
     } catch (...) {
         ::close(fd);
@@ -676,9 +677,10 @@ struct Watched {
             if (::ftruncate(fd, 0) != 0)
                 Fail(LogPath(), errno);
             PutAllAt(fd, header, 0, LogPath());
-            if (::fdatasync(fd) != 0)
-                Fail(LogPath(), errno);
-            WriteWholeSynced(MarkPath(), CommitBytes(League(), {'O', id, {}}));
+            // Only the log's name need be on the disk before the first change: after a power
+            // cut its header, of another boot and unsealed, refuses the league, and so does a
+            // header the disk did not keep.
+            WriteWhole(MarkPath(), CommitBytes(League(), {'O', id, {}}), false);
             SyncFolder(base);
         } catch (...) {
             ::close(fd);
@@ -1042,7 +1044,7 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
         }
         if (w)
             w->SyncChanged();
-        WriteWholeSynced(commitPath, CommitBytes(league, record));
+        WriteWhole(commitPath, CommitBytes(league, record), true);
     } catch (...) {
         dropOlds();
         throw;
@@ -1068,7 +1070,7 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
         // step back, as the failure says.
         try {
             if (w && w->step != 0)
-                WriteWholeSynced(commitPath, CommitBytes(league, {'O', w->step, {}}));
+                WriteWhole(commitPath, CommitBytes(league, {'O', w->step, {}}), false);
             else
                 ::unlink(commitPath.c_str());
             SyncFolder(base);
@@ -1095,8 +1097,9 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
     CFileStream::CloseKeptFiles();
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
+    // A step this program has open is its own, not a killed program's: it goes on.
     if (Watched* w = j.Find(base); w && w->logFd >= 0)
-        return Recovery::InUse;
+        return Recovery::None;
     const std::string league = NameOf(base);
     const std::string logPath = base + kUndoExtension;
     const std::string commitPath = base + kCommitExtension;

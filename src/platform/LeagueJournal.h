@@ -45,10 +45,10 @@ public:
         None,       // nothing was left to finish or take back
         Finished,   // a commit that was under way was finished
         TakenBack,  // the changes since the last save were taken back
-        InUse       // another program (or another watcher here) has the league open: left alone
+        InUse       // another program has the league's step open: left alone
     };
     // At the start of a load: finishes or takes back what a killed program left of the
-    // league's step, then removes its leftover work files (`<league>.<ext>.new-XXXXXX`) and
+    // league's step (a step open in this program is left to go on), then removes its leftover work files (`<league>.<ext>.new-XXXXXX`) and
     // backups (`<league>.<ext>.old-XXXXXX`); nothing of any other league is touched.
     // `takenBack` receives the extensions (".sch", ...) whose changes were taken back.
     // Raises CLeagueJournalRefusal for journal files it cannot trust (nothing was changed then),

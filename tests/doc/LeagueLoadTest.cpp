@@ -6,7 +6,6 @@
 #include "model/DraftPicks.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
-#include "platform/LeagueJournal.h"
 #include "support/DemoFolder.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
@@ -229,8 +228,6 @@ TEST(LeagueLoad, MissingFilesAreRegeneratedOneByOne)
     first->m_pDraftPicks[0].WritePickFile(f.Path(".own"));
     for (const char* ext : {".bud", ".own", ".csm"})
         CFileStream::Remove(f.Path(ext));
-    // The removals are the league's; a league with an open step would be in use.
-    CLeagueJournal::Commit(f.Path(""), {});
     auto doc = NewDoc();
     ASSERT_TRUE(f.LoadInto(*doc));
     EXPECT_EQ(doc->m_pDraftPicks[0].owner[1][1][2], 2);

@@ -101,7 +101,8 @@ TEST(LeagueJournal, AStepNobodyCommittedIsTakenBackWhole)
     CFileStream::Remove(base + ".box");
     EXPECT_EQ(ReadWholeFile(base + ".sch"), "01XY456789  Z");
     // Still watched here: the load leaves it alone.
-    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::InUse);
+    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::None);
+    EXPECT_EQ(ReadWholeFile(base + ".sch"), "01XY456789  Z");
     CLeagueJournal::Unwatch(&owner);
     EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::TakenBack);
     EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123456789");
