@@ -19,8 +19,9 @@
 
 namespace {
 
-// Posts a write of "new" over path's bytes that waits until released. Held until someone
-// waits for posted work (or the use is over), it cannot be done before a use that does not wait.
+// Posts a write of "newer" over path's bytes (one longer) that waits until released. Held until
+// someone waits for posted work (or the use is over), it cannot be done before a use that does
+// not wait.
 class HeldWrite {
 public:
     enum Hold { Held, UntilWaitedFor, NotHeld };
@@ -36,7 +37,7 @@ public:
             else
                 go.wait();
             CFileStream file(path, CFileStream::ModeReadWrite);
-            file.Write("new");
+            file.Write("newer");
             file.CloseKeepingOpen();
         });
     }
@@ -90,10 +91,10 @@ TEST(FileWork, ANextUseOfTheFileFindsItsPostedWorkDone)
             write.emplace(path, HeldWrite::UntilWaitedFor);
             const std::string read = c.use(path);
             write->Used();
-            EXPECT_TRUE(read == "new" || read == "4") << c.what << ": " << read;
+            EXPECT_TRUE(read == "new" || read == "5") << c.what << ": " << read;
         }
         EXPECT_NE(write->Thread(), std::this_thread::get_id()) << c.what;
-        EXPECT_EQ(ReadWholeFile(path), "new!") << c.what;
+        EXPECT_EQ(ReadWholeFile(path), "newer") << c.what;
     }
 }
 
@@ -123,7 +124,7 @@ TEST(FileWork, WorkRunsAtOnceOutsideARunAndAScopesEndWaitsForAllOfIt)
         CFileWork::WaitForAll();
         EXPECT_TRUE(prompt.texts.empty());
     }
-    EXPECT_EQ(ReadWholeFile(path), "new!");
+    EXPECT_EQ(ReadWholeFile(path), "newer");
     ASSERT_EQ(prompt.texts.size(), 1U);
     EXPECT_NE(prompt.texts[0].find(path), std::string::npos);
     EXPECT_NE(prompt.texts[0].find("No space left on device"), std::string::npos);
