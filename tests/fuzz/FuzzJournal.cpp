@@ -81,6 +81,12 @@ Journal& TheJournal()
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    TheJournal();  // writes the seeds when asked
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Journal& j = TheJournal();
