@@ -1,6 +1,7 @@
 #include "platform/LeagueJournal.h"
 
 #include "platform/FileStream.h"
+#include "platform/FileWork.h"
 #include "platform/LeaguePath.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
@@ -15,6 +16,7 @@
 #include <random>
 #include <set>
 #include <sys/file.h>
+#include <thread>
 #include <string>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -606,4 +608,34 @@ TEST(LeagueJournal, AnUnsealedLogOfAnotherBootIsRefused)
     const auto before = FolderSnapshot(step.dir.Path());
     EXPECT_THROW(CLeagueJournal::Recover(step.base), CLeagueJournalRefusal);
     EXPECT_EQ(FolderSnapshot(step.dir.Path()), before);
+}
+
+// A replacement waits for its file's posted work before it takes the journal: the work itself
+// notes its write in the journal, and would wait for the replacement forever.
+TEST(LeagueJournal, AReplacementDoesNotHoldTheJournalWhileItWaitsForPostedWork)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".box", "old!");
+    EXPECT_EXIT(
+        {
+            ::alarm(20);  // a deadlock ends the child here
+            int owner = 0;
+            CLeagueJournal::Watch(&owner, base);
+            {
+                const CFileWork::Scope run;
+                // Held until someone waits for posted work: the replacement's wait.
+                CFileWork::Post(base + ".box", [path = base + ".box"] {
+                    while (CFileWork::Waiting() == 0)
+                        std::this_thread::yield();
+                    CFileStream box(path, CFileStream::ModeReadWrite);
+                    box.Write("new");
+                    box.Close();
+                });
+                CLeagueJournal::BeforeReplace(base + ".box");
+            }
+            CLeagueJournal::Unwatch(&owner);
+            std::exit(ReadWholeFile(base + ".box") == "new!" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
