@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -51,6 +52,33 @@ template <class Table>
 void ZeroTable(Table& table)
 {
     std::fill_n(&table[0], sizeof(table) / sizeof(table[0]), std::remove_reference_t<decltype(table[0])>{});
+}
+
+// What a killed program's unsaved step was, by the files it changed, said once at the load
+// that took it back.
+void ReportTakenBack(const std::vector<std::string>& extensions)
+{
+    static const std::pair<const char*, const char*> kWhat[] = {
+        {".sch", "results"},       {".sta", "statistics"},     {".box", "box scores"},
+        {".pbp", "play-by-play"},  {".tra", "transactions"},   {".rec", "records"},
+        {".dta", "rosters"},       {".sal", "contracts"},      {".car", "careers"},
+        {".fro", "staff"},         {".bud", "budgets"},        {".frn", "franchises"},
+        {".own", "draft picks"},   {".awa", "awards"},         {".cam", "off-season players"},
+        {".roo", "rookies"},       {".kie", "prospects"},      {".lge", "league settings"},
+    };
+    std::string what;
+    bool games = false;
+    for (const std::string& extension : extensions) {
+        games = games || extension == ".sch";
+        const auto found = std::find_if(std::begin(kWhat), std::end(kWhat),
+                                        [&](const auto& w) { return extension == w.first; });
+        const std::string name = found != std::end(kWhat) ? found->second : "the league's " + extension + " file";
+        if (what.find(name) == std::string::npos)
+            what += (what.empty() ? "" : ", ") + name;
+    }
+    Prompt(Format("%s since the last save were taken back: %s.",
+                  games ? "The games played" : "The changes made", what.c_str()),
+           MbOk, MbIconInformation);
 }
 
 }  // namespace
@@ -144,7 +172,17 @@ bool CKorDoc::LoadOpenLeague()
     // go, before anything of the league is read.
     const std::string base = LeaguePath("");
     try {
-        CLeagueJournal::Recover(base);
+        std::vector<std::string> takenBack;
+        switch (CLeagueJournal::Recover(base, &takenBack)) {
+        case CLeagueJournal::Recovery::InUse:
+            Prompt(Format("The league %s cannot be loaded: another program has it open.\n\nNo file of the league "
+                          "was changed.",
+                          m_strLeagueName.c_str()),
+                   MbOk, MbIconStop);
+            return false;
+        case CLeagueJournal::Recovery::TakenBack: ReportTakenBack(takenBack); break;
+        default: break;
+        }
     } catch (const CFileException& error) {
         ReportFileError(error);
         return false;

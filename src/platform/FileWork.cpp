@@ -1,9 +1,14 @@
 #include "platform/FileWork.h"
 
+#include "platform/FileStream.h"
+#include "platform/Prompt.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <cassert>
 #include <mutex>
+#include <optional>
 #include <pthread.h>
 #include <string_view>
 #include <system_error>
@@ -26,7 +31,10 @@ struct Worker {
     bool running = false;
     bool stopping = false;
     int scopes = 0;
+    int waiting = 0;
     std::thread thread;
+    std::thread::id scopeThread;              // where the scopes live
+    std::optional<CFileException> failure;  // the run's first failed write
 
     // Posted work is a game's log; a few games ahead is all the overlap there is to have.
     static constexpr size_t kMostWaiting = 4;
@@ -72,13 +80,16 @@ void Worker::Run()
         running = true;
         runningPath = job.path;
         lock.unlock();
+        std::optional<CFileException> failed;
         try {
             job.work();
-        } catch (...) {
-            // Posted work reports nothing.
+        } catch (const CFileException& e) {
+            failed = e;
         }
         job = {};
         lock.lock();
+        if (failed && !failure)
+            failure = std::move(failed);
         running = false;
         runningPath.clear();
         finished.notify_all();
@@ -91,7 +102,9 @@ void Wait(const std::string* path)
         return;
     Worker& w = TheWorker();
     std::unique_lock lock(w.mutex);
+    ++w.waiting;
     w.finished.wait(lock, [&] { return !w.Busy(path); });
+    --w.waiting;
 }
 
 }  // namespace
@@ -100,7 +113,9 @@ CFileWork::Scope::Scope()
 {
     Worker& w = TheWorker();
     const std::lock_guard guard(w.mutex);
+    assert(w.scopes == 0 || w.scopeThread == std::this_thread::get_id());
     if (w.scopes == 0) {
+        w.scopeThread = std::this_thread::get_id();
         w.stopping = false;
         try {
             w.thread = std::thread([&w] { w.Run(); });
@@ -127,6 +142,13 @@ CFileWork::Scope::~Scope()
     }
     w.posted.notify_all();
     ending.join();  // after the work still waiting
+    std::optional<CFileException> failure;
+    {
+        const std::lock_guard guard(w.mutex);
+        failure.swap(w.failure);
+    }
+    if (failure)
+        ReportFileError(*failure);
 }
 
 void CFileWork::Post(const std::string& path, std::function<void()> work)
@@ -143,10 +165,24 @@ void CFileWork::Post(const std::string& path, std::function<void()> work)
     }
     try {
         work();
-    } catch (...) {
+    } catch (const CFileException& e) {
+        if (t_onWorker) {
+            const std::lock_guard guard(w.mutex);
+            if (!w.failure)
+                w.failure = e;
+        } else {
+            ReportFileError(e);
+        }
     }
 }
 
 void CFileWork::WaitFor(const std::string& path) { Wait(&path); }
 
 void CFileWork::WaitForAll() { Wait(nullptr); }
+
+int CFileWork::Waiting()
+{
+    Worker& w = TheWorker();
+    const std::lock_guard guard(w.mutex);
+    return w.waiting;
+}

@@ -7,12 +7,15 @@
 //
 // Work on a path runs in the order it was posted. Anyone else about to use that path (a file
 // stream opening it, a removal, a replacement) waits for its posted work first, and so does
-// everything that acts on a whole league (a commit, a recovery, closing the kept files). Work
-// is posted only for files whose failed writes are dropped anyway: posted work reports nothing.
+// everything that acts on a whole league (a commit, a recovery, closing the kept files). A
+// posted write that fails with a file error is reported once per run, when the run ends (outside
+// a run, at once); the games go on.
 class CFileWork {
 public:
     // While one lives (they nest), posted work goes to the work thread. The last one's end
-    // waits for every posted work and ends the thread.
+    // waits for every posted work, ends the thread and reports the run's first failed write.
+    // Scopes are made and ended on one thread only (the one that plays): two threads starting
+    // and ending runs would race the work thread's start against its end.
     class Scope {
     public:
         Scope();
@@ -25,10 +28,13 @@ public:
     };
 
     // Runs work on the work thread, or at once when no scope lives (or when called from the
-    // work thread itself). work must not throw.
+    // work thread itself). work may throw CFileException only.
     static void Post(const std::string& path, std::function<void()> work);
     // Returns once no work posted for a file of path's name is waiting or running.
     static void WaitFor(const std::string& path);
     // Returns once no posted work is waiting or running.
     static void WaitForAll();
+
+    // For tests: how many callers wait for posted work right now.
+    static int Waiting();
 };

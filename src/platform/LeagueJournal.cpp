@@ -1,6 +1,5 @@
 #include "platform/LeagueJournal.h"
 
-#include "platform/FileStream.h"
 #include "platform/FileWork.h"
 
 #include <algorithm>
@@ -13,25 +12,55 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Undo records: a 4-byte length of the whole record, its kind, the file's extension (with its
-// dot), then by kind:
+// The undo log (`.und`):
+//   "KORUNDO2", then a part rewritten after every record: the length of the whole records
+//   (header included), a sealed flag (1: the whole log is on the disk) and their checksum;
+//   then the step's id, the id of the system boot that wrote it (40 bytes) and the league's
+//   name, with their checksum.
+// Each record: its length (4), its kind, the file's extension (with its dot), then by kind:
 //   'L' the file's length when the step first touched it (-1: it did not exist)
 //   'B' an offset and the bytes that stood there
 //   'S' an offset and a count of the blanks that stood there (the logs' unwritten room)
-//   'R' the name (in the league's folder) of the file's old self, moved or linked aside
-// A record cut short by a kill is the last one, and the change it announced was not made.
+//   'R' the name (in the league's folder) of the file's old self, linked aside
+// then a checksum of all that and the length once more, so that the log reads backwards.
+// Bytes past the header's length (a record cut short by a kill, or written whole when the kill
+// came before the header took it) announced changes that were not made.
+//
+// The commit record (`.cmt`): "KORCMT02", 'O' (a step is open) or 'C' (a commit), the step's id
+// (0: a commit without a step), the league's name, the count of new files and for each its
+// work name, the league file it replaces, its inode and its length; a checksum of all that.
 constexpr const char* kUndoExtension = ".und";
 constexpr const char* kCommitExtension = ".cmt";
-constexpr const char* kCommitHead = "league commit\n";
-constexpr const char* kCommitEnd = "end\n";
+constexpr char kUndoMagic[] = "KORUNDO2";
+constexpr char kCommitMagic[] = "KORCMT02";
+constexpr size_t kMagicSize = 8;
+constexpr int64_t kStateAt = 8;     // length, sealed, checksum
+constexpr size_t kStateSize = 24;
+constexpr int64_t kIdentityAt = 32;  // step, boot, league name, checksum
+constexpr size_t kBootSize = 40;
+constexpr size_t kLeastRecord = 4 + 1 + 2 + 2 + 8 + 4;
+// No record holds more than this: larger old bytes go in several.
+constexpr int64_t kMostSaved = 16 << 20;
+constexpr int64_t kLargestRecord = kMostSaved + 1024;
+constexpr int64_t kLargestCommitRecord = 1 << 20;
+
+std::string Refused(const std::string& why)
+{
+    return why + "\n\nThe league was not loaded. No file of the league was changed.";
+}
 
 [[noreturn]] void Fail(const std::string& path, int err) { throw CFileException(path, std::strerror(err)); }
+[[noreturn]] void Refuse(const std::string& path, const std::string& why)
+{
+    throw CLeagueJournalRefusal(path, Refused(why));
+}
 
 std::string FolderOf(const std::string& base)
 {
@@ -45,30 +74,42 @@ std::string NameOf(const std::string& path)
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-void PutAll(int fd, const std::string& bytes, const std::string& path)
+uint64_t Checksum(const char* bytes, size_t size, uint64_t hash = 14695981039346656037ULL)
+{
+    for (size_t i = 0; i < size; ++i) {
+        hash ^= static_cast<unsigned char>(bytes[i]);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+uint64_t Checksum(const std::string& bytes) { return Checksum(bytes.data(), bytes.size()); }
+
+void PutAllAt(int fd, const std::string& bytes, int64_t at, const std::string& path)
 {
     for (size_t done = 0; done < bytes.size();) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t put = ::pwrite(fd, bytes.data() + done, bytes.size() - done, at + static_cast<int64_t>(done));
         if (put < 0 && errno == EINTR)
             continue;
         if (put < 0)
             Fail(path, errno);
+        if (put == 0)
+            Fail(path, ENOSPC);
         done += static_cast<size_t>(put);
     }
 }
 
-std::string ReadAll(int fd)
+// False when fewer bytes are there.
+bool GetAllAt(int fd, std::string& bytes, int64_t at)
 {
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done, at + static_cast<int64_t>(done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
-            return bytes;
-        bytes.append(buffer, static_cast<size_t>(got));
+            return false;
+        done += static_cast<size_t>(got);
     }
+    return true;
 }
 
 // readFd: the file already open for reading, or -1 to open it here.
@@ -105,94 +146,74 @@ void PutInt(std::string& out, int64_t value, int bytes)
         out += static_cast<char>(static_cast<uint64_t>(value) >> (8 * i));
 }
 
-// Past the end of `in` reads as 0 and leaves `at` past the end, which the caller checks.
-int64_t TakeInt(const std::string& in, size_t& at, int bytes)
-{
-    uint64_t value = 0;
-    for (int i = 0; i < bytes && at + i < in.size(); ++i)
-        value |= static_cast<uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
-    at += bytes;
-    return static_cast<int64_t>(value);
-}
-
-std::string TakeText(const std::string& in, size_t& at)
-{
-    const auto n = static_cast<size_t>(TakeInt(in, at, 2));
-    std::string text = at < in.size() ? in.substr(at, n) : std::string();
-    at += n;
-    return text;
-}
-
 void PutText(std::string& out, const std::string& text)
 {
     PutInt(out, static_cast<int64_t>(text.size()), 2);
     out += text;
 }
 
-struct UndoRecord {
-    char kind = 0;
-    std::string extension;
-    int64_t value = 0;      // L: length; B, S: offset
-    int64_t blanks = 0;     // S: how many
-    std::string payload;    // B: bytes; R: the old self's name
+// Reads fields off bytes; past the end sets `bad` and reads as 0 or "".
+struct Reader {
+    const std::string& in;
+    size_t at = 0;
+    bool bad = false;
+
+    int64_t Int(int bytes)
+    {
+        if (at > in.size() || in.size() - at < static_cast<size_t>(bytes)) {
+            bad = true;
+            at = in.size();
+            return 0;
+        }
+        uint64_t value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value |= static_cast<uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+        at += bytes;
+        return static_cast<int64_t>(value);
+    }
+    std::string Text()
+    {
+        const auto n = static_cast<size_t>(Int(2));
+        if (bad || at > in.size() || in.size() - at < n) {
+            bad = true;
+            return {};
+        }
+        std::string text = in.substr(at, n);
+        at += n;
+        return text;
+    }
 };
 
-// The whole records of a log; a record cut short ends the list.
-std::vector<UndoRecord> ParseUndo(const std::string& log)
+// The league file kinds and a sane largest length for each: room to spare over what a league
+// of the largest size writes, far below what would make a load run out of memory.
+constexpr int64_t kMiB = 1 << 20;
+const std::map<std::string, int64_t>& LargestLengths()
 {
-    std::vector<UndoRecord> records;
-    size_t at = 0;
-    while (log.size() - at >= 4) {
-        size_t p = at;
-        const auto length = static_cast<size_t>(TakeInt(log, p, 4));
-        if (length < 7 || length > log.size() - at)
-            break;
-        const std::string body = log.substr(at + 4, length - 4);
-        at += length;
-        size_t b = 0;
-        UndoRecord r;
-        r.kind = body[b++];
-        r.extension = TakeText(body, b);
-        if (b > body.size() || r.extension.size() < 2 || r.extension[0] != '.' ||
-            r.extension.find_first_of("./", 1) != std::string::npos)
-            break;
-        if (r.kind == 'L' || r.kind == 'B' || r.kind == 'S') {
-            if (body.size() - b < 8)
-                break;
-            r.value = TakeInt(body, b, 8);
-        }
-        if (r.kind == 'S') {
-            if (body.size() - b < 8)
-                break;
-            r.blanks = TakeInt(body, b, 8);
-            if (r.value < 0 || r.blanks < 0)
-                break;
-        }
-        if (r.kind == 'B' || r.kind == 'R')
-            r.payload = body.substr(b);
-        if (r.kind == 'R' && r.payload.find('/') != std::string::npos)
-            break;
-        records.push_back(std::move(r));
-    }
-    return records;
+    static const std::map<std::string, int64_t> lengths = {
+        {".all", 16 * kMiB},   {".arf", 16 * kMiB},   {".avg", 16 * kMiB}, {".awa", 16 * kMiB},
+        {".box", 4096 * kMiB}, {".bud", 16 * kMiB},   {".cam", 16 * kMiB}, {".car", 512 * kMiB},
+        {".csm", 16 * kMiB},   {".dra", 64 * kMiB},   {".dta", 16 * kMiB}, {".dub", 16 * kMiB},
+        {".frn", 16 * kMiB},   {".fro", 16 * kMiB},   {".fut", 16 * kMiB}, {".his", 64 * kMiB},
+        {".hof", 64 * kMiB},   {".kie", 16 * kMiB},   {".lge", 16 * kMiB}, {".msc", 16 * kMiB},
+        {".own", 16 * kMiB},   {".pbp", 8192 * kMiB}, {".rec", 16 * kMiB}, {".roo", 16 * kMiB},
+        {".sal", 16 * kMiB},   {".sch", 16 * kMiB},   {".sta", 16 * kMiB}, {".tra", 64 * kMiB},
+    };
+    return lengths;
 }
 
-// A name beside path for the file's old self, `<path>.old-NNNNNN`, reserved as an empty file.
-// Numbered rather than drawn, so that the same play leaves the same undo log.
-std::string ReserveAside(const std::string& path)
+bool IsAlnumText(const std::string& text, size_t from)
 {
-    for (int n = 1;; ++n) {
-        char number[8];
-        std::snprintf(number, sizeof number, "%06d", n % 1000000);
-        std::string name = path + ".old-" + number;
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::close(fd);
-            return name;
-        }
-        if (errno != EEXIST || n >= 1000000)
-            Fail(path, errno);
-    }
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// `<league><ext>.old-NNNNNN`: the only name a record may give a file's old self.
+bool IsAsideName(const std::string& name, const std::string& league, const std::string& extension)
+{
+    const std::string head = league + extension + ".old-";
+    return name.size() == head.size() + 6 && name.compare(0, head.size(), head) == 0 &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(head.size()), name.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Our own work names of a league's files: `<league>.<ext>.new-XXXXXX` and `.old-XXXXXX`.
@@ -210,7 +231,7 @@ bool IsLeftoverOf(const std::string& name, const std::string& league)
     const std::string tail = rest.substr(dot + 1);
     if (tail.size() != 10 || (tail.compare(0, 4, "new-") != 0 && tail.compare(0, 4, "old-") != 0))
         return false;
-    return std::all_of(tail.begin() + 4, tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    return IsAlnumText(tail, 4);
 }
 
 // Opens `path` with `flags` and flushes it to the disk.
@@ -226,13 +247,398 @@ void SyncPath(const std::string& path, int flags)
     ::close(fd);
 }
 
-void SyncFile(const std::string& path) { SyncPath(path, O_RDONLY); }
-
-// The folder's entries (renames, removals) on the disk: a power cut after a commit keeps it.
+// The folder's entries (renames, removals) on the disk.
 void SyncFolder(const std::string& base)
 {
     const std::string folder = FolderOf(base);
     SyncPath(folder.empty() ? std::string(".") : folder, O_RDONLY | O_DIRECTORY);
+}
+
+const std::string& BootId()
+{
+    static const std::string id = [] {
+        std::string text(kBootSize, '\0');
+        const int fd = ::open("/proc/sys/kernel/random/boot_id", O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            const ssize_t got = ::read(fd, text.data(), kBootSize);
+            ::close(fd);
+            if (got > 0)
+                std::fill(text.begin() + got, text.end(), '\0');
+            else
+                text.assign(kBootSize, '\0');
+        }
+        return text;
+    }();
+    return id;
+}
+
+uint64_t NewStepId()
+{
+    std::random_device device;
+    uint64_t id = 0;
+    while (id == 0)
+        id = (static_cast<uint64_t>(device()) << 32) ^ device();
+    return id;
+}
+
+// Writes the whole file at path through a work file, when `synced` on the disk before it takes
+// its place.
+void WriteWhole(const std::string& path, const std::string& bytes, bool synced)
+{
+    std::string work = path + ".new-XXXXXX";
+    const int fd = ::mkostemp(work.data(), O_CLOEXEC);
+    if (fd < 0)
+        Fail(path, errno);
+    try {
+        PutAllAt(fd, bytes, 0, path);
+        if (synced && ::fsync(fd) != 0)
+            Fail(path, errno);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(work.c_str());
+        throw;
+    }
+    ::close(fd);
+    if (::rename(work.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(work.c_str());
+        Fail(path, err);
+    }
+}
+
+// ---- the commit record --------------------------------------------------------------------
+
+struct CommitEntry {
+    std::string work;    // names in the league's folder
+    std::string target;
+    uint64_t inode = 0;
+    int64_t length = 0;
+};
+
+struct CommitRecord {
+    char kind = 0;  // 'O' a step is open, 'C' a commit
+    uint64_t step = 0;
+    std::vector<CommitEntry> entries;
+};
+
+std::string CommitBytes(const std::string& league, const CommitRecord& record)
+{
+    std::string out(kCommitMagic, kMagicSize);
+    out += record.kind;
+    PutInt(out, static_cast<int64_t>(record.step), 8);
+    PutText(out, league);
+    PutInt(out, static_cast<int64_t>(record.entries.size()), 4);
+    for (const CommitEntry& e : record.entries) {
+        PutText(out, e.work);
+        PutText(out, e.target);
+        PutInt(out, static_cast<int64_t>(e.inode), 8);
+        PutInt(out, e.length, 8);
+    }
+    PutInt(out, static_cast<int64_t>(Checksum(out)), 8);
+    return out;
+}
+
+// The record of `league` in bytes; false (and why) when it is not one whole record of it.
+bool ParseCommit(const std::string& league, const std::string& bytes, CommitRecord& record, std::string& why)
+{
+    why = "The league's commit record is damaged or is not this league's.";
+    if (bytes.size() < kMagicSize + 8 || bytes.compare(0, kMagicSize, kCommitMagic) != 0)
+        return false;
+    const std::string body = bytes.substr(0, bytes.size() - 8);
+    Reader sum{bytes, bytes.size() - 8};
+    if (static_cast<uint64_t>(sum.Int(8)) != Checksum(body))
+        return false;
+    Reader r{body, kMagicSize};
+    record.kind = body.size() > kMagicSize ? body[kMagicSize] : 0;
+    r.at += 1;
+    record.step = static_cast<uint64_t>(r.Int(8));
+    if (r.Text() != league || (record.kind != 'O' && record.kind != 'C'))
+        return false;
+    const int64_t count = r.Int(4);
+    if (r.bad || count < 0 || count > 256 || (record.kind == 'O' && (count != 0 || record.step == 0)))
+        return false;
+    for (int64_t i = 0; i < count; ++i) {
+        CommitEntry e;
+        e.work = r.Text();
+        e.target = r.Text();
+        e.inode = static_cast<uint64_t>(r.Int(8));
+        e.length = r.Int(8);
+        // Only a work file of ours taking the place of one of the league's own files.
+        const std::string head = league + ".";
+        if (r.bad || e.target.compare(0, head.size(), head) != 0 ||
+            CLeagueJournal::LargestLength(e.target.substr(league.size())) < 0 ||
+            e.work.size() != e.target.size() + 11 || e.work.compare(0, e.target.size() + 5, e.target + ".new-") != 0 ||
+            !IsAlnumText(e.work, e.target.size() + 5) || e.length < 0 ||
+            e.length > CLeagueJournal::LargestLength(e.target.substr(league.size())))
+            return false;
+        record.entries.push_back(std::move(e));
+    }
+    if (r.bad || r.at != body.size())
+        return false;
+    return true;
+}
+
+// ---- the undo log -------------------------------------------------------------------------
+
+struct LogState {
+    int64_t length = 0;
+    bool sealed = false;
+};
+
+std::string StateBytes(const LogState& state)
+{
+    std::string out;
+    PutInt(out, state.length, 8);
+    PutInt(out, state.sealed ? 1 : 0, 8);
+    PutInt(out, static_cast<int64_t>(Checksum(out)), 8);
+    return out;
+}
+
+std::string HeaderBytes(const std::string& league, uint64_t step)
+{
+    std::string identity;
+    PutInt(identity, static_cast<int64_t>(step), 8);
+    identity += BootId();
+    PutText(identity, league);
+    PutInt(identity, static_cast<int64_t>(Checksum(identity)), 8);
+    std::string out(kUndoMagic, kMagicSize);
+    out += StateBytes({static_cast<int64_t>(kMagicSize + kStateSize + identity.size()), false});
+    return out + identity;
+}
+
+struct UndoRecord {
+    char kind = 0;
+    std::string extension;
+    int64_t value = 0;    // L: length; B, S: offset
+    int64_t blanks = 0;   // S: how many
+    std::string payload;  // B: bytes; R: the old self's name
+};
+
+std::string RecordBytes(const UndoRecord& r)
+{
+    std::string body(1, r.kind);
+    PutText(body, r.extension);
+    if (r.kind != 'R')
+        PutInt(body, r.value, 8);
+    if (r.kind == 'S')
+        PutInt(body, r.blanks, 8);
+    if (r.kind == 'B' || r.kind == 'R')
+        body += r.payload;
+    const auto length = static_cast<int64_t>(4 + body.size() + 8 + 4);
+    std::string out;
+    PutInt(out, length, 4);
+    out += body;
+    PutInt(out, static_cast<int64_t>(Checksum(out)), 8);
+    PutInt(out, length, 4);
+    return out;
+}
+
+// One whole record out of its bytes; false when it does not hold together.
+bool ParseRecord(const std::string& bytes, UndoRecord& r)
+{
+    if (bytes.size() < kLeastRecord)
+        return false;
+    Reader head{bytes};
+    const int64_t length = head.Int(4);
+    Reader tail{bytes, bytes.size() - 12};
+    const auto sum = static_cast<uint64_t>(tail.Int(8));
+    if (length != static_cast<int64_t>(bytes.size()) || tail.Int(4) != length ||
+        sum != Checksum(bytes.data(), bytes.size() - 12))
+        return false;
+    const std::string body = bytes.substr(4, bytes.size() - 16);
+    Reader b{body};
+    r.kind = body[0];
+    b.at = 1;
+    r.extension = b.Text();
+    if (r.kind == 'L' || r.kind == 'B' || r.kind == 'S')
+        r.value = b.Int(8);
+    if (r.kind == 'S')
+        r.blanks = b.Int(8);
+    if (b.bad)
+        return false;
+    if (r.kind == 'B' || r.kind == 'R')
+        r.payload = body.substr(b.at);
+    else if (b.at != body.size())
+        return false;
+    return r.kind == 'L' || r.kind == 'B' || r.kind == 'S' || r.kind == 'R';
+}
+
+// Where the log's bytes come from: a file or, for the fuzzers, memory.
+struct LogSource {
+    int fd = -1;
+    const std::string* bytes = nullptr;
+
+    int64_t Size() const
+    {
+        if (bytes)
+            return static_cast<int64_t>(bytes->size());
+        struct stat st {};
+        return ::fstat(fd, &st) == 0 ? st.st_size : -1;
+    }
+    bool Get(std::string& out, int64_t at) const
+    {
+        if (!bytes)
+            return GetAllAt(fd, out, at);
+        if (at < 0 || at > static_cast<int64_t>(bytes->size()) ||
+            bytes->size() - static_cast<size_t>(at) < out.size())
+            return false;
+        out.assign(*bytes, static_cast<size_t>(at), out.size());
+        return true;
+    }
+};
+
+struct LogHead {
+    uint64_t step = 0;
+    bool sameBoot = false;
+    LogState state;
+    int64_t firstRecord = 0;
+};
+
+// What a log did to one file.
+struct FileUndo {
+    int64_t firstLength = -1;
+    bool aside = false;
+};
+
+// Reads the log's header and checks every whole record: each names a league file kind, comes
+// after its file's first length, stays within it and the kind's largest length, and gives an
+// old self only the name of one. `files` gets each file's undo, in the order first touched.
+bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
+             std::vector<std::pair<std::string, FileUndo>>& files, std::string& why)
+{
+    why = "The league's undo log is damaged or is not this league's.";
+    const int64_t size = source.Size();
+    std::string fixed(kIdentityAt, '\0');
+    if (size < kIdentityAt + 8 + static_cast<int64_t>(kBootSize) + 2 + 8 || !source.Get(fixed, 0) ||
+        fixed.compare(0, kMagicSize, kUndoMagic) != 0)
+        return false;
+    const std::string stateBytes = fixed.substr(kStateAt, kStateSize);
+    Reader s{stateBytes};
+    head.state.length = s.Int(8);
+    const int64_t sealed = s.Int(8);
+    head.state.sealed = sealed == 1;
+    if (static_cast<uint64_t>(s.Int(8)) != Checksum(stateBytes.data(), 16) || (sealed != 0 && sealed != 1))
+        return false;
+    std::string identity(8 + kBootSize + 2 + league.size() + 8, '\0');
+    if (!source.Get(identity, kIdentityAt))
+        return false;
+    Reader id{identity};
+    head.step = static_cast<uint64_t>(id.Int(8));
+    head.sameBoot = identity.compare(8, kBootSize, BootId()) == 0;
+    id.at += kBootSize;
+    if (id.Text() != league || head.step == 0 ||
+        static_cast<uint64_t>(id.Int(8)) != Checksum(identity.data(), identity.size() - 8))
+        return false;
+    head.firstRecord = kIdentityAt + static_cast<int64_t>(identity.size());
+    if (head.state.length < head.firstRecord || head.state.length > size) {
+        why = "The league's undo log is shorter than its header says: it was cut.";
+        return false;
+    }
+    std::string bytes;
+    for (int64_t at = head.firstRecord; at < head.state.length;) {
+        std::string lengthBytes(4, '\0');
+        if (!source.Get(lengthBytes, at))
+            return false;
+        const int64_t length = Reader{lengthBytes}.Int(4);
+        if (length < static_cast<int64_t>(kLeastRecord) || length > kLargestRecord || length > head.state.length - at)
+            return false;
+        bytes.assign(static_cast<size_t>(length), '\0');
+        UndoRecord r;
+        if (!source.Get(bytes, at) || !ParseRecord(bytes, r))
+            return false;
+        at += length;
+        const int64_t largest = CLeagueJournal::LargestLength(r.extension);
+        if (largest < 0) {
+            why = "The league's undo log names a file that is not one of the league's: " + league + r.extension + ".";
+            return false;
+        }
+        auto found = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.first == r.extension; });
+        if (r.kind == 'L') {
+            if (found != files.end() || r.value < -1 || r.value > largest) {
+                why = "The league's undo log gives " + league + r.extension + " a length it cannot have.";
+                return false;
+            }
+            files.push_back({r.extension, FileUndo{r.value, false}});
+            continue;
+        }
+        if (found == files.end() || found->second.firstLength < 0)
+            return false;
+        FileUndo& f = found->second;
+        if (r.kind == 'R') {
+            if (f.aside || !IsAsideName(r.payload, league, r.extension)) {
+                why = "The league's undo log would put another file in the place of " + league + r.extension + ".";
+                return false;
+            }
+            f.aside = true;
+            continue;
+        }
+        const int64_t count = r.kind == 'B' ? static_cast<int64_t>(r.payload.size()) : r.blanks;
+        if (r.value < 0 || count < 0 || r.value > f.firstLength || count > f.firstLength - r.value)
+            return false;
+    }
+    return true;
+}
+
+// Applies a read log, the records from the last to the first.
+void TakeBack(const std::string& base, const LogSource& source, const LogHead& head)
+{
+    const std::string folder = FolderOf(base);
+    static const std::string kBlankBlock(65536, ' ');
+    std::string bytes;
+    for (int64_t end = head.state.length; end > head.firstRecord;) {
+        std::string lengthBytes(4, '\0');
+        const int64_t length = source.Get(lengthBytes, end - 4) ? Reader{lengthBytes}.Int(4) : 0;
+        UndoRecord r;
+        if (length < static_cast<int64_t>(kLeastRecord) || length > std::min(kLargestRecord, end - head.firstRecord) ||
+            !(bytes.assign(static_cast<size_t>(length), '\0'), source.Get(bytes, end - length)) || !ParseRecord(bytes, r))
+            throw CFileException(base + kUndoExtension, "the undo log changed while it was applied");
+        end -= length;
+        const std::string path = base + r.extension;
+        switch (r.kind) {
+        case 'L':
+            if (r.value < 0) {
+                if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+                    Fail(path, errno);
+            } else if (::truncate(path.c_str(), r.value) != 0) {
+                Fail(path, errno);
+            }
+            break;
+        case 'B':
+        case 'S': {
+            // The old bytes go back whole, also past the file's end where a cut took them: the
+            // file's first length, which its 'L' restores last, holds them.
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+            if (fd < 0)
+                Fail(path, errno);
+            try {
+                if (r.kind == 'B') {
+                    PutAllAt(fd, r.payload, r.value, path);
+                } else {
+                    for (int64_t done = 0; done < r.blanks;) {
+                        const int64_t part = std::min<int64_t>(r.blanks - done, kBlankBlock.size());
+                        PutAllAt(fd, kBlankBlock.substr(0, static_cast<size_t>(part)), r.value + done, path);
+                        done += part;
+                    }
+                }
+            } catch (...) {
+                ::close(fd);
+                throw;
+            }
+            ::close(fd);
+            break;
+        }
+        case 'R': {
+            // Linked back rather than moved: the old self stays named until the log goes, so
+            // that a load killed on the way applies the whole log again.
+            const std::string back = path + ".new-undone";
+            ::unlink(back.c_str());
+            if (::link((folder + r.payload).c_str(), back.c_str()) != 0 || ::rename(back.c_str(), path.c_str()) != 0)
+                Fail(path, errno);
+            break;
+        }
+        default: break;
+        }
+    }
 }
 
 // What the step did to a file so far.
@@ -245,28 +651,65 @@ struct Touched {
 struct Watched {
     std::string base;
     std::vector<CLeagueJournal::Owner> owners;
-    int logFd = -1;  // open and locked while the step has records
+    int logFd = -1;  // open and locked while a step is open
+    uint64_t step = 0;
+    LogState state;
     std::map<std::string, Touched> files;  // by extension
     std::vector<std::string> asides;       // the old selves of the step, dropped at its commit
 
     std::string LogPath() const { return base + kUndoExtension; }
+    std::string MarkPath() const { return base + kCommitExtension; }
+    std::string League() const { return NameOf(base); }
 
-    void Append(const std::string& record)
+    // The step's log, on the disk with its header, then its mark: before the first change.
+    void Open()
     {
-        if (logFd < 0) {
-            const int fd = ::open(LogPath().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-            if (fd < 0)
-                Fail(LogPath(), errno);
-            if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-                ::close(fd);
-                throw CFileException(LogPath(), "the league is in use by another program");
-            }
-            logFd = fd;
+        const int fd = ::open(LogPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0)
+            Fail(LogPath(), errno);
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            throw CFileException(LogPath(), "the league is in use by another program");
         }
-        std::string framed;
-        PutInt(framed, static_cast<int64_t>(record.size() + 4), 4);
-        framed += record;
-        PutAll(logFd, framed, LogPath());
+        const uint64_t id = NewStepId();
+        const std::string header = HeaderBytes(League(), id);
+        try {
+            if (::ftruncate(fd, 0) != 0)
+                Fail(LogPath(), errno);
+            PutAllAt(fd, header, 0, LogPath());
+            // Only the log's name need be on the disk before the first change: after a power
+            // cut its header, of another boot and unsealed, refuses the league, and so does a
+            // header the disk did not keep.
+            WriteWhole(MarkPath(), CommitBytes(League(), {'O', id, {}}), false);
+            SyncFolder(base);
+        } catch (...) {
+            ::close(fd);
+            ::unlink(LogPath().c_str());
+            throw;
+        }
+        logFd = fd;
+        step = id;
+        state = {static_cast<int64_t>(header.size()), false};
+    }
+
+    // A record goes in whole or not at all: a failed write is cut back off, and a record the
+    // header does not count is never applied.
+    void Append(const UndoRecord& record)
+    {
+        if (logFd < 0)
+            Open();
+        const std::string bytes = RecordBytes(record);
+        LogState next = state;
+        next.length += static_cast<int64_t>(bytes.size());
+        try {
+            PutAllAt(logFd, bytes, state.length, LogPath());
+            PutAllAt(logFd, StateBytes(next), kStateAt, LogPath());
+        } catch (...) {
+            if (::ftruncate(logFd, state.length) == 0)
+                ::pwrite(logFd, StateBytes(state).data(), kStateSize, kStateAt);
+            throw;
+        }
+        state = next;
     }
 
     // The first touch of a file notes its length (a file that is not there yet needs nothing
@@ -276,10 +719,9 @@ struct Watched {
         const auto found = files.find(extension);
         if (found != files.end())
             return found->second;
-        std::string record(1, 'L');
-        PutText(record, extension);
-        PutInt(record, length, 8);
-        Append(record);
+        if (length > CLeagueJournal::LargestLength(extension))
+            throw CFileException(base + extension, "the file is longer than a league file can be");
+        Append({'L', extension, length, 0, {}});
         Touched& t = files[extension];
         t.firstLength = length;
         t.whole = length < 0;
@@ -309,17 +751,14 @@ struct Watched {
         if (at < to)
             gaps.emplace_back(at, to);
         for (const auto& [a, b] : gaps) {
-            const std::string before = ReadFileAt(path, readFd, a, b - a);
-            // Most of what a game writes lands in the logs' blank room: its count is enough.
-            const bool blank = before.find_first_not_of(' ') == std::string::npos;
-            std::string record(1, blank ? 'S' : 'B');
-            PutText(record, extension);
-            PutInt(record, a, 8);
-            if (blank)
-                PutInt(record, static_cast<int64_t>(before.size()), 8);
-            else
-                record += before;
-            Append(record);
+            for (int64_t part = a; part < b; part += kMostSaved) {
+                const std::string before = ReadFileAt(path, readFd, part, std::min(b - part, kMostSaved));
+                // Most of what a game writes lands in the logs' blank room: its count is enough.
+                if (before.find_first_not_of(' ') == std::string::npos)
+                    Append({'S', extension, part, static_cast<int64_t>(before.size()), {}});
+                else
+                    Append({'B', extension, part, 0, before});
+            }
         }
         // Merge [from, to) into the saved ranges.
         int64_t start = from, end = to;
@@ -336,53 +775,86 @@ struct Watched {
         t.saved[start] = end;
     }
 
-    // The file's old self is kept aside (moved when `move`, else linked) to be given back.
+    // The file's old self is linked aside under a free name before the record names it, and
+    // then, when `move`, goes from its place.
     void SetAside(const std::string& path, const std::string& extension, Touched& t, bool move)
     {
-        const std::string aside = ReserveAside(path);
-        std::string record(1, 'R');
-        PutText(record, extension);
-        record += NameOf(aside);
+        std::string aside;
+        for (int n = 1;; ++n) {
+            char number[8];
+            std::snprintf(number, sizeof number, "%06d", n);
+            aside = path + ".old-" + number;
+            if (::link(path.c_str(), aside.c_str()) == 0)
+                break;
+            if (errno != EEXIST || n >= 999999)
+                Fail(path, errno);
+        }
         try {
-            Append(record);
+            Append({'R', extension, 0, 0, NameOf(aside)});
         } catch (...) {
             ::unlink(aside.c_str());
             throw;
         }
         asides.push_back(aside);
-        if (move) {
-            if (::rename(path.c_str(), aside.c_str()) != 0)
-                Fail(path, errno);
-        } else {
-            ::unlink(aside.c_str());
-            if (::link(path.c_str(), aside.c_str()) != 0)
-                Fail(path, errno);
-        }
         t.whole = true;
+        if (move && ::unlink(path.c_str()) != 0)
+            Fail(path, errno);
     }
 
-    // The step is over: its log and the old selves go.
-    void Drop()
+    // The files the step changed in place, on the disk.
+    void SyncChanged()
     {
+        for (const auto& [extension, t] : files) {
+            const int fd = ::open((base + extension).c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                continue;  // gone again within the step
+            const bool synced = ::fsync(fd) == 0;
+            const int err = errno;
+            ::close(fd);
+            if (!synced)
+                Fail(base + extension, err);
+        }
+    }
+
+    // The step is over: its log and the old selves go. False when the log could not go.
+    bool Drop()
+    {
+        bool dropped = true;
+        if (logFd >= 0) {
+            dropped = ::unlink(LogPath().c_str()) == 0 || errno == ENOENT;
+            ::close(logFd);
+            logFd = -1;
+        }
         for (const std::string& aside : asides)
             ::unlink(aside.c_str());
         asides.clear();
-        ::unlink(LogPath().c_str());
-        if (logFd >= 0) {
-            ::close(logFd);
-            logFd = -1;
-        }
         files.clear();
+        step = 0;
+        return dropped;
     }
 
+    // Nobody watches any more: the log stays for the next load, whole on the disk.
     void Close()
     {
         if (logFd >= 0) {
+            LogState sealed = state;
+            sealed.sealed = true;
+            try {
+                if (::fdatasync(logFd) == 0) {
+                    SyncFolder(base);
+                    PutAllAt(logFd, StateBytes(sealed), kStateAt, LogPath());
+                    ::fdatasync(logFd);
+                }
+            } catch (const CFileException&) {
+                // Unsealed, the log is still applied by a load after a kill; only one after a
+                // stopped system refuses it.
+            }
             ::close(logFd);
             logFd = -1;
         }
         files.clear();
         asides.clear();
+        step = 0;
     }
 };
 
@@ -408,7 +880,8 @@ public:
             extension = path.substr(base.size());
             if (extension.find_first_of("./", 1) != std::string::npos)
                 continue;
-            if (extension == kUndoExtension || extension == kCommitExtension)
+            // The journal's own files and whatever is no league file kind are let pass.
+            if (CLeagueJournal::LargestLength(extension) < 0)
                 return nullptr;
             return w.get();
         }
@@ -422,93 +895,6 @@ Journal& TheJournal()
     // first use, lets go of its league only after every function-local static is gone.
     static Journal* journal = new Journal;
     return *journal;
-}
-
-// Applies an undo log: the records from the last to the first.
-void TakeBack(const std::string& base, const std::vector<UndoRecord>& records)
-{
-    const std::string folder = FolderOf(base);
-    for (auto r = records.rbegin(); r != records.rend(); ++r) {
-        const std::string path = base + r->extension;
-        switch (r->kind) {
-        case 'L':
-            if (r->value < 0)
-                ::unlink(path.c_str());
-            else if (::truncate(path.c_str(), r->value) != 0 && errno != ENOENT)
-                Fail(path, errno);
-            break;
-        case 'B':
-        case 'S': {
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-            if (fd < 0)
-                break;
-            // Blanks go back a block at a time, and only over the file as it stands: they were
-            // saved from within it, and a damaged count must not grow it.
-            static const std::string kBlankBlock(65536, ' ');
-            int64_t total = static_cast<int64_t>(r->payload.size());
-            if (r->kind == 'S') {
-                struct stat st {};
-                total = ::fstat(fd, &st) == 0 ? std::clamp<int64_t>(st.st_size - r->value, 0, r->blanks) : 0;
-            }
-            int64_t done = 0;
-            while (done < total) {
-                const char* from = r->kind == 'B' ? r->payload.data() + done : kBlankBlock.data();
-                const auto size = static_cast<size_t>(
-                    r->kind == 'B' ? total - done : std::min<int64_t>(total - done, kBlankBlock.size()));
-                const ssize_t put = ::pwrite(fd, from, size, r->value + done);
-                if (put < 0 && errno == EINTR)
-                    continue;
-                if (put < 0) {
-                    const int err = errno;
-                    ::close(fd);
-                    Fail(path, err);
-                }
-                done += put;
-            }
-            ::close(fd);
-            break;
-        }
-        case 'R': {
-            const std::string aside = folder + r->payload;
-            if (::rename(aside.c_str(), path.c_str()) != 0 && errno != ENOENT)
-                Fail(path, errno);
-            break;
-        }
-        default: break;
-        }
-    }
-}
-
-// The commit record's renames, work file -> league file; false when there is no whole record.
-bool ReadCommit(const std::string& base, std::vector<std::pair<std::string, std::string>>& renames)
-{
-    const int fd = ::open((base + kCommitExtension).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const std::string text = ReadAll(fd);
-    ::close(fd);
-    const std::string head = kCommitHead, end = kCommitEnd;
-    if (text.compare(0, head.size(), head) != 0 || text.size() < head.size() + end.size() ||
-        text.compare(text.size() - end.size(), end.size(), end) != 0)
-        return false;
-    const std::string folder = FolderOf(base);
-    size_t at = head.size();
-    while (at < text.size() - end.size()) {
-        const size_t line = text.find('\n', at);
-        const size_t tab = text.find('\t', at);
-        if (line == std::string::npos || tab == std::string::npos || tab > line)
-            return false;
-        const std::string work = text.substr(at, tab - at), target = text.substr(tab + 1, line - tab - 1);
-        // Only a work file of ours taking the place of one of the league's own files.
-        const std::string league = NameOf(base) + ".";
-        if (target.compare(0, league.size(), league) != 0 ||
-            target.find_first_of("./", league.size()) != std::string::npos ||
-            !IsLeftoverOf(work, NameOf(base)) || work.compare(0, target.size() + 5, target + ".new-") != 0)
-            return false;
-        renames.emplace_back(folder + work, folder + target);
-        at = line + 1;
-    }
-    return true;
 }
 
 void RemoveLeftovers(const std::string& base)
@@ -527,7 +913,57 @@ void RemoveLeftovers(const std::string& base)
         ::unlink((folder + name).c_str());
 }
 
+bool StatOf(const std::string& path, struct stat& st) { return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode); }
+
+// The files a read log needs to be applied are there: each old self it names, and each file
+// that was there at its first touch and was not moved aside.
+void CheckLogFiles(const std::string& base, const LogSource& source, const LogHead& head,
+                   const std::vector<std::pair<std::string, FileUndo>>& files)
+{
+    struct stat st {};
+    const std::string folder = FolderOf(base);
+    std::string bytes;
+    for (int64_t at = head.firstRecord; at < head.state.length;) {
+        std::string lengthBytes(4, '\0');
+        const int64_t length = source.Get(lengthBytes, at) ? Reader{lengthBytes}.Int(4) : 0;
+        if (length < static_cast<int64_t>(kLeastRecord) || length > std::min(kLargestRecord, head.state.length - at))
+            Refuse(base + kUndoExtension, "The league's undo log changed while it was read.");
+        bytes.assign(static_cast<size_t>(length), '\0');
+        UndoRecord r;
+        if (source.Get(bytes, at) && ParseRecord(bytes, r) && r.kind == 'R' && !StatOf(folder + r.payload, st))
+            Refuse(base + kUndoExtension, "The league's undo log names a kept old file that is not there: " +
+                                              r.payload + ".");
+        at += length;
+    }
+    for (const auto& [extension, f] : files)
+        if (f.firstLength >= 0 && !f.aside && !StatOf(base + extension, st))
+            Refuse(base + kUndoExtension,
+                   "The league's undo log would give back " + NameOf(base + extension) + ", which is not there.");
+}
+
 }  // namespace
+
+int64_t CLeagueJournal::LargestLength(const std::string& extension)
+{
+    const auto& lengths = LargestLengths();
+    const auto found = lengths.find(extension);
+    return found == lengths.end() ? -1 : found->second;
+}
+
+bool CLeagueJournal::ReadsAsUndoLog(const std::string& base, const std::string& bytes)
+{
+    LogHead head;
+    std::vector<std::pair<std::string, FileUndo>> files;
+    std::string why;
+    return ReadLog(NameOf(base), LogSource{-1, &bytes}, head, files, why);
+}
+
+bool CLeagueJournal::ReadsAsCommitRecord(const std::string& base, const std::string& bytes)
+{
+    CommitRecord record;
+    std::string why;
+    return ParseCommit(NameOf(base), bytes, record, why);
+}
 
 void CLeagueJournal::Watch(Owner owner, const std::string& base)
 {
@@ -568,95 +1004,245 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
     CFileWork::WaitForAll();  // what was posted belongs to the step
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
-    // The new files are on the disk before the record that makes them the league's.
-    std::string record = kCommitHead;
-    for (const Replacement& r : replacements) {
-        SyncFile(r.workPath);
-        record += NameOf(r.workPath) + "\t" + NameOf(r.path) + "\n";
-    }
-    record += kCommitEnd;
+    Watched* w = j.Find(base);
+    const std::string league = NameOf(base);
     const std::string commitPath = base + kCommitExtension;
-    {
-        std::string work = commitPath + ".new-XXXXXX";
-        const int fd = ::mkostemp(work.data(), O_CLOEXEC);
-        if (fd < 0)
-            Fail(commitPath, errno);
-        try {
-            PutAll(fd, record, commitPath);
-            if (::fsync(fd) != 0)
-                Fail(commitPath, errno);
-        } catch (...) {
+    // The new files and the step's changes in place are on the disk before the record that
+    // makes them the league's; each file replaced is linked aside, so that a commit that fails
+    // half-way can be put back.
+    CommitRecord record{'C', w ? w->step : 0, {}};
+    std::vector<std::string> olds(replacements.size());
+    const auto dropOlds = [&olds] {
+        for (const std::string& old : olds)
+            if (!old.empty())
+                ::unlink(old.c_str());
+    };
+    try {
+        for (size_t i = 0; i < replacements.size(); ++i) {
+            const Replacement& r = replacements[i];
+            const int fd = ::open(r.workPath.c_str(), O_RDONLY | O_CLOEXEC);
+            struct stat st {};
+            if (fd < 0 || ::fsync(fd) != 0 || ::fstat(fd, &st) != 0) {
+                const int err = errno;
+                if (fd >= 0)
+                    ::close(fd);
+                Fail(r.path, err);
+            }
             ::close(fd);
-            ::unlink(work.c_str());
-            throw;
+            record.entries.push_back({NameOf(r.workPath), NameOf(r.path), static_cast<uint64_t>(st.st_ino), st.st_size});
+            for (int n = 1; CFileStream::Exists(r.path); ++n) {
+                char number[8];
+                std::snprintf(number, sizeof number, "%06d", n);
+                const std::string old = r.path + ".old-" + number;
+                if (::link(r.path.c_str(), old.c_str()) == 0) {
+                    olds[i] = old;
+                    break;
+                }
+                if (errno != EEXIST || n >= 999999)
+                    Fail(r.path, errno);
+            }
         }
-        ::close(fd);
-        if (::rename(work.c_str(), commitPath.c_str()) != 0) {
-            const int err = errno;
-            ::unlink(work.c_str());
-            Fail(commitPath, err);
+        if (w)
+            w->SyncChanged();
+        WriteWhole(commitPath, CommitBytes(league, record), true);
+    } catch (...) {
+        dropOlds();
+        throw;
+    }
+    // From here the record decides: a failure puts back what was renamed and the step's mark.
+    size_t renamed = 0;
+    try {
+        SyncFolder(base);
+        for (; renamed < replacements.size(); ++renamed)
+            if (::rename(replacements[renamed].workPath.c_str(), replacements[renamed].path.c_str()) != 0)
+                Fail(replacements[renamed].path, errno);
+        SyncFolder(base);
+    } catch (...) {
+        while (renamed-- > 0) {
+            const std::string& path = replacements[renamed].path;
+            if (olds[renamed].empty())
+                ::unlink(path.c_str());
+            else
+                ::rename(olds[renamed].c_str(), path.c_str());
+            olds[renamed].clear();
+        }
+        // Without its mark back, the record names work files that are gone: a load takes the
+        // step back, as the failure says.
+        try {
+            if (w && w->step != 0)
+                WriteWhole(commitPath, CommitBytes(league, {'O', w->step, {}}), false);
+            else
+                ::unlink(commitPath.c_str());
+            SyncFolder(base);
+        } catch (const CFileException&) {
+        }
+        dropOlds();
+        throw;
+    }
+    dropOlds();
+    // A log that cannot go keeps the record, which finishes the commit at the next load.
+    const bool dropped = w ? w->Drop() : true;
+    if (dropped && ::unlink(commitPath.c_str()) == 0) {
+        // A power cut before this sync leaves the record: the next load finds the commit done.
+        try {
+            SyncFolder(base);
+        } catch (const CFileException&) {
         }
     }
-    // The record is in the folder before the first rename.
-    SyncFolder(base);
-    for (const Replacement& r : replacements)
-        if (::rename(r.workPath.c_str(), r.path.c_str()) != 0)
-            Fail(r.path, errno);
-    if (Watched* w = j.Find(base))
-        w->Drop();
-    else
-        ::unlink((base + kUndoExtension).c_str());
-    // The renames reach the disk before the record goes, and its removal after: a power cut
-    // between them leaves the record, and the next load finishes the commit again.
-    SyncFolder(base);
-    ::unlink(commitPath.c_str());
-    SyncFolder(base);
 }
 
-CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base)
+CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::vector<std::string>* takenBack)
 {
     // The streams' own kept files hold locks that would stand in the way.
     CFileStream::CloseKeptFiles();
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
+    // A step this program has open is its own, not a killed program's: it goes on.
     if (Watched* w = j.Find(base); w && w->logFd >= 0)
-        return Recovery::InUse;
+        return Recovery::None;
+    const std::string league = NameOf(base);
     const std::string logPath = base + kUndoExtension;
-    const int logFd = ::open(logPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (logFd >= 0 && ::flock(logFd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(logFd);
-        return Recovery::InUse;
-    }
-    Recovery done = Recovery::None;
-    try {
-        std::vector<std::pair<std::string, std::string>> renames;
-        const std::vector<UndoRecord> records = logFd >= 0 ? ParseUndo(ReadAll(logFd)) : std::vector<UndoRecord>{};
-        if (ReadCommit(base, renames)) {
-            for (const auto& [work, target] : renames)
-                if (::rename(work.c_str(), target.c_str()) != 0 && errno != ENOENT)
-                    Fail(target, errno);
-            // The old selves are swept with the other leftovers below. The renames reach the
-            // disk before the record goes, as in the commit itself.
-            SyncFolder(base);
-            if (logFd >= 0)
-                ::unlink(logPath.c_str());
-            ::unlink((base + kCommitExtension).c_str());
-            SyncFolder(base);
-            done = Recovery::Finished;
-        } else if (logFd >= 0) {
-            TakeBack(base, records);
-            ::unlink(logPath.c_str());
-            ::unlink((base + kCommitExtension).c_str());
-            done = records.empty() ? Recovery::None : Recovery::TakenBack;
+    const std::string commitPath = base + kCommitExtension;
+    struct Closer {
+        int fd;
+        ~Closer()
+        {
+            if (fd >= 0)
+                ::close(fd);
         }
-        RemoveLeftovers(base);
-    } catch (...) {
-        if (logFd >= 0)
-            ::close(logFd);
-        throw;
+    } log{::open(logPath.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (log.fd < 0 && errno != ENOENT)
+        Fail(logPath, errno);
+    if (log.fd >= 0 && ::flock(log.fd, LOCK_EX | LOCK_NB) != 0)
+        return Recovery::InUse;
+
+    // Everything is read and checked before anything changes.
+    CommitRecord mark;
+    bool hasMark = false;
+    std::string why;
+    {
+        Closer cmt{::open(commitPath.c_str(), O_RDONLY | O_CLOEXEC)};
+        if (cmt.fd < 0 && errno != ENOENT)
+            Fail(commitPath, errno);
+        if (cmt.fd >= 0) {
+            const int64_t size = LogSource{cmt.fd}.Size();
+            std::string bytes(static_cast<size_t>(std::clamp<int64_t>(size, 0, kLargestCommitRecord)), '\0');
+            if (size > kLargestCommitRecord || !GetAllAt(cmt.fd, bytes, 0) || !ParseCommit(league, bytes, mark, why))
+                Refuse(commitPath, why);
+            hasMark = true;
+        }
     }
-    if (logFd >= 0)
-        ::close(logFd);
+    const LogSource source{log.fd};
+    LogHead head;
+    std::vector<std::pair<std::string, FileUndo>> files;
+    const bool hasLog = log.fd >= 0;
+    if (hasLog && !ReadLog(league, source, head, files, why)) {
+        // A commit that was decided is finished whatever became of the log.
+        if (!hasMark || mark.kind != 'C')
+            Refuse(logPath, why);
+        head = {};
+        files.clear();
+    }
+    const bool hasRecords = hasLog && head.state.length > head.firstRecord;
+
+    const std::string folder = FolderOf(base);
+    // The log's header reaches the disk before the step's first change, its records do not: an
+    // unsealed log of another boot may miss some.
+    auto checkBoot = [&]() {
+        if (hasLog && !head.sameBoot && !head.state.sealed)
+            Refuse(logPath, "The system stopped (a power cut?) while the league was being played: its changes "
+                            "since the last save may be on the disk only in part, and its undo log cannot take "
+                            "them back for sure.");
+    };
+    auto takeBack = [&]() {
+        checkBoot();
+        CheckLogFiles(base, source, head, files);
+        try {
+            TakeBack(base, source, head);
+            for (const auto& [extension, f] : files) {
+                if (f.firstLength < 0)
+                    continue;
+                const int fd = ::open((base + extension).c_str(), O_RDONLY | O_CLOEXEC);
+                if (fd >= 0) {
+                    ::fsync(fd);
+                    ::close(fd);
+                }
+            }
+            SyncFolder(base);
+        } catch (const CFileException& e) {
+            throw CFileException(e.Path(), e.Cause() + "\n\nThe changes since the last save were being taken back; "
+                                                       "some of the league's files may have been changed. The undo "
+                                                       "log is kept.");
+        }
+        if (takenBack)
+            for (const auto& f : files)
+                takenBack->push_back(f.first);
+    };
+    auto finish = [&]() {
+        if (::unlink(logPath.c_str()) != 0 && errno != ENOENT)
+            Fail(logPath, errno);
+        if (::unlink(commitPath.c_str()) != 0 && errno != ENOENT)
+            Fail(commitPath, errno);
+        SyncFolder(base);
+    };
+
+    Recovery done = Recovery::None;
+    if (!hasMark) {
+        // A log with no step open: a kill before its mark was written left it without records.
+        if (hasRecords)
+            Refuse(logPath, "The league's undo log belongs to no open step of the league (it is left from "
+                            "another save, or its step's mark is gone).");
+        checkBoot();
+        if (hasLog)
+            finish();
+    } else if (mark.kind == 'O') {
+        if (!hasLog)
+            Refuse(commitPath, "A step of the league was open, but its undo log is not there.");
+        if (head.step != mark.step)
+            Refuse(logPath, "The league's undo log belongs to another step than the one open (it is left from "
+                            "another save).");
+        checkBoot();
+        if (hasRecords) {
+            takeBack();
+            done = Recovery::TakenBack;
+        }
+        finish();
+    } else {
+        if (hasRecords && head.step != mark.step)
+            Refuse(commitPath, "The league's commit record belongs to another step than its undo log.");
+        size_t inPlace = 0, present = 0;
+        for (const CommitEntry& e : mark.entries) {
+            struct stat st {};
+            if (StatOf(folder + e.work, st) && st.st_ino == e.inode && st.st_size == e.length)
+                ++present;
+            else if (StatOf(folder + e.target, st) && st.st_ino == e.inode && st.st_size == e.length)
+                ++inPlace;
+        }
+        if (present + inPlace == mark.entries.size()) {
+            for (const CommitEntry& e : mark.entries) {
+                struct stat st {};
+                if (StatOf(folder + e.work, st) && ::rename((folder + e.work).c_str(), (folder + e.target).c_str()) != 0)
+                    Fail(folder + e.target, errno);
+            }
+            SyncFolder(base);
+            finish();
+            done = Recovery::Finished;
+        } else if (inPlace == 0) {
+            // The commit never took place: its step is taken back.
+            if (!hasRecords && hasLog && head.step == 0)
+                Refuse(logPath, why);
+            checkBoot();
+            if (hasRecords) {
+                takeBack();
+                done = Recovery::TakenBack;
+            }
+            finish();
+        } else {
+            Refuse(commitPath, "The league's commit record names new files that are not there, while others "
+                               "already took their places: the league cannot be made whole.");
+        }
+    }
+    RemoveLeftovers(base);
     return done;
 }
 
@@ -689,13 +1275,14 @@ void CLeagueJournal::BeforeSetLength(const std::string& path, int64_t newLength,
 
 void CLeagueJournal::BeforeReplace(const std::string& path)
 {
+    // The length first: it waits for the file's posted work, which may itself need the journal.
+    const int64_t length = CFileStream::LengthOf(path);
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     std::string extension;
     Watched* w = j.Of(path, extension);
     if (!w)
         return;
-    const int64_t length = CFileStream::LengthOf(path);
     Touched& t = w->Touch(extension, length);
     if (!t.whole && length >= 0)
         w->SetAside(path, extension, t, false);
@@ -703,14 +1290,12 @@ void CLeagueJournal::BeforeReplace(const std::string& path)
 
 bool CLeagueJournal::Remove(const std::string& path)
 {
+    const int64_t length = CFileStream::LengthOf(path);
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     std::string extension;
     Watched* w = j.Of(path, extension);
-    if (!w)
-        return false;
-    const int64_t length = CFileStream::LengthOf(path);
-    if (length < 0)
+    if (!w || length < 0)
         return false;
     Touched& t = w->Touch(extension, length);
     if (t.whole)

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/FileStream.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -11,16 +13,22 @@
 // undo log and the record go. The next load of a league left by a killed program finishes a
 // commit whose record is there, and otherwise takes every change since the last save back.
 //
+// Both files name their league and step and carry checksums. While a step is open its mark
+// (an open-step record in `<league>.cmt`) stands beside the log: a log without its mark, a mark
+// without its log, or a log of another step is not applied. The log is not flushed record by
+// record: a log that a stopped system (power cut) left unsealed is refused rather than applied
+// in part. A load refuses what it cannot trust before it changes anything.
+//
 // A league is named by its base: data folder + league name, its files' path without the
-// extension. Only the base's own files (`<base>.<ext>`) are watched.
+// extension. Only the base's own files (`<base>.<ext>`, a league file kind) are watched.
 class CLeagueJournal {
 public:
     // Who watches a league: the document that has it open, or a step that builds it. A league
     // is watched while anyone watches it; an owner watches one league at a time.
     using Owner = const void*;
     static void Watch(Owner owner, const std::string& base);
-    // The owner watches nothing any more. A league nobody watches keeps its undo log, which
-    // the next load applies: what was not committed is taken back.
+    // The owner watches nothing any more. A league nobody watches keeps its undo log (sealed:
+    // whole on the disk), which the next load applies: what was not committed is taken back.
     static void Unwatch(Owner owner);
 
     // A new file of the step, written beside the league file it replaces.
@@ -29,21 +37,27 @@ public:
         std::string workPath;
     };
     // Commits the step: the replacements take their files' places as one, and the changes
-    // noted since the last commit become the league's. Raises CFileException when the commit
-    // record cannot be written (then nothing changed) or a rename fails (then the next load
-    // finishes the commit).
+    // noted since the last commit become the league's. Raises CFileException when it cannot
+    // be done; then the step is as it was (what a failed rename had replaced is put back).
     static void Commit(const std::string& base, const std::vector<Replacement>& replacements);
 
     enum class Recovery {
         None,       // nothing was left to finish or take back
         Finished,   // a commit that was under way was finished
         TakenBack,  // the changes since the last save were taken back
-        InUse       // another program (or another watcher here) has the league open: left alone
+        InUse       // another program has the league's step open: left alone
     };
     // At the start of a load: finishes or takes back what a killed program left of the
-    // league's step, then removes its leftover work files (`<league>.<ext>.new-XXXXXX`) and
+    // league's step (a step open in this program is left to go on), then removes its leftover work files (`<league>.<ext>.new-XXXXXX`) and
     // backups (`<league>.<ext>.old-XXXXXX`); nothing of any other league is touched.
-    static Recovery Recover(const std::string& base);
+    // `takenBack` receives the extensions (".sch", ...) whose changes were taken back.
+    // Raises CLeagueJournalRefusal for journal files it cannot trust (nothing was changed then),
+    // and CFileException when a change fails on the way (the cause says what was changed).
+    static Recovery Recover(const std::string& base, std::vector<std::string>* takenBack = nullptr);
+
+    // The largest length a league file of this kind is let have in the journal's records;
+    // -1 for an extension that is no league file.
+    static int64_t LargestLength(const std::string& extension);
 
     // ---- for the file stream --------------------------------------------------------------
     // Each is called before the change it names and raises CFileException when the undo log
@@ -57,4 +71,16 @@ public:
     static void BeforeReplace(const std::string& path);
     // True when the removal was done here (the file was moved aside to be given back on undo).
     static bool Remove(const std::string& path);
+
+    // ---- for tests and the fuzzers ----------------------------------------------------------
+    // The readers of the two journal files on their own: false when the bytes would be refused.
+    static bool ReadsAsUndoLog(const std::string& base, const std::string& bytes);
+    static bool ReadsAsCommitRecord(const std::string& base, const std::string& bytes);
+};
+
+// A league journal file that cannot be trusted: the league is not loaded. Path() is the file;
+// Cause() says why and what was changed (nothing).
+class CLeagueJournalRefusal : public CFileException {
+public:
+    using CFileException::CFileException;
 };

@@ -11,10 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -207,4 +210,45 @@ TEST(LeagueRefusal, ALeagueWithoutPlayersYetAndAWellFormedScheduleStillLoad)
     EXPECT_TRUE(f.LoadInto(*doc));
     EXPECT_TRUE(prompt.texts.empty());
     EXPECT_FALSE(doc->m_bNoLeague);
+}
+
+// What a load does with the journal a closed or killed program left: a league whose undo log
+// another program holds is refused as in use, untouched; one whose unsaved games are taken back
+// says so once.
+TEST(LeagueRefusal, ALeagueInUseIsRefusedAndTakenBackGamesAreReported)
+{
+    LeagueFixture league(4, "journal");
+    league.RoundRobin(1);
+    league.WriteAll();
+    ScriptedPrompt prompt;
+    {
+        auto doc = std::make_unique<CKorDoc>();
+        ASSERT_TRUE(league.LoadInto(*doc));
+        doc->SaveLeague();
+        CFileStream sch(league.Path(".sch"), CFileStream::ModeReadWrite);
+        sch.Seek(100);
+        sch.Write("played");
+        sch.Close();
+        doc->CloseLeague();
+    }
+    prompt.texts.clear();
+    const auto left = Snapshot(league.Folder());
+    {
+        const int held = ::open(league.Path(".und").c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+        auto doc = std::make_unique<CKorDoc>();
+        EXPECT_FALSE(league.LoadInto(*doc));
+        ::close(held);
+    }
+    ASSERT_EQ(prompt.texts.size(), 1u);
+    EXPECT_NE(prompt.texts[0].find("cannot be loaded: another program has it open"), std::string::npos)
+        << prompt.texts[0];
+    EXPECT_EQ(Snapshot(league.Folder()), left);
+
+    prompt.texts.clear();
+    auto doc = std::make_unique<CKorDoc>();
+    EXPECT_TRUE(league.LoadInto(*doc));
+    ASSERT_EQ(prompt.texts.size(), 1u);
+    EXPECT_EQ(prompt.texts[0], "The games played since the last save were taken back: results.");
 }

@@ -126,8 +126,9 @@ TEST(LeagueSave, BeforeAnyResultOnlyBudgetsAndStageAreWritten)
     l.doc->m_bGameOptionsShown = true;
     l.doc->SaveLeague();
     const Snapshot after = FilesOf(l.f.Folder());
-    // The undo log of what the load wrote goes too: the save commits it.
-    EXPECT_EQ(Changed(before, after), (std::vector<std::string>{"fixture.bud", "fixture.fro", "fixture.und"}));
+    // The undo log of what the load wrote and its step's mark go too: the save commits it.
+    EXPECT_EQ(Changed(before, after),
+              (std::vector<std::string>{"fixture.bud", "fixture.fro", "fixture.cmt", "fixture.und"}));
     std::string fro = before.at("fixture.fro");
     fro.replace(306001, 2, "3 ");
     EXPECT_EQ(after.at("fixture.fro"), fro);

@@ -142,8 +142,10 @@ void CareerRun::CloseAndReopen(const std::string& stage)
     // what the close left.
     auto unchanged = [&files, this](const char* when, bool openLog) {
         std::map<std::string, std::string> again = LeagueFiles();
-        if (openLog)
+        if (openLog) {
             again.erase(".und");
+            again.erase(".cmt");
+        }
         for (const auto& [extension, bytes] : files) {
             EXPECT_TRUE(again.count(extension) && again.at(extension) == bytes) << extension << " changed " << when;
         }

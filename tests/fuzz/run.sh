@@ -17,7 +17,7 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 mkdir -p "$dir/crashes"
 readers=(roster statistics contracts franchises budgets proposals camp offcourt career prospects schedule header
   picks staff season records transactions boxscores playbyplay awards arena city rookies draft averages names
-  history halloffame)
+  history halloffame undo commit)
 run() {
   local target=$1 seconds=$2 corpus="$dir/corpus/$1"
   # A first run writes the seed before the fuzzing starts, so that its length is known here.

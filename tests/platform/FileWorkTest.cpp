@@ -1,5 +1,6 @@
 // Work on files that goes on beside the game: whoever uses a file next finds its posted work
 // done, however the file is reached.
+#include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
 #include "platform/FileStream.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -17,27 +19,35 @@
 
 namespace {
 
-// Posts a write of "new" over path's bytes that waits until released, so that the use that
-// follows the release would run ahead of the write if nothing held it back.
+// Posts a write of "newer" over path's bytes (one longer) that waits until released. Held until
+// someone waits for posted work (or the use is over), it cannot be done before a use that does
+// not wait.
 class HeldWrite {
 public:
-    explicit HeldWrite(const std::string& path, bool held = true)
+    enum Hold { Held, UntilWaitedFor, NotHeld };
+    explicit HeldWrite(const std::string& path, Hold hold = Held)
     {
-        if (!held)
+        if (hold == NotHeld)
             Release();
-        CFileWork::Post(path, [path, go = m_go.get_future().share(), &thread = m_thread] {
+        CFileWork::Post(path, [path, hold, go = m_go.get_future().share(), &thread = m_thread, &used = m_used] {
             thread = std::this_thread::get_id();
-            go.wait();
+            if (hold == UntilWaitedFor)
+                while (CFileWork::Waiting() == 0 && !used.load())
+                    std::this_thread::yield();
+            else
+                go.wait();
             CFileStream file(path, CFileStream::ModeReadWrite);
-            file.Write("new");
+            file.Write("newer");
             file.CloseKeepingOpen();
         });
     }
     void Release() { m_go.set_value(); }
+    void Used() { m_used = true; }
     std::thread::id Thread() const { return m_thread; }
 
 private:
     std::promise<void> m_go;
+    std::atomic<bool> m_used{false};
     std::thread::id m_thread;
 };
 
@@ -78,13 +88,13 @@ TEST(FileWork, ANextUseOfTheFileFindsItsPostedWorkDone)
         std::optional<HeldWrite> write;
         {
             const CFileWork::Scope scope;
-            write.emplace(path);
-            write->Release();
+            write.emplace(path, HeldWrite::UntilWaitedFor);
             const std::string read = c.use(path);
-            EXPECT_TRUE(read == "new" || read == "4") << c.what << ": " << read;
+            write->Used();
+            EXPECT_TRUE(read == "new" || read == "5") << c.what << ": " << read;
         }
         EXPECT_NE(write->Thread(), std::this_thread::get_id()) << c.what;
-        EXPECT_EQ(ReadWholeFile(path), "new!") << c.what;
+        EXPECT_EQ(ReadWholeFile(path), "newer") << c.what;
     }
 }
 
@@ -93,8 +103,9 @@ TEST(FileWork, WorkRunsAtOnceOutsideARunAndAScopesEndWaitsForAllOfIt)
     TempDir dir;
     const std::string path = dir.File("lg.box");
     WriteWholeFile(path, "old!");
+    ScriptedPrompt prompt;
     {
-        HeldWrite now(path, false);  // no scope: runs here and now
+        HeldWrite now(path, HeldWrite::NotHeld);  // no scope: runs here and now
         EXPECT_EQ(now.Thread(), std::this_thread::get_id());
     }
     WriteWholeFile(path, "old!");
@@ -106,10 +117,21 @@ TEST(FileWork, WorkRunsAtOnceOutsideARunAndAScopesEndWaitsForAllOfIt)
             later.emplace(path);
         }
         EXPECT_EQ(ReadWholeFile(path), "old!");  // an inner scope's end is not the run's
-        CFileWork::Post(path, [] { throw std::runtime_error("dropped"); });
+        // Failed writes are reported once, when the run ends.
+        CFileWork::Post(path, [path] { throw CFileException(path, "No space left on device"); });
+        CFileWork::Post(path, [path] { throw CFileException(path, "No space left on device"); });
         later->Release();
+        CFileWork::WaitForAll();
+        EXPECT_TRUE(prompt.texts.empty());
     }
-    EXPECT_EQ(ReadWholeFile(path), "new!");
+    EXPECT_EQ(ReadWholeFile(path), "newer");
+    ASSERT_EQ(prompt.texts.size(), 1U);
+    EXPECT_NE(prompt.texts[0].find(path), std::string::npos);
+    EXPECT_NE(prompt.texts[0].find("No space left on device"), std::string::npos);
+    // Outside a run, at once.
+    CFileWork::Post(path, [path] { throw CFileException(path, "Input/output error"); });
+    ASSERT_EQ(prompt.texts.size(), 2U);
+    EXPECT_NE(prompt.texts[1].find("Input/output error"), std::string::npos);
 }
 
 }  // namespace

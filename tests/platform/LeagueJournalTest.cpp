@@ -1,13 +1,22 @@
 #include "platform/LeagueJournal.h"
 
 #include "platform/FileStream.h"
+#include "platform/FileWork.h"
 #include "platform/LeaguePath.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <random>
 #include <set>
+#include <sys/file.h>
+#include <thread>
 #include <string>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -94,7 +103,8 @@ TEST(LeagueJournal, AStepNobodyCommittedIsTakenBackWhole)
     CFileStream::Remove(base + ".box");
     EXPECT_EQ(ReadWholeFile(base + ".sch"), "01XY456789  Z");
     // Still watched here: the load leaves it alone.
-    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::InUse);
+    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::None);
+    EXPECT_EQ(ReadWholeFile(base + ".sch"), "01XY456789  Z");
     CLeagueJournal::Unwatch(&owner);
     EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::TakenBack);
     EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123456789");
@@ -176,19 +186,82 @@ TEST(LeagueJournal, ACommitSyncsTheFolderAroundItsRenames)
     EXPECT_EQ(syncs.held.back(), (std::set<std::string>{"liga.sta"}));
 }
 
+// The renames of a commit: the n-th one (counted from 1) kills the program; 0: none.
+int g_killAtRename = 0;
+int g_failAtRename = 0;  // the same, failing with an I/O error
+extern "C" int rename(const char* from, const char* to)
+{
+    if (g_killAtRename > 0 && std::string(to).find(".new-") == std::string::npos && --g_killAtRename == 0)
+        ::_exit(3);
+    if (g_failAtRename > 0 && std::string(to).find(".new-") == std::string::npos && --g_failAtRename == 0) {
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+
 TEST(LeagueJournal, ACommitCutShortIsFinishedByTheLoad)
 {
     TempDir dir;
     const std::string base = LeagueFilePath(dir.Path(), "liga", "");
-    // Killed between two renames: the budgets are in, the statistics are not.
-    WriteWholeFile(base + ".bud", "new budgets");
+    WriteWholeFile(base + ".bud", "old budgets");
     WriteWholeFile(base + ".sta", "old statistics");
+    WriteWholeFile(base + ".sch", "0123456789");
+    WriteWholeFile(base + ".bud.new-xyz789", "new budgets");
     WriteWholeFile(base + ".sta.new-abc123", "new statistics");
-    WriteWholeFile(base + ".cmt", "league commit\nliga.bud.new-xyz789\tliga.bud\nliga.sta.new-abc123\tliga.sta\nend\n");
+    // Killed between two renames: the budgets are in, the statistics are not.
+    EXPECT_EXIT(
+        {
+            int owner = 0;
+            CLeagueJournal::Watch(&owner, base);
+            CFileStream sch(base + ".sch", CFileStream::ModeWrite);
+            sch.Write("AB");
+            sch.Close();
+            g_killAtRename = 3;  // the record, the budgets, then the statistics
+            CLeagueJournal::Commit(base, {{base + ".bud", base + ".bud.new-xyz789"},
+                                          {base + ".sta", base + ".sta.new-abc123"}});
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(3), "");
+    EXPECT_EQ(ReadWholeFile(base + ".bud"), "new budgets");
+    EXPECT_EQ(ReadWholeFile(base + ".sta"), "old statistics");
     EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::Finished);
     EXPECT_EQ(ReadWholeFile(base + ".bud"), "new budgets");
     EXPECT_EQ(ReadWholeFile(base + ".sta"), "new statistics");
-    EXPECT_EQ(Names(dir), (std::set<std::string>{"liga.bud", "liga.sta"}));
+    EXPECT_EQ(ReadWholeFile(base + ".sch"), "AB23456789");
+    EXPECT_EQ(Names(dir), (std::set<std::string>{"liga.bud", "liga.sch", "liga.sta"}));
+}
+
+// A commit whose rename fails puts back what it had renamed, and the load takes the step back,
+// as the failure said.
+TEST(LeagueJournal, ACommitThatFailsHalfWayIsPutBack)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".bud", "old budgets");
+    WriteWholeFile(base + ".sch", "0123456789");
+    WriteWholeFile(base + ".bud.new-xyz789", "new budgets");
+    const auto saved = FolderSnapshot(dir.Path());
+    int owner = 0;
+    CLeagueJournal::Watch(&owner, base);
+    {
+        CFileStream sch(base + ".sch", CFileStream::ModeWrite);
+        sch.Write("AB");
+        sch.Close();
+    }
+    WriteWholeFile(base + ".sta.new-abc123", "new statistics");
+    g_failAtRename = 3;  // the record, the budgets, then the statistics
+    EXPECT_THROW(CLeagueJournal::Commit(base, {{base + ".bud", base + ".bud.new-xyz789"},
+                                               {base + ".sta", base + ".sta.new-abc123"}}),
+                 CFileException);
+    g_failAtRename = 0;
+    EXPECT_EQ(ReadWholeFile(base + ".bud"), "old budgets");
+    EXPECT_FALSE(std::filesystem::exists(base + ".sta"));
+    CLeagueJournal::Unwatch(&owner);
+    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::TakenBack);
+    auto expected = saved;
+    expected.erase("liga.bud.new-xyz789");  // gone with the failed commit; a save writes it anew
+    EXPECT_EQ(FolderSnapshot(dir.Path()), expected);
 }
 
 // The program's document is a static object that outlives every function-local static: letting go
@@ -207,6 +280,362 @@ TEST(LeagueJournal, AnOwnerLettingGoAtProgramExitEndsNormally)
             owner = &made;
             CLeagueJournal::Watch(owner, base);
             std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+namespace {
+
+// A league with a step left open by a program that ended without saving: what the last save
+// left, and what the step made of it.
+struct OpenStep {
+    TempDir dir;
+    std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    std::map<std::string, std::string> saved;  // the folder at the last save
+    std::map<std::string, std::string> left;   // with the step's changes and its journal files
+
+    OpenStep()
+    {
+        WriteWholeFile(base + ".sch", "0123456789");
+        WriteWholeFile(base + ".tra", "abcdef    ");
+        WriteWholeFile(base + ".rec", "records");
+        WriteWholeFile(base + ".box", "box");
+        WriteWholeFile(base + ".sal", "contracts");
+        WriteWholeFile(base + ".lge", "header");
+        WriteWholeFile(base + ".dta", "rosters");
+        WriteWholeFile(dir.File("fnames.txt"), "names");
+        WriteWholeFile(dir.File("other.dta"), "other rosters");
+        saved = FolderSnapshot(dir.Path());
+        Play(base);
+        left = FolderSnapshot(dir.Path());
+    }
+    static void Play(const std::string& base)
+    {
+        int owner = 0;
+        CLeagueJournal::Watch(&owner, base);
+        {
+            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+            sch.Seek(2);
+            sch.Write("XY");
+            sch.Close();
+            CFileStream tra(base + ".tra", CFileStream::ModeWrite);
+            tra.SetLength(3);
+            tra.Close();
+            CFileStream rec(base + ".rec", CFileStream::ModeCreate);
+            rec.Write("new records");
+            rec.Close();
+            CFileStream pbp(base + ".pbp", CFileStream::ModeCreate);
+            pbp.Write("made in the step");
+            pbp.Close();
+        }
+        CFileStream::Remove(base + ".box");
+        CLeagueJournal::Unwatch(&owner);
+    }
+    std::string Und() const { return base + ".und"; }
+    std::string Cmt() const { return base + ".cmt"; }
+};
+
+uint64_t Fnv(const std::string& bytes)
+{
+    uint64_t hash = 14695981039346656037ULL;
+    for (unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+void Put(std::string& out, uint64_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>(value >> (8 * i));
+}
+void PutText(std::string& out, const std::string& text)
+{
+    Put(out, text.size(), 2);
+    out += text;
+}
+uint64_t Get(const std::string& in, size_t at, int bytes)
+{
+    uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value |= static_cast<uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+    return value;
+}
+
+// A well-framed undo record with a right checksum: what only a deliberate forgery looks like.
+std::string Record(char kind, const std::string& extension, int64_t value, const std::string& payload = "")
+{
+    std::string body(1, kind);
+    PutText(body, extension);
+    if (kind != 'R')
+        Put(body, static_cast<uint64_t>(value), 8);
+    body += payload;
+    const uint64_t length = 4 + body.size() + 12;
+    std::string out;
+    Put(out, length, 4);
+    out += body;
+    Put(out, Fnv(out), 8);
+    Put(out, length, 4);
+    return out;
+}
+
+// The step's log with `records` added, its header counting them.
+std::string LogWith(const std::string& log, const std::string& records)
+{
+    std::string out = log + records;
+    std::string state;
+    Put(state, out.size(), 8);
+    Put(state, Get(log, 16, 8), 8);
+    Put(state, Fnv(state), 8);
+    return out.replace(8, 24, state);
+}
+
+// A commit record of the log's step naming `work` -> `target` with a made-up inode.
+std::string CommitNaming(const std::string& log, const std::string& work, const std::string& target)
+{
+    std::string out = "KORCMT02C";
+    Put(out, Get(log, 32, 8), 8);
+    PutText(out, "liga");
+    Put(out, work.empty() ? 0 : 1, 4);
+    if (!work.empty()) {
+        PutText(out, work);
+        PutText(out, target);
+        Put(out, 1, 8);
+        Put(out, 5, 8);
+    }
+    Put(out, Fnv(out), 8);
+    return out;
+}
+
+std::string ForeignLog()
+{
+    // Another save of the same league: its step was taken back, and its log kept aside.
+    OpenStep other;
+    return ReadWholeFile(other.Und());
+}
+
+}  // namespace
+
+// Damaged journal files: each is refused before anything changes, or applied exactly.
+TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
+{
+    enum Outcome { Refused, TakenBack, Committed };
+    struct Case {
+        const char* what;
+        std::function<void(OpenStep&)> damage;
+        Outcome outcome;
+        const char* file;  // the file a refusal names
+    };
+    const std::string log = [] { return ReadWholeFile(OpenStep().Und()); }();
+    const auto setLog = [](const std::string& bytes) { return [bytes](OpenStep& s) { WriteWholeFile(s.Und(), bytes); }; };
+    const auto addRecords = [](std::string records) {
+        return [records](OpenStep& s) { WriteWholeFile(s.Und(), LogWith(ReadWholeFile(s.Und()), records)); };
+    };
+    std::string random(log.size(), '\0');
+    std::mt19937 draw(7);
+    for (char& c : random)
+        c = static_cast<char>(draw());
+    const Case cases[] = {
+        {"the log as it was left", [](OpenStep&) {}, TakenBack, ""},
+        {"random bytes", setLog(random), Refused, ".und"},
+        {"zeros", setLog(std::string(log.size(), '\0')), Refused, ".und"},
+        {"cut to its first bytes", [](OpenStep& s) { std::filesystem::resize_file(s.Und(), 5); }, Refused, ".und"},
+        {"cut to half",
+         [](OpenStep& s) { std::filesystem::resize_file(s.Und(), std::filesystem::file_size(s.Und()) / 2); }, Refused,
+         ".und"},
+        {"a byte changed", [](OpenStep& s) { WriteBytesAt(s.Und(), static_cast<long long>(ReadWholeFile(s.Und()).size()) - 30, "?"); },
+         Refused, ".und"},
+        {"a log of another save", [](OpenStep& s) { WriteWholeFile(s.Und(), ForeignLog()); }, Refused, ".und"},
+        {"no log beside the open step", [](OpenStep& s) { std::filesystem::remove(s.Und()); }, Refused, ".cmt"},
+        {"no open step beside the log", [](OpenStep& s) { std::filesystem::remove(s.Cmt()); }, Refused, ".und"},
+        {"a huge length", addRecords(Record('L', ".car", int64_t{1} << 40)), Refused, ".und"},
+        {"another league's file",
+         addRecords(Record('L', ".dub", 5) + Record('R', ".dub", 0, "other.dta")), Refused, ".und"},
+        {"the header over the contracts", addRecords(Record('R', ".sal", 0, "liga.lge")), Refused, ".und"},
+        {"the name list over the rosters",
+         addRecords(Record('L', ".dta", 7) + Record('R', ".dta", 0, "fnames.txt")), Refused, ".und"},
+        {"bytes past the file's first length", addRecords(Record('L', ".dta", 7) + Record('B', ".dta", 5, "xxxx")),
+         Refused, ".und"},
+        {"an old self that is not there",
+         addRecords(Record('L', ".dta", 7) + Record('R', ".dta", 0, "liga.dta.old-000009")), Refused, ".und"},
+        {"an old-style commit record", [](OpenStep& s) { WriteWholeFile(s.Cmt(), "league commit\nend\n"); }, Refused,
+         ".cmt"},
+        {"a commit record naming a missing work file",
+         [](OpenStep& s) { WriteWholeFile(s.Cmt(), CommitNaming(ReadWholeFile(s.Und()), "liga.sta.new-abc123", "liga.sta")); },
+         TakenBack, ""},
+        {"an empty commit record of the step",
+         [](OpenStep& s) { WriteWholeFile(s.Cmt(), CommitNaming(ReadWholeFile(s.Und()), "", "")); }, Committed, ""},
+    };
+    for (const Case& c : cases) {
+        OpenStep step;
+        c.damage(step);
+        const auto before = FolderSnapshot(step.dir.Path());
+        std::string refusal;
+        std::vector<std::string> takenBack;
+        try {
+            const auto result = CLeagueJournal::Recover(step.base, &takenBack);
+            EXPECT_EQ(result, c.outcome == TakenBack   ? CLeagueJournal::Recovery::TakenBack
+                              : c.outcome == Committed ? CLeagueJournal::Recovery::Finished
+                                                       : CLeagueJournal::Recovery::None)
+                << c.what;
+        } catch (const CLeagueJournalRefusal& e) {
+            refusal = e.Path();
+            EXPECT_NE(e.Cause().find("No file of the league was changed."), std::string::npos) << c.what;
+        }
+        const auto after = FolderSnapshot(step.dir.Path());
+        switch (c.outcome) {
+        case Refused:
+            EXPECT_EQ(refusal, step.base + c.file) << c.what;
+            EXPECT_EQ(after, before) << c.what;
+            break;
+        case TakenBack:
+            EXPECT_EQ(refusal, "") << c.what;
+            EXPECT_EQ(after, step.saved) << c.what;
+            EXPECT_EQ(takenBack, (std::vector<std::string>{".sch", ".tra", ".rec", ".pbp", ".box"})) << c.what;
+            break;
+        case Committed: {
+            EXPECT_EQ(refusal, "") << c.what;
+            auto kept = step.left;
+            kept.erase("liga.und");
+            kept.erase("liga.cmt");
+            for (auto it = kept.begin(); it != kept.end();)
+                it = it->first.find(".old-") != std::string::npos ? kept.erase(it) : std::next(it);
+            EXPECT_EQ(after, kept) << c.what;
+            break;
+        }
+        }
+    }
+}
+
+// A record the disk did not take whole is cut off, and the change it guarded is not made: the
+// step's later changes are still taken back.
+TEST(LeagueJournal, ATornAppendIsCutOffAndFailsItsChange)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".sch", "0123456789");
+    WriteWholeFile(base + ".car", std::string(4000, 'c'));
+    const auto saved = FolderSnapshot(dir.Path());
+    int owner = 0;
+    CLeagueJournal::Watch(&owner, base);
+    {
+        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+        sch.Write("AB");
+        sch.Close();
+    }
+    const auto logLength = std::filesystem::file_size(base + ".und");
+    bool failed = false;
+    try {
+        const FileSizeLimit full(logLength + 1000);
+        CFileStream car(base + ".car", CFileStream::ModeReadWrite);
+        car.Write(std::string(3000, 'x'));
+    } catch (const CFileException&) {
+        failed = true;
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(ReadWholeFile(base + ".car"), std::string(4000, 'c'));
+    // Only whole records stay, each counted by the header.
+    const std::string log = ReadWholeFile(base + ".und");
+    EXPECT_LT(log.size(), logLength + 1000);
+    EXPECT_EQ(Get(log, 8, 8), log.size());
+    {
+        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+        sch.Seek(8);
+        sch.Write("YZ");
+        sch.Close();
+        CFileStream car(base + ".car", CFileStream::ModeReadWrite);
+        car.Write("later");
+        car.Close();
+    }
+    CLeagueJournal::Unwatch(&owner);
+    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::TakenBack);
+    EXPECT_EQ(FolderSnapshot(dir.Path()), saved);
+}
+
+TEST(LeagueJournal, ACutBlankTailComesBackAsBlanks)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    const std::string before = "log" + std::string(20, ' ');
+    WriteWholeFile(base + ".pbp", before);
+    int owner = 0;
+    CLeagueJournal::Watch(&owner, base);
+    {
+        CFileStream pbp(base + ".pbp", CFileStream::ModeReadWrite);
+        pbp.SetLength(5);
+        pbp.Close();
+    }
+    CLeagueJournal::Unwatch(&owner);
+    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::TakenBack);
+    EXPECT_EQ(ReadWholeFile(base + ".pbp"), before);
+}
+
+// Another program that holds the league's undo log has the league: a load leaves it alone.
+TEST(LeagueJournal, ALogAnotherProgramHoldsIsInUse)
+{
+    OpenStep step;
+    const int held = ::open(step.Und().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(CLeagueJournal::Recover(step.base), CLeagueJournal::Recovery::InUse);
+    EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.left);
+    ::close(held);
+    EXPECT_EQ(CLeagueJournal::Recover(step.base), CLeagueJournal::Recovery::TakenBack);
+}
+
+// A log that a stopped system left unsealed may miss records of changes on the disk.
+TEST(LeagueJournal, AnUnsealedLogOfAnotherBootIsRefused)
+{
+    OpenStep step;
+    std::string log = ReadWholeFile(step.Und());
+    // As the program left it when killed: not sealed; and as another boot wrote it.
+    std::string state;
+    Put(state, Get(log, 8, 8), 8);
+    Put(state, 0, 8);
+    Put(state, Fnv(state), 8);
+    log.replace(8, 24, state);
+    std::string identity = log.substr(32, 8 + 40 + 2 + 4);
+    identity[8] = identity[8] == 'x' ? 'y' : 'x';
+    identity += std::string(8, '\0');
+    const std::string sum = [&] {
+        std::string s;
+        Put(s, Fnv(identity.substr(0, identity.size() - 8)), 8);
+        return s;
+    }();
+    identity.replace(identity.size() - 8, 8, sum);
+    log.replace(32, identity.size(), identity);
+    WriteWholeFile(step.Und(), log);
+    const auto before = FolderSnapshot(step.dir.Path());
+    EXPECT_THROW(CLeagueJournal::Recover(step.base), CLeagueJournalRefusal);
+    EXPECT_EQ(FolderSnapshot(step.dir.Path()), before);
+}
+
+// A replacement waits for its file's posted work before it takes the journal: the work itself
+// notes its write in the journal, and would wait for the replacement forever.
+TEST(LeagueJournal, AReplacementDoesNotHoldTheJournalWhileItWaitsForPostedWork)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".box", "old!");
+    EXPECT_EXIT(
+        {
+            ::alarm(20);  // a deadlock ends the child here
+            int owner = 0;
+            CLeagueJournal::Watch(&owner, base);
+            {
+                const CFileWork::Scope run;
+                // Held until someone waits for posted work: the replacement's wait.
+                CFileWork::Post(base + ".box", [path = base + ".box"] {
+                    while (CFileWork::Waiting() == 0)
+                        std::this_thread::yield();
+                    CFileStream box(path, CFileStream::ModeReadWrite);
+                    box.Write("new");
+                    box.Close();
+                });
+                CLeagueJournal::BeforeReplace(base + ".box");
+            }
+            CLeagueJournal::Unwatch(&owner);
+            std::exit(ReadWholeFile(base + ".box") == "new!" ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -14,6 +14,8 @@
 #include "franchise/BudgetSheetDlg.h"
 #include "franchise/TeamStaffsDlg.h"
 #include "game/GameEngine.h"
+#include "platform/LeagueJournal.h"
+#include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
 #include "reports/StatsRatingsDlg.h"
 #include "season/ExhibitionTeamsDlg.h"
@@ -156,6 +158,9 @@ protected:
             doc->m_strDataFolder = m_demo.Folder();
             doc->SetLeagueName("demo");
             ASSERT_TRUE(doc->LoadOpenLeague());
+            // The files the load made are the league's: the renaming below goes past the
+            // journal, whose undo log it would damage.
+            CLeagueJournal::Commit(LeagueFilePath(m_demo.Folder(), "demo", ""), {});
             std::vector<std::string> names(doc->m_strTeamNames, doc->m_strTeamNames + doc->m_nTeamCount);
             doc.reset();
             RenameTeams(m_demo.Folder(), names);
