@@ -113,6 +113,13 @@ std::vector<CBoxScoreRow> CSavedBoxScoresDlg::ReadSide(const std::string& path, 
         std::copy(std::begin(values), std::end(values), row.values);
         rows.push_back(row);
     }
+    // The team line keeps no minutes of its own: they are its players'.
+    if (!teamName.empty() && !rows.empty() && rows.back().values[0] == 0) {
+        int minutes = 0;
+        for (size_t n = 0; n + 1 < rows.size(); ++n)
+            minutes += rows[n].values[0];
+        rows.back().values[0] = minutes;
+    }
     return rows;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
+#include "files/ScheduleFile.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
@@ -17,6 +18,9 @@ enum Column { kDate, kVisitor, kVisitorPoints, kHome, kHomePoints, kResult };
 
 std::string SavedGameDate(int month, int day)
 {
+    // A playoff game is kept under its row of the bracket, not a day of the calendar.
+    if (month == kScheduleMonths)
+        return Format("r%d g%d", day / kPlayoffGames + 1, day % kPlayoffGames + 1);
     int number = month + 10;
     if (number > 12)
         number -= 12;
@@ -52,6 +56,7 @@ void CSavedGamePicker::SetUp(const std::string (&teams)[kTeamTableSize], int fir
                                               {"home", 90}, {"pts", 32},     {"w-l", 34}};
     m_listGames.SetColumns(kColumns);
 
+    m_strTeams.assign(std::begin(teams), std::end(teams));
     m_comboTeam.ResetContent();
     int chosen = 0;
     for (int t = 0; t < kMaxTeams; ++t) {
@@ -86,9 +91,9 @@ void CSavedGamePicker::Fill(const std::string& path, int stride)
     for (const CSavedGameRow& row : rows) {
         const CGameLogHeader& h = row.header;
         const int item = m_listGames.InsertItem(m_listGames.GetItemCount(), SavedGameDate(h.month, h.day));
-        m_listGames.SetItemText(item, kVisitor, h.visitor);
+        m_listGames.SetItemText(item, kVisitor, FullName(h.visitor));
         m_listGames.SetItemText(item, kVisitorPoints, Format("%d", h.visitorPoints));
-        m_listGames.SetItemText(item, kHome, h.home);
+        m_listGames.SetItemText(item, kHome, FullName(h.home));
         m_listGames.SetItemText(item, kHomePoints, Format("%d", h.homePoints));
         m_listGames.SetItemText(item, kResult, row.loss ? "loss" : "win");
         m_listGames.SetItemData(item, row.game);
@@ -111,7 +116,15 @@ int CSavedGamePicker::GameOfRow(int row) const { return row >= 0 ? int(m_listGam
 
 bool CSavedGamePicker::ChosenTeamVisits(int row) const
 {
-    return m_listGames.GetItemText(row, kVisitor) == GameLogTeamName(ChosenTeam());
+    return GameLogTeamName(m_listGames.GetItemText(row, kVisitor)) == GameLogTeamName(ChosenTeam());
+}
+
+std::string CSavedGamePicker::FullName(const std::string& kept) const
+{
+    for (const std::string& team : m_strTeams)
+        if (!team.empty() && GameLogTeamName(team) == kept)
+            return team;
+    return kept;
 }
 
 std::string CSavedGamePicker::Title(int row) const

@@ -19,6 +19,7 @@ struct CSavedGameRow {
 constexpr int kMaxSavedGames = 9999;
 
 // The month number and the day from 1: month index 0, day 30 is "10/31"; index 3, day 0 "1/1".
+// A playoff game (month index 12) by its round and game: row 9 is "r2 g3".
 std::string SavedGameDate(int month, int day);
 // The games of `team` in a log of `stride` bytes a game, in file order. The stored count is held
 // to what the file's length holds and to 9,999. Raises CFileException when the file cannot be
@@ -47,7 +48,10 @@ public:
     // Date, visitor, points, home team and points joined by blanks.
     std::string Title(int row) const;
     const fw::Font* Font() const { return &m_font; }
+    // The league's name of a team as a log keeps it cut to its field.
+    std::string FullName(const std::string& kept) const;
 
 private:
     fw::Font m_font;
+    std::vector<std::string> m_strTeams;
 };

@@ -38,7 +38,8 @@ struct Logs {
     }
 
     // Player k of a side is "<team> k" with k two-pointers, one three and one free throw made.
-    void AddBox(const CGameLogHeader& h, int namedPerSide = 13) const
+    // `teamMinutes`: the team lines keep minutes of their own, as the game's log does not.
+    void AddBox(const CGameLogHeader& h, int namedPerSide = 13, bool teamMinutes = true) const
     {
         CPlayer players[31];
         CPlayerGameLine lines[31];
@@ -53,6 +54,8 @@ struct Logs {
             lines[i].offensiveRebounds = 2, lines[i].defensiveRebounds = k;
         }
         players[15].SetName("Stored Total");
+        if (!teamMinutes)
+            lines[15].seconds = lines[30].seconds = 0;
         AppendBoxScore(box, h, players, lines, 0, 2);
     }
 
@@ -114,6 +117,10 @@ TEST(SavedGames, DatesAndHeaders)
     EXPECT_EQ(SavedGameDate(3, 0), "1/1");
     EXPECT_EQ(SavedGameDate(0, 30), "10/31");
     EXPECT_EQ(SavedGameDate(2, 24), "12/25");
+    // Playoff games by round and game, never a date before the season's opener.
+    EXPECT_EQ(SavedGameDate(12, 0), "r1 g1");
+    EXPECT_EQ(SavedGameDate(12, 9), "r2 g3");
+    EXPECT_EQ(SavedGameDate(12, 27), "r4 g7");
     const CGameLogHeader h = DecodeGameLogHeader(EncodeGameLogHeader(kKitesAtOwls));
     EXPECT_EQ(h.month, 0);
     EXPECT_EQ(h.day, 30);
@@ -201,12 +208,12 @@ TEST_F(SavedGameViewersTest, LongTeamNamesFindTheirGames)
         }
         auto box = logs.Open<BoxDlg>(3);
         auto pbp = logs.Open<PbpDlg>(3);
-        const std::string kept = name.substr(0, 16);
+        // The log keeps the name cut to its field; the viewers show the league's.
         for (CSavedGamePicker* games : {&box->m_games, &pbp->m_games}) {
             const CFullRowListCtrl& list = games->m_listGames;
             ASSERT_EQ(list.GetItemCount(), 2) << name;
-            EXPECT_EQ(Row(list, 0), (Items{"12/10", kept, "101", "Owls", "99", "win"})) << name;
-            EXPECT_EQ(Row(list, 1), (Items{"12/12", "Larks", "120", kept, "88", "loss"})) << name;
+            EXPECT_EQ(Row(list, 0), (Items{"12/10", name, "101", "Owls", "99", "win"})) << name;
+            EXPECT_EQ(Row(list, 1), (Items{"12/12", "Larks", "120", name, "88", "loss"})) << name;
             EXPECT_EQ(games->GameOfRow(1), 3);
         }
         // The latest game shows, each box from the team's own side.
@@ -216,7 +223,7 @@ TEST_F(SavedGameViewersTest, LongTeamNamesFindTheirGames)
         EXPECT_EQ(box->m_nSide, BoxDlg::kVisitorSide) << name;
         const int teamLine = box->m_listBox.GetItemCount() - 1;
         ASSERT_GT(teamLine, 0);
-        EXPECT_EQ(box->m_listBox.GetItemText(teamLine, 0), kept) << name;
+        EXPECT_EQ(box->m_listBox.GetItemText(teamLine, 0), name) << name;
         box->DestroyWindow();
         pbp->DestroyWindow();
     }
@@ -264,6 +271,19 @@ TEST_F(SavedGameViewersTest, BoxOfEitherSide)
     fw::ResetLastHelpRequest();
     dlg->PressHelpKey();
     EXPECT_EQ(fw::LastHelpRequest(), 23);
+    dlg->DestroyWindow();
+}
+
+TEST_F(SavedGameViewersTest, TeamLineShowsItsPlayersMinutes)
+{
+    Logs logs;
+    logs.AddBox(kOwlsAtLarks, 13, false);
+    auto dlg = logs.Open<BoxDlg>(0);
+    const CFullRowListCtrl& box = dlg->m_listBox;
+    ASSERT_EQ(box.GetItemCount(), 14);
+    EXPECT_EQ(box.GetItemText(13, 0), "Owls");
+    EXPECT_EQ(box.GetItemText(13, 1), "91");  // 1 + 2 + ... + 13
+    EXPECT_EQ(dlg->m_strPrintLine[14].substr(0, 20), "Owls              91");
     dlg->DestroyWindow();
 }
 
