@@ -178,7 +178,8 @@ protected:
     CKorView& View() { return static_cast<CKorView&>(*Frame().GetActiveView()); }
     CKorDoc& Doc() { return *View().GetDocument(); }
 
-    DemoFolder m_demo;
+    // As long as a player's data folder, /home/<user>/.local/share/corvane/ with an 8-letter name.
+    DemoFolder m_demo{std::string("/home/player01/.local/share/corvane/").size()};
     NoPrompt m_prompt;
     std::unique_ptr<CKorApp> m_app;
     std::filesystem::path m_previous;
