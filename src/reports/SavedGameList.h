@@ -13,6 +13,7 @@ struct CSavedGameRow {
     int game = 0;  // its number in the log, from 1
     CGameLogHeader header;
     bool loss = false;  // the chosen team scored fewer points
+    int season = 0;     // its season's year; 0 when not known
 };
 
 // Stored games beyond this many are not looked at.
@@ -23,8 +24,10 @@ constexpr int kMaxSavedGames = 9999;
 std::string SavedGameDate(int month, int day);
 // The games of `team` in a log of `stride` bytes a game, in file order. The stored count is held
 // to what the file's length holds and to 9,999. Raises CFileException when the file cannot be
-// read.
-std::vector<CSavedGameRow> ReadSavedGames(const std::string& path, int stride, const std::string& team);
+// read. A log keeps no years: a game dated before the game logged ahead of it begins a new
+// season, and the last game logged is of `newestSeason` (0: no season is given).
+std::vector<CSavedGameRow> ReadSavedGames(const std::string& path, int stride, const std::string& team,
+                                          int newestSeason = 0);
 
 // The team choice and the game list of both viewers. The combo's entries carry their team
 // indexes and the list's rows their game numbers, so neither can point at another team's game.
@@ -32,6 +35,8 @@ class CSavedGamePicker {
 public:
     fw::ComboBox m_comboTeam;
     CFullRowListCtrl m_listGames;
+    // The season of the log's last game, which each row's season counts back from; 0 shows none.
+    int m_nNewestSeason = 0;
 
     // Columns, colours and font of the list; the league's named teams in the combo, team
     // `firstTeam` chosen (the first entry when it has no name).

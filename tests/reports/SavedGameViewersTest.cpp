@@ -12,6 +12,8 @@
 #include "support/GameFixture.h"
 #include "support/ScriptedPrompt.h"
 
+#include "framework/TestDriver.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -65,9 +67,10 @@ struct Logs {
     }
 
     template <class Dlg>
-    std::unique_ptr<Dlg> Open(int firstTeam) const
+    std::unique_ptr<Dlg> Open(int firstTeam, int newestSeason = 0) const
     {
         auto dlg = std::make_unique<Dlg>();
+        dlg->m_games.m_nNewestSeason = newestSeason;
         for (int t = 0; t < kTeamTableSize; ++t)
             dlg->m_strTeams[t] = teams[t];
         dlg->m_strFile = std::is_same_v<Dlg, BoxDlg> ? box : pbp;
@@ -227,6 +230,38 @@ TEST_F(SavedGameViewersTest, LongTeamNamesFindTheirGames)
         box->DestroyWindow();
         pbp->DestroyWindow();
     }
+}
+
+TEST_F(SavedGameViewersTest, TwoSeasonsOfGamesShowTheirSeasons)
+{
+    // A season's game, its playoff game, and the same matchup on the same day a season later.
+    Logs logs;
+    for (const CGameLogHeader& h : {CGameLogHeader{0, 14, "Owls", 90, "Larks", 100},
+                                    CGameLogHeader{12, 9, "Larks", 101, "Owls", 99},
+                                    CGameLogHeader{0, 14, "Owls", 95, "Larks", 88}}) {
+        logs.AddBox(h);
+        logs.AddPlayByPlay(h, {"Jump ball\n"});
+    }
+    auto box = logs.Open<BoxDlg>(0, 2027);
+    auto pbp = logs.Open<PbpDlg>(0, 2027);
+    for (CSavedGamePicker* games : {&box->m_games, &pbp->m_games}) {
+        const CFullRowListCtrl& list = games->m_listGames;
+        ASSERT_EQ(list.GetItemCount(), 3);
+        EXPECT_EQ(Row(list, 0)[0], "2026 10/15");
+        EXPECT_EQ(Row(list, 1)[0], "2026 r2 g3");
+        EXPECT_EQ(Row(list, 2)[0], "2027 10/15");
+        EXPECT_EQ(games->Title(2), "2027 10/15 Owls 95 Larks 88");
+    }
+    for (auto* wnd : {static_cast<fw::Dialog*>(box.get()), static_cast<fw::Dialog*>(pbp.get())}) {
+        wnd->ShowWindow(fw::SW_SHOW);
+        fw::PumpMessages();
+        for (const fw::CutText& cut : fw::CutTexts(*wnd))
+            ADD_FAILURE() << cut.text << " needs " << cut.needed << " px, has " << cut.room;
+    }
+    Screenshot(*box, "saved_box_two_seasons");
+    Screenshot(*pbp, "saved_pbp_two_seasons");
+    box->DestroyWindow();
+    pbp->DestroyWindow();
 }
 
 TEST_F(SavedGameViewersTest, BoxOfEitherSide)
