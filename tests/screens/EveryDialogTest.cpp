@@ -205,15 +205,30 @@ TEST_P(EveryDialogTest, NoTextIsWiderThanItsRoom)
         d.Item<fw::Button>(CGameTypeDlg::kSingleTeamRadio).Click();
         return int(fw::IDOK);
     };
+    ScreenDialogs* shown = nullptr;
+    // Every view of the staffs, then a staff profile.
+    auto staffViews = [&](fw::Dialog& d) {
+        const std::pair<int, const char*> views[] = {{CTeamStaffsDlg::kCoaches, "Coaches"},
+                                                     {CTeamStaffsDlg::kCoachingView, "Coaches / Coaching"},
+                                                     {CTeamStaffsDlg::kGeneralManagers, "Assistant GM"},
+                                                     {CTeamStaffsDlg::kScouts, "Scouts"}};
+        for (const auto& [radio, view] : views) {
+            d.Item<fw::Button>(radio).Click();
+            shown->Look(d, d.Template().caption + " / " + view);
+        }
+        d.Item<fw::ListCtrl>(CTeamStaffsDlg::kStaffList).UserDoubleClickItem(0);
+        return int(fw::IDCANCEL);
+    };
     ScreenDialogs screens({
         {CStatsRatingsDlg::kTemplateId, doubleClick(CStatsRatingsDlg::kList)},    // the player report
         {CBudgetSheetDlg::kTemplateId, doubleClick(CBudgetSheetDlg::kTeamList)},  // a city profile
-        {CTeamStaffsDlg::kTemplateId, doubleClick(CTeamStaffsDlg::kStaffList)},   // a staff profile
+        {CTeamStaffsDlg::kTemplateId, staffViews},
         {CScheduleDlg::kTemplateId, press(CScheduleDlg::kAutoSchedule)},
         {CPlayerEditorDlg::kTemplateId, press(CPlayerEditorDlg::kEditOffCourt)},
         {CDepthChartDlg::kTemplateId, press(1576)},  // the first row's Edit Ratings
         {CGameTypeDlg::kTemplateId, teamSchedule},
     });
+    shown = &screens;
     // Before the season's first game: the game's type and the player editor.
     const GameType type = Doc().m_gameType;
     Frame().ChooseMenuItem(ID_GAME_TYPE);
