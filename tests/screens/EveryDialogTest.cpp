@@ -290,6 +290,11 @@ TEST_P(EveryDialogTest, NoTextIsWiderThanItsRoom)
         }
     };
     choose(fw::FindMenu(IDR_MAINFRAME)->items);
+    // The help topics: every title of the contents whole.
+    Frame().ChooseMenuItem(fw::ID_HELP_FINDER);
+    fw::PumpMessages();
+    EXPECT_GT(fw::HelpWindowContents().size(), 40u);
+    EXPECT_EQ(fw::HelpWindowCutTitles(), 0);
     // The game screen's coaching dialogs, on a game the user coaches.
     for (int t = 0; t < Doc().m_nTeamCount; ++t)
         Doc().m_onCourtController[t] = TeamController::User;
