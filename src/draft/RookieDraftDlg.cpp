@@ -4,6 +4,7 @@
 #include "platform/Prompt.h"
 #include "reports/PlayerReport.h"
 #include "reports/PropSheet.h"
+#include "view/ColumnLabels.h"
 
 #include <string>
 #include <vector>
@@ -32,8 +33,8 @@ const fw::DialogTemplate kTemplate{
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
         {fw::GroupBox, fw::IDC_STATIC, 4, 2, 552, 152, "Double Click for Scouting Report"},
-        {fw::StaticText, fw::IDC_STATIC, 296, 12, 44, 8, "Offense"},
-        {fw::StaticText, fw::IDC_STATIC, 341, 12, 44, 8, "Defense"},
+        {fw::StaticText, D::kOffenseLabel, 296, 12, 44, 8, "Offense"},
+        {fw::StaticText, D::kDefenseLabel, 341, 12, 44, 8, "Defense"},
         {fw::ListView, D::kProspects, 10, 22, 540, 126, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 4, 158, 130, 30, "Select Team"},
         {fw::ComboBoxCtl, D::kTeam, 10, 168, 118, 120, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
@@ -95,6 +96,9 @@ bool CRookieDraftDlg::OnInitDialog()
     m_listProspects.SetTextColor(fw::Rgb(0, 0, 0));
     for (int c = 0; c < kColumns; ++c)
         m_listProspects.InsertColumn(c, kProspectColumns[c].heading, fw::LVCFMT_LEFT, kProspectColumns[c].width);
+    // Each head stands over its four ratings, whatever the font makes of the dialog's units.
+    PlaceOverColumns(*GetDlgItem(kOffenseLabel), m_listProspects, kColumns - 8, 4);
+    PlaceOverColumns(*GetDlgItem(kDefenseLabel), m_listProspects, kColumns - 4, 4);
 
     draft.Open();
     if (draft.IsPreview()) {

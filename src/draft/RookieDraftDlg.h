@@ -26,6 +26,8 @@ public:
         kDraftSelected = 1398,
         kLottery = 1688,
         kTeam = 1770,
+        kOffenseLabel = 1901,
+        kDefenseLabel = 1902,
     };
     static constexpr int kTemplateId = 273;
     static constexpr int kHelpTopic = 30;

@@ -228,7 +228,12 @@ std::vector<std::string> CFranchiseProposals::ListGrantedProjects()
         project.projField = project.yearsLeft;
         const std::string site = CityName(project.site);
         const int years = project.yearsLeft - 1;
-        lines.push_back(project.site == t
+        // A team named after its city is not preceded by the city's name again.
+        const bool named = club.teamName.rfind(site + " ", 0) == 0;
+        lines.push_back(project.site == t && named
+                            ? Format("%s arena construction will be completed in %d years", club.teamName.c_str(),
+                                     years)
+                        : project.site == t
                             ? Format("%s %s arena construction will be completed in %d years", site.c_str(),
                                      club.teamName.c_str(), years)
                             : Format("%s welcomes %s in %d years", site.c_str(), club.teamName.c_str(), years));

@@ -108,6 +108,7 @@ void CStaffHiringPeriod::ProcessFirings()
                 continue;
             }
             holder.teamLinks[job] = -1;
+            holder.label.clear();  // no longer the team's: its name stays with whoever it hires
             m_firingLines.push_back(
                 Format("%s %s as the %s %s", holder.name.c_str(), verb, m_strTeamName[t].c_str(), JobWord(job)));
         }

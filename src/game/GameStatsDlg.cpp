@@ -14,7 +14,6 @@ namespace {
 
 constexpr fw::Color kListBack = fw::Rgb(253, 236, 170);
 constexpr int kVariablePitchModern = 0x32;
-constexpr int kTotalsMinutes = 240;
 
 const fw::DialogTemplate kTemplate{
     CGameStatsDlg::kTemplateId,
@@ -99,13 +98,14 @@ double CGameStatsDlg::TrueValue(const CPlayerGameLine& l, int minutes, double le
            0.8 * l.assists - (minutes / 48.0) * league;
 }
 
-std::vector<std::string> CGameStatsDlg::BoxTexts(const CPlayerGameLine& line, bool totals, double leagueValue48)
+std::vector<std::string> CGameStatsDlg::BoxTexts(const CPlayerGameLine& line, bool totals, double leagueValue48,
+                                                 int teamMinutes)
 {
     const int minutes = Minutes(line);
     std::vector<std::string> texts{totals ? std::string() : std::to_string(minutes)};
     for (int figure : Figures(line))
         texts.push_back(std::to_string(figure));
-    texts.push_back(Format("%.1f", TrueValue(line, totals ? kTotalsMinutes : minutes, leagueValue48)));
+    texts.push_back(Format("%.1f", TrueValue(line, totals ? teamMinutes : minutes, leagueValue48)));
     return texts;
 }
 
@@ -213,6 +213,10 @@ void CGameStatsDlg::FillBox(int side)
     m_listBox.DeleteAllItems();
     const int first = side == 1 ? 1 : 16;
     const int totals = side == 1 ? 15 : 30;
+    // The team has played the minutes its players have, 240 only once a game is over.
+    int teamMinutes = 0;
+    for (int p = first; p < totals; ++p)
+        teamMinutes += Minutes(m_lines[p]);
     int row = 0;
     for (int p = first; p <= totals; ++p) {
         m_strPrintLine[p - first].clear();
@@ -221,7 +225,7 @@ void CGameStatsDlg::FillBox(int side)
         // The 13th and 14th players sit out every game.
         if (name.empty() || p - first == 12 || p - first == 13)
             continue;
-        const std::vector<std::string> texts = BoxTexts(m_lines[p], isTotals, m_dLeagueValue48);
+        const std::vector<std::string> texts = BoxTexts(m_lines[p], isTotals, m_dLeagueValue48, teamMinutes);
         const std::string print = PrintLine(name, texts, PrintNameWidth());
         const int item = m_listBox.InsertItem(row, m_players[p].GetPosition());
         m_listBox.SetItemText(item, kColPlayer, name);

@@ -99,6 +99,12 @@ void CKorView::UserSubstitution(int side)
     CKorDoc& doc = *GetDocument();
     const int autoPlay = doc.m_nAutoPlay;
     doc.m_nAutoPlay = 0;
+    // A run without play by play drew nothing of the game: the screen shows where it stands
+    // before the coach decides.
+    DrawScoreboard(0);
+    RefreshLineups();
+    RefreshBoxLists();
+    RepaintTextBox();
     OnSubstitute();
     if (autoPlay == 1)
         doc.m_nAutoPlay = 1;

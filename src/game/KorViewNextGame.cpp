@@ -190,7 +190,7 @@ void CKorView::StartNextGame(bool setUp)
                     doc.ShowPlayStep(PlayStep::BeginOffseason);
                 }
                 m_strScreenText = "The playoffs have ended.\n"
-                                  "Click Reset Schedule from the league schedule\nto replay the current season.\n" +
+                                  "Click Reset Season from the league schedule\nto replay the current season.\n" +
                                   second;
             }
             RepaintTextBox();

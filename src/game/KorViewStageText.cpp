@@ -126,9 +126,11 @@ std::string CKorDoc::UpdateStageText()
         text += "\nSimulating will end before any coached games\nClicking Auto Play again will also end simulating\n";
         text += "\nTo simulate one day, one week or one month at a time:";
         text += "\nUse the Simulate menu commands\n";
-        if (PlayoffsUnderWay(*this))
+        // Without a game to play (a schedule that holds none) no game is named.
+        const bool named = !m_strVisitorTeam.empty() && !m_strHomeTeam.empty();
+        if (named && PlayoffsUnderWay(*this))
             text += "\nPlayoffs: " + m_strVisitorTeam + " @ " + m_strHomeTeam;
-        else
+        else if (named)
             text += "\nNext Scheduled Game: " + m_strVisitorTeam + " @" + m_strHomeTeam + "\n";
         return text;
     };

@@ -3,6 +3,7 @@
 #include "platform/FileStream.h"
 #include "platform/Prompt.h"
 #include "reports/PlayerReport.h"
+#include "view/ColumnLabels.h"
 
 #include <string>
 #include <vector>
@@ -22,14 +23,15 @@ constexpr fw::ColumnSpec kRosterColumns[CTrainingCamp::kColumns] = {
 const fw::DialogTemplate kTemplate{
     D::kTemplateId,
     "Training Camp",
-    {424, 271},
+    {438, 271},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::GroupBox, fw::IDC_STATIC, 2, 2, 420, 152, "Double Click for Full Scouting Report of Selected Player"},
-        {fw::StaticText, fw::IDC_STATIC, 322, 12, 40, 8, "Offense"},
-        {fw::StaticText, fw::IDC_STATIC, 367, 12, 40, 8, "Defense"},
-        {fw::ListView, D::kRoster, 5, 22, 414, 126, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
+        // The roster's columns and its scroll bar side by side, none under another.
+        {fw::GroupBox, fw::IDC_STATIC, 2, 2, 434, 152, "Double Click for Full Scouting Report of Selected Player"},
+        {fw::StaticText, D::kOffenseLabel, 322, 12, 40, 8, "Offense"},
+        {fw::StaticText, D::kDefenseLabel, 367, 12, 40, 8, "Defense"},
+        {fw::ListView, D::kRoster, 5, 22, 428, 126, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 4, 156, 130, 28, "Select Roster to View"},
         {fw::ComboBoxCtl, D::kTeam, 10, 166, 118, 120, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 4, 186, 130, 28, "Team Control"},
@@ -85,6 +87,9 @@ bool CTrainingCampDlg::OnInitDialog()
     m_listRoster.SetTextBkColor(fw::Rgb(253, 236, 170));
     m_listRoster.SetTextColor(fw::Rgb(0, 0, 0));
     m_listRoster.SetColumns(kRosterColumns);
+    // Each head stands over its four ratings, whatever the font makes of the dialog's units.
+    PlaceOverColumns(*GetDlgItem(kOffenseLabel), m_listRoster, CTrainingCamp::kColumns - 8, 4);
+    PlaceOverColumns(*GetDlgItem(kDefenseLabel), m_listRoster, CTrainingCamp::kColumns - 4, 4);
     ShowLines(m_listReleased, camp.ReleasedLines());
     // Team 0 is listed once before a team is chosen, as its coach sees it.
     camp.SortRoster(0, 1);

@@ -23,6 +23,8 @@ public:
         kHallOfFameSelections = 1392,
         kEndTrainingCamp = 1393,
         kTeam = 1764,
+        kOffenseLabel = 1901,
+        kDefenseLabel = 1902,
     };
     static constexpr int kTemplateId = 277;
     static constexpr int kHelpTopic = 37;

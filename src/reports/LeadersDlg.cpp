@@ -361,6 +361,14 @@ std::vector<CLeadersDlg::Row> CLeadersDlg::RankedRows()
             continue;
         if (!Qualifies(p, m_nStat, m_nCategory, ReferenceGames(p)))
             continue;
+        // A team's row names it as the league does, not as cut to the statistics file's field.
+        const int slot = p.number;
+        if (m_nCategory != kCatActual && slot >= kFirstOffenseSlot && slot <= kLastTeamSlot) {
+            const int team = slot < kFirstDefenseSlot ? slot - kFirstOffenseSlot : slot - kFirstDefenseSlot;
+            const std::string name = TeamNameOf(team + 1);
+            rows.push_back({position, name.empty() ? p.fullName : name, std::string(), value});
+            continue;
+        }
         rows.push_back({position, p.fullName, p.teamName == p.fullName ? std::string() : p.teamName, value});
     }
     return rows;

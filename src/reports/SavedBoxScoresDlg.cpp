@@ -27,12 +27,13 @@ const fw::DialogTemplate kTemplate{
          fw::kDropDownList | fw::kVScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 121, 0, 443, 151, "Box Score"},
         {fw::ListView, CSavedBoxScoresDlg::kBox, 127, 9, 433, 137, "", kReportList},
-        {fw::GroupBox, fw::IDC_STATIC, 121, 155, 281, 97, "Saved Box Score"},
-        {fw::ListView, CSavedBoxScoresDlg::kGames, 128, 165, 268, 84, "", kReportList | fw::kTabStop},
-        {fw::PushButton, CSavedBoxScoresDlg::kVisitor, 414, 163, 50, 14, "Visitor", fw::kTabStop},
-        {fw::PushButton, CSavedBoxScoresDlg::kHome, 488, 163, 50, 14, "Home", fw::kTabStop},
-        {fw::PushButton, CSavedBoxScoresDlg::kPrint, 414, 233, 50, 14, "Print", fw::kTabStop},
-        {fw::PushButton, CSavedBoxScoresDlg::kExit, 488, 233, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+        // The game list has room for each game's season beside its date.
+        {fw::GroupBox, fw::IDC_STATIC, 121, 155, 293, 97, "Saved Box Score"},
+        {fw::ListView, CSavedBoxScoresDlg::kGames, 128, 165, 280, 84, "", kReportList | fw::kTabStop},
+        {fw::PushButton, CSavedBoxScoresDlg::kVisitor, 422, 163, 50, 14, "Visitor", fw::kTabStop},
+        {fw::PushButton, CSavedBoxScoresDlg::kHome, 496, 163, 50, 14, "Home", fw::kTabStop},
+        {fw::PushButton, CSavedBoxScoresDlg::kPrint, 422, 233, 50, 14, "Print", fw::kTabStop},
+        {fw::PushButton, CSavedBoxScoresDlg::kExit, 496, 233, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
 const fw::Handlers<CSavedBoxScoresDlg> kHandlers{
@@ -112,6 +113,13 @@ std::vector<CBoxScoreRow> CSavedBoxScoresDlg::ReadSide(const std::string& path, 
                                                    2 * f[kTwosMade] + f[kFreeMade] + 3 * f[kThreesMade]};
         std::copy(std::begin(values), std::end(values), row.values);
         rows.push_back(row);
+    }
+    // The team line keeps no minutes of its own: they are its players'.
+    if (!teamName.empty() && !rows.empty() && rows.back().values[0] == 0) {
+        int minutes = 0;
+        for (size_t n = 0; n + 1 < rows.size(); ++n)
+            minutes += rows[n].values[0];
+        rows.back().values[0] = minutes;
     }
     return rows;
 }

@@ -2,6 +2,7 @@
 
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
+#include "files/ScheduleFile.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
@@ -17,22 +18,32 @@ enum Column { kDate, kVisitor, kVisitorPoints, kHome, kHomePoints, kResult };
 
 std::string SavedGameDate(int month, int day)
 {
+    // A playoff game is kept under its row of the bracket, not a day of the calendar.
+    if (month == kScheduleMonths)
+        return Format("r%d g%d", day / kPlayoffGames + 1, day % kPlayoffGames + 1);
     int number = month + 10;
     if (number > 12)
         number -= 12;
     return Format("%d/%d", number, day + 1);
 }
 
-std::vector<CSavedGameRow> ReadSavedGames(const std::string& path, int stride, const std::string& team)
+std::vector<CSavedGameRow> ReadSavedGames(const std::string& path, int stride, const std::string& team,
+                                          int newestSeason)
 {
     std::vector<CSavedGameRow> rows;
     CFileStream file(path, CFileStream::ModeRead);
     const int count = std::min(ReadGameLogCount(file, stride), kMaxSavedGames);
     // A long name is kept cut to its field.
     const std::string kept = GameLogTeamName(team);
+    int seasonsBefore = 0;  // of each game: how many seasons the log holds before its own
+    int previousMonth = -1;
+    std::vector<int> seasonOfRow;
     for (int k = 1; k <= count; ++k) {
         file.Seek(kGameLogFirstRecord + static_cast<int64_t>(k - 1) * stride);
         const CGameLogHeader h = DecodeGameLogHeader(file.Read(kGameLogHeaderSize));
+        if (h.month < previousMonth)
+            ++seasonsBefore;
+        previousMonth = h.month;
         if (h.visitor != kept && h.home != kept)
             continue;
         CSavedGameRow row;
@@ -40,18 +51,23 @@ std::vector<CSavedGameRow> ReadSavedGames(const std::string& path, int stride, c
         row.header = h;
         row.loss = h.visitor == kept ? h.visitorPoints < h.homePoints : h.homePoints < h.visitorPoints;
         rows.push_back(row);
+        seasonOfRow.push_back(seasonsBefore);
     }
+    if (newestSeason > 0)
+        for (size_t r = 0; r < rows.size(); ++r)
+            rows[r].season = newestSeason - (seasonsBefore - seasonOfRow[r]);
     return rows;
 }
 
 void CSavedGamePicker::SetUp(const std::string (&teams)[kTeamTableSize], int firstTeam)
 {
     m_listGames.SetReportLook(m_font);
-    // Wide enough for "10/31", three-digit scores and "loss" in the list font.
-    static const fw::ColumnSpec kColumns[] = {{"date", 38}, {"visitor", 90}, {"pts", 32},
+    // Wide enough for "2027 10/31", "2027 r4 g7", three-digit scores and "loss" in the list font.
+    static const fw::ColumnSpec kColumns[] = {{"date", 64}, {"visitor", 90}, {"pts", 32},
                                               {"home", 90}, {"pts", 32},     {"w-l", 34}};
     m_listGames.SetColumns(kColumns);
 
+    m_strTeams.assign(std::begin(teams), std::end(teams));
     m_comboTeam.ResetContent();
     int chosen = 0;
     for (int t = 0; t < kMaxTeams; ++t) {
@@ -79,16 +95,18 @@ void CSavedGamePicker::Fill(const std::string& path, int stride)
         return;
     std::vector<CSavedGameRow> rows;
     try {
-        rows = ReadSavedGames(path, stride, team);
+        rows = ReadSavedGames(path, stride, team, m_nNewestSeason);
     } catch (const CFileException& error) {
         ReportFileError(error);
     }
     for (const CSavedGameRow& row : rows) {
         const CGameLogHeader& h = row.header;
-        const int item = m_listGames.InsertItem(m_listGames.GetItemCount(), SavedGameDate(h.month, h.day));
-        m_listGames.SetItemText(item, kVisitor, h.visitor);
+        const std::string date = SavedGameDate(h.month, h.day);
+        const int item = m_listGames.InsertItem(m_listGames.GetItemCount(),
+                                                row.season > 0 ? Format("%d %s", row.season, date.c_str()) : date);
+        m_listGames.SetItemText(item, kVisitor, FullName(h.visitor));
         m_listGames.SetItemText(item, kVisitorPoints, Format("%d", h.visitorPoints));
-        m_listGames.SetItemText(item, kHome, h.home);
+        m_listGames.SetItemText(item, kHome, FullName(h.home));
         m_listGames.SetItemText(item, kHomePoints, Format("%d", h.homePoints));
         m_listGames.SetItemText(item, kResult, row.loss ? "loss" : "win");
         m_listGames.SetItemData(item, row.game);
@@ -111,7 +129,15 @@ int CSavedGamePicker::GameOfRow(int row) const { return row >= 0 ? int(m_listGam
 
 bool CSavedGamePicker::ChosenTeamVisits(int row) const
 {
-    return m_listGames.GetItemText(row, kVisitor) == GameLogTeamName(ChosenTeam());
+    return GameLogTeamName(m_listGames.GetItemText(row, kVisitor)) == GameLogTeamName(ChosenTeam());
+}
+
+std::string CSavedGamePicker::FullName(const std::string& kept) const
+{
+    for (const std::string& team : m_strTeams)
+        if (!team.empty() && GameLogTeamName(team) == kept)
+            return team;
+    return kept;
 }
 
 std::string CSavedGamePicker::Title(int row) const
@@ -133,6 +159,15 @@ void RunViewer(CKorDoc& doc, const char* ext)
     doc.FindFirstHumanTeam();
     dlg.m_nFirstTeam = doc.m_nFirstHumanTeam;
     dlg.m_strFile = doc.LeaguePath(ext);
+    // The log's last game is of the season under way once it has a result; before that, and
+    // from the rookie draft on (which moves the year), of the season before.
+    bool played = doc.m_gameType == GameType::Playoffs;
+    for (const auto& month : doc.m_nResults)
+        for (const auto& day : month)
+            for (int result : day)
+                played = played || result != 0;
+    const bool yearMoved = doc.m_stage >= OffseasonStage::DraftHeld;
+    dlg.m_games.m_nNewestSeason = doc.m_nSeasonYear - (played && !yearMoved ? 0 : 1);
     dlg.DoModal();
 }
 }  // namespace

@@ -21,13 +21,14 @@ const fw::DialogTemplate kTemplate{
     {"Arial", 8},
     fw::kChildPage,
     {
-        {fw::ListView, Page::kRatingsList, 3, 14, 323, 24, "", kListStyle},
-        {fw::ListView, Page::kShootingList, 163, 37, 163, 24, "", kListStyle},
-        {fw::ListView, Page::kOtherSkillsList, 163, 61, 163, 24, "", kListStyle},
-        {fw::GroupBox, fw::IDC_STATIC, 0, 51, 153, 38, "Career Play Projections"},
-        {fw::ListView, Page::kCareerList, 3, 61, 144, 24, "", kListStyle},
-        {fw::PushButton, Page::kScout, 89, 92, 154, 13, "Scout", fw::kTabStop},
-        {fw::ListBoxCtl, Page::kReportList, 50, 107, 232, 77, "", fw::kBorder | fw::kVScroll},
+        // Each table has the height of its headings and its one row, and none lies over another.
+        {fw::ListView, Page::kRatingsList, 3, 12, 323, 27, "", kListStyle},
+        {fw::ListView, Page::kShootingList, 163, 40, 163, 27, "", kListStyle},
+        {fw::ListView, Page::kOtherSkillsList, 163, 68, 163, 27, "", kListStyle},
+        {fw::GroupBox, fw::IDC_STATIC, 0, 50, 153, 44, "Career Play Projections"},
+        {fw::ListView, Page::kCareerList, 3, 62, 144, 27, "", kListStyle},
+        {fw::PushButton, Page::kScout, 89, 98, 154, 13, "Scout", fw::kTabStop},
+        {fw::ListBoxCtl, Page::kReportList, 50, 114, 232, 70, "", fw::kBorder | fw::kVScroll},
     }};
 
 const fw::Handlers<Page> kHandlers{

@@ -8,6 +8,7 @@
 #include "platform/Format.h"
 #include "reports/PlayerReport.h"
 #include "reports/ScoutReading.h"
+#include "transactions/ComingSeason.h"
 #include "view/KorView.h"
 #include "view/Printing.h"
 
@@ -369,8 +370,7 @@ void CStatsRatingsDlg::BuildTeamRows()
         int payroll[kSeasons] = {};
         int count = 0;
         double ages = 0, years = 0;
-        // The 15th place is never stored, so it never counts.
-        for (int s = kRosterPlaces * i + 1; s < kRosterPlaces * (i + 1); ++s) {
+        for (int s = kRosterPlaces * i + 1; s <= kRosterPlaces * (i + 1); ++s) {
             const CPlayer& p = players[s];
             for (int k = 0; k < kSeasons; ++k)
                 payroll[k] += ContractAmount(p, k);
@@ -424,7 +424,8 @@ bool CStatsRatingsDlg::RowCells(int category, int p, std::vector<std::string>& c
     case kCatPlayoffs: {
         if (s <= kLastPlayerSlot && !positionPasses)
             return false;
-        if (name.empty()) {
+        // A team row's stored name is cut to the statistics file's field: the league's is whole.
+        if (IsDefenseRow(s) || IsOffenseRow(s) || name.empty()) {
             position.clear();
             if (IsDefenseRow(s))
                 name = TeamName(s - (kFirstDefenseRow - 1)) + " opponents";
@@ -809,6 +810,8 @@ void CKorView::OnStatsRatings()
         dlg->m_strTeams[t] = doc->m_strTeamNames[t];
     }
     dlg->m_leagueData = doc->m_League;
+    TakeComingSeasonRosters(dlg->m_leagueData, doc->m_strDataFolder, doc->GetLeagueName(), doc->m_stage,
+                            doc->m_bFreeAgency != 0);
     doc->FindFirstHumanTeam();
     dlg->m_nFirstTeam = doc->m_nFirstHumanTeam;
     dlg->DoModal();

@@ -124,13 +124,21 @@ void CKorDoc::OnGameType()
     if (dlg.DoModal() != fw::IDOK)
         return;
     m_gameType = dlg.m_gameType;
-    if (m_gameType != GameType::TeamSchedule)
-        return;
-    CSelectTeamScheduleDlg team;
-    for (int t = 0; t < kTeamTableSize; ++t)
-        team.m_strTeamName[t] = m_strTeamNames[t];
-    team.m_strLeagueName = GetLeagueName();
-    team.m_strDataFolder = m_strDataFolder;
-    if (team.DoModal() == fw::IDOK)
-        m_strSelectedTeam = team.m_strSelectedTeam;
+    if (m_gameType == GameType::TeamSchedule) {
+        CSelectTeamScheduleDlg team;
+        for (int t = 0; t < kTeamTableSize; ++t)
+            team.m_strTeamName[t] = m_strTeamNames[t];
+        team.m_strLeagueName = GetLeagueName();
+        team.m_strDataFolder = m_strDataFolder;
+        if (team.DoModal() == fw::IDOK)
+            m_strSelectedTeam = team.m_strSelectedTeam;
+    }
+    // The screen names the game that Play now sets up, the search of the type just chosen.
+    if (m_bTeamsLocked == 0) {
+        if (playoffs)
+            FindNextGameFromFile();
+        else
+            FindNextGame();
+        ShowStage();
+    }
 }

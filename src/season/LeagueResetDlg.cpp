@@ -17,8 +17,9 @@ const fw::DialogTemplate kTemplate{
         {fw::RadioButton, CLeagueResetDlg::kDefault, 17, 20, 90, 10, "Default (KOR)", fw::kGroup | fw::kTabStop},
         {fw::RadioButton, CLeagueResetDlg::kRandomize, 17, 34, 90, 10, "Randomize"},
         {fw::RadioButton, CLeagueResetDlg::kCurrent, 17, 48, 90, 10, "Current"},
-        {fw::EditBox, CLeagueResetDlg::kImportPath, 17, 66, 150, 12, "", fw::kReadOnly | fw::kAutoHScroll | fw::kGroup},
-        {fw::PushButton, CLeagueResetDlg::kImport, 173, 65, 48, 14, "Import", fw::kTabStop},
+        // The path has the group's whole width: a player's data folder is a long one.
+        {fw::EditBox, CLeagueResetDlg::kImportPath, 17, 66, 204, 12, "", fw::kReadOnly | fw::kAutoHScroll | fw::kGroup},
+        {fw::PushButton, CLeagueResetDlg::kImport, 173, 46, 48, 14, "Import", fw::kTabStop},
         {fw::PushButton, fw::IDOK, 7, 96, 150, 14, "Reset league to its original state", fw::kDefault | fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 179, 96, 50, 14, "Cancel", fw::kTabStop},
     }};

@@ -36,6 +36,12 @@ void SetUpFromCell(CNextGameState& doc, int code, int result)
     const CGameTeams teams = DecodeGameCode(code);
     const int visitor = teams.visitor;
     const int home = teams.home;
+    if (!NameOf(doc, visitor) || !NameOf(doc, home)) {
+        // No game at all (a schedule that holds none): no teams to name or to coach.
+        doc.visitorTeam.clear();
+        doc.homeTeam.clear();
+        return;
+    }
     doc.visitorTeam = doc.teamName[visitor - 1];
     doc.homeTeam = doc.teamName[home - 1];
     const bool visitorComputer = !IsUser(doc.onCourtControl[visitor - 1]);

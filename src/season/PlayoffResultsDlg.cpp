@@ -115,15 +115,19 @@ std::vector<std::string> CPlayoffResultsDlg::ReportLines() const
                 continue;
             lines.push_back(Format("%s %s %s %d-%d", name(winner), MarginWords(winnerPoints - loserPoints), name(loser),
                                    winnerPoints, loserPoints));
+            // The relation's own blanks would stand beside the line's: one blank between words.
+            std::string words(relation);
+            words = words.substr(1, words.size() - 2);
+            const char* joined = words.c_str();
             if (leaderWins < 2)
                 lines.push_back(
-                    Format("%s %s %s %d game to %d ", name(leader), relation, name(trailer), leaderWins, trailerWins));
+                    Format("%s %s %s %d game to %d ", name(leader), joined, name(trailer), leaderWins, trailerWins));
             else if (decided)
-                lines.push_back(Format("*** %s %s %s %d games to %d ***", name(leader), relation, name(trailer),
+                lines.push_back(Format("*** %s %s %s %d games to %d ***", name(leader), joined, name(trailer),
                                        leaderWins, trailerWins));
             else
                 lines.push_back(
-                    Format("%s %s %s %d games to %d ", name(leader), relation, name(trailer), leaderWins, trailerWins));
+                    Format("%s %s %s %d games to %d ", name(leader), joined, name(trailer), leaderWins, trailerWins));
             lines.emplace_back();
             anyGame = true;
             roundGame = true;

@@ -267,12 +267,18 @@ void CStandingsDlg::OnSelchangeGroup()
     m_listStandings.DeleteAllItems();
     m_strPrintLines.clear();
     m_shown = OrderGroup(group);
+    // Games behind count from the best margin of wins over losses: the best percentage may have
+    // played fewer games, and no team stands less than no games behind.
+    int bestMargin = 0;
     for (size_t i = 0; i < m_shown.size(); ++i) {
         const CStandingsRow& row = m_rows[m_shown[i]];
-        const CStandingsRow& leader = m_rows[m_shown[0]];
-        const double gamesBehind =
-            i == 0 ? 0.0
-                   : ((leader.overall.wins - row.overall.wins) + (row.overall.losses - leader.overall.losses)) * 0.5;
+        const int margin = row.overall.wins - row.overall.losses;
+        if (i == 0 || margin > bestMargin)
+            bestMargin = margin;
+    }
+    for (size_t i = 0; i < m_shown.size(); ++i) {
+        const CStandingsRow& row = m_rows[m_shown[i]];
+        const double gamesBehind = (bestMargin - (row.overall.wins - row.overall.losses)) * 0.5;
         const int item = m_listStandings.InsertItem(int(i), row.name);
         m_listStandings.SetItemText(item, 1, RecordText(row.overall));
         m_listStandings.SetItemText(item, 2, Format("%.3f", row.pct));

@@ -498,6 +498,18 @@ bool CFreeAgency::PackRosters()
     return true;
 }
 
+void CFreeAgency::MoveContractToNextSeason(CPlayer& p)
+{
+    const int next = p.contractYear + 1;
+    if (p.contractEnds || next > kContractYears || p.salary[next] == 0) {
+        std::fill(std::begin(p.salary), std::end(p.salary), 0);
+        p.contractYears = 0;
+        p.contractYear = 0;
+    } else {
+        p.contractYear = next;
+    }
+}
+
 void CFreeAgency::SaveContracts()
 {
     if (!m_bRealPeriod)
@@ -515,19 +527,8 @@ void CFreeAgency::SaveContracts()
             p.contractYear = 1;
             for (int j = 1; j <= length; ++j)
                 p.salary[j] = p.agreedSalary[j];
-        } else if (!p.contractEnds) {
-            const int next = p.contractYear + 1;
-            if (next > kContractYears || p.salary[next] == 0) {
-                std::fill(std::begin(p.salary), std::end(p.salary), 0);
-                p.contractYears = 0;
-                p.contractYear = 0;
-            } else {
-                p.contractYear = next;
-            }
         } else {
-            std::fill(std::begin(p.salary), std::end(p.salary), 0);
-            p.contractYears = 0;
-            p.contractYear = 0;
+            MoveContractToNextSeason(p);
         }
         ++p.birdYears;
         p.previousTeam = p.contractTeam;

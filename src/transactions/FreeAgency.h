@@ -83,6 +83,8 @@ public:
     // The drafted rookies of the teams' places sign their scale contracts.
     void SetRookieContracts();
     static void SetRookieScaleContract(CPlayer& player, int team, int teamCount);
+    // A contract the period leaves alone, one season on: gone once its last year is played.
+    static void MoveContractToNextSeason(CPlayer& player);
     // The scale row of a first-round pick (1..29) in a league of teamCount teams.
     static int RookieScaleRow(int pick, int teamCount);
     // Team needs, the league's average strengths and every free agent's asking contract.

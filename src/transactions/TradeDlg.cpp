@@ -7,6 +7,7 @@
 #include "platform/Format.h"
 #include "platform/Prompt.h"
 #include "reports/PlayerReport.h"
+#include "transactions/ComingSeason.h"
 #include "transactions/FindPlayersDlg.h"
 #include "transactions/SalaryCap.h"
 #include "transactions/TransactionEngine.h"
@@ -504,6 +505,8 @@ void CKorDoc::OnTradeSign()
 {
     FindFirstHumanTeam();
     auto engine = NewTransactionEngine();
+    // Off-season trades are closed after the draft: what it shows is the coming season.
+    TakeComingSeasonRosters(engine->m_League, m_strDataFolder, GetLeagueName(), m_stage, m_bFreeAgency != 0);
     engine->m_nValueMode = m_bCareerLeague == 1 ? 1 : 0;
     auto dlg = std::make_unique<CTradeDlg>(std::move(engine));
     dlg->m_pDoc = this;

@@ -108,6 +108,17 @@ TEST_F(RookieDraftDlgTest, DraftWithAUserPickAndSave)
                      "Dunmore Anchors", "Carden Herons", "Bramley Lanterns", "Ashford Gales"}));
     EXPECT_EQ(dlg->m_listProspects.GetItemCount(), 96);
     EXPECT_EQ(dlg->m_listProspects.GetColumnCount(), 23);
+    // "Offense" and "Defense" head their four ratings each.
+    {
+        const fw::Rect list = dlg->m_listProspects.GetWindowRect();
+        int left = list.left;
+        for (int c = 0; c < 15; ++c)
+            left += dlg->m_listProspects.GetColumnWidth(c);
+        const fw::Rect offense = dlg->GetDlgItem(D::kOffenseLabel)->GetWindowRect();
+        const fw::Rect defense = dlg->GetDlgItem(D::kDefenseLabel)->GetWindowRect();
+        EXPECT_NEAR(offense.left, left, 3);
+        EXPECT_NEAR(defense.left, offense.left + offense.Width(), 1);
+    }
     EXPECT_EQ(Texts(dlg->m_listControl), (Lines{"Player"}));
 
     // Nothing selected: Draft Selected Player does nothing.

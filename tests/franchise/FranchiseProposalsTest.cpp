@@ -205,6 +205,21 @@ TEST_F(FranchiseProposalsTest, EachCityGoesToOneTeamTheBestAndNeverTwice)
     EXPECT_FALSE(p->CanPropose(1, 1));
 }
 
+TEST_F(FranchiseProposalsTest, AnArenaAtHomeNamesTheCityOnce)
+{
+    auto p = Open();
+    NoComputerProposals(*p);
+    p->Team(2).teamName = p->Team(2).cityName + " Navigators";
+    p->Team(1).teamName = "Navigators";
+    Propose(*p, 2, 2, 900, 3);
+    Propose(*p, 1, 1, 900, 3);
+    const Lines lines = p->DecideCities();
+    for (const std::string& expected :
+         {p->Team(2).teamName + " arena construction will be completed in 2 years",
+          p->Team(1).cityName + " Navigators arena construction will be completed in 2 years"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
+}
+
 TEST_F(FranchiseProposalsTest, AMoveRunsFromGrantToCompletionOverSeveralYears)
 {
     const std::string oldCity = doc.m_pTeams[3].cityName;

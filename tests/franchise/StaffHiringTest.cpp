@@ -125,6 +125,10 @@ TEST_F(StaffHiringTest, ComputerFiresUserOffersAndEachTeamHiresOncePerJob)
     const CStaffMember* scouts = period->Pool(kScoutJob);
     EXPECT_EQ(scouts[1].status, "fired");  // replaced by the user's hire
     EXPECT_EQ(scouts[1].label, "");
+    // The one the computer fired belongs to no team either, like the one the user replaced.
+    EXPECT_EQ(scouts[0].status, "fired");
+    EXPECT_EQ(scouts[0].label, "");
+    EXPECT_EQ(scouts[10].label, Team(0));
     EXPECT_EQ(scouts[11].label, Team(1));
     EXPECT_FALSE(period->m_bReadyToEnd);
     // Hired this period: no second scout, even in a later pass.

@@ -190,7 +190,8 @@ TEST_F(GameDialogsTest, GameStatsShowsBothBoxesAndSorts)
               (std::vector<std::string>{"Dan Oakes", "Bo Reyes", "Al Tamm", "Eli Voss", "Elm Rangers"}));
     EXPECT_EQ(box.GetItemText(0, CGameStatsDlg::kColMin), "25");
     EXPECT_EQ(box.GetItemText(4, CGameStatsDlg::kColMin), "");
-    const double totalsTrue = CGameStatsDlg::TrueValue(dlg.m_lines[30], 240, 12);
+    // The totals row counts the minutes its players played: 25 + 40 + 33 + 5.
+    const double totalsTrue = CGameStatsDlg::TrueValue(dlg.m_lines[30], 103, 12);
     EXPECT_EQ(box.GetItemText(4, CGameStatsDlg::kColTrue), Format("%.1f", totalsTrue));
     EXPECT_EQ(dlg.m_nRowPlayer[4], 30);
 
@@ -243,6 +244,23 @@ TEST_F(GameDialogsTest, TrueValueWithoutALeagueValueIsAPlainNumber)
     for (double bad : {std::nan(""), double(INFINITY)})
         EXPECT_EQ(CGameStatsDlg::TrueValue(l, 30, bad), base);
     EXPECT_EQ(CGameStatsDlg::BoxTexts(l, false, std::nan("")).back(), Format("%.1f", base));
+}
+
+TEST_F(GameDialogsTest, TheTeamRatesAsItsPlayersAddUp)
+{
+    // 80 minutes played of a game under way: the team's "true" counts those, not 240.
+    CGameStatsDlg dlg;
+    FillGame(dlg);
+    dlg.m_dLeagueValue48 = 11.5;
+    ASSERT_TRUE(dlg.Create());
+    dlg.Item<fw::Button>(CGameStatsDlg::kVisitor).Click();
+    double players = 0, team = 0;
+    for (int r = 0; r < dlg.m_listBox.GetItemCount(); ++r) {
+        const double value = std::stod(dlg.m_listBox.GetItemText(r, CGameStatsDlg::kColTrue));
+        (dlg.m_listBox.GetItemText(r, CGameStatsDlg::kColPlayer) == "Harbor Gulls" ? team : players) += value;
+    }
+    EXPECT_NEAR(team, players, 0.2);
+    dlg.DestroyWindow();
 }
 
 TEST_F(GameDialogsTest, GameStatsPrintsBothBoxesAndShowsTheHomeBoxAfterwards)

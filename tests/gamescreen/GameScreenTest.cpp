@@ -473,6 +473,38 @@ TEST(GameScreen, StatisticsAfterAGameWhenAskedAndAutoPlayStops)
 // Auto play at full speed through the real screen: the window takes its input at a game's end
 // at most every so often, not after every possession, and the Auto Play button still stops the
 // run after the game in progress.
+TEST_F(GameScreenFixture, AStopForADecisionShowsTheGameAsItStands)
+{
+    m_doc->m_nPlayByPlaySpeed = 100;
+    m_view->OnPlay();  // the game set up
+    ASSERT_EQ(m_doc->m_bTeamsLocked, 1);
+    CFullRowListCtrl& board = List(CKorView::kScoreboard);
+    CFullRowListCtrl& visitorBox = List(CKorView::kVisitorBox);
+    // A run without play by play draws nothing at its steps.
+    m_doc->m_nAutoPlay = 1;
+    for (int step = 0; step < 60 && !m_view->m_bGameOver; ++step)
+        m_view->PlayPossession();
+    ASSERT_FALSE(m_view->m_bGameOver);
+    ASSERT_GT(m_view->m_nScore[1], 0);
+    // A foul-out stops it for the coach: what he decides on, the screen shows too.
+    std::string clock, visitorScore, homeScore;
+    int boxPoints = 0;
+    fw::SetModalScript([&](fw::Dialog&) {
+        clock = board.GetItemText(0, 1);
+        visitorScore = board.GetItemText(1, 0);
+        homeScore = board.GetItemText(1, 2);
+        for (int r = 0; r < visitorBox.GetItemCount(); ++r)
+            boxPoints += std::stoi(visitorBox.GetItemText(r, 1));
+        return int(fw::IDCANCEL);
+    });
+    m_view->UserSubstitution(1);
+    fw::SetModalScript(nullptr);
+    EXPECT_EQ(visitorScore, std::to_string(m_view->m_nScore[1]));
+    EXPECT_EQ(homeScore, std::to_string(m_view->m_nScore[2]));
+    EXPECT_EQ(boxPoints, m_view->m_nScore[1]);
+    EXPECT_NE(clock, "1st        12:00");
+}
+
 TEST_F(GameScreenFixture, FullSpeedAutoPlayPumpsAtGameEndsAndStillStopsWhenAsked)
 {
     m_doc->m_nPlayByPlaySpeed = 100;

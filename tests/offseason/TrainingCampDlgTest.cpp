@@ -68,6 +68,21 @@ TEST_F(TrainingCampDlgTest, OpensOnTheUsersTeamInCampOrder)
     ASSERT_EQ(dlg->m_listRoster.GetColumnCount(), 23);
     EXPECT_EQ(dlg->m_listRoster.GetColumn(3).text, "2ga");
     EXPECT_EQ(dlg->m_listRoster.GetColumn(22).text, "t");
+    // "Offense" and "Defense" head their four ratings each, and the last column is in sight.
+    {
+        dlg->ShowWindow(fw::SW_SHOW);
+        fw::PumpMessages();
+        const fw::Rect list = dlg->m_listRoster.GetWindowRect();
+        int left = list.left;
+        for (int c = 0; c < 15; ++c)
+            left += dlg->m_listRoster.GetColumnWidth(c);
+        const fw::Rect offense = dlg->GetDlgItem(D::kOffenseLabel)->GetWindowRect();
+        const fw::Rect defense = dlg->GetDlgItem(D::kDefenseLabel)->GetWindowRect();
+        EXPECT_NEAR(offense.left, left, 3);
+        EXPECT_NEAR(defense.left, offense.left + offense.Width(), 1);
+        for (const fw::CutText& cut : fw::CutTexts(*dlg))
+            ADD_FAILURE() << cut.id << " \"" << cut.text << "\" needs " << cut.needed << " px, has " << cut.room;
+    }
 
     // Every named camp player of team 1, in camp order, each row showing its own player.
     const std::vector<int>& rows = dlg->RowSlots();

@@ -93,6 +93,8 @@ TEST(SeasonToChampion, AFixtureLeaguePlaysItsSeasonAndPlayoffsToAChampion)
     fw::SetBackend(backend);
     ASSERT_EQ(doc->m_gameType, GameType::Exhibition);  // back to exhibitions
     EXPECT_EQ(view->m_strScreenText.rfind("The playoffs have ended.\n", 0), 0u) << view->m_strScreenText;
+    // It names the schedule's button as the button reads.
+    EXPECT_NE(view->m_strScreenText.find("Click Reset Season from the league schedule"), std::string::npos);
     EXPECT_EQ(resultsShown, 2);  // after the semi-finals and after the final
     EXPECT_EQ(doc->m_nAutoPlay, 0);
     EXPECT_EQ(SixthManAndStarts(*doc), regularSeason) << "the playoffs change no regular-season figure";

@@ -3,6 +3,7 @@
 #include "files/StaffFile.h"
 #include "framework/Help.h"
 #include "framework/PropertySheet.h"
+#include "framework/TestDriver.h"
 #include "franchise/StaffProfileDlg.h"
 #include "model/LeagueData.h"
 #include "platform/Fields.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -550,7 +552,7 @@ TEST_F(PlayerReportTest, YearByYearWithoutDraftOrAwardsAndWithManyAwards)
     page->DestroyWindow();
 }
 
-TEST_F(PlayerReportTest, PictureOfEachPage)
+TEST_F(PlayerReportTest, EveryPageShowsItsTextsWhole)
 {
     CPlayer& p = Player();
     p.season = {40, 1200, 200, 420, 90, 120, 40, 110, 50, 160, 120, 45, 70, 20, 95};
@@ -558,6 +560,7 @@ TEST_F(PlayerReportTest, PictureOfEachPage)
     p.salary[1] = 150;
     p.salary[2] = 165;
     p.contractOwner = "Owls";
+    std::vector<std::string> captions;
     {
         SheetScript script([&](CPropSheet& s) {
             const char* names[] = {"report_ratings", "report_season", "report_years", "report_contract"};
@@ -565,9 +568,22 @@ TEST_F(PlayerReportTest, PictureOfEachPage)
                 s.SetActivePage(i);
                 if (i == CPropSheet::kStatsPage)
                     s.m_pageStats.m_listStats.UserDoubleClickItem(1);
-                Screenshot(s, names[i]);
+                s.ShowWindow(fw::SW_SHOW);
+                fw::PumpMessages();
+                const std::string caption = s.GetPage(i)->Template().caption;
+                captions.push_back(caption);
+                for (const fw::CutText& cut : fw::CutTexts(s))
+                    ADD_FAILURE() << caption << ": control " << cut.id << " \"" << cut.text << "\" needs "
+                                  << cut.needed << " px, has " << cut.room;
+                for (const fw::CutText& cut : fw::HiddenRows(s))
+                    ADD_FAILURE() << caption << ": control " << cut.id << " hides its rows from \"" << cut.text
+                                  << "\": they need " << cut.needed << " px, have " << cut.room;
+                if (i < int(std::size(names)))
+                    Screenshot(s, names[i]);
             }
         });
         OpenPlayerReport(nullptr, doc, p, 1, 3, {}, p.GetPosition() + " " + p.GetName() + " - Owls");
     }
+    EXPECT_EQ(captions, (std::vector<std::string>{"Player Ratings", "Season Stats", "Year by Year Stats",
+                                                  "Contract Information"}));
 }

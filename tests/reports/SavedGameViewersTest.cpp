@@ -12,6 +12,8 @@
 #include "support/GameFixture.h"
 #include "support/ScriptedPrompt.h"
 
+#include "framework/TestDriver.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -38,7 +40,8 @@ struct Logs {
     }
 
     // Player k of a side is "<team> k" with k two-pointers, one three and one free throw made.
-    void AddBox(const CGameLogHeader& h, int namedPerSide = 13) const
+    // `teamMinutes`: the team lines keep minutes of their own, as the game's log does not.
+    void AddBox(const CGameLogHeader& h, int namedPerSide = 13, bool teamMinutes = true) const
     {
         CPlayer players[31];
         CPlayerGameLine lines[31];
@@ -53,6 +56,8 @@ struct Logs {
             lines[i].offensiveRebounds = 2, lines[i].defensiveRebounds = k;
         }
         players[15].SetName("Stored Total");
+        if (!teamMinutes)
+            lines[15].seconds = lines[30].seconds = 0;
         AppendBoxScore(box, h, players, lines, 0, 2);
     }
 
@@ -62,9 +67,10 @@ struct Logs {
     }
 
     template <class Dlg>
-    std::unique_ptr<Dlg> Open(int firstTeam) const
+    std::unique_ptr<Dlg> Open(int firstTeam, int newestSeason = 0) const
     {
         auto dlg = std::make_unique<Dlg>();
+        dlg->m_games.m_nNewestSeason = newestSeason;
         for (int t = 0; t < kTeamTableSize; ++t)
             dlg->m_strTeams[t] = teams[t];
         dlg->m_strFile = std::is_same_v<Dlg, BoxDlg> ? box : pbp;
@@ -114,6 +120,10 @@ TEST(SavedGames, DatesAndHeaders)
     EXPECT_EQ(SavedGameDate(3, 0), "1/1");
     EXPECT_EQ(SavedGameDate(0, 30), "10/31");
     EXPECT_EQ(SavedGameDate(2, 24), "12/25");
+    // Playoff games by round and game, never a date before the season's opener.
+    EXPECT_EQ(SavedGameDate(12, 0), "r1 g1");
+    EXPECT_EQ(SavedGameDate(12, 9), "r2 g3");
+    EXPECT_EQ(SavedGameDate(12, 27), "r4 g7");
     const CGameLogHeader h = DecodeGameLogHeader(EncodeGameLogHeader(kKitesAtOwls));
     EXPECT_EQ(h.month, 0);
     EXPECT_EQ(h.day, 30);
@@ -201,12 +211,12 @@ TEST_F(SavedGameViewersTest, LongTeamNamesFindTheirGames)
         }
         auto box = logs.Open<BoxDlg>(3);
         auto pbp = logs.Open<PbpDlg>(3);
-        const std::string kept = name.substr(0, 16);
+        // The log keeps the name cut to its field; the viewers show the league's.
         for (CSavedGamePicker* games : {&box->m_games, &pbp->m_games}) {
             const CFullRowListCtrl& list = games->m_listGames;
             ASSERT_EQ(list.GetItemCount(), 2) << name;
-            EXPECT_EQ(Row(list, 0), (Items{"12/10", kept, "101", "Owls", "99", "win"})) << name;
-            EXPECT_EQ(Row(list, 1), (Items{"12/12", "Larks", "120", kept, "88", "loss"})) << name;
+            EXPECT_EQ(Row(list, 0), (Items{"12/10", name, "101", "Owls", "99", "win"})) << name;
+            EXPECT_EQ(Row(list, 1), (Items{"12/12", "Larks", "120", name, "88", "loss"})) << name;
             EXPECT_EQ(games->GameOfRow(1), 3);
         }
         // The latest game shows, each box from the team's own side.
@@ -216,10 +226,42 @@ TEST_F(SavedGameViewersTest, LongTeamNamesFindTheirGames)
         EXPECT_EQ(box->m_nSide, BoxDlg::kVisitorSide) << name;
         const int teamLine = box->m_listBox.GetItemCount() - 1;
         ASSERT_GT(teamLine, 0);
-        EXPECT_EQ(box->m_listBox.GetItemText(teamLine, 0), kept) << name;
+        EXPECT_EQ(box->m_listBox.GetItemText(teamLine, 0), name) << name;
         box->DestroyWindow();
         pbp->DestroyWindow();
     }
+}
+
+TEST_F(SavedGameViewersTest, TwoSeasonsOfGamesShowTheirSeasons)
+{
+    // A season's game, its playoff game, and the same matchup on the same day a season later.
+    Logs logs;
+    for (const CGameLogHeader& h : {CGameLogHeader{0, 14, "Owls", 90, "Larks", 100},
+                                    CGameLogHeader{12, 9, "Larks", 101, "Owls", 99},
+                                    CGameLogHeader{0, 14, "Owls", 95, "Larks", 88}}) {
+        logs.AddBox(h);
+        logs.AddPlayByPlay(h, {"Jump ball\n"});
+    }
+    auto box = logs.Open<BoxDlg>(0, 2027);
+    auto pbp = logs.Open<PbpDlg>(0, 2027);
+    for (CSavedGamePicker* games : {&box->m_games, &pbp->m_games}) {
+        const CFullRowListCtrl& list = games->m_listGames;
+        ASSERT_EQ(list.GetItemCount(), 3);
+        EXPECT_EQ(Row(list, 0)[0], "2026 10/15");
+        EXPECT_EQ(Row(list, 1)[0], "2026 r2 g3");
+        EXPECT_EQ(Row(list, 2)[0], "2027 10/15");
+        EXPECT_EQ(games->Title(2), "2027 10/15 Owls 95 Larks 88");
+    }
+    for (auto* wnd : {static_cast<fw::Dialog*>(box.get()), static_cast<fw::Dialog*>(pbp.get())}) {
+        wnd->ShowWindow(fw::SW_SHOW);
+        fw::PumpMessages();
+        for (const fw::CutText& cut : fw::CutTexts(*wnd))
+            ADD_FAILURE() << cut.text << " needs " << cut.needed << " px, has " << cut.room;
+    }
+    Screenshot(*box, "saved_box_two_seasons");
+    Screenshot(*pbp, "saved_pbp_two_seasons");
+    box->DestroyWindow();
+    pbp->DestroyWindow();
 }
 
 TEST_F(SavedGameViewersTest, BoxOfEitherSide)
@@ -264,6 +306,19 @@ TEST_F(SavedGameViewersTest, BoxOfEitherSide)
     fw::ResetLastHelpRequest();
     dlg->PressHelpKey();
     EXPECT_EQ(fw::LastHelpRequest(), 23);
+    dlg->DestroyWindow();
+}
+
+TEST_F(SavedGameViewersTest, TeamLineShowsItsPlayersMinutes)
+{
+    Logs logs;
+    logs.AddBox(kOwlsAtLarks, 13, false);
+    auto dlg = logs.Open<BoxDlg>(0);
+    const CFullRowListCtrl& box = dlg->m_listBox;
+    ASSERT_EQ(box.GetItemCount(), 14);
+    EXPECT_EQ(box.GetItemText(13, 0), "Owls");
+    EXPECT_EQ(box.GetItemText(13, 1), "91");  // 1 + 2 + ... + 13
+    EXPECT_EQ(dlg->m_strPrintLine[14].substr(0, 20), "Owls              91");
     dlg->DestroyWindow();
 }
 

@@ -605,3 +605,28 @@ TEST_F(StatsRatingsDlgTest, ScreenshotsOfAPlayedSeason)
     season.view->OnStatsRatings();
     EXPECT_EQ(shown, 1);
 }
+
+TEST(StatsRatingsTeamRows, NameTheTeamAsTheLeagueDoesNotAsTheStatisticsFileCutsIt)
+{
+    // A saved league's statistics keep a team's name cut to 16 characters.
+    CStatsRatingsDlg dlg;
+    const std::string name = "Bellmoor Lanterns of Vale";
+    dlg.m_strTeams[0] = name;
+    for (int s : {CStatsRatingsDlg::kFirstOffenseRow, CStatsRatingsDlg::kFirstDefenseRow}) {
+        CPlayer& row = dlg.m_leagueData.players[s];
+        row.fullName = name.substr(0, 16);
+        row.seasonLineIndex = s;
+        row.season.games = 1;
+        row.contractYear = 0;
+    }
+    std::vector<std::string> cells;
+    const std::pair<int, std::string> cases[] = {{CStatsRatingsDlg::kOffenseView, name},
+                                                 {CStatsRatingsDlg::kDefenseView, name + " opponents"}};
+    for (const auto& [view, expected] : cases) {
+        dlg.m_nView = view;
+        const int slot = view == CStatsRatingsDlg::kOffenseView ? CStatsRatingsDlg::kFirstOffenseRow
+                                                                : CStatsRatingsDlg::kFirstDefenseRow;
+        ASSERT_TRUE(dlg.RowCells(CStatsRatingsDlg::kCatSimulated, slot, cells)) << view;
+        EXPECT_EQ(cells[1], expected);
+    }
+}

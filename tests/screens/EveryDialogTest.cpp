@@ -183,7 +183,8 @@ protected:
     CKorView& View() { return static_cast<CKorView&>(*Frame().GetActiveView()); }
     CKorDoc& Doc() { return *View().GetDocument(); }
 
-    DemoFolder m_demo;
+    // As long as a player's data folder, /home/<user>/.local/share/corvane/ with an 8-letter name.
+    DemoFolder m_demo{std::string("/home/player01/.local/share/corvane/").size()};
     NoPrompt m_prompt;
     std::unique_ptr<CKorApp> m_app;
     std::filesystem::path m_previous;
@@ -209,15 +210,30 @@ TEST_P(EveryDialogTest, NoTextIsWiderThanItsRoom)
         d.Item<fw::Button>(CGameTypeDlg::kSingleTeamRadio).Click();
         return int(fw::IDOK);
     };
+    ScreenDialogs* shown = nullptr;
+    // Every view of the staffs, then a staff profile.
+    auto staffViews = [&](fw::Dialog& d) {
+        const std::pair<int, const char*> views[] = {{CTeamStaffsDlg::kCoaches, "Coaches"},
+                                                     {CTeamStaffsDlg::kCoachingView, "Coaches / Coaching"},
+                                                     {CTeamStaffsDlg::kGeneralManagers, "Assistant GM"},
+                                                     {CTeamStaffsDlg::kScouts, "Scouts"}};
+        for (const auto& [radio, view] : views) {
+            d.Item<fw::Button>(radio).Click();
+            shown->Look(d, d.Template().caption + " / " + view);
+        }
+        d.Item<fw::ListCtrl>(CTeamStaffsDlg::kStaffList).UserDoubleClickItem(0);
+        return int(fw::IDCANCEL);
+    };
     ScreenDialogs screens({
         {CStatsRatingsDlg::kTemplateId, doubleClick(CStatsRatingsDlg::kList)},    // the player report
         {CBudgetSheetDlg::kTemplateId, doubleClick(CBudgetSheetDlg::kTeamList)},  // a city profile
-        {CTeamStaffsDlg::kTemplateId, doubleClick(CTeamStaffsDlg::kStaffList)},   // a staff profile
+        {CTeamStaffsDlg::kTemplateId, staffViews},
         {CScheduleDlg::kTemplateId, press(CScheduleDlg::kAutoSchedule)},
         {CPlayerEditorDlg::kTemplateId, press(CPlayerEditorDlg::kEditOffCourt)},
         {CDepthChartDlg::kTemplateId, press(1576)},  // the first row's Edit Ratings
         {CGameTypeDlg::kTemplateId, teamSchedule},
     });
+    shown = &screens;
     // Before the season's first game: the game's type and the player editor.
     const GameType type = Doc().m_gameType;
     Frame().ChooseMenuItem(ID_GAME_TYPE);
@@ -279,6 +295,11 @@ TEST_P(EveryDialogTest, NoTextIsWiderThanItsRoom)
         }
     };
     choose(fw::FindMenu(IDR_MAINFRAME)->items);
+    // The help topics: every title of the contents whole.
+    Frame().ChooseMenuItem(fw::ID_HELP_FINDER);
+    fw::PumpMessages();
+    EXPECT_GT(fw::HelpWindowContents().size(), 40u);
+    EXPECT_EQ(fw::HelpWindowCutTitles(), 0);
     // The game screen's coaching dialogs, on a game the user coaches.
     for (int t = 0; t < Doc().m_nTeamCount; ++t)
         Doc().m_onCourtController[t] = TeamController::User;

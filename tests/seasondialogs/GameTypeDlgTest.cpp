@@ -134,7 +134,10 @@ TEST(GameTypeCommand, StoresTheTypeAndTheSingleTeam)
                 typeDlg->m_gameType = static_cast<GameType>(type);
                 return fw::IDOK;
             }
-            auto& team = dynamic_cast<CSelectTeamScheduleDlg&>(d);
+            auto* chosen = dynamic_cast<CSelectTeamScheduleDlg*>(&d);
+            if (!chosen)
+                return int(fw::IDCANCEL);  // the options offered while no team is a person's
+            auto& team = *chosen;
             ++scheduleDialogs;
             EXPECT_EQ(team.m_strTeamName[3], "Dunmore");
             team.m_strSelectedTeam = "Carden";
@@ -148,13 +151,35 @@ TEST(GameTypeCommand, StoresTheTypeAndTheSingleTeam)
     }
     EXPECT_EQ(doc.m_gameType, GameType::TeamSchedule);
     EXPECT_EQ(doc.m_strSelectedTeam, "Bramley");
-    EXPECT_EQ(nextGame, doc.m_strVisitorTeam + " at " + doc.m_strHomeTeam);
-    EXPECT_FALSE(doc.m_strVisitorTeam.empty());
+    // The dialog named the league's next game; the single team's is next now.
+    EXPECT_EQ(nextGame, "Ashford at Dunmore");
+    EXPECT_TRUE(doc.m_strVisitorTeam == "Bramley" || doc.m_strHomeTeam == "Bramley");
     {
         ModalScript script(choose(3, fw::IDOK));
         doc.OnGameType();
     }
     EXPECT_EQ(doc.m_strSelectedTeam, "Carden");
+    // The screen names the game Play sets up: the chosen team's next one, then the league's.
+    auto named = [&doc] {
+        return doc.UpdateStageText().find("Next Scheduled Game: " + doc.m_strVisitorTeam + " @" +
+                                          doc.m_strHomeTeam + "\n") != std::string::npos;
+    };
+    EXPECT_TRUE(doc.m_strVisitorTeam == "Carden" || doc.m_strHomeTeam == "Carden")
+        << doc.m_strVisitorTeam << " @" << doc.m_strHomeTeam;
+    EXPECT_TRUE(named());
+    {
+        ModalScript script(choose(2, fw::IDOK));
+        doc.OnGameType();
+    }
+    {
+        CKorDoc league;
+        ASSERT_TRUE(f.league.LoadInto(league));
+        league.m_gameType = GameType::League;
+        league.FindNextGame();
+        EXPECT_EQ(doc.m_strVisitorTeam + " @" + doc.m_strHomeTeam,
+                  league.m_strVisitorTeam + " @" + league.m_strHomeTeam);
+    }
+    EXPECT_TRUE(named());
     {
         ModalScript script(choose(1, fw::IDOK));
         doc.OnGameType();

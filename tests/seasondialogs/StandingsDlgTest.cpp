@@ -198,6 +198,25 @@ TEST_F(StandingsDlgTest, RecordsGamesBehindAndOpponents)
     dlg->DestroyWindow();
 }
 
+TEST_F(StandingsDlgTest, NoTeamStandsLessThanNoGamesBehind)
+{
+    // Alpha 2-0 has the best percentage; Bravo 4-1 the most wins over losses.
+    SeasonFixture season;
+    season.AddTeam("Alpha", 0);
+    season.AddTeam("Bravo", 0);
+    season.AddTeam("Delta", 2);
+    season.Results(1, 3, 2, 0);
+    season.Results(2, 3, 4, 1);
+    auto dlg = Open(season);
+    ShowGroup(*dlg, "Atlantic Division");
+    const Rows expected = {
+        {"Alpha", "2-0", "1.000", "0.5"},
+        {"Bravo", "4-1", "0.800", "0.0"},
+    };
+    EXPECT_EQ(Shown(*dlg, {0, 1, 2, 3}), expected);
+    dlg->DestroyWindow();
+}
+
 TEST_F(StandingsDlgTest, TeamsAreFoundByTheirRowNotByTheirName)
 {
     // A name that begins another, and names longer than 16 characters.

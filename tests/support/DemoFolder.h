@@ -8,7 +8,14 @@
 // data/demo, in a temporary folder.
 class DemoFolder {
 public:
-    DemoFolder()
+    DemoFolder() { Copy(); }
+    // In a folder whose path has `length` characters.
+    explicit DemoFolder(size_t length) : m_dir(length) { Copy(); }
+    std::string Folder() const { return m_dir.Path(); }
+    std::string Path(const std::string& ext) const { return m_dir.File("demo" + ext); }
+
+private:
+    void Copy()
     {
         const std::filesystem::path data = std::filesystem::path(KOR_SOURCE_DIR) / "data";
         for (const char* list : {"fnames.txt", "lnames.txt"})
@@ -16,9 +23,6 @@ public:
         for (const auto& entry : std::filesystem::directory_iterator(data / "demo"))
             std::filesystem::copy_file(entry.path(), std::filesystem::path(m_dir.Path()) / entry.path().filename());
     }
-    std::string Folder() const { return m_dir.Path(); }
-    std::string Path(const std::string& ext) const { return m_dir.File("demo" + ext); }
 
-private:
     TempDir m_dir;
 };

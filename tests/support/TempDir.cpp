@@ -20,6 +20,22 @@ TempDir::TempDir()
     throw std::runtime_error("cannot create a temporary folder");
 }
 
+TempDir::TempDir(size_t length)
+{
+    std::random_device rd;
+    for (int i = 0; i < 100; ++i) {
+        std::string name = "/tmp/corvane-test-" + std::to_string(rd());
+        if (name.size() + 1 > length)
+            throw std::runtime_error("a temporary folder cannot be that short");
+        name.append(length - 1 - name.size(), 'x');
+        if (std::filesystem::create_directory(name)) {
+            m_path = name + "/";
+            return;
+        }
+    }
+    throw std::runtime_error("cannot create a temporary folder");
+}
+
 TempDir::~TempDir()
 {
     std::error_code ec;

@@ -7,6 +7,9 @@
 class TempDir {
 public:
     TempDir();
+    // A folder under /tmp whose Path() is `length` characters long, whatever the machine's
+    // temporary folder: texts that show it need the same room on every machine.
+    explicit TempDir(size_t length);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

@@ -243,6 +243,8 @@ TEST_F(GameScreenTest, TheTextBoxDrawsWhatFitsWholeAndOtherwiseTheLastLines)
 
     // The guidance, the next game and the set-up game's line after a Simulate command: taller
     // than the box.
+    m_doc->m_strVisitorTeam = "Harbor Owls";
+    m_doc->m_strHomeTeam = "Mesa Kites";
     const std::string guidance = m_doc->UpdateStageText() + "\nPrepare for the opening tap";
     const Shown tall = show(guidance);
     EXPECT_GE(tall.place.top, box.top);

@@ -35,6 +35,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
@@ -482,6 +483,22 @@ public:
             m_numbers.push_back(t.number);
         }
         m_list->blockSignals(false);
+        // Every title whole: the list is as wide as its longest, with room for its scroll bar.
+        const int titles = m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth() +
+                           m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+        m_list->setMinimumWidth(titles);
+        resize(std::max(width(), titles + 400), height());
+    }
+    // The titles the list cuts for want of room.
+    int CutTitles() const
+    {
+        int cut = 0;
+        const int room = m_list->viewport()->width();
+        for (int i = 0; i < m_list->count(); ++i)
+            cut += m_list->visualItemRect(m_list->item(i)).left() +
+                       m_list->fontMetrics().horizontalAdvance(m_list->item(i)->text()) >
+                   room;
+        return cut;
     }
 
     void ShowTopic(int number, bool select)
@@ -1069,6 +1086,13 @@ std::string PdfText(const std::string& path)
         }
     }
     return qt::FromQ(out);
+}
+
+int HelpWindowCutTitles()
+{
+    if (!qt::g_help || !qt::g_help->isVisible())
+        return 0;
+    return qt::g_help->CutTitles();
 }
 
 std::string HelpWindowText()

@@ -1,0 +1,152 @@
+// From the rookie draft to training camp, the screens that show a team's contracts show the
+// coming season's, as the free agency period counts them.
+#include "CampFixture.h"
+#include "model/Random.h"
+#include "platform/Format.h"
+#include "reports/StatsRatingsDlg.h"
+#include "support/LeagueFixture.h"
+#include "transactions/ComingSeason.h"
+#include "transactions/FreeAgency.h"
+#include "transactions/TransactionEngine.h"
+#include "transactions/UserTrade.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr int kTeams = 8;
+
+std::unique_ptr<CFreeAgency> OpenPeriod(LeagueFixture& f)
+{
+    auto fa = std::make_unique<CFreeAgency>();
+    fa->m_strDataFolder = f.Folder();
+    fa->m_strLeagueName = f.league;
+    fa->m_nTeamCount = kTeams;
+    fa->m_nMaxRoster = 15;
+    fa->m_nLeagueCap = 3550;
+    fa->m_bFinances = 1;
+    for (int t = 0; t < kTeamTableSize; ++t) {
+        fa->m_controller[t] = TeamController::Computer;
+        fa->m_strTeamNames[t] = f.File().m_strTeamNames[t];
+        fa->m_standings[t].m_strTeam = fa->m_strTeamNames[t];
+        fa->m_standings[t].m_nWins = 20 + t;
+        fa->m_standings[t].m_nLosses = 62 - t;
+    }
+    fa->LoadCampFiles();
+    return fa;
+}
+
+// What Stats/Ratings' team row and Trade/Sign show as each team's payroll for the coming season,
+// and who each shows on a team, on the rosters of last season as the league holds them.
+struct Shown {
+    int statsRow[kTeams] = {};
+    std::string tradeSign[kTeams];
+    std::map<int, int> teamOf;  // id -> team
+};
+
+Shown ShowScreens(LeagueFixture& f, const CLeagueData& lastSeason, OffseasonStage stage)
+{
+    Shown out;
+    CStatsRatingsDlg stats;
+    stats.m_leagueData = lastSeason;
+    EXPECT_TRUE(TakeComingSeasonRosters(stats.m_leagueData, f.Folder(), f.league, stage, true));
+    stats.BuildTeamRows();
+    CTransactionEngine engine;
+    engine.m_League = lastSeason;
+    EXPECT_TRUE(TakeComingSeasonRosters(engine.m_League, f.Folder(), f.league, stage, true));
+    CUserTrade trade(engine);
+    for (int t = 0; t < kTeams; ++t) {
+        out.statsRow[t] = stats.m_leagueData.players[CStatsRatingsDlg::kFirstOffenseRow + t].salary[0];
+        trade.SetTeam(0, t);
+        out.tradeSign[t] = trade.PayrollText(0);
+        for (int s = 1; s <= kRosterPlaces; ++s) {
+            const CPlayer& p = engine.m_League.players[t * kRosterPlaces + s];
+            if (!p.fullName.empty())
+                out.teamOf[p.id] = t;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(ComingSeason, EveryScreenShowsTheFreeAgencyPayrollBeforeAndAfterThePeriod)
+{
+    SetRunSeed(6801);
+    LeagueFixture f(kTeams, "camp", 96);
+    WriteCamp(f, kTeams);
+    const CLeagueData lastSeason = f.League();
+    auto fa = OpenPeriod(f);
+    fa->SetUp();
+    // Before the period: the window's "team payroll" is the coming season's.
+    {
+        const Shown shown = ShowScreens(f, lastSeason, OffseasonStage::DraftHeld);
+        for (int t = 0; t < kTeams; ++t) {
+            SCOPED_TRACE(t);
+            EXPECT_EQ(shown.statsRow[t], fa->m_offices[t].payroll[1]);
+            EXPECT_EQ(shown.tradeSign[t], Format("%.2f", fa->m_offices[t].payroll[1] * 0.01));
+        }
+    }
+    for (int day = 0; day < 200 && !fa->IsFreeAgencyOver(); ++day)
+        fa->RunFreeAgencyDay();
+    ASSERT_TRUE(fa->PackRosters());
+    int payroll[kTeams];
+    std::map<int, int> campTeam;  // id -> team
+    for (int t = 0; t < kTeams; ++t) {
+        payroll[t] = fa->m_offices[t].payroll[1];
+        for (int e = 1 + t * CFreeAgency::kCampPlaces; e <= (t + 1) * CFreeAgency::kCampPlaces; ++e)
+            if (!fa->Player(e).fullName.empty())
+                campTeam[fa->Player(e).id] = t;
+    }
+    fa->SaveContracts();
+    fa->SaveCampFile();
+    // After it, until training camp writes the rosters.
+    for (OffseasonStage stage : {OffseasonStage::FreeAgencyOver, OffseasonStage::PricesSet}) {
+        const Shown shown = ShowScreens(f, lastSeason, stage);
+        for (int t = 0; t < kTeams; ++t) {
+            SCOPED_TRACE(t);
+            EXPECT_EQ(shown.statsRow[t], payroll[t]);
+            EXPECT_EQ(shown.tradeSign[t], Format("%.2f", payroll[t] * 0.01));
+        }
+        // Nobody is shown on a team he left; whoever left last season's roster is gone from it.
+        int left = 0;
+        for (const auto& [id, team] : shown.teamOf) {
+            ASSERT_TRUE(campTeam.count(id)) << id;
+            EXPECT_EQ(campTeam[id], team) << id;
+        }
+        for (int s = 1; s <= kLastRostered; ++s)
+            left += !lastSeason.players[s].fullName.empty() && !shown.teamOf.count(lastSeason.players[s].id);
+        EXPECT_GT(left, 0);
+    }
+    // Before the draft the league's own contracts stand.
+    CLeagueData untouched = lastSeason;
+    EXPECT_FALSE(TakeComingSeasonRosters(untouched, f.Folder(), f.league, OffseasonStage::TradingHeld, true));
+    ClearRunSeed();
+}
+
+TEST(ComingSeason, EachSalaryStandsUnderItsOwnSeason)
+{
+    // A two-year contract in its first season: the coming season pays the second year.
+    LeagueFixture f(kTeams, "camp", 96);
+    CPlayer& p = f.Player(1, 1);
+    p.contractYears = 3;
+    p.contractYear = 1;
+    p.contractEnds = false;
+    p.yearsPro = 6;
+    p.salary[1] = 1274;
+    p.salary[2] = 1401;
+    p.salary[3] = 1500;
+    WriteCamp(f, kTeams);
+    CLeagueData shown = f.League();
+    ASSERT_TRUE(TakeComingSeasonRosters(shown, f.Folder(), f.league, OffseasonStage::DraftHeld, true));
+    const CPlayer& q = shown.players[1];
+    ASSERT_EQ(q.id, p.id);
+    EXPECT_EQ(CStatsRatingsDlg::ContractAmount(q, 0), 1401);
+    EXPECT_EQ(CStatsRatingsDlg::ContractAmount(q, 1), 1500);
+    EXPECT_EQ(CStatsRatingsDlg::ContractAmount(q, 2), 0);
+}
