@@ -5,6 +5,7 @@
 #include "doc/KorDoc.h"
 
 #include "files/BlankSizes.h"
+#include "files/LargestSizes.h"
 #include "files/LeagueFile.h"
 #include "files/LeagueHeader.h"
 #include "files/ScheduleFile.h"
@@ -172,6 +173,20 @@ std::string CKorDoc::LeagueLoadProblem()
     std::vector<std::pair<const FileKind*, std::string>> files;
     for (const FileKind& kind : kFileKinds)
         files.emplace_back(&kind, LeaguePath(kind.extension));
+
+    // Nothing is read from a file longer than its kind can be: a damaged length would make
+    // the readers take it whole into memory.
+    for (int i = 0; i < CLeagueFile::kLeagueFileExtensionCount; ++i) {
+        const std::string extension = CLeagueFile::kLeagueFileExtensions[i];
+        const std::string path = LeaguePath(extension);
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error))
+            continue;
+        const long long length = CFileStream::LengthOf(path);
+        const long long largest = LargestLeagueFileSize(extension);
+        if (largest >= 0 && length > largest)
+            return Refusal(path, Format("is too long: %lld bytes where a league's has at most %lld.", length, largest));
+    }
 
     std::optional<bool> played;
     for (const auto& [kind, path] : files) {
