@@ -68,8 +68,8 @@ constexpr Largest kLargest[] = {
     {".sal", 2001 + 500 * (kMostIds + 1) + 50000},
     {".kie", blank_size::kProspects},
     {".roo", 110000},  // its blanks
-    // 840 records of 1,000 bytes from byte 1.
-    {".cam", 1 + 840 * 1000},
+    // Made as three blocks of 300,000 blanks; its records end before.
+    {".cam", 900000},
     // A 4,000-byte block a season.
     {".his", 4000 * kMostSeasons},
     {".hof", kHallOfFameSeason * kMostSeasons},
