@@ -165,6 +165,39 @@ bool SeasonHasGames(const std::string& schedule)
     return result || HasPlayoffSection(schedule);
 }
 
+bool HasAwardSeason(const std::string& base)
+{
+    const std::string awards = base + ".awa";
+    return CFileStream::Exists(awards) && CLeagueFile().ReadAwardsFirstSeason(awards) != 0;
+}
+
+// The off-season stage the staff file holds (in season when it holds none).
+int StageOf(const std::string& base)
+{
+    const std::string staff = base + ".fro";
+    if (!CFileStream::Exists(staff))
+        return 0;
+    CFileStream file(staff, CFileStream::ModeRead);
+    return ReadIntFieldAt(file, staff_file::kStage.offset, staff_file::kStage.width);
+}
+
+// The histories a load never makes: the team history from the first closed season on (its
+// awards are filed after it), the draft log from the first rookie draft on. A league without a
+// hall of fame has no file of it, so its loss cannot be told.
+std::string MissingHistory(const std::string& base)
+{
+    if (!HasAwardSeason(base))
+        return std::string();
+    if (!CFileStream::Exists(base + ".his"))
+        return ".his";
+    const int stage = StageOf(base);
+    const bool drafted = stage == static_cast<int>(OffseasonStage::InSeason) ||
+                         stage >= static_cast<int>(OffseasonStage::DraftHeld);
+    if (drafted && !CFileStream::Exists(base + ".dra"))
+        return ".dra";
+    return std::string();
+}
+
 // A game of this season, a game in the statistics, a season in the award history, or the
 // team history or draft log a closed season leaves.
 bool HasPlayed(const std::string& base)
@@ -179,8 +212,7 @@ bool HasPlayed(const std::string& base)
             if (file->m_League.players[kFirstTeamTotals + t].season.games > 0)
                 return true;
     }
-    const std::string awards = base + ".awa";
-    if (CFileStream::Exists(awards) && CLeagueFile().ReadAwardsFirstSeason(awards) != 0)
+    if (HasAwardSeason(base))
         return true;
     return CFileStream::Exists(base + ".his") || CFileStream::Exists(base + ".dra");
 }
@@ -223,6 +255,8 @@ std::string CKorDoc::LeagueLoadProblem()
             continue;
         return Refusal(path, "is missing, but the league has played: a new one would lose what it held.");
     }
+    if (const std::string history = MissingHistory(LeaguePath("")); !history.empty())
+        return Refusal(LeaguePath(history), "is missing, but the league has played the seasons it records.");
 
     for (const auto& [kind, path] : files) {
         const std::string ext = kind->extension;

@@ -1,6 +1,8 @@
 // Every file of a league past its first off-season damaged in every way a copy, an editor or a
-// disk can damage it, then loaded and played for a day: the program never crashes or hangs, the user is told
-// or the league plays, and a refused league's files stay exactly as they were.
+// disk can damage it, then loaded and played for a day: the program never crashes or hangs,
+// the user is told or the league plays, and a refused league's files stay exactly as they
+// were. A program of its own: the off-season's dialogs need the toolkit, under which a dialog
+// another test leaves unscripted would wait for a user.
 #include "doc/KorDoc.h"
 
 #include "draft/RookieDraftDlg.h"
@@ -242,3 +244,42 @@ INSTANTIATE_TEST_SUITE_P(Files, LeagueDamage,
                                                                       CLeagueFile::kLeagueFileExtensions +
                                                                           CLeagueFile::kLeagueFileExtensionCount)),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param.substr(1); });
+
+// Each file of a league in its second season removed in turn: the load refuses it, naming the
+// file and changing nothing, or makes it again exactly as it was.
+TEST(LeagueMissingFile, APlayedLeagueIsRefusedOrGetsTheFileBackExactly)
+{
+    const Snapshot& league = PlayedLeagues().front();
+    fw::SetModalScript([](fw::Dialog&) { return fw::IDCANCEL; });
+    struct EndScript {
+        ~EndScript() { fw::SetModalScript(nullptr); }
+    } endScript;
+    for (int i = 0; i < CLeagueFile::kLeagueFileExtensionCount; ++i) {
+        const std::string extension = CLeagueFile::kLeagueFileExtensions[i];
+        const std::string file = "damage" + extension;
+        // A file of the off-season; a league without a hall of fame has none, so its loss
+        // cannot be told.
+        if (!league.count(file) || extension == ".hof")
+            continue;
+        TempDir dir;
+        for (const auto& [other, bytes] : league)
+            if (other != file)
+                WriteWholeFile(dir.File(other), bytes);
+        const auto before = FilesIn(dir.Path());
+
+        ScriptedPrompt prompt;
+        auto doc = std::make_unique<CKorDoc>();
+        auto view = std::make_unique<CKorView>();
+        view->SetDocument(doc.get());
+        doc->m_strDataFolder = dir.Path();
+        doc->SetLeagueName("damage");
+        if (!doc->LoadOpenLeague()) {
+            ASSERT_EQ(prompt.texts.size(), 1u) << file;
+            EXPECT_NE(prompt.texts[0].find(dir.File(file) + "\nis missing"), std::string::npos) << prompt.texts[0];
+            EXPECT_EQ(FilesIn(dir.Path()), before) << file;
+            continue;
+        }
+        ASSERT_TRUE(CFileStream::Exists(dir.File(file))) << file << " stays missing";
+        EXPECT_TRUE(ReadWholeFile(dir.File(file)) == league.at(file)) << file << " was made other than it was";
+    }
+}
