@@ -5,6 +5,7 @@
 #include "doc/KorDoc.h"
 
 #include "files/BlankSizes.h"
+#include "files/LargestSizes.h"
 #include "files/LeagueFile.h"
 #include "files/LeagueHeader.h"
 #include "files/ScheduleFile.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -49,6 +51,7 @@ constexpr int kCareerCountWidth = 5;
 constexpr int kStoredPlaces = 14;
 constexpr int kFewestPlayers = 5;  // a side needs five to take the floor
 constexpr int kGamesNamed = 5;     // impossible games listed in one message
+constexpr int kFirstTeamTotals = 701;  // the teams' season totals follow the players
 
 std::string Refusal(const std::string& path, const std::string& what)
 {
@@ -143,25 +146,75 @@ std::string ScheduleProblem(const std::string& path, int teams)
     return Refusal(path, "holds games that cannot be played:" + list);
 }
 
-// Files whose loss takes a played league's history with it: the load makes them anew only
-// for a league that has not played.
-bool KeepsPlayedHistory(std::string_view extension)
+// The files a load makes anew when they are missing, and the header. Made anew they hold
+// blanks, defaults or a new draw: for a league that has played, none is what was lost but the
+// season's record book while the season has no game yet (it holds the games' records alone).
+constexpr std::string_view kMadeAnew[] = {".lge", ".dta", ".sch", ".sta", ".tra", ".rec", ".all",
+                                          ".pbp", ".box", ".fro", ".fut", ".dub", ".arf", ".awa",
+                                          ".frn", ".bud", ".own", ".car", ".msc", ".csm", ".sal", ".kie"};
+
+// A result in the season grid or a playoff section.
+bool SeasonHasGames(const std::string& schedule)
 {
-    return extension == ".sta" || extension == ".car" || extension == ".sal";
+    if (!CFileStream::Exists(schedule))
+        return false;
+    bool result = false;
+    ForEachSeasonCell(ReadScheduleBytes(schedule), [&result](int, int, int, int, int points) {
+        result = result || points > 0;
+    });
+    return result || HasPlayoffSection(schedule);
 }
 
-// A result in the season grid, a playoff section or a season in the award history.
-bool HasPlayed(const std::string& schedule, const std::string& awards)
+bool HasAwardSeason(const std::string& base)
 {
-    if (CFileStream::Exists(schedule)) {
-        bool result = false;
-        ForEachSeasonCell(ReadScheduleBytes(schedule), [&result](int, int, int, int, int points) {
-            result = result || points > 0;
-        });
-        if (result || HasPlayoffSection(schedule))
-            return true;
-    }
+    const std::string awards = base + ".awa";
     return CFileStream::Exists(awards) && CLeagueFile().ReadAwardsFirstSeason(awards) != 0;
+}
+
+// The off-season stage the staff file holds (in season when it holds none).
+int StageOf(const std::string& base)
+{
+    const std::string staff = base + ".fro";
+    if (!CFileStream::Exists(staff))
+        return 0;
+    CFileStream file(staff, CFileStream::ModeRead);
+    return ReadIntFieldAt(file, staff_file::kStage.offset, staff_file::kStage.width);
+}
+
+// The histories a load never makes: the team history from the first closed season on (its
+// awards are filed after it), the draft log from the first rookie draft on. A league without a
+// hall of fame has no file of it, so its loss cannot be told.
+std::string MissingHistory(const std::string& base)
+{
+    if (!HasAwardSeason(base))
+        return std::string();
+    if (!CFileStream::Exists(base + ".his"))
+        return ".his";
+    const int stage = StageOf(base);
+    const bool drafted = stage == static_cast<int>(OffseasonStage::InSeason) ||
+                         stage >= static_cast<int>(OffseasonStage::DraftHeld);
+    if (drafted && !CFileStream::Exists(base + ".dra"))
+        return ".dra";
+    return std::string();
+}
+
+// A game of this season, a game in the statistics, a season in the award history, or the
+// team history or draft log a closed season leaves.
+bool HasPlayed(const std::string& base)
+{
+    if (SeasonHasGames(base + ".sch"))
+        return true;
+    const std::string statistics = base + ".sta";
+    if (CFileStream::Exists(statistics)) {
+        auto file = std::make_unique<CLeagueFile>();
+        file->ReadTeamTotals(statistics);
+        for (int t = 0; t < kMaxTeams; ++t)
+            if (file->m_League.players[kFirstTeamTotals + t].season.games > 0)
+                return true;
+    }
+    if (HasAwardSeason(base))
+        return true;
+    return CFileStream::Exists(base + ".his") || CFileStream::Exists(base + ".dra");
 }
 
 }  // namespace
@@ -173,18 +226,42 @@ std::string CKorDoc::LeagueLoadProblem()
     for (const FileKind& kind : kFileKinds)
         files.emplace_back(&kind, LeaguePath(kind.extension));
 
+    // Nothing is read from a file longer than its kind can be: a damaged length would make
+    // the readers take it whole into memory.
+    for (int i = 0; i < CLeagueFile::kLeagueFileExtensionCount; ++i) {
+        const std::string extension = CLeagueFile::kLeagueFileExtensions[i];
+        const std::string path = LeaguePath(extension);
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error))
+            continue;
+        const long long length = CFileStream::LengthOf(path);
+        const long long largest = LargestLeagueFileSize(extension);
+        if (largest >= 0 && length > largest)
+            return Refusal(path, Format("is too long: %lld bytes where a league's has at most %lld.", length, largest));
+    }
+
+    // A league that has played is refused when a file is missing that a load would make other
+    // than it was; only a new league has its files made.
     std::optional<bool> played;
+    for (const std::string_view extension : kMadeAnew) {
+        const std::string path = LeaguePath(std::string(extension));
+        if (CFileStream::Exists(path) || std::filesystem::is_symlink(path))
+            continue;
+        if (!played)
+            played = HasPlayed(LeaguePath(""));
+        if (!*played)
+            break;
+        if (extension == ".rec" && !SeasonHasGames(LeaguePath(".sch")))
+            continue;
+        return Refusal(path, "is missing, but the league has played: a new one would lose what it held.");
+    }
+    if (const std::string history = MissingHistory(LeaguePath("")); !history.empty())
+        return Refusal(LeaguePath(history), "is missing, but the league has played the seasons it records.");
+
     for (const auto& [kind, path] : files) {
         const std::string ext = kind->extension;
-        if (!CFileStream::Exists(path) && !std::filesystem::is_symlink(path)) {
-            if (!KeepsPlayedHistory(ext))
-                continue;
-            if (!played)
-                played = HasPlayed(LeaguePath(".sch"), LeaguePath(".awa"));
-            if (*played)
-                return Refusal(path, "is missing, but the league has played: a new one would lose its games.");
+        if (!CFileStream::Exists(path) && !std::filesystem::is_symlink(path))
             continue;
-        }
         if (std::string problem = AccessProblem(path, ext == ".car" || ext == ".fro"); !problem.empty())
             return problem;
         const long long length = CFileStream::LengthOf(path);

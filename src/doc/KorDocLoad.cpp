@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -47,6 +49,14 @@ struct LoadPaths {
     std::string dta, sch, sta, tra, rec, all, pbp, box, fro, fut, dub, arf, awa, frn, bud, own, car, msc, csm, sal, kie,
         firstNames, lastNames;
 };
+
+// What stopped a load, for its message.
+std::string ExceptionText(const std::exception& error)
+{
+    if (dynamic_cast<const std::bad_alloc*>(&error))
+        return "There is not enough memory to read it.";
+    return Format("Reading it failed: %s.", error.what());
+}
 
 template <class Table>
 void ZeroTable(Table& table)
@@ -188,9 +198,18 @@ bool CKorDoc::LoadOpenLeague()
         return false;
     }
     // Refused before the header is read, so the document keeps the league it had.
-    if (!CheckNameLists())
+    std::string problem;
+    try {
+        if (!CheckNameLists())
+            return false;
+        problem = LeagueLoadProblem();
+    } catch (const CFileException& error) {
+        ReportFileError(error);
         return false;
-    if (const std::string problem = LeagueLoadProblem(); !problem.empty()) {
+    } catch (const std::exception& error) {
+        problem = ExceptionText(error);
+    }
+    if (!problem.empty()) {
         m_bNoLeague = m_bNoLeague || m_nTeamCount == 0;
         Prompt(Format("The league %s cannot be loaded.\n\n%s\n\nNo file of the league was changed.",
                       m_strLeagueName.c_str(), problem.c_str()),
@@ -214,6 +233,11 @@ bool CKorDoc::LoadOpenLeague()
         // Part of the league was read: none of it may be played or saved.
         CloseLeague();
         ReportFileError(error);
+        return false;
+    } catch (const std::exception& error) {
+        CloseLeague();
+        Prompt(Format("The league %s cannot be loaded.\n\n%s", m_strLeagueName.c_str(), ExceptionText(error).c_str()),
+               MbOk, MbIconStop);
         return false;
     }
     m_bNoLeague = false;

@@ -22,11 +22,27 @@ void Fill(char* out, std::string_view text, size_t width)
     std::memset(out + n, ' ', width - n);
 }
 
+long long Power10(size_t digits)
+{
+    long long p = 1;
+    for (size_t i = 0; i < std::min<size_t>(digits, 18); ++i)
+        p *= 10;
+    return p;
+}
+
 // A field's digits that take the general conversion (a sign, more than four digits, a field
 // too narrow), byte by byte: a field is a few bytes wide. Kept apart so the common path below
-// stays light.
+// stays light. A figure too long for its field is held to the largest of its sign that fits:
+// cut to its first digits it would read back as another, smaller number.
 [[gnu::noinline]] void FillConvertedInt(char* out, long long value, size_t width)
 {
+    if (width == 0)
+        return;
+    if (width < 19) {
+        const long long most = Power10(width) - 1;
+        const long long least = width > 1 ? -(Power10(width - 1) - 1) : 0;
+        value = std::clamp(value, least, most);
+    }
     char digits[24];
     const auto n = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
     for (size_t i = 0; i < width; ++i)

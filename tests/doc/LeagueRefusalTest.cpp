@@ -252,3 +252,39 @@ TEST(LeagueRefusal, ALeagueInUseIsRefusedAndTakenBackGamesAreReported)
     ASSERT_EQ(prompt.texts.size(), 1u);
     EXPECT_EQ(prompt.texts[0], "The games played since the last save were taken back: results.");
 }
+
+// A file longer than its kind can be is refused before anything reads it: a damaged length
+// would be taken into memory whole. The long files are sparse.
+TEST(LeagueRefusal, AFileLongerThanItsKindCanBeIsRefusedUnread)
+{
+    const struct {
+        const char* extension;
+        long long length;
+    } cases[] = {{".car", 3000000000LL}, {".sal", 60000000LL}, {".dta", 144001}, {".sch", 80000},
+                 {".fro", 350001},       {".his", 50000000LL}};
+    for (const auto& c : cases) {
+        LeagueFixture f(4);
+        f.RoundRobin(1, 1);
+        f.WriteAll();
+        if (!CFileStream::Exists(f.Path(c.extension)))
+            WriteWholeFile(f.Path(c.extension), "");
+        std::filesystem::resize_file(f.Path(c.extension), static_cast<uintmax_t>(c.length));
+        std::map<std::string, uintmax_t> sizes;
+        for (const auto& e : std::filesystem::directory_iterator(f.Folder()))
+            sizes[e.path().filename().string()] = e.file_size();
+
+        auto doc = std::make_unique<CKorDoc>();
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(f.LoadInto(*doc)) << c.extension;
+        ASSERT_EQ(prompt.texts.size(), 1u) << c.extension;
+        EXPECT_NE(prompt.texts[0].find(f.Path(c.extension) + "\nis too long: " + std::to_string(c.length) + " bytes"),
+                  std::string::npos)
+            << prompt.texts[0];
+        EXPECT_NE(prompt.texts[0].find("No file of the league was changed."), std::string::npos) << prompt.texts[0];
+        EXPECT_TRUE(doc->m_bNoLeague) << c.extension;
+        std::map<std::string, uintmax_t> after;
+        for (const auto& e : std::filesystem::directory_iterator(f.Folder()))
+            after[e.path().filename().string()] = e.file_size();
+        EXPECT_EQ(after, sizes) << c.extension;
+    }
+}

@@ -122,7 +122,7 @@ void CareerRun::CloseAndReopen(const std::string& stage)
     Open();
     m_doc->m_strDataFolder = Folder();
     m_doc->SetLeagueName(kLeagueName);
-    ASSERT_TRUE(m_doc->LoadOpenLeague());
+    ASSERT_TRUE(m_doc->LoadOpenLeague()) << (m_prompt.texts.empty() ? std::string() : m_prompt.texts.back());
     m_doc->m_nPlayByPlaySpeed = 100;
     m_view->OnInitialUpdate();
     fw::PumpMessages();

@@ -1,6 +1,7 @@
 #include "LeagueInvariants.h"
 
 #include "doc/KorDoc.h"
+#include "files/LargestSizes.h"
 #include "files/LeagueFile.h"
 #include "files/ScheduleFile.h"
 #include "model/DraftPicks.h"
@@ -296,6 +297,16 @@ void CheckCampFile(const CKorDoc& doc)
 
 }  // namespace
 
+// No file of the league is longer than its kind can be: a load would refuse it.
+void CheckFileLengths(const CKorDoc& doc)
+{
+    for (int i = 0; i < CLeagueFile::kLeagueFileExtensionCount; ++i) {
+        const std::string extension = CLeagueFile::kLeagueFileExtensions[i];
+        const long long length = CFileStream::LengthOf(doc.LeaguePath(extension));
+        EXPECT_LE(length, LargestLeagueFileSize(extension)) << extension;
+    }
+}
+
 void CheckLeagueInvariants(const CKorDoc& doc, const std::string& stage, bool seasonClosed, LeagueLedger& ledger)
 {
     SCOPED_TRACE("after " + stage);
@@ -319,6 +330,7 @@ void CheckLeagueInvariants(const CKorDoc& doc, const std::string& stage, bool se
     CheckCareers(CareerSeasons(doc, file->m_League.players.get(), kLastStoredFreeAgent), seasonClosed, ledger);
     CheckNoNaNInMemory(doc);
     CheckNoNaNInFiles(doc);
+    CheckFileLengths(doc);
 }
 
 int TeamsWhoseStatisticsMissResults(const CKorDoc& doc)

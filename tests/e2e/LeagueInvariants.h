@@ -19,7 +19,8 @@ struct LeagueLedger {
 // or twice in the pool and every id once; each draft pick owned once, the document's picks
 // equal to the pick file; contract years within 1..length..6; one general manager, scout and
 // coach per team, nobody on two teams; the transaction log's count equal to its records; the
-// staff file 350,000 bytes; careers one season longer after the season is closed; no NaN.
+// staff file 350,000 bytes; careers one season longer after the season is closed; no NaN; no
+// file longer than its kind can be.
 // `seasonClosed` says whether the stage just ended is the one that files the season into the
 // careers. Failures are reported with the stage's name.
 void CheckLeagueInvariants(const CKorDoc& doc, const std::string& stage, bool seasonClosed, LeagueLedger& ledger);

@@ -90,7 +90,7 @@ TEST_F(AwardFileTest, LaterSeasonsFollowTheFirst)
     EXPECT_EQ(bytes.substr(1000, 102), ExpectedRow(Record(2001), 1));
 }
 
-TEST_F(AwardFileTest, WideNumbersAreCut)
+TEST_F(AwardFileTest, WideNumbersAreHeldToTheirFields)
 {
     Award r = Record(2001);
     r.ids[Award::kMostValuable][1] = 1234567;
@@ -98,8 +98,8 @@ TEST_F(AwardFileTest, WideNumbersAreCut)
     r.values[Award::kPointsLeader][1] = 123456;
     lf->WriteAwards(r);
     const std::string bytes = ReadWholeFile(awa);
-    EXPECT_EQ(bytes.substr(1000, 8), "12345612");
-    EXPECT_EQ(bytes.substr(1040, 4), "1234");
+    EXPECT_EQ(bytes.substr(1000, 8), "99999999");
+    EXPECT_EQ(bytes.substr(1040, 4), "9999");
 }
 
 TEST_F(AwardFileTest, SeasonBeforeTheFirstIsRefusedAndWritesNothing)

@@ -141,13 +141,13 @@ TEST_F(FranchiseFilesTest, OwnerCapSurvivesRepeatedSavesAndLoads)
     EXPECT_EQ(lf->m_League.teams[3].figures[19], 140000000);
 }
 
-TEST_F(FranchiseFilesTest, WideValuesAreCutToTheirFieldAndNeighboursKept)
+TEST_F(FranchiseFilesTest, WideValuesAreHeldToTheirFieldAndNeighboursKept)
 {
     lf->m_League.teams[0].capacity = 123456;
     lf->m_League.teams[0].cityName = std::string(40, 'A');
     lf->WriteFranchises(frn);
     const std::string bytes = ReadWholeFile(frn);
-    EXPECT_EQ(bytes.substr(131, 5), "12345");
+    EXPECT_EQ(bytes.substr(131, 5), "99999");
     EXPECT_EQ(bytes.substr(0, 32), std::string(32, 'A'));
     EXPECT_EQ(bytes.substr(32, 32), TextField("", 32));  // the default arena name is empty
 }

@@ -155,6 +155,6 @@ TEST(LeagueHeader, FieldUpdatesTouchOnlyTheirBytes)
     std::string expected = before;
     expected.replace(192 + 72, 8, "Player  ");
     expected.replace(3998, 2, std::string("1\0", 2));
-    expected.replace(3992, 4, "2004");
+    expected.replace(3992, 4, "9999");
     EXPECT_EQ(after, expected);
 }

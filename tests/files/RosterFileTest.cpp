@@ -345,15 +345,15 @@ TEST(RosterFile, ReaderKeepsMembersTheLineDoesNotCarry)
     EXPECT_NE(f.Players()[6].valuePerGame, 0);
 }
 
-TEST(RosterFile, FiveDigitMinutesKeepTheirFirstFourDigits)
+TEST(RosterFile, FiveDigitMinutesAreHeldToFourNines)
 {
     RosterFixture f;
     f.Players()[1] = LinePlayer(1);
     f.Players()[1].minutes = 12345;
     f.lf->WriteRosters(f.path);
-    EXPECT_EQ(Bytes(ReadWholeFile(f.path), 32 + 38, 4), "1234");
+    EXPECT_EQ(Bytes(ReadWholeFile(f.path), 32 + 38, 4), "9999");
     f.lf->ReadRosters(f.path, 0);
-    EXPECT_EQ(f.Players()[1].minutes, 1234);
+    EXPECT_EQ(f.Players()[1].minutes, 9999);
 }
 
 TEST(RosterFile, InitialSectionReadsItsOwnPool)

@@ -159,6 +159,20 @@ TEST(StatisticsFile, WriteThenReadReturnsEveryLine)
     delete written;
 }
 
+// A player traded from a team ahead in its schedule to one behind plays more games than the
+// season has; past the field's two characters his games stay at 99, not their first digits.
+TEST(StatisticsFile, GamesPastTheFieldAreHeldAtItsLargest)
+{
+    StatsFixture f;
+    f.FillLeague();
+    f.Players()[2].season.games = 100;
+    f.Players()[2].gamesStarted = 105;
+    f.WriteAll();
+    f.ReadAll();
+    EXPECT_EQ(f.Players()[2].season.games, 99);
+    EXPECT_EQ(f.Players()[2].gamesStarted, 99);
+}
+
 TEST(StatisticsFile, LinesOfEmptyPlacesAreIgnored)
 {
     StatsFixture f;

@@ -55,12 +55,29 @@ TEST(Fields, ReadsByTheStandardConversion)
 
 TEST(Fields, WritesLeftJustifiedAndCut)
 {
-    EXPECT_EQ(IntField(12345, 4), "1234");
     EXPECT_EQ(IntField(-3, 4), "-3  ");
     EXPECT_EQ(TextField("Al", 16), "Al" + std::string(14, ' '));
     EXPECT_EQ(ParseTextField(TextField("Al", 16)), "Al");
     EXPECT_EQ(RealField(7.5), "      7.50");
     EXPECT_DOUBLE_EQ(ParseRealField(RealField(-12.25)), -12.25);
+}
+
+// A figure too long for its field is held to the largest of its sign that fits: cut to its
+// first digits, 100 games would read back as 10.
+TEST(Fields, AFigureTooLongIsHeldNeverCut)
+{
+    const struct {
+        long long value;
+        int width;
+        const char* field;
+    } cases[] = {{100, 2, "99"},          {12345, 4, "9999"},    {99, 2, "99"},      {-12345, 4, "-999"},
+                 {-5, 1, "0"},            {123456, 6, "123456"}, {1234567, 6, "999999"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(IntField(c.value, c.width), c.field) << c.value << " in " << c.width;
+        std::string record(10, ' ');
+        PutInt(record, 2, c.value, c.width);
+        EXPECT_EQ(record.substr(2, static_cast<size_t>(c.width)), c.field) << c.value << " in " << c.width;
+    }
 }
 
 TEST(FileStream, ModesKeepOrEmptyTheFile)
@@ -104,8 +121,8 @@ TEST(FileStream, ModesKeepOrEmptyTheFile)
     EXPECT_EQ(CFileStream::LengthOf(path), 0);
 }
 
-// The encoders write in place; each must give the bytes of the plain way: the decimal text,
-// blanks appended, the first `width` characters kept, the rest of the record untouched.
+// The encoders write in place; each must give the bytes of the plain way: the decimal text of
+// the figure held to what the field shows, blanks appended, the rest of the record untouched.
 TEST(Fields, PutWritesTheFieldsBytesAndNothingElse)
 {
     auto plain = [](const std::string& text, int width) {
@@ -134,7 +151,14 @@ TEST(Fields, PutWritesTheFieldsBytesAndNothingElse)
     const int widths[] = {-2, 0, 1, 2, 3, 4, 16, 20, 25};
     for (long long v : values)
         for (int w : widths) {
-            const std::string expected = plain(std::to_string(v), w);
+            long long held = v;
+            if (w > 0 && w < 19) {
+                long long most = 1;
+                for (int i = 0; i < w; ++i)
+                    most *= 10;
+                held = std::clamp(v, w > 1 ? -(most / 10 - 1) : 0LL, most - 1);
+            }
+            const std::string expected = plain(std::to_string(held), w);
             EXPECT_EQ(IntField(v, w), expected) << v << " in " << w;
             std::string record = "abcdefgh";
             PutInt(record, 3, v, w);

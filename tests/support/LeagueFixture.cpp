@@ -2,6 +2,7 @@
 #include "LeagueFixture.h"
 
 #include "doc/KorDoc.h"
+#include "files/BlankSizes.h"
 #include "files/ScheduleFile.h"
 #include "model/DraftPicks.h"
 #include "offseason/CareerManager.h"
@@ -280,6 +281,15 @@ void LeagueFixture::WriteAll()
     Blank(Path(".car"), std::max(1200000, (highestId + 1) * 2500));
     lf.InitCareerFile(Path(".car"));
     Blank(Path(".kie"), 110000);
+    // The logs, records, projects and awards as a load makes them.
+    for (const auto& [ext, size] : {std::pair<const char*, int>{".tra", blank_size::kTransactions},
+                                    {".rec", blank_size::kRecords},
+                                    {".all", blank_size::kAllTimeRecords},
+                                    {".pbp", blank_size::kPlayByPlay},
+                                    {".box", blank_size::kBoxScores},
+                                    {".fut", blank_size::kProjects},
+                                    {".awa", blank_size::kAwards}})
+        Blank(Path(ext), size);
 
     // The staff file as league creation leaves it: blank, with the controllers' flags.
     std::string staff(350000, ' ');

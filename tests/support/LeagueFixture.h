@@ -52,7 +52,8 @@ public:
     // Header, name lists, schedule, rosters, statistics, contracts, off-court ratings,
     // franchises and budgets (both seasons), picks, careers, the staff file (the league's
     // control flags and, with generateStaff, the staff generator's names and ratings; the load
-    // gives it its first-use values) and a blank prospect file.
+    // gives it its first-use values), a blank prospect file and the blank logs, records,
+    // projects and awards a load makes.
     void WriteAll();
     bool generateStaff = true;
 
