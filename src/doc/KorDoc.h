@@ -141,6 +141,14 @@ public:
     // Budgets and stage always; rosters, statistics and contracts when the season is under way
     // outside the off-season files, or when the rosters changed.
     void SaveLeague();
+    // The save of a finished action (see CKorView::OnCommandDone): the league is saved as
+    // SaveLeague saves it when anything a save keeps changed since the last save, and nothing
+    // is done (at the cost of a fingerprint) when nothing did. The Game Options offer is left
+    // as it is: it comes once between the saves of play and exit, not after every action.
+    void SaveChanges();
+    // A league file changed in the step that the last save left open, or something a save
+    // writes from the document (rosters, budgets, the stage) differs from what it last wrote.
+    bool ChangedSinceSave() const;
     // Deletes and recreates the season files blank (box scores and play-by-play kept in a
     // career league).
     void ResetSeasonFiles();
@@ -155,7 +163,11 @@ public:
     void ResetLeagueFiles(int source, const std::string& importPath);
     // Every change of the document's rosters outside the play loop calls this (editors, trades,
     // depth charts, active flags): the next saves then write the rosters.
-    void MarkRostersEdited() { m_bRostersEdited = true; }
+    void MarkRostersEdited()
+    {
+        m_bRostersEdited = true;
+        ++m_nRosterEdits;
+    }
     // The roster fields of players 0..580 differ from what the last load or save left.
     bool RostersChangedSinceLoad() const;
     unsigned long long RosterFingerprint() const;
@@ -427,6 +439,15 @@ public:
     std::shared_ptr<CLeagueFile> m_pStagingFile;  // the load's and save's staging league, kept warm
 
 private:
+    // The save itself; SaveLeague renews the Game Options offer first.
+    void WriteLeague();
+    // What a save writes from the document, as one figure.
+    unsigned long long SavedStateFingerprint() const;
+    std::uint64_t m_nRosterEdits = 0;
+    // SavedStateFingerprint after the last save; none before the first. A load leaves it as it
+    // was: at worst, one save more than needed follows it.
+    std::optional<unsigned long long> m_nSavedState;
+
     CStaffMember* Edit(const std::unique_ptr<CStaffMember[]>& group)
     {
         ++m_nStaffEdits;

@@ -718,3 +718,13 @@ bool CLeagueJournal::Remove(const std::string& path)
     w->SetAside(path, extension, t, true);
     return true;
 }
+
+bool CLeagueJournal::HasChanges(const std::string& base)
+{
+    CFileWork::WaitForAll();  // what was posted belongs to the step
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    const Watched* w = j.Find(base);
+    // The undo log is opened by the step's first record and closed by its commit.
+    return w && w->logFd >= 0;
+}

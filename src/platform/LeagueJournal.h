@@ -33,6 +33,8 @@ public:
     // record cannot be written (then nothing changed) or a rename fails (then the next load
     // finishes the commit).
     static void Commit(const std::string& base, const std::vector<Replacement>& replacements);
+    // The watched league's step holds a change that no commit has made the league's yet.
+    static bool HasChanges(const std::string& base);
 
     enum class Recovery {
         None,       // nothing was left to finish or take back
