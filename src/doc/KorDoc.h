@@ -143,11 +143,11 @@ public:
     void SaveLeague();
     // The save of a finished action (see CKorView::OnCommandDone): the league is saved as
     // SaveLeague saves it when anything a save keeps changed since the last save, and nothing
-    // is done (at the cost of a fingerprint) when nothing did. The Game Options offer is left
-    // as it is: it comes once between the saves of play and exit, not after every action.
+    // is done (at the cost of a fingerprint) when nothing did. The Game Options offer is not
+    // renewed: it follows the saves of a run of play or a league change, not every action.
     void SaveChanges();
-    // A league file changed in the step that the last save left open, or something a save
-    // writes from the document (rosters, budgets, the stage) differs from what it last wrote.
+    // Since the last save or load: the league's step noted a change to a file, or what a save
+    // writes from the document (rosters, budgets, the stage) changed.
     bool ChangedSinceSave() const;
     // Deletes and recreates the season files blank (box scores and play-by-play kept in a
     // career league).
@@ -443,10 +443,14 @@ private:
     void WriteLeague();
     // What a save writes from the document, as one figure.
     unsigned long long SavedStateFingerprint() const;
+    // The league as the document and its step now hold it is the one on disk: after a save,
+    // and after a load (whose own writes then wait for the next change to be saved with it).
+    void NoteUnchanged();
     std::uint64_t m_nRosterEdits = 0;
-    // SavedStateFingerprint after the last save; none before the first. A load leaves it as it
-    // was: at worst, one save more than needed follows it.
+    // SavedStateFingerprint at the last NoteUnchanged; none while the document has had neither
+    // a save nor a load (then only the step counts).
     std::optional<unsigned long long> m_nSavedState;
+    int64_t m_nStepLengthSaved = 0;  // CLeagueJournal::StepLength then
 
     CStaffMember* Edit(const std::unique_ptr<CStaffMember[]>& group)
     {

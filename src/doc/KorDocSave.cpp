@@ -135,7 +135,14 @@ unsigned long long CKorDoc::SavedStateFingerprint() const
 
 bool CKorDoc::ChangedSinceSave() const
 {
-    return CLeagueJournal::HasChanges(LeaguePath("")) || SavedStateFingerprint() != m_nSavedState;
+    return CLeagueJournal::StepLength(LeaguePath("")) != m_nStepLengthSaved ||
+           (m_nSavedState && SavedStateFingerprint() != *m_nSavedState);
+}
+
+void CKorDoc::NoteUnchanged()
+{
+    m_nSavedState = SavedStateFingerprint();
+    m_nStepLengthSaved = CLeagueJournal::StepLength(LeaguePath(""));
 }
 
 void CKorDoc::SaveChanges()
@@ -219,7 +226,7 @@ void CKorDoc::WriteLeague()
         CLeagueJournal::Commit(LeaguePath(""), replaced);
         if (rostersToo)
             m_nRosterFingerprint = RosterFingerprint();
-        m_nSavedState = SavedStateFingerprint();
+        NoteUnchanged();
     } catch (const CFileException& e) {
         throw CFileException(e.Path(), e.Cause() + "\n\nThe league was not saved. What was played or changed since the "
                                                    "last save is kept: the next save stores it, and if the league is "

@@ -719,12 +719,13 @@ bool CLeagueJournal::Remove(const std::string& path)
     return true;
 }
 
-bool CLeagueJournal::HasChanges(const std::string& base)
+int64_t CLeagueJournal::StepLength(const std::string& base)
 {
     CFileWork::WaitForAll();  // what was posted belongs to the step
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     const Watched* w = j.Find(base);
     // The undo log is opened by the step's first record and closed by its commit.
-    return w && w->logFd >= 0;
+    struct stat st {};
+    return w && w->logFd >= 0 && ::fstat(w->logFd, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
 }

@@ -33,8 +33,9 @@ public:
     // record cannot be written (then nothing changed) or a rename fails (then the next load
     // finishes the commit).
     static void Commit(const std::string& base, const std::vector<Replacement>& replacements);
-    // The watched league's step holds a change that no commit has made the league's yet.
-    static bool HasChanges(const std::string& base);
+    // How much the watched league's step has noted so far, as the length of its undo log: 0
+    // when it noted nothing (after a commit, or a load's recovery), and more with every change.
+    static int64_t StepLength(const std::string& base);
 
     enum class Recovery {
         None,       // nothing was left to finish or take back

@@ -6,6 +6,7 @@
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
 #include "editors/DepthChartDlg.h"
+#include "editors/GameOptionsDlg.h"
 #include "model/LeagueLimits.h"
 #include "model/TeamController.h"
 #include "support/LeagueFixture.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -169,17 +171,37 @@ TEST(KeptActions, AKillAfterACoachedGamePlayedWithPlayLoadsWithIt)
     ExpectKeptByAKill(*s.doc, "a game played with Play");
 }
 
-// A dialog's OK that changes the league: the depth chart's edits go to the rosters at once.
-TEST(KeptActions, AKillAfterADepthChartOkLoadsWithTheEdits)
+// A dialog's OK that changes the league: the depth chart's edits (held in the document until a
+// save writes them), the options (written to the staff file at once).
+TEST(KeptActions, AKillAfterADialogsOkLoadsWithWhatItChanged)
 {
-    SmallLeague s;
-    const int starter = 1;  // team 1's first place: the point guard, rank 1
-    const int rank = s.doc->m_League.players[starter].depthPG;
-    RunCommandDialog<CDepthChartDlg>(*s.view, CommandOf(ID_ROSTERS_DEPTH_CHARTS), [](CDepthChartDlg& dlg) {
-        dlg.m_comboTeam.UserSelect(0);
-        dlg.Item<fw::ComboBox>(CDepthChartDlg::kRowControls[0].rank[0]).UserSelect(4);
-        dlg.PressButton(fw::IDOK);
-    });
-    ASSERT_NE(s.doc->m_League.players[starter].depthPG, rank);
-    ExpectKeptByAKill(*s.doc, "a depth chart's OK");
+    struct Case {
+        const char* what;
+        int command;
+        std::function<void(fw::Dialog&)> act;
+    };
+    const Case cases[] = {
+        {"a depth chart's OK", ID_ROSTERS_DEPTH_CHARTS,
+         [](fw::Dialog& d) {
+             auto& dlg = dynamic_cast<CDepthChartDlg&>(d);
+             dlg.m_comboTeam.UserSelect(0);
+             dlg.Item<fw::ComboBox>(CDepthChartDlg::kRowControls[0].rank[0]).UserSelect(4);
+             dlg.PressButton(fw::IDOK);
+         }},
+        {"the options' OK", ID_GAME_OPTIONS,
+         [](fw::Dialog& d) {
+             d.Item<fw::Button>(CGameOptionsDlg::kComputerTrading).Click();
+             d.PressButton(fw::IDOK);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallLeague s;
+        const std::string before = StateOf(*s.doc);
+        const auto files = LeagueFilesIn(s.league.Folder(), s.doc->GetLeagueName());
+        RunCommandDialog<fw::Dialog>(*s.view, CommandOf(c.command), c.act);
+        EXPECT_TRUE(StateOf(*s.doc) != before || LeagueFilesIn(s.league.Folder(), s.doc->GetLeagueName()) != files)
+            << "the dialog changed nothing";
+        ExpectKeptByAKill(*s.doc, c.what);
+    }
 }
