@@ -7,6 +7,7 @@
 #include "doc/KorDoc.h"
 #include "editors/DepthChartDlg.h"
 #include "editors/GameOptionsDlg.h"
+#include "framework/Application.h"
 #include "model/LeagueLimits.h"
 #include "model/TeamController.h"
 #include "support/LeagueFixture.h"
@@ -107,6 +108,7 @@ struct SmallLeague {
     std::unique_ptr<CKorView> view = std::make_unique<CKorView>();
     SmallLeague()
     {
+        fw::StartToolkitForTests();  // the dialogs' windows
         league.RoundRobin(2);
         league.WriteAll();
         view->SetDocument(doc.get());
