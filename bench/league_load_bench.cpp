@@ -63,6 +63,19 @@ void BM_SaveLeague(benchmark::State& state)
 }
 BENCHMARK(BM_SaveLeague)->Unit(benchmark::kMillisecond);
 
+// What every finished command costs when it changed nothing of the league: the check that
+// finds no change, and no save.
+void BM_SaveUnchangedLeague(benchmark::State& state)
+{
+    BenchLeague& league = League();
+    auto doc = std::make_unique<CKorDoc>();
+    league.fixture.LoadInto(*doc);
+    doc->SaveLeague();
+    for (auto _ : state)
+        doc->SaveChanges();
+}
+BENCHMARK(BM_SaveUnchangedLeague)->Unit(benchmark::kMicrosecond);
+
 // A save before the first game of a season: budgets and stage only.
 void BM_SaveLeagueBeforeFirstGame(benchmark::State& state)
 {

@@ -141,6 +141,14 @@ public:
     // Budgets and stage always; rosters, statistics and contracts when the season is under way
     // outside the off-season files, or when the rosters changed.
     void SaveLeague();
+    // The save of a finished action (see CKorView::OnCommandDone): the league is saved as
+    // SaveLeague saves it when anything a save keeps changed since the last save, and nothing
+    // is done (at the cost of a fingerprint) when nothing did. The Game Options offer is not
+    // renewed: it follows the saves of a run of play or a league change, not every action.
+    void SaveChanges();
+    // Since the last save or load: the league's step noted a change to a file, or what a save
+    // writes from the document (rosters, budgets, the stage) changed.
+    bool ChangedSinceSave() const;
     // Deletes and recreates the season files blank (box scores and play-by-play kept in a
     // career league).
     void ResetSeasonFiles();
@@ -155,7 +163,11 @@ public:
     void ResetLeagueFiles(int source, const std::string& importPath);
     // Every change of the document's rosters outside the play loop calls this (editors, trades,
     // depth charts, active flags): the next saves then write the rosters.
-    void MarkRostersEdited() { m_bRostersEdited = true; }
+    void MarkRostersEdited()
+    {
+        m_bRostersEdited = true;
+        ++m_nRosterEdits;
+    }
     // The roster fields of players 0..580 differ from what the last load or save left.
     bool RostersChangedSinceLoad() const;
     unsigned long long RosterFingerprint() const;
@@ -427,6 +439,19 @@ public:
     std::shared_ptr<CLeagueFile> m_pStagingFile;  // the load's and save's staging league, kept warm
 
 private:
+    // The save itself; SaveLeague renews the Game Options offer first.
+    void WriteLeague();
+    // What a save writes from the document, as one figure.
+    unsigned long long SavedStateFingerprint() const;
+    // The league as the document and its step now hold it is the one on disk: after a save,
+    // and after a load (whose own writes then wait for the next change to be saved with it).
+    void NoteUnchanged();
+    std::uint64_t m_nRosterEdits = 0;
+    // SavedStateFingerprint at the last NoteUnchanged; none while the document has had neither
+    // a save nor a load (then only the step counts).
+    std::optional<unsigned long long> m_nSavedState;
+    int64_t m_nStepLengthSaved = 0;  // CLeagueJournal::StepLength then
+
     CStaffMember* Edit(const std::unique_ptr<CStaffMember[]>& group)
     {
         ++m_nStaffEdits;

@@ -241,6 +241,7 @@ bool CKorDoc::LoadOpenLeague()
         return false;
     }
     m_bNoLeague = false;
+    NoteUnchanged();
     return true;
 }
 

@@ -115,12 +115,54 @@ unsigned long long CKorDoc::RosterFingerprint() const
 
 bool CKorDoc::RostersChangedSinceLoad() const { return RosterFingerprint() != m_nRosterFingerprint; }
 
+unsigned long long CKorDoc::SavedStateFingerprint() const
+{
+    Fingerprint f;
+    const unsigned long long rosters = RosterFingerprint();
+    f.Add(static_cast<int>(rosters));
+    f.Add(static_cast<int>(rosters >> 32));
+    for (int t = 0; t <= kLastBudget; ++t) {
+        for (int v : m_pTeams[t].figures)
+            f.Add(v);
+        for (int v : m_pTeams[t].seasonTotals)
+            f.Add(v);
+    }
+    f.Add(static_cast<int>(m_stage));
+    f.Add(static_cast<int>(m_nRosterEdits));
+    f.Add(static_cast<int>(m_nRosterEdits >> 32));
+    return f.Value();
+}
+
+bool CKorDoc::ChangedSinceSave() const
+{
+    return CLeagueJournal::StepLength(LeaguePath("")) != m_nStepLengthSaved ||
+           (m_nSavedState && SavedStateFingerprint() != *m_nSavedState);
+}
+
+void CKorDoc::NoteUnchanged()
+{
+    m_nSavedState = SavedStateFingerprint();
+    m_nStepLengthSaved = CLeagueJournal::StepLength(LeaguePath(""));
+}
+
+void CKorDoc::SaveChanges()
+{
+    if (m_bNoLeague || !ChangedSinceSave())
+        return;
+    WriteLeague();
+}
+
 void CKorDoc::SaveLeague()
 {
     // A refused league's files stay as they were.
     if (m_bNoLeague)
         return;
     m_bGameOptionsShown = false;
+    WriteLeague();
+}
+
+void CKorDoc::WriteLeague()
+{
     const std::string bud = LeaguePath(".bud");
     const std::string dta = LeaguePath(".dta");
     const std::string sta = LeaguePath(".sta");
@@ -184,6 +226,7 @@ void CKorDoc::SaveLeague()
         CLeagueJournal::Commit(LeaguePath(""), replaced);
         if (rostersToo)
             m_nRosterFingerprint = RosterFingerprint();
+        NoteUnchanged();
     } catch (const CFileException& e) {
         throw CFileException(e.Path(), e.Cause() + "\n\nThe league was not saved. What was played or changed since the "
                                                    "last save is kept: the next save stores it, and if the league is "

@@ -442,6 +442,8 @@ void CKorView::OfferHeldGameOptions()
     doc->ShowGameOptionsOnce();
     if (stageShown)
         ShowStageText();
+    // No command brought the offer: what its OK changed is saved as a command's is.
+    OnCommandDone();
 }
 
 void CKorView::OnGameOptions()

@@ -118,12 +118,42 @@ bool View::Create(FrameWnd* frame)
     return OnCreate() != -1;
 }
 
+struct View::Routing {
+    View& view;
+    Routing* outer;
+    bool gone = false;
+    explicit Routing(View& v) : view(v), outer(v.m_pRouting) { view.m_pRouting = this; }
+    ~Routing()
+    {
+        if (!gone)
+            view.m_pRouting = outer;
+    }
+    Routing(const Routing&) = delete;
+    Routing& operator=(const Routing&) = delete;
+};
+
+View::~View()
+{
+    for (Routing* r = m_pRouting; r; r = r->outer)
+        r->gone = true;
+}
+
 bool View::OnCmdMsg(const Notify& n)
 {
-    if (CmdTarget::OnCmdMsg(n))
+    bool handled = false;
+    bool outermost = false;
+    {
+        Routing routing(*this);
+        outermost = routing.outer == nullptr;
+        handled = CmdTarget::OnCmdMsg(n) || (m_pDocument && m_pDocument->OnCmdMsg(n));
+        if (routing.gone)
+            return handled;
+    }
+    if (handled) {
+        if (outermost)
+            OnCommandDone();
         return true;
-    if (m_pDocument && m_pDocument->OnCmdMsg(n))
-        return true;
+    }
     // A control of the view (a button) may carry a command of the frame or the application.
     if ((n.code == Clicked || n.code == Command) && n.from && n.from != this)
         if (auto* frame = dynamic_cast<FrameWnd*>(GetParent())) {

@@ -95,12 +95,22 @@ public:
     virtual void OnInitialUpdate() {}
     void OnPaint(DC& dc) override { OnDraw(dc); }
     bool Create(FrameWnd* frame);
-    // Commands go to the view, then its document.
+    // Commands go to the view, then its document. Once one of them has handled a command or a
+    // control's notification that no other is around (one that a nested message loop of a
+    // command dispatched is inside that command), OnCommandDone follows.
     bool OnCmdMsg(const Notify& n) override;
     bool OnUpdateCmdUI(CmdUI& ui) override;
+    ~View() override;
+
+protected:
+    // What every finished command needs, in one place.
+    virtual void OnCommandDone() {}
 
 private:
+    // A command being handled; the view marks each of them when it is destroyed meanwhile.
+    struct Routing;
     Document* m_pDocument = nullptr;
+    Routing* m_pRouting = nullptr;  // the innermost
 };
 
 // The document: owns the data; commands reach it after the view.

@@ -222,6 +222,20 @@ void CKorView::SaveAfterLoop()
     }
 }
 
+void CKorView::OnCommandDone()
+{
+    CKorDoc* doc = GetDocument();
+    // A command from inside the play loop (or a step of it) is part of the run; a game set up
+    // and not over is open.
+    if (!doc || m_nLoopDepth > 0 || m_bInStep || (doc->m_bTeamsLocked != 0 && !m_bGameOver))
+        return;
+    try {
+        doc->SaveChanges();
+    } catch (const CFileException& e) {
+        ReportFileError(e);
+    }
+}
+
 void CKorView::RunLoopPass()
 {
     CKorDoc* doc = GetDocument();

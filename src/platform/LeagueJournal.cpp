@@ -1303,3 +1303,14 @@ bool CLeagueJournal::Remove(const std::string& path)
     w->SetAside(path, extension, t, true);
     return true;
 }
+
+int64_t CLeagueJournal::StepLength(const std::string& base)
+{
+    CFileWork::WaitForAll();  // what was posted belongs to the step
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    const Watched* w = j.Find(base);
+    // The undo log is opened by the step's first record and closed by its commit.
+    struct stat st {};
+    return w && w->logFd >= 0 && ::fstat(w->logFd, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
+}

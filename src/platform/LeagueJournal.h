@@ -40,6 +40,9 @@ public:
     // noted since the last commit become the league's. Raises CFileException when it cannot
     // be done; then the step is as it was (what a failed rename had replaced is put back).
     static void Commit(const std::string& base, const std::vector<Replacement>& replacements);
+    // How much the watched league's step has noted so far, as the length of its undo log: 0
+    // when it noted nothing (after a commit, or a load's recovery), and more with every change.
+    static int64_t StepLength(const std::string& base);
 
     enum class Recovery {
         None,       // nothing was left to finish or take back

@@ -310,6 +310,10 @@ private:
     void RunLoopPass();
     void AnnounceAfterLoop();
     void SaveAfterLoop();
+    // Every action a player finishes is saved when it finishes (see CKorDoc::SaveChanges): an
+    // off-season stage, a game played with Play (at its end, not between possessions), a dialog's
+    // OK. A run of the play loop is saved when it stops.
+    void OnCommandDone() override;
     void Simulate(int span);
 
 public:

@@ -347,10 +347,18 @@ std::string StageCaption(CKorDoc& doc, CKorView&) { return doc.m_pPlayButton->Ge
 
 std::string CareerRun::Caption() { return StageCaption(*m_doc, *m_view); }
 
+bool CareerRun::Run(int id, fw::Notification code)
+{
+    fw::Notify n;
+    n.id = id;
+    n.code = code;
+    return m_view->OnCmdMsg(n);
+}
+
 void CareerRun::Press(const std::string& caption)
 {
     ASSERT_EQ(Caption(), caption);
-    m_view->OnPlay();
+    EXPECT_TRUE(Run(CKorView::kPlay, fw::Clicked));
 }
 
 void CareerRun::PlayRegularSeasonAndPlayoffs()

@@ -76,6 +76,10 @@ public:
         PlayOffseason();
     }
 
+    // A command of the menus, or a click on the view's button `id`, routed as the window routes
+    // it; true when something handled it.
+    bool Run(int id, fw::Notification code = fw::Command);
+
     CKorDoc& Doc() { return *m_doc; }
     std::string Folder() const { return m_base.Folder(); }
     std::string Path(const std::string& extension) const;
