@@ -36,7 +36,7 @@ const fw::HandlerTable& CKorDoc::GameScreenHandlers()
     return kHandlers;
 }
 
-void CKorView::ShowGameStats()
+void CKorView::ShowGameStats(bool runGoesOn)
 {
     CKorDoc* doc = GetDocument();
     const CGameEngine* game = doc ? doc->m_pGameEngine : nullptr;
@@ -76,6 +76,8 @@ void CKorView::ShowGameStats()
     dlg->m_nScore[2] = m_nScore[2];
     dlg->m_nPeriod = game->GetPeriod();
     dlg->DoModal();
+    if (runGoesOn)
+        return;
     // Showing the statistics ends auto play; the next game's search must not grant it again.
     doc->m_nAutoPlay = 0;
     doc->m_bAutoPlayRequested = false;

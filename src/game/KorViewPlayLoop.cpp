@@ -236,7 +236,7 @@ void CKorView::RunLoopPass()
                                 (game && game->m_nHomeTeam >= 0 && game->m_nHomeTeam < kTeamTableSize &&
                                  doc->m_nShowBoxScore[game->m_nHomeTeam] == 1);
             if (wanted)
-                ShowGameStats();
+                ShowGameStats(true);
             m_bNextGamePending = 1;
             NewGame(true);
         }

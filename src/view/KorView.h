@@ -271,8 +271,10 @@ public:
     static std::vector<std::string> BoxCells(const CPlayer& player, const CPlayerGameLine& line);
     // Stats/Current Game (F6): the minutes brought up to date, then the Game Statistics.
     void OnCurrentGameStats();
-    // The Game Statistics of the game in progress or just finished; auto play is off afterwards.
-    void ShowGameStats();
+    // The Game Statistics of the game in progress or just finished; auto play is off afterwards,
+    // except after a game the running loop finished (`runGoesOn`): the statistics the options
+    // ask for after each game are read between two games of a run that goes on to its end.
+    void ShowGameStats(bool runGoesOn = false);
     static const fw::HandlerTable& GameStatsHandlers();
     // A double click on a box list's row: the report of that player of the visiting or home
     // team (the row's last name among the club's players, else the row's slot); nothing
