@@ -468,8 +468,12 @@ public:
         layout->addWidget(m_list, 1);
         layout->addWidget(m_text, 3);
         resize(640, 420);
-        connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
-            if (row >= 0 && row < int(m_numbers.size()))
+        // A topic is opened when it is chosen: the list moves its current row to the first
+        // topic by itself when it takes the focus, which must leave the contents up.
+        connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+            const int row = m_list->currentRow();
+            if (m_list->currentItem() && m_list->currentItem()->isSelected() && row >= 0 &&
+                row < int(m_numbers.size()))
                 ShowTopic(m_numbers[size_t(row)], false);
         });
     }
