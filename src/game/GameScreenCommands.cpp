@@ -19,7 +19,12 @@ void CKorDoc::OnAutoSpeed()
     CPlayByPlaySpeedDlg dlg;
     dlg.m_nSpeed = m_nPlayByPlaySpeed;
     dlg.DoModal();
+    const bool changed = dlg.m_nSpeed != m_nPlayByPlaySpeed;
     m_nPlayByPlaySpeed = dlg.m_nSpeed;
+    // The speed is remembered from one session to the next however this one ends, not only
+    // when its window closes in order.
+    if (changed && !m_strSeasonFilePath.empty())
+        SaveSeasonFile();
 }
 
 void CKorDoc::OnShowStatsAfterGame() { m_bShowStatsAfterGame = m_bShowStatsAfterGame == 0 ? 1 : 0; }
