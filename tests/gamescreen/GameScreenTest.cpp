@@ -477,6 +477,48 @@ TEST(GameScreen, StatisticsAfterEachGameWhenAskedWhileTheRunGoesOn)
     }
 }
 
+// At full speed the window takes its input only now and then, so a press on Auto Play made
+// while a run went on may be taken only as the run stops (here from the box score of the run's
+// last game): it asks for that stop, and neither switches auto play on again nor carries the run
+// past its date. A stop asked for in a run that then ended at its date is not left for the next.
+TEST_F(GameScreenFixture, AutoPlayPressedAsAFullSpeedRunStopsReadsOff)
+{
+    m_doc->m_nPlayByPlaySpeed = 100;
+    for (int t = 0; t < 4; ++t)
+        m_doc->m_nShowBoxScore[t] = 1;
+    auto playedGames = [&] {
+        int n = 0;
+        for (int t = 0; t < 4; ++t)
+            n += m_doc->m_pStandings[t].m_nWins;
+        return n;
+    };
+    auto* autoPlay = dynamic_cast<fw::Button*>(m_doc->m_pAutoPlayButton);
+    ASSERT_NE(autoPlay, nullptr);
+    struct Case {
+        const char* what;
+        int pressAtBox;  // the box score after which Auto Play is pressed (the day has two games)
+        int presses;
+    };
+    const Case cases[] = {{"one press as the run stops", 2, 1}, {"a stop asked for, then a press", 1, 2}};
+    for (const Case& c : cases) {
+        const int before = playedGames();
+        int boxes = 0;
+        fw::SetModalScript([&](fw::Dialog& d) {
+            if (dynamic_cast<CGameStatsDlg*>(&d) && ++boxes == c.pressAtBox)
+                for (int i = 0; i < c.presses; ++i)
+                    fw::PostCall([&] { autoPlay->Click(); });
+            return fw::IDOK;
+        });
+        m_view->OnSimulateDay();
+        fw::SetModalScript(nullptr);
+        fw::PumpMessages();
+        EXPECT_EQ(playedGames() - before, 2) << c.what;
+        EXPECT_EQ(m_doc->m_nAutoPlay, 0) << c.what;
+        EXPECT_EQ(m_doc->m_pAutoPlayButton->GetWindowText(), "Auto Play Off") << c.what;
+        EXPECT_FALSE(m_doc->m_bStopRequested) << c.what;
+    }
+}
+
 // Auto play at full speed through the real screen: the window takes its input at a game's end
 // at most every so often, not after every possession, and the Auto Play button still stops the
 // run after the game in progress.
