@@ -580,8 +580,8 @@ TEST_F(PlayerReportTest, ExitEscapeAndEnterCloseTheReportAfterEachPage)
 {
     CPlayer& p = Player();
     p.salary[1] = 150;
-    p.contractOwner = "Corvane Harriers of Westhaven";
-    const std::string owner = "contract owned by: Corvane Harriers of Westhaven";
+    p.contractOwner = "Corvane Harriers of Westhaven Co";  // as long as a team name may be
+    const std::string owner = "contract owned by: Corvane Harriers of Westhaven Co";
     struct How {
         const char* what;
         std::function<bool(fw::PropertySheet&)> close;
@@ -607,6 +607,10 @@ TEST_F(PlayerReportTest, ExitEscapeAndEnterCloseTheReportAfterEachPage)
                 for (int q = 0; q < sheet->GetPageCount(); ++q)
                     sheet->SetActivePage(q);
                 shownOwner = fw::ShownText(*sheet->m_pageContract.GetDlgItem(CContractPage::kOwner));
+                sheet->ShowWindow(fw::SW_SHOW);
+                for (const fw::CutText& cut : fw::CutTexts(*sheet))
+                    EXPECT_NE(cut.id, CContractPage::kOwner) << name << ": " << cut.text << " needs " << cut.needed
+                                                              << " px, has " << cut.room;
                 sheet->SetActivePage(page);
                 // The keys go where a click on the page's list puts them.
                 for (fw::Wnd* c : sheet->GetActivePage()->Children())
@@ -619,7 +623,7 @@ TEST_F(PlayerReportTest, ExitEscapeAndEnterCloseTheReportAfterEachPage)
                 if (stuck)
                     sheet->EndDialog(fw::IDCANCEL);
             });
-            OpenPlayerReport(nullptr, doc, p, 1, 3, {}, "SF Someone - Corvane Harriers of Westhaven");
+            OpenPlayerReport(nullptr, doc, p, 1, 3, {}, "SF Someone - Corvane Harriers of Westhaven Co");
             EXPECT_TRUE(delivered) << name;
             EXPECT_FALSE(stuck) << name;
             EXPECT_EQ(prompt.texts, std::vector<std::string>{}) << name;
