@@ -67,7 +67,7 @@ bool CKorApp::PreTranslateInput(const fw::InputEvent& input)
 {
     if (CSplashScreen::FilterAppMessage(input))
         return true;
-    return CProgressDlg::HoldsInput();
+    return CProgressDlg::HoldsInput(input);
 }
 
 void CKorApp::OnAppAbout()

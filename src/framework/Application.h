@@ -31,7 +31,15 @@ struct DocTemplate {
 struct InputEvent {
     enum Kind { KeyDown, MouseDown } kind;
     int key = 0;  // KeyDown: the key
+    // When the program last showed the window the input goes to, counted as ShownWindowCount
+    // counts (0: not known, as if shown before anything else).
+    long shownAt = 0;
 };
+
+// How many times the program has shown a window so far (0 without a toolkit): a window shown
+// after this call gets a higher InputEvent::shownAt, so that input can be held back from the
+// windows that were up at a given moment while those shown since take theirs.
+long ShownWindowCount();
 
 // The one application object. Derive, override InitInstance; main() calls RunApplication.
 class Application : public CmdTarget {

@@ -122,19 +122,23 @@ void DataExchange::Text(int id, std::string& value, int maxChars)
     Wnd* w = m_dlg.GetDlgItem(id);
     if (!w)
         return;
+    // Only what a person can type is held to the length: a read-only field or a label shows
+    // the program's whole text and never stops the dialog from closing.
+    auto* edit = dynamic_cast<Edit*>(w);
+    auto* combo = dynamic_cast<ComboBox*>(w);
+    const bool typed = (edit && !edit->IsReadOnly()) || (combo && combo->HasEdit());
+    const int limit = typed ? maxChars : 0;
     if (m_bSaveAndValidate) {
         std::string t = w->GetWindowText();
-        if (maxChars > 0 && int(t.size()) > maxChars)
-            Fail(id, FormatMessage("Please enter no more than %1 characters.", {std::to_string(maxChars)}));
+        if (limit > 0 && int(t.size()) > limit)
+            Fail(id, FormatMessage("Please enter no more than %1 characters.", {std::to_string(limit)}));
         value = t;
     } else {
+        if (edit && maxChars > 0)
+            edit->SetLimitText(limit);
+        else if (combo && limit > 0)
+            combo->LimitText(limit);
         w->SetWindowText(value);
-        if (maxChars > 0) {
-            if (auto* e = dynamic_cast<Edit*>(w))
-                e->SetLimitText(maxChars);
-            else if (auto* c = dynamic_cast<ComboBox*>(w))
-                c->LimitText(maxChars);
-        }
     }
 }
 

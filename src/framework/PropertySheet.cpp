@@ -34,6 +34,25 @@ PropertyPage::~PropertyPage()
     }
 }
 
+bool PropertyPage::OnKeyDown(int key, int modifiers)
+{
+    if (m_pSheet && modifiers == ModNone) {
+        if (key == KeyEscape) {
+            m_pSheet->CloseRequested();
+            return true;
+        }
+        const auto& children = Children();
+        const bool ownDefault = std::any_of(children.begin(), children.end(), [](const Wnd* c) {
+            return c->Kind() == WndKind::PushButton && (c->GetStyle() & kDefault);
+        });
+        if (key == KeyReturn && !ownDefault) {
+            m_pSheet->PressButton(IDOK);
+            return true;
+        }
+    }
+    return Dialog::OnKeyDown(key, modifiers);
+}
+
 PropertySheet::PropertySheet(const std::string& caption, Wnd* parent, int firstPage) : m_nActive(firstPage)
 {
     (void)parent;

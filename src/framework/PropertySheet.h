@@ -27,6 +27,8 @@ public:
     // A page does not close anything itself: the sheet's buttons do.
     void OnOK() override {}
     void OnCancel() override {}
+    // Escape, and Enter without a default button of the page's own, go to the sheet.
+    bool OnKeyDown(int key, int modifiers) override;
 
 private:
     friend class PropertySheet;

@@ -23,6 +23,17 @@ bool AnswerActiveMessageBox(int answer);
 // filter). False when no box is open or it has no such button.
 bool PressKeyOnActiveMessageBox(int key);
 bool ClickActiveMessageBoxButton(int answer);
+// A person using a shown window: a mouse click on its control `id` (a button of a property
+// sheet included), or a key pressed on the control that has the focus in it, sent as the toolkit
+// sends real input (through the application's input filter). False when there is no such
+// window or control.
+bool ClickDlgItem(const Wnd& wnd, int id);
+// The text the toolkit shows in a control (an edit box, a label, a button); empty without one.
+std::string ShownText(const Wnd& wnd);
+// The dialog or property sheet running modally on top (null when none, or when the top one is
+// a message box).
+Wnd* ActiveModalWindow();
+bool PressKeyOnWindow(const Wnd& wnd, int key);
 // A person opening the menu that holds item `id` of `frame` and choosing the item with the
 // keyboard, through the toolkit's own menu. False when the frame has no such item, or when the
 // menu did not outlive the handling of its own key.

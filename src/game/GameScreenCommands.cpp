@@ -19,7 +19,12 @@ void CKorDoc::OnAutoSpeed()
     CPlayByPlaySpeedDlg dlg;
     dlg.m_nSpeed = m_nPlayByPlaySpeed;
     dlg.DoModal();
+    const bool changed = dlg.m_nSpeed != m_nPlayByPlaySpeed;
     m_nPlayByPlaySpeed = dlg.m_nSpeed;
+    // The speed is remembered from one session to the next however this one ends, not only
+    // when its window closes in order.
+    if (changed && !m_strSeasonFilePath.empty())
+        SaveSeasonFile();
 }
 
 void CKorDoc::OnShowStatsAfterGame() { m_bShowStatsAfterGame = m_bShowStatsAfterGame == 0 ? 1 : 0; }
@@ -36,7 +41,7 @@ const fw::HandlerTable& CKorDoc::GameScreenHandlers()
     return kHandlers;
 }
 
-void CKorView::ShowGameStats()
+void CKorView::ShowGameStats(bool runGoesOn)
 {
     CKorDoc* doc = GetDocument();
     const CGameEngine* game = doc ? doc->m_pGameEngine : nullptr;
@@ -76,6 +81,8 @@ void CKorView::ShowGameStats()
     dlg->m_nScore[2] = m_nScore[2];
     dlg->m_nPeriod = game->GetPeriod();
     dlg->DoModal();
+    if (runGoesOn)
+        return;
     // Showing the statistics ends auto play; the next game's search must not grant it again.
     doc->m_nAutoPlay = 0;
     doc->m_bAutoPlayRequested = false;

@@ -85,7 +85,7 @@ const fw::HandlerTable& CKorView::PlayLoopHandlers()
         {kPlay, fw::Command, &CKorView::OnPlay},
         {kAutoPlay, fw::Clicked, &CKorView::OnAutoPlayButton},
         {kAutoPlay, fw::Command, &CKorView::OnAutoPlayButton},
-        {ID_SIMULATE_AUTO_PLAY, fw::Command, &CKorView::OnAutoPlay},
+        {ID_SIMULATE_AUTO_PLAY, fw::Command, &CKorView::OnAutoPlayButton},
         {ID_SIMULATE_DAY, fw::Command, &CKorView::OnSimulateDay},
         {ID_SIMULATE_WEEK, fw::Command, &CKorView::OnSimulateWeek},
         {ID_SIMULATE_MONTH, fw::Command, &CKorView::OnSimulateMonth},
@@ -165,6 +165,7 @@ void CKorView::RunPlayLoop()
             if (gone)
                 return;
             --view.m_nLoopDepth;
+            view.m_bRunStopping = false;
             view.m_loopLifeline.pGone = nullptr;
         }
     };
@@ -175,35 +176,55 @@ void CKorView::RunPlayLoop()
         // A finished game's logs are written while the next one is played.
         const CFileWork::Scope fileWork;
         LoopScope scope(*this);
-        do {
-            autoPlayed = autoPlayed || doc->m_nAutoPlay == 1;
-            m_bPlayAgain = false;
-            RunLoopPass();
-            // Menus, keys and the Auto Play button stay live between steps, and during the wait
-            // that paces auto play. Only a window's pump interval and a pace need the clock: a
-            // loop without a window pumps after every pass, where reading the clock cost more
-            // than the pump.
-            const int wait = PassWait();
-            const bool timed = hadWindow || wait > 0;
-            const auto now = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
-            const bool pump =
-                !(hadWindow && doc->m_nAutoPlay == 1 && wait == 0) || FullSpeedPumpDue(now - lastPump, m_bGameOver);
-            const auto until = now + std::chrono::milliseconds(wait);
-            for (;;) {
-                if (pump) {
-                    fw::PumpMessages();
-                    if (hadWindow)
-                        lastPump = std::chrono::steady_clock::now();
+        for (;;) {
+            do {
+                autoPlayed = autoPlayed || doc->m_nAutoPlay == 1;
+                m_bPlayAgain = false;
+                RunLoopPass();
+                m_bRunStopping = autoPlayed && doc->m_nAutoPlay != 1;
+                // Menus, keys and the Auto Play button stay live between steps, and during the wait
+                // that paces auto play. Only a window's pump interval and a pace need the clock: a
+                // loop without a window pumps after every pass, where reading the clock cost more
+                // than the pump.
+                const int wait = PassWait();
+                const bool timed = hadWindow || wait > 0;
+                const auto now = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
+                const bool pump =
+                    !(hadWindow && doc->m_nAutoPlay == 1 && wait == 0) || FullSpeedPumpDue(now - lastPump, m_bGameOver);
+                const auto until = now + std::chrono::milliseconds(wait);
+                for (;;) {
+                    if (pump) {
+                        fw::PumpMessages();
+                        if (hadWindow)
+                            lastPump = std::chrono::steady_clock::now();
+                    }
+                    if (scope.gone)
+                        return;  // the view was destroyed meanwhile
+                    if (m_bTornDown || (hadWindow && !HasWindow()))
+                        return;  // the main window was closed (the league was saved on the way)
+                    if (!pump || doc->m_nAutoPlay != 1 || wait == 0 || std::chrono::steady_clock::now() >= until)
+                        break;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 }
-                if (scope.gone)
-                    return;  // the view was destroyed meanwhile
-                if (m_bTornDown || (hadWindow && !HasWindow()))
-                    return;  // the main window was closed (the league was saved on the way)
-                if (!pump || doc->m_nAutoPlay != 1 || wait == 0 || std::chrono::steady_clock::now() >= until)
-                    break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-        } while (doc->m_nAutoPlay == 1 || m_bPlayAgain);
+            } while (doc->m_nAutoPlay == 1 || m_bPlayAgain);
+            // At full speed the window takes its input only now and then: what was pressed
+            // while the run went on is taken before the loop ends, as the stop it asked for
+            // (a Simulate or Play pressed meanwhile goes on at once).
+            if (!hadWindow || !autoPlayed)
+                break;
+            m_bRunStopping = true;
+            fw::PumpMessages();
+            if (scope.gone)
+                return;
+            if (m_bTornDown || !HasWindow())
+                return;
+            m_bRunStopping = false;
+            if (doc->m_nAutoPlay != 1 && !m_bPlayAgain)
+                break;
+        }
+        // A stop asked for at full speed belongs to the run: one that ended first (its stop
+        // date, the season's end) leaves none for the next run.
+        doc->m_bStopRequested = false;
     }
     // A run of auto play (Simulate Day, Week or Month, Auto Play until it is turned off, the end
     // of the season or of the playoffs) is saved when it stops: a crash then loses at most the
@@ -250,7 +271,7 @@ void CKorView::RunLoopPass()
                                 (game && game->m_nHomeTeam >= 0 && game->m_nHomeTeam < kTeamTableSize &&
                                  doc->m_nShowBoxScore[game->m_nHomeTeam] == 1);
             if (wanted)
-                ShowGameStats();
+                ShowGameStats(true);
             m_bNextGamePending = 1;
             NewGame(true);
         }
@@ -346,7 +367,15 @@ void CKorView::OnAutoPlay()
     FocusPlay(*doc);
 }
 
-void CKorView::OnAutoPlayButton() { OnAutoPlay(); }
+void CKorView::OnAutoPlayButton()
+{
+    if (m_bRunStopping) {
+        if (CKorDoc* doc = GetDocument())
+            FocusPlay(*doc);
+        return;
+    }
+    OnAutoPlay();
+}
 
 void CKorView::ComputeStopDate(int span, int day, int month, int& stopDay, int& stopMonth)
 {

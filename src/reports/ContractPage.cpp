@@ -24,7 +24,8 @@ const fw::DialogTemplate kTemplate{
         {fw::ListView, Page::kFactorList, 17, 21, 92, 97, "", kListStyle},
         {fw::ListView, Page::kContractList, 135, 23, 92, 97, "", kListStyle},
         {fw::ListView, Page::kStatusList, 253, 23, 92, 97, "", kListStyle},
-        {fw::EditBox, Page::kOwner, 115, 135, 132, 14, "", fw::kReadOnly | fw::kBorder | fw::kAutoHScroll},
+        // Wide enough for "contract owned by: " and the longest team name.
+        {fw::EditBox, Page::kOwner, 61, 135, 241, 14, "", fw::kReadOnly | fw::kBorder | fw::kAutoHScroll},
     }};
 
 constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);

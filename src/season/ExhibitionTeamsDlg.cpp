@@ -3,6 +3,8 @@
 #include "doc/KorDoc.h"
 
 #include "model/LeagueLimits.h"
+#include "platform/Prompt.h"
+
 #include <utility>
 
 namespace {
@@ -78,6 +80,12 @@ void CExhibitionTeamsDlg::OnOK()
     const int visitor = m_comboVisitor.GetCurSel();
     const int home = m_comboHome.GetCurSel();
     if (visitor >= 0 && home >= 0) {
+        // A team against itself would have each player guard himself.
+        if (m_comboVisitor.GetLBText(visitor) == m_comboHome.GetLBText(home)) {
+            Prompt(kSameTeamText, MbOk, MbIconWarning);
+            m_comboHome.SetFocus();
+            return;
+        }
         m_strVisitorTeam = m_comboVisitor.GetLBText(visitor);
         m_strHomeTeam = m_comboHome.GetLBText(home);
     }
@@ -111,7 +119,7 @@ bool CKorDoc::OnSelectTeams()
         m_bHomeCourtAdvantage = dlg.m_bHomeCourtAdvantage ? 1 : 0;
         if (dlg.m_bSwapTeams)
             std::swap(m_strHomeTeam, m_strVisitorTeam);
-        if (!m_strHomeTeam.empty() && !m_strVisitorTeam.empty())
+        if (!m_strHomeTeam.empty() && !m_strVisitorTeam.empty() && m_strHomeTeam != m_strVisitorTeam)
             setUp = SetUpGame();
     }
     m_nAutoPlay = 0;

@@ -21,6 +21,8 @@ public:
     };
     static constexpr int kTemplateId = 134;
     static constexpr int kHelpTopic = 13;
+    // OK with the same team in both lists.
+    static constexpr const char* kSameTeamText = "Please choose two different teams for an exhibition game.";
 
     CExhibitionTeamsDlg();
 

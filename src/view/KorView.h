@@ -198,8 +198,10 @@ public:
     // Play button (id 103): runs the off-season stage its caption names, or the simulation
     // loop: one set-up step or one possession per pass, passes repeated while auto play is on.
     void OnPlay();
-    void OnAutoPlay();        // Simulate/Auto Play (F3)
-    void OnAutoPlayButton();  // the Auto Play button (id 142)
+    void OnAutoPlay();        // switches auto play (Simulate's commands call it too)
+    // The Auto Play button (id 142) and Simulate/Auto Play (F3): a press made while a run of
+    // auto play was stopping asks for that stop and switches nothing on again.
+    void OnAutoPlayButton();
     // Stop date one day, one week (not past the month's end) or one month ahead of the next
     // game, auto play on, then Play.
     void OnSimulateDay();
@@ -271,8 +273,10 @@ public:
     static std::vector<std::string> BoxCells(const CPlayer& player, const CPlayerGameLine& line);
     // Stats/Current Game (F6): the minutes brought up to date, then the Game Statistics.
     void OnCurrentGameStats();
-    // The Game Statistics of the game in progress or just finished; auto play is off afterwards.
-    void ShowGameStats();
+    // The Game Statistics of the game in progress or just finished; auto play is off afterwards,
+    // except after a game the running loop finished (`runGoesOn`): the statistics the options
+    // ask for after each game are read between two games of a run that goes on to its end.
+    void ShowGameStats(bool runGoesOn = false);
     static const fw::HandlerTable& GameStatsHandlers();
     // A double click on a box list's row: the report of that player of the visiting or home
     // team (the row's last name among the club's players, else the row's slot); nothing
@@ -292,6 +296,7 @@ public:
     int m_nLoopDepth = 0;        // OnPlay loops running (only ever 0 or 1)
     bool m_bInStep = false;      // a set-up step or a possession is being run
     bool m_bPlayAgain = false;   // Play was pressed while the loop was busy: one more pass
+    bool m_bRunStopping = false; // the loop's run of auto play has stopped; the loop ends
     bool m_bTornDown = false;    // OnDestroy took the screen down: a running loop ends untouched
     // Tells a running loop that the view was destroyed under it (the main window closed from
     // inside the loop's message pump), so that the loop touches nothing of it afterwards.

@@ -1,7 +1,6 @@
 #include "view/ProgressDlg.h"
 
 #include "framework/Application.h"
-#include "platform/Prompt.h"
 
 #include <algorithm>
 
@@ -21,8 +20,13 @@ const fw::DialogTemplate kTemplate{
 }  // namespace
 
 int CProgressDlg::s_nOpen = 0;
+CProgressDlg* CProgressDlg::s_pNewest = nullptr;
 
-bool CProgressDlg::HoldsInput() { return IsActive() && !PromptOpen(); }
+bool CProgressDlg::HoldsInput(const fw::InputEvent& input)
+{
+    // Jobs nest: the newest window's job is the one running.
+    return s_pNewest && input.shownAt <= s_pNewest->m_nHoldThrough;
+}
 
 CProgressDlg::CProgressDlg(fw::Wnd* parent) : fw::Dialog(kTemplate)
 {
@@ -38,6 +42,8 @@ bool CProgressDlg::Open(const std::string& message)
     if (!Create(nullptr))
         return false;
     ShowWindow(fw::SW_SHOW);
+    // The window itself takes no input either.
+    m_nHoldThrough = fw::ShownWindowCount();
     Refresh();
     return true;
 }
@@ -65,6 +71,9 @@ bool CProgressDlg::Realize()
         SetProgressSink(this);
         m_bInstalled = true;
         ++s_nOpen;
+        m_nHoldThrough = fw::ShownWindowCount();
+        m_pOuter = s_pNewest;
+        s_pNewest = this;
     }
     return true;
 }
@@ -76,6 +85,13 @@ void CProgressDlg::OnDestroy()
             SetProgressSink(m_pPreviousSink);
         m_bInstalled = false;
         --s_nOpen;
+        // Windows close in the order they opened, newest first, except on a failure's way out.
+        for (CProgressDlg** link = &s_pNewest; *link; link = &(*link)->m_pOuter)
+            if (*link == this) {
+                *link = m_pOuter;
+                break;
+            }
+        m_pOuter = nullptr;
     }
     fw::Dialog::OnDestroy();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "framework/Application.h"
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
 #include "platform/Progress.h"
@@ -31,9 +32,11 @@ public:
 
     // True while a progress window is up (the commands of the main window wait for it).
     static bool IsActive() { return s_nOpen > 0; }
-    // Key and mouse presses are held back while a progress window is up, except from a
-    // question the job asks meanwhile: its box holds the input itself, and must get its answer.
-    static bool HoldsInput();
+    // While a progress window is up, key and mouse presses are held back from the windows that
+    // were up when it showed (the main window, the dialog that started the job, the progress
+    // window itself); a window the job shows meanwhile (a question, a trade offer, what that
+    // offer opens) holds the input itself and must get it.
+    static bool HoldsInput(const fw::InputEvent& input);
 
     bool Realize() override;
 
@@ -54,7 +57,11 @@ private:
     fw::ProgressCtrl m_progress;
     IProgressSink* m_pPreviousSink = nullptr;
     bool m_bInstalled = false;
+    // The windows shown up to this count are held back from input while this window is up.
+    long m_nHoldThrough = 0;
+    CProgressDlg* m_pOuter = nullptr;  // the progress window that was up before this one
     int m_nLower = 0;
     int m_nUpper = 100;
     static int s_nOpen;
+    static CProgressDlg* s_pNewest;
 };

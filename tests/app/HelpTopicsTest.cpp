@@ -32,3 +32,17 @@ TEST(HelpTopics, EachNumberOnceWithATitleAndATextAndAllInTheContents)
         EXPECT_NE(std::find(contents.begin(), contents.end(), topic.title), contents.end()) << topic.title;
     EXPECT_EQ(fw::HelpWindowText(), "Contents");
 }
+
+// F1 on the main window opens the contents, and the contents stay up once the help window has
+// come up and its list has taken the focus (the first topic is not opened by itself).
+TEST(HelpTopics, TheContentsStayUpOnceTheHelpWindowHasTheFocus)
+{
+    fw::StartToolkitForTests();
+    RegisterAppResources();
+    fw::ShowHelpTopic(16);
+    fw::ShowHelpContents();
+    for (int i = 0; i < 5; ++i)
+        fw::PumpMessages();
+    EXPECT_EQ(fw::HelpWindowText(), "Contents");
+    EXPECT_NE(fw::HelpWindowBody().find("Choose a topic"), std::string::npos);
+}

@@ -3,6 +3,8 @@
 
 #include "doc/KorDoc.h"
 #include "framework/Backend.h"
+#include "framework/Dialog.h"
+#include "game/PlayByPlaySpeedDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +234,27 @@ TEST_F(SeasonStartupTest, ShutdownWritesWhereStartupFoundTheFile)
     doc->SaveSeasonFile();
     EXPECT_FALSE(std::filesystem::exists(elsewhere.File("season.txt")));
     EXPECT_EQ(CKorDoc::ReadSeasonFile(m_dir.File("season.txt")).speed, 7);
+}
+
+// The speed chosen in Set Play by Play Speed is in season.txt at once: a session that ends
+// without its shutdown (a lost display, a killed process) still hands it to the next.
+TEST_F(SeasonStartupTest, TheChosenSpeedIsRememberedHoweverTheSessionEnds)
+{
+    ASSERT_TRUE(CKorDoc::WriteSeasonFile(m_dir.File("season.txt"), Record{m_dir.Path(), "demo", 100}));
+    auto doc = std::make_unique<CKorDoc>();
+    ASSERT_TRUE(doc->OnNewDocument());
+    for (int speed : {33, 100, 80}) {
+        fw::SetModalScript([&](fw::Dialog& d) {
+            static_cast<CPlayByPlaySpeedDlg&>(d).m_nSpeed = speed;
+            return int(fw::IDOK);
+        });
+        doc->OnAutoSpeed();
+        fw::SetModalScript(nullptr);
+        auto next = std::make_unique<CKorDoc>();
+        ASSERT_TRUE(next->OnNewDocument());
+        EXPECT_EQ(next->m_nPlayByPlaySpeed, speed);
+        EXPECT_EQ(next->GetLeagueName(), "demo");
+    }
 }
 
 TEST_F(SeasonStartupTest, ShutdownRefusesAFolderTooLongToRememberAndSaysSo)

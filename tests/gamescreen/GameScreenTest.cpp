@@ -422,23 +422,27 @@ TEST_F(GameScreenWindowTest, ACoachedGamePlayedClickByClick)
     Shoot("game-over");
 }
 
-// The pass after the buzzer opens the Game Statistics when the option or a team's setting asks,
-// and auto play stops there.
-TEST(GameScreen, StatisticsAfterAGameWhenAskedAndAutoPlayStops)
+// The pass after the buzzer opens the Game Statistics when the option or a team's setting asks;
+// the run of auto play or of a Simulate command goes on past it to its end, as without it.
+TEST(GameScreen, StatisticsAfterEachGameWhenAskedWhileTheRunGoesOn)
 {
     struct Case {
         const char* what;
         int showAfter;
-        bool teamOption;
+        bool teamOption;  // team 1's "Display Box Score After Game"
+        bool week;        // Simulate Week instead of Auto Play and Play
         int shown;
     };
+    // Six teams, three games a day: the season's 15 games, team 1 in 5 of them; a week 21 games
+    // of which team 1's are 7, were the season that long.
     const Case cases[] = {
-        {"option on", 1, false, 1},
-        {"a team's box-score setting", 0, true, 1},
-        {"neither", 0, false, 0},
+        {"option on", 1, false, false, 15},
+        {"team 1's box-score setting", 0, true, false, 5},
+        {"neither", 0, false, false, 0},
+        {"team 1's setting, Simulate Week", 0, true, true, 5},
     };
     for (const Case& c : cases) {
-        LeagueFixture league(4);
+        LeagueFixture league(6);
         league.RoundRobin(1);
         league.WriteAll();
         auto doc = std::make_unique<CKorDoc>();
@@ -447,26 +451,71 @@ TEST(GameScreen, StatisticsAfterAGameWhenAskedAndAutoPlayStops)
         ASSERT_TRUE(league.LoadInto(*doc));
         doc->m_nPlayByPlaySpeed = 100;
         doc->m_bShowStatsAfterGame = c.showAfter;
-        if (c.teamOption)
-            for (int t = 0; t < 4; ++t)
-                doc->m_nShowBoxScore[t] = 1;
+        doc->m_nShowBoxScore[0] = c.teamOption ? 1 : 0;
         int shown = 0;
         fw::SetModalScript([&](fw::Dialog& d) {
             if (auto* stats = dynamic_cast<CGameStatsDlg*>(&d)) {
                 ++shown;
                 EXPECT_EQ(stats->m_nScore[1] + stats->m_nScore[2] > 0, true) << c.what;
+                EXPECT_TRUE(!c.teamOption || stats->m_nVisitorTeam == 0 || stats->m_nHomeTeam == 0) << c.what;
             }
             return fw::IDOK;
         });
-        view->OnAutoPlay();
-        view->OnPlay();
+        if (c.week) {
+            view->OnSimulateWeek();
+        } else {
+            view->OnAutoPlay();
+            view->OnPlay();
+        }
         fw::SetModalScript(nullptr);
         EXPECT_EQ(shown, c.shown) << c.what;
         EXPECT_EQ(doc->m_nAutoPlay, 0) << c.what;
         int played = 0;
-        for (int t = 0; t < 4; ++t)
+        for (int t = 0; t < 6; ++t)
             played += doc->m_pStandings[t].m_nWins;
-        EXPECT_EQ(played, c.shown ? 1 : 6) << c.what;
+        EXPECT_EQ(played, 15) << c.what;
+    }
+}
+
+// At full speed the window takes its input only now and then, so a press on Auto Play made
+// while a run went on may be taken only as the run stops (here from the box score of the run's
+// last game): it asks for that stop, and neither switches auto play on again nor carries the run
+// past its date. A stop asked for in a run that then ended at its date is not left for the next.
+TEST_F(GameScreenFixture, AutoPlayPressedAsAFullSpeedRunStopsReadsOff)
+{
+    m_doc->m_nPlayByPlaySpeed = 100;
+    for (int t = 0; t < 4; ++t)
+        m_doc->m_nShowBoxScore[t] = 1;
+    auto playedGames = [&] {
+        int n = 0;
+        for (int t = 0; t < 4; ++t)
+            n += m_doc->m_pStandings[t].m_nWins;
+        return n;
+    };
+    auto* autoPlay = dynamic_cast<fw::Button*>(m_doc->m_pAutoPlayButton);
+    ASSERT_NE(autoPlay, nullptr);
+    struct Case {
+        const char* what;
+        int pressAtBox;  // the box score after which Auto Play is pressed (the day has two games)
+        int presses;
+    };
+    const Case cases[] = {{"one press as the run stops", 2, 1}, {"a stop asked for, then a press", 1, 2}};
+    for (const Case& c : cases) {
+        const int before = playedGames();
+        int boxes = 0;
+        fw::SetModalScript([&](fw::Dialog& d) {
+            if (dynamic_cast<CGameStatsDlg*>(&d) && ++boxes == c.pressAtBox)
+                for (int i = 0; i < c.presses; ++i)
+                    fw::PostCall([&] { autoPlay->Click(); });
+            return fw::IDOK;
+        });
+        m_view->OnSimulateDay();
+        fw::SetModalScript(nullptr);
+        fw::PumpMessages();
+        EXPECT_EQ(playedGames() - before, 2) << c.what;
+        EXPECT_EQ(m_doc->m_nAutoPlay, 0) << c.what;
+        EXPECT_EQ(m_doc->m_pAutoPlayButton->GetWindowText(), "Auto Play Off") << c.what;
+        EXPECT_FALSE(m_doc->m_bStopRequested) << c.what;
     }
 }
 

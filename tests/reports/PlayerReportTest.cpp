@@ -587,3 +587,62 @@ TEST_F(PlayerReportTest, EveryPageShowsItsTextsWhole)
     EXPECT_EQ(captions, (std::vector<std::string>{"Player Ratings", "Season Stats", "Year by Year Stats",
                                                   "Contract Information"}));
 }
+
+// The report closes by Exit (pressed by id or clicked), Escape and Enter on whatever page it
+// stands after every page was seen, the Contract Information page's owner line among them: a
+// read-only field whose text is longer than a typed one could be shows it whole and refuses
+// nothing.
+TEST_F(PlayerReportTest, ExitEscapeAndEnterCloseTheReportAfterEachPage)
+{
+    CPlayer& p = Player();
+    p.salary[1] = 150;
+    p.contractOwner = "Corvane Harriers of Westhaven Co";  // as long as a team name may be
+    const std::string owner = "contract owned by: Corvane Harriers of Westhaven Co";
+    struct How {
+        const char* what;
+        std::function<bool(fw::PropertySheet&)> close;
+    };
+    const How hows[] = {
+        {"Exit pressed", [](fw::PropertySheet& s) { return s.PressButton(fw::IDOK), true; }},
+        {"a click on Exit", [](fw::PropertySheet& s) { return fw::ClickDlgItem(s, fw::IDOK); }},
+        {"Escape", [](fw::PropertySheet& s) { return fw::PressKeyOnWindow(s, fw::KeyEscape); }},
+        {"Enter", [](fw::PropertySheet& s) { return fw::PressKeyOnWindow(s, fw::KeyReturn); }},
+    };
+    for (const How& how : hows)
+        for (int page = 0; page < 4; ++page) {
+            const std::string name = std::string(how.what) + " on page " + std::to_string(page);
+            ScriptedPrompt prompt;
+            bool delivered = false, stuck = false;
+            std::string shownOwner;
+            fw::PostCall([&] {
+                auto* sheet = dynamic_cast<CPropSheet*>(fw::ActiveModalWindow());
+                if (!sheet) {
+                    ADD_FAILURE() << name << ": no report open";
+                    return;
+                }
+                for (int q = 0; q < sheet->GetPageCount(); ++q)
+                    sheet->SetActivePage(q);
+                shownOwner = fw::ShownText(*sheet->m_pageContract.GetDlgItem(CContractPage::kOwner));
+                sheet->ShowWindow(fw::SW_SHOW);
+                for (const fw::CutText& cut : fw::CutTexts(*sheet))
+                    EXPECT_NE(cut.id, CContractPage::kOwner) << name << ": " << cut.text << " needs " << cut.needed
+                                                              << " px, has " << cut.room;
+                sheet->SetActivePage(page);
+                // The keys go where a click on the page's list puts them.
+                for (fw::Wnd* c : sheet->GetActivePage()->Children())
+                    if (c->Kind() == fw::WndKind::ListView) {
+                        c->SetFocus();
+                        break;
+                    }
+                delivered = how.close(*sheet);
+                stuck = fw::ActiveModalWindow() == sheet;
+                if (stuck)
+                    sheet->EndDialog(fw::IDCANCEL);
+            });
+            OpenPlayerReport(nullptr, doc, p, 1, 3, {}, "SF Someone - Corvane Harriers of Westhaven Co");
+            EXPECT_TRUE(delivered) << name;
+            EXPECT_FALSE(stuck) << name;
+            EXPECT_EQ(prompt.texts, std::vector<std::string>{}) << name;
+            EXPECT_EQ(shownOwner, owner) << name;
+        }
+}

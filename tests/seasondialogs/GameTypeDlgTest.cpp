@@ -285,6 +285,40 @@ TEST_F(ExhibitionDlgTest, PreselectsTheTeamsAndHandsBackTheChoiceUnswapped)
     found.DestroyWindow();
 }
 
+// A team against itself is refused with a word, in the dialog and at the set-up it leads to.
+TEST_F(ExhibitionDlgTest, ATeamAgainstItselfIsRefused)
+{
+    CExhibitionTeamsDlg dlg;
+    for (int t = 0; t < 4; ++t)
+        dlg.m_strTeamName[t] = "Club " + std::to_string(t + 1);
+    dlg.m_strVisitorTeam = "Club 2";
+    dlg.m_strHomeTeam = "Club 3";
+    ASSERT_TRUE(dlg.Create());
+    ScriptedPrompt prompt;
+    dlg.m_comboHome.UserSelect(1);
+    dlg.PressButton(fw::IDOK);
+    EXPECT_EQ(prompt.texts, std::vector<std::string>{CExhibitionTeamsDlg::kSameTeamText});
+    EXPECT_NE(dlg.GetResult(), fw::IDOK);
+    EXPECT_EQ(dlg.m_strHomeTeam, "Club 3");
+    EXPECT_NE(std::string(CExhibitionTeamsDlg::kSameTeamText).find("choose two different teams"), std::string::npos);
+
+    dlg.m_comboHome.UserSelect(3);
+    dlg.PressButton(fw::IDOK);
+    EXPECT_EQ(dlg.GetResult(), fw::IDOK);
+    EXPECT_EQ(dlg.m_strVisitorTeam, "Club 2");
+    EXPECT_EQ(dlg.m_strHomeTeam, "Club 4");
+    dlg.DestroyWindow();
+
+    LoadedLeague f(4);
+    ModalScript script([&](fw::Dialog& d) {
+        auto& choice = dynamic_cast<CExhibitionTeamsDlg&>(d);
+        choice.m_strVisitorTeam = choice.m_strHomeTeam = "Carden";
+        return fw::IDOK;
+    });
+    EXPECT_FALSE(f.doc->OnSelectTeams());
+    EXPECT_EQ(f.doc->m_bTeamsLocked, 0);
+}
+
 TEST(ExhibitionChoice, SwapsTheChosenTeamsAndSetsTheGameUp)
 {
     LoadedLeague f(4);

@@ -3,10 +3,21 @@
 #include "app/MainFrame.h"
 #include "app/Resource.h"
 #include "framework/Application.h"
+#include "framework/PropertySheet.h"
 #include "framework/TestDriver.h"
 #include "framework/Types.h"
+#include "game/GamePlayByPlayDlg.h"
+#include "game/GameStatsDlg.h"
+#include "game/PlayByPlaySpeedDlg.h"
 #include "platform/Progress.h"
 #include "platform/Prompt.h"
+#include "reports/PlayerReport.h"
+#include "season/ExhibitionTeamsDlg.h"
+#include "season/PlayoffResultsDlg.h"
+#include "season/StandingsDlg.h"
+#include "seasondialogs/SeasonDialogsFixture.h"
+#include "support/ScriptedPrompt.h"
+#include "transactions/TradeProposalDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +140,147 @@ TEST_F(ProgressDlgTest, AQuestionAskedUnderTheProgressWindowTakesItsAnswer)
         EXPECT_TRUE(app.PreTranslateInput(InputEvent{InputEvent::MouseDown, 0})) << c.how;
     }
     SetPrompt(before);
+    EXPECT_FALSE(app.PreTranslateInput(InputEvent{InputEvent::KeyDown, KeyReturn}));
+}
+
+// Every dialog that Simulate (the games it plays, its speed) and the Trading Period can open,
+// opened while a job's progress window is up (as the Trading Period's offers are), takes a click
+// on its buttons and Enter as a person gives them, through the application's input filter; the
+// windows that were up before the job still take nothing.
+TEST_F(ProgressDlgTest, EveryDialogOpenedUnderTheProgressWindowTakesItsInput)
+{
+    LoadedLeague loaded(4);
+    CKorDoc& doc = *loaded.doc;
+    auto proposal = [&] {
+        CTradeProposalDlg dlg;
+        *dlg.m_pLeague = doc.m_League;
+        for (int k = 1; k <= 12; ++k) {
+            dlg.m_players[size_t(k)] = doc.m_League.players[size_t(15 + k)];
+            dlg.m_players[size_t(20 + k)] = doc.m_League.players[size_t(k)];
+        }
+        dlg.m_nSideMarks[3] = 2;
+        dlg.m_nSideMarks[23] = 1;
+        for (int t = 0; t < 4; ++t)
+            dlg.m_strTeamNames[t] = doc.m_strTeamNames[t];
+        dlg.m_nSide1Team = dlg.m_nProposingTeam = 1;
+        dlg.m_strSide1Name = doc.m_strTeamNames[1];
+        dlg.m_strSide2Name = doc.m_strTeamNames[0];
+        dlg.m_strDataFolder = doc.m_strDataFolder;
+        dlg.m_strLeagueName = doc.GetLeagueName();
+        return dlg.DoModal();
+    };
+    auto standings = [&] {
+        CStandingsDlg dlg;
+        dlg.m_strDataFolder = doc.m_strDataFolder;
+        dlg.m_strLeagueName = doc.GetLeagueName();
+        return dlg.DoModal();
+    };
+    auto gameStats = [&] {
+        CGameStatsDlg dlg;
+        dlg.m_strVisitorName = doc.m_strTeamNames[0];
+        dlg.m_strHomeName = doc.m_strTeamNames[1];
+        dlg.m_nHomeTeam = 1;
+        return dlg.DoModal();
+    };
+    auto playByPlay = [&] {
+        CGamePlayByPlayDlg dlg;
+        dlg.m_strPlayByPlay[0] = "Jump Ball";
+        return dlg.DoModal();
+    };
+    auto speed = [&] {
+        CPlayByPlaySpeedDlg dlg;
+        dlg.m_nSpeed = 40;
+        return dlg.DoModal();
+    };
+    auto exhibition = [&] {
+        CExhibitionTeamsDlg dlg;
+        for (int t = 0; t < 4; ++t)
+            dlg.m_strTeamName[t] = doc.m_strTeamNames[t];
+        return dlg.DoModal();
+    };
+    auto playoffResults = [&] {
+        CPlayoffResultsDlg dlg;
+        dlg.m_strDataFolder = doc.m_strDataFolder;
+        dlg.m_strLeagueName = doc.GetLeagueName();
+        return dlg.DoModal();
+    };
+    auto report = [&] {
+        OpenPlayerReport(nullptr, doc, doc.m_League.players[18], 1, 3, {}, "SF Someone");
+        return -1;  // the sheet's result does not reach its opener
+    };
+    struct Case {
+        const char* what;
+        std::function<int()> open;
+        int button;  // closes it
+        int result;  // -1: not told
+    };
+    const Case cases[] = {
+        {"trade offer, Accept", proposal, fw::IDOK, fw::IDOK},
+        {"trade offer, Decline", proposal, fw::IDCANCEL, fw::IDCANCEL},
+        {"the offer's standings", standings, fw::IDOK, fw::IDOK},
+        {"the offer's player report", report, fw::IDOK, -1},
+        {"statistics after a game", gameStats, fw::IDOK, fw::IDOK},
+        {"the game's play by play", playByPlay, fw::IDOK, fw::IDOK},
+        {"play by play speed", speed, fw::IDOK, fw::IDOK},
+        {"exhibition teams", exhibition, fw::IDOK, fw::IDOK},
+        {"playoff results", playoffResults, fw::IDOK, fw::IDOK},
+    };
+    struct How {
+        const char* what;
+        std::function<bool(fw::Wnd&, int)> press;
+    };
+    auto pressById = [](fw::Wnd& w, int id) {
+        if (auto* d = dynamic_cast<fw::Dialog*>(&w))
+            d->PressButton(id);
+        else if (auto* s = dynamic_cast<fw::PropertySheet*>(&w))
+            s->PressButton(id);
+        return true;
+    };
+    const How hows[] = {
+        {"pressed by id", pressById},
+        {"a click", [](fw::Wnd& w, int id) { return ClickDlgItem(w, id); }},
+        {"Enter on it",
+         [](fw::Wnd& w, int id) {
+             w.GetDlgItem(id)->SetFocus();
+             return PressKeyOnWindow(w, KeyReturn);
+         }},
+    };
+    CKorApp app;
+    ScriptedPrompt prompt;  // "Are you sure...?" Yes
+    for (const Case& c : cases)
+        for (const How& how : hows) {
+            const std::string name = std::string(c.what) + ", " + how.what;
+            const long shownBefore = ShownWindowCount();
+            CProgressDlg progress;
+            ASSERT_TRUE(progress.Open("Trading Period in Progress"));
+            bool delivered = false, stuck = false;
+            std::function<void()> act = [&] {
+                Wnd* dlg = ActiveModalWindow();
+                if (!dlg) {
+                    PostCall(act);  // not open yet
+                    return;
+                }
+                delivered = how.press(*dlg, c.button);
+                stuck = ActiveModalWindow() == dlg;
+                // An answer that did not get through leaves the dialog open: close it so the
+                // test ends.
+                if (stuck) {
+                    if (auto* d = dynamic_cast<fw::Dialog*>(dlg))
+                        d->EndDialog(-2);
+                    else if (auto* s = dynamic_cast<fw::PropertySheet*>(dlg))
+                        s->EndDialog(-2);
+                }
+            };
+            PostCall(act);
+            const int result = c.open();
+            EXPECT_TRUE(delivered) << name;
+            EXPECT_FALSE(stuck) << name;
+            if (c.result != -1) {
+                EXPECT_EQ(result, c.result) << name;
+            }
+            // The windows that were there before the job still take nothing.
+            EXPECT_TRUE(app.PreTranslateInput(InputEvent{InputEvent::MouseDown, 0, shownBefore})) << name;
+        }
     EXPECT_FALSE(app.PreTranslateInput(InputEvent{InputEvent::KeyDown, KeyReturn}));
 }
 

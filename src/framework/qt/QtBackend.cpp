@@ -24,6 +24,8 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -467,8 +469,12 @@ public:
         layout->addWidget(m_list, 1);
         layout->addWidget(m_text, 3);
         resize(640, 420);
-        connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
-            if (row >= 0 && row < int(m_numbers.size()))
+        // A topic is opened when it is chosen: the list moves its current row to the first
+        // topic by itself when it takes the focus, which must leave the contents up.
+        connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+            const int row = m_list->currentRow();
+            if (m_list->currentItem() && m_list->currentItem()->isSelected() && row >= 0 &&
+                row < int(m_numbers.size()))
                 ShowTopic(m_numbers[size_t(row)], false);
         });
     }
@@ -808,6 +814,9 @@ public:
     }
 };
 
+// How many windows the program has shown (the input filter counts them).
+long g_shownWindows = 0;
+
 // Key and mouse presses go to the application object first (the splash window closes on them).
 class InputFilter : public QObject {
 public:
@@ -821,19 +830,30 @@ public:
 private:
     static bool Filter(QObject* obj, QEvent* e)
     {
-        Application* app = App();
-        if (!app || !obj->isWidgetType())
+        if (!obj->isWidgetType())
             return false;
+        auto* widget = static_cast<QWidget*>(obj);
+        // A window the program shows (not one the window system merely shows again) is stamped
+        // with the order of its showing.
+        if (e->type() == QEvent::Show && widget->isWindow() && !e->spontaneous()) {
+            widget->setProperty(kShownAt, QVariant::fromValue(static_cast<qlonglong>(++g_shownWindows)));
+            return false;
+        }
+        Application* app = App();
+        if (!app)
+            return false;
+        const long shownAt = static_cast<long>(widget->window()->property(kShownAt).toLongLong());
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->isAutoRepeat())
                 return false;
-            return app->PreTranslateInput(InputEvent{InputEvent::KeyDown, FromQtKey(k->key())});
+            return app->PreTranslateInput(InputEvent{InputEvent::KeyDown, FromQtKey(k->key()), shownAt});
         }
         if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::NonClientAreaMouseButtonPress)
-            return app->PreTranslateInput(InputEvent{InputEvent::MouseDown, 0});
+            return app->PreTranslateInput(InputEvent{InputEvent::MouseDown, 0, shownAt});
         return false;
     }
+    static constexpr const char* kShownAt = "fwShownAt";
 };
 
 void StartToolkit(int& argc, char** argv)
@@ -899,6 +919,8 @@ void StartToolkitForTests()
 
 bool ToolkitRunning() { return qt::g_qapp != nullptr; }
 
+long ShownWindowCount() { return qt::g_shownWindows; }
+
 // ---- test driver ----
 
 void InstallToolkitPrompt() { SetPrompt(&qt::g_qtPrompt); }
@@ -944,33 +966,90 @@ bool AnswerActiveMessageBox(int answer)
     return true;
 }
 
+namespace {
+
+// A press and release of the left button in the middle of `target`, as the window system sends
+// them.
+void ClickWidget(QWidget* target)
+{
+    QPointer<QWidget> widget = target;
+    const QPointF at = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    if (!widget)
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+// A key pressed and let go on the control that has the focus in `window`.
+void PressKey(QWidget* window, int key)
+{
+    QPointer<QWidget> target = window->focusWidget() ? window->focusWidget() : window;
+    const auto qtKey = static_cast<Qt::Key>(qt::ToQtKey(key));
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    if (!target)
+        return;
+    QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+}  // namespace
+
 bool PressKeyOnActiveMessageBox(int key)
 {
     QMessageBox* box = qt::ActiveBox();
     if (!box)
         return false;
-    QWidget* target = box->focusWidget() ? box->focusWidget() : box;
-    const auto qtKey = static_cast<Qt::Key>(qt::ToQtKey(key));
-    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
-    QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
+    PressKey(box, key);
     return true;
 }
 
 bool ClickActiveMessageBoxButton(int answer)
 {
-    QPointer<QAbstractButton> button = ActiveBoxButton(answer);
+    QAbstractButton* button = ActiveBoxButton(answer);
     if (!button)
         return false;
-    const QPointF at = QRectF(button->rect()).center();
-    const QPointF global = button->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(button, &press);
-    if (!button)
-        return true;
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(button, &release);
+    ClickWidget(button);
+    return true;
+}
+
+bool ClickDlgItem(const Wnd& wnd, int id)
+{
+    const Wnd* item = wnd.GetDlgItem(id);
+    QWidget* w = item ? qt::WidgetOf(item) : nullptr;
+    if (!w || !w->isVisible())
+        return false;
+    ClickWidget(w);
+    return true;
+}
+
+std::string ShownText(const Wnd& wnd)
+{
+    QWidget* w = qt::WidgetOf(&wnd);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return qt::FromQ(e->text());
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return qt::FromQ(l->text());
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return qt::FromQ(b->text());
+    return std::string();
+}
+
+Wnd* ActiveModalWindow()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? qt::WndOfWidget(modal) : nullptr;
+}
+
+bool PressKeyOnWindow(const Wnd& wnd, int key)
+{
+    QWidget* w = qt::WidgetOf(&wnd);
+    if (!w || !w->isVisible())
+        return false;
+    PressKey(w->window(), key);
     return true;
 }
 

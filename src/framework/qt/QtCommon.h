@@ -48,6 +48,8 @@ Qt::KeyboardModifiers ToQtModifiers(int modifiers);
 
 // The toolkit window of a framework window (null when it has none).
 QWidget* WidgetOf(const Wnd* wnd);
+// The framework window whose toolkit window this is exactly (null when none).
+Wnd* WndOfWidget(QWidget* widget);
 
 // Whether the toolkit is delivering a paint event now: painting then may not start another
 // paint (a paint inside a paint ends the outer one's painter).

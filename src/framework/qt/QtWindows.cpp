@@ -228,6 +228,12 @@ QWidget* WidgetOf(const Wnd* wnd)
     auto* p = dynamic_cast<QtPeer*>(wnd->Peer());
     return p ? p->Widget() : nullptr;
 }
+
+Wnd* WndOfWidget(QWidget* widget)
+{
+    auto it = g_byWidget.find(widget);
+    return it == g_byWidget.end() ? nullptr : it->second->Owner();
+}
 }  // namespace qt
 
 namespace {
