@@ -21,13 +21,13 @@ const fw::DialogTemplate kTemplate{
     {"Arial", 8},
     fw::kChildPage,
     {
-        {fw::ListView, Page::kRatingsList, 3, 14, 323, 24, "", kListStyle},
-        {fw::ListView, Page::kShootingList, 163, 37, 163, 24, "", kListStyle},
-        {fw::ListView, Page::kOtherSkillsList, 163, 61, 163, 24, "", kListStyle},
-        {fw::GroupBox, fw::IDC_STATIC, 0, 51, 153, 38, "Career Play Projections"},
-        {fw::ListView, Page::kCareerList, 3, 61, 144, 24, "", kListStyle},
-        {fw::PushButton, Page::kScout, 89, 92, 154, 13, "Scout", fw::kTabStop},
-        {fw::ListBoxCtl, Page::kReportList, 50, 107, 232, 77, "", fw::kBorder | fw::kVScroll},
+        {fw::ListView, Page::kRatingsList, 3, 10, 323, 28, "", kListStyle},
+        {fw::ListView, Page::kShootingList, 163, 40, 163, 28, "", kListStyle},
+        {fw::ListView, Page::kOtherSkillsList, 163, 70, 163, 28, "", kListStyle},
+        {fw::GroupBox, fw::IDC_STATIC, 0, 56, 153, 44, "Career Play Projections"},
+        {fw::ListView, Page::kCareerList, 3, 68, 144, 28, "", kListStyle},
+        {fw::PushButton, Page::kScout, 89, 102, 154, 13, "Scout", fw::kTabStop},
+        {fw::ListBoxCtl, Page::kReportList, 50, 117, 232, 67, "", fw::kBorder | fw::kVScroll},
     }};
 
 const fw::Handlers<Page> kHandlers{
