@@ -55,6 +55,8 @@ std::string HelpWindowText();
 // The text of the topic it shows, and the titles its contents list.
 std::string HelpWindowBody();
 std::vector<std::string> HelpWindowContents();
+// The titles of the contents list wider than the list's room for them.
+std::vector<CutText> HelpWindowCutTitles();
 // Whether the help window is open and takes input while a modal dialog is up (it does when no
 // modal dialog is up).
 bool HelpWindowUsable();

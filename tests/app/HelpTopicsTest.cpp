@@ -31,4 +31,7 @@ TEST(HelpTopics, EachNumberOnceWithATitleAndATextAndAllInTheContents)
     for (const fw::HelpTopic& topic : ProgramHelpTopics())
         EXPECT_NE(std::find(contents.begin(), contents.end(), topic.title), contents.end()) << topic.title;
     EXPECT_EQ(fw::HelpWindowText(), "Contents");
+    fw::PumpMessages();
+    for (const fw::CutText& cut : fw::HelpWindowCutTitles())
+        ADD_FAILURE() << "\"" << cut.text << "\" needs " << cut.needed << " px, has " << cut.room;
 }

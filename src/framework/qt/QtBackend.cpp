@@ -482,6 +482,15 @@ public:
             m_numbers.push_back(t.number);
         }
         m_list->blockSignals(false);
+        // The list is as wide as its widest title, the topic's text takes the rest.
+        int widest = 0;
+        for (int i = 0; i < m_list->count(); ++i)
+            widest = std::max(widest, TextWidth(m_list->font(), m_list->item(i)->text()));
+        const int margin = m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1;
+        m_list->setFixedWidth(widest + 2 * margin + 2 * m_list->frameWidth() +
+                              m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list));
+        if (width() < m_list->width() + 400)
+            resize(m_list->width() + 400, height());
     }
 
     void ShowTopic(int number, bool select)
@@ -508,6 +517,18 @@ public:
         }
     }
 
+    std::vector<CutText> CutTitles() const
+    {
+        const int margin = m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1;
+        const int room = m_list->viewport()->width() - 2 * margin;
+        std::vector<CutText> cuts;
+        for (int i = 0; i < m_list->count(); ++i) {
+            const int needed = TextWidth(m_list->font(), m_list->item(i)->text());
+            if (needed > room)
+                cuts.push_back(CutText{0, FromQ(m_list->item(i)->text()), needed, room});
+        }
+        return cuts;
+    }
     std::string Body() const { return FromQ(m_text->toPlainText()); }
     std::vector<std::string> Titles() const
     {
@@ -1090,6 +1111,13 @@ std::vector<std::string> HelpWindowContents()
     if (!qt::g_help || !qt::g_help->isVisible())
         return {};
     return qt::g_help->Titles();
+}
+
+std::vector<CutText> HelpWindowCutTitles()
+{
+    if (!qt::g_help || !qt::g_help->isVisible())
+        return {};
+    return qt::g_help->CutTitles();
 }
 
 bool HelpWindowUsable()
