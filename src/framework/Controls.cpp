@@ -772,7 +772,7 @@ void ListCtrl::SetTextColor(Color c)
 
 int ListCtrl::GetRowHeight() const
 {
-    const FontSpec f = EffectiveFont();
+    const FontSpec f = RowFont();
     int h;
     if (Backend* b = CurrentBackend())
         h = b->TextMetrics(f).cy;
@@ -808,7 +808,7 @@ void ListCtrl::DrawItem(DC& dc, const DrawRowInfo& info)
     const bool fullRow = (m_nExStyle & LVS_EX_FULLROWSELECT) != 0;
     Rect row = info.rect;
     dc.FillSolidRect(row, m_textBk);
-    const Font shown(EffectiveFont());
+    const Font shown(RowFont());
     const Font* old = dc.SelectObject(&shown);
     dc.SetBkMode(Transparent);
     int x = row.left;

@@ -273,7 +273,9 @@ public:
     Color GetBkColor() const { return m_bk; }
     Color GetTextBkColor() const { return m_textBk; }
     Color GetTextColor() const { return m_text; }
-    int GetRowHeight() const;  // from the font
+    int GetRowHeight() const;  // from the font of the rows
+    // The font the rows are drawn in (by default the list's own, or its dialog's).
+    virtual FontSpec RowFont() const { return EffectiveFont(); }
     int GetHeaderHeight() const;
     // Rectangles of a row in the coordinates of the rows' area (below the headings): the whole
     // row, its icon (empty) or its first-column label.

@@ -152,9 +152,11 @@ int DC::GetDeviceCaps(int index) const
     }
 }
 
+FontSpec DC::DefaultFont() { return FontSpec{"Arial", -13, 400}; }
+
 FontSpec DC::DeviceFont() const
 {
-    FontSpec f = m_pFont && m_pFont->IsCreated() ? m_pFont->Description() : FontSpec{"Arial", -13, 400};
+    FontSpec f = m_pFont && m_pFont->IsCreated() ? m_pFont->Description() : DefaultFont();
     if (f.height == 0)
         f.height = -13;
     f.height = int(std::lround(f.height * std::fabs(ScaleY())));

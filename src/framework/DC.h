@@ -54,6 +54,7 @@ public:
 
     // ---- state ----
     const Font* SelectObject(const Font* font);  // returns the previous font (null: default)
+    static FontSpec DefaultFont();  // what a device draws in with no font selected
     void SelectObject(const Pen& pen) { m_pen = pen; }
     Color SetTextColor(Color c)
     {

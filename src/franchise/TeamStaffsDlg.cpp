@@ -26,7 +26,7 @@ const fw::DialogTemplate kTemplate{
         // Wide enough for the coaching view's seventeen ratings beside the team's name.
         {fw::GroupBox, fw::IDC_STATIC, 7, 3, 455, 150, "Double Click for Complete Profile"},
         {fw::ListView, Dlg::kStaffList, 13, 13, 443, 134, "",
-         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kHScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 7, 157, 80, 50, "View Ratings"},
         {fw::RadioButton, Dlg::kScouts, 14, 168, 66, 10, "Scouts", fw::kGroup | fw::kTabStop},
         {fw::RadioButton, Dlg::kCoaches, 14, 180, 66, 10, "Coaches"},

@@ -18,7 +18,7 @@ constexpr int kVariablePitchModern = 0x32;
 const fw::DialogTemplate kTemplate{
     CGameStatsDlg::kTemplateId,
     "Game Statistics",
-    {565, 342},
+    {565, 376},
     {"Arial", 7},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
@@ -27,17 +27,17 @@ const fw::DialogTemplate kTemplate{
         {fw::PushButton, CGameStatsDlg::kPlayByPlay, 326, 7, 60, 14, "&Play by Play", fw::kTabStop},
         {fw::PushButton, CGameStatsDlg::kPrint, 391, 7, 50, 14, "Print", fw::kTabStop},
         {fw::PushButton, fw::IDOK, 508, 7, 50, 14, "&Exit", fw::kDefault | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 7, 26, 551, 188, "Double Click for Player Reports"},
-        {fw::ListView, CGameStatsDlg::kBox, 13, 38, 539, 170, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 7, 218, 387, 118, "Scoring"},
-        {fw::ListView, CGameStatsDlg::kScoring, 13, 230, 279, 48, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
-        {fw::RadioButton, CGameStatsDlg::kByQuarter, 301, 236, 80, 10, "by quarter", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, CGameStatsDlg::kCumulative, 301, 252, 80, 10, "cumulative"},
-        {fw::ListView, CGameStatsDlg::kShooting, 13, 283, 234, 48, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
-        {fw::StaticText, fw::IDC_STATIC, 414, 234, 45, 9, "Attendance:"},
-        {fw::EditBox, CGameStatsDlg::kAttendance, 462, 232, 60, 12, "", fw::kReadOnly | fw::kBorder},
-        {fw::StaticText, fw::IDC_STATIC, 414, 252, 45, 9, "Capacity:"},
-        {fw::EditBox, CGameStatsDlg::kCapacity, 462, 250, 60, 12, "", fw::kReadOnly | fw::kBorder},
+        {fw::GroupBox, fw::IDC_STATIC, 7, 26, 551, 222, "Double Click for Player Reports"},
+        {fw::ListView, CGameStatsDlg::kBox, 13, 38, 539, 204, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 7, 252, 387, 118, "Scoring"},
+        {fw::ListView, CGameStatsDlg::kScoring, 13, 264, 279, 48, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
+        {fw::RadioButton, CGameStatsDlg::kByQuarter, 301, 270, 80, 10, "by quarter", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CGameStatsDlg::kCumulative, 301, 286, 80, 10, "cumulative"},
+        {fw::ListView, CGameStatsDlg::kShooting, 13, 317, 234, 48, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
+        {fw::StaticText, fw::IDC_STATIC, 414, 268, 45, 9, "Attendance:"},
+        {fw::EditBox, CGameStatsDlg::kAttendance, 462, 266, 60, 12, "", fw::kReadOnly | fw::kBorder},
+        {fw::StaticText, fw::IDC_STATIC, 414, 286, 45, 9, "Capacity:"},
+        {fw::EditBox, CGameStatsDlg::kCapacity, 462, 284, 60, 12, "", fw::kReadOnly | fw::kBorder},
     }};
 
 const fw::Handlers<CGameStatsDlg> kHandlers{

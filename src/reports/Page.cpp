@@ -12,15 +12,15 @@ using Page = CPage;
 const fw::DialogTemplate kTemplate{
     Page::kTemplateId,
     "Year by Year Stats",
-    {440, 184},
+    {464, 184},
     {"Arial", 8},
     fw::kChildPage,
     {
-        {fw::GroupBox, fw::IDC_STATIC, 0, 2, 440, 104, "Click on Columns to Sort"},
-        {fw::ListView, Page::kSeasonList, 4, 12, 432, 90, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
+        {fw::GroupBox, fw::IDC_STATIC, 0, 2, 464, 104, "Click on Columns to Sort"},
+        {fw::ListView, Page::kSeasonList, 4, 12, 456, 90, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
         {fw::ListBoxCtl, Page::kDraftList, 4, 112, 92, 66, "", fw::kBorder},
-        {fw::GroupBox, fw::IDC_STATIC, 102, 106, 338, 76, "Player Achievements"},
-        {fw::ListBoxCtl, Page::kAwardsList, 108, 116, 326, 62, "", fw::kBorder | fw::kVScroll},
+        {fw::GroupBox, fw::IDC_STATIC, 102, 106, 362, 76, "Player Achievements"},
+        {fw::ListBoxCtl, Page::kAwardsList, 108, 116, 350, 62, "", fw::kBorder | fw::kVScroll},
     }};
 
 const fw::Handlers<Page> kHandlers{

@@ -18,7 +18,8 @@ const fw::DialogTemplate kTemplate{
          fw::kDropDownList | fw::kVScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 4, 36, 250, 136, "Saved Game"},
         {fw::ListView, CPlayByPlayLogDlg::kGames, 6, 47, 245, 122, "",
-         fw::kSingleSel | fw::kShowSelAlways | fw::kNoSortHeader | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
+         fw::kSingleSel | fw::kShowSelAlways | fw::kNoSortHeader | fw::kOwnerDraw | fw::kBorder | fw::kHScroll |
+             fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 257, 1, 230, 173, "Play By Play"},
         {fw::ListBoxCtl, CPlayByPlayLogDlg::kCommentary, 263, 12, 217, 165, "",
          fw::kNotify | fw::kBorder | fw::kVScroll | fw::kTabStop},

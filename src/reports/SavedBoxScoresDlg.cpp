@@ -13,7 +13,8 @@
 
 namespace {
 
-const uint32_t kReportList = fw::kSingleSel | fw::kShowSelAlways | fw::kNoSortHeader | fw::kOwnerDraw | fw::kBorder;
+const uint32_t kReportList =
+    fw::kSingleSel | fw::kShowSelAlways | fw::kNoSortHeader | fw::kOwnerDraw | fw::kBorder | fw::kHScroll;
 
 const fw::DialogTemplate kTemplate{
     CSavedBoxScoresDlg::kTemplateId,
@@ -148,6 +149,12 @@ bool CSavedBoxScoresDlg::OnInitDialog()
         m_listBox.DeleteColumn(0);
     for (int c = 0; c < int(std::size(kHeadings)); ++c)
         m_listBox.InsertColumn(c, kHeadings[c], fw::LVCFMT_LEFT, c == 0 ? 92 : c <= 3 ? 30 : 28);
+    // The player column holds the team's line too: room for every team name of the league.
+    std::vector<std::string> names;
+    for (const std::string& team : m_strTeams)
+        if (!team.empty())
+            names.push_back(team);
+    m_listBox.KeepRoomFor(0, names);
     OnSelectTeam();
     return true;
 }
@@ -193,6 +200,7 @@ void CSavedBoxScoresDlg::FormatBoxScore()
             m_listBox.SetItemText(item, c + 1, Format("%d", rows[n].values[c]));
         m_strPrintLine[m_nSide + n] = PrintLine(rows[n]);
     }
+    m_listBox.FitColumns();
 }
 
 void CSavedBoxScoresDlg::OnVisitor()

@@ -66,6 +66,14 @@ void CSavedGamePicker::SetUp(const std::string (&teams)[kTeamTableSize], int fir
     static const fw::ColumnSpec kColumns[] = {{"date", 64}, {"visitor", 90}, {"pts", 32},
                                               {"home", 90}, {"pts", 32},     {"w-l", 34}};
     m_listGames.SetColumns(kColumns);
+    // The team columns keep room for every name of the league, whichever team's games show.
+    std::vector<std::string> names;
+    for (int t = 0; t < kMaxTeams; ++t)
+        if (!teams[t].empty())
+            names.push_back(teams[t]);
+    m_listGames.KeepRoomFor(kVisitor, names);
+    m_listGames.KeepRoomFor(kHome, names);
+    m_listGames.FitColumns();
 
     m_strTeams.assign(std::begin(teams), std::end(teams));
     m_comboTeam.ResetContent();

@@ -21,14 +21,13 @@ const fw::DialogTemplate kTemplate{
     {"Arial", 8},
     fw::kChildPage,
     {
-        // Each table has the height of its headings and its one row, and none lies over another.
-        {fw::ListView, Page::kRatingsList, 3, 12, 323, 27, "", kListStyle},
-        {fw::ListView, Page::kShootingList, 163, 40, 163, 27, "", kListStyle},
-        {fw::ListView, Page::kOtherSkillsList, 163, 68, 163, 27, "", kListStyle},
-        {fw::GroupBox, fw::IDC_STATIC, 0, 50, 153, 44, "Career Play Projections"},
-        {fw::ListView, Page::kCareerList, 3, 62, 144, 27, "", kListStyle},
-        {fw::PushButton, Page::kScout, 89, 98, 154, 13, "Scout", fw::kTabStop},
-        {fw::ListBoxCtl, Page::kReportList, 50, 114, 232, 70, "", fw::kBorder | fw::kVScroll},
+        {fw::ListView, Page::kRatingsList, 3, 10, 323, 28, "", kListStyle},
+        {fw::ListView, Page::kShootingList, 163, 40, 163, 28, "", kListStyle},
+        {fw::ListView, Page::kOtherSkillsList, 163, 70, 163, 28, "", kListStyle},
+        {fw::GroupBox, fw::IDC_STATIC, 0, 56, 153, 44, "Career Play Projections"},
+        {fw::ListView, Page::kCareerList, 3, 68, 144, 28, "", kListStyle},
+        {fw::PushButton, Page::kScout, 89, 102, 154, 13, "Scout", fw::kTabStop},
+        {fw::ListBoxCtl, Page::kReportList, 50, 117, 232, 67, "", fw::kBorder | fw::kVScroll},
     }};
 
 const fw::Handlers<Page> kHandlers{

@@ -9,19 +9,18 @@ namespace {
 const fw::DialogTemplate kTemplate{
     CLeagueResetDlg::kTemplateId,
     "League Reset",
-    {236, 118},
+    {276, 118},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame,
     {
-        {fw::GroupBox, fw::IDC_STATIC, 7, 7, 222, 80, "Arena / City File"},
+        {fw::GroupBox, fw::IDC_STATIC, 7, 7, 262, 80, "Arena / City File"},
         {fw::RadioButton, CLeagueResetDlg::kDefault, 17, 20, 90, 10, "Default (KOR)", fw::kGroup | fw::kTabStop},
         {fw::RadioButton, CLeagueResetDlg::kRandomize, 17, 34, 90, 10, "Randomize"},
         {fw::RadioButton, CLeagueResetDlg::kCurrent, 17, 48, 90, 10, "Current"},
-        // The path has the group's whole width: a player's data folder is a long one.
-        {fw::EditBox, CLeagueResetDlg::kImportPath, 17, 66, 204, 12, "", fw::kReadOnly | fw::kAutoHScroll | fw::kGroup},
-        {fw::PushButton, CLeagueResetDlg::kImport, 173, 46, 48, 14, "Import", fw::kTabStop},
+        {fw::EditBox, CLeagueResetDlg::kImportPath, 17, 66, 190, 12, "", fw::kReadOnly | fw::kAutoHScroll | fw::kGroup},
+        {fw::PushButton, CLeagueResetDlg::kImport, 213, 65, 48, 14, "Import", fw::kTabStop},
         {fw::PushButton, fw::IDOK, 7, 96, 150, 14, "Reset league to its original state", fw::kDefault | fw::kTabStop},
-        {fw::PushButton, fw::IDCANCEL, 179, 96, 50, 14, "Cancel", fw::kTabStop},
+        {fw::PushButton, fw::IDCANCEL, 219, 96, 50, 14, "Cancel", fw::kTabStop},
     }};
 
 const fw::Handlers<CLeagueResetDlg> kHandlers{

@@ -70,9 +70,10 @@ void CNegotiateDlg::DoDataExchange(fw::DataExchange& dx)
     dx.Control(kFactors, m_listFactors);
     for (int k = 0; k < 6; ++k)
         dx.Int(kYearIds[k], m_nYears[k], 0, 3000);
-    dx.Text(kChoice1, m_strChoice[0], 16);
-    dx.Text(kChoice2, m_strChoice[1], 16);
-    dx.Text(kChoice3, m_strChoice[2], 16);
+    // The choices name teams by the league's whole names: no limit of their own.
+    dx.Text(kChoice1, m_strChoice[0]);
+    dx.Text(kChoice2, m_strChoice[1]);
+    dx.Text(kChoice3, m_strChoice[2]);
     dx.Text(kBirdLine, m_strBird, 32);
 }
 
@@ -133,7 +134,7 @@ void CNegotiateDlg::FillChoices()
                 best = t;
         }
         // A place without a team stays empty rather than naming the first team.
-        choice = best >= 0 ? m_strTeamNames[best].substr(0, 16) : std::string();
+        choice = best >= 0 ? m_strTeamNames[best] : std::string();
         if (best >= 0)
             taken[best] = true;
     }

@@ -45,6 +45,11 @@ void CFullRowListCtrl::FitColumns()
     }
 }
 
+fw::FontSpec CFullRowListCtrl::RowFont() const
+{
+    return GetFont() && GetFont()->IsCreated() ? GetFont()->Description() : fw::DC::DefaultFont();
+}
+
 void CFullRowListCtrl::KeepRoomFor(int column, std::vector<std::string> texts)
 {
     if (column < 0)

@@ -25,6 +25,8 @@ public:
     // while the list has the focus.
     bool PreCreateWindow(uint32_t& style) override;
     void DrawItem(fw::DC& dc, const fw::DrawRowInfo& info) override;
+    // Rows are drawn in the list's own font, or with none in the device's (not the dialog's).
+    fw::FontSpec RowFont() const override;
     void OnSetFocus() override;
     void OnKillFocus() override;
 

@@ -31,6 +31,8 @@ TEST(HelpTopics, EachNumberOnceWithATitleAndATextAndAllInTheContents)
     for (const fw::HelpTopic& topic : ProgramHelpTopics())
         EXPECT_NE(std::find(contents.begin(), contents.end(), topic.title), contents.end()) << topic.title;
     EXPECT_EQ(fw::HelpWindowText(), "Contents");
+    fw::PumpMessages();
+    EXPECT_EQ(fw::HelpWindowCutTitles(), 0);
 }
 
 // F1 on the main window opens the contents, and the contents stay up once the help window has

@@ -2,9 +2,11 @@
 #include "franchise/StaffHiringPeriod.h"
 #include "franchise/StaffProfileDlg.h"
 #include "franchise/TeamStaffsDlg.h"
+#include "framework/TestDriver.h"
 #include "model/Random.h"
 #include "offseason/NamePools.h"
 #include "seasondialogs/SeasonDialogsFixture.h"
+#include "support/LongTeamNames.h"
 #include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
@@ -341,8 +343,19 @@ TEST_F(StaffHiringTest, WithNoHiringPendingTheDialogOnlyShows)
     EXPECT_EQ(dlg->m_listStaff.GetItemText(20, 1), "none");
     EXPECT_FALSE(dlg->GetDlgItem(Dlg::kCoachingView)->IsWindowEnabled());
 
-    dlg->PressButton(Dlg::kCoaches);
-    dlg->PressButton(Dlg::kCoachingView);
+    // Every view shows its columns whole or scrolls to them, with teams of long names.
+    for (StaffJob job : {kScoutJob, kCoachJob, kGMJob})
+        for (int i = 0; i < CStaffHiringPeriod::kPeople; ++i)
+            if (dlg->m_pPeriod->Pool(job)[i].label != "none")
+                dlg->m_pPeriod->Pool(job)[i].label = LongTeamName(i);
+    dlg->ShowWindow(fw::SW_SHOW);
+    for (int view : {int(Dlg::kScouts), int(Dlg::kGeneralManagers), int(Dlg::kCoaches), int(Dlg::kCoachingView)}) {
+        dlg->PressButton(view);
+        fw::PumpMessages();
+        for (const fw::CutText& cut : fw::CutTexts(*dlg))
+            ADD_FAILURE() << "view " << view << ": control " << cut.id << " \"" << cut.text << "\" needs "
+                          << cut.needed << " px, has " << cut.room;
+    }
     EXPECT_EQ(dlg->m_listStaff.GetColumnCount(), 20);
     EXPECT_EQ(dlg->m_listStaff.GetColumn(19).text, "co");
     // Sorting by age, high to low, even while only showing.

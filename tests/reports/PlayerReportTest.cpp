@@ -524,6 +524,22 @@ TEST_F(PlayerReportTest, YearByYearSortsTheSeasonsAndKeepsTheCareerRowLast)
     page->DestroyWindow();
 }
 
+TEST_F(PlayerReportTest, YearByYearShowsEveryColumnOfAFullSeason)
+{
+    // A whole season for a team of the longest name the career file keeps, and a season the
+    // figures of which run to three digits before the point.
+    CareerFiles f;
+    f.Season(2, 0, 2026, "Bellmoor Lantern", 82, 3280, 250, 640);
+    f.Season(2, 1, 2027, "Greyhaven Gulls", 1, 999, 99, 99);
+    auto page = f.Open(2);
+    page->ShowWindow(fw::SW_SHOW);
+    fw::PumpMessages();
+    ASSERT_EQ(page->m_listSeasons.GetItemCount(), 3);
+    for (const fw::CutText& cut : fw::CutTexts(*page))
+        ADD_FAILURE() << "control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed << " px, has " << cut.room;
+    page->DestroyWindow();
+}
+
 TEST_F(PlayerReportTest, YearByYearWithoutDraftOrAwardsAndWithManyAwards)
 {
     CareerFiles f;

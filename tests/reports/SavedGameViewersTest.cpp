@@ -12,6 +12,7 @@
 #include "support/GameFixture.h"
 #include "support/ScriptedPrompt.h"
 
+#include "framework/Application.h"
 #include "framework/TestDriver.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +228,14 @@ TEST_F(SavedGameViewersTest, LongTeamNamesFindTheirGames)
         const int teamLine = box->m_listBox.GetItemCount() - 1;
         ASSERT_GT(teamLine, 0);
         EXPECT_EQ(box->m_listBox.GetItemText(teamLine, 0), name) << name;
+        // Every name whole, in the game lists and the box.
+        for (fw::Dialog* dlg : {static_cast<fw::Dialog*>(box.get()), static_cast<fw::Dialog*>(pbp.get())}) {
+            dlg->ShowWindow(fw::SW_SHOW);
+            fw::PumpMessages();
+            for (const fw::CutText& cut : fw::CutTexts(*dlg))
+                ADD_FAILURE() << name << ": control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed
+                              << " px, has " << cut.room;
+        }
         box->DestroyWindow();
         pbp->DestroyWindow();
     }

@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -89,6 +90,28 @@ void RenameTeams(const std::string& folder, const std::vector<std::string>& name
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// The shown controls of a window that lie over one another (group boxes hold others): the
+// first's id, the second's in the text, and the rows of pixels they share.
+std::vector<fw::CutText> Overlaps(const fw::Wnd& wnd)
+{
+    std::vector<const fw::Wnd*> shown;
+    for (const fw::Wnd* child : wnd.Children())
+        if (child->VisibleFlag() && child->Kind() != fw::WndKind::GroupBox)
+            shown.push_back(child);
+    std::vector<fw::CutText> overlaps;
+    for (size_t a = 0; a < shown.size(); ++a)
+        for (size_t b = a + 1; b < shown.size(); ++b) {
+            const fw::Rect ra = shown[a]->GetWindowRect();
+            const fw::Rect rb = shown[b]->GetWindowRect();
+            const int across = std::min(ra.right, rb.right) - std::max(ra.left, rb.left);
+            const int down = std::min(ra.bottom, rb.bottom) - std::max(ra.top, rb.top);
+            if (across > 0 && down > 0)
+                overlaps.push_back(fw::CutText{shown[a]->GetDlgCtrlID(),
+                                               "overlaps control " + std::to_string(shown[b]->GetDlgCtrlID()), down, 0});
+        }
+    return overlaps;
+}
+
 // Answers every modal dialog and sheet: shows it, notes its cut texts (each page of a sheet),
 // opens the dialogs it leads to (`inner`, by template id, which answers it), or cancels it.
 class ScreenDialogs {
@@ -108,7 +131,13 @@ public:
         fw::SetSheetScript([this](fw::PropertySheet& s) {
             for (int p = 0; p < s.GetPageCount(); ++p) {
                 s.SetActivePage(p);
-                Look(s, s.GetWindowText() + " / " + s.GetPage(p)->Template().caption);
+                const std::string name = s.GetWindowText() + " / " + s.GetPage(p)->Template().caption;
+                Look(s, name);
+                // A page's few rows stand in sight, and no control lies over another.
+                for (const fw::CutText& cut : fw::HiddenRows(*s.GetPage(p)))
+                    m_cuts[name].push_back(cut);
+                for (const fw::CutText& cut : Overlaps(*s.GetPage(p)))
+                    m_cuts[name].push_back(cut);
             }
             return int(fw::IDCANCEL);
         });

@@ -2,6 +2,8 @@
 
 #include "app/Resource.h"
 #include "files/BlankSizes.h"
+#include "framework/Application.h"
+#include "framework/TestDriver.h"
 #include "files/LeagueFile.h"
 #include "files/ScheduleFile.h"
 #include "platform/FileStream.h"
@@ -130,6 +132,22 @@ TEST_F(LeagueResetTest, TheDialogChoosesTheSourceAndAsksFirst)
     dlg.PressButton(fw::IDOK);
     EXPECT_EQ(dlg.GetResult(), fw::IDOK);
     EXPECT_EQ(prompt.texts, (std::vector<std::string>{kQuestion, kQuestion}));
+    dlg.DestroyWindow();
+}
+
+TEST_F(LeagueResetTest, ThePlayersDataFolderShowsWhole)
+{
+    // The data folder of a player whose user name is 16 characters long, and the file he imports.
+    const std::string folder = "/home/abcdefghijklmnop/.local/share/corvane";
+    CLeagueResetDlg dlg;
+    dlg.m_strDataFolder = folder;
+    dlg.m_strLeagueName = "demo";
+    ASSERT_TRUE(dlg.Create());
+    dlg.ShowWindow(fw::SW_SHOW);
+    fw::PumpMessages();
+    EXPECT_EQ(dlg.GetDlgItemText(CLeagueResetDlg::kImportPath), folder + "/demo.frn");
+    for (const fw::CutText& cut : fw::CutTexts(dlg))
+        ADD_FAILURE() << "control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed << " px, has " << cut.room;
     dlg.DestroyWindow();
 }
 

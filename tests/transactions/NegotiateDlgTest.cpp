@@ -1,5 +1,6 @@
 #include "seasondialogs/SeasonDialogsFixture.h"
 
+#include "framework/TestDriver.h"
 #include "support/ScriptedPrompt.h"
 #include "transactions/NegotiateDlg.h"
 
@@ -116,4 +117,22 @@ TEST_F(NegotiateDlgTest, BirdRightsOnlyWithHisOwnTeam)
         Run([&] { dlg.OnCancel(); });
         EXPECT_EQ(dlg.m_strBird, line) << previousTeam;
     }
+}
+
+// A choice is shown by its league's whole name, and a long one never holds the offer back.
+TEST_F(NegotiateDlgTest, TheChoicesShowWholeNames)
+{
+    dlg.m_strTeamNames[3] = "Dry Creek Wranglers";
+    dlg.m_strTeamNames[5] = "Marshwood Wolverines";
+    const int result = Run([&] {
+        EXPECT_EQ(dlg.GetDlgItemText(CNegotiateDlg::kChoice1), "Dry Creek Wranglers");
+        EXPECT_EQ(dlg.GetDlgItemText(CNegotiateDlg::kChoice2), "Marshwood Wolverines");
+        dlg.ShowWindow(fw::SW_SHOW);
+        fw::PumpMessages();
+        for (const fw::CutText& cut : fw::CutTexts(dlg))
+            ADD_FAILURE() << "control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed << " px, has "
+                          << cut.room;
+        dlg.PressButton(fw::IDOK);
+    });
+    EXPECT_EQ(result, fw::IDOK);
 }

@@ -84,6 +84,9 @@ public:
         const int width = LinesWidth(f, s, m_device);
         if (width > r.Width())
             m_cuts.push_back(CutText{m_id, text, width, r.Width()});
+        // A one-line text drawn in a row or box lower than its font loses its descenders.
+        else if ((format & DT_SINGLELINE) && r.Height() > 0 && fm.ascent() + fm.descent() > r.Height())
+            m_cuts.push_back(CutText{m_id, text, fm.ascent() + fm.descent(), r.Height()});
     }
     void TextOut(Point, unsigned, const std::string&, const FontSpec&, Color, const Color*) override {}
     Size TextExtent(const FontSpec& font, const std::string& text) override
