@@ -119,6 +119,7 @@ void CSavedGamePicker::Fill(const std::string& path, int stride)
         m_listGames.SetItemText(item, kResult, row.loss ? "loss" : "win");
         m_listGames.SetItemData(item, row.game);
     }
+    m_listGames.FitColumns();
     const int last = m_listGames.GetItemCount() - 1;
     if (last >= 0) {
         m_listGames.SetItemState(last, fw::LVIS_SELECTED | fw::LVIS_FOCUSED, fw::LVIS_SELECTED | fw::LVIS_FOCUSED);
