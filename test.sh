@@ -6,16 +6,20 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
 jobs=$(nproc)
+# Debug information is line tables only: enough for a backtrace and a sanitizer's report, and it
+# halves the build of the tests.
 if [ "${KOR_SANITIZE:-0}" = "1" ]; then
   dir=build-sanitize
-  # A whole season under the sanitizers runs several times slower.
+  # A whole season under the sanitizers runs several times slower. -O1 keeps every check and runs
+  # the suite in about half the time of -O0.
   timeout=1800
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOR_SANITIZE=ON -DKOR_BENCH=OFF \
-    -DKOR_WERROR=ON >/dev/null
+    -DKOR_WERROR=ON "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" >/dev/null
 else
   dir=build
   timeout=600
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOR_WERROR=ON >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOR_WERROR=ON \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
 fi
 cmake --build "$dir" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
