@@ -6,15 +6,15 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
 jobs=$(nproc)
-# Debug information is line tables only: enough for a backtrace and a sanitizer's report, and it
-# halves the build of the tests.
+# Debug information is line tables only: enough for a backtrace and a sanitizer's report, and the
+# test programs compile in about a quarter less time than with full debug information.
 if [ "${KOR_SANITIZE:-0}" = "1" ]; then
   dir=build-sanitize
-  # A whole season under the sanitizers runs several times slower. -O1 keeps every check and runs
-  # the suite in about half the time of -O0.
+  # A whole season under the sanitizers runs several times slower. Not -O1: the sanitized tests
+  # would take half as long again to compile.
   timeout=1800
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOR_SANITIZE=ON -DKOR_BENCH=OFF \
-    -DKOR_WERROR=ON "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" >/dev/null
+    -DKOR_WERROR=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
 else
   dir=build
   timeout=600
