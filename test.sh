@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
 jobs=$(nproc)
-# Debug information is line tables only: enough for a backtrace and a sanitizer's report, and the
-# test programs compile in about a quarter less time than with full debug information.
+# Debug information is line tables only: enough for a backtrace and a sanitizer's report. At -O2
+# the tests compile in about a quarter less time than with full debug information.
 if [ "${KOR_SANITIZE:-0}" = "1" ]; then
   dir=build-sanitize
   # A whole season under the sanitizers runs several times slower. Not -O1: the sanitized tests
