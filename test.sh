@@ -8,14 +8,18 @@ cd "$(dirname "$0")"
 jobs=$(nproc)
 if [ "${KOR_SANITIZE:-0}" = "1" ]; then
   dir=build-sanitize
-  # A whole season under the sanitizers runs several times slower.
+  # A whole season under the sanitizers runs several times slower. Not -O1: the sanitized tests
+  # would take half as long again to compile.
   timeout=1800
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOR_SANITIZE=ON -DKOR_BENCH=OFF \
     -DKOR_WERROR=ON >/dev/null
 else
   dir=build
   timeout=600
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOR_WERROR=ON >/dev/null
+  # Debug information is line tables only, enough for a backtrace: the tests compile in about a
+  # quarter less time than with full debug information.
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOR_WERROR=ON \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
 fi
 cmake --build "$dir" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen

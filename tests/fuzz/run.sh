@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets (clang, AddressSanitizer and UBSan) into build-fuzz and runs each
 # for a bounded time: tests/fuzz/run.sh [seconds per reader] [seconds for the whole load].
 # Corpora live in build-fuzz/corpus/<target>, seeded from the demo league on the first run and
-# kept between runs. A crash stops the script with the reproducer saved in build-fuzz/crashes.
+# kept between runs. The targets run side by side, one per core. A crash fails the script with the
+# reproducer saved in build-fuzz/crashes.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 reader_seconds=${1:-8}
@@ -10,8 +11,9 @@ load_seconds=${2:-60}
 # clang, with libFuzzer and the sanitizer runtimes.
 ./scripts/deps.sh clang libclang-rt-dev
 dir=build-fuzz
+# Line tables are all a sanitizer's report needs: full debug information would double the build.
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOR_FUZZ=ON -DKOR_TESTS=OFF \
-  -DKOR_BENCH=OFF >/dev/null
+  -DKOR_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" >/dev/null
 cmake --build "$dir" -j "$(nproc)" --target fuzz_targets
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 mkdir -p "$dir/crashes"
@@ -31,7 +33,7 @@ run() {
     "${max_len[@]}" -artifact_prefix="$dir/crashes/$target-" "$corpus" > "$dir/fuzz_$target.log" 2>&1 || {
     tail -40 "$dir/fuzz_$target.log"
     echo "fuzz_$target: a fault was found (input in $dir/crashes)"
-    exit 1
+    return 1
   }
   local done_line execs
   done_line=$(grep -E "^#[0-9]+[[:space:]]+DONE" "$dir/fuzz_$target.log" | tail -1)
@@ -39,7 +41,23 @@ run() {
   printf '%-12s %8s runs in %3ss  %s\n' "$target" "$execs" "$seconds" \
     "$(echo "$done_line" | grep -oE 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+/[0-9A-Za-z]+ .*exec/s: [0-9]+' )"
 }
-for target in "${readers[@]}"; do
-  run "$target" "$reader_seconds"
+# The longest run starts first, so that the readers fill the other cores meanwhile. Each line
+# of the summary is printed whole when its target ends.
+jobs=$(nproc)
+failed=0
+running=0
+for target in load "${readers[@]}"; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || failed=1
+    running=$((running - 1))
+  fi
+  seconds=$reader_seconds
+  [ "$target" = load ] && seconds=$load_seconds
+  run "$target" "$seconds" &
+  running=$((running + 1))
 done
-run load "$load_seconds"
+while [ "$running" -gt 0 ]; do
+  wait -n || failed=1
+  running=$((running - 1))
+done
+exit "$failed"
