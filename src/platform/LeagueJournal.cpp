@@ -781,7 +781,7 @@ struct Watched {
     {
         std::string aside;
         for (int n = 1;; ++n) {
-            char number[8];
+            char number[16];
             std::snprintf(number, sizeof number, "%06d", n);
             aside = path + ".old-" + number;
             if (::link(path.c_str(), aside.c_str()) == 0)
@@ -1031,7 +1031,7 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
             ::close(fd);
             record.entries.push_back({NameOf(r.workPath), NameOf(r.path), static_cast<uint64_t>(st.st_ino), st.st_size});
             for (int n = 1; CFileStream::Exists(r.path); ++n) {
-                char number[8];
+                char number[16];
                 std::snprintf(number, sizeof number, "%06d", n);
                 const std::string old = r.path + ".old-" + number;
                 if (::link(r.path.c_str(), old.c_str()) == 0) {
