@@ -175,9 +175,6 @@ TEST(SeasonToChampion, AnUndecidableSeriesStopsThePlayoffsWithAMessage)
     auto doc = std::make_unique<CKorDoc>();
     auto view = std::make_unique<CKorView>();
     view->SetDocument(doc.get());
-    doc->m_pPlayButton = new CIconButton;
-    doc->m_pAutoPlayButton = new CIconButton;
-    doc->m_pPlayButton->SetWindowText("Play");
     ScriptedPrompt prompt;
     ASSERT_TRUE(league.LoadInto(*doc));
     ASSERT_EQ(doc->m_bCareerLeague, 1);
