@@ -32,18 +32,29 @@ double SkillFactor(int age)
 
 }  // namespace
 
-bool CLeagueFile::CreateFictionalPlayers()
+bool CLeagueFile::CanModelFictionalPlayers(const CLeagueData& league)
 {
-    CheckNamePools(m_strFirstNames, m_strLastNames, false, kNameLists);
-    const int G = m_League.mostGames[0];
+    const int G = league.mostGames[0];
     if (G <= 0)
         return false;
     std::unique_ptr<CPlayer[]> pool(new CPlayer[kLastFreeAgent + 1]);
     int perPosition[6] = {};
-    const int n = CollectTemplates(m_League, kLastFreeAgent, G, pool.get(), perPosition);
+    CollectTemplates(league, kLastFreeAgent, G, pool.get(), perPosition);
     for (int position = 1; position <= 5; ++position)
         if (perPosition[position] == 0)
             return false;
+    return true;
+}
+
+bool CLeagueFile::CreateFictionalPlayers()
+{
+    CheckNamePools(m_strFirstNames, m_strLastNames, false, kNameLists);
+    if (!CanModelFictionalPlayers(m_League))
+        return false;
+    const int G = m_League.mostGames[0];
+    std::unique_ptr<CPlayer[]> pool(new CPlayer[kLastFreeAgent + 1]);
+    int perPosition[6] = {};
+    const int n = CollectTemplates(m_League, kLastFreeAgent, G, pool.get(), perPosition);
 
     CProgressDlg progress;
     progress.Open("Creating Fictional Players");

@@ -5,6 +5,7 @@
 #include "editors/EditRatingsDlg.h"
 #include "files/PlayerFields.h"
 #include "platform/Format.h"
+#include "platform/Prompt.h"
 #include "reports/PlayerReport.h"
 #include "view/KorView.h"
 
@@ -169,9 +170,40 @@ void CDepthChartDlg::OnSelchangeTeam()
     LoadTeam();
 }
 
+std::string CDepthChartDlg::ShortTeamsText() const
+{
+    // Fewer than this many fit players make a team short for a game: a computer team signs to
+    // fill it, and a user team takes the floor with whoever is left.
+    constexpr int kActiveForAGame = 9;
+    std::string lines;
+    for (int t = 0; t < kTeamTableSize; ++t) {
+        if (m_strTeamName[t].empty())
+            continue;
+        int named = 0;
+        int active = 0;
+        for (int row = 1; row <= kRows; ++row) {
+            const CPlayer& p = m_league.players[PlayerIndex(t, row)];
+            if (p.fullName.empty())
+                continue;
+            ++named;
+            active += p.active != 0 ? 1 : 0;
+        }
+        // A roster that is merely small is not the depth chart's doing.
+        if (active < named && active < kActiveForAGame)
+            lines += m_strTeamName[t] + " has " + std::to_string(active) + " active players.\n";
+    }
+    if (lines.empty())
+        return lines;
+    return lines + "A team needs at least " + std::to_string(kActiveForAGame) +
+           " active players for a game.\nKeep these depth charts?";
+}
+
 void CDepthChartDlg::OnOK()
 {
     StoreTeam();
+    const std::string warning = ShortTeamsText();
+    if (!warning.empty() && Prompt(warning, MbYesNo, MbIconWarning) != IdYes)
+        return;
     fw::Dialog::OnOK();
 }
 

@@ -60,6 +60,9 @@ public:
     void FillTeamCombo();
     void LoadTeam();
     void StoreTeam();
+    // The warning OK gives when a team has fewer active players than a game needs because
+    // players are set inactive; empty when none has.
+    std::string ShortTeamsText() const;
 
     bool OnInitDialog() override;
     void OnOK() override;

@@ -193,6 +193,9 @@ public:
     // season to model on, no qualified player of a position, or templates that give no
     // acceptable player; name lists without a usable name raise CFileException.
     bool CreateFictionalPlayers();
+    // Whether the league has a season and a qualified player of every position to model
+    // fictional players on.
+    static bool CanModelFictionalPlayers(const CLeagueData& league);
     // A random pool player (1..count) whose position text is that of position 1..5; 0 when the
     // pool holds none.
     int PickPlayerOfPosition(int position, int count, const CPlayer* pool);

@@ -860,8 +860,11 @@ std::string CSetupLeagueDlg::ArrangementRefusal() const
         return "Please choose a playoff rule in the Playoffs list.";
 
     // Existing Players keeps each team's players from the open league: a team that has none
-    // there would make a league that can't be loaded.
-    if (m_nLeagueStyle != 1)
+    // there would make a league that can't be loaded. A Fictional Draft on a league that can't
+    // model fictional players keeps them too, so it is held to the same.
+    const bool keepsPlayers =
+        m_nLeagueStyle == 1 || (m_nLeagueStyle == 3 && !CLeagueFile::CanModelFictionalPlayers(m_leagueData));
+    if (!keepsPlayers)
         return std::string();
     constexpr int kFewestPlayers = 5;  // a side needs five to take the floor
     bool anyPlayers = false;
@@ -886,6 +889,12 @@ std::string CSetupLeagueDlg::ArrangementRefusal() const
     // A league whose teams all wait for their players is a league still to be filled.
     if (!anyPlayers || shortTeam.empty())
         return std::string();
+    if (m_nLeagueStyle == 3)
+        return fw::FormatMessage("The team %1 would have %2 players; a team needs at least %3.\n"
+                                 "The open league has not played enough to model fictional players on, so every "
+                                 "team would keep its players of the open league: choose \"Draft League\" to give "
+                                 "every team players.",
+                                 {shortTeam, std::to_string(shortCount), std::to_string(kFewestPlayers)});
     return fw::FormatMessage("The team %1 would have %2 players; a team needs at least %3.\n"
                              "With League Style \"Existing Players\" every team keeps its players of the open "
                              "league: choose \"Draft League\" or \"Fictional Draft\" to give every team players.",

@@ -240,6 +240,10 @@ void CFreeAgencyDlg::FillPlayerList()
             shown = shown && (p.contractTeam == team || status == "signed");
         if (m_nViewMode == 3)
             shown = shown && p.freeAgencySettled && (team < 0 || p.chosenTeam == team);
+        // A drafted rookie holds his team's scale contract from the first day: he is one of its
+        // players, never a free agent.
+        if (m_nViewMode != 2)
+            shown = shown && !p.rookieContract;
         if (!shown)
             continue;
 

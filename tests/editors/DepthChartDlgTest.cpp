@@ -107,6 +107,49 @@ TEST_F(DepthChartTest, RowsShowTheTeamsPlayersAndEditsGatherUntilCancel)
     EXPECT_TRUE(Doc().m_bRostersEdited);
 }
 
+// OK warns when players set inactive leave a team fewer active players than a game needs; No
+// keeps the dialog open, Yes keeps the depth charts.
+TEST_F(DepthChartTest, OkWarnsWhenTooFewPlayersAreActive)
+{
+    const std::string team = Doc().m_strTeamNames[1];
+    const std::string warning =
+        team + " has 8 active players.\nA team needs at least 9 active players for a game.\nKeep these depth charts?";
+    struct Case {
+        const char* what;
+        int inactive;  // rows set to "no", from the bottom
+        int answer;
+        std::vector<std::string> texts;
+        int result;
+    };
+    int named = 0;
+    for (int row = 1; row <= 14; ++row)
+        named += DocPlayer(1, row).fullName.empty() ? 0 : 1;
+    ASSERT_GE(named, 9);
+    const Case cases[] = {
+        {"nine left active", named - 9, IdYes, {}, fw::IDOK},
+        {"eight left active, No", named - 8, IdNo, {warning}, 0},
+        {"eight left active, Yes", named - 8, IdYes, {warning}, fw::IDOK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int row = 1; row <= 14; ++row)
+            DocPlayer(1, row).active = 1;
+        m_prompt.texts.clear();
+        if (!c.texts.empty())
+            m_prompt.Answer(c.answer);
+        int result = -1;
+        Run([&](D& dlg) {
+            dlg.m_comboTeam.UserSelect(1);
+            for (int row = named; row > named - c.inactive; --row)
+                Active(dlg, row).UserSelect(1);
+            dlg.PressButton(fw::IDOK);
+            result = dlg.GetResult();
+        });
+        EXPECT_EQ(m_prompt.texts, c.texts);
+        EXPECT_EQ(result, c.result);
+    }
+}
+
 TEST_F(DepthChartTest, ADepthChangeStartsTheNextGameAndIsSaved)
 {
     // The first game's visitor is team 1: its second point guard becomes the first.

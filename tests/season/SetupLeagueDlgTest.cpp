@@ -918,6 +918,17 @@ TEST_F(SetupLeagueTest, ShapesAndNamesAreCommittedOrRefusedWithTheReason)
           "every team keeps its players of the open league: choose \"Draft League\" or \"Fictional Draft\" to give "
           "every team players."},
          false},
+        {"Fictional Draft with a new team, on a league with no season to model players on",
+         8,
+         [](D& d) {
+             AddTeam(d, "Voyagers", D::kDivision1List);
+             d.PressButton(D::kFictionalDraft);
+             ChooseRule(d, "1 team per division");
+         },
+         {"The team Voyagers would have 0 players; a team needs at least 5.\nThe open league has not played enough "
+          "to model fictional players on, so every team would keep its players of the open league: choose \"Draft "
+          "League\" to give every team players."},
+         false},
         {"a drafted league with a new team",
          8,
          [](D& d) {

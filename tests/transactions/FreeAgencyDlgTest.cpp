@@ -222,20 +222,26 @@ TEST_F(FreeAgencyDlgTest, TheViewPositionAndTeamFiltersShowOnlyTheirPlayers)
         std::function<bool(const CPlayer&, const std::string& status)> holds;
     } kCases[] = {
         {D::kViewFreeAgents, D::kPositionAll, kLeague,
-         [](const CPlayer& p, const std::string& status) { return p.contractEnds || status != "signed"; }},
+         [](const CPlayer& p, const std::string& status) {
+             return (p.contractEnds || status != "signed") && !p.rookieContract;
+         }},
         {D::kViewAll, D::kPositionPG, kLeague, [](const CPlayer& p, const std::string&) { return p.position == "PG"; }},
         {D::kViewAll, D::kPositionC, kLeague, [](const CPlayer& p, const std::string&) { return p.position == " C"; }},
         // Team index 2 has signed a power forward of another team by then: he is not its free agent.
         {D::kViewFreeAgents, D::kPositionPF, 2,
-         [](const CPlayer& p, const std::string&) { return p.position == "PF" && p.previousTeam == 2; }},
+         [](const CPlayer& p, const std::string&) {
+             return p.position == "PF" && p.previousTeam == 2 && !p.rookieContract;
+         }},
         {D::kViewAll, D::kPositionAll, 3,
          [](const CPlayer& p, const std::string& status) {
              return (p.previousTeam == 3 || p.contractTeam == 3) && (p.contractTeam == 3 || status == "signed");
          }},
         {D::kViewSigned, D::kPositionAll, kLeague,
-         [](const CPlayer& p, const std::string&) { return p.freeAgencySettled; }},
+         [](const CPlayer& p, const std::string&) { return p.freeAgencySettled && !p.rookieContract; }},
         {D::kViewSigned, D::kPositionAll, 1,
-         [](const CPlayer& p, const std::string&) { return p.freeAgencySettled && p.chosenTeam == 1; }},
+         [](const CPlayer& p, const std::string&) {
+             return p.freeAgencySettled && p.chosenTeam == 1 && !p.rookieContract;
+         }},
     };
     WriteCamp(f.league, kTeams);
     ScriptedPrompt prompt;
@@ -244,6 +250,11 @@ TEST_F(FreeAgencyDlgTest, TheViewPositionAndTeamFiltersShowOnlyTheirPlayers)
             dlg.PressButton(D::kBegin);
         dlg.PressButton(D::kViewAll);
         const int everyone = dlg.m_listPlayers.GetItemCount();
+        // The drafted rookies are among the teams' players, never among the free agents.
+        int rookies = 0;
+        for (int r = 0; r < everyone; ++r)
+            rookies += dlg.Period().Player(dlg.RowMap()[r]).rookieContract ? 1 : 0;
+        EXPECT_EQ(rookies, 2 * kTeams);
         for (const Case& c : kCases) {
             dlg.PressButton(c.view);
             dlg.PressButton(c.position);
