@@ -116,7 +116,8 @@ public:
     virtual std::unique_ptr<DCPeer> CreatePrinter(const std::string& pdfPath) = 0;
     virtual std::unique_ptr<DCPeer> CreateMemory(Size size) = 0;
     virtual bool FileDialog(bool open, const std::string& defaultExt, const std::string& initialName,
-                            const std::string& filter, std::string& path, Wnd* parent) = 0;
+                            const std::string& filter, std::string& path, Wnd* parent, const std::string& caption,
+                            const std::string& acceptLabel) = 0;
     virtual void ShowHelp(int topic) = 0;  // 0: contents
     virtual bool OpenUrl(const std::string& url) = 0;
     virtual std::string ReadSetting(const std::string& key, bool& found) = 0;

@@ -82,13 +82,13 @@ void SetFileDialogScript(std::function<std::string(bool, const std::string&)> sc
 }
 
 bool FileDialog(bool open, const std::string& defaultExt, const std::string& initialName, const std::string& filter,
-                FileDialogResult& result, Wnd* parent)
+                FileDialogResult& result, Wnd* parent, const std::string& caption, const std::string& acceptLabel)
 {
     std::string path;
     if (g_fileScript)
         path = g_fileScript(open, filter);
     else if (Backend* b = CurrentBackend()) {
-        if (!b->FileDialog(open, defaultExt, initialName, filter, path, parent))
+        if (!b->FileDialog(open, defaultExt, initialName, filter, path, parent, caption, acceptLabel))
             return false;
     }
     if (path.empty())

@@ -235,7 +235,8 @@ C& Dialog::Item(int id) const
 using ModalScript = std::function<int(Dialog&)>;
 void SetModalScript(ModalScript script);
 
-// Opens a file dialog. filter: "League Files (*.lge)|*.lge|"; returns false on Cancel.
+// Opens a file dialog. filter: "League Files (*.lge)|*.lge|"; returns false on Cancel. An empty
+// caption or accept label leaves the toolkit's own ("Open", "Save").
 struct FileDialogResult {
     std::string path;    // full path
     std::string name;    // file name with extension
@@ -243,7 +244,8 @@ struct FileDialogResult {
     std::string folder;  // with its trailing separator
 };
 bool FileDialog(bool open, const std::string& defaultExt, const std::string& initialName, const std::string& filter,
-                FileDialogResult& result, Wnd* parent = nullptr);
+                FileDialogResult& result, Wnd* parent = nullptr, const std::string& caption = {},
+                const std::string& acceptLabel = {});
 // Tests answer file dialogs with this (empty path: Cancel); null removes it.
 void SetFileDialogScript(std::function<std::string(bool open, const std::string& filter)> script);
 

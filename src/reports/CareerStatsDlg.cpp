@@ -17,7 +17,7 @@ using Dlg = CCareerStatsDlg;
 const fw::DialogTemplate kTemplate{
     Dlg::kTemplateId,
     "Player Career Stats",
-    {454, 232},
+    {478, 232},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
@@ -25,12 +25,12 @@ const fw::DialogTemplate kTemplate{
         {fw::ComboBoxCtl, Dlg::kYear, 14, 15, 56, 200, "", fw::kVScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 84, 4, 150, 30, "Select Player"},
         {fw::ComboBoxCtl, Dlg::kPlayer, 91, 15, 136, 200, "", fw::kVScroll | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 7, 38, 440, 104, "Click on Columns to Sort"},
-        {fw::ListView, Dlg::kSeasonList, 11, 48, 432, 90, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
+        {fw::GroupBox, fw::IDC_STATIC, 7, 38, 464, 104, "Click on Columns to Sort"},
+        {fw::ListView, Dlg::kSeasonList, 11, 48, 456, 90, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
         {fw::ListBoxCtl, Dlg::kDraftList, 7, 148, 92, 66, "", fw::kBorder},
-        {fw::GroupBox, fw::IDC_STATIC, 105, 144, 342, 76, "Player Achievements"},
-        {fw::ListBoxCtl, Dlg::kAwardsList, 111, 154, 330, 62, "", fw::kBorder | fw::kVScroll},
-        {fw::PushButton, fw::IDOK, 397, 14, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 105, 144, 366, 76, "Player Achievements"},
+        {fw::ListBoxCtl, Dlg::kAwardsList, 111, 154, 354, 62, "", fw::kBorder | fw::kVScroll},
+        {fw::PushButton, fw::IDOK, 421, 14, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
 // A double click on a season does nothing: the dialog shows the whole career already.

@@ -13,9 +13,11 @@
 
 namespace {
 
-bool ChooseLeague(fw::FileDialogResult& chosen, fw::Wnd* parent)
+bool ChooseLeague(fw::FileDialogResult& chosen, fw::Wnd* parent, const std::string& caption = {},
+                  const std::string& acceptLabel = {})
 {
-    return fw::FileDialog(true, ".lge", "2000-2001", "League Files (*.lge)|*.lge|", chosen, parent);
+    return fw::FileDialog(true, ".lge", "2000-2001", "League Files (*.lge)|*.lge|", chosen, parent, caption,
+                          acceptLabel);
 }
 
 // season.txt must be able to name the league at the next start, and the name must make a path.
@@ -90,8 +92,9 @@ void CKorView::OnDeleteLeague()
     CKorDoc* doc = GetDocument();
     if (!doc)
         return;
+    // The chooser must not read as opening the league it is about to delete.
     fw::FileDialogResult chosen;
-    if (!ChooseLeague(chosen, this))
+    if (!ChooseLeague(chosen, this, "Delete League", "&Delete"))
         return;
     if (chosen.title == doc->GetLeagueName()) {
         Prompt("currently open league cannot be deleted");

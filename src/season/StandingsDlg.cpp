@@ -23,21 +23,22 @@ namespace {
 const fw::DialogTemplate kTemplate{
     CStandingsDlg::kTemplateId,
     "League Standings",
-    {578, 287},
+    {618, 287},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::GroupBox, fw::IDC_STATIC, 7, 7, 158, 80, "Conference or Division"},
-        {fw::ListBoxCtl, CStandingsDlg::kGroups, 14, 19, 144, 62, "",
+        // Room for a team name of 32 characters, its two figures and the scroll bar of a full league.
+        {fw::GroupBox, fw::IDC_STATIC, 7, 7, 198, 80, "Conference or Division"},
+        {fw::ListBoxCtl, CStandingsDlg::kGroups, 14, 19, 184, 62, "",
          fw::kNotify | fw::kVScroll | fw::kBorder | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 7, 91, 158, 170, "Record versus Opponents"},
-        {fw::ListView, CStandingsDlg::kOpponents, 14, 103, 144, 152, "",
+        {fw::GroupBox, fw::IDC_STATIC, 7, 91, 198, 170, "Record versus Opponents"},
+        {fw::ListView, CStandingsDlg::kOpponents, 14, 103, 184, 152, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 171, 7, 400, 254, "Double Click to View Team Schedule"},
-        {fw::ListView, CStandingsDlg::kStandings, 178, 19, 386, 236, "",
+        {fw::GroupBox, fw::IDC_STATIC, 211, 7, 400, 254, "Double Click to View Team Schedule"},
+        {fw::ListView, CStandingsDlg::kStandings, 218, 19, 386, 236, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
-        {fw::PushButton, CStandingsDlg::kPrint, 171, 266, 50, 14, "Print", fw::kTabStop},
-        {fw::PushButton, fw::IDOK, 521, 266, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, CStandingsDlg::kPrint, 211, 266, 50, 14, "Print", fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 561, 266, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
 const fw::Handlers<CStandingsDlg> kHandlers{

@@ -5,6 +5,7 @@
 #include "app/HelpTopics.h"
 #include "app/Resource.h"
 #include "framework/PropertySheet.h"
+#include "framework/TestDriver.h"
 #include "offseason/TrainingCamp.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
@@ -259,13 +260,16 @@ struct CareerFile {
         Season(id, 0, firstYear, "Larks", 10, 300);
         PutText(bytes, size_t(2500 * id + 24 + 36), position, 2);
     }
-    void Season(int id, int k, int year, const char* team, int games, int minutes)
+    void Season(int id, int k, int year, const char* team, int games, int minutes, int threesMade = 0,
+                int threesAttempted = 0)
     {
         const size_t row = size_t(2500 * id + 24 + 100 * k);
         PutInt(bytes, row, year, 4);
         PutText(bytes, row + 4, team, 16);
         PutInt(bytes, row + 40, games, 2);
         PutInt(bytes, row + 42, minutes, 4);
+        PutInt(bytes, row + 42 + 4 * 5, threesMade, 4);
+        PutInt(bytes, row + 42 + 4 * 6, threesAttempted, 4);
     }
     void Draft(int id, int round, int pick, int overall)
     {
@@ -373,6 +377,26 @@ TEST_F(HistoryDlgTest, CareerStatsListsEachYearsPlayersAndShowsTheChosenCareer)
     });
     fw::SetSheetScript(nullptr);
     EXPECT_EQ(sheets, 0);
+}
+
+TEST_F(HistoryDlgTest, CareerStatsShowsEveryColumnOfAFullSeason)
+{
+    // A whole season for a team of the longest name the career file keeps, and a season the
+    // figures of which run to three digits before the point.
+    Doc().m_bCareerLeague = 1;
+    WriteWholeFile(Doc().LeaguePath(".dra"), DraftHistory({2026}));
+    CareerFile car;
+    car.Player(1, "Zed Young", "PG", 2026);
+    car.Season(1, 0, 2026, "Bellmoor Lantern", 82, 3280, 250, 640);
+    car.Season(1, 1, 2027, "Greyhaven Gulls", 1, 999, 99, 99);
+    car.Write(Doc().LeaguePath(".car"), 1);
+    Run<CCareerStatsDlg>(ID_HISTORY_CAREER_STATS, [&](CCareerStatsDlg& dlg) {
+        ASSERT_EQ(dlg.m_listSeasons.GetItemCount(), 3);
+        fw::PumpMessages();
+        for (const fw::CutText& cut : fw::CutTexts(dlg))
+            ADD_FAILURE() << "control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed << " px, has "
+                          << cut.room;
+    });
 }
 
 TEST_F(HistoryDlgTest, CareerStatsOfBlankShortOrDamagedFiles)

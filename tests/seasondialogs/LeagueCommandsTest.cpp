@@ -2,6 +2,7 @@
 
 #include "app/Resource.h"
 #include "framework/FrameWnd.h"
+#include "framework/TestDriver.h"
 #include "platform/FileStream.h"
 #include "support/ScriptedPrompt.h"
 
@@ -160,4 +161,33 @@ TEST(DeleteLeague, RefusesTheOpenAndTheDefaultLeagueAndAsksFirst)
     }
     // The open league's own files were never touched.
     EXPECT_TRUE(CFileStream::Exists(f.league.Path(".sch")));
+}
+
+// The chooser says what it is for: opening a league, or deleting one.
+TEST(DeleteLeague, TheChooserReadsAsDeleting)
+{
+    fw::StartToolkitForTests();
+    LoadedLeague f(4, "first");
+    struct Case {
+        int command;
+        const char* caption;
+        const char* accept;
+    };
+    const Case cases[] = {
+        {ID_GAME_DELETE, "Delete League", "&Delete"},
+        {ID_GAME_OPEN, "Open", "&Open"},
+    };
+    for (const Case& c : cases) {
+        std::string caption, accept;
+        bool cancelled = false;
+        fw::PostCall([&] {
+            caption = fw::ActiveFileDialogCaption();
+            accept = fw::ActiveFileDialogAcceptText();
+            cancelled = fw::CancelActiveFileDialog();
+        });
+        EXPECT_TRUE(f.view->OnCmdMsg(CommandOf(c.command)));
+        EXPECT_TRUE(cancelled) << c.caption;
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(accept, c.accept);
+    }
 }

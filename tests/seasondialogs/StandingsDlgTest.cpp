@@ -2,6 +2,7 @@
 
 #include "app/Resource.h"
 #include "platform/FileStream.h"
+#include "platform/Format.h"
 #include "season/StandingsDlg.h"
 #include "season/TeamResultsDlg.h"
 #include "support/ScriptedPrompt.h"
@@ -344,5 +345,24 @@ TEST_F(StandingsDlgTest, EveryGroupKeepsRoomForTheLeaguesLongestTeamName)
     ShowGroup(*dlg, "West Conference");
     ASSERT_EQ(Names(*dlg), std::vector<std::string>{"Tamsin Ridge Stormriders"});
     EXPECT_EQ(east, dlg->m_listStandings.GetColumnWidth(0));
+    dlg->DestroyWindow();
+}
+
+// A league of 32 teams may name a team with 32 characters: its record against every opponent
+// still shows both columns whole beside the list's scroll bar.
+TEST_F(StandingsDlgTest, RecordVersusOpponentsShowsTheLongestNameWhole)
+{
+    SeasonFixture season;
+    season.AddTeam("Alpha", 0);
+    season.AddTeam("Wexford Meadows Mountain Wolvers", 0);
+    for (int t = 3; t <= 32; ++t)
+        season.AddTeam(Format("Team %d", t), t % 4);
+    season.Results(2, 1, 3, 1);
+    auto dlg = Open(season);
+    ASSERT_EQ(dlg->m_strTeamNames[1].size(), 32u);
+    dlg->ShowWindow(fw::SW_SHOW);
+    fw::PumpMessages();
+    for (const fw::CutText& cut : fw::CutTexts(*dlg))
+        ADD_FAILURE() << "control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed << " px, has " << cut.room;
     dlg->DestroyWindow();
 }

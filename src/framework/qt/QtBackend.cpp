@@ -16,6 +16,7 @@
 
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -32,6 +33,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
@@ -690,7 +692,8 @@ public:
     std::unique_ptr<DCPeer> CreateMemory(Size size) override { return std::make_unique<MemoryPainterDC>(size); }
 
     bool FileDialog(bool open, const std::string& defaultExt, const std::string& initialName, const std::string& filter,
-                    std::string& path, Wnd* parent) override
+                    std::string& path, Wnd* parent, const std::string& caption,
+                    const std::string& acceptLabel) override
     {
         // "League Files (*.lge)|*.lge|" -> "League Files (*.lge)"
         QStringList filters;
@@ -706,6 +709,10 @@ public:
         dlg.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
         dlg.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         dlg.setNameFilters(filters);
+        if (!caption.empty())
+            dlg.setWindowTitle(ToQ(caption));
+        if (!acceptLabel.empty())
+            dlg.setLabelText(QFileDialog::Accept, ToQ(acceptLabel));
         QString ext = ToQ(defaultExt);
         if (ext.startsWith('.'))
             ext = ext.mid(1);
@@ -956,6 +963,46 @@ QAbstractButton* ActiveBoxButton(int answer)
     return box->button(b);
 }
 }  // namespace
+
+namespace {
+
+QFileDialog* ActiveFileDialog()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dlg = qobject_cast<QFileDialog*>(w))
+            if (dlg->isVisible())
+                return dlg;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string ActiveFileDialogCaption()
+{
+    QFileDialog* dlg = ActiveFileDialog();
+    return dlg ? qt::FromQ(dlg->windowTitle()) : std::string();
+}
+
+std::string ActiveFileDialogAcceptText()
+{
+    QFileDialog* dlg = ActiveFileDialog();
+    if (!dlg)
+        return {};
+    auto* buttons = dlg->findChild<QDialogButtonBox*>();
+    QPushButton* accept = buttons ? buttons->button(dlg->acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open
+                                                                                                  : QDialogButtonBox::Save)
+                                  : nullptr;
+    return accept ? qt::FromQ(accept->text()) : std::string();
+}
+
+bool CancelActiveFileDialog()
+{
+    QFileDialog* dlg = ActiveFileDialog();
+    if (!dlg)
+        return false;
+    dlg->reject();
+    return true;
+}
 
 bool AnswerActiveMessageBox(int answer)
 {
