@@ -1187,6 +1187,15 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
     };
 
     Recovery done = Recovery::None;
+    // An open step, or a commit that never took place: what the step changed goes back.
+    auto takeBackStep = [&]() {
+        checkBoot();
+        if (hasRecords) {
+            takeBack();
+            done = Recovery::TakenBack;
+        }
+        finish();
+    };
     if (!hasMark) {
         // A log with no step open: a kill before its mark was written left it without records.
         if (hasRecords)
@@ -1201,12 +1210,7 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
         if (head.step != mark.step)
             Refuse(logPath, "The league's undo log belongs to another step than the one open (it is left from "
                             "another save).");
-        checkBoot();
-        if (hasRecords) {
-            takeBack();
-            done = Recovery::TakenBack;
-        }
-        finish();
+        takeBackStep();
     } else {
         if (hasRecords && head.step != mark.step)
             Refuse(commitPath, "The league's commit record belongs to another step than its undo log.");
@@ -1228,15 +1232,9 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
             finish();
             done = Recovery::Finished;
         } else if (inPlace == 0) {
-            // The commit never took place: its step is taken back.
             if (!hasRecords && hasLog && head.step == 0)
                 Refuse(logPath, why);
-            checkBoot();
-            if (hasRecords) {
-                takeBack();
-                done = Recovery::TakenBack;
-            }
-            finish();
+            takeBackStep();
         } else {
             Refuse(commitPath, "The league's commit record names new files that are not there, while others "
                                "already took their places: the league cannot be made whole.");
