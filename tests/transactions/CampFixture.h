@@ -71,3 +71,27 @@ inline void WriteCamp(LeagueFixture& f, int teams)
     contracts->CreateBlankFile(f.Path(".sal"), 600000);
     contracts->WriteContracts(f.Path(".sal"), 1.0);
 }
+
+// The free agency period over the league WriteCamp wrote, every team the computer's: standings and
+// franchise records differ by team, so that teams rank apart when players choose.
+inline std::unique_ptr<CFreeAgency> OpenPeriod(LeagueFixture& f, int teams)
+{
+    auto fa = std::make_unique<CFreeAgency>();
+    fa->m_strDataFolder = f.Folder();
+    fa->m_strLeagueName = f.league;
+    fa->m_nTeamCount = teams;
+    fa->m_nMaxRoster = 15;
+    fa->m_nLeagueCap = 3550;
+    fa->m_bFinances = 1;
+    for (int t = 0; t < kTeamTableSize; ++t) {
+        fa->m_controller[t] = TeamController::Computer;
+        fa->m_strTeamNames[t] = f.File().m_strTeamNames[t];
+        fa->m_standings[t].m_strTeam = fa->m_strTeamNames[t];
+        fa->m_standings[t].m_nWins = 20 + t;
+        fa->m_standings[t].m_nLosses = 62 - t;
+        fa->m_offices[t].franchiseWins = 400 + 10 * t;
+        fa->m_offices[t].franchiseLosses = 500;
+    }
+    fa->LoadCampFiles();
+    return fa;
+}

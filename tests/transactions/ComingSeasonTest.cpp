@@ -21,26 +21,6 @@ namespace {
 
 constexpr int kTeams = 8;
 
-std::unique_ptr<CFreeAgency> OpenPeriod(LeagueFixture& f)
-{
-    auto fa = std::make_unique<CFreeAgency>();
-    fa->m_strDataFolder = f.Folder();
-    fa->m_strLeagueName = f.league;
-    fa->m_nTeamCount = kTeams;
-    fa->m_nMaxRoster = 15;
-    fa->m_nLeagueCap = 3550;
-    fa->m_bFinances = 1;
-    for (int t = 0; t < kTeamTableSize; ++t) {
-        fa->m_controller[t] = TeamController::Computer;
-        fa->m_strTeamNames[t] = f.File().m_strTeamNames[t];
-        fa->m_standings[t].m_strTeam = fa->m_strTeamNames[t];
-        fa->m_standings[t].m_nWins = 20 + t;
-        fa->m_standings[t].m_nLosses = 62 - t;
-    }
-    fa->LoadCampFiles();
-    return fa;
-}
-
 // What Stats/Ratings' team row and Trade/Sign show as each team's payroll for the coming season,
 // and who each shows on a team, on the rosters of last season as the league holds them.
 struct Shown {
@@ -81,7 +61,7 @@ TEST(ComingSeason, EveryScreenShowsTheFreeAgencyPayrollBeforeAndAfterThePeriod)
     LeagueFixture f(kTeams, "camp", 96);
     WriteCamp(f, kTeams);
     const CLeagueData lastSeason = f.League();
-    auto fa = OpenPeriod(f);
+    auto fa = OpenPeriod(f, kTeams);
     fa->SetUp();
     // Before the period: the window's "team payroll" is the coming season's.
     {

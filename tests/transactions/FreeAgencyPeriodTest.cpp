@@ -16,28 +16,6 @@ namespace {
 
 constexpr int kTeams = 29;
 
-std::unique_ptr<CFreeAgency> OpenPeriod(LeagueFixture& f)
-{
-    auto fa = std::make_unique<CFreeAgency>();
-    fa->m_strDataFolder = f.Folder();
-    fa->m_strLeagueName = f.league;
-    fa->m_nTeamCount = kTeams;
-    fa->m_nMaxRoster = 15;
-    fa->m_nLeagueCap = 3550;
-    fa->m_bFinances = 1;
-    for (int t = 0; t < kTeamTableSize; ++t) {
-        fa->m_controller[t] = TeamController::Computer;
-        fa->m_strTeamNames[t] = f.File().m_strTeamNames[t];
-        fa->m_standings[t].m_strTeam = fa->m_strTeamNames[t];
-        fa->m_standings[t].m_nWins = 20 + t;
-        fa->m_standings[t].m_nLosses = 62 - t;
-        fa->m_offices[t].franchiseWins = 400 + 10 * t;
-        fa->m_offices[t].franchiseLosses = 500;
-    }
-    fa->LoadCampFiles();
-    return fa;
-}
-
 struct PeriodFiles {
     std::string sal, cam;
     int days = 0;
@@ -49,7 +27,7 @@ PeriodFiles RunWholePeriod(unsigned seed)
     SetRunSeed(seed);
     LeagueFixture f(kTeams, "camp", 96);
     WriteCamp(f, kTeams);
-    auto fa = OpenPeriod(f);
+    auto fa = OpenPeriod(f, kTeams);
     fa->SetUp();
     PeriodFiles out;
     while (!fa->IsFreeAgencyOver() && out.days < 200) {
@@ -87,7 +65,7 @@ TEST(FreeAgencyPeriod, SetUpOnTheCampFilesAndEveryPlayerStaysOnHisTeamThroughThe
 {
     LeagueFixture f(kTeams, "camp", 96);
     WriteCamp(f, kTeams);
-    auto fa = OpenPeriod(f);
+    auto fa = OpenPeriod(f, kTeams);
     EXPECT_EQ(fa->Player(1).fullName, f.Player(1, 1).fullName);
     EXPECT_EQ(fa->Player(641).contractTeam, -1);
     // A team's places are its own, except a player whose contract has run out: he is on the
@@ -126,7 +104,7 @@ TEST(FreeAgencyPeriod, SetUpOnTheCampFilesAndEveryPlayerStaysOnHisTeamThroughThe
     fa->SaveContracts();
     fa->SaveCampFile();
 
-    auto back = OpenPeriod(f);
+    auto back = OpenPeriod(f, kTeams);
     int seen = 0;
     for (int e = 1; e < CFreeAgency::kPlayers; ++e) {
         const CPlayer& p = back->Player(e);
@@ -147,7 +125,7 @@ TEST(FreeAgencyPeriod, EveryContractComesBackWholeFromTheContractFile)
     SetRunSeed(4502);
     LeagueFixture f(kTeams, "camp", 96);
     WriteCamp(f, kTeams);
-    auto fa = OpenPeriod(f);
+    auto fa = OpenPeriod(f, kTeams);
     fa->SetUp();
     for (int day = 0; day < 200 && !fa->IsFreeAgencyOver(); ++day)
         fa->RunFreeAgencyDay();
@@ -184,7 +162,7 @@ TEST(FreeAgencyPeriod, PlayersWhoseContractsRanOutLeaveTheirTeamsUnlessSigned)
     SetRunSeed(4501);
     LeagueFixture f(kTeams, "camp", 96);
     WriteCamp(f, kTeams);
-    auto fa = OpenPeriod(f);
+    auto fa = OpenPeriod(f, kTeams);
     fa->SetUp();
     fa->CountRosters();
     std::map<int, int> expiring;  // id -> team
