@@ -27,13 +27,19 @@ const std::vector<std::string> kTeamNicknames = {
 const std::vector<std::string> kConferenceNames = {"Eastern", "Western"};
 const std::vector<std::string> kDivisionNames = {"Atlantic", "Central", "Midwest", "Pacific"};
 
+// Shown only in a league that has played, where Add, Delete, Save Changes and the league styles
+// are disabled; a new league name does not lift that, as the league is carried over whole.
+constexpr const char* kLockedNote =
+    "This league has played: its teams, their names and divisions and the league style stay as they are, "
+    "under a new league name too.";
+
 constexpr uint32_t kList = fw::kBorder | fw::kVScroll | fw::kTabStop | fw::kNotify;
 constexpr uint32_t kDrop = fw::kDropDown | fw::kVScroll | fw::kTabStop;
 
 const fw::DialogTemplate kTemplate{
     D::kTemplateId,
     "Setup League",
-    {522, 302},
+    {522, 312},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
@@ -102,6 +108,7 @@ const fw::DialogTemplate kTemplate{
         {fw::StaticText, fw::IDC_STATIC, 317, 273, 84, 18, "randomly created if file          does not exist"},
         {fw::PushButton, fw::IDOK, 413, 258, 102, 14, "OK", fw::kDefault | fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 413, 278, 102, 14, "Cancel", fw::kTabStop},
+        {fw::StaticText, D::kLockedNote, 7, 300, 508, 8, kLockedNote},
     }};
 
 const fw::Handlers<CSetupLeagueDlg> kHandlers{
@@ -381,6 +388,7 @@ bool CSetupLeagueDlg::OnInitDialog()
     if (m_bLocked)
         for (int id : {kAddToLeague, kSaveChanges, kDeleteFromLeague, kExistingPlayers, kDraftLeague, kFictionalDraft})
             GetDlgItem(id)->EnableWindow(false);
+    GetDlgItem(kLockedNote)->ShowWindow(m_bLocked ? fw::SW_SHOW : fw::SW_HIDE);
 
     if (names[0].empty())
         for (int i = 0; i < m_comboTeams.GetCount() && i < kTeamTableSize; ++i) {

@@ -588,6 +588,12 @@ TEST_F(SetupLeagueTest, PlayedLeagueIsLockedButControllersStillSwitch)
         for (int id : {D::kAddToLeague, D::kDeleteFromLeague, D::kSaveChanges, D::kExistingPlayers, D::kDraftLeague,
                        D::kFictionalDraft})
             EXPECT_FALSE(dlg->GetDlgItem(id)->IsWindowEnabled()) << id;
+        // ... and a line says why, also when a new name is typed.
+        dlg->SetDlgItemText(D::kLeagueName, "other");
+        EXPECT_TRUE(dlg->GetDlgItem(D::kLockedNote)->VisibleFlag());
+        EXPECT_NE(dlg->GetDlgItemText(D::kLockedNote).find("has played"), std::string::npos);
+        if (const char* shots = std::getenv("KOR_SCREENSHOT_DIR"))
+            fw::GrabToPng(*dlg, std::string(shots) + "/setup_league_played.png");
         // Teams stay where they are.
         dlg->m_listTeams.UserSelect(0);
         dlg->m_listDivision1.UserDoubleClick(0);
@@ -606,6 +612,7 @@ TEST_F(SetupLeagueTest, PlayedLeagueIsLockedButControllersStillSwitch)
     LeagueFixture f(4);
     f.WriteAll();
     auto dlg = Open(f);
+    EXPECT_FALSE(dlg->GetDlgItem(D::kLockedNote)->VisibleFlag());
     prompt.Answer(IdNo);
     dlg->PressButton(fw::IDCANCEL);
     EXPECT_EQ(prompt.texts, (Lines{"Are you sure you want to cancel?"}));
