@@ -24,7 +24,7 @@ constexpr double kSixthManStartShare = 0.375;
 constexpr double kSixthManMinutes = 16.0;
 constexpr double kSixthManStartKey = -69.0;
 // A leader plays at least 70 of every 82 team games, or is on pace for the list's total.
-constexpr double kLeaderGamesShare = 70.0 / 82.0;
+constexpr double kLeaderGamesShare = CSeasonAwards::kLeaderGames / 82.0;
 
 // The measures of one scanned record, computed on a copy of it.
 struct Candidate {
@@ -135,6 +135,11 @@ double CSeasonAwards::TeamGames() const
     return games != 0 ? games : 1;
 }
 
+int CSeasonAwards::LeaderPace(int statistic)
+{
+    return statistic >= kPoints && statistic <= kBlocks ? kLeaderPace[statistic] : 0;
+}
+
 double CSeasonAwards::PerGame(const CPlayer& player, int statistic)
 {
     const int games = player.season.games;
@@ -202,7 +207,7 @@ void CSeasonAwards::SelectRookieOfTheYearCandidates()
 void CSeasonAwards::SelectLeaders(int (&places)[11], int statistic)
 {
     const double t = TeamGames();
-    const double pace = kLeaderPace[statistic] / 82.0;
+    const double pace = LeaderPace(statistic) / 82.0;
     RankPlaces(
         m_league, places, 0.0,
         [t, pace, statistic](const CPlayer& p, int) {

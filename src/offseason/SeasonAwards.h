@@ -83,6 +83,11 @@ public:
     // Team games of the season: the first team's season games, 1 when 0.
     double TeamGames() const;
 
+    // What puts a player on a leader list: on pace for this season total of the statistic over
+    // 82 team games, or playing 70 of every 82, the team games being TeamGames().
+    static int LeaderPace(int statistic);
+    static constexpr int kLeaderGames = 70;
+
 private:
     void SelectLeaders(int (&places)[11], int statistic);
 };

@@ -8,6 +8,7 @@
 #include "view/KorView.h"
 
 #include "model/LeagueLimits.h"
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -17,12 +18,12 @@ using Dlg = CSeasonAwardsDlg;
 const fw::DialogTemplate kTemplate{
     Dlg::kTemplateId,
     "Season Awards",
-    {633, 323},
+    {633, 335},
     {"Arial", 7},
     fw::kSystemMenu | fw::kModalFrame,
     {
-        {fw::PushButton, fw::IDOK, 281, 302, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
-        {fw::PushButton, fw::IDCANCEL, 122, 302, 50, 14, "Cancel", fw::kHidden | fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 281, 314, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, fw::IDCANCEL, 122, 314, 50, 14, "Cancel", fw::kHidden | fw::kTabStop},
         {fw::ListView, Dlg::kMvpList, 60, 8, 232, 66, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
         {fw::ListView, Dlg::kDefensivePlayerList, 60, 82, 233, 66, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
@@ -59,7 +60,8 @@ const fw::DialogTemplate kTemplate{
         {fw::GroupBox, fw::IDC_STATIC, 309, 78, 300, 70, "All Defense"},
         {fw::GroupBox, fw::IDC_STATIC, 308, 153, 302, 70, "All Rookie"},
         {fw::GroupBox, fw::IDC_STATIC, 310, 226, 301, 70, "Stat Leaders"},
-        {fw::GroupBox, fw::IDC_STATIC, 373, 305, 137, 11, "Double Click for Player Career Stats"},
+        {fw::StaticText, Dlg::kLeaderRule, 8, 300, 603, 9, ""},
+        {fw::GroupBox, fw::IDC_STATIC, 373, 317, 137, 11, "Double Click for Player Career Stats"},
     }};
 
 const fw::Handlers<Dlg> kHandlers{
@@ -269,12 +271,31 @@ void CSeasonAwardsDlg::FillSixthManList() { Fill(kSixthManList); }
 void CSeasonAwardsDlg::FillAllLeagueList() { Fill(kAllLeagueList); }
 void CSeasonAwardsDlg::FillAllDefenseList() { Fill(kAllDefenseList); }
 void CSeasonAwardsDlg::FillAllRookieList() { Fill(kAllRookieList); }
-void CSeasonAwardsDlg::FillStatLeadersList() { Fill(kStatLeadersList); }
+
+std::string CSeasonAwardsDlg::LeaderRuleText() const
+{
+    static const char* const kTotals[] = {"", "points", "rebounds", "assists", "steals", "blocks"};
+    const int statistic = std::clamp(m_nStatistic, int(CSeasonAwards::kPoints), int(CSeasonAwards::kBlocks));
+    // The lists measure every player against the first team's games, whichever team he plays for.
+    const int games = std::max(m_league.players[CSeasonAwards::kFirstTeamTotals].season.games, 1);
+    return Format("Stat leaders qualify with %d %s or %d games in 82, scaled to the %d game%s the %s have played",
+                  CSeasonAwards::LeaderPace(statistic), kTotals[statistic], CSeasonAwards::kLeaderGames, games,
+                  games == 1 ? "" : "s", m_league.teams[0].teamName.c_str());
+}
+
+void CSeasonAwardsDlg::FillStatLeadersList()
+{
+    Fill(kStatLeadersList);
+    SetDlgItemText(kLeaderRule, LeaderRuleText());
+}
 
 void CSeasonAwardsDlg::Show(int& selector, int value, int listId)
 {
     selector = value;
-    Fill(listId);
+    if (listId == kStatLeadersList)
+        FillStatLeadersList();
+    else
+        Fill(listId);
 }
 
 void CSeasonAwardsDlg::OnPoints() { Show(m_nStatistic, CSeasonAwards::kPoints, kStatLeadersList); }

@@ -42,6 +42,7 @@ public:
         kAssists = 1732,
         kSteals = 1733,
         kBlocks = 1734,
+        kLeaderRule = 1735,
     };
     static constexpr int kTemplateId = 346;
     static constexpr int kHelpTopic = 0;  // no topic of its own: F1 opens the help contents
@@ -83,6 +84,8 @@ public:
     };
     // What list `listId` shows with the selectors as they are.
     std::vector<CRow> RowsOf(int listId) const;
+    // The line under the leaders that says who qualifies for the chosen statistic.
+    std::string LeaderRuleText() const;
     // The player index that row `row` of list `listId` shows, as last filled; -1 for none.
     int RowPlayer(int listId, int row) const;
 

@@ -15,7 +15,7 @@ using Dlg = CLeadersDlg;
 const fw::DialogTemplate kTemplate{
     Dlg::kTemplateId,
     "League Leaders",
-    {353, 264},
+    {353, 276},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
@@ -42,6 +42,7 @@ const fw::DialogTemplate kTemplate{
         {fw::RadioButton, Dlg::kCenters, 262, 231, 84, 9, "centers"},
         {fw::PushButton, Dlg::kReport, 268, 245, 70, 14, "Player Report", fw::kHidden | fw::kGroup},
         {fw::PushButton, Dlg::kExit, 268, 245, 70, 14, "Exit", fw::kDefault | fw::kTabStop | fw::kGroup},
+        {fw::StaticText, Dlg::kRuleNote, 6, 263, 344, 9, ""},
     }};
 
 const fw::Handlers<Dlg> kHandlers{
@@ -84,8 +85,33 @@ void Weigh(CPlayer& p, int entry, int mostGames)
     }
 }
 
+// What a stat's leaders need over an 82-game season: a total of what it counts, or (for the
+// per-game stats) 70 games. Stats not listed here have no minimum.
+struct Minimum {
+    int stat;
+    int total;
+    const char* counted;
+    bool orGames;
+};
+constexpr int kRegularGames = 70;
+constexpr Minimum kMinimums[] = {
+    {Dlg::kStatMinutes, 2000, "minutes", true},          {Dlg::kStatRebounds, 800, "rebounds", true},
+    {Dlg::kStatAssists, 400, "assists", true},           {Dlg::kStatSteals, 125, "steals", true},
+    {Dlg::kStatBlocks, 100, "blocks", true},             {Dlg::kStatPoints, 1400, "points", true},
+    {Dlg::kStatFieldGoalPct, 300, "field goals", false}, {Dlg::kStatFreeThrowPct, 125, "free throws", false},
+    {Dlg::kStatThreePointPct, 55, "three-pointers", false},
+};
+
+const Minimum* MinimumOf(int stat)
+{
+    for (const Minimum& m : kMinimums)
+        if (m.stat == stat)
+            return &m;
+    return nullptr;
+}
+
 // total / n against threshold / 82; without games a positive total qualifies.
-bool Reaches(int total, double n, int threshold)
+bool Reaches(double total, double n, int threshold)
 {
     if (n <= 0)
         return total > 0;
@@ -263,28 +289,38 @@ void CLeadersDlg::SortPlayersByCategory(const CPlayer* players, int* order, int 
 
 bool CLeadersDlg::Qualifies(const CPlayer& p, int stat, int category, double n)
 {
+    const Minimum* minimum = MinimumOf(stat);
+    if (!minimum)
+        return true;
     const StatBlock block = BlockOf(category);
     const CBlockCounts b = p.Counts(block);
     // The raw counters as the block stores them.
-    const int rebounds = block == kBaseBlock ? p.offensiveRebounds + p.rebounds : b.orb + b.drb;
-    const int goals = block == kBaseBlock ? p.fieldGoalsMade + p.threesMade : b.fgm;
-    const bool regular = Reaches(b.games, n, 70);
+    double total = 0;
     switch (stat) {
-    case kStatMinutes: return Reaches(b.minutes, n, 2000) || regular;
-    case kStatRebounds: return Reaches(rebounds, n, 800) || regular;
-    case kStatAssists: return Reaches(b.ast, n, 400) || regular;
-    case kStatSteals: return Reaches(b.stl, n, 125) || regular;
-    case kStatBlocks: return Reaches(b.blk, n, 100) || regular;
-    case kStatPoints: {
-        const double points = b.games * p.Averages(block)[kAvgPoints];
-        const bool scored = n <= 0 ? points > 0 : points / n >= 1400.0 / kSeasonGames;
-        return scored || regular;
+    case kStatMinutes: total = b.minutes; break;
+    case kStatRebounds: total = block == kBaseBlock ? p.offensiveRebounds + p.rebounds : b.orb + b.drb; break;
+    case kStatAssists: total = b.ast; break;
+    case kStatSteals: total = b.stl; break;
+    case kStatBlocks: total = b.blk; break;
+    case kStatPoints: total = b.games * p.Averages(block)[kAvgPoints]; break;
+    case kStatFieldGoalPct: total = block == kBaseBlock ? p.fieldGoalsMade + p.threesMade : b.fgm; break;
+    case kStatFreeThrowPct: total = b.ftm; break;
+    case kStatThreePointPct: total = b.tpm; break;
+    default: break;
     }
-    case kStatFieldGoalPct: return Reaches(goals, n, 300);
-    case kStatFreeThrowPct: return Reaches(b.ftm, n, 125);
-    case kStatThreePointPct: return Reaches(b.tpm, n, 55);
-    default: return true;
-    }
+    return Reaches(total, n, minimum->total) || (minimum->orGames && Reaches(b.games, n, kRegularGames));
+}
+
+std::string CLeadersDlg::QualifyingRule(int stat, int category)
+{
+    const Minimum* minimum = MinimumOf(stat);
+    if (!minimum)
+        return "Every player with a figure is listed";
+    const char* scale = category == kCatActual    ? "the most games any player played"
+                        : category == kCatPlayoff ? "the playoff games his team has played"
+                                                  : "the games his team has played";
+    return Format("Leaders qualify with %d %s%s in 82, scaled to %s", minimum->total, minimum->counted,
+                  minimum->orGames ? " or 70 games" : "", scale);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -456,6 +492,7 @@ void CLeadersDlg::RefreshLeaders()
         m_rowPositions.push_back(row.position);
     }
     m_list.SetRows(texts);
+    SetDlgItemText(kRuleNote, QualifyingRule(m_nStat, m_nCategory));
 }
 
 void CLeadersDlg::OnSelchangeStat() { RefreshLeaders(); }

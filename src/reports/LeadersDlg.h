@@ -37,6 +37,7 @@ public:
         kPowerForwards = 1198,
         kCenters = 1199,
         kPer48Note = 1221,
+        kRuleNote = 1222,
         kReport = 1398,
         kList = 1793,
     };
@@ -136,6 +137,8 @@ public:
     static void SortPlayersByCategory(const CPlayer* players, int* order, int count, int stat, int category);
     // The record reaches the stat's minimum, counted over `referenceGames` of an 82-game season.
     static bool Qualifies(const CPlayer& p, int stat, int category, double referenceGames);
+    // The line that states Qualifies' rule for a stat in a category.
+    static std::string QualifyingRule(int stat, int category);
 
     // ---- the dialog's work on its league copy (no window needed) ----
     // Slots, team numbers, team games and every record's figures; the order back to slot order.

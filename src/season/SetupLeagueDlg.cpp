@@ -27,13 +27,19 @@ const std::vector<std::string> kTeamNicknames = {
 const std::vector<std::string> kConferenceNames = {"Eastern", "Western"};
 const std::vector<std::string> kDivisionNames = {"Atlantic", "Central", "Midwest", "Pacific"};
 
+// Shown only in a league that has played, where Add, Delete, Save Changes and the league styles
+// are disabled; a new league name does not lift that, as the league is carried over whole.
+constexpr const char* kLockedNote =
+    "This league has played: its teams, their names and divisions and the league style stay as they are, "
+    "under a new league name too.";
+
 constexpr uint32_t kList = fw::kBorder | fw::kVScroll | fw::kTabStop | fw::kNotify;
 constexpr uint32_t kDrop = fw::kDropDown | fw::kVScroll | fw::kTabStop;
 
 const fw::DialogTemplate kTemplate{
     D::kTemplateId,
     "Setup League",
-    {522, 290},
+    {522, 312},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
@@ -41,10 +47,6 @@ const fw::DialogTemplate kTemplate{
         {fw::EditBox, D::kLeagueName, 7, 17, 88, 12, "", fw::kBorder | fw::kAutoHScroll | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 101, 7, 100, 8, "Current Year"},
         {fw::EditBox, D::kYear, 101, 17, 40, 12, "", fw::kBorder | fw::kNumber | fw::kTabStop},
-        {fw::StaticText, fw::IDC_STATIC, 209, 7, 96, 8, "Conference 1"},
-        {fw::ComboBoxCtl, D::kConference1, 209, 17, 96, 60, "", kDrop, kConferenceNames},
-        {fw::StaticText, fw::IDC_STATIC, 311, 7, 96, 8, "Conference 2"},
-        {fw::ComboBoxCtl, D::kConference2, 311, 17, 96, 60, "", kDrop, kConferenceNames},
         {fw::StaticText, fw::IDC_STATIC, 413, 7, 102, 8, "Playoffs"},
         {fw::ListBoxCtl, D::kQualifiers, 413, 17, 102, 62, "", kList},
 
@@ -56,18 +58,23 @@ const fw::DialogTemplate kTemplate{
         {fw::PushButton, D::kAddToLeague, 7, 166, 88, 14, "Add to League", fw::kTabStop},
         {fw::PushButton, D::kDeleteFromLeague, 101, 166, 100, 14, "Delete from League", fw::kTabStop},
 
-        {fw::StaticText, fw::IDC_STATIC, 209, 36, 96, 8, "Division 1"},
-        {fw::ComboBoxCtl, D::kDivision1, 209, 46, 96, 60, "", kDrop, kDivisionNames},
-        {fw::ListBoxCtl, D::kDivision1List, 209, 62, 96, 68, "", kList | fw::kSort},
-        {fw::StaticText, fw::IDC_STATIC, 311, 36, 96, 8, "Division 2"},
-        {fw::ComboBoxCtl, D::kDivision2, 311, 46, 96, 60, "", kDrop, kDivisionNames},
-        {fw::ListBoxCtl, D::kDivision2List, 311, 62, 96, 68, "", kList | fw::kSort},
-        {fw::StaticText, fw::IDC_STATIC, 209, 136, 96, 8, "Division 3"},
-        {fw::ComboBoxCtl, D::kDivision3, 209, 146, 96, 60, "", kDrop, kDivisionNames},
-        {fw::ListBoxCtl, D::kDivision3List, 209, 162, 96, 68, "", kList | fw::kSort},
-        {fw::StaticText, fw::IDC_STATIC, 311, 136, 96, 8, "Division 4"},
-        {fw::ComboBoxCtl, D::kDivision4, 311, 146, 96, 60, "", kDrop, kDivisionNames},
-        {fw::ListBoxCtl, D::kDivision4List, 311, 162, 96, 68, "", kList | fw::kSort},
+        // A conference heads the row of its two divisions: 1 over divisions 1 and 2, 2 over 3 and 4.
+        {fw::StaticText, fw::IDC_STATIC, 209, 9, 50, 8, "Conference 1"},
+        {fw::ComboBoxCtl, D::kConference1, 262, 7, 145, 60, "", kDrop, kConferenceNames},
+        {fw::StaticText, fw::IDC_STATIC, 209, 25, 96, 8, "Division 1"},
+        {fw::ComboBoxCtl, D::kDivision1, 209, 35, 96, 60, "", kDrop, kDivisionNames},
+        {fw::ListBoxCtl, D::kDivision1List, 209, 51, 96, 68, "", kList | fw::kSort},
+        {fw::StaticText, fw::IDC_STATIC, 311, 25, 96, 8, "Division 2"},
+        {fw::ComboBoxCtl, D::kDivision2, 311, 35, 96, 60, "", kDrop, kDivisionNames},
+        {fw::ListBoxCtl, D::kDivision2List, 311, 51, 96, 68, "", kList | fw::kSort},
+        {fw::StaticText, fw::IDC_STATIC, 209, 129, 50, 8, "Conference 2"},
+        {fw::ComboBoxCtl, D::kConference2, 262, 127, 145, 60, "", kDrop, kConferenceNames},
+        {fw::StaticText, fw::IDC_STATIC, 209, 145, 96, 8, "Division 3"},
+        {fw::ComboBoxCtl, D::kDivision3, 209, 155, 96, 60, "", kDrop, kDivisionNames},
+        {fw::ListBoxCtl, D::kDivision3List, 209, 171, 96, 68, "", kList | fw::kSort},
+        {fw::StaticText, fw::IDC_STATIC, 311, 145, 96, 8, "Division 4"},
+        {fw::ComboBoxCtl, D::kDivision4, 311, 155, 96, 60, "", kDrop, kDivisionNames},
+        {fw::ListBoxCtl, D::kDivision4List, 311, 171, 96, 68, "", kList | fw::kSort},
 
         {fw::StaticText, fw::IDC_STATIC, 413, 86, 48, 8, "Round 1"},
         {fw::ListBoxCtl, D::kRound1, 413, 96, 48, 38, "", kList | fw::kSort},
@@ -84,23 +91,24 @@ const fw::DialogTemplate kTemplate{
         {fw::EditBox, D::kEditTeamName, 101, 196, 100, 12, "", fw::kBorder | fw::kAutoHScroll | fw::kTabStop},
         {fw::PushButton, D::kSaveChanges, 101, 212, 100, 14, "Save Changes", fw::kTabStop},
 
-        {fw::GroupBox, fw::IDC_STATIC, 7, 234, 88, 50, "Injuries"},
-        {fw::RadioButton, D::kInjuriesNone, 13, 245, 76, 10, "None ", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, D::kInjuriesStatBased, 13, 257, 76, 10, " Stat Based"},
-        {fw::RadioButton, D::kInjuriesRandom, 13, 269, 76, 10, "Random"},
-        {fw::GroupBox, fw::IDC_STATIC, 101, 234, 100, 26, "Trading", fw::kGroup},
-        {fw::CheckBox, D::kTrading, 107, 245, 88, 10, "Computer Allowed", fw::kTabStop},
-        {fw::CheckBox, D::kCareerPlay, 107, 269, 88, 10, "Career Play", fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 209, 234, 96, 50, "League Style"},
-        {fw::RadioButton, D::kExistingPlayers, 215, 245, 84, 10, "Existing Players", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, D::kDraftLeague, 215, 257, 84, 10, "Draft League"},
-        {fw::RadioButton, D::kFictionalDraft, 215, 269, 84, 10, "Fictional Draft"},
-        {fw::GroupBox, fw::IDC_STATIC, 311, 234, 96, 50, "Arena/City File", fw::kGroup},
-        {fw::EditBox, D::kArenaFile, 317, 245, 54, 12, "", fw::kBorder | fw::kAutoHScroll | fw::kTabStop},
-        {fw::PushButton, D::kImport, 375, 244, 26, 14, "Import", fw::kTabStop},
-        {fw::StaticText, fw::IDC_STATIC, 317, 261, 84, 18, "randomly created if file          does not exist"},
-        {fw::PushButton, fw::IDOK, 413, 246, 102, 14, "OK", fw::kDefault | fw::kTabStop},
-        {fw::PushButton, fw::IDCANCEL, 413, 266, 102, 14, "Cancel", fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 7, 246, 88, 50, "Injuries"},
+        {fw::RadioButton, D::kInjuriesNone, 13, 257, 76, 10, "None ", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, D::kInjuriesStatBased, 13, 269, 76, 10, " Stat Based"},
+        {fw::RadioButton, D::kInjuriesRandom, 13, 281, 76, 10, "Random"},
+        {fw::GroupBox, fw::IDC_STATIC, 101, 246, 100, 26, "Trading", fw::kGroup},
+        {fw::CheckBox, D::kTrading, 107, 257, 88, 10, "Computer Allowed", fw::kTabStop},
+        {fw::CheckBox, D::kCareerPlay, 107, 281, 88, 10, "Career Play", fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 209, 246, 96, 50, "League Style"},
+        {fw::RadioButton, D::kExistingPlayers, 215, 257, 84, 10, "Existing Players", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, D::kDraftLeague, 215, 269, 84, 10, "Draft League"},
+        {fw::RadioButton, D::kFictionalDraft, 215, 281, 84, 10, "Fictional Draft"},
+        {fw::GroupBox, fw::IDC_STATIC, 311, 246, 96, 50, "Arena/City File", fw::kGroup},
+        {fw::EditBox, D::kArenaFile, 317, 257, 54, 12, "", fw::kBorder | fw::kAutoHScroll | fw::kTabStop},
+        {fw::PushButton, D::kImport, 375, 256, 26, 14, "Import", fw::kTabStop},
+        {fw::StaticText, fw::IDC_STATIC, 317, 273, 84, 18, "randomly created if file          does not exist"},
+        {fw::PushButton, fw::IDOK, 413, 258, 102, 14, "OK", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, fw::IDCANCEL, 413, 278, 102, 14, "Cancel", fw::kTabStop},
+        {fw::StaticText, D::kLockedNote, 7, 300, 508, 8, kLockedNote},
     }};
 
 const fw::Handlers<CSetupLeagueDlg> kHandlers{
@@ -380,6 +388,7 @@ bool CSetupLeagueDlg::OnInitDialog()
     if (m_bLocked)
         for (int id : {kAddToLeague, kSaveChanges, kDeleteFromLeague, kExistingPlayers, kDraftLeague, kFictionalDraft})
             GetDlgItem(id)->EnableWindow(false);
+    GetDlgItem(kLockedNote)->ShowWindow(m_bLocked ? fw::SW_SHOW : fw::SW_HIDE);
 
     if (names[0].empty())
         for (int i = 0; i < m_comboTeams.GetCount() && i < kTeamTableSize; ++i) {

@@ -49,6 +49,7 @@ public:
         kCareerPlay = 1384,
         kYear = 1388,
         kSaveChanges = 1393,
+        kLockedNote = 1395,
         kImport = 1634,
         kArenaFile = 1635,
         kExistingPlayers = 1710,

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -201,6 +203,49 @@ TEST_F(DraftClassTest, GeneratedClassIsValidAndRoundTrips)
         }
     EXPECT_EQ(a, b);
     EXPECT_EQ(copy[19501], '1');
+}
+
+TEST_F(DraftClassTest, CareerProjectionsFollowTheProspectsRatings)
+{
+    NewFile(kie);
+    SeedRandom(4321);
+    lf->WriteProspectPool(kie, true);
+    auto reader = std::make_unique<CLeagueFile>();
+    reader->ReadProspectPool(kie);
+    const CPlayer* best = nullptr;
+    const CPlayer* worst = nullptr;
+    int perLevel[6] = {};
+    for (int a = 1; a <= 96; ++a) {
+        const CPlayer& p = reader->m_pProspects[a];
+        SCOPED_TRACE(p.fullName);
+        EXPECT_EQ(p.skill, p.talent);
+        EXPECT_EQ(p.intangibles, p.talent);
+        ++perLevel[std::clamp(p.talent, 0, 5)];
+        if (!best || p.valuePerGame > best->valuePerGame)
+            best = &p;
+        if (!worst || p.valuePerGame < worst->valuePerGame)
+            worst = &p;
+        // A better prospect never projects lower.
+        for (int b = 1; b <= 96; ++b) {
+            if (p.valuePerGame > reader->m_pProspects[b].valuePerGame) {
+                EXPECT_GE(p.talent, reader->m_pProspects[b].talent);
+            }
+        }
+    }
+    EXPECT_EQ(best->talent, 5);
+    EXPECT_EQ(worst->talent, 1);
+    for (int level = 1; level <= 5; ++level)
+        EXPECT_NEAR(perLevel[level], 96 / 5, 1) << level;
+
+    // The draft pool copied from the class projects every prospect as the preview did.
+    NewFile(roo);
+    reader->WriteProspectPool(roo, false);
+    const std::string file = ReadWholeFile(kie), copy = ReadWholeFile(roo);
+    for (int k = 0; k < 96; ++k)
+        EXPECT_EQ(copy.substr(200 * k + 20, 6), file.substr(200 * k + 20, 6)) << k;
+
+    const std::vector<int> none = ClassProjections(std::vector<CPlayer>(3));
+    EXPECT_EQ(none, std::vector<int>(3, 0));
 }
 
 TEST_F(DraftClassTest, ModelsWithoutThreesGiveProspectsWithoutThrees)

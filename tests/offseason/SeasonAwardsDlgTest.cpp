@@ -236,6 +236,24 @@ TEST_F(SeasonAwardsDlgTest, RadioButtonsSwitchWhatTheListsShow)
     dlg->DestroyWindow();
 }
 
+// The leaders are measured against the first team's games, whoever they play for, and League
+// Leaders measures against each player's own team: the line under the leaders says which.
+TEST_F(SeasonAwardsDlgTest, TheLeadersLineSaysWhoQualifies)
+{
+    auto dlg = Dialog();
+    dlg->m_league.players[CSeasonAwards::kFirstTeamTotals].season.games = 3;
+    const std::string first = dlg->m_league.teams[0].teamName;
+    ASSERT_TRUE(dlg->Create());
+    EXPECT_EQ(dlg->GetDlgItemText(Dlg::kLeaderRule),
+              "Stat leaders qualify with 1400 points or 70 games in 82, scaled to the 3 games the " + first +
+                  " have played");
+    dlg->PressButton(Dlg::kSteals);
+    EXPECT_EQ(dlg->GetDlgItemText(Dlg::kLeaderRule),
+              "Stat leaders qualify with 125 steals or 70 games in 82, scaled to the 3 games the " + first +
+                  " have played");
+    dlg->DestroyWindow();
+}
+
 TEST_F(SeasonAwardsDlgTest, ExitEndsItF1OpensTheContentsAndNoLeagueNoReport)
 {
     auto dlg = Dialog();

@@ -136,6 +136,9 @@ TEST_F(LeadersDlgTest, OpensOnThePointsLeadersOfTheSimulatedSeason)
                     ++expected;
             }
         EXPECT_EQ(dlg.m_list.GetItemCount(), expected);
+        // ... and a line says so, as Award Leaders measures against another team's games.
+        EXPECT_EQ(dlg.GetDlgItemText(D::kRuleNote),
+                  "Leaders qualify with 1400 points or 70 games in 82, scaled to the games his team has played");
         Screenshot(dlg, "league_leaders");
 
         // The same stat again moves nothing; "games" lists games as whole numbers.
@@ -144,6 +147,7 @@ TEST_F(LeadersDlgTest, OpensOnThePointsLeadersOfTheSimulatedSeason)
         EXPECT_EQ(Column(dlg, 1), names);
         dlg.m_lbStat.UserSelect(D::kStatGames);
         EXPECT_EQ(dlg.m_list.GetItemText(0, 3), "40");
+        EXPECT_EQ(dlg.GetDlgItemText(D::kRuleNote), "Every player with a figure is listed");
         ExpectRanked(dlg);
         Screenshot(dlg, "league_leaders_games");
     });
@@ -163,6 +167,9 @@ TEST_F(LeadersDlgTest, PlayoffsCategoriesAndCareerLeagues)
         EXPECT_FALSE(dlg.GetDlgItem(D::kActual)->IsWindowVisible());
         EXPECT_FALSE(dlg.GetDlgItem(D::kActual)->IsWindowEnabled());
         // Playoff games are half the season's, measured against the team's 4 playoff games.
+        dlg.m_lbStat.UserSelect(D::kStatFieldGoalPct);
+        EXPECT_EQ(dlg.GetDlgItemText(D::kRuleNote),
+                  "Leaders qualify with 300 field goals in 82, scaled to the playoff games his team has played");
         dlg.m_lbStat.UserSelect(D::kStatGames);
         EXPECT_EQ(dlg.m_list.GetItemText(0, 3), "20");
         dlg.PressButton(D::kSimulated);

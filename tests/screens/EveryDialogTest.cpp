@@ -4,6 +4,7 @@
 #include "app/KorApp.h"
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
+#include "draft/RookieDraftDlg.h"
 #include "editors/DepthChartDlg.h"
 #include "editors/PlayerEditorDlg.h"
 #include "framework/Application.h"
@@ -255,6 +256,7 @@ TEST_P(EveryDialogTest, NoTextIsWiderThanItsRoom)
     };
     ScreenDialogs screens({
         {CStatsRatingsDlg::kTemplateId, doubleClick(CStatsRatingsDlg::kList)},    // the player report
+        {CRookieDraftDlg::kTemplateId, doubleClick(CRookieDraftDlg::kProspects)},  // a prospect's report
         {CBudgetSheetDlg::kTemplateId, doubleClick(CBudgetSheetDlg::kTeamList)},  // a city profile
         {CTeamStaffsDlg::kTemplateId, staffViews},
         {CScheduleDlg::kTemplateId, press(CScheduleDlg::kAutoSchedule)},

@@ -228,6 +228,31 @@ TEST_F(SetupLeagueTest, WithoutHeaderEveryReadyTeamIsOfferedUnassigned)
     dlg->DestroyWindow();
 }
 
+// Each conference's name stands over the row of its own two divisions, and nowhere else.
+TEST_F(SetupLeagueTest, EachConferenceHeadsItsOwnDivisions)
+{
+    LeagueFixture f(4);
+    f.WriteAll();
+    auto dlg = Open(f);
+    const int conferences[2] = {D::kConference1, D::kConference2};
+    const int divisions[4] = {D::kDivision1List, D::kDivision2List, D::kDivision3List, D::kDivision4List};
+    for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE("conference " + std::to_string(c + 1));
+        const fw::Rect head = dlg->GetDlgItem(conferences[c])->GetWindowRect();
+        for (int d = 0; d < 4; ++d) {
+            const fw::Rect list = dlg->GetDlgItem(divisions[d])->GetWindowRect();
+            if (d / 2 == c) {
+                EXPECT_LT(head.bottom, list.top) << "division " << d + 1;
+                EXPECT_LT(head.left, list.right) << "division " << d + 1;
+                EXPECT_GT(head.right, list.left) << "division " << d + 1;
+            } else if (d / 2 < c) {
+                EXPECT_GT(head.top, list.bottom) << "division " << d + 1;  // the row above is conference 1's
+            }
+        }
+    }
+    dlg->DestroyWindow();
+}
+
 TEST_F(SetupLeagueTest, Picture)
 {
     struct TestApp : fw::Application {
@@ -563,6 +588,12 @@ TEST_F(SetupLeagueTest, PlayedLeagueIsLockedButControllersStillSwitch)
         for (int id : {D::kAddToLeague, D::kDeleteFromLeague, D::kSaveChanges, D::kExistingPlayers, D::kDraftLeague,
                        D::kFictionalDraft})
             EXPECT_FALSE(dlg->GetDlgItem(id)->IsWindowEnabled()) << id;
+        // ... and a line says why, also when a new name is typed.
+        dlg->SetDlgItemText(D::kLeagueName, "other");
+        EXPECT_TRUE(dlg->GetDlgItem(D::kLockedNote)->VisibleFlag());
+        EXPECT_NE(dlg->GetDlgItemText(D::kLockedNote).find("has played"), std::string::npos);
+        if (const char* shots = std::getenv("KOR_SCREENSHOT_DIR"))
+            fw::GrabToPng(*dlg, std::string(shots) + "/setup_league_played.png");
         // Teams stay where they are.
         dlg->m_listTeams.UserSelect(0);
         dlg->m_listDivision1.UserDoubleClick(0);
@@ -581,6 +612,7 @@ TEST_F(SetupLeagueTest, PlayedLeagueIsLockedButControllersStillSwitch)
     LeagueFixture f(4);
     f.WriteAll();
     auto dlg = Open(f);
+    EXPECT_FALSE(dlg->GetDlgItem(D::kLockedNote)->VisibleFlag());
     prompt.Answer(IdNo);
     dlg->PressButton(fw::IDCANCEL);
     EXPECT_EQ(prompt.texts, (Lines{"Are you sure you want to cancel?"}));
