@@ -54,6 +54,18 @@ void CKorDoc::RunLeagueDraft(const std::string& originalLeague, int originalTeam
 
 void CKorDoc::OnCreateLeague()
 {
+    // The options offer of a league nobody controls waits for the end of the command: made
+    // once, over the league the command leaves open, not over the old one on the way (the save
+    // of the old league in between would let it come twice).
+    m_bGameOptionsHeld = true;
+    struct Release {
+        CKorDoc& doc;
+        ~Release()
+        {
+            if (doc.m_bGameOptionsHeld)
+                doc.m_bGameOptionsHeld = doc.m_bGameOptionsWaiting = false;
+        }
+    } release{*this};
     const std::string oldName = m_strLeagueName;
     const double talentBefore = TalentLevel(m_League);
 
@@ -157,6 +169,8 @@ void CKorDoc::OnCreateLeague()
         if (m_stage == OffseasonStage::InSeason)
             ShowPlayStep(PlayStep::Play);
     }
+    if (view)
+        view->OfferHeldGameOptions();
 }
 
 const fw::HandlerTable& CKorDoc::CreateLeagueHandlers()
