@@ -3,6 +3,7 @@
 // contract and off-court files made, and the league loaded.
 #include "app/KorApp.h"
 #include "app/Resource.h"
+#include "doc/GameOptionsHold.h"
 #include "doc/KorDoc.h"
 #include "draft/LeagueDraft.h"
 #include "draft/LeagueDraftDlg.h"
@@ -54,18 +55,7 @@ void CKorDoc::RunLeagueDraft(const std::string& originalLeague, int originalTeam
 
 void CKorDoc::OnCreateLeague()
 {
-    // The options offer of a league nobody controls waits for the end of the command: made
-    // once, over the league the command leaves open, not over the old one on the way (the save
-    // of the old league in between would let it come twice).
-    m_bGameOptionsHeld = true;
-    struct Release {
-        CKorDoc& doc;
-        ~Release()
-        {
-            if (doc.m_bGameOptionsHeld)
-                doc.m_bGameOptionsHeld = doc.m_bGameOptionsWaiting = false;
-        }
-    } release{*this};
+    CGameOptionsHold hold(*this);
     const std::string oldName = m_strLeagueName;
     const double talentBefore = TalentLevel(m_League);
 
