@@ -449,7 +449,12 @@ void CKorView::OfferHeldGameOptions()
 void CKorView::OnGameOptions()
 {
     CKorDoc* doc = GetDocument();
-    if (!doc || !doc->RunGameOptions())
+    if (!doc)
+        return;
+    // The player has the options in front of him: when his OK leaves no team in his hands, the
+    // screen's text that follows does not offer them again at once.
+    doc->m_bGameOptionsShown = true;
+    if (!doc->RunGameOptions())
         return;
     m_strScreenText = doc->UpdateStageText();
     RepaintTextBox();

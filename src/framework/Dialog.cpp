@@ -123,7 +123,9 @@ void DataExchange::Text(int id, std::string& value, int maxChars)
     if (!w)
         return;
     // Only what a person can type is held to the length: a read-only field or a label shows
-    // the program's whole text and never stops the dialog from closing.
+    // the program's whole text and never stops the dialog from closing. The control itself
+    // takes any length, so that a longer text is refused with the message rather than cut
+    // without a word as it is typed or pasted.
     auto* edit = dynamic_cast<Edit*>(w);
     auto* combo = dynamic_cast<ComboBox*>(w);
     const bool typed = (edit && !edit->IsReadOnly()) || (combo && combo->HasEdit());
@@ -134,10 +136,6 @@ void DataExchange::Text(int id, std::string& value, int maxChars)
             Fail(id, FormatMessage("Please enter no more than %1 characters.", {std::to_string(limit)}));
         value = t;
     } else {
-        if (edit && maxChars > 0)
-            edit->SetLimitText(limit);
-        else if (combo && limit > 0)
-            combo->LimitText(limit);
         w->SetWindowText(value);
     }
 }
@@ -307,8 +305,7 @@ void DataExchange::ComboText(int id, std::string& value, int maxChars)
             Fail(id, FormatMessage("Please enter no more than %1 characters.", {std::to_string(maxChars)}));
         value = t;
     } else {
-        if (maxChars > 0)
-            c->LimitText(maxChars);
+        // As for Text: no cut while typing, the message when saving.
         if (c->HasEdit())
             c->SetWindowText(value);
         else

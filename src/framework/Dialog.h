@@ -87,7 +87,8 @@ public:
     // Binds a member control object to the template's control `id` (it takes over the
     // control's content and window).
     void Control(int id, Wnd& control);
-    // Text, at most maxChars characters when saving ("Please enter no more than %1 characters.").
+    // Text, at most maxChars characters when saving ("Please enter no more than %1 characters.");
+    // the control is not limited, so nothing typed is cut before the check can name the limit.
     void Text(int id, std::string& value, int maxChars = 0);
     // Integers: "Please enter an integer." / "Please enter an integer between %1 and %2."
     void Int(int id, int& value);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "files/ScheduleFile.h"
 #include "game/GameStepHelpers.h"
@@ -40,9 +41,10 @@ void FillComputerSides(CKorDoc& doc)
         auto hasNine = [&] { return side == 1 ? doc.m_bVisitorHasNine : doc.m_bHomeHasNine; };
         if (t < 0 || t >= kMaxTeams || IsUser(doc.m_offCourtController[t]) || (StartsFive(doc, side) && hasNine()))
             continue;
+        std::vector<int> released;
         for (int signing = 0; signing < kRosterPlaces && !(StartsFive(doc, side) && hasNine()); ++signing) {
             auto engine = doc.NewTransactionEngine();
-            if (!engine->SignToDressNine(t))
+            if (!engine->SignToDressNine(t, released))
                 break;
             doc.TakeBackLeague(*engine, false);
             doc.SetUpGame();

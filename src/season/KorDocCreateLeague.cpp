@@ -3,6 +3,7 @@
 // contract and off-court files made, and the league loaded.
 #include "app/KorApp.h"
 #include "app/Resource.h"
+#include "doc/GameOptionsHold.h"
 #include "doc/KorDoc.h"
 #include "draft/LeagueDraft.h"
 #include "draft/LeagueDraftDlg.h"
@@ -54,6 +55,7 @@ void CKorDoc::RunLeagueDraft(const std::string& originalLeague, int originalTeam
 
 void CKorDoc::OnCreateLeague()
 {
+    CGameOptionsHold hold(*this);
     const std::string oldName = m_strLeagueName;
     const double talentBefore = TalentLevel(m_League);
 
@@ -157,6 +159,8 @@ void CKorDoc::OnCreateLeague()
         if (m_stage == OffseasonStage::InSeason)
             ShowPlayStep(PlayStep::Play);
     }
+    if (view)
+        view->OfferHeldGameOptions();
 }
 
 const fw::HandlerTable& CKorDoc::CreateLeagueHandlers()

@@ -2,6 +2,7 @@
 // file's name without its extension is the league, its folder the data folder.
 #include "app/KorApp.h"
 #include "app/Resource.h"
+#include "doc/GameOptionsHold.h"
 #include "doc/KorDoc.h"
 #include "files/LeagueFile.h"
 #include "framework/Dialog.h"
@@ -48,6 +49,7 @@ void CKorView::OnOpenLeague()
         return;
     }
 
+    CGameOptionsHold hold(*doc);
     // A game in progress, and a running loop, stop first: nothing more of them reaches a league.
     m_bPlayAgain = false;
     OnExitGame();
@@ -85,6 +87,7 @@ void CKorView::OnOpenLeague()
     if (doc->m_stage == OffseasonStage::InSeason)
         doc->ShowPlayStep(PlayStep::Play);
     RepaintTextBox();
+    OfferHeldGameOptions();
 }
 
 void CKorView::OnDeleteLeague()

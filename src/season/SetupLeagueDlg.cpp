@@ -477,7 +477,9 @@ void CSetupLeagueDlg::OnAddToLeague()
 {
     if (m_bLocked)
         return;
-    UpdateData(true);
+    // A field refused by its check keeps what was typed (the controls are filled again below).
+    if (!UpdateData(true))
+        return;
     m_strNewTeam = m_comboTeams.GetWindowText();
     // A refused team leaves the arrangement, the playoff choice included, as it was.
     const std::string refusal = TeamNameRefusal(m_strNewTeam, -1);
@@ -507,7 +509,9 @@ void CSetupLeagueDlg::OnDeleteFromLeague()
     const int k = m_listTeams.GetCurSel();
     if (k < 0)
         return;  // nothing chosen, nothing to delete
-    UpdateData(true);  // what was typed stays when the controls are filled again below
+    // What was typed stays when the controls are filled again below; a refused field stops here.
+    if (!UpdateData(true))
+        return;
     const std::string name = m_listTeams.GetText(k);
     for (int d = 0; d < 4; ++d) {
         fw::ListBox& list = DivisionList(d);
@@ -646,7 +650,9 @@ void CSetupLeagueDlg::OnSelchangeQualifiers()
 
 void CSetupLeagueDlg::OnImportArenaFile()
 {
-    UpdateData(true);  // what was typed stays when the controls are filled again below
+    // What was typed stays when the controls are filled again below; a refused field stops here.
+    if (!UpdateData(true))
+        return;
     fw::FileDialogResult chosen;
     if (fw::FileDialog(true, ".frn", "demo", "Stadium Files (*.frn)|*.frn|", chosen, this)) {
         m_bArenaFileImported = true;

@@ -58,12 +58,14 @@ std::string CTransactionEngine::NeededPosition(int t) const
     return "ANY";
 }
 
-int CTransactionEngine::ChooseFreeAgent(int t, const std::string& position) const
+int CTransactionEngine::ChooseFreeAgent(int t, const std::string& position, const std::vector<int>& passedOver) const
 {
     int chosen = -1;
     for (int k = 1; k <= kStoredFreeAgents; ++k) {
         const CPlayer& p = FreeAgent(k);
         if (p.fullName.empty() || p.injuryGames != 0 || (position != "ANY" && p.position != position))
+            continue;
+        if (std::find(passedOver.begin(), passedOver.end(), p.id) != passedOver.end())
             continue;
         if (WorthForIndex(p, t) > -99)
             chosen = k;
@@ -138,13 +140,15 @@ void CTransactionEngine::ComputerSignFreeAgent(int t)
     LogSigning(t, SeatNewPlayer(t));
 }
 
-bool CTransactionEngine::SignToDressNine(int t)
+bool CTransactionEngine::SignToDressNine(int t, std::vector<int>& released)
 {
     if (t < 0 || t >= kMaxTeams)
         return false;
-    int k = ChooseFreeAgent(t, NeededPosition(t));
+    // A player let go to make room went as one who could not play for the team: taken back,
+    // he would be the same player made active by a release and a signing on one day.
+    int k = ChooseFreeAgent(t, NeededPosition(t), released);
     if (k <= 0)
-        k = ChooseFreeAgent(t, "ANY");
+        k = ChooseFreeAgent(t, "ANY", released);
     if (k <= 0)
         return false;
     bool room = false;
@@ -164,10 +168,11 @@ bool CTransactionEngine::SignToDressNine(int t)
                 lowest = worth;
             }
         }
-        const int released = slot > 0 ? ReleaseIntoPool(t, slot) : 0;
-        if (released == 0)
+        const int into = slot > 0 ? ReleaseIntoPool(t, slot) : 0;
+        if (into == 0)
             return false;
-        LogRelease(t, FreeAgent(released).id);  // into an empty slot: k is still the one chosen
+        released.push_back(FreeAgent(into).id);
+        LogRelease(t, FreeAgent(into).id);  // into an empty slot: k is still the one chosen
     }
     PlaceFreeAgent(t, k);
     RemoveFreeAgent(k);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "game/GameEngine.h"
 #include "model/DraftPicks.h"
@@ -128,13 +129,15 @@ public:
     // Team t is too short to play: signs the healthy free agent of the position it needs most
     // (any healthy one when none plays there), after letting its least valued injured or
     // inactive player go when slots 1..14 are full; logs both. False when nobody could be
-    // signed (nothing changes).
-    bool SignToDressNine(int t);
+    // signed (nothing changes). `released` holds the ids the team has let go in this set-up:
+    // none of them is signed back, and a release here adds to it.
+    bool SignToDressNine(int t, std::vector<int>& released);
     // "PG", "SG", "SF", "PF", " C": the first without a healthy player, else the first with
     // fewer than two; "ANY" otherwise.
     std::string NeededPosition(int t) const;
-    // The highest free-agent slot with a healthy player at the position ("ANY": any), -1 none.
-    int ChooseFreeAgent(int t, const std::string& position) const;
+    // The highest free-agent slot with a healthy player at the position ("ANY": any), -1 none;
+    // the players of `passedOver` (ids) are not taken.
+    int ChooseFreeAgent(int t, const std::string& position, const std::vector<int>& passedOver = {}) const;
     // Free agent k into team t's slot 15, active.
     void PlaceFreeAgent(int t, int k);
     // Slots k + 1 .. 96 move down one; slot 96 empties.

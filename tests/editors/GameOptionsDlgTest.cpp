@@ -285,6 +285,40 @@ TEST_F(GameOptionsTest, OfferedOnceBetweenSavesWhileNobodyControlsATeam)
     EXPECT_EQ(m_runs, 5);
 }
 
+// The options the player has just closed, handing the last team to the computer, do not open
+// again at once: he has seen them.
+TEST_F(GameOptionsTest, HandingTheLastTeamToTheComputerDoesNotReopenTheOptions)
+{
+    auto coach = [](bool user) {
+        return [user](fw::Dialog& d) {
+            auto& dlg = dynamic_cast<D&>(d);
+            EXPECT_TRUE(dlg.Create());
+            dlg.m_comboTeam.UserSelect(0);
+            if ((dlg.IsDlgButtonChecked(D::kPlayerCoaches) != 0) != user)
+                Click(dlg, D::kPlayerCoaches);
+            Ok(dlg);
+            const int result = dlg.GetResult();
+            dlg.DestroyWindow();
+            return result;
+        };
+    };
+    CKorView& view = *m_league.view;
+    {
+        ModalScript script(coach(true));
+        EXPECT_TRUE(view.OnCmdMsg(CommandOf(ID_GAME_OPTIONS)));
+    }
+    ASSERT_TRUE(IsUser(Doc().m_onCourtController[0]));
+    Doc().SaveLeague();
+    ModalScript script([&](fw::Dialog& d) {
+        ++m_runs;
+        return coach(false)(d);
+    });
+    EXPECT_TRUE(view.OnCmdMsg(CommandOf(ID_GAME_OPTIONS)));
+    EXPECT_FALSE(IsUser(Doc().m_onCourtController[0]));
+    EXPECT_EQ(m_runs, 1);
+    EXPECT_NE(view.m_strScreenText.find("Teams are all currently being coached by the computer"), std::string::npos);
+}
+
 TEST_F(GameOptionsTest, HelpAndScreenshot)
 {
     Run([](D& dlg) {

@@ -25,7 +25,10 @@ TEST_F(DataExchangeTest, MembersRoundTripThroughTheControls)
     EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kRate), "2.25");
     EXPECT_EQ(dlg.IsDlgButtonChecked(CSampleDlg::kInjRandom), 1);
     EXPECT_EQ(dlg.Item<ComboBox>(CSampleDlg::kBox1).GetWindowText(), "post");
-    EXPECT_EQ(dlg.Item<Edit>(CSampleDlg::kTeamName).GetLimitText(), 32);
+    // The field takes what is typed whole: the limit is named when saving, not cut silently.
+    dlg.Item<Edit>(CSampleDlg::kTeamName).UserType(std::string(40, 'c'));
+    EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kTeamName), std::string(40, 'c'));
+    dlg.SetDlgItemText(CSampleDlg::kTeamName, "Chargers");
 
     dlg.m_strTeamName.clear();
     dlg.m_nYear = 0;

@@ -2,6 +2,7 @@
 // user manages, the stop date, the injury notice and the end of the regular season.
 #include "doc/KorDoc.h"
 #include "game/GameEngine.h"
+#include "model/LeagueLimits.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -87,6 +89,44 @@ TEST_F(NextGameSetUpTest, AComputerManagedSideWithoutNinePlayersPlays)
     f.View().StartNextGame();
     EXPECT_TRUE(prompt.texts.empty());
     EXPECT_EQ(f.Doc().m_bTeamsLocked, 1);
+}
+
+// Players set inactive on a computer-managed team may be released to make room, but the team
+// does not take them back in the same set-up: the nine it dresses are others.
+TEST_F(NextGameSetUpTest, AComputerSideShortOfActivePlayersDoesNotSignBackWhomItReleased)
+{
+    CKorDoc& doc = f.Doc();
+    WriteWholeFile(doc.LeaguePath(".tra"), std::string(64000, ' '));
+    f.Player(1, 14) = f.Player(1, 13);
+    f.Player(1, 14).id = 1199;
+    f.Player(1, 14).fullName = "Ned Extra";
+    std::set<int> inactive;
+    for (int k = 5; k <= 14; ++k) {
+        f.Player(1, k).SetActive(0);
+        inactive.insert(f.Player(1, k).id);
+    }
+    for (int k = 0; k < 8; ++k) {
+        CPlayer& agent = doc.m_League.players[kFirstFreeAgent + k];
+        agent = f.Player(0, 6 + k % 7);
+        agent.id = 5000 + k;
+        agent.fullName = "Free Agent" + std::to_string(k);
+        agent.depthPG = agent.depthSG = agent.depthSF = agent.depthPF = agent.depthC = 0;
+    }
+    f.View().StartNextGame();
+    EXPECT_TRUE(prompt.texts.empty());
+    EXPECT_TRUE(doc.m_bHomeHasNine);
+    std::set<int> kept;
+    for (int k = 1; k <= kRosterPlaces; ++k) {
+        const CPlayer& p = f.Player(1, k);
+        if (p.fullName.empty() || !inactive.count(p.id))
+            continue;
+        kept.insert(p.id);
+        EXPECT_EQ(p.active, 0) << p.fullName << " was released and signed again";
+    }
+    for (int k = kFirstFreeAgent; k <= kLastStoredFreeAgent; ++k)
+        if (inactive.count(doc.m_League.players[k].id))
+            kept.insert(doc.m_League.players[k].id);
+    EXPECT_EQ(kept, inactive);
 }
 
 TEST_F(NextGameSetUpTest, TheGameOnTheStopDateIsSetUpAndLeftReady)

@@ -895,6 +895,51 @@ TEST_F(SetupLeagueTest, TypedFieldsSurviveImportAndDelete)
     }
 }
 
+// A name typed or pasted longer than its field is kept whole as the toolkit shows it and
+// refused with the field's message by OK and by the buttons that read the fields; nothing is
+// written, and the other fields keep what was typed in them.
+TEST_F(SetupLeagueTest, TooLongNamesAreRefusedWithTheFieldsMessageNotCut)
+{
+    LeagueFixture f(8);
+    f.WriteAll();
+    struct Case {
+        int id;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {D::kLeagueName, std::string(60, 'l'), "Please enter no more than 16 characters."},
+        {D::kConference1, "Northern Conference", "Please enter no more than 16 characters."},
+        {D::kDivision4, std::string(17, 'd'), "Please enter no more than 16 characters."},
+        {D::kArenaFile, std::string(33, 'a'), "Please enter no more than 32 characters."},
+    };
+    const std::pair<const char*, int> buttons[] = {
+        {"OK", fw::IDOK}, {"Add to League", D::kAddToLeague}, {"Import", D::kImport}};
+    const auto before = Snapshot(f.Folder());
+    for (const Case& c : cases)
+        for (const auto& [what, button] : buttons) {
+            SCOPED_TRACE(c.text + " " + what);
+            auto dlg = Open(f);
+            ChooseRule(*dlg, "1 team per conference");
+            ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, D::kYear, "2042"));
+            ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, c.id, c.text));
+            EXPECT_EQ(dlg->GetDlgItemText(c.id), c.text);
+            dlg->m_comboTeams.UserType("Voyagers");
+            fw::SetFileDialogScript([](bool, const std::string&) { return std::string(); });
+            prompt.texts.clear();
+            prompt.Answer(IdYes);
+            dlg->PressButton(button);
+            fw::SetFileDialogScript(nullptr);
+            EXPECT_EQ(prompt.texts, Lines{c.message});
+            EXPECT_EQ(dlg->GetResult(), 0);
+            EXPECT_EQ(dlg->GetDlgItemText(c.id), c.text);
+            EXPECT_EQ(dlg->GetDlgItemText(D::kYear), "2042");
+            EXPECT_EQ(Find(dlg->m_listTeams, "Voyagers"), -1);
+            dlg->DestroyWindow();
+            EXPECT_TRUE(Snapshot(f.Folder()) == before);
+        }
+}
+
 // Every arrangement OK is pressed on either commits a league whose season can end, or is
 // refused with its reason and writes nothing; bad team names are refused where they are typed.
 TEST_F(SetupLeagueTest, ShapesAndNamesAreCommittedOrRefusedWithTheReason)

@@ -23,7 +23,8 @@ const char* const kPositions[5] = {"PG", "SG", "SF", "PF", " C"};
 // Setup League answered as a person would: a league name, a league style, the playoff rule
 // the fixture's four teams allow, OK (or Cancel);
 // the League Draft run by the computer to its end and saved.
-fw::ModalScript CreateScript(const std::string& name, int styleButton, int* drafts = nullptr, bool ok = true)
+fw::ModalScript CreateScript(const std::string& name, int styleButton, int* drafts = nullptr, bool ok = true,
+                             int* options = nullptr)
 {
     return [=](fw::Dialog& d) {
         if (auto* setup = dynamic_cast<Setup*>(&d)) {
@@ -43,8 +44,11 @@ fw::ModalScript CreateScript(const std::string& name, int styleButton, int* draf
             return result;
         }
         // A new league of computer teams offers the options: declined.
-        if (dynamic_cast<CGameOptionsDlg*>(&d))
+        if (dynamic_cast<CGameOptionsDlg*>(&d)) {
+            if (options)
+                ++*options;
             return int(fw::IDCANCEL);
+        }
         auto& draft = dynamic_cast<CLeagueDraftDlg&>(d);
         if (drafts)
             ++*drafts;
@@ -169,6 +173,23 @@ TEST_F(CreateLeagueTest, EveryStyleEndsInALoadedLeagueUnderTheNewName)
         doc.SaveLeague();
         ASSERT_TRUE(doc.LoadOpenLeague());
         EXPECT_EQ(NamesOf(doc.m_League), names);
+    }
+}
+
+// A new league of computer teams offers the options once, whatever its style.
+TEST_F(CreateLeagueTest, ANewLeagueOfComputerTeamsOffersTheOptionsOnce)
+{
+    for (int style : {Setup::kExistingPlayers, Setup::kDraftLeague, Setup::kFictionalDraft}) {
+        SCOPED_TRACE(style);
+        LoadedLeague f(4);
+        f.doc->SetView(f.view.get());
+        int options = 0;
+        {
+            ModalScript script(CreateScript("fresh", style, nullptr, true, &options));
+            f.doc->OnCreateLeague();
+        }
+        EXPECT_EQ(f.doc->GetLeagueName(), "fresh");
+        EXPECT_EQ(options, 1);
     }
 }
 

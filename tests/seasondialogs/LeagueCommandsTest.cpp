@@ -82,6 +82,29 @@ TEST(OpenLeague, SavesTheOpenLeagueAndLoadsTheChosenOne)
     app.m_pMainWnd = nullptr;
 }
 
+// Opened after a save (as at the end of a run), a league nobody controls offers the options
+// once, over itself, not first over the league it replaces.
+TEST(OpenLeague, ALeagueOfComputerTeamsOffersTheOptionsOnce)
+{
+    int offers = 0;
+    ModalScript decline([&](fw::Dialog&) {
+        ++offers;
+        return int(fw::IDCANCEL);
+    });
+    LoadedLeague f(4, "first");
+    LeagueFixture other(6, "test");
+    other.WriteAll();
+    f.doc->SaveLeague();
+    offers = 0;
+    {
+        ChooseFile choose(other.Path(".lge"));
+        f.view->OnOpenLeague();
+    }
+    EXPECT_EQ(f.doc->GetLeagueName(), "test");
+    EXPECT_EQ(offers, 1);
+    EXPECT_FALSE(f.doc->m_bGameOptionsHeld);
+}
+
 TEST(OpenLeague, RefusesWhatSeasonFileCannotKeepBeforeSaving)
 {
     LoadedLeague f(4, "first");

@@ -1073,6 +1073,30 @@ bool ClickDlgItem(const Wnd& wnd, int id)
     return true;
 }
 
+bool TypeIntoDlgItem(const Wnd& wnd, int id, const std::string& text)
+{
+    const Wnd* item = wnd.GetDlgItem(id);
+    QWidget* w = item ? qt::WidgetOf(item) : nullptr;
+    if (!w)
+        return false;
+    auto* line = qobject_cast<QLineEdit*>(w);
+    if (!line)
+        line = w->findChild<QLineEdit*>();
+    if (!line || !line->isEnabled() || line->isReadOnly())
+        return false;
+    line->selectAll();
+    QPointer<QLineEdit> target = line;
+    for (const QChar c : qt::ToQ(text)) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        if (!target)
+            return false;
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
+    return true;
+}
+
 std::string ShownText(const Wnd& wnd)
 {
     QWidget* w = qt::WidgetOf(&wnd);
