@@ -15,6 +15,8 @@
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -245,6 +247,65 @@ void SyncPath(const std::string& path, int flags)
         Fail(path, err);
     }
     ::close(fd);
+}
+
+// A file to be flushed; one that need not be there is skipped when it is not.
+struct ToSync {
+    std::string path;
+    std::string reportAs;  // the file a failure names
+    bool required = true;
+};
+
+// Flushes the bytes of every file to the disk and gives each one's inode and length in
+// `facts`. Each flush waits for the disk's own cache to be emptied, some milliseconds however
+// little it holds: the write-back of every file is started first and the flushes then wait
+// side by side, so that the disk merges them. Raises CFileException for a file that cannot be
+// flushed.
+void SyncFiles(const std::vector<ToSync>& files, std::vector<struct stat>* facts = nullptr)
+{
+    struct Open {
+        int fd = -1;
+        int err = 0;
+    };
+    std::vector<Open> open(files.size());
+    const auto closeAll = [&open] {
+        for (Open& f : open)
+            if (f.fd >= 0)
+                ::close(f.fd);
+    };
+    if (facts)
+        facts->assign(files.size(), {});
+    for (size_t i = 0; i < files.size(); ++i) {
+        open[i].fd = ::open(files[i].path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (open[i].fd < 0 && (files[i].required || errno != ENOENT)) {
+            const int err = errno;
+            closeAll();
+            Fail(files[i].reportAs, err);
+        }
+        if (open[i].fd >= 0)
+            ::sync_file_range(open[i].fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
+    const auto sync = [&open, facts](size_t i) {
+        Open& f = open[i];
+        if (f.fd >= 0 && (::fdatasync(f.fd) != 0 || (facts && ::fstat(f.fd, &(*facts)[i]) != 0)))
+            f.err = errno;
+    };
+    std::vector<std::thread> helpers;
+    for (size_t i = 1; i < open.size(); ++i) {
+        try {
+            helpers.emplace_back(sync, i);
+        } catch (const std::system_error&) {
+            sync(i);
+        }
+    }
+    if (!open.empty())
+        sync(0);
+    for (std::thread& t : helpers)
+        t.join();
+    closeAll();
+    for (size_t i = 0; i < open.size(); ++i)
+        if (open[i].err != 0)
+            Fail(files[i].reportAs, open[i].err);
 }
 
 // The folder's entries (renames, removals) on the disk.
@@ -646,6 +707,7 @@ struct Touched {
     bool whole = false;                // its old self is kept whole (or it did not exist)
     int64_t firstLength = 0;           // its length at the first touch
     std::map<int64_t, int64_t> saved;  // ranges whose old bytes are in the log: start -> end
+    int64_t unstarted = 0;             // bytes written whose write-back was not started yet
 };
 
 struct Watched {
@@ -801,18 +863,16 @@ struct Watched {
             Fail(path, errno);
     }
 
-    // The files the step changed in place, on the disk.
-    void SyncChanged()
+    // The files the step changed (in place, or made whole), to be flushed by its commit; one
+    // removed within the step is not there. A file the commit replaces needs no flush: its
+    // bytes now are not the league's either way.
+    void AddChanged(std::vector<ToSync>& out, const std::vector<CLeagueJournal::Replacement>& replacements) const
     {
-        for (const auto& [extension, t] : files) {
-            const int fd = ::open((base + extension).c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0)
-                continue;  // gone again within the step
-            const bool synced = ::fsync(fd) == 0;
-            const int err = errno;
-            ::close(fd);
-            if (!synced)
-                Fail(base + extension, err);
+        for (const auto& entry : files) {
+            const std::string path = base + entry.first;
+            if (std::none_of(replacements.begin(), replacements.end(),
+                             [&](const CLeagueJournal::Replacement& r) { return r.path == path; }))
+                out.push_back({path, path, false});
         }
     }
 
@@ -1018,18 +1078,17 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
                 ::unlink(old.c_str());
     };
     try {
+        std::vector<ToSync> files;
+        for (const Replacement& r : replacements)
+            files.push_back({r.workPath, r.path, true});
+        if (w)
+            w->AddChanged(files, replacements);
+        std::vector<struct stat> facts;
+        SyncFiles(files, &facts);
         for (size_t i = 0; i < replacements.size(); ++i) {
             const Replacement& r = replacements[i];
-            const int fd = ::open(r.workPath.c_str(), O_RDONLY | O_CLOEXEC);
-            struct stat st {};
-            if (fd < 0 || ::fsync(fd) != 0 || ::fstat(fd, &st) != 0) {
-                const int err = errno;
-                if (fd >= 0)
-                    ::close(fd);
-                Fail(r.path, err);
-            }
-            ::close(fd);
-            record.entries.push_back({NameOf(r.workPath), NameOf(r.path), static_cast<uint64_t>(st.st_ino), st.st_size});
+            record.entries.push_back(
+                {NameOf(r.workPath), NameOf(r.path), static_cast<uint64_t>(facts[i].st_ino), facts[i].st_size});
             for (int n = 1; CFileStream::Exists(r.path); ++n) {
                 char number[16];
                 std::snprintf(number, sizeof number, "%06d", n);
@@ -1042,8 +1101,6 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
                     Fail(r.path, errno);
             }
         }
-        if (w)
-            w->SyncChanged();
         WriteWhole(commitPath, CommitBytes(league, record), true);
     } catch (...) {
         dropOlds();
@@ -1246,29 +1303,49 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
 
 namespace {
 
-// Keeps the bytes [from, to) of a watched file, `length` long now, before they change.
-void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_t from, int64_t to)
+// Keeps the bytes [from, to) of a watched file, `length` long now, before they change;
+// `written` of them are about to be written.
+void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_t from, int64_t to, int64_t written)
 {
-    Journal& j = TheJournal();
-    const std::lock_guard guard(j.mutex);
-    std::string extension;
-    Watched* w = j.Of(path, extension);
-    if (!w)
-        return;
-    Touched& t = w->Touch(extension, length);
-    w->SaveRange(path, readFd, extension, t, from, to);
+    // The commit flushes every file the step changed; a season's logs grow by some hundred
+    // megabytes, whose write-back is started as they grow (also by what went before this
+    // write) so that the commit's flush finds little left to write.
+    constexpr int64_t kStartWriteBackEvery = 4 << 20;
+    bool startWriteBack = false;
+    {
+        Journal& j = TheJournal();
+        const std::lock_guard guard(j.mutex);
+        std::string extension;
+        Watched* w = j.Of(path, extension);
+        if (!w)
+            return;
+        Touched& t = w->Touch(extension, length);
+        w->SaveRange(path, readFd, extension, t, from, to);
+        t.unstarted += written;
+        if (t.unstarted >= kStartWriteBackEvery) {
+            t.unstarted = 0;
+            startWriteBack = true;
+        }
+    }
+    if (startWriteBack) {
+        const int fd = readFd >= 0 ? readFd : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0)
+            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        if (fd >= 0 && fd != readFd)
+            ::close(fd);
+    }
 }
 
 }  // namespace
 
 void CLeagueJournal::BeforeWrite(const std::string& path, int64_t offset, int64_t size, int64_t length, int readFd)
 {
-    SaveRangeBefore(path, readFd, length, offset, offset + size);
+    SaveRangeBefore(path, readFd, length, offset, offset + size, size);
 }
 
 void CLeagueJournal::BeforeSetLength(const std::string& path, int64_t newLength, int64_t length, int readFd)
 {
-    SaveRangeBefore(path, readFd, length, newLength, length);
+    SaveRangeBefore(path, readFd, length, newLength, length, 0);
 }
 
 void CLeagueJournal::BeforeReplace(const std::string& path)
