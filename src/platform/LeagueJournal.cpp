@@ -6,7 +6,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
@@ -918,6 +920,73 @@ struct Watched {
     }
 };
 
+// Starts the write-back of files on a thread of its own: the block allocation and queueing it
+// takes can wait some milliseconds on the disk, which the writer (the game) should not. The
+// thread runs only while there is work: it ends when nothing waits.
+class WriteBackStarter {
+public:
+    void Start(const std::string& path)
+    {
+        const std::lock_guard guard(m_mutex);
+        if (std::find(m_paths.begin(), m_paths.end(), path) != m_paths.end())
+            return;
+        m_paths.push_back(path);
+        if (m_running)
+            return;
+        if (m_thread.joinable())
+            m_thread.join();  // ended already
+        try {
+            m_thread = std::thread([this] { Run(); });
+            m_running = true;
+        } catch (const std::system_error&) {
+            m_paths.clear();  // only a head start: the commit's flush writes all the same
+        }
+    }
+    // Returns once the thread ended.
+    void Finish()
+    {
+        std::thread ending;
+        {
+            std::unique_lock lock(m_mutex);
+            m_ended.wait(lock, [this] { return !m_running; });
+            ending = std::move(m_thread);
+        }
+        if (ending.joinable())
+            ending.join();
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_paths.empty()) {
+            const std::string path = std::move(m_paths.front());
+            m_paths.pop_front();
+            lock.unlock();
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0) {
+                ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+                ::close(fd);
+            }
+            lock.lock();
+        }
+        m_running = false;
+        m_ended.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    std::deque<std::string> m_paths;
+    bool m_running = false;
+    std::thread m_thread;
+};
+
+WriteBackStarter& TheWriteBack()
+{
+    static WriteBackStarter* starter = new WriteBackStarter;  // never destroyed, as the journal
+    return *starter;
+}
+
 class Journal {
 public:
     std::mutex mutex;
@@ -1043,6 +1112,7 @@ void CLeagueJournal::Unwatch(Owner owner)
 {
     // Work posted on the league's files is noted while the league is still watched.
     CFileWork::WaitForAll();
+    TheWriteBack().Finish();
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     for (auto it = j.watched.begin(); it != j.watched.end(); ++it) {
@@ -1062,6 +1132,7 @@ void CLeagueJournal::Unwatch(Owner owner)
 void CLeagueJournal::Commit(const std::string& base, const std::vector<Replacement>& replacements)
 {
     CFileWork::WaitForAll();  // what was posted belongs to the step
+    TheWriteBack().Finish();
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     Watched* w = j.Find(base);
@@ -1308,9 +1379,9 @@ namespace {
 void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_t from, int64_t to, int64_t written)
 {
     // The commit flushes every file the step changed; a season's logs grow by some hundred
-    // megabytes, whose write-back is started as they grow (also by what went before this
-    // write) so that the commit's flush finds little left to write.
-    constexpr int64_t kStartWriteBackEvery = 4 << 20;
+    // megabytes, whose write-back is started as they grow (by what went before this write) so
+    // that the commit's flush finds little left to write.
+    constexpr int64_t kStartWriteBackEvery = 1 << 20;
     bool startWriteBack = false;
     {
         Journal& j = TheJournal();
@@ -1327,13 +1398,8 @@ void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_
             startWriteBack = true;
         }
     }
-    if (startWriteBack) {
-        const int fd = readFd >= 0 ? readFd : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0)
-            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-        if (fd >= 0 && fd != readFd)
-            ::close(fd);
-    }
+    if (startWriteBack)
+        TheWriteBack().Start(path);
 }
 
 }  // namespace
