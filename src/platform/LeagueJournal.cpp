@@ -3,6 +3,7 @@
 #include "platform/FileWork.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -188,22 +189,8 @@ struct Reader {
     }
 };
 
-// The league file kinds and a sane largest length for each: room to spare over what a league
-// of the largest size writes, far below what would make a load run out of memory.
-constexpr int64_t kMiB = 1 << 20;
-const std::map<std::string, int64_t>& LargestLengths()
-{
-    static const std::map<std::string, int64_t> lengths = {
-        {".all", 16 * kMiB},   {".arf", 16 * kMiB},   {".avg", 16 * kMiB}, {".awa", 16 * kMiB},
-        {".box", 4096 * kMiB}, {".bud", 16 * kMiB},   {".cam", 16 * kMiB}, {".car", 512 * kMiB},
-        {".csm", 16 * kMiB},   {".dra", 64 * kMiB},   {".dta", 16 * kMiB}, {".dub", 16 * kMiB},
-        {".frn", 16 * kMiB},   {".fro", 16 * kMiB},   {".fut", 16 * kMiB}, {".his", 64 * kMiB},
-        {".hof", 64 * kMiB},   {".kie", 16 * kMiB},   {".lge", 16 * kMiB}, {".msc", 16 * kMiB},
-        {".own", 16 * kMiB},   {".pbp", 8192 * kMiB}, {".rec", 16 * kMiB}, {".roo", 16 * kMiB},
-        {".sal", 16 * kMiB},   {".sch", 16 * kMiB},   {".sta", 16 * kMiB}, {".tra", 64 * kMiB},
-    };
-    return lengths;
-}
+// The file formats' table of largest lengths, installed by the layer that knows them.
+CLeagueJournal::LargestLengthTable g_largestLengths = nullptr;
 
 bool IsAlnumText(const std::string& text, size_t from)
 {
@@ -1072,11 +1059,12 @@ void CheckLogFiles(const std::string& base, const LogSource& source, const LogHe
 
 }  // namespace
 
+void CLeagueJournal::SetLargestLengths(LargestLengthTable table) { g_largestLengths = table; }
+
 int64_t CLeagueJournal::LargestLength(const std::string& extension)
 {
-    const auto& lengths = LargestLengths();
-    const auto found = lengths.find(extension);
-    return found == lengths.end() ? -1 : found->second;
+    assert(g_largestLengths && "the largest lengths are installed before a league is watched or recovered");
+    return g_largestLengths ? g_largestLengths(extension) : -1;
 }
 
 bool CLeagueJournal::ReadsAsUndoLog(const std::string& base, const std::string& bytes)
