@@ -25,10 +25,11 @@
 namespace {
 
 // The undo log (`.und`):
-//   "KORUNDO2", then a part rewritten after every record: the length of the whole records
+//   "KORUNDO3", then a part rewritten after every record: the length of the whole records
 //   (header included), a sealed flag (1: the whole log is on the disk) and their checksum;
-//   then the step's id, the id of the system boot that wrote it (40 bytes) and the league's
-//   name, with their checksum.
+//   then the step's id, the id of the system boot that wrote it (40 bytes), the league's name
+//   and the extensions of the league's files there at the step's start (a count, then each),
+//   with their checksum.
 // Each record: its length (4), its kind, the file's extension (with its dot), then by kind:
 //   'L' the file's length when the step first touched it (-1: it did not exist)
 //   'B' an offset and the bytes that stood there
@@ -43,13 +44,17 @@ namespace {
 // work name, the league file it replaces, its inode and its length; a checksum of all that.
 constexpr const char* kUndoExtension = ".und";
 constexpr const char* kCommitExtension = ".cmt";
-constexpr char kUndoMagic[] = "KORUNDO2";
+constexpr char kUndoMagic[] = "KORUNDO3";
 constexpr char kCommitMagic[] = "KORCMT02";
 constexpr size_t kMagicSize = 8;
 constexpr int64_t kStateAt = 8;     // length, sealed, checksum
 constexpr size_t kStateSize = 24;
 constexpr int64_t kIdentityAt = 32;  // step, boot, league name, checksum
 constexpr size_t kBootSize = 40;
+// The league's files at a step's start: one of each kind, far fewer than this, each named by
+// an extension of a few letters.
+constexpr int64_t kMostFiles = 64;
+constexpr int64_t kLongestExtension = 16;
 constexpr size_t kLeastRecord = 4 + 1 + 2 + 2 + 8 + 4;
 // No record holds more than this: larger old bytes go in several.
 constexpr int64_t kMostSaved = 16 << 20;
@@ -444,12 +449,15 @@ std::string StateBytes(const LogState& state)
     return out;
 }
 
-std::string HeaderBytes(const std::string& league, uint64_t step)
+std::string HeaderBytes(const std::string& league, uint64_t step, const std::vector<std::string>& present)
 {
     std::string identity;
     PutInt(identity, static_cast<int64_t>(step), 8);
     identity += BootId();
     PutText(identity, league);
+    PutInt(identity, static_cast<int64_t>(present.size()), 2);
+    for (const std::string& extension : present)
+        PutText(identity, extension);
     PutInt(identity, static_cast<int64_t>(Checksum(identity)), 8);
     std::string out(kUndoMagic, kMagicSize);
     out += StateBytes({static_cast<int64_t>(kMagicSize + kStateSize + identity.size()), false});
@@ -540,6 +548,7 @@ struct LogSource {
 struct LogHead {
     uint64_t step = 0;
     bool sameBoot = false;
+    std::vector<std::string> present;  // the extensions of the league's files at the step's start
     LogState state;
     int64_t firstRecord = 0;
 };
@@ -559,7 +568,7 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
     why = "The league's undo log is damaged or is not this league's.";
     const int64_t size = source.Size();
     std::string fixed(kIdentityAt, '\0');
-    if (size < kIdentityAt + 8 + static_cast<int64_t>(kBootSize) + 2 + 8 || !source.Get(fixed, 0) ||
+    if (size < kIdentityAt + 8 + static_cast<int64_t>(kBootSize) + 2 + 2 + 8 || !source.Get(fixed, 0) ||
         fixed.compare(0, kMagicSize, kUndoMagic) != 0)
         return false;
     const std::string stateBytes = fixed.substr(kStateAt, kStateSize);
@@ -569,17 +578,31 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
     head.state.sealed = sealed == 1;
     if (static_cast<uint64_t>(s.Int(8)) != Checksum(stateBytes.data(), 16) || (sealed != 0 && sealed != 1))
         return false;
-    std::string identity(8 + kBootSize + 2 + league.size() + 8, '\0');
+    // The identity is read as far as its longest reaches, then parsed.
+    const int64_t mostIdentity =
+        8 + static_cast<int64_t>(kBootSize + 2 + league.size()) + 2 + kMostFiles * (2 + kLongestExtension) + 8;
+    std::string identity(static_cast<size_t>(std::min(size - kIdentityAt, mostIdentity)), '\0');
     if (!source.Get(identity, kIdentityAt))
         return false;
     Reader id{identity};
     head.step = static_cast<uint64_t>(id.Int(8));
     head.sameBoot = identity.compare(8, kBootSize, BootId()) == 0;
     id.at += kBootSize;
-    if (id.Text() != league || head.step == 0 ||
-        static_cast<uint64_t>(id.Int(8)) != Checksum(identity.data(), identity.size() - 8))
+    if (id.Text() != league || head.step == 0)
         return false;
-    head.firstRecord = kIdentityAt + static_cast<int64_t>(identity.size());
+    const int64_t present = id.Int(2);
+    if (present > kMostFiles)
+        return false;
+    head.present.clear();
+    for (int64_t i = 0; i < present && !id.bad; ++i) {
+        head.present.push_back(id.Text());
+        if (CLeagueJournal::LargestLength(head.present.back()) < 0)
+            return false;
+    }
+    const size_t summed = id.at;
+    if (id.bad || static_cast<uint64_t>(id.Int(8)) != Checksum(identity.data(), summed) || id.bad)
+        return false;
+    head.firstRecord = kIdentityAt + static_cast<int64_t>(id.at);
     if (head.state.length < head.firstRecord || head.state.length > size) {
         why = "The league's undo log is shorter than its header says: it was cut.";
         return false;
@@ -606,6 +629,12 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
         if (r.kind == 'L') {
             if (found != files.end() || r.value < -1 || r.value > largest) {
                 why = "The league's undo log gives " + league + r.extension + " a length it cannot have.";
+                return false;
+            }
+            // Only a file the step made may go: one there at its start never was without bytes.
+            if (r.value < 0 && std::find(head.present.begin(), head.present.end(), r.extension) != head.present.end()) {
+                why = "The league's undo log would remove " + league + r.extension +
+                      ", which was there when the step began.";
                 return false;
             }
             files.push_back({r.extension, FileUndo{r.value, false}});
@@ -723,8 +752,9 @@ struct Watched {
             throw CFileException(LogPath(), "the league is in use by another program");
         }
         const uint64_t id = NewStepId();
-        const std::string header = HeaderBytes(League(), id);
+        std::string header;
         try {
+            header = HeaderBytes(League(), id, PresentFiles());
             if (::ftruncate(fd, 0) != 0)
                 Fail(LogPath(), errno);
             PutAllAt(fd, header, 0, LogPath());
@@ -741,6 +771,26 @@ struct Watched {
         logFd = fd;
         step = id;
         state = {static_cast<int64_t>(header.size()), false};
+    }
+
+    // The extensions of the league's files in its folder now.
+    std::vector<std::string> PresentFiles() const
+    {
+        std::vector<std::string> present;
+        const std::string folder = FolderOf(base);
+        const std::string league = League();
+        DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+        if (!dir)
+            Fail(folder, errno);
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name.size() > league.size() && name.compare(0, league.size(), league) == 0 &&
+                name[league.size()] == '.' && CLeagueJournal::LargestLength(name.substr(league.size())) >= 0)
+                present.push_back(name.substr(league.size()));
+        }
+        ::closedir(dir);
+        std::sort(present.begin(), present.end());
+        return present;
     }
 
     // A record goes in whole or not at all: a failed write is cut back off, and a record the
