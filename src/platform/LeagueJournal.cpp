@@ -3,6 +3,7 @@
 #include "platform/FileWork.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cctype>
 #include <cerrno>
@@ -194,8 +195,9 @@ struct Reader {
     }
 };
 
-// The file formats' table of largest lengths, installed by the layer that knows them.
-CLeagueJournal::LargestLengthTable g_largestLengths = nullptr;
+// The file formats' table of largest lengths, installed by the layer that knows them (a
+// document made while another plays installs it again).
+std::atomic<CLeagueJournal::LargestLengthTable> g_largestLengths{nullptr};
 
 bool IsAlnumText(const std::string& text, size_t from)
 {
@@ -1113,8 +1115,9 @@ void CLeagueJournal::SetLargestLengths(LargestLengthTable table) { g_largestLeng
 
 int64_t CLeagueJournal::LargestLength(const std::string& extension)
 {
-    assert(g_largestLengths && "the largest lengths are installed before a league is watched or recovered");
-    return g_largestLengths ? g_largestLengths(extension) : -1;
+    const LargestLengthTable table = g_largestLengths.load();
+    assert(table && "the largest lengths are installed before a league is watched or recovered");
+    return table ? table(extension) : -1;
 }
 
 bool CLeagueJournal::ReadsAsUndoLog(const std::string& base, const std::string& bytes)
