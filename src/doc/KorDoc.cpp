@@ -1,6 +1,7 @@
 #include "doc/KorDoc.h"
 
 #include "doc/SideRotation.h"
+#include "files/LargestSizes.h"
 #include "game/Announcer.h"
 #include "game/GameEngine.h"
 #include "model/LeagueLimits.h"
@@ -34,6 +35,7 @@ CKorDoc::CKorDoc()
     AddHandlers(PlayerEditorHandlers());
     m_pGameEngine = new CGameEngine();
     m_pAnnouncer = new CAnnouncer();
+    InstallLargestLeagueFileSizes();  // before the journal sees a league of the document
 }
 
 CKorDoc::~CKorDoc()

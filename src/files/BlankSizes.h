@@ -21,4 +21,5 @@ inline constexpr int kPicks = 64000;                // .own
 inline constexpr int kContractRatings = 300000;     // .msc, .csm
 inline constexpr int kContracts = 600000;           // .sal
 inline constexpr int kProspects = 110000;           // .kie
+inline constexpr int kAverages = 1024;              // .avg
 }  // namespace blank_size

@@ -6,6 +6,7 @@
 #include "files/StaffFile.h"
 #include "model/LeagueData.h"
 #include "model/LeagueLimits.h"
+#include "platform/LeagueJournal.h"
 
 #include <climits>
 
@@ -75,6 +76,8 @@ constexpr Largest kLargest[] = {
     {".hof", kHallOfFameSeason * kMostSeasons},
     // A 20,000-byte block before the first draft and one for each.
     {".dra", 20000 * (kMostSeasons + 1)},
+    // The averages are written over its blanks.
+    {".avg", blank_size::kAverages},
 };
 
 }  // namespace
@@ -85,4 +88,10 @@ long long LargestLeagueFileSize(std::string_view extension)
         if (l.extension == extension)
             return l.size;
     return -1;
+}
+
+void InstallLargestLeagueFileSizes()
+{
+    CLeagueJournal::SetLargestLengths(
+        [](const std::string& extension) -> int64_t { return LargestLeagueFileSize(extension); });
 }

@@ -5,6 +5,7 @@
 
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
+#include "files/BlankSizes.h"
 #include "files/LeagueFile.h"
 #include "model/LeagueLimits.h"
 #include "offseason/CareerManager.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr int kFranchiseRecords = 100;
 constexpr int kBudgetRecords = 101;
 constexpr int kDraftPoolBlanks = 110000;
-constexpr int kAveragesBlanks = 1024;
 
 const char kConfirmText[] =
     "Ratings will increase or decrease based on age, prime age, career projections and coach's development "
@@ -74,7 +74,7 @@ void WriteSeasonFiles(const CKorDoc& doc)
     for (int t = 0; t < kMaxTeams; ++t)
         file->m_strTeamNames[t] = t < doc.m_nTeamCount ? doc.m_strTeamNames[t] : std::string();
     const std::string avg = doc.LeaguePath(".avg");
-    file->CreateBlankFile(avg, kAveragesBlanks);
+    file->CreateBlankFile(avg, blank_size::kAverages);
     file->WriteLeagueAverages(avg);
     file->WriteRosters(doc.LeaguePath(".dta"));
     const std::string sta = doc.LeaguePath(".sta");

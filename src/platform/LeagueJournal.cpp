@@ -3,10 +3,14 @@
 #include "platform/FileWork.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cassert>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
@@ -15,15 +19,18 @@
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 // The undo log (`.und`):
-//   "KORUNDO2", then a part rewritten after every record: the length of the whole records
+//   "KORUNDO3", then a part rewritten after every record: the length of the whole records
 //   (header included), a sealed flag (1: the whole log is on the disk) and their checksum;
-//   then the step's id, the id of the system boot that wrote it (40 bytes) and the league's
-//   name, with their checksum.
+//   then the step's id, the id of the system boot that wrote it (40 bytes), the league's name
+//   and the extensions of the league's files there at the step's start (a count, then each),
+//   with their checksum.
 // Each record: its length (4), its kind, the file's extension (with its dot), then by kind:
 //   'L' the file's length when the step first touched it (-1: it did not exist)
 //   'B' an offset and the bytes that stood there
@@ -38,13 +45,17 @@ namespace {
 // work name, the league file it replaces, its inode and its length; a checksum of all that.
 constexpr const char* kUndoExtension = ".und";
 constexpr const char* kCommitExtension = ".cmt";
-constexpr char kUndoMagic[] = "KORUNDO2";
+constexpr char kUndoMagic[] = "KORUNDO3";
 constexpr char kCommitMagic[] = "KORCMT02";
 constexpr size_t kMagicSize = 8;
 constexpr int64_t kStateAt = 8;     // length, sealed, checksum
 constexpr size_t kStateSize = 24;
 constexpr int64_t kIdentityAt = 32;  // step, boot, league name, checksum
 constexpr size_t kBootSize = 40;
+// The league's files at a step's start: one of each kind, far fewer than this, each named by
+// an extension of a few letters.
+constexpr int64_t kMostFiles = 64;
+constexpr int64_t kLongestExtension = 16;
 constexpr size_t kLeastRecord = 4 + 1 + 2 + 2 + 8 + 4;
 // No record holds more than this: larger old bytes go in several.
 constexpr int64_t kMostSaved = 16 << 20;
@@ -184,22 +195,9 @@ struct Reader {
     }
 };
 
-// The league file kinds and a sane largest length for each: room to spare over what a league
-// of the largest size writes, far below what would make a load run out of memory.
-constexpr int64_t kMiB = 1 << 20;
-const std::map<std::string, int64_t>& LargestLengths()
-{
-    static const std::map<std::string, int64_t> lengths = {
-        {".all", 16 * kMiB},   {".arf", 16 * kMiB},   {".avg", 16 * kMiB}, {".awa", 16 * kMiB},
-        {".box", 4096 * kMiB}, {".bud", 16 * kMiB},   {".cam", 16 * kMiB}, {".car", 512 * kMiB},
-        {".csm", 16 * kMiB},   {".dra", 64 * kMiB},   {".dta", 16 * kMiB}, {".dub", 16 * kMiB},
-        {".frn", 16 * kMiB},   {".fro", 16 * kMiB},   {".fut", 16 * kMiB}, {".his", 64 * kMiB},
-        {".hof", 64 * kMiB},   {".kie", 16 * kMiB},   {".lge", 16 * kMiB}, {".msc", 16 * kMiB},
-        {".own", 16 * kMiB},   {".pbp", 8192 * kMiB}, {".rec", 16 * kMiB}, {".roo", 16 * kMiB},
-        {".sal", 16 * kMiB},   {".sch", 16 * kMiB},   {".sta", 16 * kMiB}, {".tra", 64 * kMiB},
-    };
-    return lengths;
-}
+// The file formats' table of largest lengths, installed by the layer that knows them (a
+// document made while another plays installs it again).
+std::atomic<CLeagueJournal::LargestLengthTable> g_largestLengths{nullptr};
 
 bool IsAlnumText(const std::string& text, size_t from)
 {
@@ -245,6 +243,65 @@ void SyncPath(const std::string& path, int flags)
         Fail(path, err);
     }
     ::close(fd);
+}
+
+// A file to be flushed; one that need not be there is skipped when it is not.
+struct ToSync {
+    std::string path;
+    std::string reportAs;  // the file a failure names
+    bool required = true;
+};
+
+// Flushes the bytes of every file to the disk and gives each one's inode and length in
+// `facts`. Each flush waits for the disk's own cache to be emptied, some milliseconds however
+// little it holds: the write-back of every file is started first and the flushes then wait
+// side by side, so that the disk merges them. Raises CFileException for a file that cannot be
+// flushed.
+void SyncFiles(const std::vector<ToSync>& files, std::vector<struct stat>* facts = nullptr)
+{
+    struct Open {
+        int fd = -1;
+        int err = 0;
+    };
+    std::vector<Open> open(files.size());
+    const auto closeAll = [&open] {
+        for (Open& f : open)
+            if (f.fd >= 0)
+                ::close(f.fd);
+    };
+    if (facts)
+        facts->assign(files.size(), {});
+    for (size_t i = 0; i < files.size(); ++i) {
+        open[i].fd = ::open(files[i].path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (open[i].fd < 0 && (files[i].required || errno != ENOENT)) {
+            const int err = errno;
+            closeAll();
+            Fail(files[i].reportAs, err);
+        }
+        if (open[i].fd >= 0)
+            ::sync_file_range(open[i].fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
+    const auto sync = [&open, facts](size_t i) {
+        Open& f = open[i];
+        if (f.fd >= 0 && (::fdatasync(f.fd) != 0 || (facts && ::fstat(f.fd, &(*facts)[i]) != 0)))
+            f.err = errno;
+    };
+    std::vector<std::thread> helpers;
+    for (size_t i = 1; i < open.size(); ++i) {
+        try {
+            helpers.emplace_back(sync, i);
+        } catch (const std::system_error&) {
+            sync(i);
+        }
+    }
+    if (!open.empty())
+        sync(0);
+    for (std::thread& t : helpers)
+        t.join();
+    closeAll();
+    for (size_t i = 0; i < open.size(); ++i)
+        if (open[i].err != 0)
+            Fail(files[i].reportAs, open[i].err);
 }
 
 // The folder's entries (renames, removals) on the disk.
@@ -394,12 +451,15 @@ std::string StateBytes(const LogState& state)
     return out;
 }
 
-std::string HeaderBytes(const std::string& league, uint64_t step)
+std::string HeaderBytes(const std::string& league, uint64_t step, const std::vector<std::string>& present)
 {
     std::string identity;
     PutInt(identity, static_cast<int64_t>(step), 8);
     identity += BootId();
     PutText(identity, league);
+    PutInt(identity, static_cast<int64_t>(present.size()), 2);
+    for (const std::string& extension : present)
+        PutText(identity, extension);
     PutInt(identity, static_cast<int64_t>(Checksum(identity)), 8);
     std::string out(kUndoMagic, kMagicSize);
     out += StateBytes({static_cast<int64_t>(kMagicSize + kStateSize + identity.size()), false});
@@ -490,6 +550,7 @@ struct LogSource {
 struct LogHead {
     uint64_t step = 0;
     bool sameBoot = false;
+    std::vector<std::string> present;  // the extensions of the league's files at the step's start
     LogState state;
     int64_t firstRecord = 0;
 };
@@ -509,7 +570,7 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
     why = "The league's undo log is damaged or is not this league's.";
     const int64_t size = source.Size();
     std::string fixed(kIdentityAt, '\0');
-    if (size < kIdentityAt + 8 + static_cast<int64_t>(kBootSize) + 2 + 8 || !source.Get(fixed, 0) ||
+    if (size < kIdentityAt + 8 + static_cast<int64_t>(kBootSize) + 2 + 2 + 8 || !source.Get(fixed, 0) ||
         fixed.compare(0, kMagicSize, kUndoMagic) != 0)
         return false;
     const std::string stateBytes = fixed.substr(kStateAt, kStateSize);
@@ -519,17 +580,31 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
     head.state.sealed = sealed == 1;
     if (static_cast<uint64_t>(s.Int(8)) != Checksum(stateBytes.data(), 16) || (sealed != 0 && sealed != 1))
         return false;
-    std::string identity(8 + kBootSize + 2 + league.size() + 8, '\0');
+    // The identity is read as far as its longest reaches, then parsed.
+    const int64_t mostIdentity =
+        8 + static_cast<int64_t>(kBootSize + 2 + league.size()) + 2 + kMostFiles * (2 + kLongestExtension) + 8;
+    std::string identity(static_cast<size_t>(std::min(size - kIdentityAt, mostIdentity)), '\0');
     if (!source.Get(identity, kIdentityAt))
         return false;
     Reader id{identity};
     head.step = static_cast<uint64_t>(id.Int(8));
     head.sameBoot = identity.compare(8, kBootSize, BootId()) == 0;
     id.at += kBootSize;
-    if (id.Text() != league || head.step == 0 ||
-        static_cast<uint64_t>(id.Int(8)) != Checksum(identity.data(), identity.size() - 8))
+    if (id.Text() != league || head.step == 0)
         return false;
-    head.firstRecord = kIdentityAt + static_cast<int64_t>(identity.size());
+    const int64_t present = id.Int(2);
+    if (present > kMostFiles)
+        return false;
+    head.present.clear();
+    for (int64_t i = 0; i < present && !id.bad; ++i) {
+        head.present.push_back(id.Text());
+        if (CLeagueJournal::LargestLength(head.present.back()) < 0)
+            return false;
+    }
+    const size_t summed = id.at;
+    if (id.bad || static_cast<uint64_t>(id.Int(8)) != Checksum(identity.data(), summed) || id.bad)
+        return false;
+    head.firstRecord = kIdentityAt + static_cast<int64_t>(id.at);
     if (head.state.length < head.firstRecord || head.state.length > size) {
         why = "The league's undo log is shorter than its header says: it was cut.";
         return false;
@@ -556,6 +631,12 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
         if (r.kind == 'L') {
             if (found != files.end() || r.value < -1 || r.value > largest) {
                 why = "The league's undo log gives " + league + r.extension + " a length it cannot have.";
+                return false;
+            }
+            // Only a file the step made may go: one there at its start never was without bytes.
+            if (r.value < 0 && std::find(head.present.begin(), head.present.end(), r.extension) != head.present.end()) {
+                why = "The league's undo log would remove " + league + r.extension +
+                      ", which was there when the step began.";
                 return false;
             }
             files.push_back({r.extension, FileUndo{r.value, false}});
@@ -646,6 +727,7 @@ struct Touched {
     bool whole = false;                // its old self is kept whole (or it did not exist)
     int64_t firstLength = 0;           // its length at the first touch
     std::map<int64_t, int64_t> saved;  // ranges whose old bytes are in the log: start -> end
+    int64_t unstarted = 0;             // bytes written whose write-back was not started yet
 };
 
 struct Watched {
@@ -672,8 +754,9 @@ struct Watched {
             throw CFileException(LogPath(), "the league is in use by another program");
         }
         const uint64_t id = NewStepId();
-        const std::string header = HeaderBytes(League(), id);
+        std::string header;
         try {
+            header = HeaderBytes(League(), id, PresentFiles());
             if (::ftruncate(fd, 0) != 0)
                 Fail(LogPath(), errno);
             PutAllAt(fd, header, 0, LogPath());
@@ -690,6 +773,26 @@ struct Watched {
         logFd = fd;
         step = id;
         state = {static_cast<int64_t>(header.size()), false};
+    }
+
+    // The extensions of the league's files in its folder now.
+    std::vector<std::string> PresentFiles() const
+    {
+        std::vector<std::string> present;
+        const std::string folder = FolderOf(base);
+        const std::string league = League();
+        DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+        if (!dir)
+            Fail(folder, errno);
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name.size() > league.size() && name.compare(0, league.size(), league) == 0 &&
+                name[league.size()] == '.' && CLeagueJournal::LargestLength(name.substr(league.size())) >= 0)
+                present.push_back(name.substr(league.size()));
+        }
+        ::closedir(dir);
+        std::sort(present.begin(), present.end());
+        return present;
     }
 
     // A record goes in whole or not at all: a failed write is cut back off, and a record the
@@ -801,18 +904,16 @@ struct Watched {
             Fail(path, errno);
     }
 
-    // The files the step changed in place, on the disk.
-    void SyncChanged()
+    // The files the step changed (in place, or made whole), to be flushed by its commit; one
+    // removed within the step is not there. A file the commit replaces needs no flush: its
+    // bytes now are not the league's either way.
+    void AddChanged(std::vector<ToSync>& out, const std::vector<CLeagueJournal::Replacement>& replacements) const
     {
-        for (const auto& [extension, t] : files) {
-            const int fd = ::open((base + extension).c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0)
-                continue;  // gone again within the step
-            const bool synced = ::fsync(fd) == 0;
-            const int err = errno;
-            ::close(fd);
-            if (!synced)
-                Fail(base + extension, err);
+        for (const auto& entry : files) {
+            const std::string path = base + entry.first;
+            if (std::none_of(replacements.begin(), replacements.end(),
+                             [&](const CLeagueJournal::Replacement& r) { return r.path == path; }))
+                out.push_back({path, path, false});
         }
     }
 
@@ -857,6 +958,73 @@ struct Watched {
         step = 0;
     }
 };
+
+// Starts the write-back of files on a thread of its own: the block allocation and queueing it
+// takes can wait some milliseconds on the disk, which the writer (the game) should not. The
+// thread runs only while there is work: it ends when nothing waits.
+class WriteBackStarter {
+public:
+    void Start(const std::string& path)
+    {
+        const std::lock_guard guard(m_mutex);
+        if (std::find(m_paths.begin(), m_paths.end(), path) != m_paths.end())
+            return;
+        m_paths.push_back(path);
+        if (m_running)
+            return;
+        if (m_thread.joinable())
+            m_thread.join();  // ended already
+        try {
+            m_thread = std::thread([this] { Run(); });
+            m_running = true;
+        } catch (const std::system_error&) {
+            m_paths.clear();  // only a head start: the commit's flush writes all the same
+        }
+    }
+    // Returns once the thread ended.
+    void Finish()
+    {
+        std::thread ending;
+        {
+            std::unique_lock lock(m_mutex);
+            m_ended.wait(lock, [this] { return !m_running; });
+            ending = std::move(m_thread);
+        }
+        if (ending.joinable())
+            ending.join();
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_paths.empty()) {
+            const std::string path = std::move(m_paths.front());
+            m_paths.pop_front();
+            lock.unlock();
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0) {
+                ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+                ::close(fd);
+            }
+            lock.lock();
+        }
+        m_running = false;
+        m_ended.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    std::deque<std::string> m_paths;
+    bool m_running = false;
+    std::thread m_thread;
+};
+
+WriteBackStarter& TheWriteBack()
+{
+    static WriteBackStarter* starter = new WriteBackStarter;  // never destroyed, as the journal
+    return *starter;
+}
 
 class Journal {
 public:
@@ -943,11 +1111,13 @@ void CheckLogFiles(const std::string& base, const LogSource& source, const LogHe
 
 }  // namespace
 
+void CLeagueJournal::SetLargestLengths(LargestLengthTable table) { g_largestLengths = table; }
+
 int64_t CLeagueJournal::LargestLength(const std::string& extension)
 {
-    const auto& lengths = LargestLengths();
-    const auto found = lengths.find(extension);
-    return found == lengths.end() ? -1 : found->second;
+    const LargestLengthTable table = g_largestLengths.load();
+    assert(table && "the largest lengths are installed before a league is watched or recovered");
+    return table ? table(extension) : -1;
 }
 
 bool CLeagueJournal::ReadsAsUndoLog(const std::string& base, const std::string& bytes)
@@ -983,6 +1153,7 @@ void CLeagueJournal::Unwatch(Owner owner)
 {
     // Work posted on the league's files is noted while the league is still watched.
     CFileWork::WaitForAll();
+    TheWriteBack().Finish();
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     for (auto it = j.watched.begin(); it != j.watched.end(); ++it) {
@@ -1002,6 +1173,7 @@ void CLeagueJournal::Unwatch(Owner owner)
 void CLeagueJournal::Commit(const std::string& base, const std::vector<Replacement>& replacements)
 {
     CFileWork::WaitForAll();  // what was posted belongs to the step
+    TheWriteBack().Finish();
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     Watched* w = j.Find(base);
@@ -1018,18 +1190,17 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
                 ::unlink(old.c_str());
     };
     try {
+        std::vector<ToSync> files;
+        for (const Replacement& r : replacements)
+            files.push_back({r.workPath, r.path, true});
+        if (w)
+            w->AddChanged(files, replacements);
+        std::vector<struct stat> facts;
+        SyncFiles(files, &facts);
         for (size_t i = 0; i < replacements.size(); ++i) {
             const Replacement& r = replacements[i];
-            const int fd = ::open(r.workPath.c_str(), O_RDONLY | O_CLOEXEC);
-            struct stat st {};
-            if (fd < 0 || ::fsync(fd) != 0 || ::fstat(fd, &st) != 0) {
-                const int err = errno;
-                if (fd >= 0)
-                    ::close(fd);
-                Fail(r.path, err);
-            }
-            ::close(fd);
-            record.entries.push_back({NameOf(r.workPath), NameOf(r.path), static_cast<uint64_t>(st.st_ino), st.st_size});
+            record.entries.push_back(
+                {NameOf(r.workPath), NameOf(r.path), static_cast<uint64_t>(facts[i].st_ino), facts[i].st_size});
             for (int n = 1; CFileStream::Exists(r.path); ++n) {
                 char number[16];
                 std::snprintf(number, sizeof number, "%06d", n);
@@ -1042,8 +1213,6 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
                     Fail(r.path, errno);
             }
         }
-        if (w)
-            w->SyncChanged();
         WriteWhole(commitPath, CommitBytes(league, record), true);
     } catch (...) {
         dropOlds();
@@ -1246,29 +1415,44 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
 
 namespace {
 
-// Keeps the bytes [from, to) of a watched file, `length` long now, before they change.
-void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_t from, int64_t to)
+// Keeps the bytes [from, to) of a watched file, `length` long now, before they change;
+// `written` of them are about to be written.
+void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_t from, int64_t to, int64_t written)
 {
-    Journal& j = TheJournal();
-    const std::lock_guard guard(j.mutex);
-    std::string extension;
-    Watched* w = j.Of(path, extension);
-    if (!w)
-        return;
-    Touched& t = w->Touch(extension, length);
-    w->SaveRange(path, readFd, extension, t, from, to);
+    // The commit flushes every file the step changed; a season's logs grow by some hundred
+    // megabytes, whose write-back is started as they grow (by what went before this write) so
+    // that the commit's flush finds little left to write.
+    constexpr int64_t kStartWriteBackEvery = 1 << 20;
+    bool startWriteBack = false;
+    {
+        Journal& j = TheJournal();
+        const std::lock_guard guard(j.mutex);
+        std::string extension;
+        Watched* w = j.Of(path, extension);
+        if (!w)
+            return;
+        Touched& t = w->Touch(extension, length);
+        w->SaveRange(path, readFd, extension, t, from, to);
+        t.unstarted += written;
+        if (t.unstarted >= kStartWriteBackEvery) {
+            t.unstarted = 0;
+            startWriteBack = true;
+        }
+    }
+    if (startWriteBack)
+        TheWriteBack().Start(path);
 }
 
 }  // namespace
 
 void CLeagueJournal::BeforeWrite(const std::string& path, int64_t offset, int64_t size, int64_t length, int readFd)
 {
-    SaveRangeBefore(path, readFd, length, offset, offset + size);
+    SaveRangeBefore(path, readFd, length, offset, offset + size, size);
 }
 
 void CLeagueJournal::BeforeSetLength(const std::string& path, int64_t newLength, int64_t length, int readFd)
 {
-    SaveRangeBefore(path, readFd, length, newLength, length);
+    SaveRangeBefore(path, readFd, length, newLength, length, 0);
 }
 
 void CLeagueJournal::BeforeReplace(const std::string& path)

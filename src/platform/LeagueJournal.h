@@ -58,8 +58,11 @@ public:
     // and CFileException when a change fails on the way (the cause says what was changed).
     static Recovery Recover(const std::string& base, std::vector<std::string>* takenBack = nullptr);
 
-    // The largest length a league file of this kind is let have in the journal's records;
-    // -1 for an extension that is no league file.
+    // The largest length a league file of this kind can have; -1 for an extension that is no
+    // league file. The table is the file formats' own, which the layer that knows them installs
+    // before any league is watched or recovered (the journal sits below that layer).
+    using LargestLengthTable = int64_t (*)(const std::string& extension);
+    static void SetLargestLengths(LargestLengthTable table);
     static int64_t LargestLength(const std::string& extension);
 
     // ---- for the file stream --------------------------------------------------------------

@@ -4,6 +4,7 @@
 // length of its kind, and a refusal changes nothing.
 #include "FuzzSupport.h"
 
+#include "files/LargestSizes.h"
 #include "platform/FileStream.h"
 #include "platform/LeagueJournal.h"
 
@@ -83,6 +84,7 @@ Journal& TheJournal()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    InstallLargestLeagueFileSizes();
     TheJournal();  // writes the seeds when asked
     return 0;
 }

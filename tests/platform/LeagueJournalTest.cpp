@@ -456,6 +456,7 @@ TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
          addRecords(Record('L', ".dta", 7) + Record('R', ".dta", 0, "fnames.txt")), Refused, ".und"},
         {"bytes past the file's first length", addRecords(Record('L', ".dta", 7) + Record('B', ".dta", 5, "xxxx")),
          Refused, ".und"},
+        {"the removal of a file the step found there", addRecords(Record('L', ".sal", -1)), Refused, ".und"},
         {"an old self that is not there",
          addRecords(Record('L', ".dta", 7) + Record('R', ".dta", 0, "liga.dta.old-000009")), Refused, ".und"},
         {"an old-style commit record", [](OpenStep& s) { WriteWholeFile(s.Cmt(), "league commit\nend\n"); }, Refused,

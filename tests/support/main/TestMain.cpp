@@ -1,5 +1,6 @@
 // The main of every test program: the toolkit's warnings fail the tests, and every test starts
 // from the same seeded generator.
+#include "files/LargestSizes.h"
 #include "model/Random.h"
 #include "support/ToolkitWarnings.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     FailTestsOnToolkitWarnings();
+    InstallLargestLeagueFileSizes();  // as the program's document does
     ::testing::UnitTest::GetInstance()->listeners().Append(new SeedEveryTest);
     return RUN_ALL_TESTS();
 }
