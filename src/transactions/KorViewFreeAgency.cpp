@@ -3,6 +3,8 @@
 
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
+#include "files/LeagueFile.h"
+#include "model/LeagueData.h"
 #include "platform/FileStream.h"
 #include "platform/Prompt.h"
 #include "transactions/FreeAgencyDlg.h"
@@ -68,6 +70,21 @@ void CKorView::OnFreeAgency()
     if (dlg->DoModal() != fw::IDOK)
         return;
     doc->m_stage = OffseasonStage::FreeAgencyOver;
+    // The period moved the contract file on to the coming season. The league takes its
+    // contracts as its next load would: a later save of the rosters must write those back, not
+    // last season's over them, or the new season would start with every contract a year behind.
+    if (fa.m_bRealPeriod) {
+        try {
+            auto file = std::make_unique<CLeagueFile>();
+            std::copy(doc->m_League.players.get(), doc->m_League.players.get() + CLeagueData::kPlayers,
+                      file->m_League.players.get());
+            file->ReadContracts(doc->LeaguePath(".sal"), false);
+            std::copy(file->m_League.players.get(), file->m_League.players.get() + CLeagueData::kPlayers,
+                      doc->m_League.players.get());
+        } catch (const CFileException& error) {
+            ReportFileError(error);
+        }
+    }
     ShowStageText();
 }
 

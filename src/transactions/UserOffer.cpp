@@ -62,8 +62,8 @@ OfferCheck QualifyUserOffer(OfferSetting setting, const OfferTerms& terms, int (
         fields[k] = 0;
     }
     if (dropped)
-        reasons.push_back(Format("the years after year %d are left out: the contract ends at its first empty year",
-                                 out.years + 1));
+        reasons.push_back(
+            Format("the years after year %d are left out: the contract ends at its first empty year", out.years + 1));
     const int longest = CFrontOffice::LongestContract(terms.player.yearsPro);
     const bool tooLong = out.years > longest;
     if (tooLong) {
@@ -170,13 +170,16 @@ OfferCheck QualifyUserOffer(OfferSetting setting, const OfferTerms& terms, int (
                                        : "Contract offer does not qualify under the league salary cap";
     else if (capPassed)
         out.message = "Contract offer does not qualify.\nOffer has been changed to a qualifying offer";
-    else
-        // Both at once: the cap, and the salary rules that changed the fields.
+    else {
+        // Both at once: the cap, and the salary rules that changed the fields. The owner's cap
+        // is in thousands, and reads as the Free Agency window shows it.
+        const std::string cap =
+            out.ownerFailure ? Format("%.2f million", terms.ownerCap * 0.001) : money(terms.leagueCap);
         out.message = Format("Contract offer does not qualify under the %s (%s): year 1 and the payroll come to "
                              "%s.\nThe offer has also been changed to meet the salary rules:",
-                             out.ownerFailure ? "owner designated salary cap" : "league salary cap",
-                             money(out.ownerFailure ? terms.ownerCap / 10 : terms.leagueCap).c_str(),
+                             out.ownerFailure ? "owner designated salary cap" : "league salary cap", cap.c_str(),
                              money(total).c_str());
+    }
     for (const std::string& reason : reasons)
         out.message += "\n- " + reason;
     return out;
