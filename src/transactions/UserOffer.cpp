@@ -62,8 +62,8 @@ OfferCheck QualifyUserOffer(OfferSetting setting, const OfferTerms& terms, int (
         fields[k] = 0;
     }
     if (dropped)
-        reasons.push_back(
-            Format("the years after year %d are left out: the contract ends at its first empty year", out.years + 1));
+        reasons.push_back(Format("the years after year %d are left out: the contract ends at its first empty year",
+                                 out.years + 1));
     const int longest = CFrontOffice::LongestContract(terms.player.yearsPro);
     const bool tooLong = out.years > longest;
     if (tooLong) {

@@ -27,7 +27,8 @@ struct ContractsShown {
     bool opened = false;
     int total = 0;                // the team row's first season
     int listed = 0;               // the players' rows of that season added up
-    std::map<int, CPlayer> rows;  // id -> the record behind the row (and behind his report)
+    std::map<int, CPlayer> rows;  // id -> the record behind the row (and behind his report), and
+                                  // the free agents whose pay the team still owes
 };
 
 ContractsShown ReadContracts(const CStatsRatingsDlg& dlg)
@@ -41,12 +42,11 @@ ContractsShown ReadContracts(const CStatsRatingsDlg& dlg)
             shown.listed += CStatsRatingsDlg::ContractAmount(players[s], 0);
             shown.rows[players[s].id] = players[s];
         }
-    // Pay still owed to a player the team let go counts too: the free agents' list shows him.
+    // The team row counts pay still owed to free agents too; none that is not listed may be
+    // left of a contract that has run out.
     for (int s = kFirstFreeAgent; s <= kLastStoredFreeAgent; ++s)
-        if (!players[s].fullName.empty() && players[s].contractOwnerTeam == 1) {
-            shown.listed += CStatsRatingsDlg::ContractAmount(players[s], 0);
+        if (!players[s].fullName.empty() && players[s].contractOwnerTeam == 1)
             shown.rows[players[s].id] = players[s];
-        }
     return shown;
 }
 
