@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOR_TESTS=OFF -DKOR_BENCH=OFF \
-  -DKOR_WERROR=OFF >/dev/null
+  -DKOR_WERROR=OFF -DKOR_UNITY=ON >/dev/null
 cmake --build build-release --target corvane -j "$(nproc)"

@@ -1,5 +1,6 @@
-// One league-file reader (or the readers of one file) on the fuzz input as that file. Built
-// once per entry of the table below; KOR_FUZZ_READER names the entry.
+// One league-file reader (or the readers of one file) on the fuzz input as that file. Compiled
+// once and linked into one target per entry of the table below; each target's kFuzzReaderName
+// (FuzzReaderName.cpp) names its entry.
 #include "FuzzSupport.h"
 
 #include "doc/KorDoc.h"
@@ -31,6 +32,8 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+
+extern const char* const kFuzzReaderName;
 
 namespace {
 
@@ -293,7 +296,7 @@ const Reader kReaders[] = {
 const Reader& Selected()
 {
     for (const Reader& reader : kReaders)
-        if (std::strcmp(reader.name, KOR_FUZZ_READER) == 0)
+        if (std::strcmp(reader.name, kFuzzReaderName) == 0)
             return reader;
     std::abort();
 }

@@ -13,7 +13,7 @@ load_seconds=${2:-60}
 dir=build-fuzz
 # Line tables are all a sanitizer's report needs: full debug information would double the build.
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOR_FUZZ=ON -DKOR_TESTS=OFF \
-  -DKOR_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" >/dev/null
+  -DKOR_BENCH=OFF -DKOR_UNITY=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" >/dev/null
 cmake --build "$dir" -j "$(nproc)" --target fuzz_targets
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 mkdir -p "$dir/crashes"
