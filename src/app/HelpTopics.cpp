@@ -333,7 +333,10 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "View Final City Decisions lets the computer propose for the other teams and the cities "
          "choose: each city goes to the best proposal it considers. A granted project takes several "
          "seasons, during which the team pays its share game by game; then the team has its new "
-         "arena, or plays in its new city. OK closes the year; outside the off-season the window "
+         "arena, or plays in its new city. While it is built, Status gives its site and the years "
+         "left, counted from a season's Proposals stage, and the arena fields show the arena "
+         "approved. Once the decisions are shown, OK closes the year (also "
+         "when none of your teams may propose); outside the off-season the window "
          "only shows, and Exit closes it."},
         {46, "Arena/City Editor",
          "Changes the arena and the city of any of the hundred city slots. Select Team picks the "

@@ -197,3 +197,77 @@ TEST_F(MoveTeamDlgTest, FinanceCommandsAreEnabledOnlyWithFinances)
             EXPECT_EQ(ui.m_bEnabled, finances == 1) << id;
         }
 }
+
+// The user's team builds an arena: its stage shows the approved arena, says what OK waits for,
+// and a year of the project passes at its OK; seen again at training camp the years count from
+// next season's stage.
+TEST_F(MoveTeamDlgTest, AnArenaUnderWayIsShownAsApprovedAndOkSaysWhatItWaitsFor)
+{
+    Prepare(true);
+    {
+        auto file = std::make_unique<CLeagueFile>();
+        CArenaProject& p = file->m_League.franchises[1];
+        p.yearsLeft = 3;
+        p.projField = 4;
+        p.site = 1;
+        p.projCapacity = 20000;
+        p.projClubSeats = 927;
+        p.projSuites = 7;
+        p.teamCost = 61;
+        p.cityCost = 61;
+        p.projStatus = 15;
+        file->WriteFranchiseProposals(loaded.league.Path(".fut"));
+    }
+    const std::string team = doc.m_pTeams[1].teamName;
+    const std::string city = doc.m_pTeams[1].cityName;
+    const std::string note = "OK becomes available after View Final City Decisions.";
+    const auto fields = [](Dlg& dlg) {
+        std::vector<std::string> texts;
+        for (int id : {Dlg::kCapacity, Dlg::kClubSeats, Dlg::kSuites, Dlg::kConstructionCost, Dlg::kTeamCost})
+            texts.push_back(dlg.GetDlgItemText(id));
+        return texts;
+    };
+    const std::vector<std::string> approved{"20000", "927", "7", "122", "61"};
+    int shown = 0;
+    ModalScript stage([&](fw::Dialog& d) {
+        auto& dlg = dynamic_cast<Dlg&>(d);
+        ++shown;
+        EXPECT_TRUE(dlg.Create());
+        EXPECT_EQ(
+            Texts(dlg.m_listStatus),
+            (std::vector<std::string>{team + "  proposal permission: no", "construction site: " + city,
+                                      "construction completion: 2 years", "from this season's Proposals stage", ""}));
+        EXPECT_EQ(fields(dlg), approved);
+        EXPECT_FALSE(Enabled(dlg, fw::IDOK));
+        EXPECT_TRUE(dlg.GetDlgItem(Dlg::kDecisionsNote)->IsWindowVisible());
+        EXPECT_EQ(dlg.GetDlgItemText(Dlg::kDecisionsNote), note);
+        dlg.PressButton(Dlg::kViewDecisions);
+        EXPECT_FALSE(dlg.GetDlgItem(Dlg::kDecisionsNote)->IsWindowVisible());
+        EXPECT_TRUE(Enabled(dlg, fw::IDOK));
+        dlg.m_comboTeam.UserSelect(0);
+        dlg.m_comboTeam.UserSelect(1);
+        EXPECT_EQ(fields(dlg), approved);
+        dlg.PressButton(fw::IDOK);
+        return dlg.GetResult();
+    });
+    doc.m_stage = OffseasonStage::PricesSet;
+    doc.SetView(loaded.view.get());
+    doc.m_pPlayButton->SetWindowText("Proposals");
+    loaded.view->OnPlay();
+    ASSERT_EQ(doc.m_stage, OffseasonStage::ProposalsMade);
+
+    ModalScript camp([&](fw::Dialog& d) {
+        auto& dlg = dynamic_cast<Dlg&>(d);
+        ++shown;
+        EXPECT_TRUE(dlg.Create());
+        EXPECT_EQ(
+            Texts(dlg.m_listStatus),
+            (std::vector<std::string>{team + "  proposal permission: no", "construction site: " + city,
+                                      "construction completion: 1 year", "from next season's Proposals stage", ""}));
+        EXPECT_EQ(fields(dlg), approved);
+        dlg.PressButton(fw::IDCANCEL);
+        return dlg.GetResult();
+    });
+    EXPECT_TRUE(doc.OnCmdMsg(CommandOf(ID_FINANCES_ARENAS_CITIES)));
+    EXPECT_EQ(shown, 2);
+}
