@@ -377,7 +377,9 @@ void CKorDoc::OnArenasCities()
 {
     FindFirstHumanTeam();
     auto dlg = std::make_unique<CMoveTeamDlg>();
-    dlg->m_bOffseason = CFileStream::Exists(LeaguePath(".cam"));
+    // Only the Proposals stage closes the arenas' year: opened at another stage of the
+    // off-season, OK would pass a project's year twice or skip the stages before it.
+    dlg->m_bOffseason = CFileStream::Exists(LeaguePath(".cam")) && NextPlayStep() == PlayStep::Proposals;
     dlg->m_pProposals->CopyFrom(*this);
     dlg->m_nFirstHumanTeam = m_nFirstHumanTeam;
     dlg->m_nGamesPerSeason = m_nMaxGamesPlayed;

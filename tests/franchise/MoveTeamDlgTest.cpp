@@ -271,3 +271,43 @@ TEST_F(MoveTeamDlgTest, AnArenaUnderWayIsShownAsApprovedAndOkSaysWhatItWaitsFor)
     EXPECT_TRUE(doc.OnCmdMsg(CommandOf(ID_FINANCES_ARENAS_CITIES)));
     EXPECT_EQ(shown, 2);
 }
+
+// From the Finances menu in the off-season, Budget Sheet and Arenas/Cities are their stages only
+// when the Play button would run them next; at any other stage their OK would skip stages or
+// close the arenas' year a second time, so they only show.
+TEST_F(MoveTeamDlgTest, FinanceDialogsAreTheirStageOnlyWhenItIsNext)
+{
+    Prepare(true);
+    doc.m_bStaffEnabled = true;
+    using enum OffseasonStage;
+    const struct {
+        OffseasonStage stage;
+        int freeAgency;
+        bool budget, arenas;
+    } cases[] = {
+        {Begun, 1, false, false},         {TradingHeld, 1, false, false},   {DraftHeld, 1, false, false},
+        {DraftHeld, 0, true, false},      {FreeAgencyOver, 1, true, false}, {PricesSet, 1, false, true},
+        {ProposalsMade, 1, false, false},
+    };
+    for (const auto& c : cases) {
+        doc.m_stage = c.stage;
+        doc.m_bFreeAgency = c.freeAgency;
+        for (int id : {ID_FINANCES_BUDGET_SHEET, ID_FINANCES_ARENAS_CITIES}) {
+            SCOPED_TRACE(testing::Message()
+                         << "stage " << int(c.stage) << " free agency " << c.freeAgency << " command " << id);
+            int shown = 0;
+            bool okShown = false;
+            ModalScript script([&](fw::Dialog& d) {
+                ++shown;
+                EXPECT_TRUE(d.Create());
+                okShown = d.GetDlgItem(fw::IDOK)->IsWindowVisible();
+                d.PressButton(fw::IDCANCEL);
+                return d.GetResult();
+            });
+            EXPECT_TRUE(doc.OnCmdMsg(CommandOf(id)));
+            EXPECT_EQ(shown, 1);
+            EXPECT_EQ(okShown, id == ID_FINANCES_BUDGET_SHEET ? c.budget : c.arenas);
+            EXPECT_EQ(doc.m_stage, c.stage);
+        }
+    }
+}
