@@ -313,8 +313,8 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "Profile.\n\n"
          "For a team you control, set the ticket, suite, club seat and concession prices in whole "
          "dollars; a click on its Team Control line lets you set a computer team's prices while the "
-         "window is open. The prices are kept when you press OK, which appears only in the "
-         "off-season; during the season the window only shows, and Exit closes it."},
+         "window is open. The prices are kept when you press OK, which appears only at the "
+         "off-season's Prices stage; at any other time the window only shows, and Exit closes it."},
         {44, "City Profile",
          "Shows one franchise, this season against the last: its expenses, its revenues with its "
          "prices and values, its attendance against the arena's seats, suites, club seats and "
@@ -333,8 +333,11 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "View Final City Decisions lets the computer propose for the other teams and the cities "
          "choose: each city goes to the best proposal it considers. A granted project takes several "
          "seasons, during which the team pays its share game by game; then the team has its new "
-         "arena, or plays in its new city. OK closes the year; outside the off-season the window "
-         "only shows, and Exit closes it."},
+         "arena, or plays in its new city. While it is built, Status gives its site and the years "
+         "left, counted from a season's Proposals stage, and the arena fields show the arena "
+         "approved. Once the decisions are shown, OK closes the year (also "
+         "when none of your teams may propose); outside the off-season's Proposals stage the "
+         "window only shows, and Exit closes it."},
         {46, "Arena/City Editor",
          "Changes the arena and the city of any of the hundred city slots. Select Team picks the "
          "slot by its city; Team shows the league team playing there, or None. Set the arena's name, "

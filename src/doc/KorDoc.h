@@ -231,6 +231,8 @@ public:
     // caption of no step), and the caption set to a step (nothing without a button).
     std::optional<PlayStep> PlayStepShown() const;
     void ShowPlayStep(PlayStep step);
+    // The step the off-season stage and the options lead to next (Play in season).
+    PlayStep NextPlayStep() const;
     // Game-day money at set-up: both teams' rosters, payroll and expenses, then the home gate.
     void RefreshVisitorForGame();
     void RefreshHomeForGame();

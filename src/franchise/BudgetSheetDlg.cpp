@@ -430,7 +430,9 @@ void CKorDoc::OnBudgetSheet()
 {
     FindFirstHumanTeam();
     auto dlg = std::make_unique<CBudgetSheetDlg>();
-    dlg->m_bOffseason = CFileStream::Exists(LeaguePath(".cam"));
+    // Only the Prices stage sets the prices for good: opened at another stage of the off-season,
+    // OK would skip free agency or bring the Proposals stage round again.
+    dlg->m_bOffseason = CFileStream::Exists(LeaguePath(".cam")) && NextPlayStep() == PlayStep::Prices;
     dlg->m_nTeamCount = m_nTeamCount;
     dlg->m_nFirstHumanTeam = m_nFirstHumanTeam;
     for (int t = 0; t < kTeamTableSize; ++t)

@@ -26,6 +26,7 @@ void CFranchiseProposals::CopyFrom(const CKorDoc& doc)
     m_nTeamCount = std::clamp(doc.m_nTeamCount, 0, kMaxTeams);
     m_strDataFolder = doc.m_strDataFolder;
     m_strLeagueName = doc.GetLeagueName();
+    m_bYearEndPassed = doc.m_stage == OffseasonStage::ProposalsMade;
     m_League = doc.m_League;
     for (int t = 0; t < CLeagueData::kTeamRecords; ++t) {
         m_League.teams[t] = doc.m_pTeams[t];
@@ -128,9 +129,25 @@ std::vector<std::string> CFranchiseProposals::ProjectStatus(int team) const
             lines.push_back(Format("construction completion: %d year", 1));
         else
             lines.push_back("construction complete");
+        // The years are those of the stage's year-ends still to come: seen after this season's,
+        // they count from the next one, not from today.
+        lines.push_back(m_bYearEndPassed ? "from next season's Proposals stage" : "from this season's Proposals stage");
     }
     lines.emplace_back();
     return lines;
+}
+
+CFranchiseProposals::ArenaFigures CFranchiseProposals::ShownArena(int team) const
+{
+    if (team < 0 || team >= kSlots)
+        return {};
+    const CTeam& club = Team(team);
+    const CFranchise& project = Project(team);
+    if (project.yearsLeft > 0)
+        return {project.projCapacity, project.projClubSeats, project.projSuites, project.cityCost + project.teamCost,
+                project.teamCost};
+    const int cost = project.projStatus > 0 ? project.cityCost + project.teamCost : project.projCost;
+    return {club.newCapacity, club.newClubSeats, club.newSuites, cost, project.teamCost};
 }
 
 std::vector<std::string> CFranchiseProposals::DecideCities()

@@ -24,6 +24,8 @@ public:
     std::string m_strDataFolder;
     std::string m_strLeagueName;
     TeamController m_controller[kTeamTableSize] = {};  // off-court
+    // This off-season's proposals stage is over: a project's years now count from next season's.
+    bool m_bYearEndPassed = false;
     CTeamStanding m_standings[kTeamTableSize];
     CStaffMember m_coaches[kTeamTableSize];
     // Players, the 201 team records (figures[0] carries each record's slot) and the franchises,
@@ -54,6 +56,17 @@ public:
     // team may not propose there).
     std::vector<std::string> Submit(int team, int city);
     std::vector<std::string> ProjectStatus(int team) const;
+    // What the arena fields show for the team: a project under way shows the arena approved for
+    // it (the project file keeps no construction cost: the city's and team's shares make it),
+    // a team in its cool-down the shares it paid, any other team the arena it may propose.
+    struct ArenaFigures {
+        int capacity = 0;
+        int clubSeats = 0;
+        int suites = 0;
+        int constructionCost = 0;
+        int teamCost = 0;
+    };
+    ArenaFigures ShownArena(int team) const;
     // The computer's proposals, the cities' answers and the awards; the proposals and granted
     // projects as the status list shows them. Only once: afterwards nothing more is proposed.
     std::vector<std::string> DecideCities();

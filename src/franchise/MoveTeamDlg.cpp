@@ -48,6 +48,8 @@ const fw::DialogTemplate kTemplate{
         {fw::EditBox, Dlg::kTeamCost, 424, 163, 40, 12, "", kFieldStyle | fw::kReadOnly},
         {fw::PushButton, Dlg::kSubmit, 331, 193, 140, 16, "Submit Proposal", fw::kTabStop},
         {fw::PushButton, Dlg::kViewDecisions, 331, 214, 140, 16, "View Final City Decisions", fw::kTabStop},
+        {fw::StaticText, Dlg::kDecisionsNote, 331, 236, 140, 18,
+         "OK becomes available after View Final City Decisions."},
         {fw::PushButton, fw::IDOK, 331, 277, 66, 16, "OK", fw::kDefault | fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 405, 277, 66, 16, "Cancel", fw::kTabStop},
     }};
@@ -100,7 +102,7 @@ bool CMoveTeamDlg::OnInitDialog()
     m_shown = m_entries;
     fw::Dialog::OnInitDialog();
     if (!m_bOffseason) {
-        for (int id : {int(fw::IDOK), int(kViewDecisions), int(kSubmit)}) {
+        for (int id : {int(fw::IDOK), int(kViewDecisions), int(kSubmit), int(kDecisionsNote)}) {
             GetDlgItem(id)->EnableWindow(false);
             GetDlgItem(id)->ShowWindow(fw::SW_HIDE);
         }
@@ -238,13 +240,12 @@ void CMoveTeamDlg::UpdateCosts(bool readFields)
     if (team < 0)
         return;
     m_pProposals->UpdateCosts(team, m_entries.publicContribution);
-    const CTeam& club = m_pProposals->Team(team);
-    const CFranchise& project = m_pProposals->Project(team);
-    m_entries.capacity = club.newCapacity;
-    m_entries.clubSeats = club.newClubSeats;
-    m_entries.suites = club.newSuites;
-    m_entries.constructionCost = project.projCost;
-    m_entries.teamCost = project.teamCost;
+    const CFranchiseProposals::ArenaFigures shown = m_pProposals->ShownArena(team);
+    m_entries.capacity = shown.capacity;
+    m_entries.clubSeats = shown.clubSeats;
+    m_entries.suites = shown.suites;
+    m_entries.constructionCost = shown.constructionCost;
+    m_entries.teamCost = shown.teamCost;
     ShowEntries();
 }
 
@@ -351,6 +352,7 @@ void CMoveTeamDlg::OnViewFinalDecisions()
         m_listStatus.SetCurSel(m_listStatus.GetCount() - 1);
     EnableArenaFields(false);
     GetDlgItem(kViewDecisions)->EnableWindow(false);
+    GetDlgItem(kDecisionsNote)->ShowWindow(fw::SW_HIDE);
     GetDlgItem(fw::IDOK)->EnableWindow(true);
 }
 
@@ -375,7 +377,9 @@ void CKorDoc::OnArenasCities()
 {
     FindFirstHumanTeam();
     auto dlg = std::make_unique<CMoveTeamDlg>();
-    dlg->m_bOffseason = CFileStream::Exists(LeaguePath(".cam"));
+    // Only the Proposals stage closes the arenas' year: opened at another stage of the
+    // off-season, OK would pass a project's year twice or skip the stages before it.
+    dlg->m_bOffseason = CFileStream::Exists(LeaguePath(".cam")) && NextPlayStep() == PlayStep::Proposals;
     dlg->m_pProposals->CopyFrom(*this);
     dlg->m_nFirstHumanTeam = m_nFirstHumanTeam;
     dlg->m_nGamesPerSeason = m_nMaxGamesPlayed;

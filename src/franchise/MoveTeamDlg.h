@@ -28,6 +28,7 @@ public:
         kSubmit,
         kViewDecisions,
         kStatusList,
+        kDecisionsNote,
     };
     static constexpr int kHelpTopic = 45;
 

@@ -45,6 +45,15 @@ const StageRow kStageRows[] = {
 
 bool Matches(int want, bool have) { return want < 0 || (want == 1) == have; }
 
+const StageRow* NextStageRow(const CKorDoc& doc)
+{
+    for (const StageRow& row : kStageRows)
+        if (row.stage == doc.m_stage && Matches(row.staffs, doc.m_bStaffEnabled) &&
+            Matches(row.freeAgency, doc.m_bFreeAgency != 0) && Matches(row.finances, doc.m_bFinances != 0))
+            return &row;
+    return nullptr;
+}
+
 // The schedule file holds the playoff section. A missing file (or a name that makes no path)
 // reads as the regular season: this text is drawn, it must not fail.
 bool PlayoffsUnderWay(const CKorDoc& doc)
@@ -56,6 +65,14 @@ bool PlayoffsUnderWay(const CKorDoc& doc)
     }
 }
 }  // namespace
+
+PlayStep CKorDoc::NextPlayStep() const
+{
+    if (m_stage == OffseasonStage::InSeason)
+        return PlayStep::Play;
+    const StageRow* row = NextStageRow(*this);
+    return row ? row->next : PlayStep::Play;
+}
 
 void CKorDoc::ShowAutoPlayState()
 {
@@ -104,16 +121,9 @@ std::string CKorDoc::UpdateStageText()
         }
         std::string text;
         if (m_stage != OffseasonStage::InSeason) {
-            PlayStep next = PlayStep::Play;
-            for (const StageRow& row : kStageRows)
-                if (row.stage == m_stage && Matches(row.staffs, m_bStaffEnabled) &&
-                    Matches(row.freeAgency, m_bFreeAgency != 0) && Matches(row.finances, m_bFinances != 0)) {
-                    next = row.next;
-                    text = row.text;
-                    break;
-                }
-            ShowPlayStep(next);
-            return text;
+            const StageRow* row = NextStageRow(*this);
+            ShowPlayStep(row ? row->next : PlayStep::Play);
+            return row ? std::string(row->text) : text;
         }
         if (!anyCoached)
             text += "Teams are all currently being coached by the computer\n";

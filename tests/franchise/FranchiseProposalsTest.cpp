@@ -153,17 +153,26 @@ TEST_F(FranchiseProposalsTest, WhoMayProposeWhereAndWhatTheStatusSays)
     const std::string name = p->Team(1).teamName;
     const std::string city40 = p->Team(40).cityName;
     EXPECT_EQ(p->ProjectStatus(1), (Lines{name + "  proposal permission: yes", ""}));
+    // The years count the stage's year-ends still to come, so the line after them says from when.
     const struct {
         int years;
+        bool yearEndPassed;
         const char* completion;
+        const char* from;
     } status[] = {
-        {3, "construction completion: 2 years"}, {2, "construction completion: 1 year"}, {1, "construction complete"}};
+        {3, false, "construction completion: 2 years", "from this season's Proposals stage"},
+        {3, true, "construction completion: 2 years", "from next season's Proposals stage"},
+        {2, false, "construction completion: 1 year", "from this season's Proposals stage"},
+        {1, true, "construction complete", "from next season's Proposals stage"},
+    };
     for (const auto& s : status) {
         p->Project(2).yearsLeft = s.years;
         p->Project(2).site = 40;
+        p->m_bYearEndPassed = s.yearEndPassed;
         EXPECT_EQ(p->ProjectStatus(2), (Lines{p->Team(2).teamName + "  proposal permission: yes",
-                                              "construction site: " + city40, s.completion, ""}));
+                                              "construction site: " + city40, s.completion, s.from, ""}));
     }
+    p->m_bYearEndPassed = false;
 
     const Lines own = p->Submit(1, 1);
     ASSERT_EQ(own.size(), 2u);
@@ -333,6 +342,7 @@ TEST_F(FranchiseProposalsTest, AnApprovedArenaIsKeptOverARestart)
         Close(*p);
         granted = p->Project(1);
     }
+    doc.m_stage = OffseasonStage::ProposalsMade;
     doc.SaveLeague();
     auto restarted = std::make_unique<CKorDoc>();
     ASSERT_TRUE(loaded.league.LoadInto(*restarted));
@@ -350,7 +360,16 @@ TEST_F(FranchiseProposalsTest, AnApprovedArenaIsKeptOverARestart)
     EXPECT_EQ(kept.cityCost, granted.cityCost);
     EXPECT_EQ(kept.payment, granted.payment);
     EXPECT_GT(kept.payment, 0);
-    EXPECT_EQ(p->ProjectStatus(1), (Lines{name + "  proposal permission: no", "construction site: " + city,
-                                          "construction completion: 2 years", ""}));
+    EXPECT_EQ(p->ProjectStatus(1),
+              (Lines{name + "  proposal permission: no", "construction site: " + city,
+                     "construction completion: 2 years", "from next season's Proposals stage", ""}));
     EXPECT_EQ(restarted->m_pTeams[1].capacity, capacity);  // the old arena until the new one is done
+    // The arena fields show the approved arena, not the old one nor a cost the file does not keep.
+    p->UpdateCosts(1, 50);
+    const CFranchiseProposals::ArenaFigures shown = p->ShownArena(1);
+    EXPECT_EQ(shown.capacity, 20000);
+    EXPECT_EQ(shown.suites, 100);
+    EXPECT_EQ(shown.clubSeats, 2000);
+    EXPECT_EQ(shown.constructionCost, granted.cityCost + granted.teamCost);
+    EXPECT_EQ(shown.teamCost, granted.teamCost);
 }

@@ -197,3 +197,117 @@ TEST_F(MoveTeamDlgTest, FinanceCommandsAreEnabledOnlyWithFinances)
             EXPECT_EQ(ui.m_bEnabled, finances == 1) << id;
         }
 }
+
+// The user's team builds an arena: its stage shows the approved arena, says what OK waits for,
+// and a year of the project passes at its OK; seen again at training camp the years count from
+// next season's stage.
+TEST_F(MoveTeamDlgTest, AnArenaUnderWayIsShownAsApprovedAndOkSaysWhatItWaitsFor)
+{
+    Prepare(true);
+    {
+        auto file = std::make_unique<CLeagueFile>();
+        CArenaProject& p = file->m_League.franchises[1];
+        p.yearsLeft = 3;
+        p.projField = 4;
+        p.site = 1;
+        p.projCapacity = 20000;
+        p.projClubSeats = 927;
+        p.projSuites = 7;
+        p.teamCost = 61;
+        p.cityCost = 61;
+        p.projStatus = 15;
+        file->WriteFranchiseProposals(loaded.league.Path(".fut"));
+    }
+    const std::string team = doc.m_pTeams[1].teamName;
+    const std::string city = doc.m_pTeams[1].cityName;
+    const std::string note = "OK becomes available after View Final City Decisions.";
+    const auto fields = [](Dlg& dlg) {
+        std::vector<std::string> texts;
+        for (int id : {Dlg::kCapacity, Dlg::kClubSeats, Dlg::kSuites, Dlg::kConstructionCost, Dlg::kTeamCost})
+            texts.push_back(dlg.GetDlgItemText(id));
+        return texts;
+    };
+    const std::vector<std::string> approved{"20000", "927", "7", "122", "61"};
+    int shown = 0;
+    ModalScript stage([&](fw::Dialog& d) {
+        auto& dlg = dynamic_cast<Dlg&>(d);
+        ++shown;
+        EXPECT_TRUE(dlg.Create());
+        EXPECT_EQ(
+            Texts(dlg.m_listStatus),
+            (std::vector<std::string>{team + "  proposal permission: no", "construction site: " + city,
+                                      "construction completion: 2 years", "from this season's Proposals stage", ""}));
+        EXPECT_EQ(fields(dlg), approved);
+        EXPECT_FALSE(Enabled(dlg, fw::IDOK));
+        EXPECT_TRUE(dlg.GetDlgItem(Dlg::kDecisionsNote)->IsWindowVisible());
+        EXPECT_EQ(dlg.GetDlgItemText(Dlg::kDecisionsNote), note);
+        dlg.PressButton(Dlg::kViewDecisions);
+        EXPECT_FALSE(dlg.GetDlgItem(Dlg::kDecisionsNote)->IsWindowVisible());
+        EXPECT_TRUE(Enabled(dlg, fw::IDOK));
+        dlg.m_comboTeam.UserSelect(0);
+        dlg.m_comboTeam.UserSelect(1);
+        EXPECT_EQ(fields(dlg), approved);
+        dlg.PressButton(fw::IDOK);
+        return dlg.GetResult();
+    });
+    doc.m_stage = OffseasonStage::PricesSet;
+    doc.SetView(loaded.view.get());
+    doc.m_pPlayButton->SetWindowText("Proposals");
+    loaded.view->OnPlay();
+    ASSERT_EQ(doc.m_stage, OffseasonStage::ProposalsMade);
+
+    ModalScript camp([&](fw::Dialog& d) {
+        auto& dlg = dynamic_cast<Dlg&>(d);
+        ++shown;
+        EXPECT_TRUE(dlg.Create());
+        EXPECT_EQ(
+            Texts(dlg.m_listStatus),
+            (std::vector<std::string>{team + "  proposal permission: no", "construction site: " + city,
+                                      "construction completion: 1 year", "from next season's Proposals stage", ""}));
+        EXPECT_EQ(fields(dlg), approved);
+        dlg.PressButton(fw::IDCANCEL);
+        return dlg.GetResult();
+    });
+    EXPECT_TRUE(doc.OnCmdMsg(CommandOf(ID_FINANCES_ARENAS_CITIES)));
+    EXPECT_EQ(shown, 2);
+}
+
+// From the Finances menu in the off-season, Budget Sheet and Arenas/Cities are their stages only
+// when the Play button would run them next; at any other stage their OK would skip stages or
+// close the arenas' year a second time, so they only show.
+TEST_F(MoveTeamDlgTest, FinanceDialogsAreTheirStageOnlyWhenItIsNext)
+{
+    Prepare(true);
+    doc.m_bStaffEnabled = true;
+    using enum OffseasonStage;
+    const struct {
+        OffseasonStage stage;
+        int freeAgency;
+        bool budget, arenas;
+    } cases[] = {
+        {Begun, 1, false, false},         {TradingHeld, 1, false, false},   {DraftHeld, 1, false, false},
+        {DraftHeld, 0, true, false},      {FreeAgencyOver, 1, true, false}, {PricesSet, 1, false, true},
+        {ProposalsMade, 1, false, false},
+    };
+    for (const auto& c : cases) {
+        doc.m_stage = c.stage;
+        doc.m_bFreeAgency = c.freeAgency;
+        for (int id : {ID_FINANCES_BUDGET_SHEET, ID_FINANCES_ARENAS_CITIES}) {
+            SCOPED_TRACE(testing::Message()
+                         << "stage " << int(c.stage) << " free agency " << c.freeAgency << " command " << id);
+            int shown = 0;
+            bool okShown = false;
+            ModalScript script([&](fw::Dialog& d) {
+                ++shown;
+                EXPECT_TRUE(d.Create());
+                okShown = d.GetDlgItem(fw::IDOK)->IsWindowVisible();
+                d.PressButton(fw::IDCANCEL);
+                return d.GetResult();
+            });
+            EXPECT_TRUE(doc.OnCmdMsg(CommandOf(id)));
+            EXPECT_EQ(shown, 1);
+            EXPECT_EQ(okShown, id == ID_FINANCES_BUDGET_SHEET ? c.budget : c.arenas);
+            EXPECT_EQ(doc.m_stage, c.stage);
+        }
+    }
+}
