@@ -660,6 +660,16 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
     return true;
 }
 
+// Whether the log is empty or holds only the first bytes of the magic a header begins with.
+bool HoldsNoMoreThanAHeadersStart(const LogSource& source)
+{
+    const int64_t size = source.Size();
+    if (size < 0 || size > static_cast<int64_t>(kMagicSize))
+        return false;
+    std::string bytes(static_cast<size_t>(size), '\0');
+    return source.Get(bytes, 0) && bytes.compare(0, bytes.size(), kUndoMagic, bytes.size()) == 0;
+}
+
 // Applies a read log, the records from the last to the first.
 void TakeBack(const std::string& base, const LogSource& source, const LogHead& head)
 {
@@ -1305,9 +1315,14 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
     LogHead head;
     std::vector<std::pair<std::string, FileUndo>> files;
     const bool hasLog = log.fd >= 0;
+    // A step writes its log's header before its mark, and changes nothing before the mark: a
+    // log holding no more than the start of a header, with no mark, is what a kill as the step
+    // opened leaves, and guards nothing.
+    bool unopened = false;
     if (hasLog && !ReadLog(league, source, head, files, why)) {
+        unopened = !hasMark && HoldsNoMoreThanAHeadersStart(source);
         // A commit that was decided is finished whatever became of the log.
-        if (!hasMark || mark.kind != 'C')
+        if (!unopened && (!hasMark || mark.kind != 'C'))
             Refuse(logPath, why);
         head = {};
         files.clear();
@@ -1370,7 +1385,8 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
         if (hasRecords)
             Refuse(logPath, "The league's undo log belongs to no open step of the league (it is left from "
                             "another save, or its step's mark is gone).");
-        checkBoot();
+        if (!unopened)
+            checkBoot();
         if (hasLog)
             finish();
     } else if (mark.kind == 'O') {

@@ -419,7 +419,7 @@ std::string ForeignLog()
 // Damaged journal files: each is refused before anything changes, or applied exactly.
 TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
 {
-    enum Outcome { Refused, TakenBack, Committed };
+    enum Outcome { Refused, TakenBack, Committed, LogSwept };
     struct Case {
         const char* what;
         std::function<void(OpenStep&)> damage;
@@ -448,6 +448,25 @@ TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
         {"a log of another save", [](OpenStep& s) { WriteWholeFile(s.Und(), ForeignLog()); }, Refused, ".und"},
         {"no log beside the open step", [](OpenStep& s) { std::filesystem::remove(s.Und()); }, Refused, ".cmt"},
         {"no open step beside the log", [](OpenStep& s) { std::filesystem::remove(s.Cmt()); }, Refused, ".und"},
+        // A kill as a step opened: its log was made, its header and mark not yet written.
+        {"an empty log and no open step",
+         [](OpenStep& s) {
+             std::filesystem::remove(s.Cmt());
+             WriteWholeFile(s.Und(), "");
+         },
+         LogSwept, ""},
+        {"the start of a header and no open step",
+         [&log](OpenStep& s) {
+             std::filesystem::remove(s.Cmt());
+             WriteWholeFile(s.Und(), log.substr(0, 5));
+         },
+         LogSwept, ""},
+        {"the start of another file's bytes and no open step",
+         [](OpenStep& s) {
+             std::filesystem::remove(s.Cmt());
+             WriteWholeFile(s.Und(), "KORX");
+         },
+         Refused, ".und"},
         {"a huge length", addRecords(Record('L', ".car", int64_t{1} << 40)), Refused, ".und"},
         {"another league's file",
          addRecords(Record('L', ".dub", 5) + Record('R', ".dub", 0, "other.dta")), Refused, ".und"},
@@ -494,6 +513,15 @@ TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
             EXPECT_EQ(after, step.saved) << c.what;
             EXPECT_EQ(takenBack, (std::vector<std::string>{".sch", ".tra", ".rec", ".pbp", ".box"})) << c.what;
             break;
+        case LogSwept: {
+            EXPECT_EQ(refusal, "") << c.what;
+            auto kept = before;
+            kept.erase("liga.und");
+            for (auto it = kept.begin(); it != kept.end();)
+                it = it->first.find(".old-") != std::string::npos ? kept.erase(it) : std::next(it);
+            EXPECT_EQ(after, kept) << c.what;
+            break;
+        }
         case Committed: {
             EXPECT_EQ(refusal, "") << c.what;
             auto kept = step.left;
