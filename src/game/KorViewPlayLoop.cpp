@@ -246,9 +246,11 @@ void CKorView::SaveAfterLoop()
 void CKorView::OnCommandDone()
 {
     CKorDoc* doc = GetDocument();
-    // A command from inside the play loop (or a step of it) is part of the run; a game set up
-    // and not over is open.
-    if (!doc || m_nLoopDepth > 0 || m_bInStep || (doc->m_bTeamsLocked != 0 && !m_bGameOver))
+    // A command from inside the play loop (or a step of it) is part of the run; a game whose
+    // opening tap was played and that is not over is open. A game only set up is not: a run
+    // stops with the next one set up, and what follows it (a Trading Period, a dialog's OK) is
+    // saved as anywhere else, as the run's own save is.
+    if (!doc || m_nLoopDepth > 0 || m_bInStep || (doc->m_bTeamsLocked != 0 && doc->m_bTipOffDone && !m_bGameOver))
         return;
     try {
         doc->SaveChanges();

@@ -14,6 +14,7 @@
 #include "support/ModalDialogs.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+#include "transactions/TradeProposalDlg.h"
 #include "view/KorView.h"
 
 #include <gtest/gtest.h>
@@ -173,37 +174,76 @@ TEST(KeptActions, AKillAfterACoachedGamePlayedWithPlayLoadsWithIt)
     ExpectKeptByAKill(*s.doc, "a game played with Play");
 }
 
-// A dialog's OK that changes the league: the depth chart's edits (held in the document until a
-// save writes them), the options (written to the staff file at once).
-TEST(KeptActions, AKillAfterADialogsOkLoadsWithWhatItChanged)
+// An action that changes the league: the depth chart's edits (held in the document until a
+// save writes them), the options (written to the staff file at once), a Trading Period whose
+// offer to the user's team is accepted. Each on the league as loaded, and after a Simulate Day,
+// whose run stops with the next game set up and its opening tap still to come.
+TEST(KeptActions, AKillAfterAnActionLoadsWithWhatItChanged)
 {
     struct Case {
         const char* what;
         int command;
-        std::function<void(fw::Dialog&)> act;
+        // The person at each dialog the command opens; the dialog's result.
+        std::function<int(fw::Dialog&)> act;
     };
+    int accepted = 0;
     const Case cases[] = {
         {"a depth chart's OK", ID_ROSTERS_DEPTH_CHARTS,
          [](fw::Dialog& d) {
              auto& dlg = dynamic_cast<CDepthChartDlg&>(d);
+             EXPECT_TRUE(dlg.Create());
              dlg.m_comboTeam.UserSelect(0);
              dlg.Item<fw::ComboBox>(CDepthChartDlg::kRowControls[0].rank[0]).UserSelect(4);
              dlg.PressButton(fw::IDOK);
+             const int result = dlg.GetResult();
+             dlg.DestroyWindow();
+             return result;
          }},
         {"the options' OK", ID_GAME_OPTIONS,
          [](fw::Dialog& d) {
+             EXPECT_TRUE(d.Create());
              d.Item<fw::Button>(CGameOptionsDlg::kComputerTrading).Click();
              d.PressButton(fw::IDOK);
+             const int result = d.GetResult();
+             d.DestroyWindow();
+             return result;
+         }},
+        {"a Trading Period with an accepted offer", ID_SIMULATE_TRADING_PERIOD,
+         [&accepted](fw::Dialog& d) {
+             EXPECT_TRUE(d.Create());
+             d.PressButton(fw::IDOK);  // Accept, and Yes to the question
+             const int result = dynamic_cast<CTradeProposalDlg&>(d).GetResult();
+             accepted += result == fw::IDOK;
+             d.DestroyWindow();
+             return result;
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SmallLeague s;
-        const std::string before = StateOf(*s.doc);
-        const auto files = LeagueFilesIn(s.league.Folder(), s.doc->GetLeagueName());
-        RunCommandDialog<fw::Dialog>(*s.view, CommandOf(c.command), c.act);
-        EXPECT_TRUE(StateOf(*s.doc) != before || LeagueFilesIn(s.league.Folder(), s.doc->GetLeagueName()) != files)
-            << "the dialog changed nothing";
-        ExpectKeptByAKill(*s.doc, c.what);
-    }
+    for (const bool simulated : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (simulated ? " after a Simulate Day" : ""));
+            SmallLeague s;
+            // The first team's general manager is the user, who hears the computer's offers.
+            s.doc->m_offCourtController[0] = TeamController::User;
+            s.doc->m_bReceiveTradeOffers[0] = true;
+            s.doc->m_bComputerTrading = 1;
+            if (simulated) {
+                ModalScript dialogs([](fw::Dialog& d) { return AnswerCareerDialog(d, 16); });  // offers declined
+                EXPECT_TRUE(s.view->OnCmdMsg(CommandOf(ID_SIMULATE_DAY)));
+                ASSERT_GT(s.Results(), 0);
+                ASSERT_EQ(s.doc->m_bTeamsLocked, 1) << "no game set up";
+            }
+            const std::string before = StateOf(*s.doc);
+            const auto files = LeagueFilesIn(s.league.Folder(), s.doc->GetLeagueName());
+            accepted = 0;
+            {
+                ModalScript dialogs(c.act);
+                EXPECT_TRUE(s.view->OnCmdMsg(CommandOf(c.command)));
+            }
+            if (c.command == ID_SIMULATE_TRADING_PERIOD) {
+                EXPECT_GT(accepted, 0) << "no offer was accepted";
+            }
+            EXPECT_TRUE(StateOf(*s.doc) != before || LeagueFilesIn(s.league.Folder(), s.doc->GetLeagueName()) != files)
+                << "the action changed nothing";
+            ExpectKeptByAKill(*s.doc, c.what);
+        }
 }
