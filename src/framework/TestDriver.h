@@ -64,6 +64,10 @@ std::vector<CutText> CutTexts(const Wnd& wnd);
 // screen whose lists must show all they hold without scrolling: one entry per list, its first
 // hidden row's label, the rows' height and the room they have.
 std::vector<CutText> HiddenRows(const Wnd& wnd);
+// The shown list views of a window whose columns are wider than their rows' area, those that
+// scroll sideways too, for a screen that must show every column at once: one entry per list,
+// "(columns)", the columns' width and the room they have.
+std::vector<CutText> HiddenColumns(const Wnd& wnd);
 // Renders a window (with its children) into a PNG file.
 bool GrabToPng(const Wnd& wnd, const std::string& path);
 // The text a PDF file shows, page after page (text objects on separate lines), decoded with

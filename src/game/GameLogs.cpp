@@ -40,10 +40,10 @@ void PutBoxScoreFigure(std::string& record, size_t at, int value)
 }
 
 // The record holds the whole line at `at`.
-void PutBoxScoreLine(std::string& record, size_t at, const std::string& name, const CPlayerGameLine& line)
+void PutBoxScoreLine(std::string& record, size_t at, const std::string& name, const CPlayerGameLine& line, int minutes)
 {
     PutText(record, at, name, 16);
-    PutBoxScoreFigure(record, at + 16, (line.seconds + 29) / 60);
+    PutBoxScoreFigure(record, at + 16, minutes >= 0 ? minutes : (line.seconds + 29) / 60);
     // The thirteen counters from two-point goals to fouls, in the game line's order.
     for (int k = 0; k < 13; ++k)
         PutBoxScoreFigure(record, at + static_cast<size_t>(20 + 4 * k), line.At(2 + k));
@@ -71,11 +71,40 @@ CGameLogHeader DecodeGameLogHeader(std::string_view bytes)
 
 std::string GameLogTeamName(std::string_view team) { return ParseTextField(TextField(team, kGameLogNameWidth)); }
 
-std::string EncodeBoxScoreLine(const std::string& name, const CPlayerGameLine& line)
+std::string EncodeBoxScoreLine(const std::string& name, const CPlayerGameLine& line, int minutes)
 {
     std::string bytes(kBoxScoreLineWidth, ' ');
-    PutBoxScoreLine(bytes, 0, name, line);
+    PutBoxScoreLine(bytes, 0, name, line, minutes);
     return bytes;
+}
+
+std::vector<int> SideMinutes(std::span<const int> seconds)
+{
+    std::vector<int> minutes(seconds.size());
+    int total = 0;
+    int given = 0;
+    for (size_t i = 0; i < seconds.size(); ++i) {
+        const int s = std::max(0, seconds[i]);
+        minutes[i] = (s + 29) / 60;
+        total += s;
+        given += minutes[i];
+    }
+    const int wanted = (total + 29) / 60;
+    // How far a player's seconds lie past his rounded minutes (-29..30): the most first gain a
+    // minute, the least first lose one.
+    auto past = [&](size_t i) { return std::max(0, seconds[i]) - 60 * minutes[i]; };
+    std::vector<size_t> order(seconds.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return past(a) > past(b); });
+    for (size_t k = 0; given < wanted && k < order.size(); ++k, ++given)
+        ++minutes[order[k]];
+    for (size_t k = order.size(); given > wanted && k > 0; --k)
+        if (minutes[order[k - 1]] > 0) {
+            --minutes[order[k - 1]];
+            --given;
+        }
+    return minutes;
 }
 
 int ReadGameLogCount(CFileStream& file, int stride)
@@ -290,9 +319,20 @@ std::string BuildBoxScore(const CGameLogHeader& header, const CPlayer* players, 
     constexpr size_t kTeams = kGameLogHeaderSize + static_cast<size_t>(kBoxScoreLines) * kBoxScoreLineWidth;
     std::string record(kTeams + 4, ' ');
     PutGameLogHeader(record, 0, header);
+    // Each side's players (its first 14 lines) share its minutes; its team line keeps its own.
+    constexpr int kSideLines = kBoxScoreLines / 2;
+    std::array<int, kBoxScoreLines + 1> minutes;
+    minutes.fill(-1);
+    for (int first : {1, 1 + kSideLines}) {
+        std::array<int, kSideLines - 1> seconds;
+        for (int k = 0; k < kSideLines - 1; ++k)
+            seconds[size_t(k)] = lines[first + k].seconds;
+        const std::vector<int> shared = SideMinutes(seconds);
+        std::copy(shared.begin(), shared.end(), minutes.begin() + first);
+    }
     for (int i = 1; i <= kBoxScoreLines; ++i)
         PutBoxScoreLine(record, kGameLogHeaderSize + static_cast<size_t>(i - 1) * kBoxScoreLineWidth,
-                        players[i].GetName(), lines[i]);
+                        players[i].GetName(), lines[i], minutes[size_t(i)]);
     PutInt(record, kTeams, visitorTeam, 2);
     PutInt(record, kTeams + 2, homeTeam, 2);
     return record;

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CPlayer;
 class CPlayerGameLine;
@@ -42,10 +44,17 @@ CGameLogHeader DecodeGameLogHeader(std::string_view bytes);
 // A team's name as a header keeps it, and decodes it: cut to its field, trailing blanks dropped.
 std::string GameLogTeamName(std::string_view team);
 
-// A box-score line: the name (16), then minutes ((seconds + 29) / 60), two-point goals and
-// attempts, free throws made and attempted, three-point goals and attempts, offensive and
-// defensive rebounds, assists, steals, turnovers, blocks and fouls, 4 characters each.
-std::string EncodeBoxScoreLine(const std::string& name, const CPlayerGameLine& line);
+// The whole minutes of a side's players from their seconds. Each is his seconds rounded
+// ((seconds + 29) / 60) unless that would make the side's minutes other than its seconds
+// rounded: then the minutes left over go to, or are taken from, the players whose seconds lie
+// nearest the next minute, so that five players through 48 minutes add up to 240.
+std::vector<int> SideMinutes(std::span<const int> seconds);
+
+// A box-score line: the name (16), then minutes ((seconds + 29) / 60, or `minutes` when given),
+// two-point goals and attempts, free throws made and attempted, three-point goals and attempts,
+// offensive and defensive rebounds, assists, steals, turnovers, blocks and fouls, 4 characters
+// each. A game's record gives its players their side's minutes (SideMinutes).
+std::string EncodeBoxScoreLine(const std::string& name, const CPlayerGameLine& line, int minutes = -1);
 
 // The game count of an open log, read from its 16-character field and bounded to the games
 // the file's length can hold at this stride (a damaged count can send no write far past the

@@ -1,6 +1,7 @@
 #include "game/GameStatsDlg.h"
 
 #include "framework/DC.h"
+#include "game/GameLogs.h"
 #include "game/GamePlayByPlayDlg.h"
 #include "platform/Format.h"
 #include "reports/PlayerReport.h"
@@ -99,13 +100,12 @@ double CGameStatsDlg::TrueValue(const CPlayerGameLine& l, int minutes, double le
 }
 
 std::vector<std::string> CGameStatsDlg::BoxTexts(const CPlayerGameLine& line, bool totals, double leagueValue48,
-                                                 int teamMinutes)
+                                                 int minutes)
 {
-    const int minutes = Minutes(line);
     std::vector<std::string> texts{totals ? std::string() : std::to_string(minutes)};
     for (int figure : Figures(line))
         texts.push_back(std::to_string(figure));
-    texts.push_back(Format("%.1f", TrueValue(line, totals ? teamMinutes : minutes, leagueValue48)));
+    texts.push_back(Format("%.1f", TrueValue(line, minutes, leagueValue48)));
     return texts;
 }
 
@@ -213,10 +213,15 @@ void CGameStatsDlg::FillBox(int side)
     m_listBox.DeleteAllItems();
     const int first = side == 1 ? 1 : 16;
     const int totals = side == 1 ? 15 : 30;
-    // The team has played the minutes its players have, 240 only once a game is over.
-    int teamMinutes = 0;
+    // The team has played the minutes its players have, 240 only once a game is over; each
+    // player's are rounded so that they add up to it.
+    std::vector<int> seconds;
     for (int p = first; p < totals; ++p)
-        teamMinutes += Minutes(m_lines[p]);
+        seconds.push_back(m_lines[p].seconds);
+    const std::vector<int> minutes = SideMinutes(seconds);
+    int teamMinutes = 0;
+    for (int m : minutes)
+        teamMinutes += m;
     int row = 0;
     for (int p = first; p <= totals; ++p) {
         m_strPrintLine[p - first].clear();
@@ -225,7 +230,8 @@ void CGameStatsDlg::FillBox(int side)
         // The 13th and 14th players sit out every game.
         if (name.empty() || p - first == 12 || p - first == 13)
             continue;
-        const std::vector<std::string> texts = BoxTexts(m_lines[p], isTotals, m_dLeagueValue48, teamMinutes);
+        const std::vector<std::string> texts =
+            BoxTexts(m_lines[p], isTotals, m_dLeagueValue48, isTotals ? teamMinutes : minutes[size_t(p - first)]);
         const std::string print = PrintLine(name, texts, PrintNameWidth());
         const int item = m_listBox.InsertItem(row, m_players[p].GetPosition());
         m_listBox.SetItemText(item, kColPlayer, name);

@@ -72,11 +72,11 @@ public:
     CFullRowListCtrl m_listScoring;
     CFullRowListCtrl m_listShooting;
 
-    // The texts of a box row from "min" to "true": minutes (empty for a totals row, which
-    // counts `teamMinutes` in "true": its players', so that it rates as they add up), the counts
-    // and "true" to one decimal.
+    // The texts of a box row from "min" to "true": the row's `minutes` (empty for a totals row,
+    // which counts its players' in "true", so that it rates as they add up), the counts and
+    // "true" to one decimal.
     static std::vector<std::string> BoxTexts(const CPlayerGameLine& line, bool totals, double leagueValue48,
-                                             int teamMinutes = 240);
+                                             int minutes);
     // The printout's heading and a row of it: the name field holds the longest name printed
     // (at least 16), so that every figure stands under its heading.
     static std::string PrintHeader(int nameWidth);

@@ -13,28 +13,29 @@
 
 namespace {
 
-const uint32_t kReportList =
-    fw::kSingleSel | fw::kShowSelAlways | fw::kNoSortHeader | fw::kOwnerDraw | fw::kBorder | fw::kHScroll;
+// Both lists are wide enough for all their columns: a score or a figure behind a sideways
+// scroll bar reads as missing.
+const uint32_t kReportList = fw::kSingleSel | fw::kShowSelAlways | fw::kNoSortHeader | fw::kOwnerDraw | fw::kBorder;
 
+// The buttons stand under the team choice, so that both lists have the dialog's whole width.
 const fw::DialogTemplate kTemplate{
     CSavedBoxScoresDlg::kTemplateId,
     "Saved Box Scores",
-    {569, 257},
+    {650, 257},
     {"Arial", 7},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
         {fw::GroupBox, fw::IDC_STATIC, 7, 3, 111, 28, "Select Team"},
         {fw::ComboBoxCtl, CSavedBoxScoresDlg::kTeam, 12, 13, 103, 128, "",
          fw::kDropDownList | fw::kVScroll | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 121, 0, 443, 151, "Box Score"},
-        {fw::ListView, CSavedBoxScoresDlg::kBox, 127, 9, 433, 137, "", kReportList},
-        // The game list has room for each game's season beside its date.
-        {fw::GroupBox, fw::IDC_STATIC, 121, 155, 293, 97, "Saved Box Score"},
-        {fw::ListView, CSavedBoxScoresDlg::kGames, 128, 165, 280, 84, "", kReportList | fw::kTabStop},
-        {fw::PushButton, CSavedBoxScoresDlg::kVisitor, 422, 163, 50, 14, "Visitor", fw::kTabStop},
-        {fw::PushButton, CSavedBoxScoresDlg::kHome, 496, 163, 50, 14, "Home", fw::kTabStop},
-        {fw::PushButton, CSavedBoxScoresDlg::kPrint, 422, 233, 50, 14, "Print", fw::kTabStop},
-        {fw::PushButton, CSavedBoxScoresDlg::kExit, 496, 233, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 121, 0, 524, 151, "Box Score"},
+        {fw::ListView, CSavedBoxScoresDlg::kBox, 127, 9, 514, 137, "", kReportList},
+        {fw::GroupBox, fw::IDC_STATIC, 121, 155, 524, 97, "Saved Box Score"},
+        {fw::ListView, CSavedBoxScoresDlg::kGames, 128, 165, 510, 84, "", kReportList | fw::kTabStop},
+        {fw::PushButton, CSavedBoxScoresDlg::kVisitor, 12, 40, 50, 14, "Visitor", fw::kTabStop},
+        {fw::PushButton, CSavedBoxScoresDlg::kHome, 65, 40, 50, 14, "Home", fw::kTabStop},
+        {fw::PushButton, CSavedBoxScoresDlg::kPrint, 12, 233, 50, 14, "Print", fw::kTabStop},
+        {fw::PushButton, CSavedBoxScoresDlg::kExit, 65, 233, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
 const fw::Handlers<CSavedBoxScoresDlg> kHandlers{

@@ -31,6 +31,15 @@ const fw::Handlers<CPlayoffResultsDlg> kHandlers{
     {CPlayoffResultsDlg::kPrint, fw::Clicked, &CPlayoffResultsDlg::OnPrint},
 };
 
+std::string Trimmed(const char* words)
+{
+    std::string text(words);
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace
 
 CPlayoffResultsDlg::CPlayoffResultsDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
@@ -113,11 +122,11 @@ std::vector<std::string> CPlayoffResultsDlg::ReportLines() const
             const int loserPoints = visitorWon ? c.homePoints : c.visitorPoints;
             if (winnerPoints <= 0)
                 continue;
-            lines.push_back(Format("%s %s %s %d-%d", name(winner), MarginWords(winnerPoints - loserPoints), name(loser),
-                                   winnerPoints, loserPoints));
-            // The relation's own blanks would stand beside the line's: one blank between words.
-            std::string words(relation);
-            words = words.substr(1, words.size() - 2);
+            // The words' own blanks would stand beside the line's: one blank between words.
+            const std::string margin = Trimmed(MarginWords(winnerPoints - loserPoints));
+            lines.push_back(
+                Format("%s %s %s %d-%d", name(winner), margin.c_str(), name(loser), winnerPoints, loserPoints));
+            const std::string words = Trimmed(relation);
             const char* joined = words.c_str();
             if (leaderWins < 2)
                 lines.push_back(

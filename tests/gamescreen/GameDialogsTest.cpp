@@ -235,6 +235,24 @@ TEST_F(GameDialogsTest, GameStatsShowsBothBoxesAndSorts)
     dlg.DestroyWindow();
 }
 
+TEST_F(GameDialogsTest, AFinishedGamesMinutesAddUpTo240)
+{
+    CGameStatsDlg dlg;
+    FillGame(dlg);
+    // Rounded one by one these would read 61 + 61 + 61 + 58 = 241.
+    const int seconds[] = {3631, 3631, 3631, 3507};
+    for (int i = 0; i < 4; ++i)
+        dlg.m_lines[16 + i].seconds = seconds[i];
+    ASSERT_TRUE(dlg.Create());
+    int minutes = 0;
+    for (int row = 0; row < 4; ++row)
+        minutes += std::stoi(dlg.m_listBox.GetItemText(row, CGameStatsDlg::kColMin));
+    EXPECT_EQ(minutes, 240);
+    EXPECT_EQ(dlg.m_listBox.GetItemText(4, CGameStatsDlg::kColTrue),
+              Format("%.1f", CGameStatsDlg::TrueValue(dlg.m_lines[30], 240, 12)));
+    dlg.DestroyWindow();
+}
+
 TEST_F(GameDialogsTest, TrueValueWithoutALeagueValueIsAPlainNumber)
 {
     const CPlayerGameLine l = Line(5, 10, 2, 4, 3, 4, 1800);
@@ -243,7 +261,7 @@ TEST_F(GameDialogsTest, TrueValueWithoutALeagueValueIsAPlainNumber)
     EXPECT_NEAR(CGameStatsDlg::TrueValue(l, 30, 16), base - 10, 1e-9);
     for (double bad : {std::nan(""), double(INFINITY)})
         EXPECT_EQ(CGameStatsDlg::TrueValue(l, 30, bad), base);
-    EXPECT_EQ(CGameStatsDlg::BoxTexts(l, false, std::nan("")).back(), Format("%.1f", base));
+    EXPECT_EQ(CGameStatsDlg::BoxTexts(l, false, std::nan(""), 30).back(), Format("%.1f", base));
 }
 
 TEST_F(GameDialogsTest, TheTeamRatesAsItsPlayersAddUp)

@@ -175,6 +175,12 @@ TEST_F(TrainingCampDlgTest, TheThreeStepsRunInTurnAndEndWithOk)
     EXPECT_FALSE(Enabled(D::kHallOfFameSelections));
     EXPECT_TRUE(Enabled(D::kEndTrainingCamp));
     EXPECT_EQ(Texts(dlg->m_listHallOfFamers), Camp().HallOfFameLines());
+    // An inductee of a name as long as a league keeps (16 characters) is read whole.
+    dlg->m_listHallOfFamers.AddString("Congratulations to Maximilian Wolde");
+    dlg->ShowWindow(fw::SW_SHOW);
+    fw::PumpMessages();
+    for (const fw::CutText& cut : fw::CutTexts(*dlg))
+        EXPECT_NE(cut.id, D::kHallOfFamers) << cut.text << " needs " << cut.needed << " px, has " << cut.room;
 
     const std::string shots = std::getenv("KOR_SCREENSHOT_DIR") ? std::getenv("KOR_SCREENSHOT_DIR") : "";
     TempDir dir;

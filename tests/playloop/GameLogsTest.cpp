@@ -380,3 +380,40 @@ TEST(GameLogs, AKeptScoreLineFollowsEveryChange)
     AssignScoreboardLine(line, layout, 705, 1, "Owls", 0, "Wrens", 0);
     EXPECT_EQ(line, ScoreboardLine(705, 1, "Owls", 0, "Wrens", 0));
 }
+
+// A side's minutes are its seconds rounded, however its players' own roundings fall.
+TEST(GameLogs, ASidesMinutesAddUpToItsSecondsRounded)
+{
+    struct Case {
+        std::vector<int> seconds;
+        std::vector<int> minutes;
+    };
+    const Case cases[] = {
+        {{2880, 2880, 2880, 2880, 2880, 0}, {48, 48, 48, 48, 48, 0}},
+        // Each rounded alone would make 241: one of those rounded up most gives a minute back.
+        {{3631, 3631, 3631, 3507}, {61, 61, 60, 58}},
+        // Each rounded alone would make 239: one of those rounded down most gains a minute.
+        {{3629, 3629, 3629, 3513, 0}, {61, 60, 60, 59, 0}},
+        {{}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SideMinutes(c.seconds), c.minutes) << c.seconds.size();
+
+    // The saved box score writes them: a finished game's side reads 240 minutes.
+    TempDir dir;
+    const std::string box = dir.File("lg.box");
+    WriteWholeFile(box, std::string(10000, ' '));
+    CPlayer players[31];
+    CPlayerGameLine lines[31];
+    const int seconds[] = {3631, 3631, 3631, 3507};
+    for (int i = 1; i <= 4; ++i) {
+        players[i].SetName("P" + std::to_string(i));
+        lines[i].seconds = seconds[i - 1];
+    }
+    AppendBoxScore(box, {0, 1, "V", 7, "H", 9}, players, lines, 0, 1);
+    const std::string bytes = ReadWholeFile(box);
+    int sum = 0;
+    for (int i = 1; i <= 4; ++i)
+        sum += std::stoi(bytes.substr(49 + 46 + size_t(i - 1) * 72 + 16, 4));
+    EXPECT_EQ(sum, 240);
+}

@@ -59,23 +59,23 @@ TEST(PlayoffResultsReport, TellsEveryGameWithItsMarginAndTheSeries)
     PlayFinal(league);
     const Lines expected = {
         "Team 17 15-16 at Team 1 31-0",
-        "Team 1  edge out the  Team 17 101-98",
+        "Team 1 edge out the Team 17 101-98",
         "Team 1 lead the Team 17 1 game to 0 ",
         "",
         "Team 17 15-16 at Team 1 31-0",
-        "Team 17  blow out the  Team 1 120-90",
+        "Team 17 blow out the Team 1 120-90",
         "Team 17 are tied with the Team 1 1 game to 1 ",
         "",
         "Team 1 31-0 at Team 17 15-16",
-        "Team 1  humiliate the  Team 17 136-100",
+        "Team 1 humiliate the Team 17 136-100",
         "Team 1 lead the Team 17 2 games to 1 ",
         "",
         "Team 1 31-0 at Team 17 15-16",
-        "Team 1  get by the   Team 17 105-100",
+        "Team 1 get by the Team 17 105-100",
         "Team 1 lead the Team 17 3 games to 1 ",
         "",
         "Team 1 31-0 at Team 17 15-16",
-        "Team 1  beat the Team 17 110-100",
+        "Team 1 beat the Team 17 110-100",
         "*** Team 1 defeat the Team 17 4 games to 1 ***",
         "",
         "Team 1 win the fixture league championship",
@@ -152,7 +152,7 @@ TEST_F(PlayoffResultsDlgTest, ShowsTheReportWithTheLastLineSelectedAndOpensHelp1
     EXPECT_EQ(dlg->GetWindowText(), "Playoff Results");
     const fw::ListBox& list = dlg->Item<fw::ListBox>(CPlayoffResultsDlg::kResults);
     ASSERT_EQ(list.GetCount(), 24);
-    EXPECT_EQ(list.GetText(1), "Team 1  edge out the  Team 17 101-98");
+    EXPECT_EQ(list.GetText(1), "Team 1 edge out the Team 17 101-98");
     EXPECT_EQ(list.GetCurSel(), 23);
     EXPECT_EQ(dlg->GetDlgItemText(CPlayoffResultsDlg::kPrint), "Print");
     EXPECT_EQ(dlg->GetDlgItemText(fw::IDOK), "Exit");
@@ -193,7 +193,7 @@ TEST_F(PlayoffResultsDlgTest, PrintsThreeColumnsOf76LinesAPage)
     EXPECT_EQ(jobs[0][0].text, "fixture Playoff Results");
     EXPECT_EQ(jobs[0][0].x, -900);
     EXPECT_EQ(jobs[0][0].y, 1000);
-    EXPECT_EQ(jobs[0][2].text, "Team 1  edge out the  Team 17 101-98");
+    EXPECT_EQ(jobs[0][2].text, "Team 1 edge out the Team 17 101-98");
     EXPECT_EQ(jobs[0][2].x, -900);
     EXPECT_EQ(jobs[0][2].y, 925);
     EXPECT_EQ(CountPdfPages(ReadWholeFile(dir.File("results.pdf"))), 1);

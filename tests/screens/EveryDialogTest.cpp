@@ -158,6 +158,10 @@ public:
         m_opened.insert(name);
         for (const fw::CutText& cut : fw::CutTexts(wnd))
             m_cuts[name].push_back(cut);
+        // The saved games' lists and box show every column: no score or figure behind a scroll bar.
+        if (name == "Saved Box Scores" || name == "View Saved Play by Play Logs")
+            for (const fw::CutText& cut : fw::HiddenColumns(wnd))
+                m_cuts[name].push_back(cut);
         if (const char* dir = std::getenv("KOR_SCREENSHOT_DIR")) {
             std::string file;
             for (char c : name)
@@ -281,7 +285,10 @@ TEST_P(EveryDialogTest, NoTextIsWiderThanItsRoom)
         screens.Look(exhibition, exhibition.Template().caption);
         exhibition.DestroyWindow();
     }
-    // A week of games: statistics, leaders, records and results to show.
+    // A week of games: statistics, leaders, records and results to show, and every game saved
+    // for the saved-game viewers.
+    for (int t = 0; t < Doc().m_nTeamCount; ++t)
+        Doc().m_nSaveBoxScores[t] = Doc().m_nSavePlayByPlay[t] = 1;
     Frame().ChooseMenuItem(ID_SIMULATE_WEEK);
     {
         // A trade offer to the first team from the team of the longest name, a player each.

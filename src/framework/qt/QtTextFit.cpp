@@ -302,7 +302,37 @@ void MeasureRows(const Wnd& wnd, std::vector<CutText>& cuts)
         MeasureRows(*child, cuts);
 }
 
+int ColumnsWidth(const ListCtrl& list)
+{
+    int width = 0;
+    for (int c = 0; c < list.GetColumnCount(); ++c)
+        width += list.GetColumnWidth(c);
+    return width;
+}
+
+void MeasureColumns(const Wnd& wnd, std::vector<CutText>& cuts)
+{
+    if (!wnd.VisibleFlag())
+        return;
+    if (wnd.Kind() == WndKind::ListView)
+        if (auto* v = qobject_cast<QTreeView*>(WidgetOf(&wnd))) {
+            const auto& list = static_cast<const ListCtrl&>(wnd);
+            const int columns = ColumnsWidth(list);
+            if (columns > v->viewport()->width())
+                cuts.push_back(CutText{list.GetDlgCtrlID(), "(columns)", columns, v->viewport()->width()});
+        }
+    for (const Wnd* child : wnd.Children())
+        MeasureColumns(*child, cuts);
+}
+
 }  // namespace
+
+std::vector<CutText> HiddenColumns(const Wnd& wnd)
+{
+    std::vector<CutText> cuts;
+    MeasureColumns(wnd, cuts);
+    return cuts;
+}
 
 std::vector<CutText> HiddenRows(const Wnd& wnd)
 {
