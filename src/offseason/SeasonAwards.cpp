@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -82,17 +81,15 @@ void RankPlaces(const CLeagueData& league, int (&places)[11], double start, cons
     }
 }
 
-// Three teams of one player per position; a player makes at most one of them, with a key
-// above `start`.
-void PickTeams(const CLeagueData& league, int (&table)[6][4], const Test& eligible, const Key& key, double start = 0.0)
+// Three teams of one player per position; a player makes at most one of them.
+void PickTeams(const CLeagueData& league, int (&table)[6][4], const Test& eligible, const Key& key)
 {
     const std::vector<Candidate> measured = Measure(league, 0, CSeasonAwards::kLastCandidate);
     std::vector<bool> placed(kCandidates, false);
     for (auto& row : table)
         std::fill(std::begin(row), std::end(row), 0);
     for (int team = 1; team <= kTeams; ++team) {
-        double best[kPositions + 1];
-        std::fill(std::begin(best), std::end(best), start);
+        double best[kPositions + 1] = {};
         int holder[kPositions + 1] = {};
         for (int i = 0; i < kCandidates; ++i) {
             if (!measured[i].named || placed[i] || !eligible(league.players[i], team))
@@ -256,12 +253,9 @@ void CSeasonAwards::SelectAllDefenseTeams()
 void CSeasonAwards::SelectAllRookieTeams()
 {
     const double t = TeamGames();
-    // Rookies mostly play below the league's average: the best rookie of a position who played
-    // enough makes the team whatever his value, so a place stays empty only without one.
     PickTeams(
         m_league, m_allRookie,
-        [t](const CPlayer& p, int) { return p.yearsPro <= 1 && p.season.games / t >= kRookieTeamShare; }, SeasonValue,
-        -std::numeric_limits<double>::infinity());
+        [t](const CPlayer& p, int) { return p.yearsPro <= 1 && p.season.games / t >= kRookieTeamShare; }, SeasonValue);
 }
 
 void CSeasonAwards::ReadFinalsResult(const std::string& dataFolder, const std::string& leagueName)

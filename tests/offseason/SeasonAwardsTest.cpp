@@ -178,11 +178,6 @@ TEST(AwardTeams, OnePlayerPerPositionAndTeamMatchedExactly)
     EXPECT_EQ(l.Team(l.awards->m_allRookie, 1), (Places{31, 0, 0, 0, 0}));
     EXPECT_EQ(l.Team(l.awards->m_allRookie, 2), (Places{3, 0, 0, 0, 0}));
     EXPECT_EQ(l.Team(l.awards->m_allRookie, 3), (Places{0, 0, 0, 0, 0}));
-    // A rookie below the league's average who played enough still fills his position's place.
-    l.Add(32, 60, 0, "SF").season.turnovers = 100;
-    l.awards->m_league.players[32].yearsPro = 0;
-    l.awards->SelectAllRookieTeams();
-    EXPECT_EQ(l.Team(l.awards->m_allRookie, 1), (Places{31, 0, 32, 0, 0}));
 
     // Only one center: the second and third teams go without.
     for (int k = 1; k < 4; ++k)
