@@ -147,12 +147,8 @@ void CDefenseDlg::FillRatingLists()
     const int o = c == 1 ? 2 : 1;
     m_listOffense.DeleteAllItems();
     m_listDefense.DeleteAllItems();
-    // A row is labelled with the place its man plays in the lineup, as the lists above and the
-    // game screen show him, not with his roster position.
-    auto add = [](CFullRowListCtrl& list, int row, int slot, const CPlayer& p, bool offense) {
-        std::string label = kSlotLabels[slot];
-        label.pop_back();
-        list.InsertItem(row, label);
+    auto add = [](CFullRowListCtrl& list, int row, const CPlayer& p, bool offense) {
+        list.InsertItem(row, p.GetPosition());
         list.SetItemText(row, 1, p.GetLastName());
         const int ratings[4] = {offense ? p.outsideOffense : p.outsideDefense,
                                 offense ? p.drivingOffense : p.drivingDefense, offense ? p.postOffense : p.postDefense,
@@ -163,8 +159,8 @@ void CDefenseDlg::FillRatingLists()
     for (int i = 0; i < 5; ++i) {
         const int attacker = m_nOnCourt[o][i + 1];
         const int defender = m_nOnCourt[c][DefenderOf(c, i + 1)];
-        add(m_listOffense, i, i + 1, IsPlayer(attacker) ? m_players[attacker] : CPlayer(), true);
-        add(m_listDefense, i, DefenderOf(c, i + 1), IsPlayer(defender) ? m_players[defender] : CPlayer(), false);
+        add(m_listOffense, i, IsPlayer(attacker) ? m_players[attacker] : CPlayer(), true);
+        add(m_listDefense, i, IsPlayer(defender) ? m_players[defender] : CPlayer(), false);
     }
 }
 

@@ -352,10 +352,6 @@ TEST_F(CoachingDialogsTest, DefenseSwapsKeepBoxesAcrossTeamsAndHandsBackMatchups
     std::copy(std::begin(doc.m_nOnCourt[1]), std::end(doc.m_nOnCourt[1]), visitorFive);
     std::copy(std::begin(doc.m_nOnCourt[2]), std::end(doc.m_nOnCourt[2]), homeFive);
     auto name = [&](int p) { return Game().m_pPlayers[p].GetName(); };
-    // Two centres playing power forward: the rating rows name the place each man plays.
-    Game().m_pPlayers[visitorFive[4]].SetPosition(" C");
-    Game().m_pPlayers[homeFive[4]].SetPosition(" C");
-    const char* const places[6] = {"", "PG", "SG", "SF", "PF", " C"};
 
     auto edit = [&](CDefenseDlg& dlg) {
         // The visitor has the ball: the home defence comes first.
@@ -379,12 +375,9 @@ TEST_F(CoachingDialogsTest, DefenseSwapsKeepBoxesAcrossTeamsAndHandsBackMatchups
         // Again, from the SG: three defenders now rotate, shown as the game will play them.
         players.UserSelect(1);
         defenders.UserDoubleClick(0);
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= 5; ++i)
             EXPECT_EQ(dlg.m_listDefense.GetItemText(i - 1, 1),
                       Game().m_pPlayers[homeFive[dlg.DefenderOf(2, i)]].GetLastName());
-            EXPECT_EQ(dlg.m_listDefense.GetItemText(i - 1, 0), places[dlg.DefenderOf(2, i)]) << i;
-            EXPECT_EQ(dlg.m_listOffense.GetItemText(i - 1, 0), places[i]) << i;
-        }
         dlg.Item<fw::ComboBox>(CDefenseDlg::kAssignment1 + 1).UserSelect(4);
         Picture(dlg, "defensive-assignments");
         EXPECT_EQ(HelpTopicOf(dlg), CDefenseDlg::kHelpTopic);
