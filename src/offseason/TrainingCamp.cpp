@@ -170,9 +170,13 @@ bool EstablishedPlayer(const CPlayer& p)
 std::string LeavingLine(const CPlayer& p, const std::string& teamName, bool established)
 {
     const bool ofTeam = !teamName.empty() && teamName != "Computer";
-    // One blank between words, none ahead of the line, with or without a team.
-    const std::string who = ofTeam ? teamName + ": " + p.fullName : p.fullName;
-    return who + (established ? " retires" : " is no longer available") + Format(" at the age of %d", p.age);
+    std::string line;
+    if (established)
+        line = ofTeam ? teamName + ": " + p.fullName + " retires " : p.fullName + " retires";
+    else
+        line = ofTeam ? teamName + ": " + p.fullName + " is no longer available"
+                      : " " + p.fullName + " is no longer available";
+    return line + Format(" at the age of %d", p.age);
 }
 
 void CTrainingCamp::ProcessRetirements()

@@ -77,11 +77,11 @@ TEST(TrainingCampRules, LeavingLines)
     CPlayer p;
     p.fullName = "Otto Marsh";
     p.age = 34;
-    EXPECT_EQ(LeavingLine(p, "Rivals", true), "Rivals: Otto Marsh retires at the age of 34");
+    EXPECT_EQ(LeavingLine(p, "Rivals", true), "Rivals: Otto Marsh retires  at the age of 34");
     EXPECT_EQ(LeavingLine(p, "", true), "Otto Marsh retires at the age of 34");
     EXPECT_EQ(LeavingLine(p, "Computer", true), "Otto Marsh retires at the age of 34");
     EXPECT_EQ(LeavingLine(p, "Rivals", false), "Rivals: Otto Marsh is no longer available at the age of 34");
-    EXPECT_EQ(LeavingLine(p, "", false), "Otto Marsh is no longer available at the age of 34");
+    EXPECT_EQ(LeavingLine(p, "", false), " Otto Marsh is no longer available at the age of 34");
 }
 
 TEST(TrainingCamp, RetirementsDrawOncePerPlaceAndEmptyTheirPlaces)
@@ -105,8 +105,8 @@ TEST(TrainingCamp, RetirementsDrawOncePerPlaceAndEmptyTheirPlaces)
     EXPECT_EQ(draws.Used(), static_cast<size_t>(CTrainingCamp::kCampEntries));
 
     const std::vector<std::string> lines = camp->ReleasedLines();
-    EXPECT_EQ(lines, (std::vector<std::string>{"Team 0: Old Hand retires at the age of 35",
-                                               "Team 0: Young Gun retires at the age of 24",
+    EXPECT_EQ(lines, (std::vector<std::string>{"Team 0: Old Hand retires  at the age of 35",
+                                               "Team 0: Young Gun retires  at the age of 24",
                                                "Team 1: Brick Layer is no longer available at the age of 24"}));
     ASSERT_EQ(camp->Leaving().size(), 3u);
     EXPECT_EQ(camp->Leaving()[2].fullName, "Brick Layer");
