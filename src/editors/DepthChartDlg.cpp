@@ -4,6 +4,7 @@
 #include "doc/KorDoc.h"
 #include "editors/EditRatingsDlg.h"
 #include "files/PlayerFields.h"
+#include "model/PositionCover.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
 #include "reports/PlayerReport.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -135,9 +137,15 @@ void CDepthChartDlg::LoadTeam()
         }
         const CPlayer& p = m_league.players[PlayerIndex(m_nShownTeam, n + 1)];
         m_strRowText[n] = RowText(p);
-        for (int k = 0; k < kPositions; ++k)
-            m_comboRank[n][k].SetCurSel(RankEntry(p.*kDepthFields[k]));
-        m_comboActive[n].SetCurSel(ActiveEntry(p.active));
+        // An empty place has nobody to rank or to dress: its lists stand blank and off, so it
+        // does not read as an active player.
+        const bool named = !p.fullName.empty();
+        for (int k = 0; k < kPositions; ++k) {
+            m_comboRank[n][k].SetCurSel(named ? RankEntry(p.*kDepthFields[k]) : -1);
+            m_comboRank[n][k].EnableWindow(named);
+        }
+        m_comboActive[n].SetCurSel(named ? ActiveEntry(p.active) : -1);
+        m_comboActive[n].EnableWindow(named);
     }
     UpdateData(false);
 }
@@ -175,14 +183,15 @@ std::string CDepthChartDlg::ShortTeamsText() const
     // Fewer than this many fit players make a team short for a game: a computer team signs to
     // fill it, and a user team takes the floor with whoever is left.
     constexpr int kActiveForAGame = 9;
-    std::string lines;
+    std::string shortLines;
+    std::string positionLines;
     for (int t = 0; t < kTeamTableSize; ++t) {
         if (m_strTeamName[t].empty())
             continue;
+        const std::span<const CPlayer> roster(&m_league.players[PlayerIndex(t, 1)], kRows);
         int named = 0;
         int active = 0;
-        for (int row = 1; row <= kRows; ++row) {
-            const CPlayer& p = m_league.players[PlayerIndex(t, row)];
+        for (const CPlayer& p : roster) {
             if (p.fullName.empty())
                 continue;
             ++named;
@@ -190,12 +199,17 @@ std::string CDepthChartDlg::ShortTeamsText() const
         }
         // A roster that is merely small is not the depth chart's doing.
         if (active < named && active < kActiveForAGame)
-            lines += m_strTeamName[t] + " has " + std::to_string(active) + " active players.\n";
+            shortLines += m_strTeamName[t] + " has " + std::to_string(active) + " active players.\n";
+        // Nobody listed or ranked at a position: the game plays someone there out of position.
+        if (const std::string open = UncoveredPositions(roster); active > 0 && !open.empty())
+            positionLines += m_strTeamName[t] + " has no active player who plays " + open + ".\n";
     }
-    if (lines.empty())
-        return lines;
-    return lines + "A team needs at least " + std::to_string(kActiveForAGame) +
-           " active players for a game.\nKeep these depth charts?";
+    if (shortLines.empty() && positionLines.empty())
+        return {};
+    std::string text = shortLines;
+    if (!shortLines.empty())
+        text += "A team needs at least " + std::to_string(kActiveForAGame) + " active players for a game.\n";
+    return text + positionLines + "Keep these depth charts?";
 }
 
 void CDepthChartDlg::OnOK()

@@ -61,7 +61,7 @@ public:
     void LoadTeam();
     void StoreTeam();
     // The warning OK gives when a team has fewer active players than a game needs because
-    // players are set inactive; empty when none has.
+    // players are set inactive, or no active player at a position; empty when none has.
     std::string ShortTeamsText() const;
 
     bool OnInitDialog() override;

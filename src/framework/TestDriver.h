@@ -18,10 +18,11 @@ std::string ActiveMessageBoxCaption();
 bool ActiveMessageBoxCaptionCut();
 // Presses the button of the open message box that gives `answer` (IdOk, IdYes, ...).
 bool AnswerActiveMessageBox(int answer);
-// The caption and the accept button's text of the file dialog now open (empty when none), and
-// its Cancel.
+// The caption, the accept button's text and the typed file name of the file dialog now open
+// (empty when none), and its Cancel.
 std::string ActiveFileDialogCaption();
 std::string ActiveFileDialogAcceptText();
+std::string ActiveFileDialogFileName();
 bool CancelActiveFileDialog();
 // A person answering the open message box: a key pressed on it, or a mouse click on the button
 // that gives `answer`, sent as the toolkit sends real input (through the application's input

@@ -401,6 +401,13 @@ void CKorView::Simulate(int span)
     CKorDoc* doc = GetDocument();
     if (!doc)
         return;
+    // An exhibition is one game of two teams the user picks: there is no span of days to play.
+    if (doc->m_gameType == GameType::Exhibition && doc->PlayStepShown() == PlayStep::Play) {
+        Prompt("The game type is Exhibition Game, which plays no schedule.\nTo simulate, choose League Game or "
+               "Single Team Schedule in Game > Type.",
+               MbOk, MbIconInformation);
+        return;
+    }
     doc->m_nAutoPlay = 0;
     OnAutoPlay();
     ComputeStopDate(span, doc->m_nDay, doc->m_nMonth, doc->m_nStopDay, doc->m_nStopMonth);

@@ -26,6 +26,9 @@ const char kFreeAgencyText[] = "Bid on Free Agents";
 const char kTrainingCampText[] = "Finalize Rosters in Training Camp";
 const char kPricesText[] = "Set Arena Prices";
 const char kProposalsText[] = "Propose Arena Construction and City Moving";
+// In place of the next scheduled game while the game type is an exhibition.
+const char kExhibitionNextText[] =
+    "Next Game: an exhibition; Play asks for its two teams\nTo simulate, choose League Game in Game > Type\n";
 
 // First matching row wins.
 const StageRow kStageRows[] = {
@@ -138,7 +141,10 @@ std::string CKorDoc::UpdateStageText()
         text += "\nUse the Simulate menu commands\n";
         // Without a game to play (a schedule that holds none) no game is named.
         const bool named = !m_strVisitorTeam.empty() && !m_strHomeTeam.empty();
-        if (named && PlayoffsUnderWay(*this))
+        // In exhibition mode Play asks for two teams, whatever game the schedule holds next.
+        if (m_gameType == GameType::Exhibition)
+            text += std::string("\n") + kExhibitionNextText;
+        else if (named && PlayoffsUnderWay(*this))
             text += "\nPlayoffs: " + m_strVisitorTeam + " @ " + m_strHomeTeam;
         else if (named)
             text += "\nNext Scheduled Game: " + m_strVisitorTeam + " @" + m_strHomeTeam + "\n";

@@ -3,6 +3,7 @@
 #include "files/LeagueFile.h"
 #include "files/LeagueLine.h"
 #include "files/PlayerFields.h"
+#include "model/PositionCover.h"
 #include "model/Random.h"
 #include "model/Rounding.h"
 #include "offseason/CareerManager.h"
@@ -389,6 +390,38 @@ void CTrainingCamp::FinalizeRosters()
     SortFreeAgentPool();
     ReleaseSurplusPlayers();
     m_bFinalized = true;
+}
+
+std::string CTrainingCamp::ShortRostersQuestion() const
+{
+    // The next game refuses a user's team with fewer; a computer team signs to fill up then.
+    constexpr int kPlayersForAGame = 9;
+    std::string lines;
+    bool anyShort = false;
+    for (int t = 0; t < m_nTeams && t < kMaxTeams; ++t) {
+        if (!IsUser(m_controllers[t]))
+            continue;
+        // Everyone kept is active in the new season.
+        std::vector<CPlayer> kept;
+        for (int s = 0; s < kCampSlots; ++s)
+            if (const CPlayer& p = m_camp[static_cast<size_t>(t * kCampSlots + s)]; Named(p)) {
+                kept.push_back(p);
+                kept.back().active = 1;
+            }
+        const int count = std::min(static_cast<int>(kept.size()), kKeptPlayers);
+        if (count < kPlayersForAGame) {
+            lines += TeamNameOf(t) + " will keep " + std::to_string(count) + " players.\n";
+            anyShort = true;
+        }
+        if (const std::string open = UncoveredPositions(kept); !kept.empty() && !open.empty())
+            lines += TeamNameOf(t) + " has no player who plays " + open + ".\n";
+    }
+    if (lines.empty())
+        return lines;
+    if (anyShort)
+        lines += "A team needs at least " + std::to_string(kPlayersForAGame) +
+                 " active players for a game: sign free agents before its first game.\n";
+    return lines + "Finalize the team rosters?";
 }
 
 void CTrainingCamp::CollectFreeAgentPool()

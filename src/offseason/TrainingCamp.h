@@ -76,6 +76,9 @@ public:
     bool Elected() const { return m_bElected; }
     // Every team in order again, the pool collected and ordered, the first 12 kept.
     void FinalizeRosters();
+    // What Finalize asks about first: the user's teams that would keep fewer players than a
+    // game needs, or nobody at a position. Empty when there is nothing to ask.
+    std::string ShortRostersQuestion() const;
     void CollectFreeAgentPool();
     void SortFreeAgentPool();
     void ReleaseSurplusPlayers();

@@ -147,6 +147,10 @@ void CTrainingCampDlg::OnOK()
 {
     if (m_pCamp->Finalized())
         return;
+    // Asked before anything is cut: No leaves the camp as it was.
+    if (const std::string question = m_pCamp->ShortRostersQuestion();
+        !question.empty() && Prompt(question, MbYesNo, MbIconWarning) != IdYes)
+        return;
     m_pCamp->FinalizeRosters();
     ShowReleased();
     ShowSteps();

@@ -129,8 +129,28 @@ void CCareerStatsDlg::OnSelectYear()
     for (const ListedPlayer& player : m_players)
         m_cbPlayer.AddString(player.position + " " + player.name);
     if (!m_players.empty())
-        m_cbPlayer.SetCurSel(0);
+        m_cbPlayer.SetCurSel(FirstWhoPlayed());
     OnSelectPlayer();
+}
+
+int CCareerStatsDlg::FirstWhoPlayed() const
+{
+    // A player who never took the floor has an empty table: the list opens on the first who
+    // did, or on the first listed when nobody of the year has.
+    try {
+        // Some seasons of large records: kept off the stack.
+        const auto held = std::make_unique<CareerSeasons[]>(1);
+        CareerSeasons& seasons = held[0];
+        for (size_t i = 0; i < m_players.size(); ++i) {
+            ReadCareerSeasons(seasons, FilePath(".car"), m_players[i].id);
+            for (int e = 0; e < kHistorySeasons; ++e)
+                if (seasons[e].games > 0)
+                    return static_cast<int>(i);
+        }
+    } catch (const CFileException&) {
+        // Told when the chosen player's career is read.
+    }
+    return 0;
 }
 
 void CCareerStatsDlg::SortPlayersByName()

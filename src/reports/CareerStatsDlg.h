@@ -61,4 +61,6 @@ public:
 
 private:
     std::string FilePath(const char* extension) const;
+    // The first of m_players with a season played; 0 when none has.
+    int FirstWhoPlayed() const;
 };

@@ -14,10 +14,10 @@
 
 namespace {
 
-bool ChooseLeague(fw::FileDialogResult& chosen, fw::Wnd* parent, const std::string& caption = {},
-                  const std::string& acceptLabel = {})
+bool ChooseLeague(fw::FileDialogResult& chosen, fw::Wnd* parent, const std::string& initialName,
+                  const std::string& caption = {}, const std::string& acceptLabel = {})
 {
-    return fw::FileDialog(true, ".lge", "2000-2001", "League Files (*.lge)|*.lge|", chosen, parent, caption,
+    return fw::FileDialog(true, ".lge", initialName, "League Files (*.lge)|*.lge|", chosen, parent, caption,
                           acceptLabel);
 }
 
@@ -36,7 +36,7 @@ void CKorView::OnOpenLeague()
     if (!doc)
         return;
     fw::FileDialogResult chosen;
-    if (!ChooseLeague(chosen, this))
+    if (!ChooseLeague(chosen, this, "2000-2001"))
         return;
     const std::string name = chosen.title;
     const std::string folder = chosen.folder;
@@ -95,9 +95,10 @@ void CKorView::OnDeleteLeague()
     CKorDoc* doc = GetDocument();
     if (!doc)
         return;
-    // The chooser must not read as opening the league it is about to delete.
+    // The chooser must not read as opening the league it is about to delete, nor offer a
+    // league by a name of its own: the user picks the one to delete.
     fw::FileDialogResult chosen;
-    if (!ChooseLeague(chosen, this, "Delete League", "&Delete"))
+    if (!ChooseLeague(chosen, this, {}, "Delete League", "&Delete"))
         return;
     if (chosen.title == doc->GetLeagueName()) {
         Prompt("currently open league cannot be deleted");

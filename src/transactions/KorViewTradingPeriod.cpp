@@ -32,15 +32,16 @@ void CKorView::StartTradingPeriod()
     CKorDoc* doc = GetDocument();
     if (!doc)
         return;
-    // The window is up before the question is asked.
-    CProgressDlg progress;
-    progress.Open();
-    ProgressMessage("Trading Period in Progress");
-    ProgressRange(1, 10);
+    // Asked before the progress window is up: a window for a job not yet begun stood empty
+    // under the question.
     if (Prompt("Are you sure you want to start a short trading period?\n(Trading periods usually occur in the "
                "offseason.)",
                MbYesNo, MbIconQuestion) != IdYes)
         return;
+    CProgressDlg progress;
+    progress.Open();
+    ProgressMessage("Trading Period in Progress");
+    ProgressRange(1, 10);
 
     auto engine = doc->NewTransactionEngine();
     for (int i = 1; i <= kTradeAttempts; ++i) {

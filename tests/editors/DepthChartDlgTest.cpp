@@ -150,6 +150,74 @@ TEST_F(DepthChartTest, OkWarnsWhenTooFewPlayersAreActive)
     }
 }
 
+// OK also asks when a team has no active player listed or ranked at a position; ranking
+// someone there in the dialog answers it.
+TEST_F(DepthChartTest, OkWarnsWhenNobodyPlaysAPosition)
+{
+    const std::string team = Doc().m_strTeamNames[1];
+    for (int row = 1; row <= 15; ++row) {
+        CPlayer& p = DocPlayer(1, row);
+        if (p.position == "PF" || p.position == " C")
+            p.position = "SF";
+        p.depthPF = p.depthC = 0;
+    }
+    struct Case {
+        const char* what;
+        int cRank, pfRank;  // list entries chosen for row 1 at C and row 2 at PF
+        int answer;
+        std::string open;  // what the question names; empty for none
+        int result;
+    };
+    const Case cases[] = {
+        {"no PF and no C, No", 0, 0, IdNo, "PF or C", 0},
+        {"an ok at C, Yes", 5, 0, IdYes, "PF", fw::IDOK},
+        {"both ranked", 5, 4, IdYes, "", fw::IDOK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_prompt.texts.clear();
+        if (!c.open.empty())
+            m_prompt.Answer(c.answer);
+        int result = -1;
+        Run([&](D& dlg) {
+            dlg.m_comboTeam.UserSelect(1);
+            Rank(dlg, 1, 4).UserSelect(c.cRank);
+            Rank(dlg, 2, 3).UserSelect(c.pfRank);
+            dlg.PressButton(fw::IDOK);
+            result = dlg.GetResult();
+            if (result == 0)
+                dlg.PressButton(fw::IDCANCEL);
+        });
+        const std::vector<std::string> asked =
+            c.open.empty() ? std::vector<std::string>{}
+                           : std::vector<std::string>{team + " has no active player who plays " + c.open +
+                                                      ".\nKeep these depth charts?"};
+        EXPECT_EQ(m_prompt.texts, asked);
+        EXPECT_EQ(result, c.result);
+    }
+}
+
+// An empty roster place has no player to rank or set active: its lists are blank and off, and
+// OK leaves the empty record as it was.
+TEST_F(DepthChartTest, EmptyRowsReadNeitherActiveNorRanked)
+{
+    DocPlayer(1, 14).SetName("");
+    DocPlayer(1, 14).active = 1;
+    Run([&](D& dlg) {
+        dlg.m_comboTeam.UserSelect(1);
+        EXPECT_EQ(RowText(dlg, 14), "empty");
+        EXPECT_EQ(Active(dlg, 14).GetCurSel(), -1);
+        EXPECT_FALSE(Active(dlg, 14).IsWindowEnabled());
+        for (int k = 0; k < D::kPositions; ++k) {
+            EXPECT_EQ(Rank(dlg, 14, k).GetCurSel(), -1);
+            EXPECT_FALSE(Rank(dlg, 14, k).IsWindowEnabled());
+        }
+        EXPECT_TRUE(Active(dlg, 13).IsWindowEnabled());
+        dlg.PressButton(fw::IDOK);
+    });
+    EXPECT_EQ(DocPlayer(1, 14).active, 1);
+}
+
 TEST_F(DepthChartTest, ADepthChangeStartsTheNextGameAndIsSaved)
 {
     // The first game's visitor is team 1: its second point guard becomes the first.

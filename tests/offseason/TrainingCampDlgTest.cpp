@@ -195,6 +195,47 @@ TEST_F(TrainingCampDlgTest, TheThreeStepsRunInTurnAndEndWithOk)
     EXPECT_FALSE(CFileStream::Exists(files.league.Path(".kie")));
 }
 
+// Finalize asks first when the user's team would keep fewer players than a game needs or
+// nobody at a position; No keeps the camp open and unchanged.
+TEST_F(TrainingCampDlgTest, FinalizeAsksAboutAShortRoster)
+{
+    Open();
+    const std::string team = Camp().m_strTeamNames[1];
+    auto setPositions = [&](const std::vector<const char*>& cycle) {
+        for (size_t r = 0; r < dlg->RowSlots().size(); ++r) {
+            CPlayer& p = Camp().Camp(dlg->RowSlots()[r]);
+            p.position = cycle[r % cycle.size()];
+            p.depthPG = p.depthSG = p.depthSF = p.depthPF = p.depthC = 0;
+        }
+    };
+    // Point guards only.
+    setPositions({"PG"});
+    prompt.Answer(IdNo);
+    dlg->PressButton(fw::IDOK);
+    EXPECT_EQ(prompt.texts,
+              std::vector<std::string>{team + " has no player who plays SG, SF, PF or C.\nFinalize the team rosters?"});
+    EXPECT_FALSE(Camp().Finalized());
+
+    // Eight left, every position played.
+    while (dlg->m_listRoster.GetItemCount() > 8) {
+        dlg->m_listRoster.UserClickItem(0);
+        dlg->PressButton(D::kReleasePlayer);
+    }
+    setPositions({"PG", "SG", "SF", "PF", " C"});
+    prompt.texts.clear();
+    prompt.Answer(IdNo);
+    dlg->PressButton(fw::IDOK);
+    EXPECT_EQ(prompt.texts, std::vector<std::string>{team + " will keep 8 players.\nA team needs at least 9 active "
+                                                            "players for a game: sign free agents before its first "
+                                                            "game.\nFinalize the team rosters?"});
+    EXPECT_FALSE(Camp().Finalized());
+    EXPECT_TRUE(Enabled(fw::IDOK));
+
+    prompt.Answer(IdYes);
+    dlg->PressButton(fw::IDOK);
+    EXPECT_TRUE(Camp().Finalized());
+}
+
 TEST_F(TrainingCampDlgTest, CancelWritesNothing)
 {
     const std::string dta = ReadWholeFile(files.league.Path(".dta"));

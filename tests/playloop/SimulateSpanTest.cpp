@@ -4,6 +4,7 @@
 #include "model/Random.h"
 #include "season/NextGame.h"
 #include "support/DemoFolder.h"
+#include "support/ModalDialogs.h"
 #include "support/ScriptedPrompt.h"
 #include "view/KorView.h"
 
@@ -169,4 +170,28 @@ TEST(SimulateSpan, PressedThroughTheDemoSeasonEachPressPlaysItsSpan)
         EXPECT_TRUE(league.prompt.texts.empty()) << league.prompt.texts.front();
     }
     ClearRunSeed();
+}
+
+// With Exhibition Game chosen, each Simulate command says it cannot: it plays nothing and does
+// not open the exhibition's team choice in its stead.
+TEST(SimulateSpan, InExhibitionModeEachCommandSaysItCannot)
+{
+    DemoLeague league;
+    CKorDoc& doc = *league.doc;
+    doc.m_gameType = GameType::Exhibition;
+    int dialogs = 0;
+    ModalScript script([&](fw::Dialog&) {
+        ++dialogs;
+        return int(fw::IDCANCEL);
+    });
+    const std::string refusal = "The game type is Exhibition Game, which plays no schedule.\nTo simulate, choose "
+                                "League Game or Single Team Schedule in Game > Type.";
+    league.view->OnSimulateDay();
+    league.view->OnSimulateWeek();
+    league.view->OnSimulateMonth();
+    EXPECT_EQ(league.prompt.texts, std::vector<std::string>(3, refusal));
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_TRUE(league.PlayedDays().empty());
+    EXPECT_EQ(doc.m_nAutoPlay, 0);
+    EXPECT_EQ(doc.m_gameType, GameType::Exhibition);
 }

@@ -87,6 +87,13 @@ TEST(StageText, InSeasonGuidanceAndNextGame)
     f.doc->m_offCourtController[3] = TeamController::User;
     EXPECT_EQ(f.doc->UpdateStageText(), std::string(kGuidance) + "\nNext Scheduled Game: Tigers @Lions\n");
 
+    // Exhibition Game chosen: Play asks for two teams, so no scheduled game is named.
+    f.doc->m_gameType = GameType::Exhibition;
+    EXPECT_EQ(f.doc->UpdateStageText(), std::string(kGuidance) +
+                                            "\nNext Game: an exhibition; Play asks for its two teams\n"
+                                            "To simulate, choose League Game in Game > Type\n");
+    f.doc->m_gameType = GameType::League;
+
     // A schedule file that holds the playoff section.
     WriteWholeFile(f.doc->LeaguePath(".sch"), std::string(72100, ' '));
     EXPECT_EQ(f.doc->UpdateStageText(), std::string(kGuidance) + "\nPlayoffs: Tigers @ Lions");

@@ -379,6 +379,30 @@ TEST_F(HistoryDlgTest, CareerStatsListsEachYearsPlayersAndShowsTheChosenCareer)
     EXPECT_EQ(sheets, 0);
 }
 
+// The list opens on the first player of the year who has played, not on an empty table; a
+// year whose players have not played yet opens on the first.
+TEST_F(HistoryDlgTest, CareerStatsOpensOnAPlayerWhoPlayed)
+{
+    Doc().m_bCareerLeague = 1;
+    WriteWholeFile(Doc().LeaguePath(".dra"), DraftHistory({2001, 2002}));
+    CareerFile car;
+    car.Player(1, "Abe Idle", "SF", 2001);
+    car.Player(2, "Bo Played", "PG", 2001);
+    car.Player(3, "Cy Rookie", "C", 2002);
+    car.Season(1, 0, 2001, "Owls", 0, 0);
+    car.Season(2, 0, 2001, "Owls", 12, 300);
+    car.Season(3, 0, 2002, "Owls", 0, 0);
+    car.Write(Doc().LeaguePath(".car"), 3);
+    Run<CCareerStatsDlg>(ID_HISTORY_CAREER_STATS, [&](CCareerStatsDlg& dlg) {
+        EXPECT_EQ(Texts(dlg.m_cbPlayer), (std::vector<std::string>{"SF Abe Idle", "PG Bo Played"}));
+        EXPECT_EQ(dlg.m_cbPlayer.GetCurSel(), 1);
+        EXPECT_EQ(ColumnTexts(dlg.m_listSeasons, 1), (std::vector<std::string>{"Owls", ""}));
+        dlg.m_cbYear.UserSelect(1);
+        EXPECT_EQ(dlg.m_cbPlayer.GetCurSel(), 0);
+        EXPECT_EQ(dlg.m_listSeasons.GetItemCount(), 0);
+    });
+}
+
 TEST_F(HistoryDlgTest, CareerStatsShowsEveryColumnOfAFullSeason)
 {
     // A whole season for a team of the longest name the career file keeps, and a season the

@@ -186,7 +186,8 @@ TEST(DeleteLeague, RefusesTheOpenAndTheDefaultLeagueAndAsksFirst)
     EXPECT_TRUE(CFileStream::Exists(f.league.Path(".sch")));
 }
 
-// The chooser says what it is for: opening a league, or deleting one.
+// The chooser says what it is for: opening a league, or deleting one, which it leaves to the
+// user to name.
 TEST(DeleteLeague, TheChooserReadsAsDeleting)
 {
     fw::StartToolkitForTests();
@@ -195,22 +196,25 @@ TEST(DeleteLeague, TheChooserReadsAsDeleting)
         int command;
         const char* caption;
         const char* accept;
+        const char* fileName;
     };
     const Case cases[] = {
-        {ID_GAME_DELETE, "Delete League", "&Delete"},
-        {ID_GAME_OPEN, "Open", "&Open"},
+        {ID_GAME_DELETE, "Delete League", "&Delete", ""},
+        {ID_GAME_OPEN, "Open", "&Open", "2000-2001"},
     };
     for (const Case& c : cases) {
-        std::string caption, accept;
+        std::string caption, accept, fileName;
         bool cancelled = false;
         fw::PostCall([&] {
             caption = fw::ActiveFileDialogCaption();
             accept = fw::ActiveFileDialogAcceptText();
+            fileName = fw::ActiveFileDialogFileName();
             cancelled = fw::CancelActiveFileDialog();
         });
         EXPECT_TRUE(f.view->OnCmdMsg(CommandOf(c.command)));
         EXPECT_TRUE(cancelled) << c.caption;
         EXPECT_EQ(caption, c.caption);
         EXPECT_EQ(accept, c.accept);
+        EXPECT_EQ(fileName, c.fileName) << c.caption;
     }
 }

@@ -115,9 +115,8 @@ TEST(TradingPeriod, NoChangesNothing)
     Recorder r;
     r.answer = IdNo;
     f.view->OnTradingPeriod();
-    const std::vector<std::string> shown{"message: Trading Period in Progress", "range: 1..10",
-                                         std::string("ask: ") + kQuestion};
-    EXPECT_EQ(r.events, shown);
+    // Only the question: no progress window for a period that does not begin.
+    EXPECT_EQ(r.events, std::vector<std::string>{std::string("ask: ") + kQuestion});
     EXPECT_EQ(r.positions, 0);
     EXPECT_EQ(f.doc->RosterFingerprint(), rosters);
     EXPECT_EQ(ReadWholeFile(f.league.Path(".own")), picks);
@@ -141,8 +140,9 @@ TEST(TradingPeriod, YesMakesFiveHundredAttemptsAndTakesTheLeagueBack)
         f.Mark(".roo", c.roo);
         Recorder r;
         f.view->OnTradingPeriod();
-        ASSERT_EQ(r.events.size(), 3u);
-        EXPECT_EQ(r.events[2], std::string("ask: ") + kQuestion);
+        const std::vector<std::string> shown{std::string("ask: ") + kQuestion, "message: Trading Period in Progress",
+                                             "range: 1..10"};
+        EXPECT_EQ(r.events, shown);
         EXPECT_EQ(r.positions, 500);  // one position before each attempt
         EXPECT_EQ(r.lastPos, 11);
         EXPECT_EQ(f.doc->m_gameType, GameType::League);

@@ -101,9 +101,9 @@ TEST_F(ProgressDlgTest, NothingStartsWhileAJobShowsItsProgress)
     EXPECT_FALSE(frame.GetStatusBar()->IsWindowVisible());
 }
 
-// A question a job asks under its progress window (as Trading Period does) takes its answer from
-// a key or a click that goes the way real input goes, through the application's filter; the
-// filter still holds back input from everything else while the job runs.
+// A question a job asks under its progress window (a trade offer in the Trading Period) takes
+// its answer from a key or a click that goes the way real input goes, through the application's
+// filter; the filter still holds back input from everything else while the job runs.
 TEST_F(ProgressDlgTest, AQuestionAskedUnderTheProgressWindowTakesItsAnswer)
 {
     struct Case {

@@ -995,6 +995,13 @@ std::string ActiveFileDialogAcceptText()
     return accept ? qt::FromQ(accept->text()) : std::string();
 }
 
+std::string ActiveFileDialogFileName()
+{
+    QFileDialog* dlg = ActiveFileDialog();
+    auto* edit = dlg ? dlg->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+    return edit ? qt::FromQ(edit->text()) : std::string();
+}
+
 bool CancelActiveFileDialog()
 {
     QFileDialog* dlg = ActiveFileDialog();
