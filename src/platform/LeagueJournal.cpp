@@ -1471,7 +1471,11 @@ void CLeagueJournal::BeforeSetLength(const std::string& path, int64_t newLength,
     SaveRangeBefore(path, readFd, length, newLength, length, 0);
 }
 
-void CLeagueJournal::BeforeReplace(const std::string& path)
+namespace {
+
+// Sets the whole file aside once in a step (moved when `remove`, else copied); false when it
+// was not: not watched, already whole, or (for a removal) not there.
+bool SetWholeAside(const std::string& path, bool remove)
 {
     // The length first: it waits for the file's posted work, which may itself need the journal.
     const int64_t length = CFileStream::LengthOf(path);
@@ -1479,28 +1483,20 @@ void CLeagueJournal::BeforeReplace(const std::string& path)
     const std::lock_guard guard(j.mutex);
     std::string extension;
     Watched* w = j.Of(path, extension);
-    if (!w)
-        return;
-    Touched& t = w->Touch(extension, length);
-    if (!t.whole && length >= 0)
-        w->SetAside(path, extension, t, false);
-}
-
-bool CLeagueJournal::Remove(const std::string& path)
-{
-    const int64_t length = CFileStream::LengthOf(path);
-    Journal& j = TheJournal();
-    const std::lock_guard guard(j.mutex);
-    std::string extension;
-    Watched* w = j.Of(path, extension);
-    if (!w || length < 0)
+    if (!w || (remove && length < 0))
         return false;
     Touched& t = w->Touch(extension, length);
-    if (t.whole)
+    if (t.whole || length < 0)
         return false;
-    w->SetAside(path, extension, t, true);
+    w->SetAside(path, extension, t, remove);
     return true;
 }
+
+}  // namespace
+
+void CLeagueJournal::BeforeReplace(const std::string& path) { SetWholeAside(path, false); }
+
+bool CLeagueJournal::Remove(const std::string& path) { return SetWholeAside(path, true); }
 
 int64_t CLeagueJournal::StepLength(const std::string& base)
 {
