@@ -223,7 +223,9 @@ void CKorDoc::WriteLeague()
         }
         lf.WriteOffseasonStage(fro, m_stage);
         MarkHallOfFameAsLoaded(StagingLeagueFile(), LeaguePath(".car"), dta, replaced);
-        CLeagueJournal::Commit(LeaguePath(""), replaced);
+        // The play-by-play and box scores grow by a season's worth between saves: the disk takes
+        // them in its own time rather than the save waiting for it.
+        CLeagueJournal::Commit(LeaguePath(""), replaced, {".pbp", ".box"});
         if (rostersToo)
             m_nRosterFingerprint = RosterFingerprint();
         NoteUnchanged();

@@ -8,9 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
@@ -737,7 +735,6 @@ struct Touched {
     bool whole = false;                // its old self is kept whole (or it did not exist)
     int64_t firstLength = 0;           // its length at the first touch
     std::map<int64_t, int64_t> saved;  // ranges whose old bytes are in the log: start -> end
-    int64_t unstarted = 0;             // bytes written whose write-back was not started yet
 };
 
 struct Watched {
@@ -916,13 +913,17 @@ struct Watched {
 
     // The files the step changed (in place, or made whole), to be flushed by its commit; one
     // removed within the step is not there. A file the commit replaces needs no flush: its
-    // bytes now are not the league's either way.
-    void AddChanged(std::vector<ToSync>& out, const std::vector<CLeagueJournal::Replacement>& replacements) const
+    // bytes now are not the league's either way. Nor does a game log of `logs` that was there
+    // before the step: the system writes it out in its own time (see Commit).
+    void AddChanged(std::vector<ToSync>& out, const std::vector<CLeagueJournal::Replacement>& replacements,
+                    const std::vector<std::string>& logs = {}) const
     {
-        for (const auto& entry : files) {
-            const std::string path = base + entry.first;
-            if (std::none_of(replacements.begin(), replacements.end(),
-                             [&](const CLeagueJournal::Replacement& r) { return r.path == path; }))
+        for (const auto& [extension, t] : files) {
+            const std::string path = base + extension;
+            const bool grownLog = !t.whole && t.firstLength > 0 &&
+                                  std::find(logs.begin(), logs.end(), extension) != logs.end();
+            if (!grownLog && std::none_of(replacements.begin(), replacements.end(),
+                                          [&](const CLeagueJournal::Replacement& r) { return r.path == path; }))
                 out.push_back({path, path, false});
         }
     }
@@ -951,6 +952,11 @@ struct Watched {
             LogState sealed = state;
             sealed.sealed = true;
             try {
+                // The files too: a take-back after a power cut then finds the game logs the
+                // last commits left to the system at least as long as the step found them.
+                std::vector<ToSync> changed;
+                AddChanged(changed, {});
+                SyncFiles(changed);
                 if (::fdatasync(logFd) == 0) {
                     SyncFolder(base);
                     PutAllAt(logFd, StateBytes(sealed), kStateAt, LogPath());
@@ -968,73 +974,6 @@ struct Watched {
         step = 0;
     }
 };
-
-// Starts the write-back of files on a thread of its own: the block allocation and queueing it
-// takes can wait some milliseconds on the disk, which the writer (the game) should not. The
-// thread runs only while there is work: it ends when nothing waits.
-class WriteBackStarter {
-public:
-    void Start(const std::string& path)
-    {
-        const std::lock_guard guard(m_mutex);
-        if (std::find(m_paths.begin(), m_paths.end(), path) != m_paths.end())
-            return;
-        m_paths.push_back(path);
-        if (m_running)
-            return;
-        if (m_thread.joinable())
-            m_thread.join();  // ended already
-        try {
-            m_thread = std::thread([this] { Run(); });
-            m_running = true;
-        } catch (const std::system_error&) {
-            m_paths.clear();  // only a head start: the commit's flush writes all the same
-        }
-    }
-    // Returns once the thread ended.
-    void Finish()
-    {
-        std::thread ending;
-        {
-            std::unique_lock lock(m_mutex);
-            m_ended.wait(lock, [this] { return !m_running; });
-            ending = std::move(m_thread);
-        }
-        if (ending.joinable())
-            ending.join();
-    }
-
-private:
-    void Run()
-    {
-        std::unique_lock lock(m_mutex);
-        while (!m_paths.empty()) {
-            const std::string path = std::move(m_paths.front());
-            m_paths.pop_front();
-            lock.unlock();
-            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd >= 0) {
-                ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-                ::close(fd);
-            }
-            lock.lock();
-        }
-        m_running = false;
-        m_ended.notify_all();
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_ended;
-    std::deque<std::string> m_paths;
-    bool m_running = false;
-    std::thread m_thread;
-};
-
-WriteBackStarter& TheWriteBack()
-{
-    static WriteBackStarter* starter = new WriteBackStarter;  // never destroyed, as the journal
-    return *starter;
-}
 
 class Journal {
 public:
@@ -1163,7 +1102,6 @@ void CLeagueJournal::Unwatch(Owner owner)
 {
     // Work posted on the league's files is noted while the league is still watched.
     CFileWork::WaitForAll();
-    TheWriteBack().Finish();
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     for (auto it = j.watched.begin(); it != j.watched.end(); ++it) {
@@ -1180,10 +1118,10 @@ void CLeagueJournal::Unwatch(Owner owner)
     }
 }
 
-void CLeagueJournal::Commit(const std::string& base, const std::vector<Replacement>& replacements)
+void CLeagueJournal::Commit(const std::string& base, const std::vector<Replacement>& replacements,
+                            const std::vector<std::string>& logs)
 {
     CFileWork::WaitForAll();  // what was posted belongs to the step
-    TheWriteBack().Finish();
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     Watched* w = j.Find(base);
@@ -1204,7 +1142,7 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
         for (const Replacement& r : replacements)
             files.push_back({r.workPath, r.path, true});
         if (w)
-            w->AddChanged(files, replacements);
+            w->AddChanged(files, replacements, logs);
         std::vector<struct stat> facts;
         SyncFiles(files, &facts);
         for (size_t i = 0; i < replacements.size(); ++i) {
@@ -1431,44 +1369,29 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
 
 namespace {
 
-// Keeps the bytes [from, to) of a watched file, `length` long now, before they change;
-// `written` of them are about to be written.
-void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_t from, int64_t to, int64_t written)
+// Keeps the bytes [from, to) of a watched file, `length` long now, before they change.
+void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_t from, int64_t to)
 {
-    // The commit flushes every file the step changed; a season's logs grow by some hundred
-    // megabytes, whose write-back is started as they grow (by what went before this write) so
-    // that the commit's flush finds little left to write.
-    constexpr int64_t kStartWriteBackEvery = 1 << 20;
-    bool startWriteBack = false;
-    {
-        Journal& j = TheJournal();
-        const std::lock_guard guard(j.mutex);
-        std::string extension;
-        Watched* w = j.Of(path, extension);
-        if (!w)
-            return;
-        Touched& t = w->Touch(extension, length);
-        w->SaveRange(path, readFd, extension, t, from, to);
-        t.unstarted += written;
-        if (t.unstarted >= kStartWriteBackEvery) {
-            t.unstarted = 0;
-            startWriteBack = true;
-        }
-    }
-    if (startWriteBack)
-        TheWriteBack().Start(path);
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    std::string extension;
+    Watched* w = j.Of(path, extension);
+    if (!w)
+        return;
+    Touched& t = w->Touch(extension, length);
+    w->SaveRange(path, readFd, extension, t, from, to);
 }
 
 }  // namespace
 
 void CLeagueJournal::BeforeWrite(const std::string& path, int64_t offset, int64_t size, int64_t length, int readFd)
 {
-    SaveRangeBefore(path, readFd, length, offset, offset + size, size);
+    SaveRangeBefore(path, readFd, length, offset, offset + size);
 }
 
 void CLeagueJournal::BeforeSetLength(const std::string& path, int64_t newLength, int64_t length, int readFd)
 {
-    SaveRangeBefore(path, readFd, length, newLength, length, 0);
+    SaveRangeBefore(path, readFd, length, newLength, length);
 }
 
 namespace {

@@ -39,7 +39,12 @@ public:
     // Commits the step: the replacements take their files' places as one, and the changes
     // noted since the last commit become the league's. Raises CFileException when it cannot
     // be done; then the step is as it was (what a failed rename had replaced is put back).
-    static void Commit(const std::string& base, const std::vector<Replacement>& replacements);
+    // Every file the step made or changed is on the disk before the record, but the `logs`
+    // (".pbp", ...) the step found there: game logs, some hundred megabytes a season, which
+    // would make a season's save wait for the disk. The system writes them out within half a
+    // minute; a power cut before then takes their last records, which their readers skip.
+    static void Commit(const std::string& base, const std::vector<Replacement>& replacements,
+                       const std::vector<std::string>& logs = {});
     // How much the watched league's step has noted so far, as the length of its undo log: 0
     // when it noted nothing (after a commit, or a load's recovery), and more with every change.
     static int64_t StepLength(const std::string& base);
