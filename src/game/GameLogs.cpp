@@ -250,55 +250,72 @@ struct PlayByPlayRecord {
     std::string_view Record() const { return std::string_view(bytes).substr(0, size); }
 };
 
-// The records not being written: a game's record is built while earlier ones may still be on
-// their way to the file.
-class PlayByPlayRecords {
+// What is not in use of T: a game's record is built while earlier ones may still be on their
+// way to the file, and each is built again for a later game.
+template <class T>
+class Pool {
 public:
-    std::shared_ptr<PlayByPlayRecord> Take()
+    static std::shared_ptr<T> Take()
     {
-        const std::lock_guard guard(m_mutex);
-        if (m_free.empty())
-            return std::make_shared<PlayByPlayRecord>();
-        auto record = std::move(m_free.back());
-        m_free.pop_back();
-        return record;
+        Pool& p = The();
+        const std::lock_guard guard(p.m_mutex);
+        if (p.m_free.empty())
+            return std::make_shared<T>();
+        auto item = std::move(p.m_free.back());
+        p.m_free.pop_back();
+        return item;
     }
-    void Give(std::shared_ptr<PlayByPlayRecord> record)
+    static void Give(std::shared_ptr<T> item)
     {
-        const std::lock_guard guard(m_mutex);
-        m_free.push_back(std::move(record));
+        Pool& p = The();
+        const std::lock_guard guard(p.m_mutex);
+        p.m_free.push_back(std::move(item));
     }
 
 private:
+    static Pool& The()
+    {
+        static Pool* pool = new Pool;  // work may outlast statics' order
+        return *pool;
+    }
     std::mutex m_mutex;
-    std::vector<std::shared_ptr<PlayByPlayRecord>> m_free;
+    std::vector<std::shared_ptr<T>> m_free;
 };
 
-PlayByPlayRecords& Records()
-{
-    static PlayByPlayRecords* records = new PlayByPlayRecords;  // work may outlast statics' order
-    return *records;
-}
+// A game's lines, each cut to its field, one after another: all that a posted play-by-play
+// takes from the game on the game's thread; its record is built on the work thread.
+struct PlayByPlayText {
+    CGameLogHeader header;
+    std::string text;
+    std::array<size_t, kPlayByPlayMaxLines + 1> starts{};  // line i is [starts[i], starts[i + 1])
+    int count = 0;
 
-std::shared_ptr<PlayByPlayRecord> BuildPlayByPlay(const CGameLogHeader& header, const std::string* lines,
-                                                  int lineCount)
+    std::string_view Line(int i) const
+    {
+        return std::string_view(text).substr(starts[size_t(i)], starts[size_t(i) + 1] - starts[size_t(i)]);
+    }
+};
+
+// lineAt(i) gives line i of the `lineCount` lines.
+template <class LineAt>
+std::shared_ptr<PlayByPlayRecord> BuildPlayByPlay(const CGameLogHeader& header, int lineCount, LineAt lineAt)
 {
     const int kept = std::clamp(lineCount, 0, kPlayByPlayMaxLines);
-    auto lineAt = [](int i) { return kGameLogHeaderSize + static_cast<size_t>(i) * kPlayByPlayLineWidth; };
-    std::shared_ptr<PlayByPlayRecord> r = Records().Take();
+    auto fieldAt = [](int i) { return kGameLogHeaderSize + static_cast<size_t>(i) * kPlayByPlayLineWidth; };
+    std::shared_ptr<PlayByPlayRecord> r = Pool<PlayByPlayRecord>::Take();
     PutGameLogHeader(r->bytes, 0, header);
     for (int i = 0; i < kPlayByPlayMaxLines; ++i) {
         // The line, cut to its field; the fields after the last line are blank.
-        char* const field = r->bytes.data() + lineAt(i);
+        char* const field = r->bytes.data() + fieldAt(i);
         size_t n = 0;
         if (i < kept)
-            n = lines[i].copy(field, static_cast<size_t>(kPlayByPlayLineWidth));
+            n = std::string_view(lineAt(i)).copy(field, static_cast<size_t>(kPlayByPlayLineWidth));
         size_t& left = r->held[static_cast<size_t>(i)];
         if (left > n)
             std::memset(field + n, ' ', left - n);
         left = n;
     }
-    r->size = lineAt(kept);
+    r->size = fieldAt(kept);
     return r;
 }
 
@@ -307,7 +324,7 @@ void AppendPlayByPlayRecord(const std::string& path, std::shared_ptr<PlayByPlayR
 {
     struct GiveBack {
         std::shared_ptr<PlayByPlayRecord>& r;
-        ~GiveBack() { Records().Give(std::move(r)); }
+        ~GiveBack() { Pool<PlayByPlayRecord>::Give(std::move(r)); }
     } giveBack{r};
     AppendRecord(path, kPlayByPlayStride, r->Record(), kPlayByPlayTrailingBlanks);
 }
@@ -342,7 +359,9 @@ std::string BuildBoxScore(const CGameLogHeader& header, const CPlayer* players, 
 
 void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines, int lineCount)
 {
-    AppendPlayByPlayRecord(path, BuildPlayByPlay(header, lines, lineCount));
+    AppendPlayByPlayRecord(path, BuildPlayByPlay(header, lineCount, [lines](int i) -> const std::string& {
+                               return lines[i];
+                           }));
 }
 
 void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
@@ -352,11 +371,24 @@ void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const
                  kBoxScoreTrailingBlanks);
 }
 
-// Posted work drops its failures: a log that cannot be written is left as it was.
+// A log that cannot be written is left as it was; the run of games reports it once.
 void PostPlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines, int lineCount)
 {
-    CFileWork::Post(path, [path, r = BuildPlayByPlay(header, lines, lineCount)]() mutable {
-        AppendPlayByPlayRecord(path, std::move(r));
+    std::shared_ptr<PlayByPlayText> t = Pool<PlayByPlayText>::Take();
+    t->header = header;
+    t->count = std::clamp(lineCount, 0, kPlayByPlayMaxLines);
+    t->text.clear();
+    for (int i = 0; i < t->count; ++i) {
+        t->starts[size_t(i)] = t->text.size();
+        t->text.append(lines[i], 0, static_cast<size_t>(kPlayByPlayLineWidth));
+    }
+    t->starts[size_t(t->count)] = t->text.size();
+    CFileWork::Post(path, [path, t]() mutable {
+        struct GiveBack {
+            std::shared_ptr<PlayByPlayText>& t;
+            ~GiveBack() { Pool<PlayByPlayText>::Give(std::move(t)); }
+        } giveBack{t};
+        AppendPlayByPlayRecord(path, BuildPlayByPlay(t->header, t->count, [&t](int i) { return t->Line(i); }));
     });
 }
 
