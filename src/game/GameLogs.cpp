@@ -251,25 +251,34 @@ struct PlayByPlayRecord {
 };
 
 // What is not in use of T: a game's record is built while earlier ones may still be on their
-// way to the file, and each is built again for a later game.
+// way to the file, and each is built again for a later game. What Take gives goes back to the
+// pool when its last holder lets go of it.
 template <class T>
 class Pool {
 public:
     static std::shared_ptr<T> Take()
     {
         Pool& p = The();
-        const std::lock_guard guard(p.m_mutex);
-        if (p.m_free.empty())
-            return std::make_shared<T>();
-        auto item = std::move(p.m_free.back());
-        p.m_free.pop_back();
-        return item;
-    }
-    static void Give(std::shared_ptr<T> item)
-    {
-        Pool& p = The();
-        const std::lock_guard guard(p.m_mutex);
-        p.m_free.push_back(std::move(item));
+        std::unique_ptr<T> item;
+        {
+            const std::lock_guard guard(p.m_mutex);
+            if (!p.m_free.empty()) {
+                item = std::move(p.m_free.back());
+                p.m_free.pop_back();
+            }
+        }
+        if (!item)
+            item = std::make_unique<T>();
+        return std::shared_ptr<T>(item.release(), [](T* given) noexcept {
+            std::unique_ptr<T> owned(given);
+            try {
+                Pool& back = The();
+                const std::lock_guard guard(back.m_mutex);
+                back.m_free.push_back(std::move(owned));
+            } catch (...) {
+                // not kept: freed
+            }
+        });
     }
 
 private:
@@ -279,7 +288,7 @@ private:
         return *pool;
     }
     std::mutex m_mutex;
-    std::vector<std::shared_ptr<T>> m_free;
+    std::vector<std::unique_ptr<T>> m_free;
 };
 
 // A game's lines, each cut to its field, one after another: all that a posted play-by-play
@@ -319,13 +328,9 @@ std::shared_ptr<PlayByPlayRecord> BuildPlayByPlay(const CGameLogHeader& header, 
     return r;
 }
 
-// Appends the record, which goes back to be built again whether it went in or not.
-void AppendPlayByPlayRecord(const std::string& path, std::shared_ptr<PlayByPlayRecord> r)
+// Appends the record; it goes back to its pool whether it went in or not.
+void AppendPlayByPlayRecord(const std::string& path, const std::shared_ptr<PlayByPlayRecord>& r)
 {
-    struct GiveBack {
-        std::shared_ptr<PlayByPlayRecord>& r;
-        ~GiveBack() { Pool<PlayByPlayRecord>::Give(std::move(r)); }
-    } giveBack{r};
     AppendRecord(path, kPlayByPlayStride, r->Record(), kPlayByPlayTrailingBlanks);
 }
 
@@ -383,11 +388,7 @@ void PostPlayByPlay(const std::string& path, const CGameLogHeader& header, const
         t->text.append(lines[i], 0, static_cast<size_t>(kPlayByPlayLineWidth));
     }
     t->starts[size_t(t->count)] = t->text.size();
-    CFileWork::Post(path, [path, t]() mutable {
-        struct GiveBack {
-            std::shared_ptr<PlayByPlayText>& t;
-            ~GiveBack() { Pool<PlayByPlayText>::Give(std::move(t)); }
-        } giveBack{t};
+    CFileWork::Post(path, [path, t = std::move(t)] {
         AppendPlayByPlayRecord(path, BuildPlayByPlay(t->header, t->count, [&t](int i) { return t->Line(i); }));
     });
 }
