@@ -30,11 +30,6 @@ inline int CPlayer::*const kGameRatingFields[10] = {
     &CPlayer::clutch,         &CPlayer::consistency,
 };
 
-// The depth-chart places at PG, SG, SF, PF and C.
-inline int CPlayer::*const kDepthFields[5] = {
-    &CPlayer::depthPG, &CPlayer::depthSG, &CPlayer::depthSF, &CPlayer::depthPF, &CPlayer::depthC,
-};
-
 // The three values that no file stores, recomputed after a player record is read: the
 // statistical value with field goals counted with threes, the per-game value (no injury) and
 // the age-adjusted value.

@@ -421,5 +421,13 @@ public:
                                  double fouls48, const int (&maxima)[9]);
 };
 
+// The five position texts in their order, the centre's with a leading blank.
+inline constexpr const char* kPositionTexts[5] = {"PG", "SG", "SF", "PF", " C"};
+
+// The depth-chart places at PG, SG, SF, PF and C.
+inline int CPlayer::*const kDepthFields[5] = {
+    &CPlayer::depthPG, &CPlayer::depthSG, &CPlayer::depthSF, &CPlayer::depthPF, &CPlayer::depthC,
+};
+
 // The per-game figures of players[0] .. players[count - 1] (a dialog's league array: 841).
 void ComputeAllPlayerAverages(CPlayer* players, int count);

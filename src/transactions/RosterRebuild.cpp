@@ -20,11 +20,7 @@ double MinutesPerGame(const CPlayer& p) { return p.games > 0 ? static_cast<doubl
 
 namespace {
 
-int DepthAt(const CPlayer& p, int position)
-{
-    const int depth[5] = {p.depthPG, p.depthSG, p.depthSF, p.depthPF, p.depthC};
-    return depth[position];
-}
+int DepthAt(const CPlayer& p, int position) { return p.*kDepthFields[position]; }
 
 int PositionIndex(const std::string& text)
 {

@@ -8,9 +8,6 @@
 // How a general manager rates players and rebuilds a roster around a trade. Shared by the
 // computer trades and the user's trade dialog.
 
-// The five position texts in their order of need.
-inline constexpr const char* kPositionTexts[5] = {"PG", "SG", "SF", "PF", " C"};
-
 // A player's worth to a general manager: the statistical value through the manager's last
 // five orderings, the per-game value without injury, then the age-adjusted value through the
 // first three. The values are stored in the record; the result is GetValue(valueMode).
