@@ -75,11 +75,11 @@ void CKorView::OnFreeAgency()
     // last season's over them, or the new season would start with every contract a year behind.
     if (fa.m_bRealPeriod) {
         try {
-            auto file = std::make_unique<CLeagueFile>();
+            CLeagueFile& file = doc->StagingLeagueFile();
             std::copy(doc->m_League.players.get(), doc->m_League.players.get() + CLeagueData::kPlayers,
-                      file->m_League.players.get());
-            file->ReadContracts(doc->LeaguePath(".sal"), false);
-            std::copy(file->m_League.players.get(), file->m_League.players.get() + CLeagueData::kPlayers,
+                      file.m_League.players.get());
+            file.ReadContracts(doc->LeaguePath(".sal"), false);
+            std::copy(file.m_League.players.get(), file.m_League.players.get() + CLeagueData::kPlayers,
                       doc->m_League.players.get());
         } catch (const CFileException& error) {
             ReportFileError(error);
