@@ -22,4 +22,5 @@ inline constexpr int kContractRatings = 300000;     // .msc, .csm
 inline constexpr int kContracts = 600000;           // .sal
 inline constexpr int kProspects = 110000;           // .kie
 inline constexpr int kAverages = 1024;              // .avg
+inline constexpr int kDraftPool = 110000;           // .roo
 }  // namespace blank_size

@@ -68,7 +68,7 @@ constexpr Largest kLargest[] = {
     // A 500-byte slot per id from byte 2,001, and one more block of 50,000 blanks.
     {".sal", 2001 + 500 * (kMostIds + 1) + 50000},
     {".kie", blank_size::kProspects},
-    {".roo", 110000},  // its blanks
+    {".roo", blank_size::kDraftPool},
     // Made as three blocks of 300,000 blanks; its records end before.
     {".cam", 900000},
     // A 4,000-byte block a season.

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kFranchiseRecords = 100;
 constexpr int kBudgetRecords = 101;
-constexpr int kDraftPoolBlanks = 110000;
 
 const char kConfirmText[] =
     "Ratings will increase or decrease based on age, prime age, career projections and coach's development "
@@ -40,7 +39,7 @@ void CopyDraftPool(const CKorDoc& doc)
     auto file = std::make_unique<CLeagueFile>();
     file->ReadProspectPool(doc.LeaguePath(".kie"));
     const std::string roo = doc.LeaguePath(".roo");
-    file->CreateBlankFile(roo, kDraftPoolBlanks);
+    file->CreateBlankFile(roo, blank_size::kDraftPool);
     file->WriteProspectPool(roo, false);
 }
 
