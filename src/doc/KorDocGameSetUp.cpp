@@ -75,7 +75,7 @@ GameBench ChooseBench(const CPlayer* roster, GameType type)
             continue;
         bench.places[bench.count++] = k;
     }
-    bench.hasNine = bench.count >= 9;
+    bench.hasNine = bench.count >= kPlayersForAGame;
     bench.rosterFull = named == 14;
     bench.injuryCovered = !(longInjury && namedActive < 14 && type == GameType::League && bench.count <= 10);
     return bench;

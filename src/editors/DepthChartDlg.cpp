@@ -4,6 +4,7 @@
 #include "doc/KorDoc.h"
 #include "editors/EditRatingsDlg.h"
 #include "files/PlayerFields.h"
+#include "model/LeagueLimits.h"
 #include "model/PositionCover.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
@@ -180,9 +181,8 @@ void CDepthChartDlg::OnSelchangeTeam()
 
 std::string CDepthChartDlg::ShortTeamsText() const
 {
-    // Fewer than this many fit players make a team short for a game: a computer team signs to
-    // fill it, and a user team takes the floor with whoever is left.
-    constexpr int kActiveForAGame = 9;
+    // Fewer than kPlayersForAGame fit players make a team short for a game: a computer team
+    // signs to fill it, and a user team takes the floor with whoever is left.
     std::string shortLines;
     std::string positionLines;
     for (int t = 0; t < kTeamTableSize; ++t) {
@@ -198,7 +198,7 @@ std::string CDepthChartDlg::ShortTeamsText() const
             active += p.active != 0 ? 1 : 0;
         }
         // A roster that is merely small is not the depth chart's doing.
-        if (active < named && active < kActiveForAGame)
+        if (active < named && active < kPlayersForAGame)
             shortLines += m_strTeamName[t] + " has " + std::to_string(active) + " active players.\n";
         // Nobody listed or ranked at a position: the game plays someone there out of position.
         if (const std::string open = UncoveredPositions(roster); active > 0 && !open.empty())
@@ -208,7 +208,7 @@ std::string CDepthChartDlg::ShortTeamsText() const
         return {};
     std::string text = shortLines;
     if (!shortLines.empty())
-        text += "A team needs at least " + std::to_string(kActiveForAGame) + " active players for a game.\n";
+        text += "A team needs at least " + std::to_string(kPlayersForAGame) + " active players for a game.\n";
     return text + positionLines + "Keep these depth charts?";
 }
 

@@ -18,5 +18,8 @@ inline constexpr int kFirstFreeAgent = kLastRostered + 1;                       
 inline constexpr int kLastFreeAgent = kLastRostered + kFreeAgentPlaces;         // 580
 inline constexpr int kLastStoredFreeAgent = kLastRostered + kStoredFreeAgents;  // 576
 
+// Fit players a team must dress for a game.
+inline constexpr int kPlayersForAGame = 9;
+
 // Seasons a player's career history holds.
 inline constexpr int kHistorySeasons = 24;

@@ -394,8 +394,8 @@ void CTrainingCamp::FinalizeRosters()
 
 std::string CTrainingCamp::ShortRostersQuestion() const
 {
-    // The next game refuses a user's team with fewer; a computer team signs to fill up then.
-    constexpr int kPlayersForAGame = 9;
+    // The next game refuses a user's team with fewer than kPlayersForAGame; a computer team
+    // signs to fill up then.
     std::string lines;
     bool anyShort = false;
     for (int t = 0; t < m_nTeams && t < kMaxTeams; ++t) {
