@@ -24,14 +24,6 @@ constexpr int kDraftLogBlock = 20000;
 constexpr int64_t kCareerHead = 1;
 constexpr int64_t kCareerDraftRound = 2426;
 
-int PositionIndex(const std::string& text)
-{
-    for (int k = 0; k < 5; ++k)
-        if (text == kPositionTexts[k])
-            return k;
-    return -1;
-}
-
 bool Named(const CPlayer& p) { return !p.GetName().empty(); }
 
 }  // namespace

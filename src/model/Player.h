@@ -423,6 +423,14 @@ public:
 
 // The five position texts in their order, the centre's with a leading blank.
 inline constexpr const char* kPositionTexts[5] = {"PG", "SG", "SF", "PF", " C"};
+// The index of a position text among them; -1 for any other text.
+inline int PositionIndex(const std::string& text)
+{
+    for (int k = 0; k < 5; ++k)
+        if (text == kPositionTexts[k])
+            return k;
+    return -1;
+}
 
 // The depth-chart places at PG, SG, SF, PF and C.
 inline int CPlayer::*const kDepthFields[5] = {

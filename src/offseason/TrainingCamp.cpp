@@ -3,6 +3,7 @@
 #include "files/LeagueFile.h"
 #include "files/LeagueLine.h"
 #include "files/PlayerFields.h"
+#include "platform/Fields.h"
 #include "model/PositionCover.h"
 #include "model/Random.h"
 #include "model/Rounding.h"
@@ -19,28 +20,11 @@
 
 namespace {
 
-constexpr const char* kPositions[5] = {"PG", "SG", "SF", "PF", " C"};
 constexpr int kMostGames = 82;
 constexpr int kHallOfFameBlock = 1000;
 constexpr size_t kStoredHistoryRows = 24;
 
 bool Named(const CPlayer& p) { return !p.fullName.empty(); }
-
-int PositionIndex(const std::string& position)
-{
-    for (int k = 0; k < 5; ++k)
-        if (position == kPositions[k])
-            return k;
-    return -1;
-}
-
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // The coach's age-adjusted value of a player, on a copy: the ranking stores none of it.
 double CoachValue(const CPlayer& player, const CStaffMember& coach)
@@ -284,7 +268,7 @@ void SetDepthChart(std::span<CPlayer> team, double valueBenchmark)
         CPlayer* starter = nullptr;
         double best = 0;
         for (CPlayer& p : team) {
-            if (p.position == kPositions[position] && p.valuePerGame > best) {
+            if (p.position == kPositionTexts[position] && p.valuePerGame > best) {
                 best = p.valuePerGame;
                 starter = &p;
             }
@@ -493,7 +477,7 @@ bool HallOfFameCareer(std::span<const CPlayer> seasons, int draftRound)
 
 std::string HallOfFameLine(const CPlayer& p, int year)
 {
-    return Format("%-2s %-16s%-5d%-5d", p.position.c_str(), Trimmed(p.fullName).c_str(), p.id, year) + "\r\n";
+    return Format("%-2s %-16s%-5d%-5d", p.position.c_str(), TrimmedBothEnds(p.fullName).c_str(), p.id, year) + "\r\n";
 }
 
 void CTrainingCamp::SelectHallOfFame()

@@ -119,6 +119,14 @@ std::string ParseTextField(std::string_view bytes)
     return text;
 }
 
+std::string TrimmedBothEnds(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 void WriteIntField(CFileStream& file, long long value, int width) { file.Write(IntField(value, width)); }
 void WriteRealField(CFileStream& file, double value, int width) { file.Write(RealField(value, width)); }
 void WriteTextField(CFileStream& file, std::string_view text, int width) { file.Write(TextField(text, width)); }

@@ -20,6 +20,8 @@ std::string TextField(std::string_view text, int width);
 int ParseIntField(std::string_view bytes);
 double ParseRealField(std::string_view bytes);
 std::string ParseTextField(std::string_view bytes);  // trailing blanks removed
+// A text without the blanks at both ends.
+std::string TrimmedBothEnds(std::string_view text);
 
 // The same on a stream at its current position.
 void WriteIntField(CFileStream& file, long long value, int width);

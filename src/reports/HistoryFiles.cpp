@@ -21,14 +21,6 @@ bool CareerHistoryExists(const CKorDoc* doc, std::initializer_list<const char*> 
     return true;
 }
 
-std::string TrimmedBothEnds(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 namespace {
 
 constexpr long long kDraftBlockStart = 1;

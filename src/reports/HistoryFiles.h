@@ -3,14 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/Fields.h"  // TrimmedBothEnds, for the history files' lines
+
 class CFileStream;
 class CKorDoc;
 
 // The History commands' rule: the league keeps careers and every file of `extensions` exists.
 bool CareerHistoryExists(const CKorDoc* doc, std::initializer_list<const char*> extensions);
-
-// A history file's line without the blanks at both ends.
-std::string TrimmedBothEnds(const std::string& text);
 
 // The rookie draft history file keeps a block of 20,001 bytes for every saved draft, from
 // byte 1 on; a block's first line is its header "***** 2003 rookie draft *****".

@@ -4,6 +4,7 @@
 #include "doc/KorDoc.h"
 #include "model/LeagueLimits.h"
 #include "platform/Fields.h"
+#include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
@@ -30,15 +31,6 @@ const fw::DialogTemplate kTemplate{
 const fw::Handlers<CPlayoffResultsDlg> kHandlers{
     {CPlayoffResultsDlg::kPrint, fw::Clicked, &CPlayoffResultsDlg::OnPrint},
 };
-
-std::string Trimmed(const char* words)
-{
-    std::string text(words);
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -123,10 +115,10 @@ std::vector<std::string> CPlayoffResultsDlg::ReportLines() const
             if (winnerPoints <= 0)
                 continue;
             // The words' own blanks would stand beside the line's: one blank between words.
-            const std::string margin = Trimmed(MarginWords(winnerPoints - loserPoints));
+            const std::string margin = TrimmedBothEnds(MarginWords(winnerPoints - loserPoints));
             lines.push_back(
                 Format("%s %s %s %d-%d", name(winner), margin.c_str(), name(loser), winnerPoints, loserPoints));
-            const std::string words = Trimmed(relation);
+            const std::string words = TrimmedBothEnds(relation);
             const char* joined = words.c_str();
             if (leaderWins < 2)
                 lines.push_back(

@@ -22,14 +22,6 @@ namespace {
 
 int DepthAt(const CPlayer& p, int position) { return p.*kDepthFields[position]; }
 
-int PositionIndex(const std::string& text)
-{
-    for (int k = 0; k < 5; ++k)
-        if (text == kPositionTexts[k])
-            return k;
-    return -1;
-}
-
 }  // namespace
 
 std::vector<double> PlayingTimeFactors(const std::vector<const CPlayer*>& players)
