@@ -284,22 +284,17 @@ void Measure(const Wnd& wnd, std::vector<CutText>& cuts)
         Measure(*child, cuts);
 }
 
-void MeasureRows(const Wnd& wnd, std::vector<CutText>& cuts)
+// Calls measure(list, view) for every shown list view of the window and its children.
+template <class Measure>
+void ForEachShownListView(const Wnd& wnd, const Measure& measure)
 {
     if (!wnd.VisibleFlag())
         return;
     if (wnd.Kind() == WndKind::ListView)
-        if (auto* v = qobject_cast<QTreeView*>(WidgetOf(&wnd))) {
-            const auto& list = static_cast<const ListCtrl&>(wnd);
-            const int room = v->viewport()->height();
-            const int rowHeight = list.GetRowHeight();
-            const int count = list.GetItemCount();
-            if (rowHeight > 0 && count * rowHeight > room)
-                cuts.push_back(CutText{list.GetDlgCtrlID(), list.GetItemText(std::max(0, room / rowHeight), 0),
-                                       count * rowHeight, room});
-        }
+        if (auto* v = qobject_cast<QTreeView*>(WidgetOf(&wnd)))
+            measure(static_cast<const ListCtrl&>(wnd), *v);
     for (const Wnd* child : wnd.Children())
-        MeasureRows(*child, cuts);
+        ForEachShownListView(*child, measure);
 }
 
 int ColumnsWidth(const ListCtrl& list)
@@ -310,34 +305,30 @@ int ColumnsWidth(const ListCtrl& list)
     return width;
 }
 
-void MeasureColumns(const Wnd& wnd, std::vector<CutText>& cuts)
-{
-    if (!wnd.VisibleFlag())
-        return;
-    if (wnd.Kind() == WndKind::ListView)
-        if (auto* v = qobject_cast<QTreeView*>(WidgetOf(&wnd))) {
-            const auto& list = static_cast<const ListCtrl&>(wnd);
-            const int columns = ColumnsWidth(list);
-            if (columns > v->viewport()->width())
-                cuts.push_back(CutText{list.GetDlgCtrlID(), "(columns)", columns, v->viewport()->width()});
-        }
-    for (const Wnd* child : wnd.Children())
-        MeasureColumns(*child, cuts);
-}
-
 }  // namespace
 
 std::vector<CutText> HiddenColumns(const Wnd& wnd)
 {
     std::vector<CutText> cuts;
-    MeasureColumns(wnd, cuts);
+    ForEachShownListView(wnd, [&cuts](const ListCtrl& list, const QTreeView& v) {
+        const int columns = ColumnsWidth(list);
+        if (columns > v.viewport()->width())
+            cuts.push_back(CutText{list.GetDlgCtrlID(), "(columns)", columns, v.viewport()->width()});
+    });
     return cuts;
 }
 
 std::vector<CutText> HiddenRows(const Wnd& wnd)
 {
     std::vector<CutText> cuts;
-    MeasureRows(wnd, cuts);
+    ForEachShownListView(wnd, [&cuts](const ListCtrl& list, const QTreeView& v) {
+        const int room = v.viewport()->height();
+        const int rowHeight = list.GetRowHeight();
+        const int count = list.GetItemCount();
+        if (rowHeight > 0 && count * rowHeight > room)
+            cuts.push_back(CutText{list.GetDlgCtrlID(), list.GetItemText(std::max(0, room / rowHeight), 0),
+                                   count * rowHeight, room});
+    });
     return cuts;
 }
 
