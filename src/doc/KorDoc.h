@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "framework/FrameWnd.h"
 #include "model/DraftPicks.h"
@@ -215,6 +216,9 @@ public:
     void FindNextGame();
     // The next playoff game from the schedule file (advancing a completed round).
     void FindNextGameFromFile();
+    // The visitor and home team FindNextGame would name for a game type (not the playoffs),
+    // without setting anything up.
+    std::pair<std::string, std::string> NextGameOfType(GameType type);
     // The per-game controller label of the current cell switches auto play.
     void ApplyGameController();
 

@@ -50,6 +50,12 @@ void CKorDoc::FindNextGame()
     ::FindNextGame(state);
 }
 
+std::pair<std::string, std::string> CKorDoc::NextGameOfType(GameType type)
+{
+    const CNextGameState state = StateOf(*this);
+    return ::NextGameOfType(state, type);
+}
+
 void CKorDoc::FindNextGameFromFile()
 {
     CNextGameState state = StateOf(*this);

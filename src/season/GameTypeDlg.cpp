@@ -7,6 +7,8 @@
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
 
+#include <tuple>
+
 namespace {
 
 const fw::DialogTemplate kGameTypeTemplate{
@@ -79,6 +81,16 @@ bool CGameTypeDlg::OnInitDialog()
     return true;
 }
 
+void CGameTypeDlg::ChooseType(GameType type)
+{
+    m_gameType = type;
+    if (!m_nextGameOf)
+        return;
+    std::tie(m_strVisitorTeam, m_strHomeTeam) = m_nextGameOf(type);
+    m_strNextGame = m_strVisitorTeam + " at " + m_strHomeTeam;
+    SetDlgItemText(kNextGame, m_strNextGame);
+}
+
 CSelectTeamScheduleDlg::CSelectTeamScheduleDlg() : fw::Dialog(kSelectTeamTemplate) {}
 
 void CSelectTeamScheduleDlg::DoDataExchange(fw::DataExchange& dx) { dx.Control(kTeam, m_comboTeam); }
@@ -121,6 +133,12 @@ void CKorDoc::OnGameType()
     dlg.m_strLeagueName = GetLeagueName();
     dlg.m_strVisitorTeam = m_strVisitorTeam;
     dlg.m_strHomeTeam = m_strHomeTeam;
+    dlg.m_nextGameOf = [this, playoffs](GameType type) {
+        // While the schedule holds the playoffs, their next game is what Play sets up.
+        if (playoffs)
+            return std::make_pair(m_strVisitorTeam, m_strHomeTeam);
+        return NextGameOfType(type);
+    };
     if (dlg.DoModal() != fw::IDOK)
         return;
     m_gameType = dlg.m_gameType;

@@ -4,7 +4,9 @@
 
 #include "model/GameType.h"
 #include "model/LeagueLimits.h"
+#include <functional>
 #include <string>
+#include <utility>
 
 // Game/Type: exhibition, the league's games or one team's schedule. A running playoff (type 4)
 // shows as a league game and is kept unless the user clicks a type.
@@ -29,12 +31,18 @@ public:
     GameType m_gameType = GameType::League;
     std::string m_strLeagueName;  // shown with " playoffs" while the schedule holds them
     std::string m_strNextGame;
+    // The visitor and home team of the next game of a type, set by the caller: the text names
+    // the game of the chosen type. Without it the caller's teams stand for every type.
+    std::function<std::pair<std::string, std::string>(GameType)> m_nextGameOf;
 
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
-    void OnExhibitionGame() { m_gameType = GameType::Exhibition; }
-    void OnLeagueGame() { m_gameType = GameType::League; }
-    void OnSingleTeamSchedule() { m_gameType = GameType::TeamSchedule; }
+    void OnExhibitionGame() { ChooseType(GameType::Exhibition); }
+    void OnLeagueGame() { ChooseType(GameType::League); }
+    void OnSingleTeamSchedule() { ChooseType(GameType::TeamSchedule); }
+
+private:
+    void ChooseType(GameType type);
 };
 
 // The team whose schedule alone is played (game type 3).

@@ -71,9 +71,9 @@ struct CalendarCell {
 };
 
 // A game of the search: of the selected team, for a team schedule.
-bool OfTheSearch(const CNextGameState& doc, int code)
+bool OfTheSearch(const CNextGameState& doc, GameType type, int code)
 {
-    if (doc.gameType != GameType::TeamSchedule)
+    if (type != GameType::TeamSchedule)
         return true;
     const std::string* visitor = NameOf(doc, code / 100);
     const std::string* home = NameOf(doc, code % 100);
@@ -84,7 +84,7 @@ bool OfTheSearch(const CNextGameState& doc, int code)
 // a team schedule); month -1 when none is left. The search runs over every day played so far
 // at each game: a day is first asked as a whole whether any slot is open, without a branch per
 // slot (an int, not a bool, so that the compiler checks the slots a vector at a time).
-CalendarCell FirstGameToPlay(const CNextGameState& doc)
+CalendarCell FirstGameToPlay(const CNextGameState& doc, GameType type)
 {
     for (int m = 0; m < 12; ++m)
         for (int d = 0; d < 31; ++d) {
@@ -97,7 +97,7 @@ CalendarCell FirstGameToPlay(const CNextGameState& doc)
                 continue;
             for (int s = 0; s < 16; ++s) {
                 const int code = codes[s];
-                if (code <= 0 || results[s] != 0 || !OfTheSearch(doc, code))
+                if (code <= 0 || results[s] != 0 || !OfTheSearch(doc, type, code))
                     continue;
                 return {m, d, s};
             }
@@ -107,16 +107,32 @@ CalendarCell FirstGameToPlay(const CNextGameState& doc)
 
 // The last cell of the season's calendar with a played game of the search; month -1 when none
 // was played. Games are played in the calendar's order, so it is the last one play reached.
-CalendarCell LastGamePlayed(const CNextGameState& doc)
+CalendarCell LastGamePlayed(const CNextGameState& doc, GameType type)
 {
     for (int m = 11; m >= 0; --m)
         for (int d = 30; d >= 0; --d)
             for (int s = 15; s >= 0; --s) {
                 const int index = CalendarIndex(m, d, s);
-                if (doc.schedule[index] > 0 && doc.gameResult[index] != 0 && OfTheSearch(doc, doc.schedule[index]))
+                if (doc.schedule[index] > 0 && doc.gameResult[index] != 0 && OfTheSearch(doc, type, doc.schedule[index]))
                     return {m, d, s};
             }
     return {};
+}
+
+// The cell the search of a game type stands on. League games and a team's schedule stand on
+// the first game left to play, or with every game played on the last one, where play left it (a
+// load finds the same place); an exhibition, or a search without any game, where the calendar
+// stands.
+CalendarCell SearchCell(const CNextGameState& doc, GameType type)
+{
+    if (type == GameType::League || type == GameType::TeamSchedule) {
+        CalendarCell cell = FirstGameToPlay(doc, type);
+        if (cell.month < 0)
+            cell = LastGamePlayed(doc, type);
+        if (cell.month >= 0)
+            return cell;
+    }
+    return {doc.month, doc.day, doc.gameSlot};
 }
 
 void HonourStopRequest(CNextGameState& doc)
@@ -137,18 +153,10 @@ void FindNextGame(CNextGameState& doc)
 {
     if (doc.gameType != GameType::Playoffs) {
         doc.homeCourtAdvantage = 1;
-        if (doc.gameType == GameType::League || doc.gameType == GameType::TeamSchedule) {
-            // With every game played the season stands on its last one, where play left it: a
-            // load finds the same place.
-            CalendarCell cell = FirstGameToPlay(doc);
-            if (cell.month < 0)
-                cell = LastGamePlayed(doc);
-            if (cell.month >= 0) {
-                doc.month = cell.month;
-                doc.day = cell.day;
-                doc.gameSlot = cell.slot;
-            }
-        }
+        const CalendarCell cell = SearchCell(doc, doc.gameType);
+        doc.month = cell.month;
+        doc.day = cell.day;
+        doc.gameSlot = cell.slot;
         int code = 0;
         int result = 0;
         if (IsCalendarCell(doc.month, doc.day, doc.gameSlot)) {
@@ -159,6 +167,19 @@ void FindNextGame(CNextGameState& doc)
         SetUpFromCell(doc, code, result);
     }
     HonourStopRequest(doc);
+}
+
+std::pair<std::string, std::string> NextGameOfType(const CNextGameState& doc, GameType type)
+{
+    const CalendarCell cell = SearchCell(doc, type);
+    if (!IsCalendarCell(cell.month, cell.day, cell.slot))
+        return {};
+    const CGameTeams teams = DecodeGameCode(doc.schedule[CalendarIndex(cell.month, cell.day, cell.slot)]);
+    const std::string* visitor = NameOf(doc, teams.visitor);
+    const std::string* home = NameOf(doc, teams.home);
+    if (!visitor || !home)
+        return {};
+    return {*visitor, *home};
 }
 
 void FindNextGameFromFile(CNextGameState& doc, const std::string& dataFolder, const std::string& leagueName)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 // The next-game search over the document's calendar. The document binds its own members
 // into a CNextGameState (nothing is copied) and calls FindNextGame, FindNextGameFromFile or
@@ -72,6 +73,10 @@ struct CNextGameState {
 // Scans the season grid for the next unplayed game of the game type and sets up its teams,
 // coaching flags and auto play; honours a pending stop request.
 void FindNextGame(CNextGameState& doc);
+
+// The visitor and the home team the search of a game type (not the playoffs) would set up
+// from where the calendar stands, without setting anything up; empty names when it finds no game.
+std::pair<std::string, std::string> NextGameOfType(const CNextGameState& doc, GameType type);
 
 // The playoff variant: asks the standings engine for the next playoff game in the schedule
 // file (advancing a completed round) and continues as FindNextGame.

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 int CheckedType(const CGameTypeDlg& dlg)
@@ -393,4 +396,48 @@ TEST(SeasonDialogHelp, EveryTopicTheseDialogsOpenHasAText)
         ASSERT_NE(found, nullptr) << topic;
         EXPECT_GT(found->text.size(), 100u) << topic;
     }
+}
+
+// The Next Scheduled Game box names the game Play sets up for the type the radio buttons show,
+// as the main screen does after OK.
+TEST_F(GameTypeDlgTest, TheNextGameFollowsTheRadioButtons)
+{
+    LoadedLeague f(4);
+    CKorDoc& doc = *f.doc;
+    doc.m_strSelectedTeam = "Bramley";
+    auto nextGameOf = [&f](GameType type) {
+        CKorDoc other;
+        EXPECT_TRUE(f.league.LoadInto(other));
+        other.m_strSelectedTeam = "Bramley";
+        other.m_gameType = type;
+        other.FindNextGame();
+        return other.m_strVisitorTeam + " at " + other.m_strHomeTeam;
+    };
+    const std::string league = nextGameOf(GameType::League);
+    const std::string single = nextGameOf(GameType::TeamSchedule);
+    ASSERT_NE(league, single);
+    ASSERT_NE(single.find("Bramley"), std::string::npos);
+
+    std::vector<std::string> shown;
+    ModalScript script([&](fw::Dialog& d) {
+        auto* dlg = dynamic_cast<CGameTypeDlg*>(&d);
+        if (!dlg)
+            return int(fw::IDCANCEL);
+        EXPECT_TRUE(dlg->Create());
+        shown.push_back(dlg->GetDlgItemText(CGameTypeDlg::kNextGame));
+        for (int button : {CGameTypeDlg::kSingleTeamRadio, CGameTypeDlg::kLeagueRadio, CGameTypeDlg::kExhibitionRadio,
+                           CGameTypeDlg::kSingleTeamRadio}) {
+            dlg->Item<fw::Button>(button).Click();
+            shown.push_back(dlg->GetDlgItemText(CGameTypeDlg::kNextGame));
+        }
+        dlg->PressButton(fw::IDOK);
+        const int result = dlg->GetResult();
+        dlg->DestroyWindow();
+        return result;
+    });
+    doc.OnGameType();
+    // An exhibition stands where the league's search left the calendar.
+    EXPECT_EQ(shown, (std::vector<std::string>{league, single, league, league, single}));
+    EXPECT_EQ(doc.m_gameType, GameType::TeamSchedule);
+    EXPECT_EQ(doc.m_strVisitorTeam + " at " + doc.m_strHomeTeam, single);
 }
