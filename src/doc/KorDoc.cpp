@@ -70,6 +70,14 @@ std::string CKorDoc::LeaguePath(const std::string& extension) const
     return path;
 }
 
+bool CKorDoc::PlayoffFiguresShown() const
+{
+    if (m_gameType != GameType::Playoffs)
+        return false;
+    const CPlayer* players = m_League.players.get();
+    return std::any_of(players, players + CLeagueData::kPlayers, [](const CPlayer& p) { return p.playoff.games > 0; });
+}
+
 void CKorDoc::EnsureLeagueFile(const std::string& path, long long size)
 {
     if (CFileStream::Exists(path))

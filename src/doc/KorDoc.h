@@ -219,6 +219,10 @@ public:
     // The visitor and home team FindNextGame would name for a game type (not the playoffs),
     // without setting anything up.
     std::pair<std::string, std::string> NextGameOfType(GameType type);
+    // The playoffs are under way and a game of them has been played: the playoff statistics
+    // have figures to show. Between the regular season's end and the first playoff game the
+    // game type is already the playoffs' and their statistics are still empty.
+    bool PlayoffFiguresShown() const;
     // The per-game controller label of the current cell switches auto play.
     void ApplyGameController();
 

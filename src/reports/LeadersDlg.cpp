@@ -575,7 +575,7 @@ void CKorDoc::OnLeaders()
     dlg->m_nCategory = CLeadersDlg::kCatSimulated;
     dlg->m_nMostGames = m_League.mostGames[0];
     dlg->m_bCareerLeague = m_bCareerLeague;
-    if (m_gameType == GameType::Playoffs)
+    if (PlayoffFiguresShown())
         dlg->m_nCategory = CLeadersDlg::kCatPlayoff;
     dlg->m_pDoc = this;
     dlg->DoModal();

@@ -790,7 +790,7 @@ void CKorView::OnStatsRatings()
         return;
     auto dlg = std::make_unique<CStatsRatingsDlg>();
     dlg->m_bCareerLeague = doc->m_bCareerLeague;
-    dlg->m_nFirstView = doc->m_gameType == GameType::Playoffs ? 2 : 1;
+    dlg->m_nFirstView = doc->PlayoffFiguresShown() ? 2 : 1;
     dlg->m_nYear = doc->m_nSeasonYear;
     dlg->m_strLeague = doc->GetLeagueName();
     dlg->m_strFolder = doc->m_strDataFolder;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <utility>
 
 namespace {
 
@@ -160,6 +161,17 @@ TEST_F(LeadersDlgTest, PlayoffsCategoriesAndCareerLeagues)
 {
     Doc().m_gameType = GameType::Playoffs;
     Doc().m_bCareerLeague = 1;
+    // Between the regular season's end and the first playoff game: the season's figures.
+    std::vector<CStatLine> playoffs;
+    for (int s = 0; s < CLeagueData::kPlayers; ++s)
+        playoffs.push_back(std::exchange(Doc().m_League.players[s].playoff, CStatLine{}));
+    Run([&](D& dlg) {
+        EXPECT_EQ(dlg.m_nCategory, D::kCatSimulated);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(D::kSimulated), 1);
+        EXPECT_GT(dlg.m_list.GetItemCount(), 0);
+    });
+    for (int s = 0; s < CLeagueData::kPlayers; ++s)
+        Doc().m_League.players[s].playoff = playoffs[size_t(s)];
     Run([&](D& dlg) {
         EXPECT_EQ(dlg.m_nCategory, D::kCatPlayoff);
         EXPECT_EQ(dlg.IsDlgButtonChecked(D::kPlayoff), 1);

@@ -177,12 +177,19 @@ TEST_F(StatsRatingsDlgTest, OpensOnRatingsBeforeTheFirstGameSimulatedAfterAndPla
         EXPECT_EQ(dlg.m_list.GetColumn(kPpg).text, "ppg");
         EXPECT_TRUE(dlg.GetDlgItem(Dlg::kActual)->IsWindowVisible());
     });
+    // The regular season is over and no playoff game is played: its figures stay the ones shown.
     f.doc->m_gameType = GameType::Playoffs;
+    f.Open([](Dlg& dlg) {
+        EXPECT_EQ(dlg.m_nCategory, Dlg::kCatSimulated);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(Dlg::kPlayoffs), 0);
+        EXPECT_GT(dlg.m_list.GetItemCount(), 0);
+    });
+    // From the first playoff game on, the playoffs.
+    f.At(1).playoff.games = 1;
     f.Open([](Dlg& dlg) {
         EXPECT_EQ(dlg.m_nCategory, Dlg::kCatPlayoffs);
         EXPECT_EQ(dlg.IsDlgButtonChecked(Dlg::kPlayoffs), 1);
         EXPECT_EQ(dlg.IsDlgButtonChecked(Dlg::kPlayers), 1);
-        EXPECT_EQ(dlg.m_list.GetItemCount(), 0);  // no playoff game yet
     });
 }
 
@@ -578,8 +585,8 @@ TEST_F(StatsRatingsDlgTest, ScreenshotsOfAPlayedSeason)
             return int(fw::IDCANCEL);
         ++shown;
         EXPECT_TRUE(dlg->Create());
-        // The regular season is over and the playoffs are next: it opens on them.
-        EXPECT_EQ(dlg->m_nCategory, Dlg::kCatPlayoffs);
+        // The regular season is over and the playoffs are next: it opens on the season's figures.
+        EXPECT_EQ(dlg->m_nCategory, Dlg::kCatSimulated);
         Click(*dlg, Dlg::kSimulated);
         ChooseTeam(*dlg, 1);
         EXPECT_GT(dlg->m_list.GetItemCount(), 7);
