@@ -71,8 +71,11 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "Playoffs offers the qualification rules the divisions allow, and each round then offers "
          "its series lengths.\n\n"
          "OK asks before it overwrites a league of the same name, then writes the league's files. "
-         "Import takes cities and arenas from another league's franchise file. A league that has "
-         "played keeps its teams and divisions; names, options and controllers can still change."},
+         "Import takes cities and arenas from another league's franchise file.\n\n"
+         "A league that has played keeps its teams, their names and divisions and its league style, "
+         "under a new league name too (the note at the bottom says so): Add to League, Delete from "
+         "League and Save Changes are off. The controllers, the conference and division names, the "
+         "playoff rules, the year and the options can still change."},
         {9, "League Scores and Schedule",
          "Shows the season one day at a time: choose the month and the day at the bottom. The "
          "day's games stand in rows, the visiting team, both scores and the home team, and the "
