@@ -13,6 +13,7 @@
 #include "platform/Format.h"
 #include "platform/Prompt.h"
 #include "season/NextGame.h"
+#include "season/ScheduleDlg.h"
 #include "season/Standings.h"
 #include "transactions/TransactionEngine.h"
 
@@ -131,8 +132,8 @@ void CKorView::StartNextGame(bool setUp)
         OnExitGame();
         if (!setUp)
             return;  // at start the guidance alone: Play tells why nothing plays
-        Prompt(Format("The schedule of the league %s holds no games: there is nothing to play.",
-                      doc.GetLeagueName().c_str()),
+        Prompt(Format("The schedule of the league %s holds no games: there is nothing to play.\nMake one %s.",
+                      doc.GetLeagueName().c_str(), kWhereSchedulesAreMade),
                MbOk, MbIconStop);
         PostSetUpStep();
         return;

@@ -8,6 +8,10 @@
 #include <optional>
 #include <string>
 
+// Where a player makes a schedule, for the messages of a league that has none.
+inline constexpr const char* kWhereSchedulesAreMade =
+    "with Auto Schedule in League Scores and Schedule (Season > Schedule)";
+
 // League Scores and Schedule: the season one day at a time, the day's games with their scores
 // and who coaches them, and the teams without a game. Before any game has a result the schedule
 // can be built by hand or by the Auto Scheduler; an unplayed game's coach can always be

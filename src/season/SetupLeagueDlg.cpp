@@ -9,6 +9,7 @@
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
 #include "season/LeagueCommit.h"
+#include "season/ScheduleDlg.h"
 #include "season/Standings.h"
 
 #include <algorithm>
@@ -798,8 +799,9 @@ void CSetupLeagueDlg::Commit(bool& close)
     if (reshaped)
         Prompt(fw::FormatMessage(
                    "The league %1 now has %2 teams: its schedule, made for %3 teams, has been cleared.\n"
-                   "Make a new one with Auto Schedule in League Scores and Schedule.",
-                   {m_strLeagueName, std::to_string(m_nAssignedTeams), std::to_string(m_nOriginalTeamCount)}),
+                   "Make a new one %4.",
+                   {m_strLeagueName, std::to_string(m_nAssignedTeams), std::to_string(m_nOriginalTeamCount),
+                    kWhereSchedulesAreMade}),
                MbOk, MbIconInformation);
 
     fw::ListBox* rounds[4] = {&m_listRound1, &m_listRound2, &m_listRound3, &m_listRound4};

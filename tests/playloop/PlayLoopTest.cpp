@@ -467,7 +467,8 @@ TEST(PlayLoop, PlayNeverStopsWithoutAWord)
         ASSERT_TRUE(league.LoadInto(*doc));
         view->OnSimulateDay();
         ASSERT_EQ(prompt.texts.size(), 1u);
-        EXPECT_EQ(prompt.texts[0], "The schedule of the league fixture holds no games: there is nothing to play.");
+        EXPECT_EQ(prompt.texts[0], "The schedule of the league fixture holds no games: there is nothing to play.\n"
+                                  "Make one with Auto Schedule in League Scores and Schedule (Season > Schedule).");
         EXPECT_NE(view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
     }
     // A league refused at start-up: no league is open, and play says so.

@@ -1121,7 +1121,7 @@ TEST_F(SetupLeagueTest, ReshapedUnderItsOwnNameTheOldScheduleIsCleared)
     ASSERT_EQ(dlg->GetResult(), fw::IDOK);
     ASSERT_EQ(prompt.texts.size(), 3u);
     EXPECT_EQ(prompt.texts[2], "The league fixture now has 3 teams: its schedule, made for 4 teams, has been cleared.\n"
-                               "Make a new one with Auto Schedule in League Scores and Schedule.");
+                               "Make a new one with Auto Schedule in League Scores and Schedule (Season > Schedule).");
     EXPECT_EQ(ReadWholeFile(f.Path(".sch")), std::string(64000, ' '));
     dlg->DestroyWindow();
 }
