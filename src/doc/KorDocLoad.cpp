@@ -70,19 +70,25 @@ void ReportTakenBack(const std::vector<std::string>& extensions)
 {
     static const std::pair<const char*, const char*> kWhat[] = {
         {".sch", "results"},       {".sta", "statistics"},     {".box", "box scores"},
-        {".pbp", "play-by-play"},  {".tra", "transactions"},   {".rec", "records"},
+        {".pbp", "play-by-play"},  {".tra", "transactions"},   {".rec", "the season's records"},
         {".dta", "rosters"},       {".sal", "contracts"},      {".car", "careers"},
-        {".fro", "staff"},         {".bud", "budgets"},        {".frn", "franchises"},
+        {".fro", "staff"},         {".bud", "budgets"},        {".frn", "cities and arenas"},
         {".own", "draft picks"},   {".awa", "awards"},         {".cam", "off-season players"},
         {".roo", "rookies"},       {".kie", "prospects"},      {".lge", "league settings"},
+        {".all", "the all-time records"}, {".avg", "league averages"}, {".msc", "off-court ratings"},
+        {".csm", "off-court ratings"},    {".dub", "budgets"},         {".arf", "cities and arenas"},
+        {".fut", "arena projects"},       {".his", "the season history"}, {".hof", "the Hall of Fame"},
+        {".dra", "the draft history"},
     };
     std::string what;
-    bool games = false;
+    const bool games = std::find(extensions.begin(), extensions.end(), ".sch") != extensions.end();
     for (const std::string& extension : extensions) {
-        games = games || extension == ".sch";
         const auto found = std::find_if(std::begin(kWhat), std::end(kWhat),
                                         [&](const auto& w) { return extension == w.first; });
-        const std::string name = found != std::end(kWhat) ? found->second : "the league's " + extension + " file";
+        std::string name = found != std::end(kWhat) ? found->second : "the league's " + extension + " file";
+        // Picks change hands between games only in computer teams' trades.
+        if (games && extension == ".own")
+            name += " (traded by computer teams between the games)";
         if (what.find(name) == std::string::npos)
             what += (what.empty() ? "" : ", ") + name;
     }

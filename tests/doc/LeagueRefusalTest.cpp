@@ -253,6 +253,33 @@ TEST(LeagueRefusal, ALeagueInUseIsRefusedAndTakenBackGamesAreReported)
     EXPECT_EQ(prompt.texts[0], "The games played since the last save were taken back: results.");
 }
 
+// The take-back names what a player knows, and why the draft picks went with the games.
+TEST(LeagueRefusal, TakenBackGamesAreToldInAPlayersWords)
+{
+    LeagueFixture league(4, "journal");
+    league.RoundRobin(1);
+    league.WriteAll();
+    ScriptedPrompt prompt;
+    {
+        auto doc = std::make_unique<CKorDoc>();
+        ASSERT_TRUE(league.LoadInto(*doc));
+        doc->SaveLeague();
+        for (const char* extension : {".sch", ".all", ".own"}) {
+            CFileStream file(league.Path(extension), CFileStream::ModeReadWrite);
+            file.Seek(10);
+            file.Write("x");
+            file.Close();
+        }
+        doc->CloseLeague();
+    }
+    prompt.texts.clear();
+    auto doc = std::make_unique<CKorDoc>();
+    EXPECT_TRUE(league.LoadInto(*doc));
+    ASSERT_EQ(prompt.texts.size(), 1u);
+    EXPECT_EQ(prompt.texts[0], "The games played since the last save were taken back: results, the all-time records, "
+                               "draft picks (traded by computer teams between the games).");
+}
+
 // A file longer than its kind can be is refused before anything reads it: a damaged length
 // would be taken into memory whole. The long files are sparse.
 TEST(LeagueRefusal, AFileLongerThanItsKindCanBeIsRefusedUnread)
