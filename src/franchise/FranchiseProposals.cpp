@@ -116,10 +116,13 @@ std::vector<std::string> CFranchiseProposals::ProjectStatus(int team) const
         return {};
     const CFranchise& project = Project(team);
     const char* name = Team(team).teamName.c_str();
-    std::vector<std::string> lines{Format(project.projStatus == 0 && !project.projectLocked
-                                              ? "%s  proposal permission: yes"
-                                              : "%s  proposal permission: no",
-                                          name)};
+    // Past this season's Proposals stage no team may propose until the next one, whatever its
+    // city answered.
+    const bool free = project.projStatus == 0 && !project.projectLocked;
+    std::vector<std::string> lines{
+        Format(free && !m_bYearEndPassed ? "%s  proposal permission: yes" : "%s  proposal permission: no", name)};
+    if (free && m_bYearEndPassed && project.yearsLeft == 0)
+        lines.push_back("proposals again at next season's Proposals stage");
     const int years = project.yearsLeft;
     if (years > 0) {
         lines.push_back(Format("construction site: %s", CityName(project.site).c_str()));

@@ -154,23 +154,29 @@ TEST_F(FranchiseProposalsTest, WhoMayProposeWhereAndWhatTheStatusSays)
     const std::string city40 = p->Team(40).cityName;
     EXPECT_EQ(p->ProjectStatus(1), (Lines{name + "  proposal permission: yes", ""}));
     // The years count the stage's year-ends still to come, so the line after them says from when.
+    // Past the stage no team may propose, also one whose city turned it down.
+    p->m_bYearEndPassed = true;
+    EXPECT_EQ(p->ProjectStatus(1), (Lines{name + "  proposal permission: no",
+                                          "proposals again at next season's Proposals stage", ""}));
     const struct {
         int years;
         bool yearEndPassed;
+        const char* permission;
         const char* completion;
         const char* from;
     } status[] = {
-        {3, false, "construction completion: 2 years", "from this season's Proposals stage"},
-        {3, true, "construction completion: 2 years", "from next season's Proposals stage"},
-        {2, false, "construction completion: 1 year", "from this season's Proposals stage"},
-        {1, true, "construction complete", "from next season's Proposals stage"},
+        {3, false, "yes", "construction completion: 2 years", "from this season's Proposals stage"},
+        {3, true, "no", "construction completion: 2 years", "from next season's Proposals stage"},
+        {2, false, "yes", "construction completion: 1 year", "from this season's Proposals stage"},
+        {1, true, "no", "construction complete", "from next season's Proposals stage"},
     };
     for (const auto& s : status) {
         p->Project(2).yearsLeft = s.years;
         p->Project(2).site = 40;
         p->m_bYearEndPassed = s.yearEndPassed;
-        EXPECT_EQ(p->ProjectStatus(2), (Lines{p->Team(2).teamName + "  proposal permission: yes",
-                                              "construction site: " + city40, s.completion, s.from, ""}));
+        EXPECT_EQ(p->ProjectStatus(2),
+                  (Lines{p->Team(2).teamName + "  proposal permission: " + s.permission, "construction site: " + city40,
+                         s.completion, s.from, ""}));
     }
     p->m_bYearEndPassed = false;
 
