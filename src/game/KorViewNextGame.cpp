@@ -140,22 +140,23 @@ void CKorView::StartNextGame(bool setUp)
     }
     if (doc.m_bSeasonOver && schedule.marker != 'Y') {
         // The regular season is over: the standings until the playoffs are started (shown when
-        // it ended, not again at start).
-        if (setUp)
-            doc.ShowStandings();
+        // it ended, not again at start), over a screen that already says so.
         if (m_pStartPlayoffsButton)
             m_pStartPlayoffsButton->EnableWindow(true);
         doc.m_gameType = GameType::Playoffs;
         doc.m_bSeasonOver = false;
         doc.m_nAutoPlay = 0;
         doc.m_bAutoPlayRequested = false;
+        doc.ShowAutoPlayState();
         OnExitGame();
         m_strScreenText = CFileStream::LengthOf(schedulePath) > kPlayoffFlagOffset
                               ? kMatchupsSetText
                               : "The regular season has ended.\nClick the Start Playoffs Button";
         RepaintTextBox();
-        if (setUp)
+        if (setUp) {
+            doc.ShowStandings();
             PostSetUpStep();
+        }
         return;
     }
 
@@ -264,8 +265,10 @@ void CKorView::StartNextGame(bool setUp)
         gameSetUp = doc.OnSelectTeams();
     }
 
-    if (gameSetUp)
-        BeginGame();
+    // A game refused at its opening tap leaves no game on the screen: the guidance and the next
+    // game, not the opening of one.
+    if (gameSetUp && !BeginGame())
+        OnExitGame();
     PostSetUpStep();
 }
 

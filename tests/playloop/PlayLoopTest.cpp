@@ -7,9 +7,12 @@
 #include "game/GameLogs.h"
 #include "model/Random.h"
 #include "reports/PlayByPlayLogDlg.h"
+#include "season/StandingsDlg.h"
+#include "support/ModalDialogs.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+#include "view/IconButton.h"
 #include "view/KorView.h"
 #include <algorithm>
 #include <functional>
@@ -117,6 +120,30 @@ TEST(PlayLoop, SimulateDayAndWeekStopAtTheirDate)
     f.view->OnPlay();
     EXPECT_EQ(f.PlayedGames(), 45);
     EXPECT_EQ(f.view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
+}
+
+// The standings that end the regular season open over a screen that already tells the truth:
+// auto play off and the season's end, not the last game and "Auto Play On".
+TEST(PlayLoop, TheSeasonsStandingsOpenOverAStoppedScreen)
+{
+    LoopFixture f(4, 1);
+    f.doc->m_pAutoPlayButton = new CIconButton;
+    int standings = 0;
+    std::string caption, screen;
+    ModalScript script([&](fw::Dialog& d) {
+        if (dynamic_cast<CStandingsDlg*>(&d)) {
+            ++standings;
+            caption = f.doc->m_pAutoPlayButton->GetWindowText();
+            screen = f.view->m_strScreenText;
+        }
+        return int(fw::IDCANCEL);
+    });
+    f.view->OnAutoPlay();
+    ASSERT_EQ(f.doc->m_pAutoPlayButton->GetWindowText(), "Auto Play On");
+    f.view->OnPlay();
+    ASSERT_EQ(standings, 1);
+    EXPECT_EQ(caption, "Auto Play Off");
+    EXPECT_EQ(screen, "The regular season has ended.\nClick the Start Playoffs Button");
 }
 
 // Logs kept of games the loop plays read back whole: each opens with the opening text, whatever
@@ -395,6 +422,10 @@ TEST(PlayLoop, ATeamWithoutNineHealthyPlayersIsFilledByTheComputerAndStopsTheUse
                                            "(Please acquire players to replace ineligible players)");
                 EXPECT_EQ(GamesOf(*f.doc, 1, true), 0);
                 EXPECT_EQ(healthy, fit);
+                // No game stands on the screen: the guidance names the one refused.
+                EXPECT_EQ(f.view->m_strScreenText.find("Jump Ball"), std::string::npos) << f.view->m_strScreenText;
+                EXPECT_NE(f.view->m_strScreenText.find("Next Scheduled Game"), std::string::npos);
+                EXPECT_EQ(f.doc->m_bTeamsLocked, 0);
             } else {
                 EXPECT_TRUE(prompt.texts.empty()) << prompt.texts.front();
                 EXPECT_EQ(GamesOf(*f.doc, 1, true), 1);
