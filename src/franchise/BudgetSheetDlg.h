@@ -29,6 +29,7 @@ public:
         kRevenues = 1657,
         kAttendance = 1658,
         kCityAttributes = 1659,
+        kSalaryNote = 1660,
     };
     enum View : int { kExpensesView = 1, kRevenuesView = 2, kAttendanceView = 3, kCityView = 4 };
     static constexpr int kTemplateId = 324;

@@ -205,6 +205,18 @@ bool ContractsKey(const CPlayer& p, int column, SortKey& key)
 }
 
 bool IsTeamRow(const CPlayer& p) { return p.seasonLineIndex > Dlg::kLastPlayerSlot; }
+
+// The team (number) that still pays a released player, a free agent whose contract it holds;
+// 0 for anyone else. His pay counts in that team's contract totals.
+int PayingTeam(const CPlayer& p)
+{
+    const int s = p.seasonLineIndex;
+    const int team = p.contractOwnerTeam;
+    return s >= kFirstFreeAgent && s <= kLastStoredFreeAgent && team >= 1 && team <= kMaxTeams ? team : 0;
+}
+
+// A released player's row says so: the team's own players are the other rows.
+std::string ReleasedName(const std::string& name) { return name + " (released)"; }
 bool IsOffenseRow(int s) { return s >= Dlg::kFirstOffenseRow && s < Dlg::kFirstDefenseRow; }
 bool IsDefenseRow(int s) { return s >= Dlg::kFirstDefenseRow && s <= Dlg::kLastTeamRow; }
 
@@ -307,7 +319,7 @@ bool CStatsRatingsDlg::OnInitDialog()
     // The name column holds any player's or team's row of the league, whichever team is shown.
     std::vector<std::string> names;
     for (int p = 0; p < kSlots; ++p)
-        names.push_back(players[p].fullName);
+        names.push_back(PayingTeam(players[p]) > 0 ? ReleasedName(players[p].fullName) : players[p].fullName);
     m_list.KeepRoomFor(1, std::move(names));
     ComputeAllPlayerAverages(players, kSlots);
     RecomputeRatings();
@@ -387,11 +399,11 @@ void CStatsRatingsDlg::BuildTeamRows()
         std::fill(std::begin(row.salary), std::end(row.salary), 0);
         std::copy(std::begin(payroll), std::end(payroll), row.salary);
     }
-    // A free agent's new contract counts for the team that holds it.
+    // A released player's pay counts for the team that holds his contract.
     for (int s = kFirstFreeAgent; s <= kLastStoredFreeAgent; ++s) {
         const CPlayer& p = players[s];
-        const int g = p.contractOwnerTeam;
-        if (g < 1 || g > kMaxTeams)
+        const int g = PayingTeam(p);
+        if (g == 0)
             continue;
         CPlayer& row = players[kFirstOffenseRow + g - 1];
         for (int k = 0; k < kSeasons; ++k)
@@ -470,9 +482,12 @@ bool CStatsRatingsDlg::RowCells(int category, int p, std::vector<std::string>& c
             name = TeamName(s - kLastPlayerSlot);
         if (name.empty())
             return false;
+        const int paying = PayingTeam(r);
+        if (paying > 0)
+            name = ReleasedName(name);
         bool taken;
         if (V == kPlayersView)
-            taken = T > 0 ? (t == T || s == kLastPlayerSlot + T) : s <= kLastPlayerSlot;
+            taken = T > 0 ? (t == T || s == kLastPlayerSlot + T || paying == T) : s <= kLastPlayerSlot;
         else
             taken = offenseRow && (T == 0 || s == kLastPlayerSlot + T);
         if (!taken || !positionPasses || (!F.empty() && s > kLastPlayerSlot))

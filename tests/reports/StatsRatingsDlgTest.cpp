@@ -637,3 +637,39 @@ TEST(StatsRatingsTeamRows, NameTheTeamAsTheLeagueDoesNotAsTheStatisticsFileCutsI
         EXPECT_EQ(cells[1], expected);
     }
 }
+
+// A released player whose pay his team still owes is listed with the team in Contracts, as its
+// total counts him; the other teams and the league list him once, marked.
+TEST_F(StatsRatingsDlgTest, ContractsListTheReleasedPlayersTheTotalPaysFor)
+{
+    StatsLeague f(4, 8);
+    CPlayer& released = f.At(kFirstFreeAgent + 2);
+    ASSERT_FALSE(released.fullName.empty());
+    released.contractOwnerTeam = 2;
+    released.contractYear = 1;
+    std::fill(std::begin(released.salary), std::end(released.salary), 0);
+    released.salary[1] = 250;
+    released.salary[2] = 300;
+    const std::string shown = released.fullName + " (released)";
+    const std::string team = f.doc->m_strTeamNames[1];
+    f.Open([&](Dlg& dlg) {
+        Click(dlg, Dlg::kContracts);
+        ChooseTeam(dlg, 2);
+        ASSERT_GE(RowOf(dlg, shown), 0);
+        EXPECT_EQ(Cell(dlg, shown, 4), "2.50");
+        EXPECT_EQ(Cell(dlg, shown, 5), "3.00");
+        // The rows add up to the team's total.
+        for (int column : {4, 5}) {
+            double rows = 0;
+            for (int r = 0; r < dlg.m_list.GetItemCount(); ++r)
+                if (dlg.m_list.GetItemText(r, 1) != team && !dlg.m_list.GetItemText(r, column).empty())
+                    rows += std::stod(dlg.m_list.GetItemText(r, column));
+            EXPECT_EQ(Format("%.2f", rows), Cell(dlg, team, column)) << column;
+        }
+        ChooseTeam(dlg, 1);
+        EXPECT_EQ(RowOf(dlg, shown), -1);
+        ChooseTeam(dlg, 0);
+        EXPECT_GE(RowOf(dlg, shown), 0);
+        EXPECT_EQ(RowOf(dlg, released.fullName), -1);
+    });
+}
