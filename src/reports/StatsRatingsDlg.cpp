@@ -206,11 +206,10 @@ bool ContractsKey(const CPlayer& p, int column, SortKey& key)
 
 bool IsTeamRow(const CPlayer& p) { return p.seasonLineIndex > Dlg::kLastPlayerSlot; }
 
-// The team (number) that still pays a released player, a free agent whose contract it holds;
-// 0 for anyone else. His pay counts in that team's contract totals.
-int PayingTeam(const CPlayer& p)
+// The team (number) that still pays a released player, a free agent (by his league slot `s`)
+// whose contract it holds; 0 for anyone else. His pay counts in that team's contract totals.
+int PayingTeam(const CPlayer& p, int s)
 {
-    const int s = p.seasonLineIndex;
     const int team = p.contractOwnerTeam;
     return s >= kFirstFreeAgent && s <= kLastStoredFreeAgent && team >= 1 && team <= kMaxTeams ? team : 0;
 }
@@ -319,7 +318,7 @@ bool CStatsRatingsDlg::OnInitDialog()
     // The name column holds any player's or team's row of the league, whichever team is shown.
     std::vector<std::string> names;
     for (int p = 0; p < kSlots; ++p)
-        names.push_back(PayingTeam(players[p]) > 0 ? ReleasedName(players[p].fullName) : players[p].fullName);
+        names.push_back(PayingTeam(players[p], p) > 0 ? ReleasedName(players[p].fullName) : players[p].fullName);
     m_list.KeepRoomFor(1, std::move(names));
     ComputeAllPlayerAverages(players, kSlots);
     RecomputeRatings();
@@ -402,7 +401,7 @@ void CStatsRatingsDlg::BuildTeamRows()
     // A released player's pay counts for the team that holds his contract.
     for (int s = kFirstFreeAgent; s <= kLastStoredFreeAgent; ++s) {
         const CPlayer& p = players[s];
-        const int g = PayingTeam(p);
+        const int g = PayingTeam(p, s);
         if (g == 0)
             continue;
         CPlayer& row = players[kFirstOffenseRow + g - 1];
@@ -482,7 +481,7 @@ bool CStatsRatingsDlg::RowCells(int category, int p, std::vector<std::string>& c
             name = TeamName(s - kLastPlayerSlot);
         if (name.empty())
             return false;
-        const int paying = PayingTeam(r);
+        const int paying = PayingTeam(r, s);
         if (paying > 0)
             name = ReleasedName(name);
         bool taken;
