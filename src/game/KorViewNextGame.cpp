@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/ScheduleFile.h"
+#include "framework/FrameWnd.h"
 #include "game/GameStepHelpers.h"
 #include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
@@ -154,6 +155,10 @@ void CKorView::StartNextGame(bool setUp)
                               : "The regular season has ended.\nClick the Start Playoffs Button";
         RepaintTextBox();
         if (setUp) {
+            // The toolbar's Auto Play button too: command states are not refreshed while a
+            // modal window is up.
+            if (auto* frame = dynamic_cast<fw::FrameWnd*>(GetParent()))
+                frame->UpdateCommandStates();
             doc.ShowStandings();
             PostSetUpStep();
         }

@@ -8,6 +8,7 @@
 #include "framework/Application.h"
 #include "framework/Dialog.h"
 #include "framework/Resources.h"
+#include "season/StandingsDlg.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
 #include "view/IconButton.h"
@@ -140,3 +141,24 @@ TEST_F(RestartTest, EveryPointOfTheSeasonComesBackAsItWasLeft)
 }
 
 }  // namespace
+
+// The standings that end the regular season open over a main window that says auto play has
+// stopped: its button and the toolbar's, which is not refreshed while a modal window is up.
+TEST_F(RestartTest, TheSeasonsStandingsOpenOverAStoppedAutoPlay)
+{
+    Start();
+    int standings = 0;
+    fw::SetModalScript([&](fw::Dialog& dlg) {
+        if (dlg.Template().id == CStandingsDlg::kTemplateId) {
+            ++standings;
+            EXPECT_EQ(Doc().m_pAutoPlayButton->GetWindowText(), "Auto Play Off");
+            EXPECT_FALSE(Frame().IsMenuItemChecked(ID_SIMULATE_AUTO_PLAY));
+        }
+        return int(fw::IDCANCEL);
+    });
+    View().OnAutoPlay();
+    Frame().UpdateCommandStates();
+    ASSERT_TRUE(Frame().IsMenuItemChecked(ID_SIMULATE_AUTO_PLAY));
+    View().OnPlay();
+    EXPECT_EQ(standings, 1);
+}
