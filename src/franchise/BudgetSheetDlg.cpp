@@ -49,8 +49,8 @@ const fw::DialogTemplate kTemplate{
         // The season's spending, not the payroll of the contracts to come that the contract,
         // trade and free agency windows count.
         {fw::StaticText, Dlg::kSalaryNote, 281, 243, 182, 26,
-         "salary, salaries: paid out over the season played (so far). The payroll to come is under "
-         "Contracts in Stats/Ratings."},
+         "salary, salaries: paid out over the season played (so far). The payroll to come: Contracts "
+         "in Stats/Ratings."},
         {fw::PushButton, fw::IDOK, 330, 276, 60, 14, "OK", fw::kDefault | fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 400, 276, 60, 14, "Cancel", fw::kTabStop},
     }};
