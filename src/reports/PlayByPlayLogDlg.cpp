@@ -20,10 +20,11 @@ const fw::DialogTemplate kTemplate{
         {fw::GroupBox, fw::IDC_STATIC, 4, 36, 336, 136, "Saved Game"},
         {fw::ListView, CPlayByPlayLogDlg::kGames, 6, 47, 331, 122, "",
          fw::kSingleSel | fw::kShowSelAlways | fw::kNoSortHeader | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
-        // A line of play by play stands whole, long team names and all.
+        // A line of play by play stands whole, or scrolls sideways when long team names make
+        // it wider than the box.
         {fw::GroupBox, fw::IDC_STATIC, 343, 1, 263, 173, "Play By Play"},
         {fw::ListBoxCtl, CPlayByPlayLogDlg::kCommentary, 349, 12, 250, 165, "",
-         fw::kNotify | fw::kBorder | fw::kVScroll | fw::kTabStop},
+         fw::kNotify | fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kTabStop},
         {fw::PushButton, CPlayByPlayLogDlg::kPrint, 349, 177, 62, 12, "Print", fw::kTabStop},
         {fw::PushButton, CPlayByPlayLogDlg::kExit, 435, 177, 62, 12, "Exit", fw::kDefault | fw::kTabStop},
     }};

@@ -7,6 +7,7 @@
 #include "framework/TestDriver.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -171,10 +172,18 @@ void MeasureCombo(const ComboBox& combo, QWidget* w, std::vector<CutText>& cuts)
         opt.initFrom(cb);
         opt.editable = cb->isEditable();
         opt.rect = cb->rect();
-        const int room =
-            cb->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb).width();
-        for (const auto& item : combo.Items().items)
-            Note(cuts, combo, ToQ(item.text), TextWidth(cb->font(), ToQ(item.text)), room);
+        if (cb->isEditable()) {
+            const int room =
+                cb->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb).width();
+            for (const auto& item : combo.Items().items)
+                Note(cuts, combo, ToQ(item.text), TextWidth(cb->font(), ToQ(item.text)), room);
+            return;
+        }
+        // A dropped list shows its rows whole; the closed box's cut name shows whole in its tip.
+        const QAbstractItemView* view = cb->view();
+        const int room = ComboListTextRoom(cb);
+        for (int row = 0; row < cb->count(); ++row)
+            Note(cuts, combo, cb->itemText(row), view->sizeHintForIndex(cb->model()->index(row, 0)).width(), room);
         return;
     }
     if (auto* list = w->findChild<QListWidget*>()) {

@@ -36,6 +36,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTabBar>
@@ -494,6 +498,46 @@ namespace {
 
 // A report list: the toolkit gives the headings, scrolling and row geometry; the object paints
 // every row (DrawItem) and keeps the selection.
+// A drop-down combo box whose chosen text, when wider than its field, ends in an ellipsis and
+// shows whole in the box's tip.
+class ElidingComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    QRect FieldRect() const
+    {
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    }
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (isEditable()) {
+            QComboBox::paintEvent(e);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+        opt.currentText = fontMetrics().elidedText(opt.currentText, Qt::ElideRight, FieldRect().width() - 2);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+    }
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::ToolTip && toolTip().isEmpty() && !isEditable()) {
+            const QString text = currentText();
+            if (TextWidth(font(), text) > FieldRect().width() - 2)
+                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text, this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QComboBox::event(e);
+    }
+};
+
 class ReportView : public QTreeView {
 public:
     ReportView(QtPeer* peer, QWidget* parent) : QTreeView(parent), m_peer(peer)
@@ -1024,7 +1068,7 @@ void QtPeer::Build()
                                  c->NotifyParent(SelChange, row);
                              }));
         } else {
-            auto* cb = new QComboBox(parent);
+            auto* cb = new ElidingComboBox(parent);
             cb->setEditable((style & kDropDown) != 0);
             cb->setInsertPolicy(QComboBox::NoInsert);
             m_w = cb;
@@ -1310,6 +1354,7 @@ void QtPeer::FillCombo()
         cb->clear();
         for (const auto& item : c->Items().items)
             cb->addItem(ToQ(item.text));
+        FitComboList(cb);
     }
     SyncSelection();
 }
