@@ -22,8 +22,8 @@ const fw::DialogTemplate kTemplate{
     {"Arial", 7},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::PushButton, CGameStatsDlg::kVisitor, 7, 7, 134, 14, "&Visitor", fw::kTabStop},
-        {fw::PushButton, CGameStatsDlg::kHome, 146, 7, 175, 14, "&Home", fw::kTabStop},
+        {fw::PushButton, CGameStatsDlg::kVisitor, 7, 7, 144, 14, "&Visitor", fw::kTabStop},
+        {fw::PushButton, CGameStatsDlg::kHome, 155, 7, 166, 14, "&Home", fw::kTabStop},
         {fw::PushButton, CGameStatsDlg::kPlayByPlay, 326, 7, 60, 14, "&Play by Play", fw::kTabStop},
         {fw::PushButton, CGameStatsDlg::kPrint, 391, 7, 50, 14, "Print", fw::kTabStop},
         {fw::PushButton, fw::IDOK, 508, 7, 50, 14, "&Exit", fw::kDefault | fw::kTabStop},

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -21,6 +23,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
 
 namespace fw {
 
@@ -247,6 +250,21 @@ void MeasureReadOnlyEdit(const Wnd& wnd, QLineEdit* e, std::vector<CutText>& cut
     Note(cuts, wnd, e->text(), TextWidth(e->font(), e->text()), r.width() - 4);
 }
 
+// A read-only box of several lines wraps its text anywhere: it must have room for every line.
+void MeasureReadOnlyText(const Wnd& wnd, QPlainTextEdit* t, std::vector<CutText>& cuts)
+{
+    const QString text = t->toPlainText();
+    if (!t->isReadOnly() || text.isEmpty())
+        return;
+    const int margin = int(std::ceil(t->document()->documentMargin()));
+    const QFontMetrics fm = t->fontMetrics();
+    const QRect laid = fm.boundingRect(QRect(0, 0, t->viewport()->width() - 2 * margin, 1 << 20),
+                                       Qt::TextWrapAnywhere, text);
+    const int room = t->viewport()->height() - 2 * margin;
+    if (LinesShown(fm, laid.height()) > LinesShown(fm, room))
+        Note(cuts, wnd, text, laid.height(), room);
+}
+
 void Measure(const Wnd& wnd, std::vector<CutText>& cuts)
 {
     if (!wnd.VisibleFlag())
@@ -273,6 +291,8 @@ void Measure(const Wnd& wnd, std::vector<CutText>& cuts)
         case WndKind::Edit:
             if (auto* e = qobject_cast<QLineEdit*>(w))
                 MeasureReadOnlyEdit(wnd, e, cuts);
+            else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+                MeasureReadOnlyText(wnd, t, cuts);
             break;
         case WndKind::ComboBox: MeasureCombo(static_cast<const ComboBox&>(wnd), w, cuts); break;
         case WndKind::ListBox:
