@@ -22,7 +22,7 @@ const fw::DialogTemplate kTemplate{
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::ListView, D::kPlayers, 5, 5, 618, 180, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
+        {fw::ListView, D::kPlayers, 5, 5, 618, 180, "", fw::kSingleSel | fw::kBorder | fw::kHScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 5, 188, 119, 66, "View Players"},
         {fw::RadioButton, D::kViewFreeAgents, 12, 199, 70, 10, "Free Agents", fw::kGroup | fw::kTabStop},
         {fw::RadioButton, D::kViewAll, 12, 211, 70, 10, "All Players"},

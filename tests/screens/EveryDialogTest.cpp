@@ -195,6 +195,10 @@ public:
         if (name == "Saved Box Scores" || name == "View Saved Play by Play Logs")
             for (const fw::CutText& cut : fw::HiddenColumns(wnd))
                 m_cuts[name].push_back(cut);
+        // The records book shows its three places of each record at once.
+        if (name == "All Time Records")
+            for (const fw::CutText& cut : fw::HiddenRows(wnd))
+                m_cuts[name].push_back(cut);
         if (const char* dir = std::getenv("KOR_SCREENSHOT_DIR")) {
             std::string file;
             for (char c : name)
