@@ -18,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,15 +37,14 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStyleOptionComboBox>
-#include <QStylePainter>
-#include <QToolTip>
-#include <QHelpEvent>
 #include <QSlider>
 #include <QStatusBar>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTreeView>
 
 #include <map>
@@ -496,8 +496,6 @@ private:
 
 namespace {
 
-// A report list: the toolkit gives the headings, scrolling and row geometry; the object paints
-// every row (DrawItem) and keeps the selection.
 // A drop-down combo box whose chosen text, when wider than its field, ends in an ellipsis and
 // shows whole in the box's tip.
 class ElidingComboBox : public QComboBox {
@@ -505,11 +503,12 @@ public:
     using QComboBox::QComboBox;
 
 protected:
-    QRect FieldRect() const
+    // The room of the chosen text: the style draws it a pixel in from each side of its field.
+    int TextRoom() const
     {
         QStyleOptionComboBox opt;
         initStyleOption(&opt);
-        return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+        return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).width() - 2;
     }
     void paintEvent(QPaintEvent* e) override
     {
@@ -521,14 +520,14 @@ protected:
         QStyleOptionComboBox opt;
         initStyleOption(&opt);
         painter.drawComplexControl(QStyle::CC_ComboBox, opt);
-        opt.currentText = fontMetrics().elidedText(opt.currentText, Qt::ElideRight, FieldRect().width() - 2);
+        opt.currentText = fontMetrics().elidedText(opt.currentText, Qt::ElideRight, TextRoom());
         painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
     }
     bool event(QEvent* e) override
     {
         if (e->type() == QEvent::ToolTip && toolTip().isEmpty() && !isEditable()) {
             const QString text = currentText();
-            if (TextWidth(font(), text) > FieldRect().width() - 2)
+            if (TextWidth(font(), text) > TextRoom())
                 QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text, this);
             else
                 QToolTip::hideText();
@@ -538,6 +537,8 @@ protected:
     }
 };
 
+// A report list: the toolkit gives the headings, scrolling and row geometry; the object paints
+// every row (DrawItem) and keeps the selection.
 class ReportView : public QTreeView {
 public:
     ReportView(QtPeer* peer, QWidget* parent) : QTreeView(parent), m_peer(peer)
