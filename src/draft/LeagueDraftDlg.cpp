@@ -10,7 +10,8 @@ namespace {
 
 using D = CLeagueDraftDlg;
 
-constexpr uint32_t kList = fw::kBorder | fw::kVScroll | fw::kTabStop | fw::kNotify;
+// A long player or team name scrolls to its end rather than being cut.
+constexpr uint32_t kList = fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kTabStop | fw::kNotify;
 
 // The player lists left to right, with their captions and Draft Player buttons.
 struct PlayerColumn {
@@ -49,7 +50,7 @@ std::vector<fw::ControlRow> Rows()
         {fw::ListBoxCtl, D::kControl, 10, 278, 100, 12, "", fw::kBorder | fw::kTabStop | fw::kNotify},
         {fw::GroupBox, fw::IDC_STATIC, 120, 154, 118, 142, "Draft Roster"},
         {fw::ListBoxCtl, D::kRoster, 126, 164, 106, 126, "", kList},
-        {fw::ListBoxCtl, D::kLog, 244, 158, 170, 106, "", fw::kBorder | fw::kVScroll | fw::kTabStop},
+        {fw::ListBoxCtl, D::kLog, 244, 158, 170, 106, "", fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kTabStop},
         {fw::CheckBox, D::kSerpentine, 244, 268, 170, 10, "Reverse draft order every other round", fw::kTabStop},
         {fw::CheckBox, D::kConfirm, 244, 281, 170, 10, "Confirm All Player Controlled Selections", fw::kTabStop},
         {fw::PushButton, D::kDraft, 420, 158, 76, 16, "Draft", fw::kTabStop},

@@ -13,7 +13,8 @@ namespace {
 
 using D = CRookieDraftDlg;
 
-constexpr uint32_t kList = fw::kBorder | fw::kVScroll | fw::kTabStop | fw::kNotify;
+// A long team name scrolls to its end rather than being cut.
+constexpr uint32_t kList = fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kTabStop | fw::kNotify;
 
 struct Column {
     const char* heading;

@@ -61,7 +61,7 @@ std::vector<fw::ControlRow> Controls()
         {fw::StaticText, fw::IDC_STATIC, 122, 9, 22, 8, "Name"},
         {fw::EditBox, D::kName, 146, 7, 96, 12, "", fw::kBorder | fw::kAutoHScroll | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 252, 9, 20, 8, "Team"},
-        {fw::EditBox, D::kTeamName, 274, 7, 119, 12, "", fw::kReadOnly | fw::kBorder | fw::kAutoHScroll},
+        {fw::EditBox, D::kTeamName, 274, 7, 122, 12, "", fw::kReadOnly | fw::kBorder | fw::kAutoHScroll},
         {fw::StaticText, fw::IDC_STATIC, 122, 26, 18, 8, "Pos"},
         {fw::ComboBoxCtl, D::kPosition, 146, 24, 34, 80, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop,
          kPositionEntries},

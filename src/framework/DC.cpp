@@ -208,7 +208,7 @@ void DC::DrawFocusRect(const Rect& r)
 void DC::TextOut(int x, int y, const std::string& text)
 {
     if (m_bRecord)
-        m_drawn.push_back(Drawn{x, y, text});
+        m_drawn.push_back(Drawn{x, y, text, GetTextExtent(text).cx});
     if (m_pPeer)
         m_pPeer->TextOut(LPtoDP(Point{x, y}), m_nTextAlign, text, DeviceFont(), m_textColor,
                          m_nBkMode == Opaque ? &m_bkColor : nullptr);
@@ -223,7 +223,7 @@ int DC::DrawText(const std::string& text, Rect& r, unsigned format)
         return s.cy;
     }
     if (m_bRecord)
-        m_drawn.push_back(Drawn{r.left, r.top, text});
+        m_drawn.push_back(Drawn{r.left, r.top, text, GetTextExtent(text).cx});
     if (m_pPeer)
         m_pPeer->DrawText(text, LPtoDP(r), format, DeviceFont(), m_textColor,
                           m_nBkMode == Opaque ? &m_bkColor : nullptr);

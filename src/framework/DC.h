@@ -131,6 +131,7 @@ public:
         int x;
         int y;
         std::string text;
+        int width = 0;  // in logical units, as the font selected then measures it
     };
     const std::vector<Drawn>& DrawnTexts() const { return m_drawn; }
     void RecordTexts(bool on) { m_bRecord = on; }

@@ -52,8 +52,9 @@ std::vector<fw::ControlRow> Rows()
         {fw::StaticText, fw::IDC_STATIC, 10, 9, 60, 9, "Select Team"},
         {fw::ComboBoxCtl, Dlg::kCityCombo, 74, 7, 120, 160, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 7, 26, 190, 198, "Arena "},
-        {fw::StaticText, fw::IDC_STATIC, 14, 40, 70, 9, "Team"},
-        {fw::StaticText, Dlg::kTeam, 90, 40, 100, 9, ""},
+        // The team's name has the row's width: it may have 32 characters.
+        {fw::StaticText, fw::IDC_STATIC, 14, 40, 48, 9, "Team"},
+        {fw::StaticText, Dlg::kTeam, 66, 40, 124, 9, ""},
         {fw::StaticText, fw::IDC_STATIC, 14, 55, 70, 9, "Arena Name"},
         {fw::EditBox, Dlg::kArenaName, 90, 53, 100, 12, "", fw::kBorder | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 203, 26, 130, 150, "City"},

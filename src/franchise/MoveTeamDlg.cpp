@@ -25,10 +25,10 @@ const fw::DialogTemplate kTemplate{
     {
         {fw::GroupBox, fw::IDC_STATIC, 7, 3, 316, 186, "Select City for Arena"},
         {fw::ListView, Dlg::kCityList, 13, 14, 304, 158, "",
-         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kHScroll | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 13, 176, 150, 9, "Double Click for City Profiles"},
         {fw::GroupBox, fw::IDC_STATIC, 7, 193, 316, 100, "Status"},
-        {fw::ListBoxCtl, Dlg::kStatusList, 13, 204, 304, 84, "", fw::kBorder | fw::kVScroll | fw::kTabStop},
+        {fw::ListBoxCtl, Dlg::kStatusList, 13, 204, 304, 84, "", fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 331, 6, 60, 9, "Select Team"},
         {fw::ComboBoxCtl, Dlg::kTeamCombo, 331, 17, 140, 160, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 331, 36, 140, 30, "Team Control"},

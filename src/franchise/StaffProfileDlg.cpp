@@ -9,7 +9,7 @@ using Dlg = CStaffProfileDlg;
 const fw::DialogTemplate kTemplate{
     Dlg::kTemplateId,
     "Staff Member Profile",
-    {300, 266},
+    {304, 266},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {

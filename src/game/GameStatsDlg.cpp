@@ -14,7 +14,6 @@
 namespace {
 
 constexpr fw::Color kListBack = fw::Rgb(253, 236, 170);
-constexpr int kVariablePitchModern = 0x32;
 
 const fw::DialogTemplate kTemplate{
     CGameStatsDlg::kTemplateId,
@@ -23,18 +22,18 @@ const fw::DialogTemplate kTemplate{
     {"Arial", 7},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::PushButton, CGameStatsDlg::kVisitor, 7, 7, 134, 14, "&Visitor", fw::kTabStop},
-        {fw::PushButton, CGameStatsDlg::kHome, 146, 7, 175, 14, "&Home", fw::kTabStop},
+        {fw::PushButton, CGameStatsDlg::kVisitor, 7, 7, 144, 14, "&Visitor", fw::kTabStop},
+        {fw::PushButton, CGameStatsDlg::kHome, 155, 7, 166, 14, "&Home", fw::kTabStop},
         {fw::PushButton, CGameStatsDlg::kPlayByPlay, 326, 7, 60, 14, "&Play by Play", fw::kTabStop},
         {fw::PushButton, CGameStatsDlg::kPrint, 391, 7, 50, 14, "Print", fw::kTabStop},
         {fw::PushButton, fw::IDOK, 508, 7, 50, 14, "&Exit", fw::kDefault | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 7, 26, 551, 222, "Double Click for Player Reports"},
-        {fw::ListView, CGameStatsDlg::kBox, 13, 38, 539, 204, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
+        {fw::ListView, CGameStatsDlg::kBox, 13, 38, 539, 204, "", fw::kSingleSel | fw::kBorder | fw::kHScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 7, 252, 387, 118, "Scoring"},
         {fw::ListView, CGameStatsDlg::kScoring, 13, 264, 279, 48, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
         {fw::RadioButton, CGameStatsDlg::kByQuarter, 301, 270, 80, 10, "by quarter", fw::kGroup | fw::kTabStop},
         {fw::RadioButton, CGameStatsDlg::kCumulative, 301, 286, 80, 10, "cumulative"},
-        {fw::ListView, CGameStatsDlg::kShooting, 13, 317, 234, 48, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
+        {fw::ListView, CGameStatsDlg::kShooting, 13, 317, 234, 48, "", fw::kSingleSel | fw::kBorder | fw::kHScroll | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 414, 268, 45, 9, "Attendance:"},
         {fw::EditBox, CGameStatsDlg::kAttendance, 462, 266, 60, 12, "", fw::kReadOnly | fw::kBorder},
         {fw::StaticText, fw::IDC_STATIC, 414, 286, 45, 9, "Capacity:"},
@@ -357,10 +356,9 @@ void CGameStatsDlg::OnPrint()
     std::unique_ptr<fw::PrinterDC> dc = StartPrintJob("Game Stats");
     if (!dc)
         return;
-    fw::Font font;
-    font.Create("Courier New", 40, 420, kVariablePitchModern);
-    const fw::Font* previous = dc->SelectObject(&font);
     const std::string header = PrintHeader(PrintNameWidth());
+    fw::Font font;
+    const fw::Font* previous = SelectLinePrintFont(*dc, font, header);
     FillVisitorBox();
     dc->TextOut(-900, 1000, m_strVisitorName + " vs " + m_strHomeName + " Game Stats");
     dc->TextOut(-900, 900, header);

@@ -8,15 +8,15 @@ namespace {
 const fw::DialogTemplate kTemplate{
     CTimeoutDlg::kTemplateId,
     "Call Timeout",
-    {274, 96},
+    {310, 96},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
         {fw::StaticIcon, fw::IDC_STATIC, 10, 12, 20, 20, "264"},
-        {fw::PushButton, CTimeoutDlg::kVisitor, 40, 10, 224, 16, "Visitor", fw::kTabStop},
-        {fw::PushButton, CTimeoutDlg::kHome, 40, 32, 224, 16, "Home", fw::kTabStop},
+        {fw::PushButton, CTimeoutDlg::kVisitor, 40, 10, 260, 16, "Visitor", fw::kTabStop},
+        {fw::PushButton, CTimeoutDlg::kHome, 40, 32, 260, 16, "Home", fw::kTabStop},
         {fw::CheckBox, CTimeoutDlg::kShortTimeout, 40, 55, 120, 10, "20 second time out", fw::kTabStop},
-        {fw::PushButton, fw::IDCANCEL, 106, 74, 50, 14, "Cancel", fw::kTabStop},
+        {fw::PushButton, fw::IDCANCEL, 130, 74, 50, 14, "Cancel", fw::kTabStop},
     }};
 
 const fw::Handlers<CTimeoutDlg> kHandlers{

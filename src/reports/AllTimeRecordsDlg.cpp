@@ -11,22 +11,23 @@ namespace {
 const fw::DialogTemplate kTemplate{
     CAllTimeRecordsDlg::kTemplateId,
     "All Time Records",
-    {356, 144},
+    {356, 156},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::ListView, CAllTimeRecordsDlg::kScoringList, 11, 6, 333, 44, "", fw::kOwnerDraw | fw::kBorder},
-        {fw::ListView, CAllTimeRecordsDlg::kDefenseList, 128, 63, 216, 44, "", fw::kOwnerDraw | fw::kBorder},
-        {fw::GroupBox, fw::IDC_STATIC, 5, 53, 114, 27, "Select"},
-        {fw::ComboBoxCtl, CAllTimeRecordsDlg::kChoice, 11, 62, 102, 88, "",
+        // Each list shows its three places under its headings at once.
+        {fw::ListView, CAllTimeRecordsDlg::kScoringList, 11, 6, 333, 50, "", fw::kOwnerDraw | fw::kBorder},
+        {fw::ListView, CAllTimeRecordsDlg::kDefenseList, 128, 69, 216, 50, "", fw::kOwnerDraw | fw::kBorder},
+        {fw::GroupBox, fw::IDC_STATIC, 5, 59, 114, 27, "Select"},
+        {fw::ComboBoxCtl, CAllTimeRecordsDlg::kChoice, 11, 68, 102, 88, "",
          fw::kDropDownList | fw::kVScroll | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 216, 110, 64, 30, "Current Season"},
-        {fw::RadioButton, CAllTimeRecordsDlg::kCurrentSeason, 226, 119, 40, 8, "season", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, CAllTimeRecordsDlg::kCurrentPlayoffs, 226, 128, 43, 9, "playoffs"},
-        {fw::GroupBox, fw::IDC_STATIC, 283, 110, 64, 30, "All Time"},
-        {fw::RadioButton, CAllTimeRecordsDlg::kAllTimeSeason, 294, 119, 40, 8, "season"},
-        {fw::RadioButton, CAllTimeRecordsDlg::kAllTimePlayoffs, 294, 128, 43, 9, "playoffs"},
-        {fw::PushButton, CAllTimeRecordsDlg::kExit, 157, 120, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 216, 122, 64, 30, "Current Season"},
+        {fw::RadioButton, CAllTimeRecordsDlg::kCurrentSeason, 226, 131, 40, 8, "season", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CAllTimeRecordsDlg::kCurrentPlayoffs, 226, 140, 43, 9, "playoffs"},
+        {fw::GroupBox, fw::IDC_STATIC, 283, 122, 64, 30, "All Time"},
+        {fw::RadioButton, CAllTimeRecordsDlg::kAllTimeSeason, 294, 131, 40, 8, "season"},
+        {fw::RadioButton, CAllTimeRecordsDlg::kAllTimePlayoffs, 294, 140, 43, 9, "playoffs"},
+        {fw::PushButton, CAllTimeRecordsDlg::kExit, 157, 132, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
 const fw::Handlers<CAllTimeRecordsDlg> kHandlers{

@@ -17,7 +17,7 @@ const fw::DialogTemplate kTemplate{
     fw::kChildPage,
     {
         {fw::GroupBox, fw::IDC_STATIC, 0, 2, 464, 104, "Click on Columns to Sort"},
-        {fw::ListView, Page::kSeasonList, 4, 12, 456, 90, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
+        {fw::ListView, Page::kSeasonList, 4, 12, 456, 90, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kHScroll},
         {fw::ListBoxCtl, Page::kDraftList, 4, 112, 92, 66, "", fw::kBorder},
         {fw::GroupBox, fw::IDC_STATIC, 102, 106, 362, 76, "Player Achievements"},
         {fw::ListBoxCtl, Page::kAwardsList, 108, 116, 350, 62, "", fw::kBorder | fw::kVScroll},

@@ -18,7 +18,7 @@ const fw::DialogTemplate kTemplate{
     fw::kChildPage,
     {
         {fw::ListView, Page::kStatsList, 0, 7, 452, 75, "",
-         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kHScroll | fw::kTabStop},
         {fw::EditBox, Page::kInjuryBox, 98, 87, 40, 14, "",
          fw::kAutoHScroll | fw::kBorder | fw::kTabStop | fw::kHidden},
         {fw::PushButton, Page::kSaveInjury, 0, 87, 96, 14, "Click to Save Injury as -->", fw::kTabStop | fw::kHidden},

@@ -47,8 +47,7 @@ const fw::Handlers<CSavedBoxScoresDlg> kHandlers{
 };
 
 constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
-constexpr int kVariablePitchModern = 0x32;
-const char* const kPrintHeading = "Name              min fgm fga ftm fta 3gm 3ga orb reb ast stl  to blk  pf pts";
+const char* const kPrintHeadingFigures = "min fgm fga ftm fta 3gm 3ga orb reb ast stl  to blk  pf pts";
 
 // The fields of a stored line after the name, 4 characters each.
 enum Field {
@@ -126,12 +125,22 @@ std::vector<CBoxScoreRow> CSavedBoxScoresDlg::ReadSide(const std::string& path, 
     return rows;
 }
 
-std::string CSavedBoxScoresDlg::PrintLine(const CBoxScoreRow& row)
+std::string CSavedBoxScoresDlg::PrintLine(const CBoxScoreRow& row, int nameWidth)
 {
-    std::string line = Format("%-16s", row.name.c_str());
+    std::string line = Format("%-*s", nameWidth, row.name.c_str());
     for (int v : row.values)
         line += Format(" %3d", v);
     return line;
+}
+
+std::string CSavedBoxScoresDlg::PrintHeading(int nameWidth)
+{
+    return Format("%-*s", nameWidth + 2, "Name") + kPrintHeadingFigures;
+}
+
+int CSavedBoxScoresDlg::PrintNameWidth() const
+{
+    return int(std::max({size_t(kPrintNameWidth), m_strVisitor.size(), m_strHome.size()}));
 }
 
 bool CSavedBoxScoresDlg::OnInitDialog()
@@ -199,7 +208,7 @@ void CSavedBoxScoresDlg::FormatBoxScore()
         const int item = m_listBox.InsertItem(int(n), rows[n].name);
         for (int c = 0; c < CBoxScoreRow::kValues; ++c)
             m_listBox.SetItemText(item, c + 1, Format("%d", rows[n].values[c]));
-        m_strPrintLine[m_nSide + n] = PrintLine(rows[n]);
+        m_strPrintLine[m_nSide + n] = PrintLine(rows[n], PrintNameWidth());
     }
     m_listBox.FitColumns();
 }
@@ -224,18 +233,22 @@ void CSavedBoxScoresDlg::OnPrint()
     std::unique_ptr<fw::PrinterDC> dc = StartPrintJob("Saved Box Score");
     if (!dc)
         return;
+    // Both boxes, whichever was shown: the list ends on the home team's. Their names share
+    // one field, as wide as the longer team name needs, and so one heading.
+    m_nSide = kVisitorSide;
+    FormatBoxScore();
+    const std::string heading = PrintHeading(PrintNameWidth());
+    const std::string title = m_games.Title(row);
     fw::Font font;
-    font.Create("Courier New", 40, 420, kVariablePitchModern);
-    const fw::Font* previous = dc->SelectObject(&font);
-    // Both boxes, whichever was shown: the list ends on the home team's.
+    const fw::Font* previous = SelectLinePrintFont(*dc, font, title.size() > heading.size() ? title : heading);
     auto printSide = [&](int side, int headingY) {
         m_nSide = side;
         FormatBoxScore();
-        dc->TextOut(-900, headingY, kPrintHeading);
+        dc->TextOut(kLinePrintLeft, headingY, heading);
         for (int n = 0; n < m_listBox.GetItemCount(); ++n)
-            dc->TextOut(-900, headingY - 100 - 50 * n, m_strPrintLine[side + n]);
+            dc->TextOut(kLinePrintLeft, headingY - 100 - 50 * n, m_strPrintLine[side + n]);
     };
-    dc->TextOut(-900, 1000, m_games.Title(row));
+    dc->TextOut(kLinePrintLeft, 1000, title);
     printSide(kVisitorSide, 900);
     printSide(kHomeSide, 0);
     dc->SelectObject(previous);

@@ -52,7 +52,12 @@ public:
     // The rows of one side of game `game` (from 1): its 15 lines, the last named `teamName`, those
     // without a name left out. Reads past the end of the file give blank lines.
     static std::vector<CBoxScoreRow> ReadSide(const std::string& path, int game, int side, const std::string& teamName);
-    static std::string PrintLine(const CBoxScoreRow& row);
+    // A printed line and the heading over them: the name in a field `nameWidth` characters wide
+    // (16, or the longer of the game's team names, whose lines carry them).
+    static std::string PrintLine(const CBoxScoreRow& row, int nameWidth = kPrintNameWidth);
+    static std::string PrintHeading(int nameWidth = kPrintNameWidth);
+    int PrintNameWidth() const;
+    static constexpr int kPrintNameWidth = 16;
 
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;

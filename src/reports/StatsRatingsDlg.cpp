@@ -52,7 +52,7 @@ const fw::DialogTemplate kTemplate{
         {fw::RadioButton, Dlg::kHighToLow, 576, 16, 80, 10, "High to Low", fw::kGroup | fw::kTabStop},
         {fw::RadioButton, Dlg::kLowToHigh, 576, 30, 80, 10, "Low to High"},
         {fw::ListView, Dlg::kList, 7, 73, 660, 204, "",
-         fw::kGroup | fw::kOwnerDraw | fw::kBorder | fw::kSingleSel | fw::kShowSelAlways | fw::kTabStop},
+         fw::kGroup | fw::kOwnerDraw | fw::kBorder | fw::kSingleSel | fw::kShowSelAlways | fw::kHScroll | fw::kTabStop},
         {fw::PushButton, Dlg::kPrint, 7, 283, 50, 14, "Print", fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 65, 286, 150, 9, "Double Click for Player Report"},
         {fw::PushButton, Dlg::kExit, 617, 283, 50, 14, "Exit", fw::kDefault | fw::kTabStop},

@@ -14,7 +14,7 @@ namespace {
 const fw::DialogTemplate kGameTypeTemplate{
     CGameTypeDlg::kTemplateId,
     "Select Type of Game",
-    {206, 146},
+    {206, 156},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
@@ -26,9 +26,10 @@ const fw::DialogTemplate kGameTypeTemplate{
         {fw::StaticIcon, fw::IDC_STATIC, 155, 20, 20, 20, "187"},
         {fw::GroupBox, fw::IDC_STATIC, 7, 68, 192, 28, "Current League"},
         {fw::EditBox, CGameTypeDlg::kLeagueName, 15, 79, 176, 12, "", fw::kReadOnly | fw::kAutoHScroll | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 7, 99, 192, 28, "Next Scheduled Game"},
-        {fw::EditBox, CGameTypeDlg::kNextGame, 15, 110, 176, 12, "", fw::kReadOnly | fw::kAutoHScroll | fw::kTabStop},
-        {fw::PushButton, fw::IDOK, 149, 129, 50, 14, "OK", fw::kDefault | fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 7, 99, 192, 38, "Next Scheduled Game"},
+        // Two lines: a game of two 32-character team names wraps and stands whole.
+        {fw::EditBox, CGameTypeDlg::kNextGame, 15, 109, 176, 24, "", fw::kReadOnly | fw::kMultiLine | fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 149, 139, 50, 14, "OK", fw::kDefault | fw::kTabStop},
     }};
 
 const fw::Handlers<CGameTypeDlg> kGameTypeHandlers{

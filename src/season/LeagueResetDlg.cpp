@@ -17,7 +17,8 @@ const fw::DialogTemplate kTemplate{
         {fw::RadioButton, CLeagueResetDlg::kDefault, 17, 20, 90, 10, "Default (KOR)", fw::kGroup | fw::kTabStop},
         {fw::RadioButton, CLeagueResetDlg::kRandomize, 17, 34, 90, 10, "Randomize"},
         {fw::RadioButton, CLeagueResetDlg::kCurrent, 17, 48, 90, 10, "Current"},
-        {fw::EditBox, CLeagueResetDlg::kImportPath, 17, 66, 190, 12, "", fw::kReadOnly | fw::kAutoHScroll | fw::kGroup},
+        // Two lines: a long data folder's path wraps and stands whole.
+        {fw::EditBox, CLeagueResetDlg::kImportPath, 17, 60, 190, 24, "", fw::kReadOnly | fw::kMultiLine | fw::kGroup},
         {fw::PushButton, CLeagueResetDlg::kImport, 213, 65, 48, 14, "Import", fw::kTabStop},
         {fw::PushButton, fw::IDOK, 7, 96, 150, 14, "Reset league to its original state", fw::kDefault | fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 219, 96, 50, 14, "Cancel", fw::kTabStop},

@@ -20,7 +20,8 @@ std::vector<std::string> DayChoices()
     return items;
 }
 
-constexpr uint32_t kColumnStyle = fw::kBorder | fw::kVScroll | fw::kNotify | fw::kTabStop;
+// A long team name scrolls to its end rather than being cut.
+constexpr uint32_t kColumnStyle = fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kNotify | fw::kTabStop;
 
 const fw::DialogTemplate kTemplate{
     CScheduleDlg::kTemplateId,

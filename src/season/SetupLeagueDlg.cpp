@@ -34,7 +34,8 @@ constexpr const char* kLockedNote =
     "This league has played: its teams, their names and divisions and the league style stay as they are, "
     "under a new league name too.";
 
-constexpr uint32_t kList = fw::kBorder | fw::kVScroll | fw::kTabStop | fw::kNotify;
+// A long team name scrolls to its end rather than being cut.
+constexpr uint32_t kList = fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kTabStop | fw::kNotify;
 constexpr uint32_t kDrop = fw::kDropDown | fw::kVScroll | fw::kTabStop;
 
 const fw::DialogTemplate kTemplate{

@@ -48,7 +48,6 @@ const fw::Handlers<CStandingsDlg> kHandlers{
     {CStandingsDlg::kPrint, fw::Clicked, &CStandingsDlg::OnPrint},
 };
 
-constexpr int kVariablePitchModern = 0x32;
 
 std::string RecordText(const CWonLost& record) { return Format("%d-%d", record.wins, record.losses); }
 
@@ -343,11 +342,11 @@ void CStandingsDlg::OnPrint()
         return;
     const int sel = m_listGroups.GetCurSel();
     const std::string group = sel >= 0 ? m_listGroups.GetText(sel) : std::string();
+    const std::string header = PrintHeader(PrintNameWidth());
     fw::Font font;
-    font.Create("Courier New", 40, 420, kVariablePitchModern);
-    const fw::Font* previous = dc->SelectObject(&font);
+    const fw::Font* previous = SelectLinePrintFont(*dc, font, header);
     dc->TextOut(-900, 1000, m_strLeagueName + " " + group + " Standings");
-    dc->TextOut(-900, 900, PrintHeader(PrintNameWidth()));
+    dc->TextOut(-900, 900, header);
     for (size_t i = 0; i < m_strPrintLines.size(); ++i)
         dc->TextOut(-900, 800 - 50 * int(i), m_strPrintLines[i]);
     dc->SelectObject(previous);

@@ -1,6 +1,9 @@
 #include "view/Printing.h"
 
 #include "framework/DC.h"
+#include "framework/Gdi.h"
+
+#include <algorithm>
 
 #include <memory>
 
@@ -29,6 +32,23 @@ size_t LongestFit(const fw::DC& dc, const std::string& text, int room)
 }
 
 }  // namespace
+
+const fw::Font* SelectLinePrintFont(fw::DC& dc, fw::Font& font, const std::string& widest)
+{
+    constexpr int kHeight = 40;
+    font.Create("Courier New", kHeight, 420, kVariablePitchModern);
+    const fw::Font* previous = dc.SelectObject(&font);
+    const int width = dc.GetTextExtent(widest).cx;
+    const int room = kLinePrintRight - kLinePrintLeft;
+    if (width > room) {
+        // A fixed-pitch font's widths scale with its height; a step lower for rounding.
+        dc.SelectObject(previous);
+        font.DeleteObject();
+        font.Create("Courier New", std::max(1, kHeight * room / width - 1), 420, kVariablePitchModern);
+        dc.SelectObject(&font);
+    }
+    return previous;
+}
 
 void SetupPrintMapping(fw::DC& dc)
 {

@@ -5,6 +5,7 @@
 
 namespace fw {
 class DC;
+class Font;
 class PrinterDC;
 }  // namespace fw
 
@@ -15,6 +16,14 @@ void SetupPrintMapping(fw::DC& dc);
 // Runs the print dialog and, when the user confirms, starts document `document` and its first
 // page with the print mapping set; null when cancelled.
 std::unique_ptr<fw::PrinterDC> StartPrintJob(const std::string& document);
+
+// Where the lines of a box-score or table printout start, and how far right they may reach.
+constexpr int kLinePrintLeft = -900;
+constexpr int kLinePrintRight = 900;
+// Makes `font` the fixed-pitch font of such a printout (Courier New, 40 high), smaller when
+// `widest`, printed from kLinePrintLeft, would run past kLinePrintRight (long team names widen
+// the name column), and selects it into `dc`; returns the font selected before.
+const fw::Font* SelectLinePrintFont(fw::DC& dc, fw::Font& font, const std::string& widest);
 
 // The rows `text` takes in a column `width` logical units wide, as the DC's font measures it at
 // the printer's resolution: broken at blanks (inside a word only when one word is wider than

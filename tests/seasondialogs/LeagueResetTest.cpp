@@ -137,8 +137,8 @@ TEST_F(LeagueResetTest, TheDialogChoosesTheSourceAndAsksFirst)
 
 TEST_F(LeagueResetTest, ThePlayersDataFolderShowsWhole)
 {
-    // The data folder of a player whose user name is 16 characters long, and the file he imports.
-    const std::string folder = "/home/abcdefghijklmnop/.local/share/corvane";
+    // A data folder of 58 characters, and the file he imports: the whole path in sight.
+    const std::string folder = "/home/abcdefghijklmnop/Documents/BasketballLeagues/corvane";
     CLeagueResetDlg dlg;
     dlg.m_strDataFolder = folder;
     dlg.m_strLeagueName = "demo";

@@ -1,19 +1,31 @@
 #pragma once
 #include <string>
 
-// Team k's name in a league renamed to the longest names its screens hold: twenty characters
-// each, wide letters first, thirty of them (then again from the first).
+// Team k's name in a league renamed to the longest names its screens hold: thirty-two
+// characters each, the most a team name may have, in letters as a player types them (thirty of
+// them, then again from the first).
 inline std::string LongTeamName(int k)
 {
-    static const char* const kNames[] = {
-        "Marshwood Wolverines", "Wyndmoore Wolverines", "Mowbrayne Wolverines", "Whitmarsh Wolverines",
-        "Wardmoore Wolverines", "Mannering Wolverines", "Wimbourne Wolverines", "Hawksmoor Wolverines",
-        "Millworth Wolverines", "Woodmount Wolverines", "Moorhaven Wolverines", "Wrenhaven Wolverines",
-        "Manchwick Wolverines", "Walmsgate Wolverines", "Westmarch Wolverines", "Mossworth Wolverines",
-        "Warmwater Wolverines", "Marlowood Wolverines", "Wickhamby Wolverines", "Mawdesley Wolverines",
-        "Wexmouthe Wolverines", "Wolmerton Wolverines", "Mountview Wolverines", "Whinmoore Wolverines",
-        "Hammerway Wolverines", "Moonwater Wolverines", "Wedmoreham Wolverine", "Marwoodley Wolverine",
-        "Wharmouth Wolverines", "Mawbridge Wolverines",
+    static const char* const kTowns[] = {
+        "Marshwood", "Wyndmoore", "Mowbrayne", "Whitmarsh", "Wardmoore", "Mannering", "Wimbourne", "Hawksmoor",
+        "Millworth", "Woodmount", "Moorhaven", "Wrenhaven", "Manchwick", "Walmsgate", "Westmarch", "Mossworth",
+        "Warmwater", "Marlowood", "Wickhamby", "Mawdesley", "Wexmouthe", "Wolmerton", "Mountview", "Whinmoore",
+        "Hammerway", "Moonwater", "Wedmorham", "Marwoodly", "Wharmouth", "Mawbridge",
     };
-    return kNames[k % 30];
+    return std::string("North ") + kTowns[k % 30] + " Harbour Lanterns";
+}
+
+// Player k's name in such a league: sixteen characters each, the most a roster holds (six
+// hundred of them, then again from the first).
+inline std::string LongPlayerName(int k)
+{
+    static const char* const kFirst[] = {"Maxwell", "Woodrow", "Winston", "Mitchel", "Murdoch", "Wendell", "Malcolm",
+                                         "Wilhelm", "Merrill", "Marlowe", "Wardell", "Matthew", "Maurice", "Raymond",
+                                         "Wallace", "Warwick", "Webster", "Wheeler", "Whitman", "Wyndham"};
+    static const char* const kLast[] = {"Woodward", "Whitmore", "Wardwell", "Mcmurray", "Hawthorn", "Westmore",
+                                        "Hamworth", "Mcwilson", "Wimmerby", "Morrison", "Matheson", "Waldmann",
+                                        "Wassmann", "Wisemann", "Weymouth", "Millward", "Marchant", "Woolsley",
+                                        "Worthing", "Walmsley", "Mayworth", "Wemmings", "Mohawker", "Wormwood",
+                                        "Maxwells", "Wellmann", "Mudwater", "Wemworth", "Mawmills", "Warmwell"};
+    return std::string(kFirst[k % 20]) + " " + kLast[(k / 20) % 30];
 }

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -138,6 +139,27 @@ int TitleBarWidth(const QFont& windowFont, const QString& caption)
     title.setBold(true);
     constexpr int kDecorations = 4 * 22;  // the icon and three buttons, with their spacing
     return TextWidth(title, caption) * 11 / 10 + kDecorations;
+}
+
+namespace {
+// What a combo box's dropped list takes of its width besides its rows: its frame and a
+// vertical scroll bar.
+int ComboListChrome(const QComboBox* combo)
+{
+    const QAbstractItemView* view = combo->view();
+    return 2 * view->frameWidth() + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+}
+}  // namespace
+
+int ComboListTextRoom(const QComboBox* combo)
+{
+    return std::max(combo->width(), combo->view()->minimumWidth()) - ComboListChrome(combo);
+}
+
+void FitComboList(QComboBox* combo)
+{
+    const int rows = combo->count() > 0 ? combo->view()->sizeHintForColumn(0) : 0;
+    combo->view()->setMinimumWidth(rows > 0 ? rows + ComboListChrome(combo) : 0);
 }
 
 QFont DialogQFont(const std::string& face, int points)

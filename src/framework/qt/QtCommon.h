@@ -11,6 +11,7 @@
 
 #include <string>
 
+class QComboBox;
 class QPaintDevice;
 class QWidget;
 
@@ -34,6 +35,12 @@ int TextWidth(const QFont& font, const QString& text, const QPaintDevice* device
 // caption in a bold title font a little wider than the window's, beside the bar's icon and
 // its three buttons.
 int TitleBarWidth(const QFont& windowFont, const QString& caption);
+// The room a drop-down combo box's list gives its rows' texts, and the width its list takes
+// so that the widest of them shows whole (a combo box narrower than its names drops a wider
+// list, and shows the chosen name cut short with a trailing ellipsis and the whole name in its
+// tip).
+int ComboListTextRoom(const QComboBox* combo);
+void FitComboList(QComboBox* combo);
 // The font of a dialog template: face and points on a 96-dpi screen.
 QFont DialogQFont(const std::string& face, int points);
 

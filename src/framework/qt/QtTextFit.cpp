@@ -7,12 +7,15 @@
 #include "framework/TestDriver.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -20,6 +23,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
 
 namespace fw {
 
@@ -171,10 +175,18 @@ void MeasureCombo(const ComboBox& combo, QWidget* w, std::vector<CutText>& cuts)
         opt.initFrom(cb);
         opt.editable = cb->isEditable();
         opt.rect = cb->rect();
-        const int room =
-            cb->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb).width();
-        for (const auto& item : combo.Items().items)
-            Note(cuts, combo, ToQ(item.text), TextWidth(cb->font(), ToQ(item.text)), room);
+        if (cb->isEditable()) {
+            const int room =
+                cb->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb).width();
+            for (const auto& item : combo.Items().items)
+                Note(cuts, combo, ToQ(item.text), TextWidth(cb->font(), ToQ(item.text)), room);
+            return;
+        }
+        // A dropped list shows its rows whole; the closed box's cut name shows whole in its tip.
+        const QAbstractItemView* view = cb->view();
+        const int room = ComboListTextRoom(cb);
+        for (int row = 0; row < cb->count(); ++row)
+            Note(cuts, combo, cb->itemText(row), view->sizeHintForIndex(cb->model()->index(row, 0)).width(), room);
         return;
     }
     if (auto* list = w->findChild<QListWidget*>()) {
@@ -238,6 +250,21 @@ void MeasureReadOnlyEdit(const Wnd& wnd, QLineEdit* e, std::vector<CutText>& cut
     Note(cuts, wnd, e->text(), TextWidth(e->font(), e->text()), r.width() - 4);
 }
 
+// A read-only box of several lines wraps its text anywhere: it must have room for every line.
+void MeasureReadOnlyText(const Wnd& wnd, QPlainTextEdit* t, std::vector<CutText>& cuts)
+{
+    const QString text = t->toPlainText();
+    if (!t->isReadOnly() || text.isEmpty())
+        return;
+    const int margin = int(std::ceil(t->document()->documentMargin()));
+    const QFontMetrics fm = t->fontMetrics();
+    const QRect laid = fm.boundingRect(QRect(0, 0, t->viewport()->width() - 2 * margin, 1 << 20),
+                                       Qt::TextWrapAnywhere, text);
+    const int room = t->viewport()->height() - 2 * margin;
+    if (LinesShown(fm, laid.height()) > LinesShown(fm, room))
+        Note(cuts, wnd, text, laid.height(), room);
+}
+
 void Measure(const Wnd& wnd, std::vector<CutText>& cuts)
 {
     if (!wnd.VisibleFlag())
@@ -264,6 +291,8 @@ void Measure(const Wnd& wnd, std::vector<CutText>& cuts)
         case WndKind::Edit:
             if (auto* e = qobject_cast<QLineEdit*>(w))
                 MeasureReadOnlyEdit(wnd, e, cuts);
+            else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+                MeasureReadOnlyText(wnd, t, cuts);
             break;
         case WndKind::ComboBox: MeasureCombo(static_cast<const ComboBox&>(wnd), w, cuts); break;
         case WndKind::ListBox:

@@ -18,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,9 +39,12 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QStatusBar>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTreeView>
 
 #include <map>
@@ -491,6 +495,47 @@ private:
 };
 
 namespace {
+
+// A drop-down combo box whose chosen text, when wider than its field, ends in an ellipsis and
+// shows whole in the box's tip.
+class ElidingComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    // The room of the chosen text: the style draws it a pixel in from each side of its field.
+    int TextRoom() const
+    {
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).width() - 2;
+    }
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (isEditable()) {
+            QComboBox::paintEvent(e);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+        opt.currentText = fontMetrics().elidedText(opt.currentText, Qt::ElideRight, TextRoom());
+        painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+    }
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::ToolTip && toolTip().isEmpty() && !isEditable()) {
+            const QString text = currentText();
+            if (TextWidth(font(), text) > TextRoom())
+                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text, this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QComboBox::event(e);
+    }
+};
 
 // A report list: the toolkit gives the headings, scrolling and row geometry; the object paints
 // every row (DrawItem) and keeps the selection.
@@ -1024,7 +1069,7 @@ void QtPeer::Build()
                                  c->NotifyParent(SelChange, row);
                              }));
         } else {
-            auto* cb = new QComboBox(parent);
+            auto* cb = new ElidingComboBox(parent);
             cb->setEditable((style & kDropDown) != 0);
             cb->setInsertPolicy(QComboBox::NoInsert);
             m_w = cb;
@@ -1310,6 +1355,7 @@ void QtPeer::FillCombo()
         cb->clear();
         for (const auto& item : c->Items().items)
             cb->addItem(ToQ(item.text));
+        FitComboList(cb);
     }
     SyncSelection();
 }
