@@ -70,26 +70,6 @@ double ComputePlayerValue(int flag, double minutes, double twosMade, double twos
     return (shooting * 1.5 + other * 0.75) / minutes * 48;
 }
 
-std::vector<int> ClassProjections(std::span<const CPlayer> prospects)
-{
-    std::vector<size_t> named;
-    std::vector<double> value(prospects.size(), 0);
-    for (size_t k = 0; k < prospects.size(); ++k) {
-        if (prospects[k].fullName.empty())
-            continue;
-        CPlayer p = prospects[k];
-        RecomputePlayerValues(p);
-        value[k] = p.valuePerGame;
-        named.push_back(k);
-    }
-    std::stable_sort(named.begin(), named.end(), [&](size_t a, size_t b) { return value[a] > value[b]; });
-    std::vector<int> level(prospects.size(), 0);
-    const int n = static_cast<int>(named.size());
-    for (int rank = 0; rank < n; ++rank)
-        level[named[static_cast<size_t>(rank)]] = 5 - rank * 5 / n;
-    return level;
-}
-
 void CLeagueFile::LoadNameLists(const std::string& firstNamesPath, const std::string& lastNamesPath)
 {
     LoadNamePool(firstNamesPath, m_strFirstNames);
@@ -167,36 +147,30 @@ void CLeagueFile::WriteProspectPool(const std::string& path, bool generate)
         }
     }
 
-    // The lines as written: a shooting line of 25% or worse over three or more tries is written
-    // as 25%, and the steals are at least one per hundred minutes.
-    std::vector<CPlayer> written(m_pProspects + 1, m_pProspects + 1 + kClass);
-    for (CPlayer& p : written) {
-        if (p.fieldGoalsAttempted >= 3 && static_cast<double>(p.fieldGoalsMade) / p.fieldGoalsAttempted <= 0.25)
-            p.fieldGoalsMade = p.fieldGoalsAttempted / 4;
-        p.steals = std::max(p.steals, WholePart(p.minutes * 0.01));
-    }
-    // Talent, skill and intangibles follow the prospect's ratings, so that his report's career
-    // projections agree with what it says of his game, and read the same in the preview and
-    // in the draft.
-    const std::vector<int> projection = ClassProjections(written);
-
     CFileStream file(path, CFileStream::ModeReadWrite);
     std::string bytes = ReadSpanForUpdate(file, 0, static_cast<size_t>(kClass) * kRecordSize);
     for (int k = 1; k <= kClass; ++k) {
-        const CPlayer& p = written[static_cast<size_t>(k - 1)];
+        const CPlayer& p = m_pProspects[k];
         const size_t at = static_cast<size_t>(k - 1) * kRecordSize;
         PutInt(bytes, at + 0, k, 2);
         PutText(bytes, at + 2, p.fullName, 16);
         PutInt(bytes, at + 18, p.age, 2);
-        for (size_t field : {20, 22, 24}) {
-            RandomInt(5);  // the draw the projection replaces, so that every later draw stays as it was
-            PutInt(bytes, at + field, projection[static_cast<size_t>(k - 1)], 2);
-        }
+        // Talent, skill and intangibles are a scout's look, taken afresh at every write: the draft
+        // pool does not keep the class's, and a projection may differ from what he does now.
+        PutInt(bytes, at + 20, RandomInt(5), 2);
+        PutInt(bytes, at + 22, RandomInt(5), 2);
+        PutInt(bytes, at + 24, RandomInt(5), 2);
         PutInt(bytes, at + 26, DrawWrittenPrimeAge(p.age), 2);
         PutText(bytes, at + 28, p.position, 2);
+        // A shooting line of 25% or worse over three or more tries is written as 25%.
+        int made = p.fieldGoalsMade;
+        if (p.fieldGoalsAttempted >= 3 && static_cast<double>(made) / p.fieldGoalsAttempted <= 0.25)
+            made = p.fieldGoalsAttempted / 4;
         int stats[15];
         for (int i = 0; i < 15; ++i)
             stats[i] = p.*kBaseStatFields[i];
+        stats[2] = made;
+        stats[11] = std::max(p.steals, WholePart(p.minutes * 0.01));
         for (int i = 0; i < 15; ++i)
             PutInt(bytes, at + 30 + 4 * i, stats[i], 4);
         const int flags[16] = {

@@ -7,6 +7,7 @@
 #include "editors/PlayerEditorSave.h"
 #include "files/LeagueFile.h"
 #include "files/PlayerFields.h"
+#include "model/LeagueLimits.h"
 #include "offseason/CareerManager.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
@@ -28,8 +29,6 @@ const char* const kResetQuestion =
     "Are you sure you want to reset the player data to the default original data?\nAll career stats will be erased.";
 const char* const kCancelQuestion =
     "Any changes made to the player data will be lost.\n Are you sure you want to cancel?";
-
-constexpr int kNameLength = 16;
 
 struct Range {
     int low, high;
@@ -169,7 +168,7 @@ void CPlayerEditorDlg::DoDataExchange(fw::DataExchange& dx)
     dx.Control(kPosition, m_comboPosition);
     const auto stat = [&](int k) { dx.Int(kStatBoxes[k], m_nStat[k], kStatRanges[k].low, kStatRanges[k].high); };
     stat(0);
-    dx.Text(kName, m_strName, kNameLength);
+    dx.Text(kName, m_strName, kPlayerNameChars);
     for (int k : {3, 10, 13, 2, 5, 4, 1, 8, 14, 9, 11, 7, 6, 12})
         stat(k);
     // The read-only boxes only show: nothing typed there needs checking.
@@ -186,7 +185,7 @@ void CPlayerEditorDlg::DoDataExchange(fw::DataExchange& dx)
     dx.UInt(kConsistent, m_nRating[kConsistencyRating], 1, 3);
     dx.Check(kActive, m_bActive);
     if (!dx.m_bSaveAndValidate)
-        dx.Text(kLeagueName, m_strLeagueName, kNameLength);
+        dx.Text(kLeagueName, m_strLeagueName);
     dx.Int(kAge, m_nAge, 1, 99);
 }
 
@@ -318,7 +317,7 @@ bool CPlayerEditorDlg::ValidateFields()
         failed = id;
         restored = reset;
     };
-    if (static_cast<int>(m_strName.size()) > kNameLength)
+    if (static_cast<int>(m_strName.size()) > kPlayerNameChars)
         failed = kName;
     check(kGames, m_nStat[0], 1, 99, 1);
     check(kAge, m_nAge, 1, 99, 22);

@@ -513,6 +513,12 @@ intptr_t ComboBox::GetItemData(int index) const
     return index >= 0 && index < GetCount() ? m_list.items[size_t(index)].data : CB_ERR;
 }
 
+void ComboBox::LimitText(int maxChars)
+{
+    m_nLimit = maxChars;
+    PushToPeer(ALimit);
+}
+
 void ComboBox::SetWindowText(const std::string& text)
 {
     if (!HasEdit())

@@ -184,7 +184,7 @@ public:
     int SelectString(int start, const std::string& prefix);
     int SetItemData(int index, intptr_t data);
     intptr_t GetItemData(int index) const;
-    void LimitText(int maxChars) { m_nLimit = maxChars; }
+    void LimitText(int maxChars);  // the edit field's; 0: no limit
     int GetLimitText() const { return m_nLimit; }
     bool HasEdit() const { return (GetStyle() & (kSimple | kDropDown)) != 0; }
     // The edit field's text (the selected row's text for a drop-down list).

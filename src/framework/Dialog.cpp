@@ -123,9 +123,8 @@ void DataExchange::Text(int id, std::string& value, int maxChars)
     if (!w)
         return;
     // Only what a person can type is held to the length: a read-only field or a label shows
-    // the program's whole text and never stops the dialog from closing. The control itself
-    // takes any length, so that a longer text is refused with the message rather than cut
-    // without a word as it is typed or pasted.
+    // the program's whole text and never stops the dialog from closing. A typed field takes no
+    // more than the limit; the check on saving catches a longer text the program put there.
     auto* edit = dynamic_cast<Edit*>(w);
     auto* combo = dynamic_cast<ComboBox*>(w);
     const bool typed = (edit && !edit->IsReadOnly()) || (combo && combo->HasEdit());
@@ -136,6 +135,10 @@ void DataExchange::Text(int id, std::string& value, int maxChars)
             Fail(id, FormatMessage("Please enter no more than %1 characters.", {std::to_string(limit)}));
         value = t;
     } else {
+        if (edit)
+            edit->SetLimitText(limit);
+        else if (combo)
+            combo->LimitText(limit);
         w->SetWindowText(value);
     }
 }
@@ -305,11 +308,12 @@ void DataExchange::ComboText(int id, std::string& value, int maxChars)
             Fail(id, FormatMessage("Please enter no more than %1 characters.", {std::to_string(maxChars)}));
         value = t;
     } else {
-        // As for Text: no cut while typing, the message when saving.
-        if (c->HasEdit())
+        if (c->HasEdit()) {
+            c->LimitText(maxChars);
             c->SetWindowText(value);
-        else
+        } else {
             c->SelectString(-1, value);
+        }
     }
 }
 

@@ -87,8 +87,9 @@ public:
     // Binds a member control object to the template's control `id` (it takes over the
     // control's content and window).
     void Control(int id, Wnd& control);
-    // Text, at most maxChars characters when saving ("Please enter no more than %1 characters.");
-    // the control is not limited, so nothing typed is cut before the check can name the limit.
+    // Text, at most maxChars characters: an editable box takes no more as it is typed, and saving
+    // refuses a longer text ("Please enter no more than %1 characters."). Read-only boxes and
+    // labels show the whole text, unlimited.
     void Text(int id, std::string& value, int maxChars = 0);
     // Integers: "Please enter an integer." / "Please enter an integer between %1 and %2."
     void Int(int id, int& value);
@@ -110,6 +111,7 @@ public:
     // Radio group starting at `firstId` (a row with kGroup): the index of the checked button, -1 none.
     void Radio(int firstId, int& value);
     void ComboIndex(int id, int& index);
+    // A combo box's text; its edit field is limited as Text's box is.
     void ComboText(int id, std::string& value, int maxChars = 0);
     void ListIndex(int id, int& index);
     void SliderPos(int id, int& pos);

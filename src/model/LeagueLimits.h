@@ -18,6 +18,9 @@ inline constexpr int kFirstFreeAgent = kLastRostered + 1;                       
 inline constexpr int kLastFreeAgent = kLastRostered + kFreeAgentPlaces;         // 580
 inline constexpr int kLastStoredFreeAgent = kLastRostered + kStoredFreeAgents;  // 576
 
+// Characters of a player's name the league files keep.
+inline constexpr int kPlayerNameChars = 16;
+
 // Fit players a team must dress for a game.
 inline constexpr int kPlayersForAGame = 9;
 

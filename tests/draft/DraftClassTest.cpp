@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -205,47 +204,65 @@ TEST_F(DraftClassTest, GeneratedClassIsValidAndRoundTrips)
     EXPECT_EQ(copy[19501], '1');
 }
 
-TEST_F(DraftClassTest, CareerProjectionsFollowTheProspectsRatings)
+// A scout's projections are a fresh look at every write: the draft pool copied from the class
+// draws talent, skill and intangibles again, then the prime age, then the six contract factors,
+// prospect after prospect, whatever the class file held.
+TEST_F(DraftClassTest, ProjectionsPrimeAgeAndContractFactorsAreDrawnAgainAtEveryWrite)
 {
     NewFile(kie);
     SeedRandom(4321);
     lf->WriteProspectPool(kie, true);
     auto reader = std::make_unique<CLeagueFile>();
     reader->ReadProspectPool(kie);
-    const CPlayer* best = nullptr;
-    const CPlayer* worst = nullptr;
-    int perLevel[6] = {};
-    for (int a = 1; a <= 96; ++a) {
-        const CPlayer& p = reader->m_pProspects[a];
-        SCOPED_TRACE(p.fullName);
-        EXPECT_EQ(p.skill, p.talent);
-        EXPECT_EQ(p.intangibles, p.talent);
-        ++perLevel[std::clamp(p.talent, 0, 5)];
-        if (!best || p.valuePerGame > best->valuePerGame)
-            best = &p;
-        if (!worst || p.valuePerGame < worst->valuePerGame)
-            worst = &p;
-        // A better prospect never projects lower.
-        for (int b = 1; b <= 96; ++b) {
-            if (p.valuePerGame > reader->m_pProspects[b].valuePerGame) {
-                EXPECT_GE(p.talent, reader->m_pProspects[b].talent);
-            }
+    const std::string file = ReadWholeFile(kie);
+
+    // The same draws replayed in their order from the same seed.
+    struct Drawn {
+        int projections[3];
+        int prime;
+        int factors[6];
+    };
+    const auto replay = [&](unsigned seed) {
+        SeedRandom(seed);
+        std::vector<Drawn> drawn(96);
+        for (int k = 1; k <= 96; ++k) {
+            Drawn& d = drawn[static_cast<size_t>(k - 1)];
+            for (int& p : d.projections)
+                p = RandomInt(5);
+            d.prime = 26 + RandomInt(3);
+            const int widerFrom[4] = {25, 24, 23, 22}, widerRange[4] = {5, 7, 9, 11};
+            for (int stage = 0; stage < 4 && RandomReal(1.0) <= 0.2; ++stage)
+                d.prime = widerFrom[stage] + RandomInt(widerRange[stage]);
+            if (reader->m_pProspects[k].age < 22)
+                --d.prime;
+            for (int& f : d.factors)
+                f = RandomInt(5);
+        }
+        return std::make_pair(drawn, NextRandom());
+    };
+
+    int differFromTheClass = 0;
+    for (unsigned seed : {17u, 18u}) {
+        SCOPED_TRACE(seed);
+        const auto [expected, nextDraw] = replay(seed);
+        NewFile(roo);
+        SeedRandom(seed);
+        reader->WriteProspectPool(roo, false);
+        EXPECT_EQ(NextRandom(), nextDraw);  // no draw more, none fewer
+        const std::string copy = ReadWholeFile(roo);
+        for (int k = 0; k < 96; ++k) {
+            SCOPED_TRACE(k + 1);
+            const Drawn& d = expected[static_cast<size_t>(k)];
+            const size_t at = 200 * static_cast<size_t>(k);
+            for (size_t i = 0; i < 3; ++i)
+                EXPECT_EQ(IntAt(copy, at + 20 + 2 * i, 2), d.projections[i]);
+            EXPECT_EQ(IntAt(copy, at + 26, 2), d.prime);
+            for (size_t i = 0; i < 6; ++i)
+                EXPECT_EQ(IntAt(copy, at + 108 + i, 1), d.factors[i]);
+            differFromTheClass += copy.substr(at + 20, 6) != file.substr(at + 20, 6);
         }
     }
-    EXPECT_EQ(best->talent, 5);
-    EXPECT_EQ(worst->talent, 1);
-    for (int level = 1; level <= 5; ++level)
-        EXPECT_NEAR(perLevel[level], 96 / 5, 1) << level;
-
-    // The draft pool copied from the class projects every prospect as the preview did.
-    NewFile(roo);
-    reader->WriteProspectPool(roo, false);
-    const std::string file = ReadWholeFile(kie), copy = ReadWholeFile(roo);
-    for (int k = 0; k < 96; ++k)
-        EXPECT_EQ(copy.substr(200 * k + 20, 6), file.substr(200 * k + 20, 6)) << k;
-
-    const std::vector<int> none = ClassProjections(std::vector<CPlayer>(3));
-    EXPECT_EQ(none, std::vector<int>(3, 0));
+    EXPECT_GT(differFromTheClass, 96);
 }
 
 TEST_F(DraftClassTest, ModelsWithoutThreesGiveProspectsWithoutThrees)

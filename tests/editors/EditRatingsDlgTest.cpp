@@ -4,6 +4,7 @@
 
 #include "app/HelpTopics.h"
 #include "editors/EditRatingsDlg.h"
+#include "framework/TestDriver.h"
 #include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
@@ -257,6 +258,29 @@ TEST_F(EditRatingsTest, AValueOutOfRangeKeepsTheDialogOpen)
         EXPECT_EQ(m_prompt.texts, (std::vector<std::string>{c.message, c.message}));
         dlg->DestroyWindow();
     }
+}
+
+// The roster keeps 16 characters of a name: the box takes no more as it is typed, and OK refuses
+// a longer name with the player editor's message rather than leave the save to cut it.
+TEST_F(EditRatingsTest, TheNameTakesNoMoreThanTheRosterKeeps)
+{
+    const std::string name = "Adrione Baarck-Longfellow Jr";
+    auto dlg = Open(Sixty());
+    ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, D::kName, name));
+    EXPECT_EQ(dlg->GetDlgItemText(D::kName), name.substr(0, 16));
+    EXPECT_EQ(fw::ShownText(*dlg->GetDlgItem(D::kName)), name.substr(0, 16));
+
+    dlg->SetDlgItemText(D::kName, name.substr(0, 17));
+    dlg->PressButton(fw::IDOK);
+    EXPECT_EQ(dlg->GetResult(), 0);
+    EXPECT_EQ(m_prompt.texts, (std::vector<std::string>{"Please enter no more than 16 characters."}));
+    EXPECT_EQ(dlg->GetDlgItemText(D::kName), name.substr(0, 17));
+
+    dlg->SetDlgItemText(D::kName, name.substr(0, 16));
+    dlg->PressButton(fw::IDOK);
+    ASSERT_EQ(dlg->GetResult(), fw::IDOK);
+    EXPECT_EQ(dlg->m_player.fullName, name.substr(0, 16));
+    dlg->DestroyWindow();
 }
 
 TEST_F(EditRatingsTest, HelpAndScreenshot)

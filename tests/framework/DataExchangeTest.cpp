@@ -25,10 +25,7 @@ TEST_F(DataExchangeTest, MembersRoundTripThroughTheControls)
     EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kRate), "2.25");
     EXPECT_EQ(dlg.IsDlgButtonChecked(CSampleDlg::kInjRandom), 1);
     EXPECT_EQ(dlg.Item<ComboBox>(CSampleDlg::kBox1).GetWindowText(), "post");
-    // The field takes what is typed whole: the limit is named when saving, not cut silently.
-    dlg.Item<Edit>(CSampleDlg::kTeamName).UserType(std::string(40, 'c'));
-    EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kTeamName), std::string(40, 'c'));
-    dlg.SetDlgItemText(CSampleDlg::kTeamName, "Chargers");
+    EXPECT_EQ(dlg.Item<Edit>(CSampleDlg::kTeamName).GetLimitText(), 32);
 
     dlg.m_strTeamName.clear();
     dlg.m_nYear = 0;
@@ -83,6 +80,27 @@ TEST_F(DataExchangeTest, EachBadValueShowsItsStandardMessage)
             EXPECT_EQ(prompt.texts[0], c.message);
             EXPECT_TRUE(dlg.GetDlgItem(c.id)->HasFocus());
         }
+    }
+}
+
+// An editable box takes no more than its limit as it is typed; a read-only one is given no
+// limit, so it shows and keeps the program's whole text.
+TEST_F(DataExchangeTest, TypingStopsAtTheLimitOfAnEditableBoxOnly)
+{
+    const std::string typed(40, 'c');
+    for (bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly);
+        ScriptedPrompt prompt;
+        CSampleDlg dlg;
+        Edit& box = dlg.Item<Edit>(CSampleDlg::kTeamName);
+        box.SetReadOnly(readOnly);
+        ASSERT_TRUE(dlg.UpdateData(false));
+        EXPECT_EQ(box.GetLimitText(), readOnly ? 0 : 32);
+        box.UserType(typed);
+        EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kTeamName), readOnly ? "Visitors" : typed.substr(0, 32));
+        dlg.SetDlgItemText(CSampleDlg::kTeamName, typed);
+        EXPECT_EQ(dlg.UpdateData(true), readOnly);
+        EXPECT_EQ(prompt.texts.size(), readOnly ? 0u : 1u);
     }
 }
 

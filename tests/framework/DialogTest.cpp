@@ -110,6 +110,21 @@ TEST_F(DialogTest, BadValueKeepsTheDialogOpenWithTheFocusOnTheBox)
     EXPECT_EQ(dlg.m_nYear, 1999);
 }
 
+// Keys typed past a box's limit are not taken, and a box given no limit takes them all.
+TEST_F(DialogTest, TheToolkitsBoxTakesNoMoreThanItsLimit)
+{
+    CSampleDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    const std::string typed = "Corvane Harriers of Westhaven County";
+    ASSERT_TRUE(TypeIntoDlgItem(dlg, CSampleDlg::kTeamName, typed));
+    EXPECT_EQ(ShownText(*dlg.GetDlgItem(CSampleDlg::kTeamName)), typed.substr(0, 32));
+    EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kTeamName), typed.substr(0, 32));
+    dlg.Item<Edit>(CSampleDlg::kTeamName).SetLimitText(0);
+    ASSERT_TRUE(TypeIntoDlgItem(dlg, CSampleDlg::kTeamName, typed));
+    EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kTeamName), typed);
+    dlg.DestroyWindow();
+}
+
 TEST_F(DialogTest, NestedModalDialogsReturnInOrder)
 {
     CSampleDlg outer, inner;

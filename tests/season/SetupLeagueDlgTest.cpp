@@ -895,45 +895,77 @@ TEST_F(SetupLeagueTest, TypedFieldsSurviveImportAndDelete)
     }
 }
 
-// A name typed or pasted longer than its field is kept whole as the toolkit shows it and
-// refused with the field's message by OK and by the buttons that read the fields; nothing is
-// written, and the other fields keep what was typed in them.
-TEST_F(SetupLeagueTest, TooLongNamesAreRefusedWithTheFieldsMessageNotCut)
+// Names are typed through the toolkit: each field takes as many characters as the league files
+// keep of it, and what it took is what OK writes. The new team's name has no limit of its own
+// and is refused with its message instead.
+TEST_F(SetupLeagueTest, TypedNamesStopAtTheirFieldsLimit)
 {
     LeagueFixture f(8);
     f.WriteAll();
+    const std::string typed = "Northern Highlands Conference of the Westhaven League";
     struct Case {
         int id;
-        std::string text;
-        const char* message;
+        size_t limit;
     };
-    const Case cases[] = {
-        {D::kLeagueName, std::string(60, 'l'), "Please enter no more than 16 characters."},
-        {D::kConference1, "Northern Conference", "Please enter no more than 16 characters."},
-        {D::kDivision4, std::string(17, 'd'), "Please enter no more than 16 characters."},
-        {D::kArenaFile, std::string(33, 'a'), "Please enter no more than 32 characters."},
-    };
+    const Case cases[] = {{D::kLeagueName, 16}, {D::kConference1, 16}, {D::kDivision4, 16}, {D::kArenaFile, 32}};
+    auto dlg = Open(f);
+    const std::string arenaFile = dlg->GetDlgItemText(D::kArenaFile);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, c.id, typed)) << c.id;
+        EXPECT_EQ(dlg->GetDlgItemText(c.id), typed.substr(0, c.limit)) << c.id;
+    }
+    EXPECT_EQ(fw::ShownText(*dlg->GetDlgItem(D::kLeagueName)), typed.substr(0, 16));
+    ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, D::kTeamCombo, typed));
+    EXPECT_EQ(dlg->GetDlgItemText(D::kTeamCombo), typed);
+    prompt.texts.clear();
+    dlg->PressButton(D::kAddToLeague);
+    EXPECT_EQ(prompt.texts, Lines{"Please enter a team name of no more than 32 characters."});
+    EXPECT_EQ(Find(dlg->m_listTeams, typed), -1);
+    EXPECT_EQ(dlg->GetDlgItemText(D::kTeamCombo), typed);
+
+    dlg->SetDlgItemText(D::kArenaFile, arenaFile);
+    ChooseRule(*dlg, "1 team per conference");
+    prompt.texts.clear();
+    prompt.Answer(IdYes);
+    dlg->PressButton(fw::IDOK);
+    ASSERT_EQ(dlg->GetResult(), fw::IDOK) << ::testing::PrintToString(prompt.texts);
+    const CLeagueHeader header =
+        ParseLeagueHeader(ReadWholeFile(LeagueFilePath(f.Folder(), typed.substr(0, 16), ".lge")));
+    EXPECT_EQ(header.structure.conference[0], typed.substr(0, 16));
+    EXPECT_EQ(header.structure.division[3], typed.substr(0, 16));
+    dlg->DestroyWindow();
+}
+
+// A field its check refuses stops OK and the buttons that read the fields with the field's
+// message; nothing is written, and every field keeps what was typed in it.
+TEST_F(SetupLeagueTest, ARefusedFieldStopsOkAddAndImport)
+{
+    LeagueFixture f(8);
+    f.WriteAll();
+    const char* const years[] = {"999", "5000"};
+    const std::string message = "Please enter an integer between 1000 and 4999.";
     const std::pair<const char*, int> buttons[] = {
         {"OK", fw::IDOK}, {"Add to League", D::kAddToLeague}, {"Import", D::kImport}};
     const auto before = Snapshot(f.Folder());
-    for (const Case& c : cases)
+    for (const char* year : years)
         for (const auto& [what, button] : buttons) {
-            SCOPED_TRACE(c.text + " " + what);
+            SCOPED_TRACE(std::string(year) + " " + what);
             auto dlg = Open(f);
             ChooseRule(*dlg, "1 team per conference");
-            ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, D::kYear, "2042"));
-            ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, c.id, c.text));
-            EXPECT_EQ(dlg->GetDlgItemText(c.id), c.text);
+            ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, D::kLeagueName, "typed"));
+            ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, D::kDivision4, "Lakes"));
+            ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, D::kYear, year));
             dlg->m_comboTeams.UserType("Voyagers");
             fw::SetFileDialogScript([](bool, const std::string&) { return std::string(); });
             prompt.texts.clear();
             prompt.Answer(IdYes);
             dlg->PressButton(button);
             fw::SetFileDialogScript(nullptr);
-            EXPECT_EQ(prompt.texts, Lines{c.message});
+            EXPECT_EQ(prompt.texts, Lines{message});
             EXPECT_EQ(dlg->GetResult(), 0);
-            EXPECT_EQ(dlg->GetDlgItemText(c.id), c.text);
-            EXPECT_EQ(dlg->GetDlgItemText(D::kYear), "2042");
+            EXPECT_EQ(dlg->GetDlgItemText(D::kLeagueName), "typed");
+            EXPECT_EQ(dlg->GetDlgItemText(D::kDivision4), "Lakes");
+            EXPECT_EQ(dlg->GetDlgItemText(D::kYear), year);
             EXPECT_EQ(Find(dlg->m_listTeams, "Voyagers"), -1);
             dlg->DestroyWindow();
             EXPECT_TRUE(Snapshot(f.Folder()) == before);

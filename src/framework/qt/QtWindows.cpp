@@ -959,7 +959,6 @@ void QtPeer::Build()
         break;
     }
     case WndKind::Edit: {
-        auto* e = static_cast<Edit*>(&o);
         if (style & kMultiLine) {
             auto* t = new QPlainTextEdit(parent);
             t->setPlainText(ToQ(o.GetWindowText()));
@@ -982,8 +981,6 @@ void QtPeer::Build()
                 l->setAlignment(Qt::AlignRight);
             if (style & kNumber)
                 l->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), l));
-            if (e->GetLimitText() > 0)
-                l->setMaxLength(e->GetLimitText());
             QObject::connect(l, &QLineEdit::textEdited, l, GuardedSlot([this](const QString& text) {
                                  if (m_guard)
                                      return;
@@ -1174,6 +1171,8 @@ void QtPeer::Build()
     ApplyFont();
     ApplyColors();
     w->setEnabled(o.IsWindowEnabled());
+    if (o.Kind() == WndKind::Edit || o.Kind() == WndKind::ComboBox)
+        Update(ALimit, -1);
     if (!o.GetToolTip().empty())
         Update(AToolTip, -1);
     if (o.GetCursor())
@@ -1554,12 +1553,23 @@ void QtPeer::Update(int aspect, int index)
             FillToolBar();
         }
         break;
-    case ALimit:
-        if (auto* e = qobject_cast<QLineEdit*>(m_w.data())) {
-            const int limit = static_cast<Edit*>(&o)->GetLimitText();
-            e->setMaxLength(limit > 0 ? limit : 32767);
+    case ALimit: {
+        // A box's typing limit; a combo box's edit field has one too.
+        QLineEdit* line = nullptr;
+        int limit = 0;
+        if (kind == WndKind::Edit) {
+            line = qobject_cast<QLineEdit*>(m_w.data());
+            limit = static_cast<Edit*>(&o)->GetLimitText();
+        } else if (kind == WndKind::ComboBox) {
+            line = m_comboEdit;
+            if (auto* cb = qobject_cast<QComboBox*>(m_w.data()))
+                line = cb->lineEdit();
+            limit = static_cast<ComboBox*>(&o)->GetLimitText();
         }
+        if (line)
+            line->setMaxLength(limit > 0 ? limit : 32767);
         break;
+    }
     case APages:
         if (m_tabs) {
             auto* sheet = static_cast<PropertySheet*>(&o);
