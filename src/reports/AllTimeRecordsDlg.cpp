@@ -162,7 +162,7 @@ void CKorDoc::OnRecords()
     dlg.m_strRecFile = LeaguePath(".rec");
     dlg.m_strAllFile = LeaguePath(".all");
     dlg.m_strLeague = GetLeagueName();
-    dlg.m_nSection = m_gameType == GameType::Playoffs ? CRecordBook::kPlayoffSection : CRecordBook::kLeagueSection;
+    dlg.m_nSection = PlayoffFiguresShown() ? CRecordBook::kPlayoffSection : CRecordBook::kLeagueSection;
     dlg.DoModal();
 }
 

@@ -112,12 +112,20 @@ TEST_F(AllTimeRecordsDlgTest, FilesSectionsAndTheChoiceStayIndependent)
     dlg->DestroyWindow();
 }
 
-TEST_F(AllTimeRecordsDlgTest, OpensOnThePlayoffsWhileTheyArePlayed)
+TEST_F(AllTimeRecordsDlgTest, OpensOnThePlayoffsOnceTheirFirstGameIsPlayed)
 {
     LoadedLeague f(4);
     RecordFiles files;
-    for (int type : {2, 4}) {
-        f.doc->m_gameType = static_cast<GameType>(type);
+    // The playoffs' records open once a playoff game has been played; between the season's end
+    // and the first playoff game the game type is the playoffs' and their records are empty.
+    struct Case {
+        int type;
+        bool playoffGamePlayed;
+        bool playoffs;
+    };
+    for (const Case c : {Case{2, false, false}, Case{4, false, false}, Case{4, true, true}}) {
+        f.doc->m_gameType = static_cast<GameType>(c.type);
+        f.doc->m_League.players[1].playoff.games = c.playoffGamePlayed ? 1 : 0;
         std::unique_ptr<Dlg> shown;
         ModalScript script([&](fw::Dialog& d) {
             auto& opened = dynamic_cast<Dlg&>(d);
@@ -130,7 +138,7 @@ TEST_F(AllTimeRecordsDlgTest, OpensOnThePlayoffsWhileTheyArePlayed)
         });
         EXPECT_TRUE(f.doc->OnCmdMsg(CommandOf(ID_STATS_RECORDS)));
         ASSERT_TRUE(shown);
-        const bool playoffs = type == 4;
+        const bool playoffs = c.playoffs;
         EXPECT_EQ(shown->IsDlgButtonChecked(Dlg::kCurrentPlayoffs), playoffs ? 1 : 0);
         EXPECT_EQ(shown->IsDlgButtonChecked(Dlg::kCurrentSeason), playoffs ? 0 : 1);
         EXPECT_EQ(Cell(shown->m_listScoring, 0, 1), std::to_string(RecordFiles::Mark(1, playoffs, 32)));
