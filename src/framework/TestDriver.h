@@ -39,6 +39,8 @@ bool ClickDlgItem(const Wnd& wnd, int id);
 bool TypeIntoDlgItem(const Wnd& wnd, int id, const std::string& text);
 // The text the toolkit shows in a control (an edit box, a label, a button); empty without one.
 std::string ShownText(const Wnd& wnd);
+// Whether the toolkit shows a check box or radio button checked.
+bool ShownChecked(const Wnd& wnd);
 // The dialog or property sheet running modally on top (null when none, or when the top one is
 // a message box).
 Wnd* ActiveModalWindow();

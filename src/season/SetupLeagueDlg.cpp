@@ -12,6 +12,7 @@
 #include "season/Standings.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -354,7 +355,8 @@ bool CSetupLeagueDlg::OnInitDialog()
     m_pSchedule.reset(new int[kScheduleCells]());
     m_strOriginalLeagueName = m_strLeagueName;
     m_nOriginalTeamCount = 0;
-    std::fill(std::begin(m_nRosterSource), std::end(m_nRosterSource), 0);
+    // Until a commit rewrites the header, each team is where the header has it.
+    std::iota(std::begin(m_nRosterSource), std::end(m_nRosterSource), 0);
 
     std::string schedule;
     try {
@@ -840,11 +842,13 @@ void CSetupLeagueDlg::Commit(bool& close)
     for (std::string& name : m_strLeagueTeams)
         name.clear();
     ReadLeagueHeader(m_strLeagueTeams);
-    for (int i = 0; i < kTeamTableSize; ++i)
+    for (int i = 0; i < kTeamTableSize; ++i) {
+        m_nRosterSource[i] = -1;  // a team new to the league
         if (!m_strLeagueTeams[i].empty())
-            for (int k = 0; k < kTeamTableSize; ++k)
+            for (int k = 1; k < kTeamTableSize; ++k)
                 if (m_strLeagueTeams[i] == m_strRosterTeamName[k])
                     m_nRosterSource[i] = k - 1;
+    }
 
     if (keptLeague)
         return;
@@ -940,7 +944,7 @@ void CSetupLeagueDlg::LoadArenaCityData()
         file.Write(m_strKeptFranchises);
         file.Close();
     }
-    ImportFranchises(source, LeaguePath(".frn"), m_nRosterSource, m_nAssignedTeams);
+    ImportFranchises(source, LeaguePath(".frn"), m_nRosterSource, m_nAssignedTeams, m_nOriginalTeamCount);
 }
 
 void CSetupLeagueDlg::WriteRosterFile()

@@ -1116,6 +1116,12 @@ std::string ShownText(const Wnd& wnd)
     return std::string();
 }
 
+bool ShownChecked(const Wnd& wnd)
+{
+    auto* b = qobject_cast<QAbstractButton*>(qt::WidgetOf(&wnd));
+    return b && b->isChecked();
+}
+
 Wnd* ActiveModalWindow()
 {
     QWidget* modal = QApplication::activeModalWidget();

@@ -298,6 +298,16 @@ protected:
     }
 };
 
+// A radio button whose group is kept by the framework (not exclusive in the toolkit): a click
+// checks it, and a click on the checked one leaves it checked.
+class RadioWidget : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void nextCheckState() override { setChecked(true); }
+};
+
 // A group box as classic dialogs draw it: an etched frame whose top line runs through the
 // middle of the caption.
 class GroupBoxWidget : public QWidget {
@@ -879,7 +889,7 @@ void QtPeer::Build()
         if (o.Kind() == WndKind::CheckBox)
             b = new QCheckBox(ToQ(o.GetWindowText()), parent);
         else {
-            auto* r = new QRadioButton(ToQ(o.GetWindowText()), parent);
+            auto* r = new RadioWidget(ToQ(o.GetWindowText()), parent);
             r->setAutoExclusive(false);
             b = r;
         }
