@@ -203,6 +203,9 @@ std::string CDepthChartDlg::ShortTeamsText() const
         // Nobody listed or ranked at a position: the game plays someone there out of position.
         if (const std::string open = UncoveredPositions(roster); active > 0 && !open.empty())
             positionLines += m_strTeamName[t] + " has no active player who plays " + open + ".\n";
+        // Left without a first choice (a trade took him, or he was set inactive).
+        if (const std::string open = PositionsWithoutFirst(roster); active > 0 && !open.empty())
+            positionLines += m_strTeamName[t] + " has no active player ranked 1st at " + open + ".\n";
     }
     if (shortLines.empty() && positionLines.empty())
         return {};
