@@ -121,7 +121,7 @@ const fw::Handlers<CSetupLeagueDlg> kHandlers{
     {D::kDivision1List, fw::DoubleClicked, &D::OnDblclkDivision},
     {D::kDivision2List, D::kDivision4List, fw::DoubleClicked, &D::OnDblclkDivision},
     {D::kControl, fw::SelChange, &D::OnSelchangeControl},
-    {D::kQualifiers, fw::SetFocus, &D::FillQualifierList},
+    {D::kQualifiers, fw::SetFocus, &D::OnSetfocusQualifiers},
     {D::kQualifiers, fw::SelChange, &D::OnSelchangeQualifiers},
     {D::kInjuriesNone, fw::Clicked, &D::OnInjuriesNone},
     {D::kInjuriesStatBased, fw::Clicked, &D::OnInjuriesStatBased},
@@ -630,6 +630,20 @@ void CSetupLeagueDlg::FillQualifierList()
     for (const std::string& rule : QualifierRules(counts))
         m_listQualifiers.AddString(rule);
     m_listQualifiers.SetCurSel(-1);
+}
+
+// The list is filled again whenever the teams change; a list that already offers the rules is
+// left as it is, or a click that gives it the focus would find other rows under the pointer.
+void CSetupLeagueDlg::OnSetfocusQualifiers()
+{
+    int counts[4];
+    DivisionTeams(counts);
+    const std::vector<std::string> rules = QualifierRules(counts);
+    bool same = m_listQualifiers.GetCount() == static_cast<int>(rules.size());
+    for (int i = 0; same && i < m_listQualifiers.GetCount(); ++i)
+        same = m_listQualifiers.GetText(i) == rules[static_cast<size_t>(i)];
+    if (!same)
+        FillQualifierList();
 }
 
 void CSetupLeagueDlg::OnSelchangeQualifiers()

@@ -144,6 +144,7 @@ public:
     void OnSetfocusDivision(int id);
     void OnDblclkDivision(int id);
     void OnSelchangeControl();
+    void OnSetfocusQualifiers();
     void FillQualifierList();
     void OnSelchangeQualifiers();
     void OnInjuriesNone() { m_nInjuries = 0; }

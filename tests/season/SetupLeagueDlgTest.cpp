@@ -1172,3 +1172,29 @@ TEST_F(SetupLeagueTest, AddedTeamsTakeSpareCitiesOfTheirOwn)
         dlg->DestroyWindow();
     }
 }
+
+// After Delete from League refilled the Playoffs list, one click on a rule, as a person gives it
+// to the list where it is shown (scrolled to its end here), takes that rule: the rounds offer
+// its formats.
+TEST_F(SetupLeagueTest, OneClickOnARuleTakesItAfterTheListWasRefilled)
+{
+    LeagueFixture f(28);
+    f.header.structure.qualifier = "8 teams per conference";
+    f.WriteAll();
+    auto dlg = Open(f);
+    dlg->ShowWindow(fw::SW_SHOWNORMAL);
+    dlg->m_listTeams.UserSelect(0);
+    ASSERT_TRUE(fw::ClickDlgItem(*dlg, D::kDeleteFromLeague));
+    EXPECT_EQ(dlg->m_listQualifiers.GetCurSel(), -1);
+    const int rule = Find(dlg->m_listQualifiers, "8 teams per conference");
+    ASSERT_EQ(rule, dlg->m_listQualifiers.GetCount() - 1);
+    dlg->m_listQualifiers.SetTopIndex(rule);
+    ASSERT_TRUE(fw::ClickListRow(*dlg, D::kQualifiers, rule));
+    // The focus the click gives the list does not move its rows under the pointer.
+    EXPECT_EQ(dlg->m_listQualifiers.GetTopIndex(), rule);
+    EXPECT_EQ(dlg->m_strQualifiers, "8 teams per conference");
+    EXPECT_EQ(dlg->m_listQualifiers.GetCurSel(), rule);
+    for (const fw::ListBox* round : {&dlg->m_listRound1, &dlg->m_listRound4})
+        EXPECT_EQ(Texts(*round), kFormats);
+    dlg->DestroyWindow();
+}

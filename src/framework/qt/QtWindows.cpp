@@ -1305,6 +1305,10 @@ void QtPeer::FillList()
     for (const auto& item : lb->Items().items)
         rows.append(ToQ(item.text));
     l->addItems(rows);  // one insertion for the view, not one for each row
+    // Laid out now, not when the view next paints: a press that arrives before then (the
+    // focus it gives may refill the list) would find no row, and the new rows would be shown
+    // at the old scroll position.
+    l->doItemsLayout();
     SyncSelection();
 }
 
