@@ -201,10 +201,13 @@ TEST_F(DepthChartTest, OkWarnsWhenNobodyPlaysAPositionOrStartsThere)
     }
 }
 
-// A trade took the only "1st" PF: OK asks, and a "1st" given to another PF answers it.
+// A trade took the only "1st" PF: OK asks, and a "1st" given to another PF answers it. A team
+// not shown in the dialog is not asked about.
 TEST_F(DepthChartTest, OkAsksWhenATradeTookAPositionsFirstChoice)
 {
     const std::string team = Doc().m_strTeamNames[1];
+    for (int row = 1; row <= 15; ++row)
+        DocPlayer(2, row).depthPF = DocPlayer(2, row).depthPF == 1 ? 2 : DocPlayer(2, row).depthPF;
     int first = 0, backup = 0;
     for (int row = 1; row <= 14; ++row) {
         const CPlayer& p = DocPlayer(1, row);
