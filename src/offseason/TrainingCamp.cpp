@@ -265,16 +265,15 @@ void SetDepthChart(std::span<CPlayer> team, double valueBenchmark)
         if (position >= 0 && p.valuePerGame > 0.75 * valueBenchmark)
             p.*kDepthFields[position] = 2;
     }
-    // Starters: the best per-game value at each position.
+    // Starters: the best per-game value at each position (the earlier slot on a tie). A
+    // position whose players have no value yet (rookies, a season without games) still gets
+    // one, or the team would open the season with nobody "1st" there.
     for (int position = 0; position < 5; ++position) {
         CPlayer* starter = nullptr;
-        double best = 0;
-        for (CPlayer& p : team) {
-            if (p.position == kPositionTexts[position] && p.valuePerGame > best) {
-                best = p.valuePerGame;
+        for (CPlayer& p : team)
+            if (!p.fullName.empty() && p.position == kPositionTexts[position] &&
+                (!starter || p.valuePerGame > starter->valuePerGame))
                 starter = &p;
-            }
-        }
         if (starter)
             starter->*kDepthFields[position] = 1;
 

@@ -234,6 +234,16 @@ TEST(TrainingCamp, EveryRankAtAPositionIsHeldOnce)
     for (size_t i = 0; i < players.size(); ++i)
         for (int k = 0; k < 5; ++k)
             EXPECT_EQ(players[i].*kDepthFields[k], expected[i][k]) << "player " << i << " position " << k;
+
+    // Players without a value yet: the first listed at the position starts there.
+    std::vector<CPlayer> rookies(2);
+    for (CPlayer& p : rookies) {
+        p.fullName = "Rookie";
+        p.position = "SG";
+    }
+    SetDepthChart(rookies, 10);
+    EXPECT_EQ(rookies[0].depthSG, 1);
+    EXPECT_EQ(rookies[1].depthSG, 0);
 }
 
 TEST(TrainingCamp, FactoredSalariesBringTheContractIn)
