@@ -128,6 +128,8 @@ void CDepthChartDlg::LoadTeam()
 {
     const int sel = m_comboTeam.GetCurSel();
     m_nShownTeam = sel < 0 ? -1 : static_cast<int>(m_comboTeam.GetItemData(sel));
+    if (m_nShownTeam >= 0 && m_nShownTeam < kTeamTableSize)
+        m_bTeamShown[m_nShownTeam] = true;
     for (int n = 0; n < kRows; ++n) {
         if (m_nShownTeam < 0) {
             m_strRowText[n].clear();
@@ -203,6 +205,10 @@ std::string CDepthChartDlg::ShortTeamsText() const
         // Nobody listed or ranked at a position: the game plays someone there out of position.
         if (const std::string open = UncoveredPositions(roster); active > 0 && !open.empty())
             positionLines += m_strTeamName[t] + " has no active player who plays " + open + ".\n";
+        // Left without a first choice (a trade took him, or he was set inactive). Asked only of
+        // the teams shown here: the others are not the charts the user is setting.
+        if (const std::string open = PositionsWithoutFirst(roster); m_bTeamShown[t] && active > 0 && !open.empty())
+            positionLines += m_strTeamName[t] + " has no active player ranked 1st at " + open + ".\n";
     }
     if (shortLines.empty() && positionLines.empty())
         return {};

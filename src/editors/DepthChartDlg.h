@@ -46,6 +46,8 @@ public:
     std::string m_strRowText[kRows];
     // The team whose rows are on screen; -1 with none.
     int m_nShownTeam = -1;
+    // The teams shown since the dialog opened: OK asks about their empty "1st" places.
+    bool m_bTeamShown[kTeamTableSize] = {};
 
     // League player of row `row` (1..14) of team t.
     static int PlayerIndex(int team, int row) { return team * kRosterPlaces + row; }

@@ -34,11 +34,15 @@ bool ClickActiveMessageBoxButton(int answer);
 // sends real input (through the application's input filter). False when there is no such
 // window or control.
 bool ClickDlgItem(const Wnd& wnd, int id);
+// The same on row `row` of the list box `id` of a window, where the list shows it now.
+bool ClickListRow(const Wnd& wnd, int id, int row);
 // A person typing `text` over the whole text of the edit box (or a combo box's edit field)
 // `id` of a window, one key at a time as the toolkit sends keys. False without such a field.
 bool TypeIntoDlgItem(const Wnd& wnd, int id, const std::string& text);
 // The text the toolkit shows in a control (an edit box, a label, a button); empty without one.
 std::string ShownText(const Wnd& wnd);
+// Whether the toolkit shows a check box or radio button checked.
+bool ShownChecked(const Wnd& wnd);
 // The dialog or property sheet running modally on top (null when none, or when the top one is
 // a message box).
 Wnd* ActiveModalWindow();

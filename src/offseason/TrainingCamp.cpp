@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -263,18 +265,34 @@ void SetDepthChart(std::span<CPlayer> team, double valueBenchmark)
         if (position >= 0 && p.valuePerGame > 0.75 * valueBenchmark)
             p.*kDepthFields[position] = 2;
     }
-    // Starters: the best per-game value at each position.
+    // Starters: the best per-game value at each position (the earlier slot on a tie). A
+    // position whose players have no value yet (rookies, a season without games) still gets
+    // one, or the team would open the season with nobody "1st" there.
     for (int position = 0; position < 5; ++position) {
         CPlayer* starter = nullptr;
-        double best = 0;
-        for (CPlayer& p : team) {
-            if (p.position == kPositionTexts[position] && p.valuePerGame > best) {
-                best = p.valuePerGame;
+        for (CPlayer& p : team)
+            if (!p.fullName.empty() && p.position == kPositionTexts[position] &&
+                (!starter || p.valuePerGame > starter->valuePerGame))
                 starter = &p;
-            }
-        }
         if (starter)
             starter->*kDepthFields[position] = 1;
+
+        // One player to a rank: the starter, then the others ranked here (old ranks included)
+        // by their rank, those listed here first, then by value; past "4th" they are "ok".
+        std::vector<CPlayer*> ranked;
+        for (CPlayer& p : team) {
+            const int rank = p.*kDepthFields[position];
+            if (!p.fullName.empty() && rank >= 1 && rank <= 4)
+                ranked.push_back(&p);
+        }
+        auto order = [&](const CPlayer* p) {
+            return std::make_tuple(p != starter, p->*kDepthFields[position], p->position != kPositionTexts[position],
+                                   -p->valuePerGame);
+        };
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [&](const CPlayer* a, const CPlayer* b) { return order(a) < order(b); });
+        for (size_t i = 0; i < ranked.size(); ++i)
+            ranked[i]->*kDepthFields[position] = i < 4 ? static_cast<int>(i) + 1 : 5;
     }
 }
 

@@ -143,7 +143,9 @@ std::string LeavingLine(const CPlayer& player, const std::string& teamName, bool
 
 // The depth chart camp gives one team's players: every player worth more than three quarters of
 // `valueBenchmark` (the league's average value per game) is second string at his own position,
-// and the best per-game value at each position starts there.
+// and the best per-game value at each position starts there (the first listed when none has a
+// value yet). Then each rank at a position is held by one player at most: "1st", "2nd", "3rd"
+// and "4th" in turn, the rest "ok".
 void SetDepthChart(std::span<CPlayer> team, double valueBenchmark);
 
 // One Hall of Fame line: position, name, id and year, ended by CR LF whatever the platform.

@@ -88,7 +88,8 @@ void WriteTeamControlFlags(const std::string& staffPath,
     file.Close();
 }
 
-void ImportFranchises(const std::string& source, const std::string& target, const int* rosterSource, int teams)
+void ImportFranchises(const std::string& source, const std::string& target, const int* rosterSource, int teams,
+                      int firstSpare)
 {
     CLeagueFile file;
     if (!file.FileExists(source))
@@ -97,13 +98,33 @@ void ImportFranchises(const std::string& source, const std::string& target, cons
     if (!file.FileExists(target))
         file.CreateBlankFile(target, blank_size::kFranchises);
 
-    std::vector<CTeamFields> placed;
+    const int count = std::clamp(teams, 0, kFranchiseRecords);
+    std::vector<int> from(static_cast<size_t>(count), -1);
     bool taken[kFranchiseRecords] = {};
-    for (int i = 0; i < std::clamp(teams, 0, kFranchiseRecords); ++i) {
-        const int from = std::clamp(rosterSource[i], 0, kFranchiseRecords - 1);
-        placed.push_back(file.m_League.teams[from]);
-        taken[from] = true;
-    }
+    for (int i = 0; i < count; ++i)
+        if (rosterSource[i] >= 0) {
+            from[i] = std::min(rosterSource[i], kFranchiseRecords - 1);
+            taken[from[i]] = true;
+        }
+    // A team new to the league gets a city of its own: the first one no team of the old league
+    // had, else any city left over.
+    auto firstFree = [&taken](int start) {
+        for (int r = std::clamp(start, 0, kFranchiseRecords); r < kFranchiseRecords; ++r)
+            if (!taken[r])
+                return r;
+        return -1;
+    };
+    for (int& record : from)
+        if (record < 0) {
+            record = firstFree(firstSpare);
+            if (record < 0)
+                record = firstFree(0);
+            taken[record] = true;  // at most 32 teams among 100 records: one is always free
+        }
+
+    std::vector<CTeamFields> placed;
+    for (const int record : from)
+        placed.push_back(file.m_League.teams[record]);
     for (int r = 0; r < kFranchiseRecords && static_cast<int>(placed.size()) < kFranchiseRecords; ++r)
         if (!taken[r])
             placed.push_back(file.m_League.teams[r]);

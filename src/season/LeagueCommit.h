@@ -35,9 +35,12 @@ void WriteTeamControlFlags(const std::string& staffPath,
                            const std::optional<TeamController> (&controls)[kTeamTableSize]);
 
 // Writes the franchise file `target` from `source` in the new team order: team i takes the
-// source record rosterSource[i], then the records no team took follow in their order, up to
-// 100. Nothing happens when the source does not exist.
-void ImportFranchises(const std::string& source, const std::string& target, const int* rosterSource, int teams);
+// source record rosterSource[i]; a team new to the league (rosterSource[i] < 0) takes the first
+// record no other team took from `firstSpare` on (the old league's team count), or failing
+// that from the start. The records no team took follow in their order, up to 100. Nothing
+// happens when the source does not exist.
+void ImportFranchises(const std::string& source, const std::string& target, const int* rosterSource, int teams,
+                      int firstSpare);
 
 // Writes the roster file anew in the order of `leagueTeams` (the header's team names): block W
 // takes the players of the last old block k (1..32) whose name `blockNames[k]` equals

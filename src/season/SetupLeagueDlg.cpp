@@ -13,6 +13,7 @@
 #include "season/Standings.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -122,7 +123,7 @@ const fw::Handlers<CSetupLeagueDlg> kHandlers{
     {D::kDivision1List, fw::DoubleClicked, &D::OnDblclkDivision},
     {D::kDivision2List, D::kDivision4List, fw::DoubleClicked, &D::OnDblclkDivision},
     {D::kControl, fw::SelChange, &D::OnSelchangeControl},
-    {D::kQualifiers, fw::SetFocus, &D::FillQualifierList},
+    {D::kQualifiers, fw::SetFocus, &D::OnSetfocusQualifiers},
     {D::kQualifiers, fw::SelChange, &D::OnSelchangeQualifiers},
     {D::kInjuriesNone, fw::Clicked, &D::OnInjuriesNone},
     {D::kInjuriesStatBased, fw::Clicked, &D::OnInjuriesStatBased},
@@ -356,7 +357,8 @@ bool CSetupLeagueDlg::OnInitDialog()
     m_pSchedule.reset(new int[kScheduleCells]());
     m_strOriginalLeagueName = m_strLeagueName;
     m_nOriginalTeamCount = 0;
-    std::fill(std::begin(m_nRosterSource), std::end(m_nRosterSource), 0);
+    // Until a commit rewrites the header, each team is where the header has it.
+    std::iota(std::begin(m_nRosterSource), std::end(m_nRosterSource), 0);
 
     std::string schedule;
     try {
@@ -632,6 +634,20 @@ void CSetupLeagueDlg::FillQualifierList()
     m_listQualifiers.SetCurSel(-1);
 }
 
+// The list is filled again whenever the teams change; a list that already offers the rules is
+// left as it is, or a click that gives it the focus would find other rows under the pointer.
+void CSetupLeagueDlg::OnSetfocusQualifiers()
+{
+    int counts[4];
+    DivisionTeams(counts);
+    const std::vector<std::string> rules = QualifierRules(counts);
+    bool same = m_listQualifiers.GetCount() == static_cast<int>(rules.size());
+    for (int i = 0; same && i < m_listQualifiers.GetCount(); ++i)
+        same = m_listQualifiers.GetText(i) == rules[static_cast<size_t>(i)];
+    if (!same)
+        FillQualifierList();
+}
+
 void CSetupLeagueDlg::OnSelchangeQualifiers()
 {
     int counts[4];
@@ -843,11 +859,13 @@ void CSetupLeagueDlg::Commit(bool& close)
     for (std::string& name : m_strLeagueTeams)
         name.clear();
     ReadLeagueHeader(m_strLeagueTeams);
-    for (int i = 0; i < kTeamTableSize; ++i)
+    for (int i = 0; i < kTeamTableSize; ++i) {
+        m_nRosterSource[i] = -1;  // a team new to the league
         if (!m_strLeagueTeams[i].empty())
-            for (int k = 0; k < kTeamTableSize; ++k)
+            for (int k = 1; k < kTeamTableSize; ++k)
                 if (m_strLeagueTeams[i] == m_strRosterTeamName[k])
                     m_nRosterSource[i] = k - 1;
+    }
 
     if (keptLeague)
         return;
@@ -943,7 +961,7 @@ void CSetupLeagueDlg::LoadArenaCityData()
         file.Write(m_strKeptFranchises);
         file.Close();
     }
-    ImportFranchises(source, LeaguePath(".frn"), m_nRosterSource, m_nAssignedTeams);
+    ImportFranchises(source, LeaguePath(".frn"), m_nRosterSource, m_nAssignedTeams, m_nOriginalTeamCount);
 }
 
 void CSetupLeagueDlg::WriteRosterFile()

@@ -105,7 +105,8 @@ public:
     // Game codes and results of the open league's season grid, cell (month * 31 + day) * 16 + slot.
     std::unique_ptr<int[]> m_pResults;
     std::unique_ptr<int[]> m_pSchedule;
-    // For each team of the committed league (header order), the old roster block it took.
+    // For each team of the committed league (header order), the old roster block it took; -1
+    // for a team new to the league.
     int m_nRosterSource[kRosterSources] = {};
     std::string m_strNewTeam;
     std::string m_strLeagueTeams[kTeamTableSize];  // the written header's team names, entry order
@@ -143,6 +144,7 @@ public:
     void OnSetfocusDivision(int id);
     void OnDblclkDivision(int id);
     void OnSelchangeControl();
+    void OnSetfocusQualifiers();
     void FillQualifierList();
     void OnSelchangeQualifiers();
     void OnInjuriesNone() { m_nInjuries = 0; }

@@ -150,9 +150,9 @@ TEST_F(DepthChartTest, OkWarnsWhenTooFewPlayersAreActive)
     }
 }
 
-// OK also asks when a team has no active player listed or ranked at a position; ranking
-// someone there in the dialog answers it.
-TEST_F(DepthChartTest, OkWarnsWhenNobodyPlaysAPosition)
+// OK also asks when a team has no active player listed or ranked at a position, or nobody
+// ranked "1st" at one it plays; ranking someone "1st" there in the dialog answers it.
+TEST_F(DepthChartTest, OkWarnsWhenNobodyPlaysAPositionOrStartsThere)
 {
     const std::string team = Doc().m_strTeamNames[1];
     for (int row = 1; row <= 15; ++row) {
@@ -165,18 +165,25 @@ TEST_F(DepthChartTest, OkWarnsWhenNobodyPlaysAPosition)
         const char* what;
         int cRank, pfRank;  // list entries chosen for row 1 at C and row 2 at PF
         int answer;
-        std::string open;  // what the question names; empty for none
+        std::string open;     // the positions nobody plays; empty for none
+        std::string noFirst;  // the positions played without a "1st"
         int result;
     };
     const Case cases[] = {
-        {"no PF and no C, No", 0, 0, IdNo, "PF or C", 0},
-        {"an ok at C, Yes", 5, 0, IdYes, "PF", fw::IDOK},
-        {"both ranked", 5, 4, IdYes, "", fw::IDOK},
+        {"no PF and no C, No", 0, 0, IdNo, "PF or C", "", 0},
+        {"an ok at C, Yes", 5, 0, IdYes, "PF", "C", fw::IDOK},
+        {"a 2nd at PF, No", 1, 2, IdNo, "", "PF", 0},
+        {"both 1st", 1, 1, IdYes, "", "", fw::IDOK},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         m_prompt.texts.clear();
+        std::string asked;
         if (!c.open.empty())
+            asked += team + " has no active player who plays " + c.open + ".\n";
+        if (!c.noFirst.empty())
+            asked += team + " has no active player ranked 1st at " + c.noFirst + ".\n";
+        if (!asked.empty())
             m_prompt.Answer(c.answer);
         int result = -1;
         Run([&](D& dlg) {
@@ -188,13 +195,41 @@ TEST_F(DepthChartTest, OkWarnsWhenNobodyPlaysAPosition)
             if (result == 0)
                 dlg.PressButton(fw::IDCANCEL);
         });
-        const std::vector<std::string> asked =
-            c.open.empty() ? std::vector<std::string>{}
-                           : std::vector<std::string>{team + " has no active player who plays " + c.open +
-                                                      ".\nKeep these depth charts?"};
-        EXPECT_EQ(m_prompt.texts, asked);
+        EXPECT_EQ(m_prompt.texts, asked.empty() ? std::vector<std::string>{}
+                                                : std::vector<std::string>{asked + "Keep these depth charts?"});
         EXPECT_EQ(result, c.result);
     }
+}
+
+// A trade took the only "1st" PF: OK asks, and a "1st" given to another PF answers it. A team
+// not shown in the dialog is not asked about.
+TEST_F(DepthChartTest, OkAsksWhenATradeTookAPositionsFirstChoice)
+{
+    const std::string team = Doc().m_strTeamNames[1];
+    for (int row = 1; row <= 15; ++row)
+        DocPlayer(2, row).depthPF = DocPlayer(2, row).depthPF == 1 ? 2 : DocPlayer(2, row).depthPF;
+    int first = 0, backup = 0;
+    for (int row = 1; row <= 14; ++row) {
+        const CPlayer& p = DocPlayer(1, row);
+        if (p.depthPF == 1)
+            first = row;
+        else if (p.position == "PF" && !backup)
+            backup = row;
+    }
+    ASSERT_TRUE(first && backup);
+    DocPlayer(1, first) = CPlayer();
+    m_prompt.Answer(IdNo);
+    Run([&](D& dlg) {
+        dlg.m_comboTeam.UserSelect(1);
+        dlg.PressButton(fw::IDOK);
+        EXPECT_EQ(dlg.GetResult(), 0);
+        Rank(dlg, backup, 3).UserSelect(1);
+        dlg.PressButton(fw::IDOK);
+        EXPECT_EQ(dlg.GetResult(), fw::IDOK);
+    });
+    EXPECT_EQ(m_prompt.texts,
+              (std::vector<std::string>{team + " has no active player ranked 1st at PF.\nKeep these depth charts?"}));
+    EXPECT_EQ(DocPlayer(1, backup).depthPF, 1);
 }
 
 // An empty roster place has no player to rank or set active: its lists are blank and off, and

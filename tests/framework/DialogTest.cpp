@@ -224,8 +224,16 @@ TEST_F(DialogTest, RadioButtonsOfAGroupExcludeEachOther)
     dlg.Item<Button>(CSampleDlg::kInjNone).Click();
     EXPECT_EQ(dlg.IsDlgButtonChecked(CSampleDlg::kInjNone), 1);
     EXPECT_EQ(dlg.IsDlgButtonChecked(CSampleDlg::kInjStat), 0);
-    dlg.Item<Button>(CSampleDlg::kInjNone).Click();  // an auto radio button stays checked
+    // A click on the checked button leaves it checked, on the screen as in the dialog, by
+    // the program's click and by a person's.
+    dlg.Item<Button>(CSampleDlg::kInjNone).Click();
     EXPECT_EQ(dlg.IsDlgButtonChecked(CSampleDlg::kInjNone), 1);
+    EXPECT_TRUE(ShownChecked(dlg.Item<Button>(CSampleDlg::kInjNone)));
+    dlg.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(ClickDlgItem(dlg, CSampleDlg::kInjNone));
+    EXPECT_EQ(dlg.IsDlgButtonChecked(CSampleDlg::kInjNone), 1);
+    EXPECT_TRUE(ShownChecked(dlg.Item<Button>(CSampleDlg::kInjNone)));
+    EXPECT_FALSE(ShownChecked(dlg.Item<Button>(CSampleDlg::kInjStat)));
     dlg.Item<Button>(CSampleDlg::kCareer).Click();
     dlg.Item<Button>(CSampleDlg::kCareer).Click();
     dlg.Item<Button>(CSampleDlg::kCareer).Click();

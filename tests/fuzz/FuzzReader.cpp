@@ -206,10 +206,10 @@ const Reader kReaders[] = {
     {"arena", "arena.frn",
      [](CLeagueFile&, const std::string& path) {
          // An imported arena file placed for a new league's teams.
-         static const int kSource[4] = {3, 0, 99, 1};
+         static const int kSource[4] = {3, 0, -1, 1};
          const std::string target = fuzz::ScratchFolder() + "arena-target.frn";
          std::remove(target.c_str());
-         ImportFranchises(path, target, kSource, 4);
+         ImportFranchises(path, target, kSource, 4, 2);
      },
      [] { return DemoFile(".frn"); }},
     {"city", "default.frn",

@@ -197,6 +197,55 @@ TEST(TrainingCamp, ProspectsComeFirstInTheOpenPassAndDepthIsMarked)
     EXPECT_EQ(camp->Camp(1).depthPG, 2);
 }
 
+// After camp no two players of a team share a rank at a position: the best player listed there
+// is "1st", the others ranked there follow by the rank they had, those listed there first, then
+// by value; past the fourth they are "ok".
+TEST(TrainingCamp, EveryRankAtAPositionIsHeldOnce)
+{
+    struct Entry {
+        const char* position;
+        double value;
+        int ranks[5];  // before camp's depth chart
+    };
+    // Benchmark 10: a value above 7.5 is "2nd" string at the player's own position.
+    const Entry team[] = {
+        {"PG", 20, {0, 0, 0, 0, 0}}, {"PG", 9, {0, 0, 0, 0, 0}}, {"PG", 8, {0, 1, 0, 0, 0}},   // a former SG starter
+        {"SG", 12, {0, 0, 0, 0, 0}}, {"SG", 11, {2, 0, 0, 0, 0}}, {"SF", 15, {0, 0, 0, 0, 0}},  //
+        {"SF", 14, {0, 0, 0, 0, 0}}, {"SF", 13, {0, 0, 0, 0, 0}}, {"SF", 12, {0, 0, 0, 0, 0}},  //
+        {"SF", 11, {0, 0, 0, 0, 0}}, {"SF", 9, {0, 0, 0, 0, 0}},  {"PF", 3, {0, 0, 0, 0, 2}},   // below the bar
+        {" C", 1, {0, 0, 0, 1, 0}},  {"PF", 2, {0, 0, 0, 0, 0}}};
+    std::vector<CPlayer> players;
+    for (const Entry& e : team) {
+        CPlayer p;
+        p.fullName = "P" + std::to_string(players.size());
+        p.position = e.position;
+        p.valuePerGame = e.value;
+        for (int k = 0; k < 5; ++k)
+            p.*kDepthFields[k] = e.ranks[k];
+        players.push_back(p);
+    }
+    players.emplace_back();  // an empty place holds no rank
+    SetDepthChart(players, 10);
+
+    const int expected[][5] = {
+        {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, {3, 2, 0, 0, 0}, {0, 1, 0, 0, 0}, {4, 3, 0, 0, 0},
+        {0, 0, 1, 0, 0}, {0, 0, 2, 0, 0}, {0, 0, 3, 0, 0}, {0, 0, 4, 0, 0}, {0, 0, 5, 0, 0},
+        {0, 0, 5, 0, 0}, {0, 0, 0, 1, 2}, {0, 0, 0, 2, 1}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}};
+    for (size_t i = 0; i < players.size(); ++i)
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(players[i].*kDepthFields[k], expected[i][k]) << "player " << i << " position " << k;
+
+    // Players without a value yet: the first listed at the position starts there.
+    std::vector<CPlayer> rookies(2);
+    for (CPlayer& p : rookies) {
+        p.fullName = "Rookie";
+        p.position = "SG";
+    }
+    SetDepthChart(rookies, 10);
+    EXPECT_EQ(rookies[0].depthSG, 1);
+    EXPECT_EQ(rookies[1].depthSG, 0);
+}
+
 TEST(TrainingCamp, FactoredSalariesBringTheContractIn)
 {
     // A fairly paid better player and a cheaper one: without the factor value decides; with it,

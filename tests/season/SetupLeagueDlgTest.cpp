@@ -1157,3 +1157,76 @@ TEST_F(SetupLeagueTest, ReshapedUnderItsOwnNameTheOldScheduleIsCleared)
     EXPECT_EQ(ReadWholeFile(f.Path(".sch")), std::string(64000, ' '));
     dlg->DestroyWindow();
 }
+
+// Teams added to a league each get a city and arena of their own, the ones no team of the old
+// league had, under a new name as under the league's own; a deleted team's city stays free.
+TEST_F(SetupLeagueTest, AddedTeamsTakeSpareCitiesOfTheirOwn)
+{
+    for (const char* name : {"grown", "fixture"}) {
+        SCOPED_TRACE(name);
+        LeagueFixture f(4);
+        f.RoundRobin(1);
+        for (int r = 0; r < 100; ++r) {
+            f.League().teams[r].cityName = "Town " + std::to_string(r);
+            f.League().teams[r].arenaName = "Hall " + std::to_string(r);
+        }
+        f.WriteAll();
+        auto dlg = Open(f);
+        dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Bramley"));
+        dlg->PressButton(D::kDeleteFromLeague);
+        AddTeam(*dlg, "Voyagers", D::kDivision2List);
+        AddTeam(*dlg, "Gulls", D::kDivision3List);
+        AddTeam(*dlg, "Typed Name", D::kDivision4List);
+        dlg->PressButton(D::kDraftLeague);
+        ChooseRule(*dlg, "1 team per conference");
+        dlg->SetDlgItemText(D::kLeagueName, name);
+        dlg->PressButton(fw::IDOK);
+        ASSERT_EQ(dlg->GetResult(), fw::IDOK);
+
+        const CLeagueHeader header = ParseLeagueHeader(ReadWholeFile(LeagueFilePath(f.Folder(), name, ".lge")));
+        CLeagueFile franchises;
+        franchises.ReadFranchises(LeagueFilePath(f.Folder(), name, ".frn"));
+        const std::map<std::string, int> expected = {{"Ashford", 0}, {"Carden", 2},   {"Dunmore", 3},
+                                                     {"Voyagers", 4}, {"Gulls", 5}, {"Typed Name", 6}};
+        ASSERT_EQ(header.teamCount, 6);
+        for (int t = 0; t < header.teamCount; ++t) {
+            const std::string& team = header.teams[t].name;
+            SCOPED_TRACE(team);
+            ASSERT_EQ(expected.count(team), 1u);
+            EXPECT_EQ(franchises.m_League.teams[t].cityName, "Town " + std::to_string(expected.at(team)));
+            EXPECT_EQ(franchises.m_League.teams[t].arenaName, "Hall " + std::to_string(expected.at(team)));
+        }
+        // Bramley's city is among the free ones, each city once.
+        std::set<std::string> cities;
+        for (int r = 0; r < 100; ++r)
+            EXPECT_TRUE(cities.insert(franchises.m_League.teams[r].cityName).second) << r;
+        EXPECT_EQ(cities.count("Town 1"), 1u);
+        dlg->DestroyWindow();
+    }
+}
+
+// After Delete from League refilled the Playoffs list, one click on a rule, as a person gives it
+// to the list where it is shown (scrolled to its end here), takes that rule: the rounds offer
+// its formats.
+TEST_F(SetupLeagueTest, OneClickOnARuleTakesItAfterTheListWasRefilled)
+{
+    LeagueFixture f(28);
+    f.header.structure.qualifier = "8 teams per conference";
+    f.WriteAll();
+    auto dlg = Open(f);
+    dlg->ShowWindow(fw::SW_SHOWNORMAL);
+    dlg->m_listTeams.UserSelect(0);
+    ASSERT_TRUE(fw::ClickDlgItem(*dlg, D::kDeleteFromLeague));
+    EXPECT_EQ(dlg->m_listQualifiers.GetCurSel(), -1);
+    const int rule = Find(dlg->m_listQualifiers, "8 teams per conference");
+    ASSERT_EQ(rule, dlg->m_listQualifiers.GetCount() - 1);
+    dlg->m_listQualifiers.SetTopIndex(rule);
+    ASSERT_TRUE(fw::ClickListRow(*dlg, D::kQualifiers, rule));
+    // The focus the click gives the list does not move its rows under the pointer.
+    EXPECT_EQ(dlg->m_listQualifiers.GetTopIndex(), rule);
+    EXPECT_EQ(dlg->m_strQualifiers, "8 teams per conference");
+    EXPECT_EQ(dlg->m_listQualifiers.GetCurSel(), rule);
+    for (const fw::ListBox* round : {&dlg->m_listRound1, &dlg->m_listRound4})
+        EXPECT_EQ(Texts(*round), kFormats);
+    dlg->DestroyWindow();
+}

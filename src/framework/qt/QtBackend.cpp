@@ -50,6 +50,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 static void InitCorvaneResources() { Q_INIT_RESOURCE(corvane); }
 
@@ -1046,10 +1047,11 @@ namespace {
 
 // A press and release of the left button in the middle of `target`, as the window system sends
 // them.
-void ClickWidget(QWidget* target)
+// A mouse click at `at` in `target`, at its middle by default.
+void ClickWidget(QWidget* target, std::optional<QPointF> where = std::nullopt)
 {
     QPointer<QWidget> widget = target;
-    const QPointF at = QRectF(widget->rect()).center();
+    const QPointF at = where ? *where : QRectF(widget->rect()).center();
     const QPointF global = widget->mapToGlobal(at);
     QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
@@ -1102,6 +1104,21 @@ bool ClickDlgItem(const Wnd& wnd, int id)
     return true;
 }
 
+bool ClickListRow(const Wnd& wnd, int id, int row)
+{
+    const Wnd* item = wnd.GetDlgItem(id);
+    auto* list = item ? qobject_cast<QListWidget*>(qt::WidgetOf(item)) : nullptr;
+    if (!list || !list->isVisible() || !list->item(row))
+        return false;
+    // A person's click makes the window active and, before the press arrives, gives the list
+    // the focus (the toolkit does so only for input from the system).
+    list->window()->activateWindow();
+    QCoreApplication::processEvents();
+    list->setFocus(Qt::MouseFocusReason);
+    ClickWidget(list->viewport(), QRectF(list->visualItemRect(list->item(row))).center());
+    return true;
+}
+
 bool TypeIntoDlgItem(const Wnd& wnd, int id, const std::string& text)
 {
     const Wnd* item = wnd.GetDlgItem(id);
@@ -1136,6 +1153,12 @@ std::string ShownText(const Wnd& wnd)
     if (auto* b = qobject_cast<QAbstractButton*>(w))
         return qt::FromQ(b->text());
     return std::string();
+}
+
+bool ShownChecked(const Wnd& wnd)
+{
+    auto* b = qobject_cast<QAbstractButton*>(qt::WidgetOf(&wnd));
+    return b && b->isChecked();
 }
 
 Wnd* ActiveModalWindow()

@@ -302,6 +302,16 @@ protected:
     }
 };
 
+// A radio button whose group is kept by the framework (not exclusive in the toolkit): a click
+// checks it, and a click on the checked one leaves it checked.
+class RadioWidget : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void nextCheckState() override { setChecked(true); }
+};
+
 // A group box as classic dialogs draw it: an etched frame whose top line runs through the
 // middle of the caption.
 class GroupBoxWidget : public QWidget {
@@ -924,7 +934,7 @@ void QtPeer::Build()
         if (o.Kind() == WndKind::CheckBox)
             b = new QCheckBox(ToQ(o.GetWindowText()), parent);
         else {
-            auto* r = new QRadioButton(ToQ(o.GetWindowText()), parent);
+            auto* r = new RadioWidget(ToQ(o.GetWindowText()), parent);
             r->setAutoExclusive(false);
             b = r;
         }
@@ -1339,6 +1349,10 @@ void QtPeer::FillList()
     for (const auto& item : lb->Items().items)
         rows.append(ToQ(item.text));
     l->addItems(rows);  // one insertion for the view, not one for each row
+    // Laid out now, not when the view next paints: a press that arrives before then (the
+    // focus it gives may refill the list) would find no row, and the new rows would be shown
+    // at the old scroll position.
+    l->doItemsLayout();
     SyncSelection();
 }
 
