@@ -23,7 +23,8 @@ public:
 
 int PrintDigests(const std::string& folder)
 {
-    const std::string cmd = "cd '" + folder + "' && md5sum * | sort -k2";
+    // The lock of the league the run still has open is no league file (and empty).
+    const std::string cmd = "cd '" + folder + "' && md5sum * | grep -v '\\.lck$' | sort -k2";
     return std::system(cmd.c_str());
 }
 

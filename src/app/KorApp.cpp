@@ -6,8 +6,11 @@
 #include "app/SplashWnd.h"
 #include "doc/KorDoc.h"
 #include "platform/FileStream.h"
+#include "platform/Prompt.h"
 #include "view/KorView.h"
 #include "view/ProgressDlg.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -68,6 +71,40 @@ bool CKorApp::PreTranslateInput(const fw::InputEvent& input)
     if (CSplashScreen::FilterAppMessage(input))
         return true;
     return CProgressDlg::HoldsInput(input);
+}
+
+bool CKorApp::ReadyToEnd()
+{
+    auto* view = m_pMainWnd ? dynamic_cast<CKorView*>(m_pMainWnd->GetActiveView()) : nullptr;
+    return !view || view->ReadyToEnd();
+}
+
+void CKorApp::OnDisplayLost(bool dialogUp)
+{
+    // Nothing can be shown: what the save or the league's release would say goes to the error
+    // output, and a question gets No or Cancel.
+    class ErrorOutput : public IPrompt {
+    public:
+        int Ask(const std::string& text, MessageButtons buttons, MessageIcon) override
+        {
+            std::fprintf(stderr, "%s\n", text.c_str());
+            return buttons == MbOk ? IdOk : buttons == MbYesNo ? IdNo : IdCancel;
+        }
+    };
+    static ErrorOutput output;
+    SetPrompt(&output);
+    auto* doc = dynamic_cast<CKorDoc*>(GetDocument());
+    if (!doc)
+        return;
+    if (!dialogUp && !CProgressDlg::IsActive()) {
+        doc->SaveSeasonFile();
+        try {
+            doc->SaveLeague();
+        } catch (const CFileException& error) {
+            ReportFileError(error);
+        }
+    }
+    doc->CloseLeague();
 }
 
 void CKorApp::OnAppAbout()

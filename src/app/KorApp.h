@@ -13,6 +13,11 @@ public:
     // The splash window sees every key and mouse press first; while a long job shows its
     // progress window, presses are swallowed, but for those a question of the job takes.
     bool PreTranslateInput(const fw::InputEvent& input) override;
+    // Asked to end by the system, a run first finishes the game being played.
+    bool ReadyToEnd() override;
+    // Without a display the league is saved as Game > Exit saves it, but for a dialog or a job
+    // under way (its step is taken back by the next load), and let go: its undo log sealed.
+    void OnDisplayLost(bool dialogUp) override;
     void OnAppAbout();
 
     // "CORVANE BASKETBALL - " and the league name.

@@ -111,7 +111,12 @@ public:
     // A league that cannot be played or read (see LeagueLoadProblem) is refused with one
     // message before anything is read into the document or written. A file error later in the
     // load is reported and leaves no league open.
-    bool LoadOpenLeague();
+    // What the load wrote itself (the files a new league is given, careers, staff) is committed
+    // at its end, so that no step is open while the program waits for the player; a load of a
+    // whole league writes nothing and commits nothing. `InStep` leaves the writes in the step
+    // of a command that goes on (Game/Create/Draft commits the league it builds at its end).
+    enum class LoadWrites { Committed, InStep };
+    bool LoadOpenLeague(LoadWrites writes = LoadWrites::Committed);
     // Why the league named by the folder and name cannot be loaded (the file and what is wrong
     // with it), or empty when it can. Reads only (into the staging league).
     std::string LeagueLoadProblem();
@@ -454,7 +459,7 @@ private:
     // What a save writes from the document, as one figure.
     unsigned long long SavedStateFingerprint() const;
     // The league as the document and its step now hold it is the one on disk: after a save,
-    // and after a load (whose own writes then wait for the next change to be saved with it).
+    // and after a load (whose own writes are committed, or wait in the step of its command).
     void NoteUnchanged();
     std::uint64_t m_nRosterEdits = 0;
     // SavedStateFingerprint at the last NoteUnchanged; none while the document has had neither

@@ -198,6 +198,32 @@ std::string MissingHistory(const std::string& base)
     return std::string();
 }
 
+// What the off-season stages to come work from, from the stage that makes it to the last
+// before training camp, which uses it up: the pool of the coming draft until the draft, the
+// drafted camp after it, the finished season's averages throughout.
+struct StageFile {
+    OffseasonStage from, to;
+    const char* extension;
+};
+constexpr StageFile kStageFiles[] = {
+    {OffseasonStage::Begun, OffseasonStage::TradingHeld, ".roo"},
+    {OffseasonStage::DraftHeld, OffseasonStage::ProposalsMade, ".cam"},
+    {OffseasonStage::Begun, OffseasonStage::ProposalsMade, ".avg"},
+};
+
+// The first file the league's off-season stage needs that is not there; empty when none.
+std::string MissingStageFile(const std::string& base)
+{
+    const int stage = StageOf(base);
+    for (const StageFile& f : kStageFiles) {
+        const std::string path = base + f.extension;
+        if (stage >= static_cast<int>(f.from) && stage <= static_cast<int>(f.to) && !CFileStream::Exists(path) &&
+            !std::filesystem::is_symlink(path))
+            return f.extension;
+    }
+    return std::string();
+}
+
 // A game of this season, a game in the statistics, a season in the award history, or the
 // team history or draft log a closed season leaves.
 bool HasPlayed(const std::string& base)
@@ -257,6 +283,8 @@ std::string CKorDoc::LeagueLoadProblem()
     }
     if (const std::string history = MissingHistory(LeaguePath("")); !history.empty())
         return Refusal(LeaguePath(history), "is missing, but the league has played the seasons it records.");
+    if (const std::string stageFile = MissingStageFile(LeaguePath("")); !stageFile.empty())
+        return Refusal(LeaguePath(stageFile), "is missing, but the off-season under way needs it for its stages to come.");
 
     for (const auto& [kind, path] : files) {
         const std::string ext = kind->extension;

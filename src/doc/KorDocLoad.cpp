@@ -12,6 +12,7 @@
 #include "offseason/CareerManager.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
+#include "platform/LeagueHold.h"
 #include "platform/LeagueJournal.h"
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
@@ -182,20 +183,37 @@ bool CKorDoc::CheckNameLists() const
     return false;
 }
 
-bool CKorDoc::LoadOpenLeague()
+bool CKorDoc::LoadOpenLeague(LoadWrites writes)
 {
+    const std::string base = LeaguePath("");
+    // The league is this program's until it lets go of it; one that another program has open is
+    // left to it untouched. A load that does not end with the league open lets go of it again
+    // (the league the document had stays held).
+    struct Hold {
+        CKorDoc* doc;
+        const std::string& base;
+        bool had, kept = false;
+        ~Hold()
+        {
+            if (!kept && !had)
+                CLeagueHold::Let(doc, base);
+        }
+    } hold{this, base, CLeagueHold::Holds(this, base)};
+    const auto inUse = [this] {
+        Prompt(Format("The league %s cannot be loaded: another program has it open.\n\nNo file of the league "
+                      "was changed.",
+                      m_strLeagueName.c_str()),
+               MbOk, MbIconStop);
+        return false;
+    };
+    if (!CLeagueHold::Take(this, base))
+        return inUse();
     // A step that a killed program left half done is finished or taken back, and its work files
     // go, before anything of the league is read.
-    const std::string base = LeaguePath("");
     try {
         std::vector<std::string> takenBack;
         switch (CLeagueJournal::Recover(base, &takenBack)) {
-        case CLeagueJournal::Recovery::InUse:
-            Prompt(Format("The league %s cannot be loaded: another program has it open.\n\nNo file of the league "
-                          "was changed.",
-                          m_strLeagueName.c_str()),
-                   MbOk, MbIconStop);
-            return false;
+        case CLeagueJournal::Recovery::InUse: return inUse();
         case CLeagueJournal::Recovery::TakenBack: ReportTakenBack(takenBack); break;
         default: break;
         }
@@ -247,6 +265,17 @@ bool CKorDoc::LoadOpenLeague()
         return false;
     }
     m_bNoLeague = false;
+    hold.kept = true;
+    CLeagueHold::LetAllBut(this, base);
+    // A commit flushes: only a load that wrote something pays for one.
+    if (writes == LoadWrites::Committed && CLeagueJournal::StepLength(base) > 0) {
+        try {
+            CLeagueJournal::Commit(base, {});
+        } catch (const CFileException& error) {
+            // The league is loaded; its set-up stays in the step for the next save.
+            ReportFileError(error);
+        }
+    }
     NoteUnchanged();
     return true;
 }
@@ -254,6 +283,7 @@ bool CKorDoc::LoadOpenLeague()
 void CKorDoc::CloseLeague()
 {
     CLeagueJournal::Unwatch(this);
+    CLeagueHold::LetAll(this);
     m_bNoLeague = true;
     m_nTeamCount = 0;
     for (std::string& name : m_strTeamNames)

@@ -523,7 +523,7 @@ void CKorDoc::OnPlayerEditor()
         try {
             StagingLeagueFile().DeleteFileIfPresent(LeaguePath(".car"));
             StagingLeagueFile().DeleteFileIfPresent(LeaguePath(".sal"));
-            LoadOpenLeague();
+            LoadOpenLeague(LoadWrites::InStep);
         } catch (const CFileException& error) {
             ReportFileError(error);
         }

@@ -51,6 +51,14 @@ public:
     virtual int ExitInstance() { return 0; }
     // Key and mouse presses anywhere go here first; true consumes them.
     virtual bool PreTranslateInput(const InputEvent& e) { return false; }
+    // The system asks the program to end (SIGTERM, SIGHUP, SIGINT: a logout, a shutdown, an
+    // interrupt). The message loop cancels what stands in the way (a dialog, a message box) and
+    // then closes the main window as Game > Exit does, once this says it may: false asks again
+    // shortly, for a few seconds at most.
+    virtual bool ReadyToEnd() { return true; }
+    // The display went away: nothing can be shown or asked any more, and the process ends with
+    // code 0 when this returns. `dialogUp`: a dialog or message box was open.
+    virtual void OnDisplayLost(bool dialogUp) {}
 
     void ParseCommandLine(CommandLineInfo& info) const;
     void SetArguments(std::vector<std::string> args) { m_args = std::move(args); }

@@ -234,6 +234,16 @@ void CKorView::RunPlayLoop()
     AnnounceAfterLoop();
 }
 
+bool CKorView::ReadyToEnd()
+{
+    CKorDoc* doc = GetDocument();
+    if (!doc || !IsPlayLoopActive() || doc->m_nAutoPlay != 1 || m_bGameOver || !doc->m_bTipOffDone ||
+        doc->m_bTeamsLocked == 0)
+        return true;
+    doc->m_bStopRequested = true;  // the next set-up stops the run
+    return false;
+}
+
 void CKorView::SaveAfterLoop()
 {
     try {

@@ -11,6 +11,7 @@
 #include "files/LeagueFile.h"
 #include "framework/Application.h"
 #include "platform/FileStream.h"
+#include "platform/LeagueHold.h"
 #include "platform/LeagueJournal.h"
 #include "platform/Prompt.h"
 #include "season/LeagueCommit.h"
@@ -104,7 +105,7 @@ void CKorDoc::OnCreateLeague()
                 lf.WriteRosters(LeaguePath(".dta"));
                 for (const char* ext : {".msc", ".csm", ".sal", ".car"})
                     lf.DeleteFileIfPresent(LeaguePath(ext));
-                loaded = LoadOpenLeague();
+                loaded = LoadOpenLeague(LoadWrites::InStep);
             } else {
                 Prompt("The open league has not played enough to model fictional players on.\nThe new league keeps "
                        "its players.",
@@ -144,13 +145,14 @@ void CKorDoc::OnCreateLeague()
             lf.WriteContracts(contracts, scale);
         }
         if (newLeague)
-            loaded = LoadOpenLeague();
+            loaded = LoadOpenLeague(LoadWrites::InStep);
     }
     // The new league is whole: its files become the league's at once. Otherwise what was
     // written of it stays in its undo log, which the league's next load takes back.
     if (ok && newLeague && loaded)
         CLeagueJournal::Commit(LeaguePath(""), {});
     CLeagueJournal::Unwatch(LeagueCreationStep());
+    CLeagueHold::LetAll(LeagueCreationStep());
 
     if (fw::Application* app = fw::App(); app && app->m_pMainWnd)
         app->m_pMainWnd->SetWindowText(CKorApp::MainTitle(m_strLeagueName));

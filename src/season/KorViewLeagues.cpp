@@ -8,6 +8,7 @@
 #include "framework/Dialog.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
+#include "platform/LeagueHold.h"
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
 #include "view/KorView.h"
@@ -111,6 +112,21 @@ void CKorView::OnDeleteLeague()
     if (Prompt("Are you absolutely sure you want to delete all league files?", MbYesNo) != IdYes)
         return;
     try {
+        // Held while its files go, so that no program opens the league half deleted.
+        const std::string base = LeagueFilePath(chosen.folder, chosen.title, "");
+        const char owner = 0;
+        if (!CLeagueHold::Take(&owner, base)) {
+            Prompt(Format("The league %s cannot be deleted: another program has it open.\n\nNo file of the league "
+                          "was changed.",
+                          chosen.title.c_str()),
+                   MbOk, MbIconStop);
+            return;
+        }
+        struct Let {
+            const void* owner;
+            const std::string& base;
+            ~Let() { CLeagueHold::Let(owner, base); }
+        } let{&owner, base};
         doc->StagingLeagueFile().DeleteLeagueFiles(chosen.folder, chosen.title);
     } catch (const CFileException& error) {
         ReportFileError(error);

@@ -5,6 +5,7 @@
 #include "files/ScheduleFile.h"
 #include "framework/Resources.h"
 #include "platform/FileStream.h"
+#include "platform/LeagueHold.h"
 #include "platform/LeagueJournal.h"
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
@@ -719,12 +720,22 @@ void CSetupLeagueDlg::OnOK()
 
     bool close = true;
     try {
+        // Held until Game/Create/Draft ends: a league another program has open is left to it.
+        if (!CLeagueHold::Take(LeagueCreationStep(), LeaguePath(""))) {
+            Prompt(fw::FormatMessage("The league %1 cannot be set up: another program has it open.\n\nNo file of "
+                                     "the league was changed.",
+                                     {m_strLeagueName}),
+                   MbOk, MbIconStop);
+            return;
+        }
         // Everything written from here on is taken back by the next load unless Game/Create/Draft
         // ends with the league made whole.
         CLeagueJournal::Watch(LeagueCreationStep(), LeaguePath(""));
         Commit(close);
-        if (!close)
+        if (!close) {
+            CLeagueHold::Let(LeagueCreationStep(), LeaguePath(""));
             return;
+        }
         CreateLeagueFiles();
         if (m_bArenaFileImported || m_bLeagueWritten)
             LoadArenaCityData();

@@ -233,6 +233,9 @@ public:
     static std::span<const StageCommand> StageCommands();
     // True while OnPlay's loop runs (commands dispatched by its message pump see it).
     bool IsPlayLoopActive() const { return m_nLoopDepth > 0; }
+    // Whether the program may end now as Game > Exit ends it: not while a run plays a game,
+    // which is asked to stop at that game's end.
+    bool ReadyToEnd();
 
     // Invalidates the play-by-play text box (no erase).
     void RepaintTextBox();

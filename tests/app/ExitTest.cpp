@@ -5,11 +5,16 @@
 #include "framework/Application.h"
 #include "framework/Dialog.h"
 #include "framework/TestDriver.h"
+#include "platform/FileStream.h"
 #include "support/DemoFolder.h"
+#include "support/ScriptedPrompt.h"
+#include "view/KorView.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -58,6 +63,95 @@ TEST(ExitCommand, GameExitFromTheMenuSavesTheLeagueAndEndsNormally)
     GTEST_FLAG_SET(death_test_style, "threadsafe");  // the child starts the toolkit afresh
     DemoFolder demo;
     EXPECT_EXIT(std::exit(RunUntilExit(demo.Folder())), ::testing::ExitedWithCode(0), "");
+}
+
+// Asked by the system to end (a logout, a shutdown, Ctrl+C), idle or in the middle of an Auto
+// Play run: the program ends as Game > Exit ends it, with code 0, what was played kept and no
+// step left open for a stopped system to leave half on the disk.
+class SignalledApp : public CKorApp {
+public:
+    int signal = SIGTERM;
+    bool autoPlay = false;
+    bool InitInstance() override
+    {
+        if (!CKorApp::InitInstance())
+            return false;
+        if (!autoPlay) {
+            fw::PostCall([this] { ::raise(signal); });
+            return true;
+        }
+        fw::PostCall([this] {
+            auto* view = dynamic_cast<CKorView*>(m_pMainWnd->GetActiveView());
+            // Raised from the run's own message pump once some games are played.
+            std::function<void()> whenPlayed = [this, view, &whenPlayed] {
+                if (Results(*view->GetDocument()) >= 5)
+                    ::raise(signal);
+                else
+                    fw::PostCall(whenPlayed);
+            };
+            fw::PostCall(whenPlayed);
+            view->GetDocument()->m_nPlayByPlaySpeed = 100;
+            view->OnAutoPlay();
+            view->OnPlay();
+        });
+        return true;
+    }
+    static int Results(const CKorDoc& doc)
+    {
+        int played = 0;
+        for (int m = 0; m < CKorDoc::kMonths; ++m)
+            for (int d = 0; d < CKorDoc::kDays; ++d)
+                for (int s = 0; s < CKorDoc::kSlots; ++s)
+                    played += doc.m_nResults[m][d][s] != 0 ? 1 : 0;
+        return played;
+    }
+};
+
+int RunUntilSignalled(const std::string& folder, int signal, bool autoPlay)
+{
+    alarm(300);
+    std::filesystem::current_path(folder);
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    fw::SetModalScript([](fw::Dialog&) { return fw::IDCANCEL; });
+    int played = 0;
+    {
+        SignalledApp app;
+        app.signal = signal;
+        app.autoPlay = autoPlay;
+        static char name[] = "corvane";
+        static char nologo[] = "/nologo";
+        char* argv[] = {name, nologo, nullptr};
+        const int code = fw::RunApplication(app, 2, argv);
+        if (code != 0)
+            return 10 + code;
+        if (CFileStream::Exists(folder + "demo.und") || CFileStream::Exists(folder + "demo.cmt"))
+            return 2;
+        played = SignalledApp::Results(*dynamic_cast<CKorDoc*>(app.GetDocument()));
+        if (autoPlay && played < 5)
+            return 3;
+    }
+    // The next start finds the league as it was left, every game played kept.
+    ScriptedPrompt prompt;
+    CKorDoc doc;
+    doc.m_strDataFolder = folder;
+    doc.SetLeagueName("demo");
+    if (!doc.LoadOpenLeague() || !prompt.texts.empty())
+        return 4;
+    if (SignalledApp::Results(doc) != played)
+        return 5;
+    return 0;
+}
+
+TEST(ExitCommand, ASignalToEndEndsAsGameExitDoesIdleOrDuringAutoPlay)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        DemoFolder demo;
+        EXPECT_EXIT(std::exit(RunUntilSignalled(demo.Folder(), signal, false)), ::testing::ExitedWithCode(0), "")
+            << signal;
+    }
+    DemoFolder demo;
+    EXPECT_EXIT(std::exit(RunUntilSignalled(demo.Folder(), SIGTERM, true)), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

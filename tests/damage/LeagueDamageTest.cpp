@@ -120,6 +120,7 @@ const std::vector<Snapshot>& PlayedLeagues()
         auto save = [&] {
             doc->SaveLeague();
             saved.push_back(FilesIn(f.Folder()));
+            saved.back().erase("damage.lck");  // the open league's lock: no file of the league
         };
         press("Begin Offseason");
         save();

@@ -277,8 +277,10 @@ TEST(LeagueLoad, ALoadOfALoadedLeagueChangesNoFile)
         }
         first->SaveLeague();
         first.reset();
-        auto unchanged = [&folder](const auto& before, const std::string& when) {
-            const auto after = FolderSnapshot(folder);
+        auto unchanged = [&folder, &league](const auto& before, const std::string& when) {
+            auto after = FolderSnapshot(folder);
+            // Beside the files, only the lock the open league is held by.
+            EXPECT_EQ(after.erase(league + ".lck"), 1u) << when;
             ASSERT_EQ(after.size(), before.size()) << when;
             for (const auto& [name, bytes] : before) {
                 ASSERT_TRUE(after.count(name)) << name;
@@ -296,6 +298,33 @@ TEST(LeagueLoad, ALoadOfALoadedLeagueChangesNoFile)
         }
         EXPECT_TRUE(prompt.texts.empty());
     }
+}
+
+// Between commands no step is open: what a first load generates (the demo league's own
+// set-up) is the league's before the program waits, so that a program ended without a word
+// (a logout, a kill) leaves nothing for the next load to take back.
+TEST(LeagueLoad, WhatALoadWritesIsCommittedBeforeItEnds)
+{
+    DemoFolder demo;
+    ScriptedPrompt prompt;
+    auto doc = NewDoc();
+    doc->m_strDataFolder = demo.Folder();
+    doc->SetLeagueName("demo");
+    ASSERT_TRUE(doc->LoadOpenLeague());
+    EXPECT_FALSE(CFileStream::Exists(demo.Path(".und")));
+    EXPECT_FALSE(CFileStream::Exists(demo.Path(".cmt")));
+    EXPECT_FALSE(doc->ChangedSinceSave());
+    const std::set<std::string> generated = FilesIn(demo.Folder());
+    // Let go without a save, as a kill would: the next load finds the set-up kept.
+    doc.reset();
+    auto again = NewDoc();
+    again->m_strDataFolder = demo.Folder();
+    again->SetLeagueName("demo");
+    ASSERT_TRUE(again->LoadOpenLeague());
+    EXPECT_TRUE(prompt.texts.empty()) << prompt.texts.front();
+    EXPECT_EQ(FilesIn(demo.Folder()), generated);
+    for (const char* ext : {".car", ".fro", ".sal", ".kie"})
+        EXPECT_TRUE(CFileStream::Exists(demo.Path(ext))) << ext;
 }
 
 TEST(LeagueLoad, MissingNameListsStopTheLoadBeforeAnythingIsWritten)

@@ -2,6 +2,8 @@
 // with one message naming the file; none of its files changes, and no league is left open.
 #include "doc/KorDoc.h"
 
+#include "files/BlankSizes.h"
+#include "files/CampFile.h"
 #include "files/LeagueHeader.h"
 #include "files/ScheduleFile.h"
 #include "platform/FileStream.h"
@@ -16,6 +18,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -139,6 +143,57 @@ TEST(LeagueRefusal, OutOfRangeValuesAndUnplayableLeaguesAreRefusedWithFilesUntou
         // Nothing is left to play or to save: the exit's save leaves the files alone.
         doc->SaveLeague();
         EXPECT_EQ(Snapshot(f.Folder()), before) << c.what;
+    }
+}
+
+// An off-season under way works from files its stages make and use up: without them a later
+// stage could not end. A league missing one its stage needs is refused by the file's name, at
+// every stage, and loads whole with them all.
+TEST(LeagueRefusal, EveryOffseasonStageIsRefusedWithoutAFileItNeeds)
+{
+    using enum OffseasonStage;
+    const struct {
+        OffseasonStage stage;
+        std::vector<std::string> needs;
+    } stages[] = {
+        {Begun, {".roo", ".avg"}},          {StaffsHired, {".roo", ".avg"}},    {TradingHeld, {".roo", ".avg"}},
+        {DraftHeld, {".cam", ".avg"}},      {FreeAgencyOver, {".cam", ".avg"}}, {PricesSet, {".cam", ".avg"}},
+        {ProposalsMade, {".cam", ".avg"}},
+    };
+    for (const auto& s : stages) {
+        for (size_t missing = 0; missing <= s.needs.size(); ++missing) {
+            const std::string gone = missing < s.needs.size() ? s.needs[missing] : std::string();
+            SCOPED_TRACE(std::to_string(static_cast<int>(s.stage)) + " without " + (gone.empty() ? "nothing" : gone));
+            LeagueFixture f(4);
+            f.RoundRobin(1, 1);
+            f.WriteAll();
+            f.File().WriteOffseasonStage(f.Path(".fro"), s.stage);
+            for (const std::string& ext : s.needs) {
+                if (ext == gone)
+                    continue;
+                if (ext == ".cam")
+                    CreateBlankCampFile(f.Path(ext));
+                else
+                    CLeagueFile::CreateBlankFile(f.Path(ext), ext == ".roo" ? blank_size::kDraftPool
+                                                                            : blank_size::kAverages);
+            }
+            const auto before = Snapshot(f.Folder());
+            auto doc = std::make_unique<CKorDoc>();
+            ScriptedPrompt prompt;
+            if (gone.empty()) {
+                EXPECT_TRUE(f.LoadInto(*doc));
+                EXPECT_TRUE(prompt.texts.empty()) << prompt.texts.front();
+                EXPECT_EQ(doc->m_stage, s.stage);
+                continue;
+            }
+            EXPECT_FALSE(f.LoadInto(*doc));
+            ASSERT_EQ(prompt.texts.size(), 1u);
+            EXPECT_NE(prompt.texts[0].find(f.Path(gone) + "\nis missing, but the off-season under way needs it"),
+                      std::string::npos)
+                << prompt.texts[0];
+            EXPECT_TRUE(doc->m_bNoLeague);
+            EXPECT_EQ(Snapshot(f.Folder()), before);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "doc/KorDoc.h"
 
+#include "files/BlankSizes.h"
+
 #include "files/LeagueFile.h"
 #include "files/ScheduleFile.h"
 #include "platform/FileStream.h"
@@ -126,9 +128,11 @@ TEST(LeagueSave, BeforeAnyResultOnlyBudgetsAndStageAreWritten)
     l.doc->m_bGameOptionsShown = true;
     l.doc->SaveLeague();
     const Snapshot after = FilesOf(l.f.Folder());
-    // The undo log of what the load wrote and its step's mark go too: the save commits it.
-    EXPECT_EQ(Changed(before, after),
-              (std::vector<std::string>{"fixture.bud", "fixture.fro", "fixture.cmt", "fixture.und"}));
+    // What the load wrote was committed by the load itself.
+    EXPECT_EQ(Changed(before, after), (std::vector<std::string>{"fixture.bud", "fixture.fro"}));
+    // The files the trading period's stage works from, for the reload.
+    CLeagueFile::CreateBlankFile(l.f.Path(".roo"), blank_size::kDraftPool);
+    CLeagueFile::CreateBlankFile(l.f.Path(".avg"), blank_size::kAverages);
     std::string fro = before.at("fixture.fro");
     fro.replace(306001, 2, "3 ");
     EXPECT_EQ(after.at("fixture.fro"), fro);

@@ -142,6 +142,7 @@ void CareerRun::CloseAndReopen(const std::string& stage)
     // what the close left.
     auto unchanged = [&files, this](const char* when, bool openLog) {
         std::map<std::string, std::string> again = LeagueFiles();
+        EXPECT_EQ(again.erase(".lck"), 1u) << "the open league's lock " << when;
         if (openLog) {
             again.erase(".und");
             again.erase(".cmt");

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -160,9 +162,17 @@ void CheckKilledLeague(const std::string& folder, const std::string& league, con
     if (!std::filesystem::exists(base + ".lge")) {
         // Killed while created: nothing of the league may be left.
         ++figures.none;
-        for (const auto& e : std::filesystem::directory_iterator(folder))
+        for (const auto& e : std::filesystem::directory_iterator(folder)) {
+            // But the lock file of the killed program, which holds nothing any more.
+            if (e.path().filename().string() == league + ".lck") {
+                const int fd = ::open(e.path().c_str(), O_RDONLY | O_CLOEXEC);
+                EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << "a killed program's lock still holds";
+                ::close(fd);
+                continue;
+            }
             EXPECT_NE(e.path().filename().string().rfind(league + ".", 0), 0U)
                 << e.path().filename().string() << " is left of a league that was never made";
+        }
         return;
     }
     if (!saves.count(saved)) {

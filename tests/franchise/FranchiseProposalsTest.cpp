@@ -1,4 +1,6 @@
 #include "franchise/FranchiseProposals.h"
+#include "files/BlankSizes.h"
+#include "files/CampFile.h"
 #include "files/LeagueFile.h"
 #include "seasondialogs/SeasonDialogsFixture.h"
 
@@ -350,6 +352,9 @@ TEST_F(FranchiseProposalsTest, AnApprovedArenaIsKeptOverARestart)
     }
     doc.m_stage = OffseasonStage::ProposalsMade;
     doc.SaveLeague();
+    // What training camp, the stage to come, works from.
+    CreateBlankCampFile(loaded.league.Path(".cam"));
+    CLeagueFile::CreateBlankFile(loaded.league.Path(".avg"), blank_size::kAverages);
     auto restarted = std::make_unique<CKorDoc>();
     ASSERT_TRUE(loaded.league.LoadInto(*restarted));
     auto p = std::make_unique<CFranchiseProposals>();

@@ -1,12 +1,20 @@
 #include "SeasonDialogsFixture.h"
 
 #include "app/Resource.h"
+#include "files/BlankSizes.h"
+#include "files/CampFile.h"
+#include "files/LeagueFile.h"
 #include "framework/FrameWnd.h"
 #include "framework/TestDriver.h"
 #include "platform/FileStream.h"
+#include "support/OtherProgram.h"
 #include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -43,6 +51,12 @@ TEST(OpenLeague, SavesTheOpenLeagueAndLoadsTheChosenOne)
     } app;
     fw::FrameWnd frame;
     app.m_pMainWnd = &frame;
+
+    // What the off-season stages set below work from.
+    CLeagueFile::CreateBlankFile(f.league.Path(".roo"), blank_size::kDraftPool);
+    CLeagueFile::CreateBlankFile(f.league.Path(".avg"), blank_size::kAverages);
+    CreateBlankCampFile(other.Path(".cam"));
+    CLeagueFile::CreateBlankFile(other.Path(".avg"), blank_size::kAverages);
 
     CKorDoc& doc = *f.doc;
     doc.m_stage = OffseasonStage::TradingHeld;  // kept in the staff file of "first" by the save
@@ -217,4 +231,56 @@ TEST(DeleteLeague, TheChooserReadsAsDeleting)
         EXPECT_EQ(accept, c.accept);
         EXPECT_EQ(fileName, c.fileName) << c.caption;
     }
+}
+
+// A league another program has open is neither opened nor deleted here, and nothing of it
+// changes; once that program is gone (killed: no stale lock is left) it opens.
+TEST(OpenLeague, ALeagueAnotherProgramHasOpenIsNeitherOpenedNorDeleted)
+{
+    ModalScript declineOptions([](fw::Dialog&) { return int(fw::IDCANCEL); });
+    LoadedLeague f(4, "first");
+    LeagueFixture other(6, "test");
+    other.WriteAll();
+    OtherProgram holder(other.Path(""));
+    ASSERT_TRUE(holder.Holds());
+    auto files = [&other] {
+        std::map<std::string, std::string> bytes;
+        for (const auto& e : std::filesystem::directory_iterator(other.Folder()))
+            bytes[e.path().filename().string()] = ReadWholeFile(e.path().string());
+        return bytes;
+    };
+    const auto before = files();
+    {
+        ScriptedPrompt prompt;
+        ChooseFile choose(other.Path(".lge"));
+        f.view->OnOpenLeague();
+        ASSERT_EQ(prompt.texts.size(), 1u);
+        EXPECT_EQ(prompt.texts[0], "The league test cannot be loaded: another program has it open.\n\nNo file of the "
+                                   "league was changed.");
+    }
+    EXPECT_EQ(f.doc->GetLeagueName(), "first");
+    EXPECT_FALSE(f.doc->m_bNoLeague);
+    {
+        ScriptedPrompt prompt;
+        prompt.Answer(IdYes);
+        ChooseFile choose(other.Path(".lge"));
+        f.view->OnDeleteLeague();
+        ASSERT_EQ(prompt.texts.size(), 2u);
+        EXPECT_EQ(prompt.texts[1], "The league test cannot be deleted: another program has it open.\n\nNo file of "
+                                   "the league was changed.");
+    }
+    EXPECT_TRUE(files() == before);
+
+    holder.Kill();
+    {
+        ScriptedPrompt prompt;
+        ChooseFile choose(other.Path(".lge"));
+        f.view->OnOpenLeague();
+        EXPECT_TRUE(prompt.texts.empty()) << prompt.texts.front();
+    }
+    EXPECT_EQ(f.doc->GetLeagueName(), "test");
+    EXPECT_EQ(f.doc->m_nTeamCount, 6);
+    // Held by this program now: the league "first" it let go of is free again.
+    EXPECT_TRUE(CFileStream::Exists(other.Path(".lck")));
+    EXPECT_FALSE(CFileStream::Exists(f.league.Path(".lck")));
 }

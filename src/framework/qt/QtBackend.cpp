@@ -7,6 +7,7 @@
 #include "framework/Dialog.h"
 #include "framework/Guard.h"
 #include "framework/Help.h"
+#include "framework/PropertySheet.h"
 #include "framework/Resources.h"
 #include "framework/TestDriver.h"
 #include "platform/Prompt.h"
@@ -19,6 +20,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -39,12 +41,18 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
+#include <cerrno>
 #include <clocale>
+#include <csignal>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 
@@ -810,11 +818,96 @@ void PassToolkitMessage(QtMsgType type, const QMessageLogContext& context, const
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
     // The display has gone (its connection broke): the toolkit ends the process from inside its
     // event loop, and the teardown it starts there would crash on windows it can no longer
-    // reach. The process ends here instead, every league file closed between the steps.
+    // reach. The application lets go of what it has open instead, and the process ends here.
     if (message.contains("connection broke")) {
+        if (Application* app = App())
+            Guard([&] { app->OnDisplayLost(QApplication::activeModalWidget() != nullptr); });
         std::fflush(nullptr);
-        std::_Exit(1);
+        std::_Exit(0);
     }
+}
+
+// ---- ending when the system asks -------------------------------------------------------------
+// A signal handler may do next to nothing: it writes a byte to a pipe, which the message loop
+// watches, and the loop then ends the program as Game > Exit does.
+int g_endPipe[2] = {-1, -1};
+
+void OnEndSignal(int)
+{
+    const int saved = errno;
+    const char byte = 1;
+    (void)!::write(g_endPipe[1], &byte, 1);
+    errno = saved;
+}
+
+// Cancels the dialog or message box in the way, as Cancel (or No) would close it, without the
+// questions a Cancel button may ask.
+void CancelModal(QWidget* modal)
+{
+    if (Wnd* wnd = WndOfWidget(modal)) {
+        if (auto* dialog = dynamic_cast<Dialog*>(wnd)) {
+            dialog->EndDialog(IDCANCEL);
+            return;
+        }
+        if (auto* sheet = dynamic_cast<PropertySheet*>(wnd)) {
+            sheet->EndDialog(IDCANCEL);
+            return;
+        }
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(modal))
+        static_cast<QDialog*>(box)->done(-1);  // read as Cancel, or No
+    else if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
+}
+
+void EndAsked()
+{
+    static QTimer* ending = nullptr;
+    if (ending)
+        return;
+    ending = new QTimer(g_qapp);
+    ending->setInterval(50);
+    auto asked = std::make_shared<QElapsedTimer>();
+    asked->start();
+    QObject::connect(ending, &QTimer::timeout, g_qapp, [asked] { Guard([&] {
+        Application* app = App();
+        if (!app || !app->m_pMainWnd)
+            return;  // still starting: the main window is closed once it is there
+        if (!app->m_pMainWnd->HasWindow()) {
+            ending->stop();
+            return;
+        }
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            CancelModal(modal);
+            return;
+        }
+        if (!app->ReadyToEnd() && asked->elapsed() < 5000)
+            return;
+        // The frame may refuse while a job runs: asked again at the next tick.
+        app->m_pMainWnd->OnClose();
+    }); });
+    ending->start();
+}
+
+void InstallEndSignals()
+{
+    if (g_endPipe[0] >= 0 || ::pipe2(g_endPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_endPipe[0], QSocketNotifier::Read, g_qapp);
+    QObject::connect(notifier, &QSocketNotifier::activated, g_qapp, [] {
+        char bytes[16];
+        while (::read(g_endPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        Guard(EndAsked);
+    });
+    struct sigaction action {};
+    action.sa_handler = OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(signal, &action, nullptr);
 }
 
 void InstallMessageHandler()
@@ -911,6 +1004,7 @@ bool PaintUnderWay() { return g_paintDepth > 0; }
 int RunApplication(Application& app, int argc, char** argv)
 {
     qt::StartToolkit(argc, argv);
+    qt::InstallEndSignals();
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);

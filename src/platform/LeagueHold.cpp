@@ -1,0 +1,142 @@
+#include "platform/LeagueHold.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kHeldElsewhere = -2;
+constexpr int kNoLock = -1;
+
+struct Held {
+    std::string base;
+    int fd = kNoLock;
+    pid_t pid = 0;  // a child made by fork shares the lock, but does not own the file
+    std::vector<CLeagueHold::Owner> owners;
+};
+
+struct HoldTable {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<Held>> held;
+};
+
+HoldTable& TheHolds()
+{
+    // Never destroyed: a document made before it lets go of its league after the statics went.
+    static HoldTable* holds = new HoldTable;
+    return *holds;
+}
+
+bool SameFile(int fd, const std::string& path)
+{
+    struct stat open {}, named {};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_ino == named.st_ino &&
+           open.st_dev == named.st_dev;
+}
+
+// The lock file locked, kHeldElsewhere, or kNoLock where none can be made or locked.
+int Lock(const std::string& path)
+{
+    // A holder that lets go removes the file: one locked after that is no longer the league's.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0)
+            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            return kNoLock;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int err = errno;
+            ::close(fd);
+            return err == EWOULDBLOCK ? kHeldElsewhere : kNoLock;
+        }
+        if (SameFile(fd, path))
+            return fd;
+        ::close(fd);
+    }
+    return kHeldElsewhere;
+}
+
+void Release(Held& h)
+{
+    if (h.fd < 0)
+        return;
+    const std::string path = h.base + CLeagueHold::kExtension;
+    if (h.pid == ::getpid() && SameFile(h.fd, path))
+        ::unlink(path.c_str());
+    ::close(h.fd);
+    h.fd = kNoLock;
+}
+
+}  // namespace
+
+bool CLeagueHold::Take(Owner owner, const std::string& base)
+{
+    HoldTable& holds = TheHolds();
+    const std::lock_guard guard(holds.mutex);
+    for (auto& h : holds.held)
+        if (h->base == base) {
+            if (std::find(h->owners.begin(), h->owners.end(), owner) == h->owners.end())
+                h->owners.push_back(owner);
+            return true;
+        }
+    const int fd = Lock(base + kExtension);
+    if (fd == kHeldElsewhere)
+        return false;
+    auto h = std::make_unique<Held>();
+    h->base = base;
+    h->fd = fd;
+    h->pid = ::getpid();
+    h->owners.push_back(owner);
+    holds.held.push_back(std::move(h));
+    return true;
+}
+
+void CLeagueHold::Let(Owner owner, const std::string& base)
+{
+    HoldTable& holds = TheHolds();
+    const std::lock_guard guard(holds.mutex);
+    for (auto it = holds.held.begin(); it != holds.held.end(); ++it) {
+        Held& h = **it;
+        if (h.base != base)
+            continue;
+        h.owners.erase(std::remove(h.owners.begin(), h.owners.end(), owner), h.owners.end());
+        if (h.owners.empty()) {
+            Release(h);
+            holds.held.erase(it);
+        }
+        return;
+    }
+}
+
+void CLeagueHold::LetAllBut(Owner owner, const std::string& base)
+{
+    HoldTable& holds = TheHolds();
+    const std::lock_guard guard(holds.mutex);
+    for (auto it = holds.held.begin(); it != holds.held.end();) {
+        Held& h = **it;
+        if (h.base != base)
+            h.owners.erase(std::remove(h.owners.begin(), h.owners.end(), owner), h.owners.end());
+        if (h.owners.empty()) {
+            Release(h);
+            it = holds.held.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool CLeagueHold::Holds(Owner owner, const std::string& base)
+{
+    HoldTable& holds = TheHolds();
+    const std::lock_guard guard(holds.mutex);
+    return std::any_of(holds.held.begin(), holds.held.end(), [&](const auto& h) {
+        return h->base == base && std::find(h->owners.begin(), h->owners.end(), owner) != h->owners.end();
+    });
+}
