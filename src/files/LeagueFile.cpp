@@ -17,7 +17,7 @@ void WriteBlanks(CFileStream& file, int n) { file.WriteBlanks(static_cast<size_t
 // of the same name that something else put in the data folder.
 const char* const CLeagueFile::kLeagueFileExtensions[] = {
     ".all", ".arf", ".awa", ".box", ".bud", ".cam", ".car", ".csm", ".dra", ".dta", ".dub", ".frn", ".fro", ".fut",
-    ".his", ".hof", ".lge", ".kie", ".sch", ".msc", ".own", ".pbp", ".rec", ".roo", ".sal", ".sta", ".tra"};
+    ".his", ".hof", ".lge", ".kie", ".sch", ".msc", ".own", ".pbp", ".rec", ".roo", ".sal", ".sta", ".tra", ".avg"};
 const int CLeagueFile::kLeagueFileExtensionCount =
     static_cast<int>(sizeof(kLeagueFileExtensions) / sizeof(kLeagueFileExtensions[0]));
 

@@ -170,7 +170,7 @@ TEST(DeleteLeague, RefusesTheOpenAndTheDefaultLeagueAndAsksFirst)
     LoadedLeague f(4, "first");
     TempDir elsewhere;
     auto makeLeague = [&](const std::string& name) {
-        for (const char* ext : {".lge", ".sch", ".dta", ".sta"})
+        for (const char* ext : {".lge", ".sch", ".dta", ".sta", ".avg"})
             WriteWholeFile(elsewhere.File(name + ext), "x");
     };
     struct Case {
@@ -193,7 +193,7 @@ TEST(DeleteLeague, RefusesTheOpenAndTheDefaultLeagueAndAsksFirst)
         EXPECT_TRUE(f.view->OnCmdMsg(CommandOf(ID_GAME_DELETE)));
         ASSERT_EQ(prompt.texts.size(), 1u) << c.name;
         EXPECT_EQ(prompt.texts[0], c.message);
-        for (const char* ext : {".lge", ".sch", ".dta", ".sta"})
+        for (const char* ext : {".lge", ".sch", ".dta", ".sta", ".avg"})
             EXPECT_EQ(CFileStream::Exists(elsewhere.File(std::string(c.name) + ext)), !c.deleted) << c.name << ext;
     }
     // The open league's own files were never touched.
