@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,8 @@
 #include <random>
 #include <set>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <string>
 #include <sys/syscall.h>
@@ -186,6 +189,25 @@ TEST(LeagueJournal, ACommitSyncsTheFolderAroundItsRenames)
     EXPECT_EQ(syncs.held.back(), (std::set<std::string>{"liga.sta"}));
 }
 
+namespace {
+
+// The file changes a load's recovery makes: the n-th one (counted from 1) kills the program,
+// or fails with EACCES when its path ends as `failAt` says; 0: none.
+int g_killAtChange = 0;
+std::string g_failChangeOf;
+int Change(const char* path)
+{
+    if (g_killAtChange > 0 && --g_killAtChange == 0)
+        ::_exit(4);
+    if (!g_failChangeOf.empty() && path && std::string(path).ends_with(g_failChangeOf)) {
+        errno = EACCES;
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace
+
 // The renames of a commit: the n-th one (counted from 1) kills the program; 0: none.
 int g_killAtRename = 0;
 int g_failAtRename = 0;  // the same, failing with an I/O error
@@ -193,6 +215,8 @@ extern "C" int rename(const char* from, const char* to)
 {
     if (g_killAtRename > 0 && std::string(to).find(".new-") == std::string::npos && --g_killAtRename == 0)
         ::_exit(3);
+    if (Change(to) != 0)
+        return -1;
     if (g_failAtRename > 0 && std::string(to).find(".new-") == std::string::npos && --g_failAtRename == 0) {
         errno = EIO;
         return -1;
@@ -390,21 +414,61 @@ std::string LogWith(const std::string& log, const std::string& records)
     return out.replace(8, 24, state);
 }
 
-// A commit record of the log's step naming `work` -> `target` with a made-up inode.
+// A commit record of the log's step naming `work` -> `target` with a made-up length and digest,
+// replacing no file.
 std::string CommitNaming(const std::string& log, const std::string& work, const std::string& target)
 {
-    std::string out = "KORCMT02C";
+    std::string out = "KORCMT03C";
     Put(out, Get(log, 32, 8), 8);
     PutText(out, "liga");
     Put(out, work.empty() ? 0 : 1, 4);
     if (!work.empty()) {
         PutText(out, work);
         PutText(out, target);
-        Put(out, 1, 8);
         Put(out, 5, 8);
+        Put(out, 1, 8);
+        Put(out, static_cast<uint64_t>(-1), 8);
+        Put(out, 0, 8);
+        Put(out, 0, 4);
     }
     Put(out, Fnv(out), 8);
     return out;
+}
+
+// Where the log's identity checksum stands: after the step, the boot, the league's name and
+// the files at the step's start.
+size_t IdentitySumAt(const std::string& log)
+{
+    size_t at = 32 + 8 + 40;
+    at += 2 + Get(log, at, 2);
+    const uint64_t count = Get(log, at, 2);
+    at += 2;
+    for (uint64_t i = 0; i < count; ++i)
+        at += 2 + Get(log, at, 2) + 20;
+    return at;
+}
+
+// The log as a program of another boot left it, whole and with right checksums: sealed or not.
+std::string OfAnotherBoot(std::string log, bool sealed)
+{
+    log[32 + 8] = log[32 + 8] == 'x' ? 'y' : 'x';
+    const size_t sumAt = IdentitySumAt(log);
+    std::string sum;
+    Put(sum, Fnv(log.substr(32, sumAt - 32)), 8);
+    log.replace(sumAt, 8, sum);
+    std::string state;
+    Put(state, Get(log, 8, 8), 8);
+    Put(state, sealed ? 1 : 0, 8);
+    Put(state, Fnv(state), 8);
+    return log.replace(8, 24, state);
+}
+
+// Where the payload of the log's first 'B' record for `extension` starts.
+size_t PayloadOf(const std::string& log, const std::string& extension)
+{
+    std::string head = "B";
+    PutText(head, extension);
+    return log.find(head) + head.size() + 8;
 }
 
 std::string ForeignLog()
@@ -485,6 +549,51 @@ TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
          TakenBack, ""},
         {"an empty commit record of the step",
          [](OpenStep& s) { WriteWholeFile(s.Cmt(), CommitNaming(ReadWholeFile(s.Und()), "", "")); }, Committed, ""},
+        // One checksummed byte changed, the rest well-formed.
+        {"a byte of a record's old bytes changed",
+         [](OpenStep& s) {
+             std::string log = ReadWholeFile(s.Und());
+             log[PayloadOf(log, ".sch")] = '9';
+             WriteWholeFile(s.Und(), log);
+         },
+         Refused, ".und"},
+        {"the open mark's kind changed to a commit",
+         [](OpenStep& s) {
+             std::string mark = ReadWholeFile(s.Cmt());
+             mark[8] = 'C';
+             WriteWholeFile(s.Cmt(), mark);
+         },
+         Refused, ".cmt"},
+        // Forgeries with right checksums.
+        {"a file grown past its length at the step's start",
+         [](OpenStep& s) {
+             const int64_t longer = CLeagueJournal::LargestLength(".sal") - 1;
+             WriteWholeFile(s.Und(), LogWith(ReadWholeFile(s.Und()),
+                                             Record('L', ".sal", longer) + Record('B', ".sal", longer - 1, "x")));
+         },
+         Refused, ".und"},
+        // The files are not those the step found.
+        {"a file the step did not touch changed since",
+         [](OpenStep& s) {
+             const auto path = s.base + ".lge";
+             std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(100));
+         },
+         Refused, ".und"},
+        {"a league file made since the step began", [](OpenStep& s) { WriteWholeFile(s.base + ".car", "careers"); },
+         Refused, ".und"},
+        // Nothing but a plain file is read as a journal file, and nothing waits on one.
+        {"a folder as the commit record",
+         [](OpenStep& s) {
+             std::filesystem::remove(s.Cmt());
+             std::filesystem::create_directory(s.Cmt());
+         },
+         Refused, ".cmt"},
+        {"a named pipe as the undo log",
+         [](OpenStep& s) {
+             std::filesystem::remove(s.Und());
+             ASSERT_EQ(::mkfifo(s.Und().c_str(), 0644), 0);
+         },
+         Refused, ".und"},
     };
     for (const Case& c : cases) {
         OpenStep step;
@@ -501,6 +610,8 @@ TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
         } catch (const CLeagueJournalRefusal& e) {
             refusal = e.Path();
             EXPECT_NE(e.Cause().find("No file of the league was changed."), std::string::npos) << c.what;
+            EXPECT_EQ(e.Cause().find("The league was not loaded."), e.Cause().find("\n\n") + 2) << c.what;
+            EXPECT_NE(e.Cause().find("\n\n"), 0U) << c.what << ": a refusal says why";
         }
         const auto after = FolderSnapshot(step.dir.Path());
         switch (c.outcome) {
@@ -612,31 +723,301 @@ TEST(LeagueJournal, ALogAnotherProgramHoldsIsInUse)
     EXPECT_EQ(CLeagueJournal::Recover(step.base), CLeagueJournal::Recovery::TakenBack);
 }
 
-// A log that a stopped system left unsealed may miss records of changes on the disk.
-TEST(LeagueJournal, AnUnsealedLogOfAnotherBootIsRefused)
+// A log that the system stopped with (unsealed, of another boot) is whole after a kill and a
+// reboot: taken back, and the league is to pass its checks. After a power cut its records may
+// be lost: what is whole is taken back; a log that no longer fits the files is not applied.
+TEST(LeagueJournal, ALogTheSystemStoppedWithIsTakenBackAsFarAsItIsWhole)
 {
+    enum Outcome { AllBack, NoneBack };
+    struct Case {
+        const char* what;
+        bool sealed;
+        std::function<void(OpenStep&)> damage;
+        CLeagueJournal::Recovery recovery;
+        Outcome outcome;
+    };
+    // The disk lost the log's last records (the box's removal): what it kept whole goes back.
+    const auto lastRecordsLost = [](bool removalKept) {
+        return [removalKept](OpenStep& s) {
+            std::string log = ReadWholeFile(s.Und());
+            const size_t last = Get(log, log.size() - 4, 4);
+            const size_t cut = log.size() - last - (removalKept ? 0 : Get(log, log.size() - last - 4, 4));
+            WriteWholeFile(s.Und(), log.substr(0, cut + 10) + std::string(log.size() - cut - 10, '\0'));
+            if (!removalKept) {
+                const std::string aside = s.base + ".box.old-000001";
+                std::filesystem::copy_file(aside, s.base + ".box");
+                std::filesystem::last_write_time(s.base + ".box", std::filesystem::last_write_time(aside));
+            }
+        };
+    };
+    const Case cases[] = {
+        {"sealed", true, [](OpenStep&) {}, CLeagueJournal::Recovery::TakenBack, AllBack},
+        {"unsealed and whole", false, [](OpenStep&) {}, CLeagueJournal::Recovery::TakenBackAfterStop, AllBack},
+        {"unsealed, its last records lost", false, lastRecordsLost(false),
+         CLeagueJournal::Recovery::TakenBackAfterStop, AllBack},
+        {"unsealed, a removal on the disk without its record", false, lastRecordsLost(true),
+         CLeagueJournal::Recovery::TakenBackAfterStop, NoneBack},
+        {"unsealed, a change on the disk without its record", false,
+         [](OpenStep& s) {
+             const auto path = s.base + ".lge";
+             std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(100));
+         },
+         CLeagueJournal::Recovery::TakenBackAfterStop, NoneBack},
+    };
+    for (const Case& c : cases) {
+        OpenStep step;
+        WriteWholeFile(step.Und(), OfAnotherBoot(ReadWholeFile(step.Und()), c.sealed));
+        c.damage(step);
+        const auto left = FolderSnapshot(step.dir.Path());
+        std::vector<std::string> takenBack;
+        EXPECT_EQ(CLeagueJournal::Recover(step.base, &takenBack), c.recovery) << c.what;
+        auto expected = step.saved;
+        if (c.outcome == NoneBack) {
+            expected = left;
+            for (auto it = expected.begin(); it != expected.end();)
+                it = it->first.find(".old-") != std::string::npos ? expected.erase(it) : std::next(it);
+            expected.erase("liga.und");
+            expected.erase("liga.cmt");
+        }
+        EXPECT_EQ(FolderSnapshot(step.dir.Path()), expected) << c.what;
+        EXPECT_EQ(takenBack.empty(), c.outcome == NoneBack) << c.what;
+    }
+}
+
+extern "C" int unlink(const char* path)
+{
+    return Change(path) != 0 ? -1 : static_cast<int>(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
+}
+extern "C" int link(const char* from, const char* to)
+{
+    return Change(to) != 0 ? -1 : static_cast<int>(::syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+extern "C" int truncate(const char* path, off_t length)
+{
+    return Change(path) != 0 ? -1 : static_cast<int>(::syscall(SYS_truncate, path, length));
+}
+extern "C" int ftruncate(int fd, off_t length)
+{
+    return Change(nullptr) != 0 ? -1 : static_cast<int>(::syscall(SYS_ftruncate, fd, length));
+}
+extern "C" ssize_t pwrite(int fd, const void* bytes, size_t size, off_t at)
+{
+    return Change(nullptr) != 0 ? -1 : static_cast<ssize_t>(::syscall(SYS_pwrite64, fd, bytes, size, at));
+}
+
+namespace {
+
+// A league whose program was killed inside a save, after its commit record: `keptCommit`
+// renames done. What the save left (all its new files in place) is `saved`.
+struct KilledCommit {
+    TempDir dir;
+    std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    std::map<std::string, std::string> saved;
+
+    explicit KilledCommit(int renamesDone)
+    {
+        WriteWholeFile(base + ".bud", "old budgets");
+        WriteWholeFile(base + ".sta", "old statistics");
+        WriteWholeFile(base + ".sch", "0123456789");
+        WriteWholeFile(base + ".sal", "contracts");
+        WriteWholeFile(base + ".bud.new-xyz789", "new budgets!");
+        WriteWholeFile(base + ".sta.new-abc123", "new statistics");
+        EXPECT_EXIT(
+            {
+                int owner = 0;
+                CLeagueJournal::Watch(&owner, base);
+                CFileStream sch(base + ".sch", CFileStream::ModeWrite);
+                sch.Write("AB");
+                sch.Close();
+                g_killAtRename = 2 + renamesDone;  // the record first
+                CLeagueJournal::Commit(base, {{base + ".bud", base + ".bud.new-xyz789"},
+                                              {base + ".sta", base + ".sta.new-abc123"}});
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(3), "");
+        saved = {{"liga.bud", "new budgets!"},
+                 {"liga.sta", "new statistics"},
+                 {"liga.sch", "AB23456789"},
+                 {"liga.sal", "contracts"}};
+    }
+};
+
+// Runs a recovery in a child killed at its n-th file change: false when it ended before.
+bool KilledInRecovery(const std::string& base, int n)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        g_killAtChange = n;
+        try {
+            CLeagueJournal::Recover(base);
+        } catch (...) {
+            ::_exit(5);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 4 || WEXITSTATUS(status) == 0)) << status;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 4;
+}
+
+}  // namespace
+
+// A recovery killed at any of its own file changes leaves what the next load ends at the last
+// save with.
+TEST(LeagueJournal, ARecoveryKilledAtAnyOfItsChangesIsFinishedByTheNextLoad)
+{
+    struct Case {
+        const char* what;
+        std::function<std::pair<std::string, std::map<std::string, std::string>>(TempDir&)> make;
+    };
+    const auto forCase = [](const char* what, auto make) {
+        int n = 1;
+        for (;; ++n) {
+            auto [holder, base, saved] = make();
+            if (!KilledInRecovery(base, n))
+                break;
+            try {
+                CLeagueJournal::Recover(base);
+            } catch (const CFileException& e) {
+                ADD_FAILURE() << what << ", killed at change " << n << ": " << e.Cause();
+            }
+            EXPECT_EQ(FolderSnapshot(holder->dir.Path()), saved) << what << ", killed at change " << n;
+        }
+        EXPECT_GT(n, 4) << what;
+    };
+    forCase("a step taken back", [] {
+        auto step = std::make_shared<OpenStep>();
+        return std::tuple{step, step->base, step->saved};
+    });
+    forCase("a step taken back after the system stopped", [] {
+        auto step = std::make_shared<OpenStep>();
+        WriteWholeFile(step->Und(), OfAnotherBoot(ReadWholeFile(step->Und()), false));
+        return std::tuple{step, step->base, step->saved};
+    });
+    forCase("a commit finished", [] {
+        auto commit = std::make_shared<KilledCommit>(1);
+        return std::tuple{commit, commit->base, commit->saved};
+    });
+}
+
+// A commit's new files are known by their bytes: a copy of the folder (new inodes, the times
+// kept) is finished as the folder itself would be.
+TEST(LeagueJournal, ACommitCutShortIsFinishedInACopyOfTheFolder)
+{
+    KilledCommit commit(1);
+    TempDir copy;
+    ASSERT_EQ(std::system(("cp -a '" + commit.dir.Path() + "/.' '" + copy.Path() + "/'").c_str()), 0);
+    const std::string base = LeagueFilePath(copy.Path(), "liga", "");
+    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::Finished);
+    EXPECT_EQ(FolderSnapshot(copy.Path()), commit.saved);
+}
+
+// A journal is tied to the files it was written beside: a commit record without its step's
+// log, one whose replaced file is not the one the commit found, or a step's journal put back
+// after a later save, is refused and changes nothing.
+TEST(LeagueJournal, AJournalOfAnotherStateOfTheFilesIsRefused)
+{
+    struct Case {
+        const char* what;
+        std::function<void(KilledCommit&)> damage;
+    };
+    const Case cases[] = {
+        {"a commit record without its step's log", [](KilledCommit& c) { std::filesystem::remove(c.base + ".und"); }},
+        {"a commit record whose replaced file changed since",
+         [](KilledCommit& c) { WriteWholeFile(c.base + ".sta", "statistics of another copy"); }},
+    };
+    for (const Case& c : cases) {
+        KilledCommit commit(0);
+        c.damage(commit);
+        const auto before = FolderSnapshot(commit.dir.Path());
+        try {
+            CLeagueJournal::Recover(commit.base);
+            ADD_FAILURE() << c.what << ": not refused";
+        } catch (const CLeagueJournalRefusal& e) {
+            EXPECT_EQ(e.Path(), commit.base + ".cmt") << c.what;
+        }
+        EXPECT_EQ(FolderSnapshot(commit.dir.Path()), before) << c.what;
+    }
+
     OpenStep step;
-    std::string log = ReadWholeFile(step.Und());
-    // As the program left it when killed: not sealed; and as another boot wrote it.
-    std::string state;
-    Put(state, Get(log, 8, 8), 8);
-    Put(state, 0, 8);
-    Put(state, Fnv(state), 8);
-    log.replace(8, 24, state);
-    std::string identity = log.substr(32, 8 + 40 + 2 + 4);
-    identity[8] = identity[8] == 'x' ? 'y' : 'x';
-    identity += std::string(8, '\0');
-    const std::string sum = [&] {
-        std::string s;
-        Put(s, Fnv(identity.substr(0, identity.size() - 8)), 8);
-        return s;
-    }();
-    identity.replace(identity.size() - 8, 8, sum);
-    log.replace(32, identity.size(), identity);
-    WriteWholeFile(step.Und(), log);
+    std::map<std::string, std::string> journal;  // the step's journal and its old selves
+    for (const auto& [name, bytes] : step.left)
+        if (name.ends_with(".und") || name.ends_with(".cmt") || name.find(".old-") != std::string::npos)
+            journal[name] = bytes;
+    EXPECT_EQ(CLeagueJournal::Recover(step.base), CLeagueJournal::Recovery::TakenBack);
+    {
+        // The next step adds to the contracts and is saved.
+        int owner = 0;
+        CLeagueJournal::Watch(&owner, step.base);
+        CFileStream sal(step.base + ".sal", CFileStream::ModeReadWrite);
+        sal.Seek(9);
+        sal.Write(" and more");
+        sal.Close();
+        CLeagueJournal::Commit(step.base, {});
+        CLeagueJournal::Unwatch(&owner);
+    }
+    for (const auto& [name, bytes] : journal)
+        WriteWholeFile(step.dir.File(name), bytes);
     const auto before = FolderSnapshot(step.dir.Path());
-    EXPECT_THROW(CLeagueJournal::Recover(step.base), CLeagueJournalRefusal);
+    try {
+        CLeagueJournal::Recover(step.base);
+        ADD_FAILURE() << "an earlier step's journal applied";
+    } catch (const CLeagueJournalRefusal& e) {
+        EXPECT_EQ(e.Path(), step.Und());
+    }
     EXPECT_EQ(FolderSnapshot(step.dir.Path()), before);
+}
+
+// A take-back that cannot finish says which files it changed; a change the undo log cannot
+// take names the file changed, and the log as the cause.
+TEST(LeagueJournal, FailuresSayWhatWasChangedAndWhichFile)
+{
+    {
+        OpenStep step;
+        g_failChangeOf = "liga.cmt";  // as in a folder where nothing can be removed
+        try {
+            CLeagueJournal::Recover(step.base);
+            ADD_FAILURE() << "no failure";
+        } catch (const CFileException& e) {
+            EXPECT_EQ(e.Path(), step.Cmt());
+            for (const char* name : {"liga.sch", "liga.tra", "liga.rec", "liga.pbp", "liga.box"})
+                EXPECT_NE(e.Cause().find(name), std::string::npos) << name << " in " << e.Cause();
+        }
+        g_failChangeOf.clear();
+        EXPECT_EQ(CLeagueJournal::Recover(step.base), CLeagueJournal::Recovery::None);
+        EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.saved);
+    }
+    {
+        OpenStep step;
+        g_failChangeOf = "liga.box.new-undone";  // the last record's change, the first made
+        try {
+            CLeagueJournal::Recover(step.base);
+            ADD_FAILURE() << "no failure";
+        } catch (const CFileException& e) {
+            EXPECT_NE(e.Cause().find("No file of the league was changed."), std::string::npos) << e.Cause();
+        }
+        g_failChangeOf.clear();
+        EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.left);
+    }
+    {
+        TempDir dir;
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        WriteWholeFile(base + ".sch", "0123456789");
+        std::filesystem::create_directory(base + ".und");  // no log can be made
+        int owner = 0;
+        CLeagueJournal::Watch(&owner, base);
+        try {
+            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+            sch.Write("XY");
+            ADD_FAILURE() << "written without its undo";
+        } catch (const CFileException& e) {
+            EXPECT_EQ(e.Path(), base + ".sch");
+            EXPECT_NE(e.Cause().find("liga.und"), std::string::npos) << e.Cause();
+        }
+        CLeagueJournal::Unwatch(&owner);
+        EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123456789");
+    }
 }
 
 // A replacement waits for its file's posted work before it takes the journal: the work itself
