@@ -581,6 +581,12 @@ TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
          Refused, ".und"},
         {"a league file made since the step began", [](OpenStep& s) { WriteWholeFile(s.base + ".car", "careers"); },
          Refused, ".und"},
+        {"a folder in the place of a file the step made",
+         [](OpenStep& s) {
+             std::filesystem::remove(s.base + ".pbp");
+             std::filesystem::create_directory(s.base + ".pbp");
+         },
+         Refused, ".und"},
         // Nothing but a plain file is read as a journal file, and nothing waits on one.
         {"a folder as the commit record",
          [](OpenStep& s) {
@@ -911,6 +917,13 @@ TEST(LeagueJournal, ACommitCutShortIsFinishedInACopyOfTheFolder)
     const std::string base = LeagueFilePath(copy.Path(), "liga", "");
     EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::Finished);
     EXPECT_EQ(FolderSnapshot(copy.Path()), commit.saved);
+
+    // A work file of that name with other bytes is not the commit's: the step goes back.
+    KilledCommit other(0);
+    WriteWholeFile(other.base + ".sta.new-abc123", "new statistict");
+    EXPECT_EQ(CLeagueJournal::Recover(other.base), CLeagueJournal::Recovery::TakenBack);
+    EXPECT_EQ(ReadWholeFile(other.base + ".sta"), "old statistics");
+    EXPECT_EQ(ReadWholeFile(other.base + ".bud"), "old budgets");
 }
 
 // A journal is tied to the files it was written beside: a commit record without its step's
