@@ -28,8 +28,7 @@ namespace {
 //   (header included), a sealed flag (1: the whole log is on the disk) and their checksum;
 //   then the step's id, the id of the system boot that wrote it (40 bytes), the league's name
 //   and the league's files there at the step's start (a count, then each one's extension,
-//   length and modification time), with their checksum. The header is on the disk before the
-//   step's mark.
+//   length and modification time), with their checksum.
 // Each record: its length (4), its kind, the file's extension (with its dot), then by kind:
 //   'L' the file's length when the step first touched it (-1: it did not exist)
 //   'B' an offset and the bytes that stood there
@@ -126,46 +125,54 @@ bool FactsOf(const std::string& path, FileFacts& facts)
     return true;
 }
 
-// A checksum of a file's bytes, eight at a time: a commit's new files are read back once
-// each, some hundred kilobytes, while the save waits.
-bool DigestOf(const std::string& path, int64_t& length, uint64_t& digest)
+// A checksum of an open file's bytes, eight at a time: a commit's new files are read back
+// once each, some hundred kilobytes, while their flushes go on.
+bool DigestOfOpen(int fd, int64_t& length, uint64_t& digest)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-    if (fd < 0)
-        return false;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd, &st) != 0)
+        return false;
+    if (!S_ISREG(st.st_mode)) {
+        errno = EINVAL;
         return false;
     }
     uint64_t hash = 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(st.st_size);
-    std::string block(1 << 20, '\0');
+    constexpr size_t kBlock = 256 << 10;
+    const std::unique_ptr<char[]> block(new char[kBlock]);
     int64_t at = 0;
     for (;;) {
-        const ssize_t got = ::pread(fd, block.data(), block.size(), at);
+        const ssize_t got = ::pread(fd, block.get(), kBlock, at);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0) {
-            ::close(fd);
+        if (got < 0)
             return false;
-        }
         if (got == 0)
             break;
         const auto n = static_cast<size_t>(got);
         size_t i = 0;
         for (; i + 8 <= n; i += 8) {
             uint64_t word;
-            std::memcpy(&word, block.data() + i, 8);
+            std::memcpy(&word, block.get() + i, 8);
             hash = (hash ^ word) * 0xFF51AFD7ED558CCDULL;
             hash ^= hash >> 29;
         }
-        hash = Checksum(block.data() + i, n - i, hash);
+        hash = Checksum(block.get() + i, n - i, hash);
         at += got;
     }
-    ::close(fd);
     length = at;
     digest = hash;
     return true;
+}
+
+// The same of a plain file by its path (never waiting on anything else); false when it is not one.
+bool DigestOf(const std::string& path, int64_t& length, uint64_t& digest)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool read = DigestOfOpen(fd, length, digest);
+    ::close(fd);
+    return read;
 }
 
 void PutAllAt(int fd, const std::string& bytes, int64_t at, const std::string& path)
@@ -323,14 +330,20 @@ struct ToSync {
     std::string path;
     std::string reportAs;  // the file a failure names
     bool required = true;
+    bool digest = false;  // its length and checksum are wanted
 };
 
-// Flushes the bytes of every file to the disk and gives each one's inode and length in
-// `facts`. Each flush waits for the disk's own cache to be emptied, some milliseconds however
-// little it holds: the write-back of every file is started first and the flushes then wait
-// side by side, so that the disk merges them. Raises CFileException for a file that cannot be
-// flushed.
-void SyncFiles(const std::vector<ToSync>& files, std::vector<struct stat>* facts = nullptr)
+struct Digest {
+    int64_t length = 0;
+    uint64_t value = 0;
+};
+
+// Flushes the bytes of every file to the disk and gives the length and checksum of each one
+// that wants them in `digests`. Each flush waits for the disk's own cache to be emptied, some
+// milliseconds however little it holds: the write-back of every file is started first and the
+// flushes then wait side by side, so that the disk merges them (the checksums are read
+// meanwhile). Raises CFileException for a file that cannot be flushed or read.
+void SyncFiles(const std::vector<ToSync>& files, std::vector<Digest>* digests = nullptr)
 {
     struct Open {
         int fd = -1;
@@ -342,8 +355,8 @@ void SyncFiles(const std::vector<ToSync>& files, std::vector<struct stat>* facts
             if (f.fd >= 0)
                 ::close(f.fd);
     };
-    if (facts)
-        facts->assign(files.size(), {});
+    if (digests)
+        digests->assign(files.size(), {});
     for (size_t i = 0; i < files.size(); ++i) {
         open[i].fd = ::open(files[i].path.c_str(), O_RDONLY | O_CLOEXEC);
         if (open[i].fd < 0 && (files[i].required || errno != ENOENT)) {
@@ -354,9 +367,13 @@ void SyncFiles(const std::vector<ToSync>& files, std::vector<struct stat>* facts
         if (open[i].fd >= 0)
             ::sync_file_range(open[i].fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     }
-    const auto sync = [&open, facts](size_t i) {
+    const auto sync = [&open, &files, digests](size_t i) {
         Open& f = open[i];
-        if (f.fd >= 0 && (::fdatasync(f.fd) != 0 || (facts && ::fstat(f.fd, &(*facts)[i]) != 0)))
+        if (f.fd < 0)
+            return;
+        if (digests && files[i].digest && !DigestOfOpen(f.fd, (*digests)[i].length, (*digests)[i].value))
+            f.err = errno != 0 ? errno : EIO;
+        else if (::fdatasync(f.fd) != 0)
             f.err = errno;
     };
     std::vector<std::thread> helpers;
@@ -713,8 +730,8 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
     if (id.bad || static_cast<uint64_t>(id.Int(8)) != Checksum(identity.data(), summed) || id.bad)
         return false;
     head.firstRecord = kIdentityAt + static_cast<int64_t>(id.at);
-    // The header is on the disk before the step changes anything; its state and records are
-    // not. Of a log the system stopped with, every whole record is read, whatever the state.
+    // A kill leaves the log whole; a power cut may not have let its state and records reach the
+    // disk. Of a log the system stopped with, every whole record is read, whatever the state.
     head.stopped = !head.sameBoot && (!stateRead || !head.state.sealed);
     if (head.stopped) {
         head.state = {size, false};
@@ -892,12 +909,10 @@ struct Watched {
             if (::ftruncate(fd, 0) != 0)
                 Fail(LogPath(), errno);
             PutAllAt(fd, header, 0, LogPath());
-            // The header and the log's name are on the disk before the mark and the first
-            // change: after a power cut the log is known as one of another boot, unsealed, and
-            // a mark without a readable header is damage, not a power cut. The records are not
-            // flushed (see Commit).
-            if (::fdatasync(fd) != 0)
-                Fail(LogPath(), errno);
+            // Only the names of the log and the mark need be on the disk before the first
+            // change, not their bytes: a kill leaves both whole (the system writes out what the
+            // program wrote), so a mark or a header that is not there whole is what a power cut
+            // leaves, and a load meets it as it meets a log of another boot left unsealed.
             WriteWhole(MarkPath(), CommitBytes(League(), {'O', id, {}}), false);
             SyncFolder(base);
         } catch (...) {
@@ -1320,18 +1335,16 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
     try {
         std::vector<ToSync> files;
         for (const Replacement& r : replacements)
-            files.push_back({r.workPath, r.path, true});
+            files.push_back({r.workPath, r.path, true, true});
         if (w)
             w->AddChanged(files, replacements, logs);
-        SyncFiles(files);
+        std::vector<Digest> digests;
+        SyncFiles(files, &digests);
         for (size_t i = 0; i < replacements.size(); ++i) {
             const Replacement& r = replacements[i];
             // Known by their bytes, which a copy of the folder keeps, and tied to the files
             // they replace as they are now.
-            CommitEntry e{NameOf(r.workPath), NameOf(r.path), 0, 0, {}};
-            errno = 0;
-            if (!DigestOf(r.workPath, e.length, e.digest))
-                Fail(r.workPath, errno != 0 ? errno : EINVAL);
+            CommitEntry e{NameOf(r.workPath), NameOf(r.path), digests[i].length, digests[i].value, {}};
             if (!FactsOf(r.path, e.replaced))
                 throw CFileException(r.path, "not a plain file");
             record.entries.push_back(std::move(e));
@@ -1461,11 +1474,15 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
 
     // Everything is read and checked before anything changes.
     CommitRecord mark;
-    bool hasMark = false;
+    bool hasMark = false, emptyMark = false;
     std::string why;
     {
         Closer cmt{OpenJournalFile(commitPath, "commit record")};
-        if (cmt.fd >= 0) {
+        if (cmt.fd >= 0 && LogSource{cmt.fd}.Size() == 0) {
+            // A mark whose bytes the disk did not keep (a commit's record is flushed whole).
+            mark = {'O', 0, {}};
+            hasMark = emptyMark = true;
+        } else if (cmt.fd >= 0) {
             const int64_t size = LogSource{cmt.fd}.Size();
             std::string bytes(static_cast<size_t>(std::clamp<int64_t>(size, 0, kLargestCommitRecord)), '\0');
             why = "The league's commit record cannot be read whole.";
@@ -1479,15 +1496,22 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
     std::vector<std::pair<std::string, FileUndo>> files;
     // A step writes its log's header before its mark, and changes nothing before the mark: a
     // log holding no more than the start of a header, with no mark, is what a kill as the step
-    // opened leaves, and guards nothing.
+    // opened leaves, and guards nothing. Beside a mark, it is the header a power cut took: the
+    // system stopped with the step open, and nothing of it can be taken back.
     const bool hasLog = log.fd >= 0;
     bool unopened = false;
     if (hasLog && !ReadLog(league, source, head, files, why)) {
-        unopened = !hasMark && HoldsNoMoreThanAHeadersStart(source);
+        unopened = mark.kind != 'C' && HoldsNoMoreThanAHeadersStart(source);
         if (!unopened)
             Refuse(logPath, why);
         head = {};
+        head.stopped = hasMark;
         files.clear();
+    }
+    if (emptyMark) {
+        if (!hasLog || !head.stopped)
+            Refuse(commitPath, "The league's commit record is empty.");
+        mark.step = head.step;
     }
     const bool wholeLog = hasLog && !unopened;
     const bool hasRecords = wholeLog && head.state.length > head.firstRecord;
@@ -1592,7 +1616,7 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
     } else if (mark.kind == 'O') {
         if (!hasLog)
             Refuse(commitPath, "A step of the league was open, but its undo log is not there.");
-        if (head.step != mark.step)
+        if (!unopened && head.step != mark.step)
             Refuse(logPath, "The league's undo log belongs to another step than the one open (it is left from "
                             "another save).");
         takeBackStep();

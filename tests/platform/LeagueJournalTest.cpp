@@ -483,7 +483,7 @@ std::string ForeignLog()
 // Damaged journal files: each is refused before anything changes, or applied exactly.
 TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
 {
-    enum Outcome { Refused, TakenBack, Committed, LogSwept };
+    enum Outcome { Refused, TakenBack, Committed, LogSwept, Stopped, StoppedTakenBack };
     struct Case {
         const char* what;
         std::function<void(OpenStep&)> damage;
@@ -503,7 +503,19 @@ TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
         {"the log as it was left", [](OpenStep&) {}, TakenBack, ""},
         {"random bytes", setLog(random), Refused, ".und"},
         {"zeros", setLog(std::string(log.size(), '\0')), Refused, ".und"},
-        {"cut to its first bytes", [](OpenStep& s) { std::filesystem::resize_file(s.Und(), 5); }, Refused, ".und"},
+        // Only a power cut leaves a header or a mark whose bytes are not there: the journal
+        // goes, and the league's checks decide.
+        {"cut to its first bytes", [](OpenStep& s) { std::filesystem::resize_file(s.Und(), 5); }, Stopped, ""},
+        {"an empty log beside the open step", [](OpenStep& s) { std::filesystem::resize_file(s.Und(), 0); }, Stopped,
+         ""},
+        {"an empty mark beside a log of another boot",
+         [](OpenStep& s) {
+             WriteWholeFile(s.Und(), OfAnotherBoot(ReadWholeFile(s.Und()), false));
+             WriteWholeFile(s.Cmt(), "");
+         },
+         StoppedTakenBack, ""},
+        {"an empty mark beside a sealed log of this boot", [](OpenStep& s) { WriteWholeFile(s.Cmt(), ""); }, Refused,
+         ".cmt"},
         {"cut to half",
          [](OpenStep& s) { std::filesystem::resize_file(s.Und(), std::filesystem::file_size(s.Und()) / 2); }, Refused,
          ".und"},
@@ -611,7 +623,9 @@ TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
             const auto result = CLeagueJournal::Recover(step.base, &takenBack);
             EXPECT_EQ(result, c.outcome == TakenBack   ? CLeagueJournal::Recovery::TakenBack
                               : c.outcome == Committed ? CLeagueJournal::Recovery::Finished
-                                                       : CLeagueJournal::Recovery::None)
+                              : c.outcome == Stopped || c.outcome == StoppedTakenBack
+                                  ? CLeagueJournal::Recovery::TakenBackAfterStop
+                                  : CLeagueJournal::Recovery::None)
                 << c.what;
         } catch (const CLeagueJournalRefusal& e) {
             refusal = e.Path();
@@ -626,14 +640,17 @@ TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
             EXPECT_EQ(after, before) << c.what;
             break;
         case TakenBack:
+        case StoppedTakenBack:
             EXPECT_EQ(refusal, "") << c.what;
             EXPECT_EQ(after, step.saved) << c.what;
             EXPECT_EQ(takenBack, (std::vector<std::string>{".sch", ".tra", ".rec", ".pbp", ".box"})) << c.what;
             break;
-        case LogSwept: {
+        case LogSwept:
+        case Stopped: {
             EXPECT_EQ(refusal, "") << c.what;
             auto kept = before;
             kept.erase("liga.und");
+            kept.erase("liga.cmt");
             for (auto it = kept.begin(); it != kept.end();)
                 it = it->first.find(".old-") != std::string::npos ? kept.erase(it) : std::next(it);
             EXPECT_EQ(after, kept) << c.what;
