@@ -1019,6 +1019,21 @@ TEST(LeagueJournal, FailuresSayWhatWasChangedAndWhichFile)
         EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.saved);
     }
     {
+        // Taken back from the last record: the box comes back, the step's play-by-play goes,
+        // then the records' old self cannot be linked back.
+        OpenStep step;
+        g_failChangeOf = "liga.rec.new-undone";
+        try {
+            CLeagueJournal::Recover(step.base);
+            ADD_FAILURE() << "no failure";
+        } catch (const CFileException& e) {
+            EXPECT_NE(e.Cause().find("Changed so far: liga.box, liga.pbp;"), std::string::npos) << e.Cause();
+        }
+        g_failChangeOf.clear();
+        EXPECT_EQ(CLeagueJournal::Recover(step.base), CLeagueJournal::Recovery::TakenBack);
+        EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.saved);
+    }
+    {
         OpenStep step;
         g_failChangeOf = "liga.box.new-undone";  // the last record's change, the first made
         try {
