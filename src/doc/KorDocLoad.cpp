@@ -201,6 +201,7 @@ bool CKorDoc::LoadOpenLeague()
                 problem = ExceptionText(error);
             }
             if (!problem.empty()) {
+                m_bNoLeague = m_bNoLeague || m_nTeamCount == 0;
                 Prompt(Format("The league %s cannot be loaded.\n\nThe system stopped while the league was open. "
                               "Its changes since the last save were taken back as far as its undo log held them, "
                               "but the league does not pass its checks:\n%s",

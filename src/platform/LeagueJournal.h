@@ -57,8 +57,8 @@ public:
         Finished,   // a commit that was under way was finished
         TakenBack,  // the changes since the last save were taken back
         InUse,      // another program has the league's step open: left alone
-        // The system stopped with a step open (its unsealed log is of another boot): what the
-        // log holds whole was taken back. After a kill that is every change; after a power cut
+        // The system stopped with a step open (its log is unsealed and of another boot, or a
+        // power cut took its bytes or its mark's): what the log holds whole was taken back. After a kill that is every change; after a power cut
         // changes whose records the disk lost may be left, so the league must pass its checks
         // before it is played.
         TakenBackAfterStop
