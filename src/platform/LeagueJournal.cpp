@@ -47,6 +47,14 @@ constexpr const char* kUndoExtension = ".und";
 constexpr const char* kCommitExtension = ".cmt";
 constexpr char kUndoMagic[] = "KORUNDO4";
 constexpr char kCommitMagic[] = "KORCMT03";
+// A league left by the previous version of the program holds its journal files: after Game >
+// Exit a sealed log beside its step's mark, after a kill in a save a commit record. They are
+// read here too. Its log ("KORUNDO3") lists the files at the step's start by extension alone, so
+// the checks that need their lengths and times are skipped for it; its commit record
+// ("KORCMT02") gives each new file its inode and its length, where this one has the length and
+// a checksum and the replaced file's facts (see IsPreviousNewFile).
+constexpr char kUndoMagicBefore[] = "KORUNDO3";
+constexpr char kCommitMagicBefore[] = "KORCMT02";
 constexpr size_t kMagicSize = 8;
 constexpr int64_t kStateAt = 8;     // length, sealed, checksum
 constexpr size_t kStateSize = 24;
@@ -461,13 +469,23 @@ struct CommitEntry {
     int64_t length = 0;  // the new file's
     uint64_t digest = 0;
     FileFacts replaced;  // the file it replaces, as the commit found it
+    uint64_t inode = 0;  // a previous version's record: the new file's, in place of the above
 };
 
 struct CommitRecord {
     char kind = 0;  // 'O' a step is open, 'C' a commit
     uint64_t step = 0;
     std::vector<CommitEntry> entries;
+    bool previous = false;  // of the previous version's format
 };
+
+// A new file of a previous version's commit record: known by its inode and its length in the
+// folder the commit ran in; in a copy of the folder, which does not keep inodes, by its length.
+bool IsPreviousNewFile(const std::string& path, const CommitEntry& e, bool byLength)
+{
+    struct stat st {};
+    return StatOf(path, st) && st.st_size == e.length && (byLength || st.st_ino == e.inode);
+}
 
 std::string CommitBytes(const std::string& league, const CommitRecord& record)
 {
@@ -493,7 +511,8 @@ std::string CommitBytes(const std::string& league, const CommitRecord& record)
 bool ParseCommit(const std::string& league, const std::string& bytes, CommitRecord& record, std::string& why)
 {
     why = "The league's commit record is damaged or is not this league's.";
-    if (bytes.size() < kMagicSize + 8 || bytes.compare(0, kMagicSize, kCommitMagic) != 0)
+    record.previous = bytes.size() >= kMagicSize && bytes.compare(0, kMagicSize, kCommitMagicBefore) == 0;
+    if (bytes.size() < kMagicSize + 8 || (bytes.compare(0, kMagicSize, kCommitMagic) != 0 && !record.previous))
         return false;
     const std::string body = bytes.substr(0, bytes.size() - 8);
     Reader sum{bytes, bytes.size() - 8};
@@ -512,11 +531,16 @@ bool ParseCommit(const std::string& league, const std::string& bytes, CommitReco
         CommitEntry e;
         e.work = r.Text();
         e.target = r.Text();
-        e.length = r.Int(8);
-        e.digest = static_cast<uint64_t>(r.Int(8));
-        e.replaced.length = r.Int(8);
-        e.replaced.seconds = r.Int(8);
-        e.replaced.nanoseconds = r.Int(4);
+        if (record.previous) {
+            e.inode = static_cast<uint64_t>(r.Int(8));
+            e.length = r.Int(8);
+        } else {
+            e.length = r.Int(8);
+            e.digest = static_cast<uint64_t>(r.Int(8));
+            e.replaced.length = r.Int(8);
+            e.replaced.seconds = r.Int(8);
+            e.replaced.nanoseconds = r.Int(4);
+        }
         // Only a work file of ours taking the place of one of the league's own files.
         const std::string head = league + ".";
         if (r.bad || e.target.compare(0, head.size(), head) != 0 ||
@@ -663,6 +687,7 @@ struct LogHead {
     // log is whole; after a power cut records may be missing, and only the whole ones are read.
     bool stopped = false;
     std::vector<PresentFile> present;  // the league's files at the step's start
+    bool factsKnown = true;            // false: a previous version's log, naming them only
     LogState state;
     int64_t firstRecord = 0;
 
@@ -691,8 +716,10 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
     why = "The league's undo log is damaged or is not this league's.";
     const int64_t size = source.Size();
     std::string fixed(kIdentityAt, '\0');
-    if (size < kIdentityAt + 8 + static_cast<int64_t>(kBootSize) + 2 + 2 + 8 || !source.Get(fixed, 0) ||
-        fixed.compare(0, kMagicSize, kUndoMagic) != 0)
+    if (size < kIdentityAt + 8 + static_cast<int64_t>(kBootSize) + 2 + 2 + 8 || !source.Get(fixed, 0))
+        return false;
+    head.factsKnown = fixed.compare(0, kMagicSize, kUndoMagic) == 0;
+    if (!head.factsKnown && fixed.compare(0, kMagicSize, kUndoMagicBefore) != 0)
         return false;
     const std::string stateBytes = fixed.substr(kStateAt, kStateSize);
     Reader s{stateBytes};
@@ -719,10 +746,13 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
     for (int64_t i = 0; i < present && !id.bad; ++i) {
         PresentFile f;
         f.extension = id.Text();
-        f.facts.length = id.Int(8);
-        f.facts.seconds = id.Int(8);
-        f.facts.nanoseconds = id.Int(4);
-        if (CLeagueJournal::LargestLength(f.extension) < 0 || f.facts.length < 0 || head.Present(f.extension))
+        if (head.factsKnown) {
+            f.facts.length = id.Int(8);
+            f.facts.seconds = id.Int(8);
+            f.facts.nanoseconds = id.Int(4);
+        }
+        if (CLeagueJournal::LargestLength(f.extension) < 0 || (head.factsKnown && f.facts.length < 0) ||
+            head.Present(f.extension))
             return false;
         head.present.push_back(std::move(f));
     }
@@ -772,7 +802,8 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
                 return false;
             }
             // A take-back gives each file exactly its length at the step's start.
-            if (found != files.end() || r.value < -1 || r.value > largest || r.value != (atStart ? atStart->facts.length : -1)) {
+            if (found != files.end() || r.value < -1 || r.value > largest ||
+                (head.factsKnown && r.value != (atStart ? atStart->facts.length : -1))) {
                 why = "The league's undo log gives " + league + r.extension + " a length it did not have when the step began.";
                 return false;
             }
@@ -1233,7 +1264,7 @@ void CheckFilesState(const std::string& base, const LogHead& head,
             continue;
         if (!FactsOf(base + f.extension, now) || now.length < 0)
             refuse(f.extension, "is gone since its step began");
-        if (!f.facts.Matches(now))
+        if (head.factsKnown && !f.facts.Matches(now))
             refuse(f.extension, "changed since its step began");
     }
     const std::string folder = FolderOf(base);
@@ -1623,24 +1654,38 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
     } else {
         if (hasLog && head.step != mark.step)
             Refuse(commitPath, "The league's commit record belongs to another step than its undo log.");
-        // Each new file is known by its bytes: still under its work name, or in its place.
+        // Each new file is known by its bytes: still under its work name, or in its place. A
+        // previous version's record knows them by inode; in a copy of the folder, where none
+        // of its inodes is there, by length.
         size_t inPlace = 0, present = 0;
         std::vector<std::string> targets;
-        for (const CommitEntry& e : mark.entries) {
-            targets.push_back(e.target.substr(league.size()));
-            int64_t length = 0;
-            uint64_t digest = 0;
-            if (DigestOf(folder + e.work, length, digest) && length == e.length && digest == e.digest) {
-                FileFacts now;
-                if (!FactsOf(folder + e.target, now) || !e.replaced.Matches(now))
-                    Refuse(commitPath, "The league's commit record belongs to another state of the league's files: " +
-                                           e.target + " is not the file its commit replaces (the record is left "
-                                           "from another save, or from another copy of the league).");
-                ++present;
-            } else if (DigestOf(folder + e.target, length, digest) && length == e.length && digest == e.digest) {
-                ++inPlace;
+        const auto recognise = [&](bool byLength) {
+            const auto isNew = [&](const std::string& path, const CommitEntry& e) {
+                if (mark.previous)
+                    return IsPreviousNewFile(path, e, byLength);
+                int64_t length = 0;
+                uint64_t digest = 0;
+                return DigestOf(path, length, digest) && length == e.length && digest == e.digest;
+            };
+            inPlace = present = 0;
+            targets.clear();
+            for (const CommitEntry& e : mark.entries) {
+                targets.push_back(e.target.substr(league.size()));
+                if (isNew(folder + e.work, e)) {
+                    FileFacts now;
+                    if (!mark.previous && (!FactsOf(folder + e.target, now) || !e.replaced.Matches(now)))
+                        Refuse(commitPath, "The league's commit record belongs to another state of the league's files: " +
+                                               e.target + " is not the file its commit replaces (the record is left "
+                                               "from another save, or from another copy of the league).");
+                    ++present;
+                } else if (isNew(folder + e.target, e)) {
+                    ++inPlace;
+                }
             }
-        }
+        };
+        recognise(false);
+        if (mark.previous && present + inPlace == 0)
+            recognise(true);
         if (mark.step != 0 && !hasLog && present > 0)
             Refuse(commitPath, "The league's commit record has no undo log of its step beside it: its new files "
                                "are not put in place.");

@@ -3,6 +3,7 @@
 #include "platform/FileStream.h"
 #include "platform/FileWork.h"
 #include "platform/LeaguePath.h"
+#include "PreviousJournals.h"
 #include "support/FileSizeLimit.h"
 #include "support/JournalForgery.h"
 #include "support/TempDir.h"
@@ -945,6 +946,93 @@ TEST(LeagueJournal, AJournalOfAnotherStateOfTheFilesIsRefused)
         EXPECT_EQ(e.Path(), step.Und());
     }
     EXPECT_EQ(FolderSnapshot(step.dir.Path()), before);
+}
+
+namespace {
+
+// The previous version's commit record with the inodes of the new files as they are here, as
+// it holds them in the folder its commit ran in.
+std::string WithInodesHere(const std::string& folder, std::string record)
+{
+    size_t at = 8 + 1 + 8;
+    at += 2 + Get(record, at, 2);  // the league's name
+    const uint64_t count = Get(record, at, 4);
+    at += 4;
+    for (uint64_t i = 0; i < count; ++i) {
+        const std::string work = record.substr(at + 2, Get(record, at, 2));
+        at += 2 + work.size();
+        const std::string target = record.substr(at + 2, Get(record, at, 2));
+        at += 2 + target.size();
+        struct stat st {};
+        if (::stat((folder + work).c_str(), &st) != 0) {
+            EXPECT_EQ(::stat((folder + target).c_str(), &st), 0) << target;
+        }
+        std::string inode;
+        Put(inode, st.st_ino, 8);
+        record.replace(at, 8, inode);
+        at += 8 + 8;  // the inode, the length
+    }
+    std::string sum;
+    Put(sum, Fnv(record.substr(0, at)), 8);
+    return record.replace(at, 8, sum);
+}
+
+}  // namespace
+
+// A league the previous version of the program left loads at its last save: a step left open
+// at Game > Exit is taken back; a save killed after its commit record is finished, in the
+// folder it ran in (its new files known by inode) and in a copy (by length). Damaged, its
+// journal files are refused as any others.
+TEST(LeagueJournal, JournalsOfThePreviousVersionLoadAtTheLastSave)
+{
+    using namespace previous_journals;
+    const std::map<std::string, std::string> beforeExit = {{"liga.sch", "0123456789"}, {"liga.tra", "abcdef    "},
+                                                           {"liga.rec", "records"},    {"liga.box", "box"},
+                                                           {"liga.sal", "contracts"}};
+    const std::map<std::string, std::string> saved = {{"liga.bud", "new budgets!"},
+                                                      {"liga.sta", "new statistics"},
+                                                      {"liga.sch", "AB23456789"},
+                                                      {"liga.sal", "contracts"}};
+    struct Case {
+        const char* what;
+        const std::vector<std::pair<std::string, std::string>>& left;
+        bool inodesHere;
+        CLeagueJournal::Recovery done;
+        const std::map<std::string, std::string>& after;
+    };
+    const Case cases[] = {
+        {"left at Game > Exit", kLeftAtExit, false, CLeagueJournal::Recovery::TakenBack, beforeExit},
+        {"killed in a save", kKilledInSave, true, CLeagueJournal::Recovery::Finished, saved},
+        {"killed in a save, copied", kKilledInSave, false, CLeagueJournal::Recovery::Finished, saved},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        for (const auto& [name, bytes] : c.left)
+            WriteWholeFile(dir.File(name), bytes);
+        if (c.inodesHere)
+            WriteWholeFile(base + ".cmt", WithInodesHere(dir.Path(), ReadWholeFile(base + ".cmt")));
+        try {
+            EXPECT_EQ(CLeagueJournal::Recover(base), c.done) << c.what;
+        } catch (const CLeagueJournalRefusal& e) {
+            ADD_FAILURE() << c.what << ": refused: " << e.Cause();
+        }
+        EXPECT_EQ(FolderSnapshot(dir.Path()), c.after) << c.what;
+    }
+
+    // A byte of the log's header, and of the record's league name.
+    for (const auto& [extension, at] : {std::pair{".und", 90}, std::pair{".cmt", 20}}) {
+        TempDir dir;
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        for (const auto& [name, bytes] : kLeftAtExit)
+            WriteWholeFile(dir.File(name), bytes);
+        std::string damaged = ReadWholeFile(base + extension);
+        damaged[at] ^= 0x10;
+        WriteWholeFile(base + extension, damaged);
+        const auto before = FolderSnapshot(dir.Path());
+        EXPECT_THROW(CLeagueJournal::Recover(base), CLeagueJournalRefusal) << extension;
+        EXPECT_EQ(FolderSnapshot(dir.Path()), before) << extension;
+    }
 }
 
 // A take-back that cannot finish says which files it changed; a change the undo log cannot
