@@ -215,6 +215,33 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
         switch (CLeagueJournal::Recover(base, &takenBack)) {
         case CLeagueJournal::Recovery::InUse: return inUse();
         case CLeagueJournal::Recovery::TakenBack: ReportTakenBack(takenBack); break;
+        case CLeagueJournal::Recovery::TakenBackAfterStop: {
+            // A power cut may have kept changes whose records the disk lost: only a league that
+            // passes its checks is played.
+            std::string problem;
+            try {
+                problem = LeagueLoadProblem();
+            } catch (const std::exception& error) {
+                problem = ExceptionText(error);
+            }
+            if (!problem.empty()) {
+                m_bNoLeague = m_bNoLeague || m_nTeamCount == 0;
+                Prompt(Format("The league %s cannot be loaded.\n\nThe system stopped while the league was open. "
+                              "Its changes since the last save were taken back as far as its undo log held them, "
+                              "but the league does not pass its checks:\n%s",
+                              m_strLeagueName.c_str(), problem.c_str()),
+                       MbOk, MbIconStop);
+                return false;
+            }
+            if (!takenBack.empty())
+                ReportTakenBack(takenBack);
+            else
+                Prompt("The system stopped while the league was open, and its undo log could not take back the "
+                       "changes since the last save. The league passes its checks and is loaded as the system "
+                       "left its files.",
+                       MbOk, MbIconInformation);
+            break;
+        }
         default: break;
         }
     } catch (const CFileException& error) {

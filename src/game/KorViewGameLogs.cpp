@@ -1,6 +1,6 @@
 // The writers of the finished game: play-by-play (.pbp), box score (.box), and the injury
-// records of the transaction log (.tra). They report nothing: a log that cannot be written is
-// left as it was, and the game goes on.
+// records of the transaction log (.tra). A log that cannot be written is left as it was and
+// reported when the run ends; the game goes on.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -10,6 +10,7 @@
 #include "game/GameLogs.h"
 #include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
+#include "platform/FileWork.h"
 #include "transactions/TransactionLog.h"
 #include "view/KorView.h"
 
@@ -75,9 +76,8 @@ void CKorView::LogInjury(int teamNumber, int playerId, int games)
     CKorDoc* doc = GetDocument();
     if (!doc)
         return;
-    try {
-        ::LogInjury(doc->LeaguePath(".tra"), LogDate{doc->m_nMonth, doc->m_nDay, doc->m_nSeasonYear}, teamNumber,
-                    playerId, games);
-    } catch (const CFileException&) {
-    }
+    // Written as the game's other logs are: a failure is reported with theirs, the game goes on.
+    const std::string path = doc->LeaguePath(".tra");
+    CFileWork::Post(path, [path, date = LogDate{doc->m_nMonth, doc->m_nDay, doc->m_nSeasonYear}, teamNumber, playerId,
+                           games] { ::LogInjury(path, date, teamNumber, playerId, games); });
 }

@@ -60,6 +60,22 @@ struct Worker {
 
 thread_local bool t_onWorker = false;
 
+// Runs a job; what it throws is its failure, reported as a file error of its path, so that no
+// exception ends the program on the work thread.
+std::optional<CFileException> Attempt(const Job& job)
+{
+    try {
+        job.work();
+    } catch (const CFileException& e) {
+        return e;
+    } catch (const std::exception& e) {
+        return CFileException(job.path, e.what());
+    } catch (...) {
+        return CFileException(job.path, "an unknown error");
+    }
+    return std::nullopt;
+}
+
 Worker& TheWorker()
 {
     static Worker* worker = new Worker;  // never destroyed: no scope outlives main
@@ -80,12 +96,7 @@ void Worker::Run()
         running = true;
         runningPath = job.path;
         lock.unlock();
-        std::optional<CFileException> failed;
-        try {
-            job.work();
-        } catch (const CFileException& e) {
-            failed = e;
-        }
+        std::optional<CFileException> failed = Attempt(job);
         job = {};
         lock.lock();
         if (failed && !failure)
@@ -163,15 +174,13 @@ void CFileWork::Post(const std::string& path, std::function<void()> work)
             return;
         }
     }
-    try {
-        work();
-    } catch (const CFileException& e) {
+    if (std::optional<CFileException> failed = Attempt({path, std::move(work)})) {
         if (t_onWorker) {
             const std::lock_guard guard(w.mutex);
             if (!w.failure)
-                w.failure = e;
+                w.failure = std::move(failed);
         } else {
-            ReportFileError(e);
+            ReportFileError(*failed);
         }
     }
 }

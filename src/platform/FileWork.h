@@ -28,7 +28,7 @@ public:
     };
 
     // Runs work on the work thread, or at once when no scope lives (or when called from the
-    // work thread itself). work may throw CFileException only.
+    // work thread itself). Whatever work throws is reported as a failed write of path.
     static void Post(const std::string& path, std::function<void()> work);
     // Returns once no work posted for a file of path's name is waiting or running.
     static void WaitFor(const std::string& path);

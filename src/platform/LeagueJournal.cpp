@@ -24,11 +24,11 @@
 namespace {
 
 // The undo log (`.und`):
-//   "KORUNDO3", then a part rewritten after every record: the length of the whole records
+//   "KORUNDO4", then a part rewritten after every record: the length of the whole records
 //   (header included), a sealed flag (1: the whole log is on the disk) and their checksum;
 //   then the step's id, the id of the system boot that wrote it (40 bytes), the league's name
-//   and the extensions of the league's files there at the step's start (a count, then each),
-//   with their checksum.
+//   and the league's files there at the step's start (a count, then each one's extension,
+//   length and modification time), with their checksum.
 // Each record: its length (4), its kind, the file's extension (with its dot), then by kind:
 //   'L' the file's length when the step first touched it (-1: it did not exist)
 //   'B' an offset and the bytes that stood there
@@ -38,13 +38,23 @@ namespace {
 // Bytes past the header's length (a record cut short by a kill, or written whole when the kill
 // came before the header took it) announced changes that were not made.
 //
-// The commit record (`.cmt`): "KORCMT02", 'O' (a step is open) or 'C' (a commit), the step's id
+// The commit record (`.cmt`): "KORCMT03", 'O' (a step is open) or 'C' (a commit), the step's id
 // (0: a commit without a step), the league's name, the count of new files and for each its
-// work name, the league file it replaces, its inode and its length; a checksum of all that.
+// work name, the league file it replaces, its length and the checksum of its bytes (what a copy
+// of the folder keeps), and the replaced file's length (-1: none) and modification time; a
+// checksum of all that.
 constexpr const char* kUndoExtension = ".und";
 constexpr const char* kCommitExtension = ".cmt";
-constexpr char kUndoMagic[] = "KORUNDO3";
-constexpr char kCommitMagic[] = "KORCMT02";
+constexpr char kUndoMagic[] = "KORUNDO4";
+constexpr char kCommitMagic[] = "KORCMT03";
+// A league left by the previous version of the program holds its journal files: after Game >
+// Exit a sealed log beside its step's mark, after a kill in a save a commit record. They are
+// read here too. Its log ("KORUNDO3") lists the files at the step's start by extension alone, so
+// the checks that need their lengths and times are skipped for it; its commit record
+// ("KORCMT02") gives each new file its inode and its length, where this one has the length and
+// a checksum and the replaced file's facts (see IsPreviousNewFile).
+constexpr char kUndoMagicBefore[] = "KORUNDO3";
+constexpr char kCommitMagicBefore[] = "KORCMT02";
 constexpr size_t kMagicSize = 8;
 constexpr int64_t kStateAt = 8;     // length, sealed, checksum
 constexpr size_t kStateSize = 24;
@@ -92,6 +102,86 @@ uint64_t Checksum(const char* bytes, size_t size, uint64_t hash = 14695981039346
     return hash;
 }
 uint64_t Checksum(const std::string& bytes) { return Checksum(bytes.data(), bytes.size()); }
+
+// What a file is at a moment, as a copy of the folder (`cp -a`, a backup) keeps it: its length
+// and its modification time. An archive that keeps whole seconds only gives 0 nanoseconds.
+struct FileFacts {
+    int64_t length = -1;  // -1: not there
+    int64_t seconds = 0;
+    int64_t nanoseconds = 0;
+
+    bool Matches(const FileFacts& now) const
+    {
+        return length == now.length &&
+               (length < 0 || (seconds == now.seconds && (nanoseconds == now.nanoseconds || now.nanoseconds == 0)));
+    }
+};
+
+bool StatOf(const std::string& path, struct stat& st);
+
+// The facts of a plain file, or length -1 when nothing is there; false for anything else.
+bool FactsOf(const std::string& path, FileFacts& facts)
+{
+    struct stat st {};
+    facts = {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return errno == ENOENT;
+    if (!S_ISREG(st.st_mode))
+        return false;
+    facts = {static_cast<int64_t>(st.st_size), static_cast<int64_t>(st.st_mtim.tv_sec),
+             static_cast<int64_t>(st.st_mtim.tv_nsec)};
+    return true;
+}
+
+// A checksum of an open file's bytes, eight at a time: a commit's new files are read back
+// once each, some hundred kilobytes, while their flushes go on.
+bool DigestOfOpen(int fd, int64_t& length, uint64_t& digest)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    if (!S_ISREG(st.st_mode)) {
+        errno = EINVAL;
+        return false;
+    }
+    uint64_t hash = 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(st.st_size);
+    constexpr size_t kBlock = 256 << 10;
+    const std::unique_ptr<char[]> block(new char[kBlock]);
+    int64_t at = 0;
+    for (;;) {
+        const ssize_t got = ::pread(fd, block.get(), kBlock, at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        const auto n = static_cast<size_t>(got);
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, block.get() + i, 8);
+            hash = (hash ^ word) * 0xFF51AFD7ED558CCDULL;
+            hash ^= hash >> 29;
+        }
+        hash = Checksum(block.get() + i, n - i, hash);
+        at += got;
+    }
+    length = at;
+    digest = hash;
+    return true;
+}
+
+// The same of a plain file by its path (never waiting on anything else); false when it is not one.
+bool DigestOf(const std::string& path, int64_t& length, uint64_t& digest)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool read = DigestOfOpen(fd, length, digest);
+    ::close(fd);
+    return read;
+}
 
 void PutAllAt(int fd, const std::string& bytes, int64_t at, const std::string& path)
 {
@@ -248,14 +338,20 @@ struct ToSync {
     std::string path;
     std::string reportAs;  // the file a failure names
     bool required = true;
+    bool digest = false;  // its length and checksum are wanted
 };
 
-// Flushes the bytes of every file to the disk and gives each one's inode and length in
-// `facts`. Each flush waits for the disk's own cache to be emptied, some milliseconds however
-// little it holds: the write-back of every file is started first and the flushes then wait
-// side by side, so that the disk merges them. Raises CFileException for a file that cannot be
-// flushed.
-void SyncFiles(const std::vector<ToSync>& files, std::vector<struct stat>* facts = nullptr)
+struct Digest {
+    int64_t length = 0;
+    uint64_t value = 0;
+};
+
+// Flushes the bytes of every file to the disk and gives the length and checksum of each one
+// that wants them in `digests`. Each flush waits for the disk's own cache to be emptied, some
+// milliseconds however little it holds: the write-back of every file is started first and the
+// flushes then wait side by side, so that the disk merges them (the checksums are read
+// meanwhile). Raises CFileException for a file that cannot be flushed or read.
+void SyncFiles(const std::vector<ToSync>& files, std::vector<Digest>* digests = nullptr)
 {
     struct Open {
         int fd = -1;
@@ -267,8 +363,8 @@ void SyncFiles(const std::vector<ToSync>& files, std::vector<struct stat>* facts
             if (f.fd >= 0)
                 ::close(f.fd);
     };
-    if (facts)
-        facts->assign(files.size(), {});
+    if (digests)
+        digests->assign(files.size(), {});
     for (size_t i = 0; i < files.size(); ++i) {
         open[i].fd = ::open(files[i].path.c_str(), O_RDONLY | O_CLOEXEC);
         if (open[i].fd < 0 && (files[i].required || errno != ENOENT)) {
@@ -279,9 +375,13 @@ void SyncFiles(const std::vector<ToSync>& files, std::vector<struct stat>* facts
         if (open[i].fd >= 0)
             ::sync_file_range(open[i].fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     }
-    const auto sync = [&open, facts](size_t i) {
+    const auto sync = [&open, &files, digests](size_t i) {
         Open& f = open[i];
-        if (f.fd >= 0 && (::fdatasync(f.fd) != 0 || (facts && ::fstat(f.fd, &(*facts)[i]) != 0)))
+        if (f.fd < 0)
+            return;
+        if (digests && files[i].digest && !DigestOfOpen(f.fd, (*digests)[i].length, (*digests)[i].value))
+            f.err = errno != 0 ? errno : EIO;
+        else if (::fdatasync(f.fd) != 0)
             f.err = errno;
     };
     std::vector<std::thread> helpers;
@@ -366,15 +466,26 @@ void WriteWhole(const std::string& path, const std::string& bytes, bool synced)
 struct CommitEntry {
     std::string work;    // names in the league's folder
     std::string target;
-    uint64_t inode = 0;
-    int64_t length = 0;
+    int64_t length = 0;  // the new file's
+    uint64_t digest = 0;
+    FileFacts replaced;  // the file it replaces, as the commit found it
+    uint64_t inode = 0;  // a previous version's record: the new file's, in place of the above
 };
 
 struct CommitRecord {
     char kind = 0;  // 'O' a step is open, 'C' a commit
     uint64_t step = 0;
     std::vector<CommitEntry> entries;
+    bool previous = false;  // of the previous version's format
 };
+
+// A new file of a previous version's commit record: known by its inode and its length in the
+// folder the commit ran in; in a copy of the folder, which does not keep inodes, by its length.
+bool IsPreviousNewFile(const std::string& path, const CommitEntry& e, bool byLength)
+{
+    struct stat st {};
+    return StatOf(path, st) && st.st_size == e.length && (byLength || st.st_ino == e.inode);
+}
 
 std::string CommitBytes(const std::string& league, const CommitRecord& record)
 {
@@ -386,8 +497,11 @@ std::string CommitBytes(const std::string& league, const CommitRecord& record)
     for (const CommitEntry& e : record.entries) {
         PutText(out, e.work);
         PutText(out, e.target);
-        PutInt(out, static_cast<int64_t>(e.inode), 8);
         PutInt(out, e.length, 8);
+        PutInt(out, static_cast<int64_t>(e.digest), 8);
+        PutInt(out, e.replaced.length, 8);
+        PutInt(out, e.replaced.seconds, 8);
+        PutInt(out, e.replaced.nanoseconds, 4);
     }
     PutInt(out, static_cast<int64_t>(Checksum(out)), 8);
     return out;
@@ -397,7 +511,8 @@ std::string CommitBytes(const std::string& league, const CommitRecord& record)
 bool ParseCommit(const std::string& league, const std::string& bytes, CommitRecord& record, std::string& why)
 {
     why = "The league's commit record is damaged or is not this league's.";
-    if (bytes.size() < kMagicSize + 8 || bytes.compare(0, kMagicSize, kCommitMagic) != 0)
+    record.previous = bytes.size() >= kMagicSize && bytes.compare(0, kMagicSize, kCommitMagicBefore) == 0;
+    if (bytes.size() < kMagicSize + 8 || (bytes.compare(0, kMagicSize, kCommitMagic) != 0 && !record.previous))
         return false;
     const std::string body = bytes.substr(0, bytes.size() - 8);
     Reader sum{bytes, bytes.size() - 8};
@@ -416,15 +531,25 @@ bool ParseCommit(const std::string& league, const std::string& bytes, CommitReco
         CommitEntry e;
         e.work = r.Text();
         e.target = r.Text();
-        e.inode = static_cast<uint64_t>(r.Int(8));
-        e.length = r.Int(8);
+        if (record.previous) {
+            e.inode = static_cast<uint64_t>(r.Int(8));
+            e.length = r.Int(8);
+        } else {
+            e.length = r.Int(8);
+            e.digest = static_cast<uint64_t>(r.Int(8));
+            e.replaced.length = r.Int(8);
+            e.replaced.seconds = r.Int(8);
+            e.replaced.nanoseconds = r.Int(4);
+        }
         // Only a work file of ours taking the place of one of the league's own files.
         const std::string head = league + ".";
         if (r.bad || e.target.compare(0, head.size(), head) != 0 ||
             CLeagueJournal::LargestLength(e.target.substr(league.size())) < 0 ||
             e.work.size() != e.target.size() + 11 || e.work.compare(0, e.target.size() + 5, e.target + ".new-") != 0 ||
             !IsAlnumText(e.work, e.target.size() + 5) || e.length < 0 ||
-            e.length > CLeagueJournal::LargestLength(e.target.substr(league.size())))
+            e.length > CLeagueJournal::LargestLength(e.target.substr(league.size())) || e.replaced.length < -1 ||
+            std::any_of(record.entries.begin(), record.entries.end(),
+                        [&](const CommitEntry& o) { return o.target == e.target; }))
             return false;
         record.entries.push_back(std::move(e));
     }
@@ -449,15 +574,25 @@ std::string StateBytes(const LogState& state)
     return out;
 }
 
-std::string HeaderBytes(const std::string& league, uint64_t step, const std::vector<std::string>& present)
+// A league file there at a step's start.
+struct PresentFile {
+    std::string extension;
+    FileFacts facts;
+};
+
+std::string HeaderBytes(const std::string& league, uint64_t step, const std::vector<PresentFile>& present)
 {
     std::string identity;
     PutInt(identity, static_cast<int64_t>(step), 8);
     identity += BootId();
     PutText(identity, league);
     PutInt(identity, static_cast<int64_t>(present.size()), 2);
-    for (const std::string& extension : present)
-        PutText(identity, extension);
+    for (const PresentFile& f : present) {
+        PutText(identity, f.extension);
+        PutInt(identity, f.facts.length, 8);
+        PutInt(identity, f.facts.seconds, 8);
+        PutInt(identity, f.facts.nanoseconds, 4);
+    }
     PutInt(identity, static_cast<int64_t>(Checksum(identity)), 8);
     std::string out(kUndoMagic, kMagicSize);
     out += StateBytes({static_cast<int64_t>(kMagicSize + kStateSize + identity.size()), false});
@@ -548,9 +683,21 @@ struct LogSource {
 struct LogHead {
     uint64_t step = 0;
     bool sameBoot = false;
-    std::vector<std::string> present;  // the extensions of the league's files at the step's start
+    // Left unsealed by another boot: the system stopped with the step open. After a kill the
+    // log is whole; after a power cut records may be missing, and only the whole ones are read.
+    bool stopped = false;
+    std::vector<PresentFile> present;  // the league's files at the step's start
+    bool factsKnown = true;            // false: a previous version's log, naming them only
     LogState state;
     int64_t firstRecord = 0;
+
+    const PresentFile* Present(const std::string& extension) const
+    {
+        for (const PresentFile& f : present)
+            if (f.extension == extension)
+                return &f;
+        return nullptr;
+    }
 };
 
 // What a log did to one file.
@@ -559,28 +706,30 @@ struct FileUndo {
     bool aside = false;
 };
 
-// Reads the log's header and checks every whole record: each names a league file kind, comes
-// after its file's first length, stays within it and the kind's largest length, and gives an
-// old self only the name of one. `files` gets each file's undo, in the order first touched.
+// Reads the log's header and checks every whole record: each names a league file kind, gives
+// its file the length the header has for it at the step's start, comes after that, stays
+// within it, and gives an old self only the name of one. `files` gets each file's undo, in
+// the order first touched.
 bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
              std::vector<std::pair<std::string, FileUndo>>& files, std::string& why)
 {
     why = "The league's undo log is damaged or is not this league's.";
     const int64_t size = source.Size();
     std::string fixed(kIdentityAt, '\0');
-    if (size < kIdentityAt + 8 + static_cast<int64_t>(kBootSize) + 2 + 2 + 8 || !source.Get(fixed, 0) ||
-        fixed.compare(0, kMagicSize, kUndoMagic) != 0)
+    if (size < kIdentityAt + 8 + static_cast<int64_t>(kBootSize) + 2 + 2 + 8 || !source.Get(fixed, 0))
+        return false;
+    head.factsKnown = fixed.compare(0, kMagicSize, kUndoMagic) == 0;
+    if (!head.factsKnown && fixed.compare(0, kMagicSize, kUndoMagicBefore) != 0)
         return false;
     const std::string stateBytes = fixed.substr(kStateAt, kStateSize);
     Reader s{stateBytes};
     head.state.length = s.Int(8);
     const int64_t sealed = s.Int(8);
     head.state.sealed = sealed == 1;
-    if (static_cast<uint64_t>(s.Int(8)) != Checksum(stateBytes.data(), 16) || (sealed != 0 && sealed != 1))
-        return false;
+    const bool stateRead = static_cast<uint64_t>(s.Int(8)) == Checksum(stateBytes.data(), 16) && (sealed == 0 || sealed == 1);
     // The identity is read as far as its longest reaches, then parsed.
     const int64_t mostIdentity =
-        8 + static_cast<int64_t>(kBootSize + 2 + league.size()) + 2 + kMostFiles * (2 + kLongestExtension) + 8;
+        8 + static_cast<int64_t>(kBootSize + 2 + league.size()) + 2 + kMostFiles * (2 + kLongestExtension + 20) + 8;
     std::string identity(static_cast<size_t>(std::min(size - kIdentityAt, mostIdentity)), '\0');
     if (!source.Get(identity, kIdentityAt))
         return false;
@@ -595,30 +744,48 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
         return false;
     head.present.clear();
     for (int64_t i = 0; i < present && !id.bad; ++i) {
-        head.present.push_back(id.Text());
-        if (CLeagueJournal::LargestLength(head.present.back()) < 0)
+        PresentFile f;
+        f.extension = id.Text();
+        if (head.factsKnown) {
+            f.facts.length = id.Int(8);
+            f.facts.seconds = id.Int(8);
+            f.facts.nanoseconds = id.Int(4);
+        }
+        if (CLeagueJournal::LargestLength(f.extension) < 0 || (head.factsKnown && f.facts.length < 0) ||
+            head.Present(f.extension))
             return false;
+        head.present.push_back(std::move(f));
     }
     const size_t summed = id.at;
     if (id.bad || static_cast<uint64_t>(id.Int(8)) != Checksum(identity.data(), summed) || id.bad)
         return false;
     head.firstRecord = kIdentityAt + static_cast<int64_t>(id.at);
-    if (head.state.length < head.firstRecord || head.state.length > size) {
+    // A kill leaves the log whole; a power cut may not have let its state and records reach the
+    // disk. Of a log the system stopped with, every whole record is read, whatever the state.
+    head.stopped = !head.sameBoot && (!stateRead || !head.state.sealed);
+    if (head.stopped) {
+        head.state = {size, false};
+    } else if (!stateRead) {
+        return false;
+    } else if (head.state.length < head.firstRecord || head.state.length > size) {
         why = "The league's undo log is shorter than its header says: it was cut.";
         return false;
     }
     std::string bytes;
     for (int64_t at = head.firstRecord; at < head.state.length;) {
         std::string lengthBytes(4, '\0');
-        if (!source.Get(lengthBytes, at))
-            return false;
-        const int64_t length = Reader{lengthBytes}.Int(4);
-        if (length < static_cast<int64_t>(kLeastRecord) || length > kLargestRecord || length > head.state.length - at)
-            return false;
-        bytes.assign(static_cast<size_t>(length), '\0');
+        int64_t length = 0;
         UndoRecord r;
-        if (!source.Get(bytes, at) || !ParseRecord(bytes, r))
-            return false;
+        const bool whole = source.Get(lengthBytes, at) && (length = Reader{lengthBytes}.Int(4)) >= static_cast<int64_t>(kLeastRecord) &&
+                           length <= kLargestRecord && length <= head.state.length - at &&
+                           (bytes.assign(static_cast<size_t>(length), '\0'), source.Get(bytes, at)) && ParseRecord(bytes, r);
+        if (!whole) {
+            if (!head.stopped)
+                return false;
+            // What the disk did not keep whole ends what can be taken back.
+            head.state.length = at;
+            break;
+        }
         at += length;
         const int64_t largest = CLeagueJournal::LargestLength(r.extension);
         if (largest < 0) {
@@ -627,14 +794,17 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
         }
         auto found = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.first == r.extension; });
         if (r.kind == 'L') {
-            if (found != files.end() || r.value < -1 || r.value > largest) {
-                why = "The league's undo log gives " + league + r.extension + " a length it cannot have.";
-                return false;
-            }
+            const PresentFile* atStart = head.Present(r.extension);
             // Only a file the step made may go: one there at its start never was without bytes.
-            if (r.value < 0 && std::find(head.present.begin(), head.present.end(), r.extension) != head.present.end()) {
+            if (r.value < 0 && atStart) {
                 why = "The league's undo log would remove " + league + r.extension +
                       ", which was there when the step began.";
+                return false;
+            }
+            // A take-back gives each file exactly its length at the step's start.
+            if (found != files.end() || r.value < -1 || r.value > largest ||
+                (head.factsKnown && r.value != (atStart ? atStart->facts.length : -1))) {
+                why = "The league's undo log gives " + league + r.extension + " a length it did not have when the step began.";
                 return false;
             }
             files.push_back({r.extension, FileUndo{r.value, false}});
@@ -668,8 +838,9 @@ bool HoldsNoMoreThanAHeadersStart(const LogSource& source)
     return source.Get(bytes, 0) && bytes.compare(0, bytes.size(), kUndoMagic, bytes.size()) == 0;
 }
 
-// Applies a read log, the records from the last to the first.
-void TakeBack(const std::string& base, const LogSource& source, const LogHead& head)
+// Applies a read log, the records from the last to the first. `changed` gets the name of each
+// file as its first change is tried.
+void TakeBack(const std::string& base, const LogSource& source, const LogHead& head, std::vector<std::string>& changed)
 {
     const std::string folder = FolderOf(base);
     static const std::string kBlankBlock(65536, ' ');
@@ -727,6 +898,8 @@ void TakeBack(const std::string& base, const LogSource& source, const LogHead& h
         }
         default: break;
         }
+        if (std::find(changed.begin(), changed.end(), NameOf(path)) == changed.end())
+            changed.push_back(NameOf(path));
     }
 }
 
@@ -767,9 +940,10 @@ struct Watched {
             if (::ftruncate(fd, 0) != 0)
                 Fail(LogPath(), errno);
             PutAllAt(fd, header, 0, LogPath());
-            // Only the log's name need be on the disk before the first change: after a power
-            // cut its header, of another boot and unsealed, refuses the league, and so does a
-            // header the disk did not keep.
+            // Only the names of the log and the mark need be on the disk before the first
+            // change, not their bytes: a kill leaves both whole (the system writes out what the
+            // program wrote), so a mark or a header that is not there whole is what a power cut
+            // leaves, and a load meets it as it meets a log of another boot left unsealed.
             WriteWhole(MarkPath(), CommitBytes(League(), {'O', id, {}}), false);
             SyncFolder(base);
         } catch (...) {
@@ -782,10 +956,10 @@ struct Watched {
         state = {static_cast<int64_t>(header.size()), false};
     }
 
-    // The extensions of the league's files in its folder now.
-    std::vector<std::string> PresentFiles() const
+    // The league's files in its folder now.
+    std::vector<PresentFile> PresentFiles() const
     {
-        std::vector<std::string> present;
+        std::vector<PresentFile> present;
         const std::string folder = FolderOf(base);
         const std::string league = League();
         DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
@@ -793,12 +967,15 @@ struct Watched {
             Fail(folder, errno);
         while (const dirent* entry = ::readdir(dir)) {
             const std::string name = entry->d_name;
+            PresentFile f{name.size() > league.size() ? name.substr(league.size()) : std::string(), {}};
             if (name.size() > league.size() && name.compare(0, league.size(), league) == 0 &&
-                name[league.size()] == '.' && CLeagueJournal::LargestLength(name.substr(league.size())) >= 0)
-                present.push_back(name.substr(league.size()));
+                name[league.size()] == '.' && CLeagueJournal::LargestLength(f.extension) >= 0 &&
+                FactsOf(folder + name, f.facts) && f.facts.length >= 0)
+                present.push_back(std::move(f));
         }
         ::closedir(dir);
-        std::sort(present.begin(), present.end());
+        std::sort(present.begin(), present.end(),
+                  [](const PresentFile& a, const PresentFile& b) { return a.extension < b.extension; });
         return present;
     }
 
@@ -1052,10 +1229,59 @@ void CheckLogFiles(const std::string& base, const LogSource& source, const LogHe
                                               r.payload + ".");
         at += length;
     }
-    for (const auto& [extension, f] : files)
+    for (const auto& [extension, f] : files) {
         if (f.firstLength >= 0 && !f.aside && !StatOf(base + extension, st))
             Refuse(base + kUndoExtension,
                    "The league's undo log would give back " + NameOf(base + extension) + ", which is not there.");
+        // A file the step made goes: nothing but a plain file may stand in its place.
+        FileFacts facts;
+        if (f.firstLength < 0 && !FactsOf(base + extension, facts))
+            Refuse(base + kUndoExtension, "The league's undo log would remove " + NameOf(base + extension) +
+                                              ", which is not a plain file.");
+    }
+}
+
+// The log belongs to the league's files as they are: each file its step did not touch (nor
+// `replaced`, a commit's targets) is as the step found it, and no league file came since. A
+// log put back from an earlier save, or beside another copy of the league, is refused.
+void CheckFilesState(const std::string& base, const LogHead& head,
+                     const std::vector<std::pair<std::string, FileUndo>>& files,
+                     const std::vector<std::string>& replaced = {})
+{
+    const auto skipped = [&](const std::string& extension) {
+        return std::any_of(files.begin(), files.end(), [&](const auto& f) { return f.first == extension; }) ||
+               std::find(replaced.begin(), replaced.end(), extension) != replaced.end();
+    };
+    const auto refuse = [&base](const std::string& extension, const std::string& what) {
+        Refuse(base + kUndoExtension, "The league's undo log belongs to another state of the league's files: " +
+                                          NameOf(base + extension) + " " + what +
+                                          " (the log is left from another save, or from another copy of the "
+                                          "league).");
+    };
+    for (const PresentFile& f : head.present) {
+        FileFacts now;
+        if (skipped(f.extension))
+            continue;
+        if (!FactsOf(base + f.extension, now) || now.length < 0)
+            refuse(f.extension, "is gone since its step began");
+        if (head.factsKnown && !f.facts.Matches(now))
+            refuse(f.extension, "changed since its step began");
+    }
+    const std::string folder = FolderOf(base);
+    const std::string league = NameOf(base);
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir))
+            names.emplace_back(entry->d_name);
+        ::closedir(dir);
+    }
+    for (const std::string& name : names) {
+        if (name.size() <= league.size() || name.compare(0, league.size(), league) != 0 || name[league.size()] != '.')
+            continue;
+        const std::string extension = name.substr(league.size());
+        if (CLeagueJournal::LargestLength(extension) >= 0 && !skipped(extension) && !head.Present(extension))
+            refuse(extension, "came after its step began");
+    }
 }
 
 }  // namespace
@@ -1140,15 +1366,19 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
     try {
         std::vector<ToSync> files;
         for (const Replacement& r : replacements)
-            files.push_back({r.workPath, r.path, true});
+            files.push_back({r.workPath, r.path, true, true});
         if (w)
             w->AddChanged(files, replacements, logs);
-        std::vector<struct stat> facts;
-        SyncFiles(files, &facts);
+        std::vector<Digest> digests;
+        SyncFiles(files, &digests);
         for (size_t i = 0; i < replacements.size(); ++i) {
             const Replacement& r = replacements[i];
-            record.entries.push_back(
-                {NameOf(r.workPath), NameOf(r.path), static_cast<uint64_t>(facts[i].st_ino), facts[i].st_size});
+            // Known by their bytes, which a copy of the folder keeps, and tied to the files
+            // they replace as they are now.
+            CommitEntry e{NameOf(r.workPath), NameOf(r.path), digests[i].length, digests[i].value, {}};
+            if (!FactsOf(r.path, e.replaced))
+                throw CFileException(r.path, "not a plain file");
+            record.entries.push_back(std::move(e));
             for (int n = 1; CFileStream::Exists(r.path); ++n) {
                 char number[16];
                 std::snprintf(number, sizeof number, "%06d", n);
@@ -1208,6 +1438,48 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
     }
 }
 
+namespace {
+
+// A journal file opened for reading; -1 when it is not there. Anything but a plain file (a
+// folder, a named pipe, a link) is refused before it is opened, so nothing waits on it.
+int OpenJournalFile(const std::string& path, const char* what)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return -1;
+        Fail(path, errno);
+    }
+    const auto refuse = [&] {
+        Refuse(path, std::string("The league's ") + what + " " + NameOf(path) + " is not a plain file.");
+    };
+    if (!S_ISREG(st.st_mode))
+        refuse();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return -1;
+        if (errno == ELOOP)
+            refuse();
+        Fail(path, errno);
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        refuse();
+    }
+    return fd;
+}
+
+std::string NamesText(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+}  // namespace
+
 CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::vector<std::string>* takenBack)
 {
     // The streams' own kept files hold locks that would stand in the way.
@@ -1227,23 +1499,24 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
             if (fd >= 0)
                 ::close(fd);
         }
-    } log{::open(logPath.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (log.fd < 0 && errno != ENOENT)
-        Fail(logPath, errno);
+    } log{OpenJournalFile(logPath, "undo log")};
     if (log.fd >= 0 && ::flock(log.fd, LOCK_EX | LOCK_NB) != 0)
         return Recovery::InUse;
 
     // Everything is read and checked before anything changes.
     CommitRecord mark;
-    bool hasMark = false;
+    bool hasMark = false, emptyMark = false;
     std::string why;
     {
-        Closer cmt{::open(commitPath.c_str(), O_RDONLY | O_CLOEXEC)};
-        if (cmt.fd < 0 && errno != ENOENT)
-            Fail(commitPath, errno);
-        if (cmt.fd >= 0) {
+        Closer cmt{OpenJournalFile(commitPath, "commit record")};
+        if (cmt.fd >= 0 && LogSource{cmt.fd}.Size() == 0) {
+            // A mark whose bytes the disk did not keep (a commit's record is flushed whole).
+            mark = {'O', 0, {}};
+            hasMark = emptyMark = true;
+        } else if (cmt.fd >= 0) {
             const int64_t size = LogSource{cmt.fd}.Size();
             std::string bytes(static_cast<size_t>(std::clamp<int64_t>(size, 0, kLargestCommitRecord)), '\0');
+            why = "The league's commit record cannot be read whole.";
             if (size > kLargestCommitRecord || !GetAllAt(cmt.fd, bytes, 0) || !ParseCommit(league, bytes, mark, why))
                 Refuse(commitPath, why);
             hasMark = true;
@@ -1252,35 +1525,38 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
     const LogSource source{log.fd};
     LogHead head;
     std::vector<std::pair<std::string, FileUndo>> files;
-    const bool hasLog = log.fd >= 0;
     // A step writes its log's header before its mark, and changes nothing before the mark: a
     // log holding no more than the start of a header, with no mark, is what a kill as the step
-    // opened leaves, and guards nothing.
+    // opened leaves, and guards nothing. Beside a mark, it is the header a power cut took: the
+    // system stopped with the step open, and nothing of it can be taken back.
+    const bool hasLog = log.fd >= 0;
     bool unopened = false;
     if (hasLog && !ReadLog(league, source, head, files, why)) {
-        unopened = !hasMark && HoldsNoMoreThanAHeadersStart(source);
-        // A commit that was decided is finished whatever became of the log.
-        if (!unopened && (!hasMark || mark.kind != 'C'))
+        unopened = mark.kind != 'C' && HoldsNoMoreThanAHeadersStart(source);
+        if (!unopened)
             Refuse(logPath, why);
         head = {};
+        head.stopped = hasMark;
         files.clear();
     }
-    const bool hasRecords = hasLog && head.state.length > head.firstRecord;
+    if (emptyMark) {
+        if (!hasLog || !head.stopped)
+            Refuse(commitPath, "The league's commit record is empty.");
+        mark.step = head.step;
+    }
+    const bool wholeLog = hasLog && !unopened;
+    const bool hasRecords = wholeLog && head.state.length > head.firstRecord;
 
     const std::string folder = FolderOf(base);
-    // The log's header reaches the disk before the step's first change, its records do not: an
-    // unsealed log of another boot may miss some.
-    auto checkBoot = [&]() {
-        if (hasLog && !head.sameBoot && !head.state.sealed)
-            Refuse(logPath, "The system stopped (a power cut?) while the league was being played: its changes "
-                            "since the last save may be on the disk only in part, and its undo log cannot take "
-                            "them back for sure.");
+    std::vector<std::string> changed;  // the league's files changed so far, by name
+    const auto whatWasChanged = [&changed]() {
+        return changed.empty() ? std::string("No file of the league was changed.")
+                               : "Changed so far: " + NamesText(changed) + "; the league's other files were not.";
     };
     auto takeBack = [&]() {
-        checkBoot();
         CheckLogFiles(base, source, head, files);
         try {
-            TakeBack(base, source, head);
+            TakeBack(base, source, head, changed);
             for (const auto& [extension, f] : files) {
                 if (f.firstLength < 0)
                     continue;
@@ -1292,30 +1568,73 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
             }
             SyncFolder(base);
         } catch (const CFileException& e) {
-            throw CFileException(e.Path(), e.Cause() + "\n\nThe changes since the last save were being taken back; "
-                                                       "some of the league's files may have been changed. The undo "
-                                                       "log is kept.");
+            throw CFileException(e.Path(), e.Cause() + "\n\nThe changes since the last save were being taken back. " +
+                                               whatWasChanged() +
+                                               " The undo log is kept: the next load takes the changes back again.");
         }
         if (takenBack)
             for (const auto& f : files)
                 takenBack->push_back(f.first);
     };
+    // The journal's files go: first the log's records, so that a kill on the way leaves a log
+    // with nothing to take back, then the mark, then the log.
     auto finish = [&]() {
-        if (::unlink(logPath.c_str()) != 0 && errno != ENOENT)
-            Fail(logPath, errno);
-        if (::unlink(commitPath.c_str()) != 0 && errno != ENOENT)
-            Fail(commitPath, errno);
-        SyncFolder(base);
+        try {
+            if (hasRecords) {
+                const int fd = ::open(logPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+                if (fd < 0)
+                    Fail(logPath, errno);
+                try {
+                    PutAllAt(fd, StateBytes({head.firstRecord, true}), kStateAt, logPath);
+                    if (::ftruncate(fd, head.firstRecord) != 0)
+                        Fail(logPath, errno);
+                } catch (...) {
+                    ::close(fd);
+                    throw;
+                }
+                ::close(fd);
+            }
+            if (::unlink(commitPath.c_str()) != 0 && errno != ENOENT)
+                Fail(commitPath, errno);
+            if (::unlink(logPath.c_str()) != 0 && errno != ENOENT)
+                Fail(logPath, errno);
+            SyncFolder(base);
+        } catch (const CFileException& e) {
+            if (changed.empty())
+                throw;
+            throw CFileException(e.Path(), e.Cause() + "\n\nThe league's files were made as they were at the last save (" +
+                                               NamesText(changed) +
+                                               "), but the journal's own files could not be removed: the next "
+                                               "load finishes this.");
+        }
     };
 
     Recovery done = Recovery::None;
+    // Whether the log fits the files as they are. After a stopped system a misfit may be a power
+    // cut's doing (a change on the disk whose record is not): the log is then not applied, and
+    // the league's checks decide; otherwise it is refused.
+    // A log with no records applies nothing: its step's files may be as the take-back made them.
+    const auto fits = [&]() {
+        if (!hasRecords)
+            return true;
+        try {
+            CheckFilesState(base, head, files);
+            CheckLogFiles(base, source, head, files);
+        } catch (const CLeagueJournalRefusal&) {
+            if (!head.stopped)
+                throw;
+            return false;
+        }
+        return true;
+    };
     // An open step, or a commit that never took place: what the step changed goes back.
     auto takeBackStep = [&]() {
-        checkBoot();
-        if (hasRecords) {
+        if (fits() && hasRecords) {
             takeBack();
             done = Recovery::TakenBack;
         }
+        if (head.stopped)
+            done = Recovery::TakenBackAfterStop;
         finish();
     };
     if (!hasMark) {
@@ -1323,41 +1642,74 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
         if (hasRecords)
             Refuse(logPath, "The league's undo log belongs to no open step of the league (it is left from "
                             "another save, or its step's mark is gone).");
-        if (!unopened)
-            checkBoot();
         if (hasLog)
             finish();
     } else if (mark.kind == 'O') {
         if (!hasLog)
             Refuse(commitPath, "A step of the league was open, but its undo log is not there.");
-        if (head.step != mark.step)
+        if (!unopened && head.step != mark.step)
             Refuse(logPath, "The league's undo log belongs to another step than the one open (it is left from "
                             "another save).");
         takeBackStep();
     } else {
-        if (hasRecords && head.step != mark.step)
+        if (hasLog && head.step != mark.step)
             Refuse(commitPath, "The league's commit record belongs to another step than its undo log.");
+        // Each new file is known by its bytes: still under its work name, or in its place. A
+        // previous version's record knows them by inode; in a copy of the folder, where none
+        // of its inodes is there, by length.
         size_t inPlace = 0, present = 0;
-        for (const CommitEntry& e : mark.entries) {
-            struct stat st {};
-            if (StatOf(folder + e.work, st) && st.st_ino == e.inode && st.st_size == e.length)
-                ++present;
-            else if (StatOf(folder + e.target, st) && st.st_ino == e.inode && st.st_size == e.length)
-                ++inPlace;
-        }
+        std::vector<std::string> targets;
+        const auto recognise = [&](bool byLength) {
+            const auto isNew = [&](const std::string& path, const CommitEntry& e) {
+                if (mark.previous)
+                    return IsPreviousNewFile(path, e, byLength);
+                int64_t length = 0;
+                uint64_t digest = 0;
+                return DigestOf(path, length, digest) && length == e.length && digest == e.digest;
+            };
+            inPlace = present = 0;
+            targets.clear();
+            for (const CommitEntry& e : mark.entries) {
+                targets.push_back(e.target.substr(league.size()));
+                if (isNew(folder + e.work, e)) {
+                    FileFacts now;
+                    if (!mark.previous && (!FactsOf(folder + e.target, now) || !e.replaced.Matches(now)))
+                        Refuse(commitPath, "The league's commit record belongs to another state of the league's files: " +
+                                               e.target + " is not the file its commit replaces (the record is left "
+                                               "from another save, or from another copy of the league).");
+                    ++present;
+                } else if (isNew(folder + e.target, e)) {
+                    ++inPlace;
+                }
+            }
+        };
+        recognise(false);
+        if (mark.previous && present + inPlace == 0)
+            recognise(true);
+        if (mark.step != 0 && !hasLog && present > 0)
+            Refuse(commitPath, "The league's commit record has no undo log of its step beside it: its new files "
+                               "are not put in place.");
         if (present + inPlace == mark.entries.size()) {
+            if (hasRecords && !head.stopped)
+                CheckFilesState(base, head, files, targets);
             for (const CommitEntry& e : mark.entries) {
                 struct stat st {};
-                if (StatOf(folder + e.work, st) && ::rename((folder + e.work).c_str(), (folder + e.target).c_str()) != 0)
+                if (!StatOf(folder + e.work, st))
+                    continue;
+                if (::rename((folder + e.work).c_str(), (folder + e.target).c_str()) != 0)
                     Fail(folder + e.target, errno);
+                changed.push_back(e.target);
             }
             SyncFolder(base);
             finish();
             done = Recovery::Finished;
         } else if (inPlace == 0) {
-            if (!hasRecords && hasLog && head.step == 0)
-                Refuse(logPath, why);
-            takeBackStep();
+            if (mark.step != 0 && !hasLog)
+                Refuse(commitPath, "The league's commit record has no undo log of its step beside it.");
+            if (hasLog)
+                takeBackStep();
+            else
+                finish();
         } else {
             Refuse(commitPath, "The league's commit record names new files that are not there, while others "
                                "already took their places: the league cannot be made whole.");
@@ -1369,6 +1721,14 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
 
 namespace {
 
+// A change to path that its undo log could not take is path's failure: the cause names the log.
+[[noreturn]] void ThrowForChange(const std::string& path, const CFileException& e)
+{
+    if (e.Path() == path)
+        throw;
+    throw CFileException(path, "the league's undo log " + NameOf(e.Path()) + " could not note the change: " + e.Cause());
+}
+
 // Keeps the bytes [from, to) of a watched file, `length` long now, before they change.
 void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_t from, int64_t to)
 {
@@ -1378,8 +1738,12 @@ void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_
     Watched* w = j.Of(path, extension);
     if (!w)
         return;
-    Touched& t = w->Touch(extension, length);
-    w->SaveRange(path, readFd, extension, t, from, to);
+    try {
+        Touched& t = w->Touch(extension, length);
+        w->SaveRange(path, readFd, extension, t, from, to);
+    } catch (const CFileException& e) {
+        ThrowForChange(path, e);
+    }
 }
 
 }  // namespace
@@ -1408,10 +1772,14 @@ bool SetWholeAside(const std::string& path, bool remove)
     Watched* w = j.Of(path, extension);
     if (!w || (remove && length < 0))
         return false;
-    Touched& t = w->Touch(extension, length);
-    if (t.whole || length < 0)
-        return false;
-    w->SetAside(path, extension, t, remove);
+    try {
+        Touched& t = w->Touch(extension, length);
+        if (t.whole || length < 0)
+            return false;
+        w->SetAside(path, extension, t, remove);
+    } catch (const CFileException& e) {
+        ThrowForChange(path, e);
+    }
     return true;
 }
 

@@ -16,8 +16,11 @@
 // Both files name their league and step and carry checksums. While a step is open its mark
 // (an open-step record in `<league>.cmt`) stands beside the log: a log without its mark, a mark
 // without its log, or a log of another step is not applied. The log is not flushed record by
-// record: a log that a stopped system (power cut) left unsealed is refused rather than applied
-// in part. A load refuses what it cannot trust before it changes anything.
+// record: of a log that a stopped system left unsealed, what is whole is taken back, and the
+// league's own checks decide whether it is played. The journal is tied to the files' state (each
+// file's length and time at the step's start; a commit's new files by their bytes): a journal
+// of another step or another copy of the league is not applied. A load refuses what it cannot
+// trust before it changes anything.
 //
 // A league is named by its base: data folder + league name, its files' path without the
 // extension. Only the base's own files (`<base>.<ext>`, a league file kind) are watched.
@@ -53,7 +56,12 @@ public:
         None,       // nothing was left to finish or take back
         Finished,   // a commit that was under way was finished
         TakenBack,  // the changes since the last save were taken back
-        InUse       // another program has the league's step open: left alone
+        InUse,      // another program has the league's step open: left alone
+        // The system stopped with a step open (its log is unsealed and of another boot, or a
+        // power cut took its bytes or its mark's): what the log holds whole was taken back. After a kill that is every change; after a power cut
+        // changes whose records the disk lost may be left, so the league must pass its checks
+        // before it is played.
+        TakenBackAfterStop
     };
     // At the start of a load: finishes or takes back what a killed program left of the
     // league's step (a step open in this program is left to go on), then removes its leftover work files (`<league>.<ext>.new-XXXXXX`) and

@@ -10,16 +10,19 @@
 #include "game/GameLogs.h"
 #include "game/GameStatsDlg.h"
 #include "model/Random.h"
+#include "platform/FileWork.h"
 #include "season/Standings.h"
 #include "support/GameFixture.h"
 #include "support/GameScreenFixture.h"
 #include "support/LeagueFixture.h"
+#include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 #include "view/KorView.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -590,4 +593,22 @@ TEST_F(GameScreenFixture, FullSpeedAutoPlayPumpsAtGameEndsAndStillStopsWhenAsked
     EXPECT_EQ(playedGames(), 12);
     EXPECT_EQ(m_view->m_strScreenText, "The regular season has ended.\nClick the Start Playoffs Button");
     EXPECT_LT(pumps, 3 * 11);
+}
+
+// An injury that cannot be logged is reported with the game's other logs when the run ends; the
+// games go on.
+TEST_F(GameScreenFixture, AnInjuryThatCannotBeLoggedIsReportedAsTheOtherLogsAre)
+{
+    ScriptedPrompt prompt;
+    const std::string log = m_doc->LeaguePath(".tra");
+    std::filesystem::remove(log);
+    std::filesystem::create_directory(log);
+    {
+        const CFileWork::Scope run;
+        m_view->LogInjury(1, 5, 6);
+        CFileWork::WaitForAll();
+        EXPECT_TRUE(prompt.texts.empty());
+    }
+    ASSERT_EQ(prompt.texts.size(), 1U);
+    EXPECT_NE(prompt.texts[0].find(log), std::string::npos) << prompt.texts[0];
 }

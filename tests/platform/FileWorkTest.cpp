@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -132,6 +133,28 @@ TEST(FileWork, WorkRunsAtOnceOutsideARunAndAScopesEndWaitsForAllOfIt)
     CFileWork::Post(path, [path] { throw CFileException(path, "Input/output error"); });
     ASSERT_EQ(prompt.texts.size(), 2U);
     EXPECT_NE(prompt.texts[1].find("Input/output error"), std::string::npos);
+}
+
+// Whatever posted work throws is a failed write of its file: reported once at the run's end (at
+// once outside a run), never the end of the program.
+TEST(FileWork, AnyFailureOfPostedWorkIsReportedAsAFileError)
+{
+    TempDir dir;
+    const std::string path = dir.File("lg.tra");
+    ScriptedPrompt prompt;
+    {
+        const CFileWork::Scope run;
+        CFileWork::Post(path, [] { throw std::runtime_error("the record does not fit"); });
+        CFileWork::Post(path, [] { throw 7; });
+        CFileWork::WaitForAll();
+        EXPECT_TRUE(prompt.texts.empty());
+    }
+    ASSERT_EQ(prompt.texts.size(), 1U);
+    EXPECT_NE(prompt.texts[0].find(path), std::string::npos);
+    EXPECT_NE(prompt.texts[0].find("the record does not fit"), std::string::npos);
+    CFileWork::Post(path, [] { throw std::bad_alloc(); });
+    ASSERT_EQ(prompt.texts.size(), 2U);
+    EXPECT_NE(prompt.texts[1].find(path), std::string::npos);
 }
 
 }  // namespace

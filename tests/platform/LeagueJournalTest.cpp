@@ -3,12 +3,15 @@
 #include "platform/FileStream.h"
 #include "platform/FileWork.h"
 #include "platform/LeaguePath.h"
+#include "PreviousJournals.h"
 #include "support/FileSizeLimit.h"
+#include "support/JournalForgery.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -16,6 +19,8 @@
 #include <random>
 #include <set>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <string>
 #include <sys/syscall.h>
@@ -186,6 +191,25 @@ TEST(LeagueJournal, ACommitSyncsTheFolderAroundItsRenames)
     EXPECT_EQ(syncs.held.back(), (std::set<std::string>{"liga.sta"}));
 }
 
+namespace {
+
+// The file changes a load's recovery makes: the n-th one (counted from 1) kills the program,
+// or fails with EACCES when its path ends as `failAt` says; 0: none.
+int g_killAtChange = 0;
+std::string g_failChangeOf;
+int Change(const char* path)
+{
+    if (g_killAtChange > 0 && --g_killAtChange == 0)
+        ::_exit(4);
+    if (!g_failChangeOf.empty() && path && std::string(path).ends_with(g_failChangeOf)) {
+        errno = EACCES;
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace
+
 // The renames of a commit: the n-th one (counted from 1) kills the program; 0: none.
 int g_killAtRename = 0;
 int g_failAtRename = 0;  // the same, failing with an I/O error
@@ -193,6 +217,8 @@ extern "C" int rename(const char* from, const char* to)
 {
     if (g_killAtRename > 0 && std::string(to).find(".new-") == std::string::npos && --g_killAtRename == 0)
         ::_exit(3);
+    if (Change(to) != 0)
+        return -1;
     if (g_failAtRename > 0 && std::string(to).find(".new-") == std::string::npos && --g_failAtRename == 0) {
         errno = EIO;
         return -1;
@@ -284,6 +310,8 @@ TEST(LeagueJournal, AnOwnerLettingGoAtProgramExitEndsNormally)
         ::testing::ExitedWithCode(0), "");
 }
 
+using namespace journal_forgery;
+
 namespace {
 
 // A league with a step left open by a program that ended without saving: what the last save
@@ -335,33 +363,6 @@ struct OpenStep {
     std::string Cmt() const { return base + ".cmt"; }
 };
 
-uint64_t Fnv(const std::string& bytes)
-{
-    uint64_t hash = 14695981039346656037ULL;
-    for (unsigned char c : bytes) {
-        hash ^= c;
-        hash *= 1099511628211ULL;
-    }
-    return hash;
-}
-void Put(std::string& out, uint64_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>(value >> (8 * i));
-}
-void PutText(std::string& out, const std::string& text)
-{
-    Put(out, text.size(), 2);
-    out += text;
-}
-uint64_t Get(const std::string& in, size_t at, int bytes)
-{
-    uint64_t value = 0;
-    for (int i = 0; i < bytes; ++i)
-        value |= static_cast<uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
-    return value;
-}
-
 // A well-framed undo record with a right checksum: what only a deliberate forgery looks like.
 std::string Record(char kind, const std::string& extension, int64_t value, const std::string& payload = "")
 {
@@ -390,21 +391,33 @@ std::string LogWith(const std::string& log, const std::string& records)
     return out.replace(8, 24, state);
 }
 
-// A commit record of the log's step naming `work` -> `target` with a made-up inode.
+// A commit record of the log's step naming `work` -> `target` with a made-up length and digest,
+// replacing no file.
 std::string CommitNaming(const std::string& log, const std::string& work, const std::string& target)
 {
-    std::string out = "KORCMT02C";
+    std::string out = "KORCMT03C";
     Put(out, Get(log, 32, 8), 8);
     PutText(out, "liga");
     Put(out, work.empty() ? 0 : 1, 4);
     if (!work.empty()) {
         PutText(out, work);
         PutText(out, target);
-        Put(out, 1, 8);
         Put(out, 5, 8);
+        Put(out, 1, 8);
+        Put(out, static_cast<uint64_t>(-1), 8);
+        Put(out, 0, 8);
+        Put(out, 0, 4);
     }
     Put(out, Fnv(out), 8);
     return out;
+}
+
+// Where the payload of the log's first 'B' record for `extension` starts.
+size_t PayloadOf(const std::string& log, const std::string& extension)
+{
+    std::string head = "B";
+    PutText(head, extension);
+    return log.find(head) + head.size() + 8;
 }
 
 std::string ForeignLog()
@@ -419,7 +432,7 @@ std::string ForeignLog()
 // Damaged journal files: each is refused before anything changes, or applied exactly.
 TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
 {
-    enum Outcome { Refused, TakenBack, Committed, LogSwept };
+    enum Outcome { Refused, TakenBack, Committed, LogSwept, Stopped, StoppedTakenBack };
     struct Case {
         const char* what;
         std::function<void(OpenStep&)> damage;
@@ -439,7 +452,19 @@ TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
         {"the log as it was left", [](OpenStep&) {}, TakenBack, ""},
         {"random bytes", setLog(random), Refused, ".und"},
         {"zeros", setLog(std::string(log.size(), '\0')), Refused, ".und"},
-        {"cut to its first bytes", [](OpenStep& s) { std::filesystem::resize_file(s.Und(), 5); }, Refused, ".und"},
+        // Only a power cut leaves a header or a mark whose bytes are not there: the journal
+        // goes, and the league's checks decide.
+        {"cut to its first bytes", [](OpenStep& s) { std::filesystem::resize_file(s.Und(), 5); }, Stopped, ""},
+        {"an empty log beside the open step", [](OpenStep& s) { std::filesystem::resize_file(s.Und(), 0); }, Stopped,
+         ""},
+        {"an empty mark beside a log of another boot",
+         [](OpenStep& s) {
+             WriteWholeFile(s.Und(), OfAnotherBoot(ReadWholeFile(s.Und()), false));
+             WriteWholeFile(s.Cmt(), "");
+         },
+         StoppedTakenBack, ""},
+        {"an empty mark beside a sealed log of this boot", [](OpenStep& s) { WriteWholeFile(s.Cmt(), ""); }, Refused,
+         ".cmt"},
         {"cut to half",
          [](OpenStep& s) { std::filesystem::resize_file(s.Und(), std::filesystem::file_size(s.Und()) / 2); }, Refused,
          ".und"},
@@ -485,6 +510,57 @@ TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
          TakenBack, ""},
         {"an empty commit record of the step",
          [](OpenStep& s) { WriteWholeFile(s.Cmt(), CommitNaming(ReadWholeFile(s.Und()), "", "")); }, Committed, ""},
+        // One checksummed byte changed, the rest well-formed.
+        {"a byte of a record's old bytes changed",
+         [](OpenStep& s) {
+             std::string log = ReadWholeFile(s.Und());
+             log[PayloadOf(log, ".sch")] = '9';
+             WriteWholeFile(s.Und(), log);
+         },
+         Refused, ".und"},
+        {"the open mark's kind changed to a commit",
+         [](OpenStep& s) {
+             std::string mark = ReadWholeFile(s.Cmt());
+             mark[8] = 'C';
+             WriteWholeFile(s.Cmt(), mark);
+         },
+         Refused, ".cmt"},
+        // Forgeries with right checksums.
+        {"a file grown past its length at the step's start",
+         [](OpenStep& s) {
+             const int64_t longer = CLeagueJournal::LargestLength(".sal") - 1;
+             WriteWholeFile(s.Und(), LogWith(ReadWholeFile(s.Und()),
+                                             Record('L', ".sal", longer) + Record('B', ".sal", longer - 1, "x")));
+         },
+         Refused, ".und"},
+        // The files are not those the step found.
+        {"a file the step did not touch changed since",
+         [](OpenStep& s) {
+             const auto path = s.base + ".lge";
+             std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(100));
+         },
+         Refused, ".und"},
+        {"a league file made since the step began", [](OpenStep& s) { WriteWholeFile(s.base + ".car", "careers"); },
+         Refused, ".und"},
+        {"a folder in the place of a file the step made",
+         [](OpenStep& s) {
+             std::filesystem::remove(s.base + ".pbp");
+             std::filesystem::create_directory(s.base + ".pbp");
+         },
+         Refused, ".und"},
+        // Nothing but a plain file is read as a journal file, and nothing waits on one.
+        {"a folder as the commit record",
+         [](OpenStep& s) {
+             std::filesystem::remove(s.Cmt());
+             std::filesystem::create_directory(s.Cmt());
+         },
+         Refused, ".cmt"},
+        {"a named pipe as the undo log",
+         [](OpenStep& s) {
+             std::filesystem::remove(s.Und());
+             ASSERT_EQ(::mkfifo(s.Und().c_str(), 0644), 0);
+         },
+         Refused, ".und"},
     };
     for (const Case& c : cases) {
         OpenStep step;
@@ -496,11 +572,15 @@ TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
             const auto result = CLeagueJournal::Recover(step.base, &takenBack);
             EXPECT_EQ(result, c.outcome == TakenBack   ? CLeagueJournal::Recovery::TakenBack
                               : c.outcome == Committed ? CLeagueJournal::Recovery::Finished
-                                                       : CLeagueJournal::Recovery::None)
+                              : c.outcome == Stopped || c.outcome == StoppedTakenBack
+                                  ? CLeagueJournal::Recovery::TakenBackAfterStop
+                                  : CLeagueJournal::Recovery::None)
                 << c.what;
         } catch (const CLeagueJournalRefusal& e) {
             refusal = e.Path();
             EXPECT_NE(e.Cause().find("No file of the league was changed."), std::string::npos) << c.what;
+            EXPECT_EQ(e.Cause().find("The league was not loaded."), e.Cause().find("\n\n") + 2) << c.what;
+            EXPECT_NE(e.Cause().find("\n\n"), 0U) << c.what << ": a refusal says why";
         }
         const auto after = FolderSnapshot(step.dir.Path());
         switch (c.outcome) {
@@ -509,14 +589,17 @@ TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
             EXPECT_EQ(after, before) << c.what;
             break;
         case TakenBack:
+        case StoppedTakenBack:
             EXPECT_EQ(refusal, "") << c.what;
             EXPECT_EQ(after, step.saved) << c.what;
             EXPECT_EQ(takenBack, (std::vector<std::string>{".sch", ".tra", ".rec", ".pbp", ".box"})) << c.what;
             break;
-        case LogSwept: {
+        case LogSwept:
+        case Stopped: {
             EXPECT_EQ(refusal, "") << c.what;
             auto kept = before;
             kept.erase("liga.und");
+            kept.erase("liga.cmt");
             for (auto it = kept.begin(); it != kept.end();)
                 it = it->first.find(".old-") != std::string::npos ? kept.erase(it) : std::next(it);
             EXPECT_EQ(after, kept) << c.what;
@@ -612,31 +695,410 @@ TEST(LeagueJournal, ALogAnotherProgramHoldsIsInUse)
     EXPECT_EQ(CLeagueJournal::Recover(step.base), CLeagueJournal::Recovery::TakenBack);
 }
 
-// A log that a stopped system left unsealed may miss records of changes on the disk.
-TEST(LeagueJournal, AnUnsealedLogOfAnotherBootIsRefused)
+// A log that the system stopped with (unsealed, of another boot) is whole after a kill and a
+// reboot: taken back, and the league is to pass its checks. After a power cut its records may
+// be lost: what is whole is taken back; a log that no longer fits the files is not applied.
+TEST(LeagueJournal, ALogTheSystemStoppedWithIsTakenBackAsFarAsItIsWhole)
 {
+    enum Outcome { AllBack, NoneBack };
+    struct Case {
+        const char* what;
+        bool sealed;
+        std::function<void(OpenStep&)> damage;
+        CLeagueJournal::Recovery recovery;
+        Outcome outcome;
+    };
+    // The disk lost the log's last records (the box's removal): what it kept whole goes back.
+    const auto lastRecordsLost = [](bool removalKept) {
+        return [removalKept](OpenStep& s) {
+            std::string log = ReadWholeFile(s.Und());
+            const size_t last = Get(log, log.size() - 4, 4);
+            const size_t cut = log.size() - last - (removalKept ? 0 : Get(log, log.size() - last - 4, 4));
+            WriteWholeFile(s.Und(), log.substr(0, cut + 10) + std::string(log.size() - cut - 10, '\0'));
+            if (!removalKept) {
+                const std::string aside = s.base + ".box.old-000001";
+                std::filesystem::copy_file(aside, s.base + ".box");
+                std::filesystem::last_write_time(s.base + ".box", std::filesystem::last_write_time(aside));
+            }
+        };
+    };
+    const Case cases[] = {
+        {"sealed", true, [](OpenStep&) {}, CLeagueJournal::Recovery::TakenBack, AllBack},
+        {"unsealed and whole", false, [](OpenStep&) {}, CLeagueJournal::Recovery::TakenBackAfterStop, AllBack},
+        {"unsealed, its last records lost", false, lastRecordsLost(false),
+         CLeagueJournal::Recovery::TakenBackAfterStop, AllBack},
+        {"unsealed, a removal on the disk without its record", false, lastRecordsLost(true),
+         CLeagueJournal::Recovery::TakenBackAfterStop, NoneBack},
+        {"unsealed, a change on the disk without its record", false,
+         [](OpenStep& s) {
+             const auto path = s.base + ".lge";
+             std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(100));
+         },
+         CLeagueJournal::Recovery::TakenBackAfterStop, NoneBack},
+    };
+    for (const Case& c : cases) {
+        OpenStep step;
+        WriteWholeFile(step.Und(), OfAnotherBoot(ReadWholeFile(step.Und()), c.sealed));
+        c.damage(step);
+        const auto left = FolderSnapshot(step.dir.Path());
+        std::vector<std::string> takenBack;
+        EXPECT_EQ(CLeagueJournal::Recover(step.base, &takenBack), c.recovery) << c.what;
+        auto expected = step.saved;
+        if (c.outcome == NoneBack) {
+            expected = left;
+            for (auto it = expected.begin(); it != expected.end();)
+                it = it->first.find(".old-") != std::string::npos ? expected.erase(it) : std::next(it);
+            expected.erase("liga.und");
+            expected.erase("liga.cmt");
+        }
+        EXPECT_EQ(FolderSnapshot(step.dir.Path()), expected) << c.what;
+        EXPECT_EQ(takenBack.empty(), c.outcome == NoneBack) << c.what;
+    }
+}
+
+extern "C" int unlink(const char* path)
+{
+    return Change(path) != 0 ? -1 : static_cast<int>(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
+}
+extern "C" int link(const char* from, const char* to)
+{
+    return Change(to) != 0 ? -1 : static_cast<int>(::syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+extern "C" int truncate(const char* path, off_t length)
+{
+    return Change(path) != 0 ? -1 : static_cast<int>(::syscall(SYS_truncate, path, length));
+}
+extern "C" int ftruncate(int fd, off_t length)
+{
+    return Change(nullptr) != 0 ? -1 : static_cast<int>(::syscall(SYS_ftruncate, fd, length));
+}
+extern "C" ssize_t pwrite(int fd, const void* bytes, size_t size, off_t at)
+{
+    return Change(nullptr) != 0 ? -1 : static_cast<ssize_t>(::syscall(SYS_pwrite64, fd, bytes, size, at));
+}
+
+namespace {
+
+// A league whose program was killed inside a save, after its commit record: `keptCommit`
+// renames done. What the save left (all its new files in place) is `saved`.
+struct KilledCommit {
+    TempDir dir;
+    std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    std::map<std::string, std::string> saved;
+
+    explicit KilledCommit(int renamesDone)
+    {
+        WriteWholeFile(base + ".bud", "old budgets");
+        WriteWholeFile(base + ".sta", "old statistics");
+        WriteWholeFile(base + ".sch", "0123456789");
+        WriteWholeFile(base + ".sal", "contracts");
+        WriteWholeFile(base + ".bud.new-xyz789", "new budgets!");
+        WriteWholeFile(base + ".sta.new-abc123", "new statistics");
+        EXPECT_EXIT(
+            {
+                int owner = 0;
+                CLeagueJournal::Watch(&owner, base);
+                CFileStream sch(base + ".sch", CFileStream::ModeWrite);
+                sch.Write("AB");
+                sch.Close();
+                g_killAtRename = 2 + renamesDone;  // the record first
+                CLeagueJournal::Commit(base, {{base + ".bud", base + ".bud.new-xyz789"},
+                                              {base + ".sta", base + ".sta.new-abc123"}});
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(3), "");
+        saved = {{"liga.bud", "new budgets!"},
+                 {"liga.sta", "new statistics"},
+                 {"liga.sch", "AB23456789"},
+                 {"liga.sal", "contracts"}};
+    }
+};
+
+// Runs a recovery in a child killed at its n-th file change: false when it ended before.
+bool KilledInRecovery(const std::string& base, int n)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        g_killAtChange = n;
+        try {
+            CLeagueJournal::Recover(base);
+        } catch (...) {
+            ::_exit(5);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 4 || WEXITSTATUS(status) == 0)) << status;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 4;
+}
+
+}  // namespace
+
+// A recovery killed at any of its own file changes leaves what the next load ends at the last
+// save with.
+TEST(LeagueJournal, ARecoveryKilledAtAnyOfItsChangesIsFinishedByTheNextLoad)
+{
+    struct Case {
+        const char* what;
+        std::function<std::pair<std::string, std::map<std::string, std::string>>(TempDir&)> make;
+    };
+    const auto forCase = [](const char* what, auto make) {
+        int n = 1;
+        for (;; ++n) {
+            auto [holder, base, saved] = make();
+            if (!KilledInRecovery(base, n))
+                break;
+            try {
+                CLeagueJournal::Recover(base);
+            } catch (const CFileException& e) {
+                ADD_FAILURE() << what << ", killed at change " << n << ": " << e.Cause();
+            }
+            EXPECT_EQ(FolderSnapshot(holder->dir.Path()), saved) << what << ", killed at change " << n;
+        }
+        EXPECT_GT(n, 4) << what;
+    };
+    forCase("a step taken back", [] {
+        auto step = std::make_shared<OpenStep>();
+        return std::tuple{step, step->base, step->saved};
+    });
+    forCase("a step taken back after the system stopped", [] {
+        auto step = std::make_shared<OpenStep>();
+        WriteWholeFile(step->Und(), OfAnotherBoot(ReadWholeFile(step->Und()), false));
+        return std::tuple{step, step->base, step->saved};
+    });
+    forCase("a commit finished", [] {
+        auto commit = std::make_shared<KilledCommit>(1);
+        return std::tuple{commit, commit->base, commit->saved};
+    });
+}
+
+// A commit's new files are known by their bytes: a copy of the folder (new inodes, the times
+// kept) is finished as the folder itself would be.
+TEST(LeagueJournal, ACommitCutShortIsFinishedInACopyOfTheFolder)
+{
+    KilledCommit commit(1);
+    TempDir copy;
+    ASSERT_EQ(std::system(("cp -a '" + commit.dir.Path() + "/.' '" + copy.Path() + "/'").c_str()), 0);
+    const std::string base = LeagueFilePath(copy.Path(), "liga", "");
+    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::Finished);
+    EXPECT_EQ(FolderSnapshot(copy.Path()), commit.saved);
+
+    // A work file of that name with other bytes is not the commit's: the step goes back.
+    KilledCommit other(0);
+    WriteWholeFile(other.base + ".sta.new-abc123", "new statistict");
+    EXPECT_EQ(CLeagueJournal::Recover(other.base), CLeagueJournal::Recovery::TakenBack);
+    EXPECT_EQ(ReadWholeFile(other.base + ".sta"), "old statistics");
+    EXPECT_EQ(ReadWholeFile(other.base + ".bud"), "old budgets");
+}
+
+// A journal is tied to the files it was written beside: a commit record without its step's
+// log, one whose replaced file is not the one the commit found, or a step's journal put back
+// after a later save, is refused and changes nothing.
+TEST(LeagueJournal, AJournalOfAnotherStateOfTheFilesIsRefused)
+{
+    struct Case {
+        const char* what;
+        std::function<void(KilledCommit&)> damage;
+    };
+    const Case cases[] = {
+        {"a commit record without its step's log", [](KilledCommit& c) { std::filesystem::remove(c.base + ".und"); }},
+        {"a commit record whose replaced file changed since",
+         [](KilledCommit& c) { WriteWholeFile(c.base + ".sta", "statistics of another copy"); }},
+    };
+    for (const Case& c : cases) {
+        KilledCommit commit(0);
+        c.damage(commit);
+        const auto before = FolderSnapshot(commit.dir.Path());
+        try {
+            CLeagueJournal::Recover(commit.base);
+            ADD_FAILURE() << c.what << ": not refused";
+        } catch (const CLeagueJournalRefusal& e) {
+            EXPECT_EQ(e.Path(), commit.base + ".cmt") << c.what;
+        }
+        EXPECT_EQ(FolderSnapshot(commit.dir.Path()), before) << c.what;
+    }
+
     OpenStep step;
-    std::string log = ReadWholeFile(step.Und());
-    // As the program left it when killed: not sealed; and as another boot wrote it.
-    std::string state;
-    Put(state, Get(log, 8, 8), 8);
-    Put(state, 0, 8);
-    Put(state, Fnv(state), 8);
-    log.replace(8, 24, state);
-    std::string identity = log.substr(32, 8 + 40 + 2 + 4);
-    identity[8] = identity[8] == 'x' ? 'y' : 'x';
-    identity += std::string(8, '\0');
-    const std::string sum = [&] {
-        std::string s;
-        Put(s, Fnv(identity.substr(0, identity.size() - 8)), 8);
-        return s;
-    }();
-    identity.replace(identity.size() - 8, 8, sum);
-    log.replace(32, identity.size(), identity);
-    WriteWholeFile(step.Und(), log);
+    std::map<std::string, std::string> journal;  // the step's journal and its old selves
+    for (const auto& [name, bytes] : step.left)
+        if (name.ends_with(".und") || name.ends_with(".cmt") || name.find(".old-") != std::string::npos)
+            journal[name] = bytes;
+    EXPECT_EQ(CLeagueJournal::Recover(step.base), CLeagueJournal::Recovery::TakenBack);
+    {
+        // The next step adds to the contracts and is saved.
+        int owner = 0;
+        CLeagueJournal::Watch(&owner, step.base);
+        CFileStream sal(step.base + ".sal", CFileStream::ModeReadWrite);
+        sal.Seek(9);
+        sal.Write(" and more");
+        sal.Close();
+        CLeagueJournal::Commit(step.base, {});
+        CLeagueJournal::Unwatch(&owner);
+    }
+    for (const auto& [name, bytes] : journal)
+        WriteWholeFile(step.dir.File(name), bytes);
     const auto before = FolderSnapshot(step.dir.Path());
-    EXPECT_THROW(CLeagueJournal::Recover(step.base), CLeagueJournalRefusal);
+    try {
+        CLeagueJournal::Recover(step.base);
+        ADD_FAILURE() << "an earlier step's journal applied";
+    } catch (const CLeagueJournalRefusal& e) {
+        EXPECT_EQ(e.Path(), step.Und());
+    }
     EXPECT_EQ(FolderSnapshot(step.dir.Path()), before);
+}
+
+namespace {
+
+// The previous version's commit record with the inodes of the new files as they are here, as
+// it holds them in the folder its commit ran in.
+std::string WithInodesHere(const std::string& folder, std::string record)
+{
+    size_t at = 8 + 1 + 8;
+    at += 2 + Get(record, at, 2);  // the league's name
+    const uint64_t count = Get(record, at, 4);
+    at += 4;
+    for (uint64_t i = 0; i < count; ++i) {
+        const std::string work = record.substr(at + 2, Get(record, at, 2));
+        at += 2 + work.size();
+        const std::string target = record.substr(at + 2, Get(record, at, 2));
+        at += 2 + target.size();
+        struct stat st {};
+        if (::stat((folder + work).c_str(), &st) != 0) {
+            EXPECT_EQ(::stat((folder + target).c_str(), &st), 0) << target;
+        }
+        std::string inode;
+        Put(inode, st.st_ino, 8);
+        record.replace(at, 8, inode);
+        at += 8 + 8;  // the inode, the length
+    }
+    std::string sum;
+    Put(sum, Fnv(record.substr(0, at)), 8);
+    return record.replace(at, 8, sum);
+}
+
+}  // namespace
+
+// A league the previous version of the program left loads at its last save: a step left open
+// at Game > Exit is taken back; a save killed after its commit record is finished, in the
+// folder it ran in (its new files known by inode) and in a copy (by length). Damaged, its
+// journal files are refused as any others.
+TEST(LeagueJournal, JournalsOfThePreviousVersionLoadAtTheLastSave)
+{
+    using namespace previous_journals;
+    const std::map<std::string, std::string> beforeExit = {{"liga.sch", "0123456789"}, {"liga.tra", "abcdef    "},
+                                                           {"liga.rec", "records"},    {"liga.box", "box"},
+                                                           {"liga.sal", "contracts"}};
+    const std::map<std::string, std::string> saved = {{"liga.bud", "new budgets!"},
+                                                      {"liga.sta", "new statistics"},
+                                                      {"liga.sch", "AB23456789"},
+                                                      {"liga.sal", "contracts"}};
+    struct Case {
+        const char* what;
+        const std::vector<std::pair<std::string, std::string>>& left;
+        bool inodesHere;
+        CLeagueJournal::Recovery done;
+        const std::map<std::string, std::string>& after;
+    };
+    const Case cases[] = {
+        {"left at Game > Exit", kLeftAtExit, false, CLeagueJournal::Recovery::TakenBack, beforeExit},
+        {"killed in a save", kKilledInSave, true, CLeagueJournal::Recovery::Finished, saved},
+        {"killed in a save, copied", kKilledInSave, false, CLeagueJournal::Recovery::Finished, saved},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        for (const auto& [name, bytes] : c.left)
+            WriteWholeFile(dir.File(name), bytes);
+        if (c.inodesHere)
+            WriteWholeFile(base + ".cmt", WithInodesHere(dir.Path(), ReadWholeFile(base + ".cmt")));
+        try {
+            EXPECT_EQ(CLeagueJournal::Recover(base), c.done) << c.what;
+        } catch (const CLeagueJournalRefusal& e) {
+            ADD_FAILURE() << c.what << ": refused: " << e.Cause();
+        }
+        EXPECT_EQ(FolderSnapshot(dir.Path()), c.after) << c.what;
+    }
+
+    // A byte of the log's header, and of the record's league name.
+    for (const auto& [extension, at] : {std::pair{".und", 90}, std::pair{".cmt", 20}}) {
+        TempDir dir;
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        for (const auto& [name, bytes] : kLeftAtExit)
+            WriteWholeFile(dir.File(name), bytes);
+        std::string damaged = ReadWholeFile(base + extension);
+        damaged[at] ^= 0x10;
+        WriteWholeFile(base + extension, damaged);
+        const auto before = FolderSnapshot(dir.Path());
+        EXPECT_THROW(CLeagueJournal::Recover(base), CLeagueJournalRefusal) << extension;
+        EXPECT_EQ(FolderSnapshot(dir.Path()), before) << extension;
+    }
+}
+
+// A take-back that cannot finish says which files it changed; a change the undo log cannot
+// take names the file changed, and the log as the cause.
+TEST(LeagueJournal, FailuresSayWhatWasChangedAndWhichFile)
+{
+    {
+        OpenStep step;
+        g_failChangeOf = "liga.cmt";  // as in a folder where nothing can be removed
+        try {
+            CLeagueJournal::Recover(step.base);
+            ADD_FAILURE() << "no failure";
+        } catch (const CFileException& e) {
+            EXPECT_EQ(e.Path(), step.Cmt());
+            for (const char* name : {"liga.sch", "liga.tra", "liga.rec", "liga.pbp", "liga.box"})
+                EXPECT_NE(e.Cause().find(name), std::string::npos) << name << " in " << e.Cause();
+        }
+        g_failChangeOf.clear();
+        EXPECT_EQ(CLeagueJournal::Recover(step.base), CLeagueJournal::Recovery::None);
+        EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.saved);
+    }
+    {
+        // Taken back from the last record: the box comes back, the step's play-by-play goes,
+        // then the records' old self cannot be linked back.
+        OpenStep step;
+        g_failChangeOf = "liga.rec.new-undone";
+        try {
+            CLeagueJournal::Recover(step.base);
+            ADD_FAILURE() << "no failure";
+        } catch (const CFileException& e) {
+            EXPECT_NE(e.Cause().find("Changed so far: liga.box, liga.pbp;"), std::string::npos) << e.Cause();
+        }
+        g_failChangeOf.clear();
+        EXPECT_EQ(CLeagueJournal::Recover(step.base), CLeagueJournal::Recovery::TakenBack);
+        EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.saved);
+    }
+    {
+        OpenStep step;
+        g_failChangeOf = "liga.box.new-undone";  // the last record's change, the first made
+        try {
+            CLeagueJournal::Recover(step.base);
+            ADD_FAILURE() << "no failure";
+        } catch (const CFileException& e) {
+            EXPECT_NE(e.Cause().find("No file of the league was changed."), std::string::npos) << e.Cause();
+        }
+        g_failChangeOf.clear();
+        EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.left);
+    }
+    {
+        TempDir dir;
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        WriteWholeFile(base + ".sch", "0123456789");
+        std::filesystem::create_directory(base + ".und");  // no log can be made
+        int owner = 0;
+        CLeagueJournal::Watch(&owner, base);
+        try {
+            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+            sch.Write("XY");
+            ADD_FAILURE() << "written without its undo";
+        } catch (const CFileException& e) {
+            EXPECT_EQ(e.Path(), base + ".sch");
+            EXPECT_NE(e.Cause().find("liga.und"), std::string::npos) << e.Cause();
+        }
+        CLeagueJournal::Unwatch(&owner);
+        EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123456789");
+    }
 }
 
 // A replacement waits for its file's posted work before it takes the journal: the work itself

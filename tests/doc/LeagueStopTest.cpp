@@ -1,0 +1,61 @@
+// A league the system stopped with while a step was open (a kill and a restart, or a power cut):
+// its undo log is taken back as far as it is whole and fits the files, and the league is played
+// only when it passes its checks. Nothing asks for files to be deleted by hand.
+#include "doc/KorDoc.h"
+
+#include "platform/FileStream.h"
+#include "support/JournalForgery.h"
+#include "support/LeagueFixture.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+TEST(LeagueStop, ALeagueTheSystemStoppedWithOpensAtItsLastSaveOrIsRefusedByItsChecks)
+{
+    struct Case {
+        const char* what;
+        bool rostersCut;  // on the disk without a record, as a power cut can leave
+        bool loaded;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a kill and a restart", false, true, "The games played since the last save were taken back: results."},
+        {"a power cut that cut the rosters", true, false, "does not pass its checks"},
+    };
+    for (const Case& c : cases) {
+        LeagueFixture league(4, "stopped");
+        league.RoundRobin(1);
+        league.WriteAll();
+        ScriptedPrompt prompt;
+        std::string saved;
+        {
+            auto doc = std::make_unique<CKorDoc>();
+            ASSERT_TRUE(league.LoadInto(*doc));
+            doc->SaveLeague();
+            saved = ReadWholeFile(league.Path(".sch"));
+            CFileStream sch(league.Path(".sch"), CFileStream::ModeReadWrite);
+            sch.Seek(100);
+            sch.Write("played");
+            sch.Close();
+            doc->CloseLeague();
+        }
+        WriteWholeFile(league.Path(".und"), journal_forgery::OfAnotherBoot(ReadWholeFile(league.Path(".und")), false));
+        if (c.rostersCut)
+            std::filesystem::resize_file(league.Path(".dta"), 10);
+        prompt.texts.clear();
+        auto doc = std::make_unique<CKorDoc>();
+        EXPECT_EQ(league.LoadInto(*doc), c.loaded) << c.what;
+        ASSERT_EQ(prompt.texts.size(), 1u) << c.what;
+        EXPECT_NE(prompt.texts[0].find(c.message), std::string::npos) << c.what << ": " << prompt.texts[0];
+        // The journal is gone either way: the next load needs nothing done by hand.
+        EXPECT_FALSE(std::filesystem::exists(league.Path(".und"))) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(league.Path(".cmt"))) << c.what;
+        if (c.loaded) {
+            EXPECT_EQ(ReadWholeFile(league.Path(".sch")), saved) << c.what;
+        }
+    }
+}

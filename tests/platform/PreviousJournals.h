@@ -1,0 +1,95 @@
+#pragma once
+// Journal files the previous version of the program left, byte for byte (its undo log
+// "KORUNDO3", its commit record "KORCMT02"), with the league files beside them: made by that
+// version's journal, in a folder of its own, with the same plays as OpenStep and KilledCommit.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace previous_journals {
+
+// Game > Exit with a step open (the league read, played and left unsaved): a sealed
+// log beside its step's mark.
+inline const std::vector<std::pair<std::string, std::string>> kLeftAtExit = {
+    {"liga.box.old-000001",
+     std::string("box",
+                 3)},
+    {"liga.cmt",
+     std::string("KORCMT02O\xa9\x92\xb1\xc1\x97\x15\xeb" "a\x04\x00liga\x00\x00\x00\x00\x0a>\x94\xa8%v:\xac",
+                 35)},
+    {"liga.pbp",
+     std::string("made in the step",
+                 16)},
+    {"liga.rec",
+     std::string("new records",
+                 11)},
+    {"liga.rec.old-000001",
+     std::string("records",
+                 7)},
+    {"liga.sal",
+     std::string("contracts",
+                 9)},
+    {"liga.sch",
+     std::string("01XY456789",
+                 10)},
+    {"liga.tra",
+     std::string("abc",
+                 3)},
+    {"liga.und",
+     std::string("KORUNDO3\xb4\x01\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\xb7m\x1eI\xfd\xdc"
+                 "f\xd8\xa9\x92\xb1\xc1\x97\x15\xeb" "a51ba8ce9-ceae-4b9e-af52-ea6c35d90574\x0a\x00\x00\x00"
+                 "\x04\x00liga\x05\x00\x04\x00.box\x04\x00.rec\x04\x00.sal\x04\x00.sch\x04\x00.tra\xa2(36H"
+                 "\x91\xed\xf1\x1f\x00\x00\x00L\x04\x00.sch\x0a\x00\x00\x00\x00\x00\x00\x00@f\xde\x09\xf9\x00"
+                 "n\xa8\x1f\x00\x00\x00!\x00\x00\x00" "B\x04\x00.sch\x02\x00\x00\x00\x00\x00\x00\x00" "23\x17"
+                 "\xcb[U0\x0f\xb0\xde!\x00\x00\x00\x1f\x00\x00\x00L\x04\x00.tra\x0a\x00\x00\x00\x00\x00\x00"
+                 "\x00\x83O\xae" "7YT\xeb" "1\x1f\x00\x00\x00&\x00\x00\x00" "B\x04\x00.tra\x03\x00\x00\x00"
+                 "\x00\x00\x00\x00" "def    \xce\x9b\xdb\x8egzV|&\x00\x00\x00\x1f\x00\x00\x00L\x04\x00.rec"
+                 "\x07\x00\x00\x00\x00\x00\x00\x00\xb1w\xf4\xa9R*\xae\xfa\x1f\x00\x00\x00*\x00\x00\x00R\x04"
+                 "\x00.recliga.rec.old-000001y\xf4&\x97\xe5\xce\x00=*\x00\x00\x00\x1f\x00\x00\x00L\x04\x00"
+                 ".pbp\xff\xff\xff\xff\xff\xff\xff\xff" "b\x8d_4\x0a\x8a" "3F\x1f\x00\x00\x00\x1f\x00\x00\x00"
+                 "L\x04\x00.box\x03\x00\x00\x00\x00\x00\x00\x00\x22\xb4\xa5i\x8a\x94\x82\x9e\x1f\x00\x00\x00"
+                 "*\x00\x00\x00R\x04\x00.boxliga.box.old-000001\xa9#\x8f\xdf\x92^\xe2j*\x00\x00\x00",
+                 436)},
+};
+
+// A save killed between its two renames: the commit record, the step's log (unsealed), the
+// budgets in place, the statistics still under their work name.
+inline const std::vector<std::pair<std::string, std::string>> kKilledInSave = {
+    {"liga.bud",
+     std::string("new budgets!",
+                 12)},
+    {"liga.bud.old-000001",
+     std::string("old budgets",
+                 11)},
+    {"liga.cmt",
+     std::string("KORCMT02C\x03\x8aP'\x9b\x10\xb4\x17\x04\x00liga\x02\x00\x00\x00\x13\x00liga.bud.new-xyz7"
+                 "89\x08\x00liga.bud\xc8h\xa7\x00\x00\x00\x00\x00\x0c\x00\x00\x00\x00\x00\x00\x00\x13\x00l"
+                 "iga.sta.new-abc123\x08\x00liga.sta\xc9h\xa7\x00\x00\x00\x00\x00\x0e\x00\x00\x00\x00\x00\x00"
+                 "\x00m\x07" "C\xa0\xd4\x02" "9\xba",
+                 129)},
+    {"liga.sal",
+     std::string("contracts",
+                 9)},
+    {"liga.sch",
+     std::string("AB23456789",
+                 10)},
+    {"liga.sta",
+     std::string("old statistics",
+                 14)},
+    {"liga.sta.new-abc123",
+     std::string("new statistics",
+                 14)},
+    {"liga.sta.old-000001",
+     std::string("old statistics",
+                 14)},
+    {"liga.und",
+     std::string("KORUNDO3\xb8\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xdd\xc2\xe2R\x82"
+                 "U:\x8f\x03\x8aP'\x9b\x10\xb4\x17" "51ba8ce9-ceae-4b9e-af52-ea6c35d90574\x0a\x00\x00\x00\x04"
+                 "\x00liga\x04\x00\x04\x00.bud\x04\x00.sal\x04\x00.sch\x04\x00.sta\x81HN\xbbqQ\xf9\xad\x1f"
+                 "\x00\x00\x00L\x04\x00.sch\x0a\x00\x00\x00\x00\x00\x00\x00@f\xde\x09\xf9\x00n\xa8\x1f\x00"
+                 "\x00\x00!\x00\x00\x00" "B\x04\x00.sch\x00\x00\x00\x00\x00\x00\x00\x00" "01\xbdL\xf6[7\x87"
+                 "\xf3\x0f!\x00\x00\x00",
+                 184)},
+};
+
+}  // namespace previous_journals
