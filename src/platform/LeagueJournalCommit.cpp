@@ -1,0 +1,106 @@
+// The commit that ends a step: its new files and the step's changes go to the disk, then the
+// commit record that makes them the league's, then the new files take their places and the
+// step's log goes. From the record on, a kill leaves what the next load finishes.
+#include "platform/LeagueJournalInternal.h"
+
+#include "platform/FileWork.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+
+using namespace league_journal;
+
+void CLeagueJournal::Commit(const std::string& base, const std::vector<Replacement>& replacements,
+                            const std::vector<std::string>& logs)
+{
+    CFileWork::WaitForAll();  // what was posted belongs to the step
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    Watched* w = j.Find(base);
+    const std::string league = NameOf(base);
+    const std::string commitPath = base + kCommitExtension;
+    // The new files and the step's changes in place are on the disk before the record that
+    // makes them the league's; each file replaced is linked aside, so that a commit that fails
+    // half-way can be put back.
+    CommitRecord record{'C', w ? w->step : 0, {}};
+    std::vector<std::string> olds(replacements.size());
+    const auto dropOlds = [&olds] {
+        for (const std::string& old : olds)
+            if (!old.empty())
+                ::unlink(old.c_str());
+    };
+    try {
+        std::vector<ToSync> files;
+        for (const Replacement& r : replacements)
+            files.push_back({r.workPath, r.path, true, true});
+        if (w)
+            w->AddChanged(files, replacements, logs);
+        std::vector<Digest> digests;
+        SyncFiles(files, &digests);
+        for (size_t i = 0; i < replacements.size(); ++i) {
+            const Replacement& r = replacements[i];
+            // Known by their bytes, which a copy of the folder keeps, and tied to the files
+            // they replace as they are now.
+            CommitEntry e{NameOf(r.workPath), NameOf(r.path), digests[i].length, digests[i].value, {}};
+            if (!FactsOf(r.path, e.replaced))
+                throw CFileException(r.path, "not a plain file");
+            record.entries.push_back(std::move(e));
+            for (int n = 1; CFileStream::Exists(r.path); ++n) {
+                char number[16];
+                std::snprintf(number, sizeof number, "%06d", n);
+                const std::string old = r.path + ".old-" + number;
+                if (::link(r.path.c_str(), old.c_str()) == 0) {
+                    olds[i] = old;
+                    break;
+                }
+                if (errno != EEXIST || n >= 999999)
+                    Fail(r.path, errno);
+            }
+        }
+        WriteWhole(commitPath, CommitBytes(league, record), true);
+    } catch (...) {
+        dropOlds();
+        throw;
+    }
+    // From here the record decides: a failure puts back what was renamed and the step's mark.
+    size_t renamed = 0;
+    try {
+        SyncFolder(base);
+        for (; renamed < replacements.size(); ++renamed)
+            if (::rename(replacements[renamed].workPath.c_str(), replacements[renamed].path.c_str()) != 0)
+                Fail(replacements[renamed].path, errno);
+        SyncFolder(base);
+    } catch (...) {
+        while (renamed-- > 0) {
+            const std::string& path = replacements[renamed].path;
+            if (olds[renamed].empty())
+                ::unlink(path.c_str());
+            else
+                ::rename(olds[renamed].c_str(), path.c_str());
+            olds[renamed].clear();
+        }
+        // Without its mark back, the record names work files that are gone: a load takes the
+        // step back, as the failure says.
+        try {
+            if (w && w->step != 0)
+                WriteWhole(commitPath, CommitBytes(league, {'O', w->step, {}}), false);
+            else
+                ::unlink(commitPath.c_str());
+            SyncFolder(base);
+        } catch (const CFileException&) {
+        }
+        dropOlds();
+        throw;
+    }
+    dropOlds();
+    // A log that cannot go keeps the record, which finishes the commit at the next load.
+    const bool dropped = w ? w->Drop() : true;
+    if (dropped && ::unlink(commitPath.c_str()) == 0) {
+        // A power cut before this sync leaves the record: the next load finds the commit done.
+        try {
+            SyncFolder(base);
+        } catch (const CFileException&) {
+        }
+    }
+}

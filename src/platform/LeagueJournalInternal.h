@@ -1,0 +1,331 @@
+#pragma once
+// What the parts of the league journal share (LeagueJournal.h is its interface): the formats of
+// its two files and their fields, a step's state, and the functions each part gives the others.
+// LeagueJournalRecords.cpp  the two files' records, read and written, and their checks
+// LeagueJournalFiles.cpp    the file work every part does: reads, writes, flushes, checksums
+// LeagueJournalStep.cpp     a step: opened, each change noted before it is made, sealed
+// LeagueJournalCommit.cpp   the commit that ends a step
+// LeagueJournalRecovery.cpp the load's recovery: a commit finished, a step taken back
+#include "platform/LeagueJournal.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace league_journal {
+
+// The undo log (`.und`):
+//   "KORUNDO4", then a part rewritten after every record: the length of the whole records
+//   (header included), a sealed flag (1: the whole log is on the disk) and their checksum;
+//   then the step's id, the id of the system boot that wrote it (40 bytes), the league's name
+//   and the league's files there at the step's start (a count, then each one's extension,
+//   length and modification time), with their checksum.
+// Each record: its length (4), its kind, the file's extension (with its dot), then by kind:
+//   'L' the file's length when the step first touched it (-1: it did not exist)
+//   'B' an offset and the bytes that stood there
+//   'S' an offset and a count of the blanks that stood there (the logs' unwritten room)
+//   'R' the name (in the league's folder) of the file's old self, linked aside
+// then a checksum of all that and the length once more, so that the log reads backwards.
+// Bytes past the header's length (a record cut short by a kill, or written whole when the kill
+// came before the header took it) announced changes that were not made.
+//
+// The commit record (`.cmt`): "KORCMT03", 'O' (a step is open) or 'C' (a commit), the step's id
+// (0: a commit without a step), the league's name, the count of new files and for each its
+// work name, the league file it replaces, its length and the checksum of its bytes (what a copy
+// of the folder keeps), and the replaced file's length (-1: none) and modification time; a
+// checksum of all that.
+constexpr const char* kUndoExtension = ".und";
+constexpr const char* kCommitExtension = ".cmt";
+constexpr char kUndoMagic[] = "KORUNDO4";
+constexpr char kCommitMagic[] = "KORCMT03";
+// A league left by the previous version of the program holds its journal files: after Game >
+// Exit a sealed log beside its step's mark, after a kill in a save a commit record. They are
+// read here too. Its log ("KORUNDO3") lists the files at the step's start by extension alone, so
+// the checks that need their lengths and times are skipped for it; its commit record
+// ("KORCMT02") gives each new file its inode and its length, where this one has the length and
+// a checksum and the replaced file's facts (see IsPreviousNewFile).
+constexpr char kUndoMagicBefore[] = "KORUNDO3";
+constexpr char kCommitMagicBefore[] = "KORCMT02";
+constexpr size_t kMagicSize = 8;
+constexpr int64_t kStateAt = 8;     // length, sealed, checksum
+constexpr size_t kStateSize = 24;
+constexpr int64_t kIdentityAt = 32;  // step, boot, league name, checksum
+constexpr size_t kBootSize = 40;
+// The league's files at a step's start: one of each kind, far fewer than this, each named by
+// an extension of a few letters.
+constexpr int64_t kMostFiles = 64;
+constexpr int64_t kLongestExtension = 16;
+constexpr size_t kLeastRecord = 4 + 1 + 2 + 2 + 8 + 4;
+// No record holds more than this: larger old bytes go in several.
+constexpr int64_t kMostSaved = 16 << 20;
+constexpr int64_t kLargestRecord = kMostSaved + 1024;
+constexpr int64_t kLargestCommitRecord = 1 << 20;
+
+// ---- the file work (LeagueJournalFiles.cpp) -----------------------------------------------
+
+[[noreturn]] void Fail(const std::string& path, int err);
+// The league is not loaded: the refusal names path and says why.
+[[noreturn]] void Refuse(const std::string& path, const std::string& why);
+std::string FolderOf(const std::string& base);
+std::string NameOf(const std::string& path);
+
+// What a file is at a moment, as a copy of the folder (`cp -a`, a backup) keeps it: its length
+// and its modification time. An archive that keeps whole seconds only gives 0 nanoseconds.
+struct FileFacts {
+    int64_t length = -1;  // -1: not there
+    int64_t seconds = 0;
+    int64_t nanoseconds = 0;
+
+    bool Matches(const FileFacts& now) const
+    {
+        return length == now.length &&
+               (length < 0 || (seconds == now.seconds && (nanoseconds == now.nanoseconds || now.nanoseconds == 0)));
+    }
+};
+
+// Whether path is a plain file (not followed if a link), and its facts in st.
+bool StatOf(const std::string& path, struct stat& st);
+bool FactsOf(const std::string& path, FileFacts& facts);
+bool DigestOfOpen(int fd, int64_t& length, uint64_t& digest);
+bool DigestOf(const std::string& path, int64_t& length, uint64_t& digest);
+void PutAllAt(int fd, const std::string& bytes, int64_t at, const std::string& path);
+bool GetAllAt(int fd, std::string& bytes, int64_t at);
+std::string ReadFileAt(const std::string& path, int readFd, int64_t offset, int64_t size);
+
+// A file to be flushed; one that need not be there is skipped when it is not.
+struct ToSync {
+    std::string path;
+    std::string reportAs;  // the file a failure names
+    bool required = true;
+    bool digest = false;  // its length and checksum are wanted
+};
+
+struct Digest {
+    int64_t length = 0;
+    uint64_t value = 0;
+};
+
+void SyncFiles(const std::vector<ToSync>& files, std::vector<Digest>* digests = nullptr);
+void SyncFolder(const std::string& base);
+// The id of the system boot, kBootSize bytes.
+const std::string& BootId();
+uint64_t NewStepId();
+void WriteWhole(const std::string& path, const std::string& bytes, bool synced);
+
+// ---- the records (LeagueJournalRecords.cpp) -------------------------------------------------
+
+uint64_t Checksum(const char* bytes, size_t size, uint64_t hash = 14695981039346656037ULL);
+uint64_t Checksum(const std::string& bytes);
+void PutInt(std::string& out, int64_t value, int bytes);
+void PutText(std::string& out, const std::string& text);
+
+// Reads fields off bytes; past the end sets `bad` and reads as 0 or "".
+struct Reader {
+    const std::string& in;
+    size_t at = 0;
+    bool bad = false;
+
+    int64_t Int(int bytes)
+    {
+        if (at > in.size() || in.size() - at < static_cast<size_t>(bytes)) {
+            bad = true;
+            at = in.size();
+            return 0;
+        }
+        uint64_t value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value |= static_cast<uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+        at += bytes;
+        return static_cast<int64_t>(value);
+    }
+    std::string Text()
+    {
+        const auto n = static_cast<size_t>(Int(2));
+        if (bad || at > in.size() || in.size() - at < n) {
+            bad = true;
+            return {};
+        }
+        std::string text = in.substr(at, n);
+        at += n;
+        return text;
+    }
+};
+
+bool IsAlnumText(const std::string& text, size_t from);
+
+struct CommitEntry {
+    std::string work;    // names in the league's folder
+    std::string target;
+    int64_t length = 0;  // the new file's
+    uint64_t digest = 0;
+    FileFacts replaced;  // the file it replaces, as the commit found it
+    uint64_t inode = 0;  // a previous version's record: the new file's, in place of the above
+};
+
+struct CommitRecord {
+    char kind = 0;  // 'O' a step is open, 'C' a commit
+    uint64_t step = 0;
+    std::vector<CommitEntry> entries;
+    bool previous = false;  // of the previous version's format
+};
+
+bool IsPreviousNewFile(const std::string& path, const CommitEntry& e, bool byLength);
+std::string CommitBytes(const std::string& league, const CommitRecord& record);
+bool ParseCommit(const std::string& league, const std::string& bytes, CommitRecord& record, std::string& why);
+
+struct LogState {
+    int64_t length = 0;
+    bool sealed = false;
+};
+
+std::string StateBytes(const LogState& state);
+
+// A league file there at a step's start.
+struct PresentFile {
+    std::string extension;
+    FileFacts facts;
+};
+
+std::string HeaderBytes(const std::string& league, uint64_t step, const std::vector<PresentFile>& present);
+
+struct UndoRecord {
+    char kind = 0;
+    std::string extension;
+    int64_t value = 0;    // L: length; B, S: offset
+    int64_t blanks = 0;   // S: how many
+    std::string payload;  // B: bytes; R: the old self's name
+};
+
+std::string RecordBytes(const UndoRecord& r);
+bool ParseRecord(const std::string& bytes, UndoRecord& r);
+
+// Where the log's bytes come from: a file or, for the fuzzers, memory.
+struct LogSource {
+    int fd = -1;
+    const std::string* bytes = nullptr;
+
+    int64_t Size() const
+    {
+        if (bytes)
+            return static_cast<int64_t>(bytes->size());
+        struct stat st {};
+        return ::fstat(fd, &st) == 0 ? st.st_size : -1;
+    }
+    bool Get(std::string& out, int64_t at) const
+    {
+        if (!bytes)
+            return GetAllAt(fd, out, at);
+        if (at < 0 || at > static_cast<int64_t>(bytes->size()) ||
+            bytes->size() - static_cast<size_t>(at) < out.size())
+            return false;
+        out.assign(*bytes, static_cast<size_t>(at), out.size());
+        return true;
+    }
+};
+
+struct LogHead {
+    uint64_t step = 0;
+    bool sameBoot = false;
+    // Left unsealed by another boot: the system stopped with the step open. After a kill the
+    // log is whole; after a power cut records may be missing, and only the whole ones are read.
+    bool stopped = false;
+    std::vector<PresentFile> present;  // the league's files at the step's start
+    bool factsKnown = true;            // false: a previous version's log, naming them only
+    LogState state;
+    int64_t firstRecord = 0;
+
+    const PresentFile* Present(const std::string& extension) const
+    {
+        for (const PresentFile& f : present)
+            if (f.extension == extension)
+                return &f;
+        return nullptr;
+    }
+};
+
+// What a log did to one file.
+struct FileUndo {
+    int64_t firstLength = -1;
+    bool aside = false;
+};
+
+bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
+             std::vector<std::pair<std::string, FileUndo>>& files, std::string& why);
+bool HoldsNoMoreThanAHeadersStart(const LogSource& source);
+
+// ---- a step (LeagueJournalStep.cpp) ---------------------------------------------------------
+
+// What the step did to a file so far.
+struct Touched {
+    bool whole = false;                // its old self is kept whole (or it did not exist)
+    int64_t firstLength = 0;           // its length at the first touch
+    std::map<int64_t, int64_t> saved;  // ranges whose old bytes are in the log: start -> end
+};
+
+// A watched league, and its step while one is open.
+struct Watched {
+    std::string base;
+    std::vector<CLeagueJournal::Owner> owners;
+    int logFd = -1;  // open and locked while a step is open
+    uint64_t step = 0;
+    LogState state;
+    std::map<std::string, Touched> files;  // by extension
+    std::vector<std::string> asides;       // the old selves of the step, dropped at its commit
+
+    std::string LogPath() const { return base + kUndoExtension; }
+    std::string MarkPath() const { return base + kCommitExtension; }
+    std::string League() const { return NameOf(base); }
+
+    void Open();
+    std::vector<PresentFile> PresentFiles() const;
+    void Append(const UndoRecord& record);
+    Touched& Touch(const std::string& extension, int64_t length);
+    void SaveRange(const std::string& path, int readFd, const std::string& extension, Touched& t, int64_t from,
+                   int64_t to);
+    void SetAside(const std::string& path, const std::string& extension, Touched& t, bool move);
+    void AddChanged(std::vector<ToSync>& out, const std::vector<CLeagueJournal::Replacement>& replacements,
+                    const std::vector<std::string>& logs = {}) const;
+    bool Drop();
+    void Close();
+};
+
+class Journal {
+public:
+    std::mutex mutex;
+    std::vector<std::unique_ptr<Watched>> watched;
+
+    Watched* Find(const std::string& base)
+    {
+        for (auto& w : watched)
+            if (w->base == base)
+                return w.get();
+        return nullptr;
+    }
+    // The watched league of the path and the path's extension; null for any other file.
+    Watched* Of(const std::string& path, std::string& extension)
+    {
+        for (auto& w : watched) {
+            const std::string& base = w->base;
+            if (path.size() <= base.size() + 1 || path.compare(0, base.size(), base) != 0 || path[base.size()] != '.')
+                continue;
+            extension = path.substr(base.size());
+            if (extension.find_first_of("./", 1) != std::string::npos)
+                continue;
+            // The journal's own files and whatever is no league file kind are let pass.
+            if (CLeagueJournal::LargestLength(extension) < 0)
+                return nullptr;
+            return w.get();
+        }
+        return nullptr;
+    }
+};
+
+Journal& TheJournal();
+
+}  // namespace league_journal

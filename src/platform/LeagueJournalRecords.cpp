@@ -1,0 +1,374 @@
+// The league journal's two files, record by record: the undo log's header, state and records,
+// and the commit record, each written and read back with its checks. A reader refuses anything
+// that is not whole and this league's; it changes nothing. The previous version's formats are
+// read here too (see kUndoMagicBefore).
+#include "platform/LeagueJournalInternal.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cassert>
+#include <cctype>
+#include <cerrno>
+
+using namespace league_journal;
+
+namespace {
+
+// The file formats' table of largest lengths, installed by the layer that knows them (a
+// document made while another plays installs it again).
+std::atomic<CLeagueJournal::LargestLengthTable> g_largestLengths{nullptr};
+
+// `<league><ext>.old-NNNNNN`: the only name a record may give a file's old self.
+bool IsAsideName(const std::string& name, const std::string& league, const std::string& extension)
+{
+    const std::string head = league + extension + ".old-";
+    return name.size() == head.size() + 6 && name.compare(0, head.size(), head) == 0 &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(head.size()), name.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+namespace league_journal {
+
+uint64_t Checksum(const char* bytes, size_t size, uint64_t hash)
+{
+    for (size_t i = 0; i < size; ++i) {
+        hash ^= static_cast<unsigned char>(bytes[i]);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+uint64_t Checksum(const std::string& bytes) { return Checksum(bytes.data(), bytes.size()); }
+
+void PutInt(std::string& out, int64_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>(static_cast<uint64_t>(value) >> (8 * i));
+}
+
+void PutText(std::string& out, const std::string& text)
+{
+    PutInt(out, static_cast<int64_t>(text.size()), 2);
+    out += text;
+}
+
+bool IsAlnumText(const std::string& text, size_t from)
+{
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// A new file of a previous version's commit record: known by its inode and its length in the
+// folder the commit ran in; in a copy of the folder, which does not keep inodes, by its length.
+bool IsPreviousNewFile(const std::string& path, const CommitEntry& e, bool byLength)
+{
+    struct stat st {};
+    return StatOf(path, st) && st.st_size == e.length && (byLength || st.st_ino == e.inode);
+}
+
+std::string CommitBytes(const std::string& league, const CommitRecord& record)
+{
+    std::string out(kCommitMagic, kMagicSize);
+    out += record.kind;
+    PutInt(out, static_cast<int64_t>(record.step), 8);
+    PutText(out, league);
+    PutInt(out, static_cast<int64_t>(record.entries.size()), 4);
+    for (const CommitEntry& e : record.entries) {
+        PutText(out, e.work);
+        PutText(out, e.target);
+        PutInt(out, e.length, 8);
+        PutInt(out, static_cast<int64_t>(e.digest), 8);
+        PutInt(out, e.replaced.length, 8);
+        PutInt(out, e.replaced.seconds, 8);
+        PutInt(out, e.replaced.nanoseconds, 4);
+    }
+    PutInt(out, static_cast<int64_t>(Checksum(out)), 8);
+    return out;
+}
+
+// The record of `league` in bytes; false (and why) when it is not one whole record of it.
+bool ParseCommit(const std::string& league, const std::string& bytes, CommitRecord& record, std::string& why)
+{
+    why = "The league's commit record is damaged or is not this league's.";
+    record.previous = bytes.size() >= kMagicSize && bytes.compare(0, kMagicSize, kCommitMagicBefore) == 0;
+    if (bytes.size() < kMagicSize + 8 || (bytes.compare(0, kMagicSize, kCommitMagic) != 0 && !record.previous))
+        return false;
+    const std::string body = bytes.substr(0, bytes.size() - 8);
+    Reader sum{bytes, bytes.size() - 8};
+    if (static_cast<uint64_t>(sum.Int(8)) != Checksum(body))
+        return false;
+    Reader r{body, kMagicSize};
+    record.kind = body.size() > kMagicSize ? body[kMagicSize] : 0;
+    r.at += 1;
+    record.step = static_cast<uint64_t>(r.Int(8));
+    if (r.Text() != league || (record.kind != 'O' && record.kind != 'C'))
+        return false;
+    const int64_t count = r.Int(4);
+    if (r.bad || count < 0 || count > 256 || (record.kind == 'O' && (count != 0 || record.step == 0)))
+        return false;
+    for (int64_t i = 0; i < count; ++i) {
+        CommitEntry e;
+        e.work = r.Text();
+        e.target = r.Text();
+        if (record.previous) {
+            e.inode = static_cast<uint64_t>(r.Int(8));
+            e.length = r.Int(8);
+        } else {
+            e.length = r.Int(8);
+            e.digest = static_cast<uint64_t>(r.Int(8));
+            e.replaced.length = r.Int(8);
+            e.replaced.seconds = r.Int(8);
+            e.replaced.nanoseconds = r.Int(4);
+        }
+        // Only a work file of ours taking the place of one of the league's own files.
+        const std::string head = league + ".";
+        if (r.bad || e.target.compare(0, head.size(), head) != 0 ||
+            CLeagueJournal::LargestLength(e.target.substr(league.size())) < 0 ||
+            e.work.size() != e.target.size() + 11 || e.work.compare(0, e.target.size() + 5, e.target + ".new-") != 0 ||
+            !IsAlnumText(e.work, e.target.size() + 5) || e.length < 0 ||
+            e.length > CLeagueJournal::LargestLength(e.target.substr(league.size())) || e.replaced.length < -1 ||
+            std::any_of(record.entries.begin(), record.entries.end(),
+                        [&](const CommitEntry& o) { return o.target == e.target; }))
+            return false;
+        record.entries.push_back(std::move(e));
+    }
+    if (r.bad || r.at != body.size())
+        return false;
+    return true;
+}
+
+std::string StateBytes(const LogState& state)
+{
+    std::string out;
+    PutInt(out, state.length, 8);
+    PutInt(out, state.sealed ? 1 : 0, 8);
+    PutInt(out, static_cast<int64_t>(Checksum(out)), 8);
+    return out;
+}
+
+std::string HeaderBytes(const std::string& league, uint64_t step, const std::vector<PresentFile>& present)
+{
+    std::string identity;
+    PutInt(identity, static_cast<int64_t>(step), 8);
+    identity += BootId();
+    PutText(identity, league);
+    PutInt(identity, static_cast<int64_t>(present.size()), 2);
+    for (const PresentFile& f : present) {
+        PutText(identity, f.extension);
+        PutInt(identity, f.facts.length, 8);
+        PutInt(identity, f.facts.seconds, 8);
+        PutInt(identity, f.facts.nanoseconds, 4);
+    }
+    PutInt(identity, static_cast<int64_t>(Checksum(identity)), 8);
+    std::string out(kUndoMagic, kMagicSize);
+    out += StateBytes({static_cast<int64_t>(kMagicSize + kStateSize + identity.size()), false});
+    return out + identity;
+}
+
+std::string RecordBytes(const UndoRecord& r)
+{
+    std::string body(1, r.kind);
+    PutText(body, r.extension);
+    if (r.kind != 'R')
+        PutInt(body, r.value, 8);
+    if (r.kind == 'S')
+        PutInt(body, r.blanks, 8);
+    if (r.kind == 'B' || r.kind == 'R')
+        body += r.payload;
+    const auto length = static_cast<int64_t>(4 + body.size() + 8 + 4);
+    std::string out;
+    PutInt(out, length, 4);
+    out += body;
+    PutInt(out, static_cast<int64_t>(Checksum(out)), 8);
+    PutInt(out, length, 4);
+    return out;
+}
+
+// One whole record out of its bytes; false when it does not hold together.
+bool ParseRecord(const std::string& bytes, UndoRecord& r)
+{
+    if (bytes.size() < kLeastRecord)
+        return false;
+    Reader head{bytes};
+    const int64_t length = head.Int(4);
+    Reader tail{bytes, bytes.size() - 12};
+    const auto sum = static_cast<uint64_t>(tail.Int(8));
+    if (length != static_cast<int64_t>(bytes.size()) || tail.Int(4) != length ||
+        sum != Checksum(bytes.data(), bytes.size() - 12))
+        return false;
+    const std::string body = bytes.substr(4, bytes.size() - 16);
+    Reader b{body};
+    r.kind = body[0];
+    b.at = 1;
+    r.extension = b.Text();
+    if (r.kind == 'L' || r.kind == 'B' || r.kind == 'S')
+        r.value = b.Int(8);
+    if (r.kind == 'S')
+        r.blanks = b.Int(8);
+    if (b.bad)
+        return false;
+    if (r.kind == 'B' || r.kind == 'R')
+        r.payload = body.substr(b.at);
+    else if (b.at != body.size())
+        return false;
+    return r.kind == 'L' || r.kind == 'B' || r.kind == 'S' || r.kind == 'R';
+}
+
+// Reads the log's header and checks every whole record: each names a league file kind, gives
+// its file the length the header has for it at the step's start, comes after that, stays
+// within it, and gives an old self only the name of one. `files` gets each file's undo, in
+// the order first touched.
+bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
+             std::vector<std::pair<std::string, FileUndo>>& files, std::string& why)
+{
+    why = "The league's undo log is damaged or is not this league's.";
+    const int64_t size = source.Size();
+    std::string fixed(kIdentityAt, '\0');
+    if (size < kIdentityAt + 8 + static_cast<int64_t>(kBootSize) + 2 + 2 + 8 || !source.Get(fixed, 0))
+        return false;
+    head.factsKnown = fixed.compare(0, kMagicSize, kUndoMagic) == 0;
+    if (!head.factsKnown && fixed.compare(0, kMagicSize, kUndoMagicBefore) != 0)
+        return false;
+    const std::string stateBytes = fixed.substr(kStateAt, kStateSize);
+    Reader s{stateBytes};
+    head.state.length = s.Int(8);
+    const int64_t sealed = s.Int(8);
+    head.state.sealed = sealed == 1;
+    const bool stateRead = static_cast<uint64_t>(s.Int(8)) == Checksum(stateBytes.data(), 16) && (sealed == 0 || sealed == 1);
+    // The identity is read as far as its longest reaches, then parsed.
+    const int64_t mostIdentity =
+        8 + static_cast<int64_t>(kBootSize + 2 + league.size()) + 2 + kMostFiles * (2 + kLongestExtension + 20) + 8;
+    std::string identity(static_cast<size_t>(std::min(size - kIdentityAt, mostIdentity)), '\0');
+    if (!source.Get(identity, kIdentityAt))
+        return false;
+    Reader id{identity};
+    head.step = static_cast<uint64_t>(id.Int(8));
+    head.sameBoot = identity.compare(8, kBootSize, BootId()) == 0;
+    id.at += kBootSize;
+    if (id.Text() != league || head.step == 0)
+        return false;
+    const int64_t present = id.Int(2);
+    if (present > kMostFiles)
+        return false;
+    head.present.clear();
+    for (int64_t i = 0; i < present && !id.bad; ++i) {
+        PresentFile f;
+        f.extension = id.Text();
+        if (head.factsKnown) {
+            f.facts.length = id.Int(8);
+            f.facts.seconds = id.Int(8);
+            f.facts.nanoseconds = id.Int(4);
+        }
+        if (CLeagueJournal::LargestLength(f.extension) < 0 || (head.factsKnown && f.facts.length < 0) ||
+            head.Present(f.extension))
+            return false;
+        head.present.push_back(std::move(f));
+    }
+    const size_t summed = id.at;
+    if (id.bad || static_cast<uint64_t>(id.Int(8)) != Checksum(identity.data(), summed) || id.bad)
+        return false;
+    head.firstRecord = kIdentityAt + static_cast<int64_t>(id.at);
+    // A kill leaves the log whole; a power cut may not have let its state and records reach the
+    // disk. Of a log the system stopped with, every whole record is read, whatever the state.
+    head.stopped = !head.sameBoot && (!stateRead || !head.state.sealed);
+    if (head.stopped) {
+        head.state = {size, false};
+    } else if (!stateRead) {
+        return false;
+    } else if (head.state.length < head.firstRecord || head.state.length > size) {
+        why = "The league's undo log is shorter than its header says: it was cut.";
+        return false;
+    }
+    std::string bytes;
+    for (int64_t at = head.firstRecord; at < head.state.length;) {
+        std::string lengthBytes(4, '\0');
+        int64_t length = 0;
+        UndoRecord r;
+        const bool whole = source.Get(lengthBytes, at) && (length = Reader{lengthBytes}.Int(4)) >= static_cast<int64_t>(kLeastRecord) &&
+                           length <= kLargestRecord && length <= head.state.length - at &&
+                           (bytes.assign(static_cast<size_t>(length), '\0'), source.Get(bytes, at)) && ParseRecord(bytes, r);
+        if (!whole) {
+            if (!head.stopped)
+                return false;
+            // What the disk did not keep whole ends what can be taken back.
+            head.state.length = at;
+            break;
+        }
+        at += length;
+        const int64_t largest = CLeagueJournal::LargestLength(r.extension);
+        if (largest < 0) {
+            why = "The league's undo log names a file that is not one of the league's: " + league + r.extension + ".";
+            return false;
+        }
+        auto found = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.first == r.extension; });
+        if (r.kind == 'L') {
+            const PresentFile* atStart = head.Present(r.extension);
+            // Only a file the step made may go: one there at its start never was without bytes.
+            if (r.value < 0 && atStart) {
+                why = "The league's undo log would remove " + league + r.extension +
+                      ", which was there when the step began.";
+                return false;
+            }
+            // A take-back gives each file exactly its length at the step's start.
+            if (found != files.end() || r.value < -1 || r.value > largest ||
+                (head.factsKnown && r.value != (atStart ? atStart->facts.length : -1))) {
+                why = "The league's undo log gives " + league + r.extension + " a length it did not have when the step began.";
+                return false;
+            }
+            files.push_back({r.extension, FileUndo{r.value, false}});
+            continue;
+        }
+        if (found == files.end() || found->second.firstLength < 0)
+            return false;
+        FileUndo& f = found->second;
+        if (r.kind == 'R') {
+            if (f.aside || !IsAsideName(r.payload, league, r.extension)) {
+                why = "The league's undo log would put another file in the place of " + league + r.extension + ".";
+                return false;
+            }
+            f.aside = true;
+            continue;
+        }
+        const int64_t count = r.kind == 'B' ? static_cast<int64_t>(r.payload.size()) : r.blanks;
+        if (r.value < 0 || count < 0 || r.value > f.firstLength || count > f.firstLength - r.value)
+            return false;
+    }
+    return true;
+}
+
+// Whether the log is empty or holds only the first bytes of the magic a header begins with.
+bool HoldsNoMoreThanAHeadersStart(const LogSource& source)
+{
+    const int64_t size = source.Size();
+    if (size < 0 || size > static_cast<int64_t>(kMagicSize))
+        return false;
+    std::string bytes(static_cast<size_t>(size), '\0');
+    return source.Get(bytes, 0) && bytes.compare(0, bytes.size(), kUndoMagic, bytes.size()) == 0;
+}
+
+}  // namespace league_journal
+
+void CLeagueJournal::SetLargestLengths(LargestLengthTable table) { g_largestLengths = table; }
+
+int64_t CLeagueJournal::LargestLength(const std::string& extension)
+{
+    const LargestLengthTable table = g_largestLengths.load();
+    assert(table && "the largest lengths are installed before a league is watched or recovered");
+    return table ? table(extension) : -1;
+}
+
+bool CLeagueJournal::ReadsAsUndoLog(const std::string& base, const std::string& bytes)
+{
+    LogHead head;
+    std::vector<std::pair<std::string, FileUndo>> files;
+    std::string why;
+    return ReadLog(NameOf(base), LogSource{-1, &bytes}, head, files, why);
+}
+
+bool CLeagueJournal::ReadsAsCommitRecord(const std::string& base, const std::string& bytes)
+{
+    CommitRecord record;
+    std::string why;
+    return ParseCommit(NameOf(base), bytes, record, why);
+}

@@ -1,0 +1,470 @@
+// The load's recovery of what a killed program (or a stopped system) left of a league's step:
+// everything is read and checked first; then a commit under way is finished, or the step's
+// changes are taken back, or the league is refused before anything changes. Its own changes are
+// ordered so that a recovery killed on the way is finished by the next load.
+#include "platform/LeagueJournalInternal.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace league_journal;
+
+namespace {
+
+// Our own work names of a league's files: `<league>.<ext>.new-XXXXXX` and `.old-XXXXXX`.
+bool IsLeftoverOf(const std::string& name, const std::string& league)
+{
+    if (name.size() <= league.size() + 1 || name.compare(0, league.size(), league) != 0 || name[league.size()] != '.')
+        return false;
+    const std::string rest = name.substr(league.size() + 1);  // ext.new-XXXXXX
+    const size_t dot = rest.find('.');
+    if (dot == std::string::npos || dot == 0)
+        return false;
+    for (size_t i = 0; i < dot; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(rest[i])))
+            return false;
+    const std::string tail = rest.substr(dot + 1);
+    if (tail.size() != 10 || (tail.compare(0, 4, "new-") != 0 && tail.compare(0, 4, "old-") != 0))
+        return false;
+    return IsAlnumText(tail, 4);
+}
+
+// Applies a read log, the records from the last to the first. `changed` gets the name of each
+// file as its first change is tried.
+void TakeBack(const std::string& base, const LogSource& source, const LogHead& head, std::vector<std::string>& changed)
+{
+    const std::string folder = FolderOf(base);
+    static const std::string kBlankBlock(65536, ' ');
+    std::string bytes;
+    for (int64_t end = head.state.length; end > head.firstRecord;) {
+        std::string lengthBytes(4, '\0');
+        const int64_t length = source.Get(lengthBytes, end - 4) ? Reader{lengthBytes}.Int(4) : 0;
+        UndoRecord r;
+        if (length < static_cast<int64_t>(kLeastRecord) || length > std::min(kLargestRecord, end - head.firstRecord) ||
+            !(bytes.assign(static_cast<size_t>(length), '\0'), source.Get(bytes, end - length)) || !ParseRecord(bytes, r))
+            throw CFileException(base + kUndoExtension, "the undo log changed while it was applied");
+        end -= length;
+        const std::string path = base + r.extension;
+        switch (r.kind) {
+        case 'L':
+            if (r.value < 0) {
+                if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+                    Fail(path, errno);
+            } else if (::truncate(path.c_str(), r.value) != 0) {
+                Fail(path, errno);
+            }
+            break;
+        case 'B':
+        case 'S': {
+            // The old bytes go back whole, also past the file's end where a cut took them: the
+            // file's first length, which its 'L' restores last, holds them.
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+            if (fd < 0)
+                Fail(path, errno);
+            try {
+                if (r.kind == 'B') {
+                    PutAllAt(fd, r.payload, r.value, path);
+                } else {
+                    for (int64_t done = 0; done < r.blanks;) {
+                        const int64_t part = std::min<int64_t>(r.blanks - done, kBlankBlock.size());
+                        PutAllAt(fd, kBlankBlock.substr(0, static_cast<size_t>(part)), r.value + done, path);
+                        done += part;
+                    }
+                }
+            } catch (...) {
+                ::close(fd);
+                throw;
+            }
+            ::close(fd);
+            break;
+        }
+        case 'R': {
+            // Linked back rather than moved: the old self stays named until the log goes, so
+            // that a load killed on the way applies the whole log again.
+            const std::string back = path + ".new-undone";
+            ::unlink(back.c_str());
+            if (::link((folder + r.payload).c_str(), back.c_str()) != 0 || ::rename(back.c_str(), path.c_str()) != 0)
+                Fail(path, errno);
+            break;
+        }
+        default: break;
+        }
+        if (std::find(changed.begin(), changed.end(), NameOf(path)) == changed.end())
+            changed.push_back(NameOf(path));
+    }
+}
+
+void RemoveLeftovers(const std::string& base)
+{
+    const std::string folder = FolderOf(base);
+    const std::string league = NameOf(base);
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir))
+        if (IsLeftoverOf(entry->d_name, league))
+            names.emplace_back(entry->d_name);
+    ::closedir(dir);
+    for (const std::string& name : names)
+        ::unlink((folder + name).c_str());
+}
+
+// The files a read log needs to be applied are there: each old self it names, and each file
+// that was there at its first touch and was not moved aside.
+void CheckLogFiles(const std::string& base, const LogSource& source, const LogHead& head,
+                   const std::vector<std::pair<std::string, FileUndo>>& files)
+{
+    struct stat st {};
+    const std::string folder = FolderOf(base);
+    std::string bytes;
+    for (int64_t at = head.firstRecord; at < head.state.length;) {
+        std::string lengthBytes(4, '\0');
+        const int64_t length = source.Get(lengthBytes, at) ? Reader{lengthBytes}.Int(4) : 0;
+        if (length < static_cast<int64_t>(kLeastRecord) || length > std::min(kLargestRecord, head.state.length - at))
+            Refuse(base + kUndoExtension, "The league's undo log changed while it was read.");
+        bytes.assign(static_cast<size_t>(length), '\0');
+        UndoRecord r;
+        if (source.Get(bytes, at) && ParseRecord(bytes, r) && r.kind == 'R' && !StatOf(folder + r.payload, st))
+            Refuse(base + kUndoExtension, "The league's undo log names a kept old file that is not there: " +
+                                              r.payload + ".");
+        at += length;
+    }
+    for (const auto& [extension, f] : files) {
+        if (f.firstLength >= 0 && !f.aside && !StatOf(base + extension, st))
+            Refuse(base + kUndoExtension,
+                   "The league's undo log would give back " + NameOf(base + extension) + ", which is not there.");
+        // A file the step made goes: nothing but a plain file may stand in its place.
+        FileFacts facts;
+        if (f.firstLength < 0 && !FactsOf(base + extension, facts))
+            Refuse(base + kUndoExtension, "The league's undo log would remove " + NameOf(base + extension) +
+                                              ", which is not a plain file.");
+    }
+}
+
+// The log belongs to the league's files as they are: each file its step did not touch (nor
+// `replaced`, a commit's targets) is as the step found it, and no league file came since. A
+// log put back from an earlier save, or beside another copy of the league, is refused.
+void CheckFilesState(const std::string& base, const LogHead& head,
+                     const std::vector<std::pair<std::string, FileUndo>>& files,
+                     const std::vector<std::string>& replaced = {})
+{
+    const auto skipped = [&](const std::string& extension) {
+        return std::any_of(files.begin(), files.end(), [&](const auto& f) { return f.first == extension; }) ||
+               std::find(replaced.begin(), replaced.end(), extension) != replaced.end();
+    };
+    const auto refuse = [&base](const std::string& extension, const std::string& what) {
+        Refuse(base + kUndoExtension, "The league's undo log belongs to another state of the league's files: " +
+                                          NameOf(base + extension) + " " + what +
+                                          " (the log is left from another save, or from another copy of the "
+                                          "league).");
+    };
+    for (const PresentFile& f : head.present) {
+        FileFacts now;
+        if (skipped(f.extension))
+            continue;
+        if (!FactsOf(base + f.extension, now) || now.length < 0)
+            refuse(f.extension, "is gone since its step began");
+        if (head.factsKnown && !f.facts.Matches(now))
+            refuse(f.extension, "changed since its step began");
+    }
+    const std::string folder = FolderOf(base);
+    const std::string league = NameOf(base);
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir))
+            names.emplace_back(entry->d_name);
+        ::closedir(dir);
+    }
+    for (const std::string& name : names) {
+        if (name.size() <= league.size() || name.compare(0, league.size(), league) != 0 || name[league.size()] != '.')
+            continue;
+        const std::string extension = name.substr(league.size());
+        if (CLeagueJournal::LargestLength(extension) >= 0 && !skipped(extension) && !head.Present(extension))
+            refuse(extension, "came after its step began");
+    }
+}
+
+// A journal file opened for reading; -1 when it is not there. Anything but a plain file (a
+// folder, a named pipe, a link) is refused before it is opened, so nothing waits on it.
+int OpenJournalFile(const std::string& path, const char* what)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return -1;
+        Fail(path, errno);
+    }
+    const auto refuse = [&] {
+        Refuse(path, std::string("The league's ") + what + " " + NameOf(path) + " is not a plain file.");
+    };
+    if (!S_ISREG(st.st_mode))
+        refuse();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return -1;
+        if (errno == ELOOP)
+            refuse();
+        Fail(path, errno);
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        refuse();
+    }
+    return fd;
+}
+
+std::string NamesText(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+}  // namespace
+
+CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::vector<std::string>* takenBack)
+{
+    // The streams' own kept files hold locks that would stand in the way.
+    CFileStream::CloseKeptFiles();
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    // A step this program has open is its own, not a killed program's: it goes on.
+    if (Watched* w = j.Find(base); w && w->logFd >= 0)
+        return Recovery::None;
+    const std::string league = NameOf(base);
+    const std::string logPath = base + kUndoExtension;
+    const std::string commitPath = base + kCommitExtension;
+    struct Closer {
+        int fd;
+        ~Closer()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } log{OpenJournalFile(logPath, "undo log")};
+    if (log.fd >= 0 && ::flock(log.fd, LOCK_EX | LOCK_NB) != 0)
+        return Recovery::InUse;
+
+    // Everything is read and checked before anything changes.
+    CommitRecord mark;
+    bool hasMark = false, emptyMark = false;
+    std::string why;
+    {
+        Closer cmt{OpenJournalFile(commitPath, "commit record")};
+        if (cmt.fd >= 0 && LogSource{cmt.fd}.Size() == 0) {
+            // A mark whose bytes the disk did not keep (a commit's record is flushed whole).
+            mark = {'O', 0, {}};
+            hasMark = emptyMark = true;
+        } else if (cmt.fd >= 0) {
+            const int64_t size = LogSource{cmt.fd}.Size();
+            std::string bytes(static_cast<size_t>(std::clamp<int64_t>(size, 0, kLargestCommitRecord)), '\0');
+            why = "The league's commit record cannot be read whole.";
+            if (size > kLargestCommitRecord || !GetAllAt(cmt.fd, bytes, 0) || !ParseCommit(league, bytes, mark, why))
+                Refuse(commitPath, why);
+            hasMark = true;
+        }
+    }
+    const LogSource source{log.fd};
+    LogHead head;
+    std::vector<std::pair<std::string, FileUndo>> files;
+    // A step writes its log's header before its mark, and changes nothing before the mark: a
+    // log holding no more than the start of a header, with no mark, is what a kill as the step
+    // opened leaves, and guards nothing. Beside a mark, it is the header a power cut took: the
+    // system stopped with the step open, and nothing of it can be taken back.
+    const bool hasLog = log.fd >= 0;
+    bool unopened = false;
+    if (hasLog && !ReadLog(league, source, head, files, why)) {
+        unopened = mark.kind != 'C' && HoldsNoMoreThanAHeadersStart(source);
+        if (!unopened)
+            Refuse(logPath, why);
+        head = {};
+        head.stopped = hasMark;
+        files.clear();
+    }
+    if (emptyMark) {
+        if (!hasLog || !head.stopped)
+            Refuse(commitPath, "The league's commit record is empty.");
+        mark.step = head.step;
+    }
+    const bool wholeLog = hasLog && !unopened;
+    const bool hasRecords = wholeLog && head.state.length > head.firstRecord;
+
+    const std::string folder = FolderOf(base);
+    std::vector<std::string> changed;  // the league's files changed so far, by name
+    const auto whatWasChanged = [&changed]() {
+        return changed.empty() ? std::string("No file of the league was changed.")
+                               : "Changed so far: " + NamesText(changed) + "; the league's other files were not.";
+    };
+    auto takeBack = [&]() {
+        CheckLogFiles(base, source, head, files);
+        try {
+            TakeBack(base, source, head, changed);
+            for (const auto& [extension, f] : files) {
+                if (f.firstLength < 0)
+                    continue;
+                const int fd = ::open((base + extension).c_str(), O_RDONLY | O_CLOEXEC);
+                if (fd >= 0) {
+                    ::fsync(fd);
+                    ::close(fd);
+                }
+            }
+            SyncFolder(base);
+        } catch (const CFileException& e) {
+            throw CFileException(e.Path(), e.Cause() + "\n\nThe changes since the last save were being taken back. " +
+                                               whatWasChanged() +
+                                               " The undo log is kept: the next load takes the changes back again.");
+        }
+        if (takenBack)
+            for (const auto& f : files)
+                takenBack->push_back(f.first);
+    };
+    // The journal's files go: first the log's records, so that a kill on the way leaves a log
+    // with nothing to take back, then the mark, then the log.
+    auto finish = [&]() {
+        try {
+            if (hasRecords) {
+                const int fd = ::open(logPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+                if (fd < 0)
+                    Fail(logPath, errno);
+                try {
+                    PutAllAt(fd, StateBytes({head.firstRecord, true}), kStateAt, logPath);
+                    if (::ftruncate(fd, head.firstRecord) != 0)
+                        Fail(logPath, errno);
+                } catch (...) {
+                    ::close(fd);
+                    throw;
+                }
+                ::close(fd);
+            }
+            if (::unlink(commitPath.c_str()) != 0 && errno != ENOENT)
+                Fail(commitPath, errno);
+            if (::unlink(logPath.c_str()) != 0 && errno != ENOENT)
+                Fail(logPath, errno);
+            SyncFolder(base);
+        } catch (const CFileException& e) {
+            if (changed.empty())
+                throw;
+            throw CFileException(e.Path(), e.Cause() + "\n\nThe league's files were made as they were at the last save (" +
+                                               NamesText(changed) +
+                                               "), but the journal's own files could not be removed: the next "
+                                               "load finishes this.");
+        }
+    };
+
+    Recovery done = Recovery::None;
+    // Whether the log fits the files as they are. After a stopped system a misfit may be a power
+    // cut's doing (a change on the disk whose record is not): the log is then not applied, and
+    // the league's checks decide; otherwise it is refused.
+    // A log with no records applies nothing: its step's files may be as the take-back made them.
+    const auto fits = [&]() {
+        if (!hasRecords)
+            return true;
+        try {
+            CheckFilesState(base, head, files);
+            CheckLogFiles(base, source, head, files);
+        } catch (const CLeagueJournalRefusal&) {
+            if (!head.stopped)
+                throw;
+            return false;
+        }
+        return true;
+    };
+    // An open step, or a commit that never took place: what the step changed goes back.
+    auto takeBackStep = [&]() {
+        if (fits() && hasRecords) {
+            takeBack();
+            done = Recovery::TakenBack;
+        }
+        if (head.stopped)
+            done = Recovery::TakenBackAfterStop;
+        finish();
+    };
+    if (!hasMark) {
+        // A log with no step open: a kill before its mark was written left it without records.
+        if (hasRecords)
+            Refuse(logPath, "The league's undo log belongs to no open step of the league (it is left from "
+                            "another save, or its step's mark is gone).");
+        if (hasLog)
+            finish();
+    } else if (mark.kind == 'O') {
+        if (!hasLog)
+            Refuse(commitPath, "A step of the league was open, but its undo log is not there.");
+        if (!unopened && head.step != mark.step)
+            Refuse(logPath, "The league's undo log belongs to another step than the one open (it is left from "
+                            "another save).");
+        takeBackStep();
+    } else {
+        if (hasLog && head.step != mark.step)
+            Refuse(commitPath, "The league's commit record belongs to another step than its undo log.");
+        // Each new file is known by its bytes: still under its work name, or in its place. A
+        // previous version's record knows them by inode; in a copy of the folder, where none
+        // of its inodes is there, by length.
+        size_t inPlace = 0, present = 0;
+        std::vector<std::string> targets;
+        const auto recognise = [&](bool byLength) {
+            const auto isNew = [&](const std::string& path, const CommitEntry& e) {
+                if (mark.previous)
+                    return IsPreviousNewFile(path, e, byLength);
+                int64_t length = 0;
+                uint64_t digest = 0;
+                return DigestOf(path, length, digest) && length == e.length && digest == e.digest;
+            };
+            inPlace = present = 0;
+            targets.clear();
+            for (const CommitEntry& e : mark.entries) {
+                targets.push_back(e.target.substr(league.size()));
+                if (isNew(folder + e.work, e)) {
+                    FileFacts now;
+                    if (!mark.previous && (!FactsOf(folder + e.target, now) || !e.replaced.Matches(now)))
+                        Refuse(commitPath, "The league's commit record belongs to another state of the league's files: " +
+                                               e.target + " is not the file its commit replaces (the record is left "
+                                               "from another save, or from another copy of the league).");
+                    ++present;
+                } else if (isNew(folder + e.target, e)) {
+                    ++inPlace;
+                }
+            }
+        };
+        recognise(false);
+        if (mark.previous && present + inPlace == 0)
+            recognise(true);
+        if (mark.step != 0 && !hasLog && present > 0)
+            Refuse(commitPath, "The league's commit record has no undo log of its step beside it: its new files "
+                               "are not put in place.");
+        if (present + inPlace == mark.entries.size()) {
+            if (hasRecords && !head.stopped)
+                CheckFilesState(base, head, files, targets);
+            for (const CommitEntry& e : mark.entries) {
+                struct stat st {};
+                if (!StatOf(folder + e.work, st))
+                    continue;
+                if (::rename((folder + e.work).c_str(), (folder + e.target).c_str()) != 0)
+                    Fail(folder + e.target, errno);
+                changed.push_back(e.target);
+            }
+            SyncFolder(base);
+            finish();
+            done = Recovery::Finished;
+        } else if (inPlace == 0) {
+            if (mark.step != 0 && !hasLog)
+                Refuse(commitPath, "The league's commit record has no undo log of its step beside it.");
+            if (hasLog)
+                takeBackStep();
+            else
+                finish();
+        } else {
+            Refuse(commitPath, "The league's commit record names new files that are not there, while others "
+                               "already took their places: the league cannot be made whole.");
+        }
+    }
+    RemoveLeftovers(base);
+    return done;
+}

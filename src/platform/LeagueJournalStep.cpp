@@ -1,0 +1,372 @@
+// A step of the league journal: from the first change after a load or a save to the next
+// commit. Its log and mark are made before the first change; each change to a league file
+// notes what it overwrites, cuts, replaces or removes before it is made; a league nobody
+// watches any more has its log flushed and sealed for the next load.
+#include "platform/LeagueJournalInternal.h"
+
+#include "platform/FileWork.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace league_journal;
+
+namespace league_journal {
+
+// The step's log, on the disk with its header, then its mark: before the first change.
+void Watched::Open()
+{
+    const int fd = ::open(LogPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        Fail(LogPath(), errno);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        throw CFileException(LogPath(), "the league is in use by another program");
+    }
+    const uint64_t id = NewStepId();
+    std::string header;
+    try {
+        header = HeaderBytes(League(), id, PresentFiles());
+        if (::ftruncate(fd, 0) != 0)
+            Fail(LogPath(), errno);
+        PutAllAt(fd, header, 0, LogPath());
+        // Only the names of the log and the mark need be on the disk before the first
+        // change, not their bytes: a kill leaves both whole (the system writes out what the
+        // program wrote), so a mark or a header that is not there whole is what a power cut
+        // leaves, and a load meets it as it meets a log of another boot left unsealed.
+        WriteWhole(MarkPath(), CommitBytes(League(), {'O', id, {}}), false);
+        SyncFolder(base);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(LogPath().c_str());
+        throw;
+    }
+    logFd = fd;
+    step = id;
+    state = {static_cast<int64_t>(header.size()), false};
+}
+
+// The league's files in its folder now.
+std::vector<PresentFile> Watched::PresentFiles() const
+{
+    std::vector<PresentFile> present;
+    const std::string folder = FolderOf(base);
+    const std::string league = League();
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        Fail(folder, errno);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        PresentFile f{name.size() > league.size() ? name.substr(league.size()) : std::string(), {}};
+        if (name.size() > league.size() && name.compare(0, league.size(), league) == 0 &&
+            name[league.size()] == '.' && CLeagueJournal::LargestLength(f.extension) >= 0 &&
+            FactsOf(folder + name, f.facts) && f.facts.length >= 0)
+            present.push_back(std::move(f));
+    }
+    ::closedir(dir);
+    std::sort(present.begin(), present.end(),
+              [](const PresentFile& a, const PresentFile& b) { return a.extension < b.extension; });
+    return present;
+}
+
+// A record goes in whole or not at all: a failed write is cut back off, and a record the
+// header does not count is never applied.
+void Watched::Append(const UndoRecord& record)
+{
+    if (logFd < 0)
+        Open();
+    const std::string bytes = RecordBytes(record);
+    LogState next = state;
+    next.length += static_cast<int64_t>(bytes.size());
+    try {
+        PutAllAt(logFd, bytes, state.length, LogPath());
+        PutAllAt(logFd, StateBytes(next), kStateAt, LogPath());
+    } catch (...) {
+        if (::ftruncate(logFd, state.length) == 0)
+            ::pwrite(logFd, StateBytes(state).data(), kStateSize, kStateAt);
+        throw;
+    }
+    state = next;
+}
+
+// The first touch of a file notes its length (a file that is not there yet needs nothing
+// else: the undo removes it).
+Touched& Watched::Touch(const std::string& extension, int64_t length)
+{
+    const auto found = files.find(extension);
+    if (found != files.end())
+        return found->second;
+    if (length > CLeagueJournal::LargestLength(extension))
+        throw CFileException(base + extension, "the file is longer than a league file can be");
+    Append({'L', extension, length, 0, {}});
+    Touched& t = files[extension];
+    t.firstLength = length;
+    t.whole = length < 0;
+    return t;
+}
+
+// The old bytes of [from, to) not yet in the log go in.
+void Watched::SaveRange(const std::string& path, int readFd, const std::string& extension, Touched& t, int64_t from,
+                        int64_t to)
+{
+    to = std::min(to, t.firstLength);
+    if (t.whole || from >= to)
+        return;
+    // The gaps between the ranges already saved.
+    std::vector<std::pair<int64_t, int64_t>> gaps;
+    int64_t at = from;
+    auto it = t.saved.upper_bound(from);
+    if (it != t.saved.begin())
+        --it;
+    for (; it != t.saved.end() && it->first < to; ++it) {
+        if (it->second <= at)
+            continue;
+        if (it->first > at)
+            gaps.emplace_back(at, it->first);
+        at = std::max(at, it->second);
+    }
+    if (at < to)
+        gaps.emplace_back(at, to);
+    for (const auto& [a, b] : gaps) {
+        for (int64_t part = a; part < b; part += kMostSaved) {
+            const std::string before = ReadFileAt(path, readFd, part, std::min(b - part, kMostSaved));
+            // Most of what a game writes lands in the logs' blank room: its count is enough.
+            if (before.find_first_not_of(' ') == std::string::npos)
+                Append({'S', extension, part, static_cast<int64_t>(before.size()), {}});
+            else
+                Append({'B', extension, part, 0, before});
+        }
+    }
+    // Merge [from, to) into the saved ranges.
+    int64_t start = from, end = to;
+    auto first = t.saved.upper_bound(start);
+    if (first != t.saved.begin() && std::prev(first)->second >= start)
+        --first;
+    auto last = first;
+    while (last != t.saved.end() && last->first <= end) {
+        start = std::min(start, last->first);
+        end = std::max(end, last->second);
+        ++last;
+    }
+    t.saved.erase(first, last);
+    t.saved[start] = end;
+}
+
+// The file's old self is linked aside under a free name before the record names it, and
+// then, when `move`, goes from its place.
+void Watched::SetAside(const std::string& path, const std::string& extension, Touched& t, bool move)
+{
+    std::string aside;
+    for (int n = 1;; ++n) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%06d", n);
+        aside = path + ".old-" + number;
+        if (::link(path.c_str(), aside.c_str()) == 0)
+            break;
+        if (errno != EEXIST || n >= 999999)
+            Fail(path, errno);
+    }
+    try {
+        Append({'R', extension, 0, 0, NameOf(aside)});
+    } catch (...) {
+        ::unlink(aside.c_str());
+        throw;
+    }
+    asides.push_back(aside);
+    t.whole = true;
+    if (move && ::unlink(path.c_str()) != 0)
+        Fail(path, errno);
+}
+
+// The files the step changed (in place, or made whole), to be flushed by its commit; one
+// removed within the step is not there. A file the commit replaces needs no flush: its
+// bytes now are not the league's either way. Nor does a game log of `logs` that was there
+// before the step: the system writes it out in its own time (see Commit).
+void Watched::AddChanged(std::vector<ToSync>& out, const std::vector<CLeagueJournal::Replacement>& replacements,
+                         const std::vector<std::string>& logs) const
+{
+    for (const auto& [extension, t] : files) {
+        const std::string path = base + extension;
+        const bool grownLog = !t.whole && t.firstLength > 0 &&
+                              std::find(logs.begin(), logs.end(), extension) != logs.end();
+        if (!grownLog && std::none_of(replacements.begin(), replacements.end(),
+                                      [&](const CLeagueJournal::Replacement& r) { return r.path == path; }))
+            out.push_back({path, path, false});
+    }
+}
+
+// The step is over: its log and the old selves go. False when the log could not go.
+bool Watched::Drop()
+{
+    bool dropped = true;
+    if (logFd >= 0) {
+        dropped = ::unlink(LogPath().c_str()) == 0 || errno == ENOENT;
+        ::close(logFd);
+        logFd = -1;
+    }
+    for (const std::string& aside : asides)
+        ::unlink(aside.c_str());
+    asides.clear();
+    files.clear();
+    step = 0;
+    return dropped;
+}
+
+// Nobody watches any more: the log stays for the next load, whole on the disk.
+void Watched::Close()
+{
+    if (logFd >= 0) {
+        LogState sealed = state;
+        sealed.sealed = true;
+        try {
+            // The files too: a take-back after a power cut then finds the game logs the
+            // last commits left to the system at least as long as the step found them.
+            std::vector<ToSync> changed;
+            AddChanged(changed, {});
+            SyncFiles(changed);
+            if (::fdatasync(logFd) == 0) {
+                SyncFolder(base);
+                PutAllAt(logFd, StateBytes(sealed), kStateAt, LogPath());
+                ::fdatasync(logFd);
+            }
+        } catch (const CFileException&) {
+            // Unsealed, the log is still applied by a load after a kill; only one after a
+            // stopped system refuses it.
+        }
+        ::close(logFd);
+        logFd = -1;
+    }
+    files.clear();
+    asides.clear();
+    step = 0;
+}
+
+Journal& TheJournal()
+{
+    // Never destroyed: the application's document, a static object made before the journal's
+    // first use, lets go of its league only after every function-local static is gone.
+    static Journal* journal = new Journal;
+    return *journal;
+}
+
+}  // namespace league_journal
+
+void CLeagueJournal::Watch(Owner owner, const std::string& base)
+{
+    Unwatch(owner);
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    Watched* w = j.Find(base);
+    if (!w) {
+        j.watched.push_back(std::make_unique<Watched>());
+        w = j.watched.back().get();
+        w->base = base;
+    }
+    w->owners.push_back(owner);
+}
+
+void CLeagueJournal::Unwatch(Owner owner)
+{
+    // Work posted on the league's files is noted while the league is still watched.
+    CFileWork::WaitForAll();
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    for (auto it = j.watched.begin(); it != j.watched.end(); ++it) {
+        auto& owners = (*it)->owners;
+        const auto found = std::find(owners.begin(), owners.end(), owner);
+        if (found == owners.end())
+            continue;
+        owners.erase(found);
+        if (owners.empty()) {
+            (*it)->Close();
+            j.watched.erase(it);
+        }
+        return;
+    }
+}
+
+namespace {
+
+// A change to path that its undo log could not take is path's failure: the cause names the log.
+[[noreturn]] void ThrowForChange(const std::string& path, const CFileException& e)
+{
+    if (e.Path() == path)
+        throw;
+    throw CFileException(path, "the league's undo log " + NameOf(e.Path()) + " could not note the change: " + e.Cause());
+}
+
+// Keeps the bytes [from, to) of a watched file, `length` long now, before they change.
+void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_t from, int64_t to)
+{
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    std::string extension;
+    Watched* w = j.Of(path, extension);
+    if (!w)
+        return;
+    try {
+        Touched& t = w->Touch(extension, length);
+        w->SaveRange(path, readFd, extension, t, from, to);
+    } catch (const CFileException& e) {
+        ThrowForChange(path, e);
+    }
+}
+
+}  // namespace
+
+void CLeagueJournal::BeforeWrite(const std::string& path, int64_t offset, int64_t size, int64_t length, int readFd)
+{
+    SaveRangeBefore(path, readFd, length, offset, offset + size);
+}
+
+void CLeagueJournal::BeforeSetLength(const std::string& path, int64_t newLength, int64_t length, int readFd)
+{
+    SaveRangeBefore(path, readFd, length, newLength, length);
+}
+
+namespace {
+
+// Sets the whole file aside once in a step (moved when `remove`, else copied); false when it
+// was not: not watched, already whole, or (for a removal) not there.
+bool SetWholeAside(const std::string& path, bool remove)
+{
+    // The length first: it waits for the file's posted work, which may itself need the journal.
+    const int64_t length = CFileStream::LengthOf(path);
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    std::string extension;
+    Watched* w = j.Of(path, extension);
+    if (!w || (remove && length < 0))
+        return false;
+    try {
+        Touched& t = w->Touch(extension, length);
+        if (t.whole || length < 0)
+            return false;
+        w->SetAside(path, extension, t, remove);
+    } catch (const CFileException& e) {
+        ThrowForChange(path, e);
+    }
+    return true;
+}
+
+}  // namespace
+
+void CLeagueJournal::BeforeReplace(const std::string& path) { SetWholeAside(path, false); }
+
+bool CLeagueJournal::Remove(const std::string& path) { return SetWholeAside(path, true); }
+
+int64_t CLeagueJournal::StepLength(const std::string& base)
+{
+    CFileWork::WaitForAll();  // what was posted belongs to the step
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    const Watched* w = j.Find(base);
+    // The undo log is opened by the step's first record and closed by its commit.
+    struct stat st {};
+    return w && w->logFd >= 0 && ::fstat(w->logFd, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
+}
