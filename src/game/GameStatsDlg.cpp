@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr fw::Color kListBack = fw::Rgb(253, 236, 170);
-constexpr int kVariablePitchModern = 0x32;
+constexpr fw::Color kGameStatsListColor = fw::Rgb(253, 236, 170);
+constexpr int kGameStatsVariablePitchModern = 0x32;
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kGameStatsTemplate{
     CGameStatsDlg::kTemplateId,
     "Game Statistics",
     {565, 376},
@@ -41,7 +41,7 @@ const fw::DialogTemplate kTemplate{
         {fw::EditBox, CGameStatsDlg::kCapacity, 462, 284, 60, 12, "", fw::kReadOnly | fw::kBorder},
     }};
 
-const fw::Handlers<CGameStatsDlg> kHandlers{
+const fw::Handlers<CGameStatsDlg> kGameStatsHandlers{
     {CGameStatsDlg::kVisitor, fw::Clicked, &CGameStatsDlg::FillVisitorBox},
     {CGameStatsDlg::kHome, fw::Clicked, &CGameStatsDlg::FillHomeBox},
     {CGameStatsDlg::kPlayByPlay, fw::Clicked, &CGameStatsDlg::OnPlayByPlay},
@@ -57,7 +57,7 @@ int FieldGoalsAttempted(const CPlayerGameLine& l) { return l.twosAttempted + l.t
 int Minutes(const CPlayerGameLine& l) { return (l.seconds + 29) / 60; }
 
 // The box's figures from "fgm" to "pts", in column order.
-std::vector<int> Figures(const CPlayerGameLine& l)
+std::vector<int> BoxFigures(const CPlayerGameLine& l)
 {
     return {FieldGoalsMade(l),
             FieldGoalsAttempted(l),
@@ -82,7 +82,7 @@ struct Column {
 
 }  // namespace
 
-CGameStatsDlg::CGameStatsDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CGameStatsDlg::CGameStatsDlg() : fw::Dialog(kGameStatsTemplate, kGameStatsHandlers, kHelpTopic) { UseReportColors(); }
 
 int CGameStatsDlg::Points(const CPlayerGameLine& l) { return l.freeThrowsMade + 3 * l.threesMade + 2 * l.twosMade; }
 
@@ -103,7 +103,7 @@ std::vector<std::string> CGameStatsDlg::BoxTexts(const CPlayerGameLine& line, bo
                                                  int minutes)
 {
     std::vector<std::string> texts{totals ? std::string() : std::to_string(minutes)};
-    for (int figure : Figures(line))
+    for (int figure : BoxFigures(line))
         texts.push_back(std::to_string(figure));
     texts.push_back(Format("%.1f", TrueValue(line, minutes, leagueValue48)));
     return texts;
@@ -157,8 +157,8 @@ void CGameStatsDlg::InitLists()
                                            {"4", 30},    {"", 30},  {"T", 30}};
     static const Column kShootingHeads[] = {{"team", 60}, {"fg%", 45}, {"tfg%", 45}, {"ft%", 45}};
     auto setUp = [](CFullRowListCtrl& list, const Column* heads, size_t count) {
-        list.SetBkColor(kListBack);
-        list.SetTextBkColor(kListBack);
+        list.SetBkColor(kGameStatsListColor);
+        list.SetTextBkColor(kGameStatsListColor);
         list.SetExtendedStyle(fw::LVS_EX_GRIDLINES | fw::LVS_EX_FULLROWSELECT);
         while (list.GetColumnCount() > 0)
             list.DeleteColumn(0);
@@ -316,7 +316,7 @@ void CGameStatsDlg::OnColumnClickBox(const fw::Notify& n)
         case kColTrue:
             return TrueValue(a.line, Minutes(a.line), m_dLeagueValue48) >
                    TrueValue(b.line, Minutes(b.line), m_dLeagueValue48);
-        default: return Figures(a.line)[column - 3] > Figures(b.line)[column - 3];
+        default: return BoxFigures(a.line)[column - 3] > BoxFigures(b.line)[column - 3];
         }
     };
     std::stable_sort(entries.begin(), entries.end(), before);
@@ -358,7 +358,7 @@ void CGameStatsDlg::OnPrint()
     if (!dc)
         return;
     fw::Font font;
-    font.Create("Courier New", 40, 420, kVariablePitchModern);
+    font.Create("Courier New", 40, 420, kGameStatsVariablePitchModern);
     const fw::Font* previous = dc->SelectObject(&font);
     const std::string header = PrintHeader(PrintNameWidth());
     FillVisitorBox();

@@ -5,7 +5,7 @@
 #include <memory>
 
 namespace {
-constexpr int kVariablePitchModern = 0x32;
+constexpr int kPrintingVariablePitchModern = 0x32;
 constexpr int kLinesPerColumn = 76;
 constexpr int kColumnWidth = 600;
 // Room left between the widest text of a column and the next column.
@@ -86,7 +86,7 @@ void PrintInColumns(const std::string& document, const std::string& title, const
     if (!dc)
         return;
     fw::Font font;
-    font.Create("Arial", 20, 420, kVariablePitchModern);
+    font.Create("Arial", 20, 420, kPrintingVariablePitchModern);
     const fw::Font* previous = dc->SelectObject(&font);
 
     const int room = kColumnWidth - kColumnGap;
