@@ -119,7 +119,7 @@ int RowOf(const CStatsRatingsDlg& dlg, const std::string& name)
     return -1;
 }
 
-std::string Cell(const CStatsRatingsDlg& dlg, const std::string& name, int column)
+std::string CellOfPlayer(const CStatsRatingsDlg& dlg, const std::string& name, int column)
 {
     const int row = RowOf(dlg, name);
     return row < 0 ? "(no row " + name + ")" : dlg.m_list.GetItemText(row, column);
@@ -244,7 +244,7 @@ TEST_F(StatsRatingsDlgTest, CellsKeepTheirFormats)
             {team1 + " opponents", kG, "4"},
         };
         for (const Case& c : simulated)
-            EXPECT_EQ(Cell(dlg, c.name, c.column), c.text) << c.name << " column " << c.column;
+            EXPECT_EQ(CellOfPlayer(dlg, c.name, c.column), c.text) << c.name << " column " << c.column;
         // Players first, then the team's offense and defense rows.
         ASSERT_EQ(dlg.m_list.GetItemCount(), 16);
         EXPECT_EQ(dlg.m_list.GetItemText(14, 1), team1);
@@ -254,18 +254,18 @@ TEST_F(StatsRatingsDlgTest, CellsKeepTheirFormats)
         ASSERT_EQ(dlg.m_list.GetColumnCount(), 10);
         EXPECT_EQ(dlg.m_list.GetColumn(4).text, Format("%d", f.doc->m_nSeasonYear));
         EXPECT_EQ(dlg.m_list.GetColumn(9).text, Format("%d", f.doc->m_nSeasonYear + 5));
-        EXPECT_EQ(Cell(dlg, rookie.fullName, 3), "R");
+        EXPECT_EQ(CellOfPlayer(dlg, rookie.fullName, 3), "R");
         const char* seasons[] = {"2.00", "3.00", "4.00", "5.00", "6.00", ""};
         for (int k = 0; k < 6; ++k) {
-            EXPECT_EQ(Cell(dlg, signed2.fullName, 4 + k), seasons[k]) << k;
-            EXPECT_EQ(Cell(dlg, f.At(5).fullName, 4 + k), "") << k;
-            EXPECT_EQ(Cell(dlg, f.At(6).fullName, 4 + k), "") << k;
+            EXPECT_EQ(CellOfPlayer(dlg, signed2.fullName, 4 + k), seasons[k]) << k;
+            EXPECT_EQ(CellOfPlayer(dlg, f.At(5).fullName, 4 + k), "") << k;
+            EXPECT_EQ(CellOfPlayer(dlg, f.At(6).fullName, 4 + k), "") << k;
         }
         EXPECT_EQ(dlg.m_list.GetItemCount(), 15);  // the players and the offense row
         ChooseTeam(dlg, 2);
         const std::string team2 = f.doc->m_strTeamNames[1];
-        EXPECT_EQ(Cell(dlg, team2, 2), "27.2");
-        EXPECT_EQ(Cell(dlg, team2, 4), Format("%.2f", payroll * 0.01));
+        EXPECT_EQ(CellOfPlayer(dlg, team2, 2), "27.2");
+        EXPECT_EQ(CellOfPlayer(dlg, team2, 4), Format("%.2f", payroll * 0.01));
 
         // A position hides the team rows; Team Defense shows the offense row in Contracts.
         Click(dlg, CStatsRatingsDlg::kCenters);
@@ -378,7 +378,7 @@ TEST_F(StatsRatingsDlgTest, GradesAreTheGradingScoutsAndAFreeAgentsAResetStaffs)
     auto shown = [](const CStatsRatingsDlg& dlg, const std::string& name) {
         std::vector<std::string> texts;
         for (int c = 2; c < 14; ++c)
-            texts.push_back(Cell(dlg, name, c));
+            texts.push_back(CellOfPlayer(dlg, name, c));
         return texts;
     };
     const CPlayer player12 = f.At(11 * 15 + 1);
