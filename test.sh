@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
 jobs=$(nproc)
-# The library compiles in batches of sources (KOR_UNITY): a whole build reads its headers once a
-# batch instead of once a source.
+# The library and the test programs compile in batches of sources (KOR_UNITY): a whole build
+# reads its headers once a batch instead of once a source.
 if [ "${KOR_SANITIZE:-0}" = "1" ]; then
   dir=build-sanitize
   # A whole season under the sanitizers runs several times slower. Not -O1: the sanitized tests

@@ -5,7 +5,7 @@
 
 namespace {
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kAboutTemplate{
     IDD_ABOUTBOX,
     "About Corvane Basketball",
     {218, 60},
@@ -19,13 +19,13 @@ const fw::DialogTemplate kTemplate{
          fw::kMultiLine | fw::kCenter | fw::kTabStop},
     }};
 
-const fw::Handlers<CAboutDlg> kHandlers{
+const fw::Handlers<CAboutDlg> kAboutHandlers{
     {CAboutDlg::kVisitWebSite, fw::Clicked, &CAboutDlg::OnVisitWebSite},
 };
 
 }  // namespace
 
-CAboutDlg::CAboutDlg() : fw::Dialog(kTemplate, kHandlers) {}
+CAboutDlg::CAboutDlg() : fw::Dialog(kAboutTemplate, kAboutHandlers) {}
 
 bool CAboutDlg::OnInitDialog()
 {

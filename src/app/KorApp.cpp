@@ -14,7 +14,7 @@
 
 namespace {
 
-const fw::Handlers<CKorApp> kHandlers{
+const fw::Handlers<CKorApp> kKorAppHandlers{
     {fw::ID_APP_ABOUT, fw::Command, &CKorApp::OnAppAbout},
 };
 
@@ -23,7 +23,7 @@ const fw::Handlers<CKorApp> kHandlers{
 CKorApp::CKorApp()
 {
     m_strAppName = "Corvane Basketball";
-    AddHandlers(kHandlers);
+    AddHandlers(kKorAppHandlers);
 }
 
 std::string CKorApp::MainTitle(const std::string& leagueName) { return "CORVANE BASKETBALL - " + leagueName; }

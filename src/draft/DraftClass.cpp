@@ -24,7 +24,7 @@ constexpr int kRecordSize = 200;
 constexpr int kTemplateSlots = kLastRostered;  // the fifteen roster slots of the 32 team blocks
 constexpr int kPickMissesPerPlayer = 64;
 
-const char* const kNameLists = "fnames.txt and lnames.txt";
+const char* const kDraftClassNameLists = "fnames.txt and lnames.txt";
 
 int DrawAge()
 {
@@ -106,7 +106,7 @@ void CLeagueFile::WriteProspectPool(const std::string& path, bool generate)
         const int G = m_League.mostGames[0];
         if (G <= 0)
             throw CFileException(path, "The league has no games played to model prospects on.");
-        CheckNamePools(m_strFirstNames, m_strLastNames, false, kNameLists);
+        CheckNamePools(m_strFirstNames, m_strLastNames, false, kDraftClassNameLists);
 
         // The template pool: rostered players with a name who played a quarter of the games
         // and more than eight minutes a game over the season.
@@ -121,7 +121,7 @@ void CLeagueFile::WriteProspectPool(const std::string& path, bool generate)
 
         for (int k = 1; k <= kClass; ++k) {
             CPlayer prospect;
-            prospect.SetName(DrawPersonName(m_strFirstNames, m_strLastNames, false, kNameLists));
+            prospect.SetName(DrawPersonName(m_strFirstNames, m_strLastNames, false, kDraftClassNameLists));
             const int position = RandomInt(5);
             prospect.SetPosition(kGeneratedPositionText[position]);
             const CPlayer* T[kGeneratorTemplates];

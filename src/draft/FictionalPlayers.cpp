@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kNameLists = "fnames.txt and lnames.txt";
+const char* const kFictionalPlayersNameLists = "fnames.txt and lnames.txt";
 // Tries for one place before the generation gives up: templates that only give players of one
 // two-pointer a game or less would otherwise keep it going for ever.
 constexpr int kTriesPerPlace = 1000;
@@ -48,7 +48,7 @@ bool CLeagueFile::CanModelFictionalPlayers(const CLeagueData& league)
 
 bool CLeagueFile::CreateFictionalPlayers()
 {
-    CheckNamePools(m_strFirstNames, m_strLastNames, false, kNameLists);
+    CheckNamePools(m_strFirstNames, m_strLastNames, false, kFictionalPlayersNameLists);
     if (!CanModelFictionalPlayers(m_League))
         return false;
     const int G = m_League.mostGames[0];
@@ -70,7 +70,7 @@ bool CLeagueFile::CreateFictionalPlayers()
         }
         ProgressPos(s / 20 + 1);
         CPlayer p = pool[s];
-        p.SetName(DrawPersonName(m_strFirstNames, m_strLastNames, false, kNameLists));
+        p.SetName(DrawPersonName(m_strFirstNames, m_strLastNames, false, kFictionalPlayersNameLists));
         const int position = RandomInt(5);
         p.SetPosition(kGeneratedPositionText[position]);
         const CPlayer* T[kGeneratorTemplates];

@@ -8,10 +8,8 @@
 
 namespace {
 
-using D = CLeagueDraftDlg;
-
 // A long player or team name scrolls to its end rather than being cut.
-constexpr uint32_t kList = fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kTabStop | fw::kNotify;
+constexpr uint32_t kLeagueDraftListStyle = fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kTabStop | fw::kNotify;
 
 // The player lists left to right, with their captions and Draft Player buttons.
 struct PlayerColumn {
@@ -22,12 +20,13 @@ struct PlayerColumn {
     int buttonId;
 };
 constexpr PlayerColumn kColumns[6] = {
-    {CLeagueDraft::kPointGuards, D::kPointGuards, 1237, "Point Guards", D::kDraftPG},
-    {CLeagueDraft::kShootingGuards, D::kShootingGuards, 1238, "Shooting Guards", D::kDraftSG},
-    {CLeagueDraft::kSmallForwards, D::kSmallForwards, 1239, "Small Forwards", D::kDraftSF},
-    {CLeagueDraft::kPowerForwards, D::kPowerForwards, 1240, "Power Forwards", D::kDraftPF},
-    {CLeagueDraft::kCenters, D::kCenters, 1241, "Centers", D::kDraftC},
-    {CLeagueDraft::kAllPlayers, D::kAllPlayers, 1270, "All Players", D::kDraftAll},
+    {CLeagueDraft::kPointGuards, CLeagueDraftDlg::kPointGuards, 1237, "Point Guards", CLeagueDraftDlg::kDraftPG},
+    {CLeagueDraft::kShootingGuards, CLeagueDraftDlg::kShootingGuards, 1238, "Shooting Guards",
+     CLeagueDraftDlg::kDraftSG},
+    {CLeagueDraft::kSmallForwards, CLeagueDraftDlg::kSmallForwards, 1239, "Small Forwards", CLeagueDraftDlg::kDraftSF},
+    {CLeagueDraft::kPowerForwards, CLeagueDraftDlg::kPowerForwards, 1240, "Power Forwards", CLeagueDraftDlg::kDraftPF},
+    {CLeagueDraft::kCenters, CLeagueDraftDlg::kCenters, 1241, "Centers", CLeagueDraftDlg::kDraftC},
+    {CLeagueDraft::kAllPlayers, CLeagueDraftDlg::kAllPlayers, 1270, "All Players", CLeagueDraftDlg::kDraftAll},
 };
 
 std::vector<fw::ControlRow> Rows()
@@ -39,22 +38,25 @@ std::vector<fw::ControlRow> Rows()
         const int x = 10 + 81 * c;
         const PlayerColumn& col = kColumns[c];
         rows.push_back({fw::StaticText, col.captionId, x, 13, 76, 8, col.caption});
-        rows.push_back({fw::ListBoxCtl, col.listId, x, 23, 76, 104, "", kList});
+        rows.push_back({fw::ListBoxCtl, col.listId, x, 23, 76, 104, "", kLeagueDraftListStyle});
         rows.push_back({fw::PushButton, col.buttonId, x, 131, 76, 14, "Draft Player", fw::kTabStop});
     }
     const std::vector<fw::ControlRow> rest{
         {fw::GroupBox, fw::IDC_STATIC, 4, 154, 112, 142, "Draft Order"},
         {fw::StaticText, fw::IDC_STATIC, 10, 164, 100, 8, "Double Click teams"},
         {fw::StaticText, fw::IDC_STATIC, 10, 172, 100, 8, "to change order"},
-        {fw::ListBoxCtl, D::kDraftOrder, 10, 182, 100, 92, "", kList},
-        {fw::ListBoxCtl, D::kControl, 10, 278, 100, 12, "", fw::kBorder | fw::kTabStop | fw::kNotify},
+        {fw::ListBoxCtl, CLeagueDraftDlg::kDraftOrder, 10, 182, 100, 92, "", kLeagueDraftListStyle},
+        {fw::ListBoxCtl, CLeagueDraftDlg::kControl, 10, 278, 100, 12, "", fw::kBorder | fw::kTabStop | fw::kNotify},
         {fw::GroupBox, fw::IDC_STATIC, 120, 154, 118, 142, "Draft Roster"},
-        {fw::ListBoxCtl, D::kRoster, 126, 164, 106, 126, "", kList},
-        {fw::ListBoxCtl, D::kLog, 244, 158, 170, 106, "", fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kTabStop},
-        {fw::CheckBox, D::kSerpentine, 244, 268, 170, 10, "Reverse draft order every other round", fw::kTabStop},
-        {fw::CheckBox, D::kConfirm, 244, 281, 170, 10, "Confirm All Player Controlled Selections", fw::kTabStop},
-        {fw::PushButton, D::kDraft, 420, 158, 76, 16, "Draft", fw::kTabStop},
-        {fw::PushButton, D::kRandom, 420, 178, 76, 14, "Random", fw::kTabStop},
+        {fw::ListBoxCtl, CLeagueDraftDlg::kRoster, 126, 164, 106, 126, "", kLeagueDraftListStyle},
+        {fw::ListBoxCtl, CLeagueDraftDlg::kLog, 244, 158, 170, 106, "",
+         fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kTabStop},
+        {fw::CheckBox, CLeagueDraftDlg::kSerpentine, 244, 268, 170, 10, "Reverse draft order every other round",
+         fw::kTabStop},
+        {fw::CheckBox, CLeagueDraftDlg::kConfirm, 244, 281, 170, 10, "Confirm All Player Controlled Selections",
+         fw::kTabStop},
+        {fw::PushButton, CLeagueDraftDlg::kDraft, 420, 158, 76, 16, "Draft", fw::kTabStop},
+        {fw::PushButton, CLeagueDraftDlg::kRandom, 420, 178, 76, 14, "Random", fw::kTabStop},
         {fw::PushButton, fw::IDOK, 420, 262, 76, 14, "OK", fw::kDefault | fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 420, 280, 76, 14, "Cancel", fw::kTabStop},
     };
@@ -62,33 +64,36 @@ std::vector<fw::ControlRow> Rows()
     return rows;
 }
 
-const fw::DialogTemplate kTemplate{D::kTemplateId,
-                                   "League Draft",
-                                   {500, 300},
-                                   {"Arial", 8},
-                                   fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
-                                   Rows()};
+const fw::DialogTemplate kLeagueDraftTemplate{CLeagueDraftDlg::kTemplateId,
+                                              "League Draft",
+                                              {500, 300},
+                                              {"Arial", 8},
+                                              fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
+                                              Rows()};
 
-const fw::Handlers<CLeagueDraftDlg> kHandlers{
-    {D::kDraftOrder, fw::SelChange, &D::ShowTeamRoster},
-    {D::kDraftOrder, fw::DoubleClicked, &D::OnDblClkDraftOrder},
-    {D::kControl, fw::SelChange, &D::OnToggleControl},
-    {D::kDraft, fw::Clicked, &D::OnDraft},
-    {D::kRandom, fw::Clicked, &D::OnRandomOrder},
-    {D::kDraftPG, fw::Clicked, &D::OnDraftPlayerPG},
-    {D::kDraftSG, fw::Clicked, &D::OnDraftPlayerSG},
-    {D::kDraftSF, fw::Clicked, &D::OnDraftPlayerSF},
-    {D::kDraftPF, fw::Clicked, &D::OnDraftPlayerPF},
-    {D::kDraftC, fw::Clicked, &D::OnDraftPlayerC},
-    {D::kDraftAll, fw::Clicked, &D::OnDraftPlayerAll},
-    {D::kPointGuards, D::kCenters, fw::DoubleClicked, &D::OnDblClkPlayers},
-    {D::kAllPlayers, fw::DoubleClicked, &D::OnDblClkPlayers},
-    {D::kRoster, fw::DoubleClicked, &D::OnDblClkDraftRoster},
+const fw::Handlers<CLeagueDraftDlg> kLeagueDraftHandlers{
+    {CLeagueDraftDlg::kDraftOrder, fw::SelChange, &CLeagueDraftDlg::ShowTeamRoster},
+    {CLeagueDraftDlg::kDraftOrder, fw::DoubleClicked, &CLeagueDraftDlg::OnDblClkDraftOrder},
+    {CLeagueDraftDlg::kControl, fw::SelChange, &CLeagueDraftDlg::OnToggleControl},
+    {CLeagueDraftDlg::kDraft, fw::Clicked, &CLeagueDraftDlg::OnDraft},
+    {CLeagueDraftDlg::kRandom, fw::Clicked, &CLeagueDraftDlg::OnRandomOrder},
+    {CLeagueDraftDlg::kDraftPG, fw::Clicked, &CLeagueDraftDlg::OnDraftPlayerPG},
+    {CLeagueDraftDlg::kDraftSG, fw::Clicked, &CLeagueDraftDlg::OnDraftPlayerSG},
+    {CLeagueDraftDlg::kDraftSF, fw::Clicked, &CLeagueDraftDlg::OnDraftPlayerSF},
+    {CLeagueDraftDlg::kDraftPF, fw::Clicked, &CLeagueDraftDlg::OnDraftPlayerPF},
+    {CLeagueDraftDlg::kDraftC, fw::Clicked, &CLeagueDraftDlg::OnDraftPlayerC},
+    {CLeagueDraftDlg::kDraftAll, fw::Clicked, &CLeagueDraftDlg::OnDraftPlayerAll},
+    {CLeagueDraftDlg::kPointGuards, CLeagueDraftDlg::kCenters, fw::DoubleClicked, &CLeagueDraftDlg::OnDblClkPlayers},
+    {CLeagueDraftDlg::kAllPlayers, fw::DoubleClicked, &CLeagueDraftDlg::OnDblClkPlayers},
+    {CLeagueDraftDlg::kRoster, fw::DoubleClicked, &CLeagueDraftDlg::OnDblClkDraftRoster},
 };
 
 }  // namespace
 
-CLeagueDraftDlg::CLeagueDraftDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CLeagueDraftDlg::CLeagueDraftDlg() : fw::Dialog(kLeagueDraftTemplate, kLeagueDraftHandlers, kHelpTopic)
+{
+    UseReportColors();
+}
 
 void CLeagueDraftDlg::DoDataExchange(fw::DataExchange& dx)
 {

@@ -11,65 +11,67 @@
 
 namespace {
 
-using D = CRookieDraftDlg;
-
 // A long team name scrolls to its end rather than being cut.
-constexpr uint32_t kList = fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kTabStop | fw::kNotify;
+constexpr uint32_t kRookieDraftListStyle = fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kTabStop | fw::kNotify;
 
 struct Column {
     const char* heading;
     int width;
 };
-constexpr Column kProspectColumns[D::kColumns] = {
+constexpr Column kProspectColumns[CRookieDraftDlg::kColumns] = {
     {"Pos", 29}, {"Player", 110}, {"age", 27}, {"2ga", 27}, {"2%", 26},  {"fta", 26}, {"ft%", 27}, {"3ga", 27},
     {"3%", 26},  {"orb", 26},     {"drb", 26}, {"ast", 26}, {"stl", 26}, {"to", 26},  {"blk", 26}, {"o", 17},
     {"d", 17},   {"p", 17},       {"t", 17},   {"o", 17},   {"d", 17},   {"p", 17},   {"t", 17},
 };
 
-const fw::DialogTemplate kTemplate{
-    D::kTemplateId,
+const fw::DialogTemplate kRookieDraftTemplate{
+    CRookieDraftDlg::kTemplateId,
     "Rookie Draft",
     {560, 334},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
         {fw::GroupBox, fw::IDC_STATIC, 4, 2, 552, 152, "Double Click for Scouting Report"},
-        {fw::StaticText, D::kOffenseLabel, 296, 12, 44, 8, "Offense"},
-        {fw::StaticText, D::kDefenseLabel, 341, 12, 44, 8, "Defense"},
-        {fw::ListView, D::kProspects, 10, 22, 540, 126, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
+        {fw::StaticText, CRookieDraftDlg::kOffenseLabel, 296, 12, 44, 8, "Offense"},
+        {fw::StaticText, CRookieDraftDlg::kDefenseLabel, 341, 12, 44, 8, "Defense"},
+        {fw::ListView, CRookieDraftDlg::kProspects, 10, 22, 540, 126, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 4, 158, 130, 30, "Select Team"},
-        {fw::ComboBoxCtl, D::kTeam, 10, 168, 118, 120, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
+        {fw::ComboBoxCtl, CRookieDraftDlg::kTeam, 10, 168, 118, 120, "",
+         fw::kDropDownList | fw::kVScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 4, 190, 130, 28, "Team Control"},
-        {fw::ListBoxCtl, D::kControl, 10, 200, 118, 12, "", fw::kBorder | fw::kTabStop | fw::kNotify},
+        {fw::ListBoxCtl, CRookieDraftDlg::kControl, 10, 200, 118, 12, "", fw::kBorder | fw::kTabStop | fw::kNotify},
         {fw::GroupBox, fw::IDC_STATIC, 4, 220, 130, 110, "Selected Team Roster"},
-        {fw::ListBoxCtl, D::kRoster, 10, 230, 118, 96, "", kList},
+        {fw::ListBoxCtl, CRookieDraftDlg::kRoster, 10, 230, 118, 96, "", kRookieDraftListStyle},
         {fw::GroupBox, fw::IDC_STATIC, 138, 158, 120, 172, "Draft Order"},
-        {fw::ListBoxCtl, D::kDraftOrder, 144, 168, 108, 158, "", kList},
+        {fw::ListBoxCtl, CRookieDraftDlg::kDraftOrder, 144, 168, 108, 158, "", kRookieDraftListStyle},
         {fw::GroupBox, fw::IDC_STATIC, 262, 158, 172, 172, "Lottery Odds / Draft List"},
-        {fw::ListBoxCtl, D::kLog, 268, 168, 160, 158, "", kList | fw::kHScroll},
-        {fw::PushButton, D::kDraft, 440, 162, 112, 16, "Draft", fw::kTabStop},
-        {fw::PushButton, D::kDraftSelected, 440, 182, 112, 14, "Draft Selected Player", fw::kTabStop},
-        {fw::PushButton, D::kLottery, 440, 200, 112, 14, "Draft Lottery", fw::kTabStop},
-        {fw::PushButton, D::kRandom, 440, 218, 112, 14, "Randomly Sort", fw::kTabStop},
+        {fw::ListBoxCtl, CRookieDraftDlg::kLog, 268, 168, 160, 158, "", kRookieDraftListStyle | fw::kHScroll},
+        {fw::PushButton, CRookieDraftDlg::kDraft, 440, 162, 112, 16, "Draft", fw::kTabStop},
+        {fw::PushButton, CRookieDraftDlg::kDraftSelected, 440, 182, 112, 14, "Draft Selected Player", fw::kTabStop},
+        {fw::PushButton, CRookieDraftDlg::kLottery, 440, 200, 112, 14, "Draft Lottery", fw::kTabStop},
+        {fw::PushButton, CRookieDraftDlg::kRandom, 440, 218, 112, 14, "Randomly Sort", fw::kTabStop},
         {fw::PushButton, fw::IDOK, 440, 296, 112, 14, "Save Draft", fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 440, 314, 112, 14, "Cancel", fw::kDefault | fw::kTabStop},
     }};
 
-const fw::Handlers<CRookieDraftDlg> kHandlers{
-    {D::kDraft, fw::Clicked, &D::OnDraft},
-    {D::kDraftSelected, fw::Clicked, &D::OnDraftSelectedPlayer},
-    {D::kLottery, fw::Clicked, &D::OnDraftLottery},
-    {D::kRandom, fw::Clicked, &D::OnRandomOrder},
-    {D::kTeam, fw::SelChange, &D::OnSelectTeam},
-    {D::kControl, fw::SelChange, &D::OnToggleTeamControl},
-    {D::kProspects, fw::ColumnClick, &D::OnProspectColumnClick},
-    {D::kProspects, fw::ItemDoubleClick, &D::OnScoutingReport},
-    {D::kRoster, fw::DoubleClicked, &D::OnRosterPlayerReport},
+const fw::Handlers<CRookieDraftDlg> kRookieDraftHandlers{
+    {CRookieDraftDlg::kDraft, fw::Clicked, &CRookieDraftDlg::OnDraft},
+    {CRookieDraftDlg::kDraftSelected, fw::Clicked, &CRookieDraftDlg::OnDraftSelectedPlayer},
+    {CRookieDraftDlg::kLottery, fw::Clicked, &CRookieDraftDlg::OnDraftLottery},
+    {CRookieDraftDlg::kRandom, fw::Clicked, &CRookieDraftDlg::OnRandomOrder},
+    {CRookieDraftDlg::kTeam, fw::SelChange, &CRookieDraftDlg::OnSelectTeam},
+    {CRookieDraftDlg::kControl, fw::SelChange, &CRookieDraftDlg::OnToggleTeamControl},
+    {CRookieDraftDlg::kProspects, fw::ColumnClick, &CRookieDraftDlg::OnProspectColumnClick},
+    {CRookieDraftDlg::kProspects, fw::ItemDoubleClick, &CRookieDraftDlg::OnScoutingReport},
+    {CRookieDraftDlg::kRoster, fw::DoubleClicked, &CRookieDraftDlg::OnRosterPlayerReport},
 };
 
 }  // namespace
 
-CRookieDraftDlg::CRookieDraftDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CRookieDraftDlg::CRookieDraftDlg() : fw::Dialog(kRookieDraftTemplate, kRookieDraftHandlers, kHelpTopic)
+{
+    UseReportColors();
+}
 
 void CRookieDraftDlg::DoDataExchange(fw::DataExchange& dx)
 {

@@ -17,31 +17,29 @@
 
 namespace {
 
-using D = CDepthChartDlg;
-
 const std::vector<std::string> kRankEntries{"no", "1st", "2nd", "3rd", "4th", "ok"};
 const std::vector<std::string> kActiveEntries{"yes", "no"};
 
 constexpr int kRowTop = 39;
 constexpr int kRowStep = 14;
 
-std::vector<fw::ControlRow> Controls()
+std::vector<fw::ControlRow> DepthChartControls()
 {
     std::vector<fw::ControlRow> rows{
         {fw::GroupBox, fw::IDC_STATIC, 7, 2, 160, 30, "Select Team"},
-        {fw::ComboBoxCtl, D::kTeam, 14, 13, 146, 160, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
+        {fw::ComboBoxCtl, CDepthChartDlg::kTeam, 14, 13, 146, 160, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
     };
-    const int rankX[D::kPositions] = {252, 292, 332, 372, 412};
-    const char* headings[D::kPositions] = {"   pg", "    sg", "  sf", "   pf", "    c"};
-    for (int k = 0; k < D::kPositions; ++k)
+    const int rankX[CDepthChartDlg::kPositions] = {252, 292, 332, 372, 412};
+    const char* headings[CDepthChartDlg::kPositions] = {"   pg", "    sg", "  sf", "   pf", "    c"};
+    for (int k = 0; k < CDepthChartDlg::kPositions; ++k)
         rows.push_back({fw::StaticText, fw::IDC_STATIC, rankX[k], 28, 36, 8, headings[k]});
     rows.push_back({fw::StaticText, fw::IDC_STATIC, 452, 28, 36, 8, " active"});
-    for (int n = 0; n < D::kRows; ++n) {
-        const D::RowControls& c = D::kRowControls[n];
+    for (int n = 0; n < CDepthChartDlg::kRows; ++n) {
+        const CDepthChartDlg::RowControls& c = CDepthChartDlg::kRowControls[n];
         const int y = kRowTop + kRowStep * n;
         rows.push_back({fw::PushButton, c.report, 7, y, 58, 12, "Player Report", fw::kTabStop});
         rows.push_back({fw::EditBox, c.text, 69, y, 178, 12, "", fw::kReadOnly | fw::kBorder | fw::kAutoHScroll});
-        for (int k = 0; k < D::kPositions; ++k)
+        for (int k = 0; k < CDepthChartDlg::kPositions; ++k)
             rows.push_back(
                 {fw::ComboBoxCtl, c.rank[k], rankX[k], y, 36, 90, "", fw::kDropDownList | fw::kTabStop, kRankEntries});
         rows.push_back(
@@ -53,19 +51,21 @@ std::vector<fw::ControlRow> Controls()
     return rows;
 }
 
-const fw::DialogTemplate kTemplate{D::kTemplateId,
-                                   "Edit Depth Charts",
-                                   {540, 273},
-                                   {"Arial", 7},
-                                   fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
-                                   Controls()};
+const fw::DialogTemplate kDepthChartTemplate{CDepthChartDlg::kTemplateId,
+                                             "Edit Depth Charts",
+                                             {540, 273},
+                                             {"Arial", 7},
+                                             fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
+                                             DepthChartControls()};
 
 // The Player Report buttons are 1568 to 1575 and 1578 to 1583, the Edit Ratings buttons 1576,
 // 1577 and 1584 to 1595.
-const fw::Handlers<CDepthChartDlg> kHandlers{
-    {D::kTeam, fw::SelChange, &D::OnSelchangeTeam}, {1568, 1575, fw::Clicked, &D::OnPlayerReport},
-    {1578, 1583, fw::Clicked, &D::OnPlayerReport},  {1576, 1577, fw::Clicked, &D::OnEditRatings},
-    {1584, 1595, fw::Clicked, &D::OnEditRatings},
+const fw::Handlers<CDepthChartDlg> kDepthChartHandlers{
+    {CDepthChartDlg::kTeam, fw::SelChange, &CDepthChartDlg::OnSelchangeTeam},
+    {1568, 1575, fw::Clicked, &CDepthChartDlg::OnPlayerReport},
+    {1578, 1583, fw::Clicked, &CDepthChartDlg::OnPlayerReport},
+    {1576, 1577, fw::Clicked, &CDepthChartDlg::OnEditRatings},
+    {1584, 1595, fw::Clicked, &CDepthChartDlg::OnEditRatings},
 };
 
 }  // namespace
@@ -80,7 +80,10 @@ const CDepthChartDlg::RowControls CDepthChartDlg::kRowControls[kRows] = {
     {1556, {1539, 1540, 1541, 1542, 1543}, 1566, 1582, 1594}, {1557, {1544, 1545, 1546, 1547, 1548}, 1567, 1583, 1595},
 };
 
-CDepthChartDlg::CDepthChartDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CDepthChartDlg::CDepthChartDlg() : fw::Dialog(kDepthChartTemplate, kDepthChartHandlers, kHelpTopic)
+{
+    UseReportColors();
+}
 
 std::string CDepthChartDlg::RowText(const CPlayer& p)
 {
@@ -284,10 +287,10 @@ void CKorView::OnDepthCharts()
 
 const fw::HandlerTable& CKorView::DepthChartHandlers()
 {
-    static const fw::Handlers<CKorView> kHandlers{
+    static const fw::Handlers<CKorView> kDepthChartHandlers{
         {ID_ROSTERS_DEPTH_CHARTS, fw::Command, &CKorView::OnDepthCharts},
         {kDepthCharts, fw::Clicked, &CKorView::OnDepthCharts},
         {kDepthCharts, fw::Command, &CKorView::OnDepthCharts},
     };
-    return kHandlers;
+    return kDepthChartHandlers;
 }

@@ -9,20 +9,18 @@
 
 namespace {
 
-using D = CEditRatingsDlg;
-
 const char* const kRatingLabels[kStatRatingCount] = {"2pt Scoring", "2pt Shooting", "Ft Scoring",  "Ft Shooting",
                                                      "3pt Scoring", "3pt Shooting", "Off Rebound", "Def Rebound",
                                                      "Passing",     "Stealing",     "Turnovers",   "Blocking"};
 
-std::vector<fw::ControlRow> Controls()
+std::vector<fw::ControlRow> EditRatingsControls()
 {
     std::vector<fw::ControlRow> rows{
         {fw::StaticText, fw::IDC_STATIC, 7, 9, 22, 8, "Name"},
-        {fw::EditBox, D::kName, 31, 7, 127, 12, "", fw::kBorder | fw::kAutoHScroll | fw::kTabStop},
+        {fw::EditBox, CEditRatingsDlg::kName, 31, 7, 127, 12, "", fw::kBorder | fw::kAutoHScroll | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 165, 9, 30, 8, "Position"},
         {fw::ComboBoxCtl,
-         D::kPosition,
+         CEditRatingsDlg::kPosition,
          196,
          7,
          34,
@@ -31,54 +29,54 @@ std::vector<fw::ControlRow> Controls()
          fw::kDropDownList | fw::kVScroll | fw::kTabStop,
          {"pg", "sg", "sf", "pf", " c"}},
         {fw::StaticText, fw::IDC_STATIC, 240, 9, 16, 8, "Age"},
-        {fw::EditBox, D::kAge, 258, 7, 22, 12, "", fw::kBorder | fw::kNumber | fw::kTabStop},
+        {fw::EditBox, CEditRatingsDlg::kAge, 258, 7, 22, 12, "", fw::kBorder | fw::kNumber | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 7, 26, 24, 8, "Games"},
-        {fw::EditBox, D::kGames, 33, 24, 22, 12, "", fw::kBorder | fw::kNumber | fw::kTabStop},
+        {fw::EditBox, CEditRatingsDlg::kGames, 33, 24, 22, 12, "", fw::kBorder | fw::kNumber | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 66, 26, 30, 8, "Avg Min"},
-        {fw::EditBox, D::kAvgMin, 97, 24, 22, 12, "", fw::kBorder | fw::kNumber | fw::kTabStop},
+        {fw::EditBox, CEditRatingsDlg::kAvgMin, 97, 24, 22, 12, "", fw::kBorder | fw::kNumber | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 7, 42, 24, 8, "Clutch"},
-        {fw::EditBox, D::kClutch, 33, 40, 22, 12, "", fw::kBorder | fw::kNumber | fw::kTabStop},
+        {fw::EditBox, CEditRatingsDlg::kClutch, 33, 40, 22, 12, "", fw::kBorder | fw::kNumber | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 66, 42, 38, 8, "Consistent"},
-        {fw::EditBox, D::kConsistent, 105, 40, 22, 12, "", fw::kBorder | fw::kNumber | fw::kTabStop},
+        {fw::EditBox, CEditRatingsDlg::kConsistent, 105, 40, 22, 12, "", fw::kBorder | fw::kNumber | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 7, 56, 151, 66, "Offense Defense"},
     };
     const char* gameLabels[4] = {"Outside", "Driving", "Post", "Transition"};
     for (int r = 0; r < 4; ++r) {
         const int y = 68 + 13 * r;
         rows.push_back({fw::StaticText, fw::IDC_STATIC, 14, y + 2, 50, 8, gameLabels[r]});
-        rows.push_back(
-            {fw::EditBox, D::kOutsideOffense + 2 * r, 78, y, 24, 12, "", fw::kBorder | fw::kNumber | fw::kTabStop});
-        rows.push_back({fw::EditBox, D::kOutsideOffense + 2 * r + 1, 114, y, 24, 12, "",
+        rows.push_back({fw::EditBox, CEditRatingsDlg::kOutsideOffense + 2 * r, 78, y, 24, 12, "",
+                        fw::kBorder | fw::kNumber | fw::kTabStop});
+        rows.push_back({fw::EditBox, CEditRatingsDlg::kOutsideOffense + 2 * r + 1, 114, y, 24, 12, "",
                         fw::kBorder | fw::kNumber | fw::kTabStop});
     }
     for (int k = 0; k < kStatRatingCount; ++k) {
         const int x = k < 6 ? 7 : 84;
         const int y = 127 + 14 * (k % 6);
         rows.push_back({fw::StaticText, fw::IDC_STATIC, x, y + 2, 46, 8, kRatingLabels[k]});
-        rows.push_back(
-            {fw::EditBox, D::kRatingBoxes[k], x + 48, y, 22, 12, "", fw::kBorder | fw::kNumber | fw::kTabStop});
+        rows.push_back({fw::EditBox, CEditRatingsDlg::kRatingBoxes[k], x + 48, y, 22, 12, "",
+                        fw::kBorder | fw::kNumber | fw::kTabStop});
     }
-    rows.push_back({fw::ListView, D::kAverages, 165, 24, 129, 184, "",
+    rows.push_back({fw::ListView, CEditRatingsDlg::kAverages, 165, 24, 129, 184, "",
                     fw::kBorder | fw::kSingleSel | fw::kOwnerDraw | fw::kNoSortHeader | fw::kTabStop});
-    rows.push_back({fw::PushButton, D::kCalculate, 7, 212, 46, 14, "Calculate", fw::kTabStop});
-    rows.push_back(
-        {fw::PushButton, D::kSetPositionAverages, 57, 212, 116, 14, "Set Ratings to Position Averages", fw::kTabStop});
+    rows.push_back({fw::PushButton, CEditRatingsDlg::kCalculate, 7, 212, 46, 14, "Calculate", fw::kTabStop});
+    rows.push_back({fw::PushButton, CEditRatingsDlg::kSetPositionAverages, 57, 212, 116, 14,
+                    "Set Ratings to Position Averages", fw::kTabStop});
     rows.push_back({fw::PushButton, fw::IDOK, 188, 212, 50, 14, "OK", fw::kDefault | fw::kTabStop});
     rows.push_back({fw::PushButton, fw::IDCANCEL, 244, 212, 50, 14, "Cancel", fw::kTabStop});
     return rows;
 }
 
-const fw::DialogTemplate kTemplate{D::kTemplateId,
-                                   "Edit Ratings",
-                                   {301, 232},
-                                   {"Arial", 8},
-                                   fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
-                                   Controls()};
+const fw::DialogTemplate kEditRatingsTemplate{CEditRatingsDlg::kTemplateId,
+                                              "Edit Ratings",
+                                              {301, 232},
+                                              {"Arial", 8},
+                                              fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
+                                              EditRatingsControls()};
 
-const fw::Handlers<CEditRatingsDlg> kHandlers{
-    {D::kPosition, fw::SelChange, &D::OnSelchangePosition},
-    {D::kCalculate, fw::Clicked, &D::OnCalculate},
-    {D::kSetPositionAverages, fw::Clicked, &D::OnSetPositionAverages},
+const fw::Handlers<CEditRatingsDlg> kEditRatingsHandlers{
+    {CEditRatingsDlg::kPosition, fw::SelChange, &CEditRatingsDlg::OnSelchangePosition},
+    {CEditRatingsDlg::kCalculate, fw::Clicked, &CEditRatingsDlg::OnCalculate},
+    {CEditRatingsDlg::kSetPositionAverages, fw::Clicked, &CEditRatingsDlg::OnSetPositionAverages},
 };
 
 // The base counts a projection reads and writes: all but the games, which come from their box.
@@ -90,7 +88,7 @@ void CopyProjectedCounts(const CPlayer& from, CPlayer& to)
 
 // m_nGameRating[i] is the player's kGameRatingFields[i]: outside, driving, post and
 // transition, offense before defense.
-constexpr int kGameRatings = 8;
+constexpr int kEditRatingsGameRatings = 8;
 
 }  // namespace
 
@@ -98,7 +96,7 @@ const int CEditRatingsDlg::kRatingBoxes[kStatRatingCount] = {k2ptScoring, k2ptSh
                                                              k3ptScoring, k3ptShooting, kOffRebound, kDefRebound,
                                                              kPassing,    kStealing,    kTurnovers,  kBlocking};
 
-CEditRatingsDlg::CEditRatingsDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) {}
+CEditRatingsDlg::CEditRatingsDlg() : fw::Dialog(kEditRatingsTemplate, kEditRatingsHandlers, kHelpTopic) {}
 
 int CEditRatingsDlg::GameRatingOf(double figure) { return std::clamp(RoundHalfDown(figure), 1, 9); }
 
@@ -172,7 +170,7 @@ void CEditRatingsDlg::StoreToPlayer()
     std::copy(std::begin(m_nRating), std::end(m_nRating), m_player.statRatings);
     m_player.clutch = m_nClutch;
     m_player.consistency = m_nConsistent;
-    for (int i = 1; i < kGameRatings; ++i)
+    for (int i = 1; i < kEditRatingsGameRatings; ++i)
         m_player.*kGameRatingFields[i] = m_nGameRating[i];
     m_player.SetOutsideOffense(m_nGameRating[0]);
 }
@@ -180,7 +178,7 @@ void CEditRatingsDlg::StoreToPlayer()
 void CEditRatingsDlg::LoadFromPlayer()
 {
     m_nAge = m_player.age;
-    for (int i = 0; i < kGameRatings; ++i)
+    for (int i = 0; i < kEditRatingsGameRatings; ++i)
         m_nGameRating[i] = m_player.*kGameRatingFields[i];
     m_nClutch = m_player.clutch;
     m_nConsistent = m_player.consistency;
@@ -265,7 +263,7 @@ void CEditRatingsDlg::OnCalculate()
     const int figures[8] = {kDerivedOutsideOffense,    kDerivedOutsideDefense,   kDerivedDrivingOffense,
                             kDerivedDrivingDefense,    kDerivedPostOffense,      kDerivedPostDefense,
                             kDerivedTransitionOffense, kDerivedTransitionDefense};
-    for (int i = 0; i < kGameRatings; ++i) {
+    for (int i = 0; i < kEditRatingsGameRatings; ++i) {
         m_nGameRating[i] = GameRatingOf(m_player.baseDerived[figures[i]]);
         m_player.*kGameRatingFields[i] = m_nGameRating[i];
     }

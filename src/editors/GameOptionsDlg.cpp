@@ -16,81 +16,85 @@
 
 namespace {
 
-using D = CGameOptionsDlg;
-
-const fw::DialogTemplate kTemplate{
-    D::kTemplateId,
+const fw::DialogTemplate kGameOptionsTemplate{
+    CGameOptionsDlg::kTemplateId,
     "Game Options",
     {393, 221},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
         {fw::GroupBox, fw::IDC_STATIC, 7, 4, 184, 32, "Select Team"},
-        {fw::ComboBoxCtl, D::kTeam, 15, 16, 168, 140, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
+        {fw::ComboBoxCtl, CGameOptionsDlg::kTeam, 15, 16, 168, 140, "",
+         fw::kDropDownList | fw::kVScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 7, 40, 184, 86, "Individual Team Options"},
-        {fw::CheckBox, D::kPlayerCoaches, 15, 52, 170, 10, "Player Coaches All Games", fw::kTabStop},
-        {fw::CheckBox, D::kOffCourt, 15, 64, 170, 10, "Player Controls Off Court Decisions", fw::kTabStop},
-        {fw::CheckBox, D::kSaveBoxScores, 15, 76, 170, 10, "Save Box Scores", fw::kTabStop},
-        {fw::CheckBox, D::kSavePlayByPlay, 15, 88, 170, 10, "Save Play by Play", fw::kTabStop},
-        {fw::CheckBox, D::kShowBoxScore, 15, 100, 170, 10, "Display Box Score After Game", fw::kTabStop},
-        {fw::CheckBox, D::kReceiveTradeOffers, 15, 112, 170, 10, "Receive Trade Offers", fw::kTabStop},
+        {fw::CheckBox, CGameOptionsDlg::kPlayerCoaches, 15, 52, 170, 10, "Player Coaches All Games", fw::kTabStop},
+        {fw::CheckBox, CGameOptionsDlg::kOffCourt, 15, 64, 170, 10, "Player Controls Off Court Decisions",
+         fw::kTabStop},
+        {fw::CheckBox, CGameOptionsDlg::kSaveBoxScores, 15, 76, 170, 10, "Save Box Scores", fw::kTabStop},
+        {fw::CheckBox, CGameOptionsDlg::kSavePlayByPlay, 15, 88, 170, 10, "Save Play by Play", fw::kTabStop},
+        {fw::CheckBox, CGameOptionsDlg::kShowBoxScore, 15, 100, 170, 10, "Display Box Score After Game", fw::kTabStop},
+        {fw::CheckBox, CGameOptionsDlg::kReceiveTradeOffers, 15, 112, 170, 10, "Receive Trade Offers", fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 7, 130, 184, 38, "Scouting Options"},
-        {fw::CheckBox, D::kUseTeamStaff, 15, 142, 170, 10, "Use staff of currently selected team", fw::kTabStop},
-        {fw::CheckBox, D::kNoStaffs, 15, 154, 170, 10, "Do not use staffs", fw::kTabStop},
+        {fw::CheckBox, CGameOptionsDlg::kUseTeamStaff, 15, 142, 170, 10, "Use staff of currently selected team",
+         fw::kTabStop},
+        {fw::CheckBox, CGameOptionsDlg::kNoStaffs, 15, 154, 170, 10, "Do not use staffs", fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 7, 172, 184, 28, "Injury Notify for Player Controlled Teams"},
-        {fw::CheckBox, D::kInjuryNotify, 15, 185, 10, 10, "", fw::kTabStop},
-        {fw::EditBox, D::kInjuryGames, 28, 183, 24, 12, "", fw::kBorder | fw::kNumber | fw::kTabStop},
+        {fw::CheckBox, CGameOptionsDlg::kInjuryNotify, 15, 185, 10, 10, "", fw::kTabStop},
+        {fw::EditBox, CGameOptionsDlg::kInjuryGames, 28, 183, 24, 12, "", fw::kBorder | fw::kNumber | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 57, 185, 40, 8, "Games"},
         {fw::GroupBox, fw::IDC_STATIC, 199, 4, 187, 32, "Rules"},
-        {fw::CheckBox, D::kThreePointersOff, 207, 18, 80, 10, "Three Pointers off", fw::kTabStop},
-        {fw::CheckBox, D::kThreeFootRuleOff, 292, 18, 88, 10, "3ft on 3pt Shots off", fw::kTabStop},
+        {fw::CheckBox, CGameOptionsDlg::kThreePointersOff, 207, 18, 80, 10, "Three Pointers off", fw::kTabStop},
+        {fw::CheckBox, CGameOptionsDlg::kThreeFootRuleOff, 292, 18, 88, 10, "3ft on 3pt Shots off", fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 199, 40, 187, 56, "Scoring"},
         {fw::StaticText, fw::IDC_STATIC, 275, 51, 36, 8, "normal", fw::kCenter},
-        {fw::Slider, D::kScoring, 207, 61, 171, 20, "", fw::kAutoTicks | fw::kTabStop},
+        {fw::Slider, CGameOptionsDlg::kScoring, 207, 61, 171, 20, "", fw::kAutoTicks | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 207, 83, 40, 8, "very low"},
         {fw::StaticText, fw::IDC_STATIC, 338, 83, 40, 8, "very high", fw::kRight},
         {fw::GroupBox, fw::IDC_STATIC, 199, 100, 187, 100, "General Options"},
-        {fw::CheckBox, D::kComputerTrading, 207, 112, 170, 10, "Computer Trading ", fw::kTabStop},
+        {fw::CheckBox, CGameOptionsDlg::kComputerTrading, 207, 112, 170, 10, "Computer Trading ", fw::kTabStop},
         // A check box caption stays on one line: the long one is a label beside its box.
-        {fw::CheckBox, D::kAssistantGM, 207, 125, 10, 10, "", fw::kTabStop},
+        {fw::CheckBox, CGameOptionsDlg::kAssistantGM, 207, 125, 10, 10, "", fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 219, 126, 160, 18,
          "Allow Assistant GM to Fill Rosters of Player Controlled Teams"},
-        {fw::CheckBox, D::kFactorSalaries, 207, 145, 170, 10, "Factor Salaries in Trades", fw::kTabStop},
-        {fw::CheckBox, D::kFinances, 207, 157, 80, 10, "Finances", fw::kTabStop},
-        {fw::CheckBox, D::kFreeAgency, 292, 157, 80, 10, "Free Agency", fw::kTabStop},
+        {fw::CheckBox, CGameOptionsDlg::kFactorSalaries, 207, 145, 170, 10, "Factor Salaries in Trades", fw::kTabStop},
+        {fw::CheckBox, CGameOptionsDlg::kFinances, 207, 157, 80, 10, "Finances", fw::kTabStop},
+        {fw::CheckBox, CGameOptionsDlg::kFreeAgency, 292, 157, 80, 10, "Free Agency", fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 207, 180, 40, 8, "Salary Cap"},
-        {fw::EditBox, D::kSalaryCap, 250, 178, 50, 12, "", fw::kBorder | fw::kAutoHScroll | fw::kTabStop},
+        {fw::EditBox, CGameOptionsDlg::kSalaryCap, 250, 178, 50, 12, "", fw::kBorder | fw::kAutoHScroll | fw::kTabStop},
         {fw::PushButton, fw::IDOK, 226, 204, 50, 14, "OK", fw::kDefault | fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 281, 204, 50, 14, "Cancel", fw::kTabStop},
-        {fw::PushButton, D::kHelp, 336, 204, 50, 14, "Help", fw::kTabStop},
+        {fw::PushButton, CGameOptionsDlg::kHelp, 336, 204, 50, 14, "Help", fw::kTabStop},
     }};
 
-const fw::Handlers<CGameOptionsDlg> kHandlers{
-    {D::kTeam, fw::SelChange, &D::OnSelchangeTeam},
-    {D::kSavePlayByPlay, fw::Clicked, &D::OnSavePlayByPlay},
-    {D::kSaveBoxScores, fw::Clicked, &D::OnSaveBoxScores},
-    {D::kReceiveTradeOffers, fw::Clicked, &D::OnReceiveTradeOffers},
-    {D::kOffCourt, fw::Clicked, &D::OnOffCourt},
-    {D::kShowBoxScore, fw::Clicked, &D::OnShowBoxScore},
-    {D::kPlayerCoaches, fw::Clicked, &D::OnPlayerCoaches},
-    {D::kUseTeamStaff, fw::Clicked, &D::OnUseTeamStaff},
-    {D::kNoStaffs, fw::Clicked, &D::OnNoStaffs},
-    {D::kThreePointersOff, fw::Clicked, &D::OnThreePointersOff},
-    {D::kInjuryNotify, fw::Clicked, &D::OnInjuryNotify},
-    {D::kThreeFootRuleOff, fw::Clicked, &D::OnLeagueOption},
-    {D::kComputerTrading, fw::Clicked, &D::OnLeagueOption},
-    {D::kAssistantGM, fw::Clicked, &D::OnLeagueOption},
-    {D::kFactorSalaries, fw::Clicked, &D::OnLeagueOption},
-    {D::kFreeAgency, fw::Clicked, &D::OnLeagueOption},
-    {D::kFinances, fw::Clicked, &D::OnLeagueOption},
-    {D::kHelp, fw::Clicked, &D::OnHelp},
+const fw::Handlers<CGameOptionsDlg> kGameOptionsHandlers{
+    {CGameOptionsDlg::kTeam, fw::SelChange, &CGameOptionsDlg::OnSelchangeTeam},
+    {CGameOptionsDlg::kSavePlayByPlay, fw::Clicked, &CGameOptionsDlg::OnSavePlayByPlay},
+    {CGameOptionsDlg::kSaveBoxScores, fw::Clicked, &CGameOptionsDlg::OnSaveBoxScores},
+    {CGameOptionsDlg::kReceiveTradeOffers, fw::Clicked, &CGameOptionsDlg::OnReceiveTradeOffers},
+    {CGameOptionsDlg::kOffCourt, fw::Clicked, &CGameOptionsDlg::OnOffCourt},
+    {CGameOptionsDlg::kShowBoxScore, fw::Clicked, &CGameOptionsDlg::OnShowBoxScore},
+    {CGameOptionsDlg::kPlayerCoaches, fw::Clicked, &CGameOptionsDlg::OnPlayerCoaches},
+    {CGameOptionsDlg::kUseTeamStaff, fw::Clicked, &CGameOptionsDlg::OnUseTeamStaff},
+    {CGameOptionsDlg::kNoStaffs, fw::Clicked, &CGameOptionsDlg::OnNoStaffs},
+    {CGameOptionsDlg::kThreePointersOff, fw::Clicked, &CGameOptionsDlg::OnThreePointersOff},
+    {CGameOptionsDlg::kInjuryNotify, fw::Clicked, &CGameOptionsDlg::OnInjuryNotify},
+    {CGameOptionsDlg::kThreeFootRuleOff, fw::Clicked, &CGameOptionsDlg::OnLeagueOption},
+    {CGameOptionsDlg::kComputerTrading, fw::Clicked, &CGameOptionsDlg::OnLeagueOption},
+    {CGameOptionsDlg::kAssistantGM, fw::Clicked, &CGameOptionsDlg::OnLeagueOption},
+    {CGameOptionsDlg::kFactorSalaries, fw::Clicked, &CGameOptionsDlg::OnLeagueOption},
+    {CGameOptionsDlg::kFreeAgency, fw::Clicked, &CGameOptionsDlg::OnLeagueOption},
+    {CGameOptionsDlg::kFinances, fw::Clicked, &CGameOptionsDlg::OnLeagueOption},
+    {CGameOptionsDlg::kHelp, fw::Clicked, &CGameOptionsDlg::OnHelp},
 };
 
 int Flag(bool on) { return on ? 1 : 0; }
 
 }  // namespace
 
-CGameOptionsDlg::CGameOptionsDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CGameOptionsDlg::CGameOptionsDlg() : fw::Dialog(kGameOptionsTemplate, kGameOptionsHandlers, kHelpTopic)
+{
+    UseReportColors();
+}
 
 int CGameOptionsDlg::ScoringPosition(double factor)
 {
@@ -462,10 +466,10 @@ void CKorView::OnGameOptions()
 
 const fw::HandlerTable& CKorView::GameOptionsHandlers()
 {
-    static const fw::Handlers<CKorView> kHandlers{
+    static const fw::Handlers<CKorView> kGameOptionsHandlers{
         {ID_GAME_OPTIONS, fw::Command, &CKorView::OnGameOptions},
         {kOptions, fw::Clicked, &CKorView::OnGameOptions},
         {kOptions, fw::Command, &CKorView::OnGameOptions},
     };
-    return kHandlers;
+    return kGameOptionsHandlers;
 }

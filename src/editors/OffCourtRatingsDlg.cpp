@@ -9,8 +9,6 @@
 
 namespace {
 
-using D = COffCourtRatingsDlg;
-
 constexpr uint32_t kEdit = fw::kBorder | fw::kAutoHScroll | fw::kTabStop;
 
 // A label and its edit box, the box at `boxX`.
@@ -20,29 +18,30 @@ void AddField(std::vector<fw::ControlRow>& rows, int x, int boxX, int y, const c
     rows.push_back({fw::EditBox, id, boxX, y, 28, 12, "", kEdit});
 }
 
-std::vector<fw::ControlRow> Controls()
+std::vector<fw::ControlRow> OffCourtRatingsControls()
 {
     std::vector<fw::ControlRow> rows{{fw::GroupBox, fw::IDC_STATIC, 7, 7, 140, 90, "Years"}};
-    AddField(rows, 15, 105, 20, "Years Pro", D::kYearsPro);
-    AddField(rows, 15, 105, 35, "Bird Years", D::kBirdYears);
-    rows.push_back({fw::CheckBox, D::kRandomizeYearsPro, 15, 82, 125, 10, "Randomize Years Pro", fw::kTabStop});
+    AddField(rows, 15, 105, 20, "Years Pro", COffCourtRatingsDlg::kYearsPro);
+    AddField(rows, 15, 105, 35, "Bird Years", COffCourtRatingsDlg::kBirdYears);
+    rows.push_back(
+        {fw::CheckBox, COffCourtRatingsDlg::kRandomizeYearsPro, 15, 82, 125, 10, "Randomize Years Pro", fw::kTabStop});
 
     rows.push_back({fw::GroupBox, fw::IDC_STATIC, 7, 103, 140, 75, "Career Projections"});
-    AddField(rows, 15, 105, 116, "Talent", D::kTalent);
-    AddField(rows, 15, 105, 131, "Skill", D::kSkill);
-    AddField(rows, 15, 105, 146, "Intangibles", D::kIntangibles);
-    rows.push_back(
-        {fw::CheckBox, D::kRandomizeProjections, 15, 162, 125, 10, "Randomize Career Projections", fw::kTabStop});
+    AddField(rows, 15, 105, 116, "Talent", COffCourtRatingsDlg::kTalent);
+    AddField(rows, 15, 105, 131, "Skill", COffCourtRatingsDlg::kSkill);
+    AddField(rows, 15, 105, 146, "Intangibles", COffCourtRatingsDlg::kIntangibles);
+    rows.push_back({fw::CheckBox, COffCourtRatingsDlg::kRandomizeProjections, 15, 162, 125, 10,
+                    "Randomize Career Projections", fw::kTabStop});
 
     rows.push_back({fw::GroupBox, fw::IDC_STATIC, 155, 7, 150, 90, "Contract"});
     for (int year = 1; year <= CPlayer::kContractYears; ++year) {
         const bool left = year <= 3;
         AddField(rows, left ? 163 : 235, left ? 193 : 265, 20 + 15 * ((year - 1) % 3), Format("Year %d", year).c_str(),
-                 D::kYear1 + year - 1);
+                 COffCourtRatingsDlg::kYear1 + year - 1);
     }
     rows.push_back({fw::StaticText, fw::IDC_STATIC, 163, 68, 95, 8, "Current Contract Year"});
     rows.push_back({fw::ComboBoxCtl,
-                    D::kCurrentYear,
+                    COffCourtRatingsDlg::kCurrentYear,
                     265,
                     66,
                     28,
@@ -50,68 +49,73 @@ std::vector<fw::ControlRow> Controls()
                     "",
                     fw::kDropDownList | fw::kVScroll | fw::kTabStop,
                     {"0", "1", "2", "3", "4", "5", "6"}});
-    rows.push_back({fw::CheckBox, D::kRandomizeContract, 163, 82, 125, 10, "Randomize Contracts", fw::kTabStop});
+    rows.push_back(
+        {fw::CheckBox, COffCourtRatingsDlg::kRandomizeContract, 163, 82, 125, 10, "Randomize Contracts", fw::kTabStop});
 
     rows.push_back({fw::GroupBox, fw::IDC_STATIC, 155, 103, 150, 75, "Contract Factors"});
-    AddField(rows, 163, 207, 116, "Coach", D::kCoach);
-    AddField(rows, 163, 207, 131, "Loyalty", D::kLoyalty);
-    AddField(rows, 163, 207, 146, "Playing Time", D::kPlayingTime);
-    AddField(rows, 241, 277, 116, "Security", D::kSecurity);
-    AddField(rows, 241, 277, 131, "Tradition", D::kTradition);
-    AddField(rows, 241, 277, 146, "Winning", D::kWinning);
-    rows.push_back({fw::CheckBox, D::kRandomizeFactors, 163, 162, 125, 10, "Randomize Contract Factors", fw::kTabStop});
+    AddField(rows, 163, 207, 116, "Coach", COffCourtRatingsDlg::kCoach);
+    AddField(rows, 163, 207, 131, "Loyalty", COffCourtRatingsDlg::kLoyalty);
+    AddField(rows, 163, 207, 146, "Playing Time", COffCourtRatingsDlg::kPlayingTime);
+    AddField(rows, 241, 277, 116, "Security", COffCourtRatingsDlg::kSecurity);
+    AddField(rows, 241, 277, 131, "Tradition", COffCourtRatingsDlg::kTradition);
+    AddField(rows, 241, 277, 146, "Winning", COffCourtRatingsDlg::kWinning);
+    rows.push_back({fw::CheckBox, COffCourtRatingsDlg::kRandomizeFactors, 163, 162, 125, 10,
+                    "Randomize Contract Factors", fw::kTabStop});
 
     rows.push_back({fw::PushButton, fw::IDOK, 199, 186, 50, 14, "OK", fw::kDefault | fw::kTabStop});
     rows.push_back({fw::PushButton, fw::IDCANCEL, 255, 186, 50, 14, "Cancel", fw::kTabStop});
     return rows;
 }
 
-const fw::DialogTemplate kTemplate{D::kTemplateId,
-                                   "Edit Off Court Ratings and Player Contracts",
-                                   {312, 207},
-                                   {"Arial", 8},
-                                   fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
-                                   Controls()};
+const fw::DialogTemplate kOffCourtRatingsTemplate{COffCourtRatingsDlg::kTemplateId,
+                                                  "Edit Off Court Ratings and Player Contracts",
+                                                  {312, 207},
+                                                  {"Arial", 8},
+                                                  fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
+                                                  OffCourtRatingsControls()};
 
-const fw::Handlers<COffCourtRatingsDlg> kHandlers{};
+const fw::Handlers<COffCourtRatingsDlg> kOffCourtRatingsHandlers{};
 
 // The boxes of whole numbers other than the amounts, in the order they are read: the first
 // bad one is the one reported.
 struct NumberBox {
     int id;
-    int D::*member;
+    int COffCourtRatingsDlg::*member;
     int CPlayer::*field;
     unsigned least, most;
 };
 const NumberBox kNumberBoxes[] = {
-    {D::kYearsPro, &D::m_nYearsPro, &CPlayer::yearsPro, 0, 20},
-    {D::kBirdYears, &D::m_nBirdYears, &CPlayer::birdYears, 0, 20},
-    {D::kIntangibles, &D::m_nIntangibles, &CPlayer::intangibles, 1, 5},
-    {D::kSkill, &D::m_nSkill, &CPlayer::skill, 1, 5},
-    {D::kTalent, &D::m_nTalent, &CPlayer::talent, 1, 5},
-    {D::kCoach, &D::m_nCoach, &CPlayer::factorCoach, 1, 5},
-    {D::kLoyalty, &D::m_nLoyalty, &CPlayer::factorLoyalty, 1, 5},
-    {D::kPlayingTime, &D::m_nPlayingTime, &CPlayer::factorPlayingTime, 1, 5},
-    {D::kSecurity, &D::m_nSecurity, &CPlayer::factorSecurity, 1, 5},
-    {D::kTradition, &D::m_nTradition, &CPlayer::factorTradition, 1, 5},
-    {D::kWinning, &D::m_nWinning, &CPlayer::factorWinning, 1, 5},
+    {COffCourtRatingsDlg::kYearsPro, &COffCourtRatingsDlg::m_nYearsPro, &CPlayer::yearsPro, 0, 20},
+    {COffCourtRatingsDlg::kBirdYears, &COffCourtRatingsDlg::m_nBirdYears, &CPlayer::birdYears, 0, 20},
+    {COffCourtRatingsDlg::kIntangibles, &COffCourtRatingsDlg::m_nIntangibles, &CPlayer::intangibles, 1, 5},
+    {COffCourtRatingsDlg::kSkill, &COffCourtRatingsDlg::m_nSkill, &CPlayer::skill, 1, 5},
+    {COffCourtRatingsDlg::kTalent, &COffCourtRatingsDlg::m_nTalent, &CPlayer::talent, 1, 5},
+    {COffCourtRatingsDlg::kCoach, &COffCourtRatingsDlg::m_nCoach, &CPlayer::factorCoach, 1, 5},
+    {COffCourtRatingsDlg::kLoyalty, &COffCourtRatingsDlg::m_nLoyalty, &CPlayer::factorLoyalty, 1, 5},
+    {COffCourtRatingsDlg::kPlayingTime, &COffCourtRatingsDlg::m_nPlayingTime, &CPlayer::factorPlayingTime, 1, 5},
+    {COffCourtRatingsDlg::kSecurity, &COffCourtRatingsDlg::m_nSecurity, &CPlayer::factorSecurity, 1, 5},
+    {COffCourtRatingsDlg::kTradition, &COffCourtRatingsDlg::m_nTradition, &CPlayer::factorTradition, 1, 5},
+    {COffCourtRatingsDlg::kWinning, &COffCourtRatingsDlg::m_nWinning, &CPlayer::factorWinning, 1, 5},
 };
 
 struct FlagBox {
     int id;
-    bool D::*member;
+    bool COffCourtRatingsDlg::*member;
     bool CPlayer::*field;
 };
 const FlagBox kFlagBoxes[] = {
-    {D::kRandomizeYearsPro, &D::m_bRandomizeYearsPro, &CPlayer::randomizeYearsPro},
-    {D::kRandomizeProjections, &D::m_bRandomizeProjections, &CPlayer::randomizeProjections},
-    {D::kRandomizeContract, &D::m_bRandomizeContract, &CPlayer::randomizeContract},
-    {D::kRandomizeFactors, &D::m_bRandomizeFactors, &CPlayer::randomizeFactors},
+    {COffCourtRatingsDlg::kRandomizeYearsPro, &COffCourtRatingsDlg::m_bRandomizeYearsPro, &CPlayer::randomizeYearsPro},
+    {COffCourtRatingsDlg::kRandomizeProjections, &COffCourtRatingsDlg::m_bRandomizeProjections,
+     &CPlayer::randomizeProjections},
+    {COffCourtRatingsDlg::kRandomizeContract, &COffCourtRatingsDlg::m_bRandomizeContract, &CPlayer::randomizeContract},
+    {COffCourtRatingsDlg::kRandomizeFactors, &COffCourtRatingsDlg::m_bRandomizeFactors, &CPlayer::randomizeFactors},
 };
 
 }  // namespace
 
-COffCourtRatingsDlg::COffCourtRatingsDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) {}
+COffCourtRatingsDlg::COffCourtRatingsDlg() : fw::Dialog(kOffCourtRatingsTemplate, kOffCourtRatingsHandlers, kHelpTopic)
+{
+}
 
 void COffCourtRatingsDlg::DoDataExchange(fw::DataExchange& dx)
 {

@@ -22,8 +22,6 @@
 
 namespace {
 
-using D = CPlayerEditorDlg;
-
 const char* const kSaveQuestion = "Are you sure you want to save the player data?";
 const char* const kResetQuestion =
     "Are you sure you want to reset the player data to the default original data?\nAll career stats will be erased.";
@@ -40,7 +38,7 @@ constexpr Range kStatRanges[15] = {{1, 99},  {1, 9999}, {0, 9999}, {0, 9999}, {0
 constexpr int kRatingFigures[8] = {kDerivedOutsideOffense,    kDerivedOutsideDefense,   kDerivedDrivingOffense,
                                    kDerivedDrivingDefense,    kDerivedPostOffense,      kDerivedPostDefense,
                                    kDerivedTransitionOffense, kDerivedTransitionDefense};
-constexpr int kGameRatings = 8;  // of the ten, those before clutch and consistency
+constexpr int kPlayerEditorGameRatings = 8;  // of the ten, those before clutch and consistency
 constexpr int kClutchRating = 8;
 constexpr int kConsistencyRating = 9;
 
@@ -49,24 +47,26 @@ const std::vector<std::string> kPositionEntries{"PG", "SG", "SF", "PF", " C"};
 
 constexpr uint32_t kNumberBox = fw::kBorder | fw::kAutoHScroll | fw::kTabStop;
 
-std::vector<fw::ControlRow> Controls()
+std::vector<fw::ControlRow> PlayerEditorControls()
 {
     std::vector<fw::ControlRow> rows{
-        {fw::EditBox, D::kLeagueName, 7, 7, 105, 12, "", fw::kReadOnly | fw::kBorder | fw::kAutoHScroll},
+        {fw::EditBox, CPlayerEditorDlg::kLeagueName, 7, 7, 105, 12, "", fw::kReadOnly | fw::kBorder | fw::kAutoHScroll},
         {fw::GroupBox, fw::IDC_STATIC, 7, 24, 110, 31, "Select"},
-        {fw::ComboBoxCtl, D::kTeam, 10, 36, 104, 160, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
+        {fw::ComboBoxCtl, CPlayerEditorDlg::kTeam, 10, 36, 104, 160, "",
+         fw::kDropDownList | fw::kVScroll | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 7, 62, 20, 8, "Slot"},
-        {fw::ListBoxCtl, D::kSlot, 7, 72, 30, 136, "", fw::kBorder | fw::kVScroll | fw::kNotify | fw::kTabStop},
+        {fw::ListBoxCtl, CPlayerEditorDlg::kSlot, 7, 72, 30, 136, "",
+         fw::kBorder | fw::kVScroll | fw::kNotify | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 122, 9, 22, 8, "Name"},
-        {fw::EditBox, D::kName, 146, 7, 96, 12, "", fw::kBorder | fw::kAutoHScroll | fw::kTabStop},
+        {fw::EditBox, CPlayerEditorDlg::kName, 146, 7, 96, 12, "", fw::kBorder | fw::kAutoHScroll | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 252, 9, 20, 8, "Team"},
-        {fw::EditBox, D::kTeamName, 274, 7, 122, 12, "", fw::kReadOnly | fw::kBorder | fw::kAutoHScroll},
+        {fw::EditBox, CPlayerEditorDlg::kTeamName, 274, 7, 122, 12, "", fw::kReadOnly | fw::kBorder | fw::kAutoHScroll},
         {fw::StaticText, fw::IDC_STATIC, 122, 26, 18, 8, "Pos"},
-        {fw::ComboBoxCtl, D::kPosition, 146, 24, 34, 80, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop,
-         kPositionEntries},
+        {fw::ComboBoxCtl, CPlayerEditorDlg::kPosition, 146, 24, 34, 80, "",
+         fw::kDropDownList | fw::kVScroll | fw::kTabStop, kPositionEntries},
         {fw::StaticText, fw::IDC_STATIC, 190, 26, 16, 8, "Age"},
-        {fw::EditBox, D::kAge, 208, 24, 24, 12, "", kNumberBox},
-        {fw::CheckBox, D::kActive, 252, 24, 40, 12, "Active", fw::kTabStop},
+        {fw::EditBox, CPlayerEditorDlg::kAge, 208, 24, 24, 12, "", kNumberBox},
+        {fw::CheckBox, CPlayerEditorDlg::kActive, 252, 24, 40, 12, "Active", fw::kTabStop},
     };
     // The statistics in two rows of labelled boxes.
     const char* statLabels[15] = {"G",    "Min", "Fgm", "Fga", "Ftm", "Fta", "3Fgm", "3Fga",
@@ -75,54 +75,55 @@ std::vector<fw::ControlRow> Controls()
         const int x = 122 + 34 * (k % 8);
         const int y = k < 8 ? 44 : 70;
         rows.push_back({fw::StaticText, fw::IDC_STATIC, x, y, 30, 8, statLabels[k]});
-        rows.push_back({fw::EditBox, D::kStatBoxes[k], x, y + 9, 30, 12, "", kNumberBox});
+        rows.push_back({fw::EditBox, CPlayerEditorDlg::kStatBoxes[k], x, y + 9, 30, 12, "", kNumberBox});
     }
     rows.push_back({fw::GroupBox, fw::IDC_STATIC, 122, 98, 150, 86, "Offense Defense"});
     const char* gameLabels[4] = {"Outside", "Driving", "Post", "Transition"};
     for (int r = 0; r < 4; ++r) {
         const int y = 114 + 16 * r;
         rows.push_back({fw::StaticText, fw::IDC_STATIC, 130, y + 2, 50, 8, gameLabels[r]});
-        rows.push_back({fw::EditBox, D::kRatingBoxes[2 * r], 190, y, 28, 12, "", kNumberBox});
-        rows.push_back({fw::EditBox, D::kRatingBoxes[2 * r + 1], 230, y, 28, 12, "", kNumberBox});
+        rows.push_back({fw::EditBox, CPlayerEditorDlg::kRatingBoxes[2 * r], 190, y, 28, 12, "", kNumberBox});
+        rows.push_back({fw::EditBox, CPlayerEditorDlg::kRatingBoxes[2 * r + 1], 230, y, 28, 12, "", kNumberBox});
     }
     rows.push_back({fw::StaticText, fw::IDC_STATIC, 130, 192, 24, 8, "Clutch"});
-    rows.push_back({fw::EditBox, D::kClutch, 160, 190, 24, 12, "", kNumberBox});
+    rows.push_back({fw::EditBox, CPlayerEditorDlg::kClutch, 160, 190, 24, 12, "", kNumberBox});
     rows.push_back({fw::StaticText, fw::IDC_STATIC, 196, 192, 38, 8, "Consistent"});
-    rows.push_back({fw::EditBox, D::kConsistent, 236, 190, 24, 12, "", kNumberBox});
+    rows.push_back({fw::EditBox, CPlayerEditorDlg::kConsistent, 236, 190, 24, 12, "", kNumberBox});
 
     rows.push_back({fw::GroupBox, fw::IDC_STATIC, 280, 98, 113, 86, "Depth Chart"});
     const char* depthLabels[5] = {"pg", "sg", "sf", "pf", "c"};
     for (int k = 0; k < 5; ++k) {
         const int x = 286 + 21 * k;
         rows.push_back({fw::StaticText, fw::IDC_STATIC, x + 4, 110, 14, 8, depthLabels[k]});
-        rows.push_back(
-            {fw::ListBoxCtl, D::kDepthBoxes[k], x, 120, 20, 58, "", fw::kBorder | fw::kTabStop, kDepthEntries});
+        rows.push_back({fw::ListBoxCtl, CPlayerEditorDlg::kDepthBoxes[k], x, 120, 20, 58, "",
+                        fw::kBorder | fw::kTabStop, kDepthEntries});
     }
 
-    rows.push_back({fw::PushButton, D::kCalculate, 7, 216, 50, 14, "Calculate", fw::kTabStop});
-    rows.push_back({fw::PushButton, D::kClear, 62, 216, 40, 14, "Clear", fw::kTabStop});
-    rows.push_back({fw::PushButton, D::kResetRosters, 107, 216, 58, 14, "Reset Rosters", fw::kTabStop});
-    rows.push_back({fw::PushButton, D::kEditOffCourt, 170, 216, 90, 14, "Edit Off Court Ratings", fw::kTabStop});
+    rows.push_back({fw::PushButton, CPlayerEditorDlg::kCalculate, 7, 216, 50, 14, "Calculate", fw::kTabStop});
+    rows.push_back({fw::PushButton, CPlayerEditorDlg::kClear, 62, 216, 40, 14, "Clear", fw::kTabStop});
+    rows.push_back({fw::PushButton, CPlayerEditorDlg::kResetRosters, 107, 216, 58, 14, "Reset Rosters", fw::kTabStop});
+    rows.push_back(
+        {fw::PushButton, CPlayerEditorDlg::kEditOffCourt, 170, 216, 90, 14, "Edit Off Court Ratings", fw::kTabStop});
     rows.push_back({fw::PushButton, fw::IDOK, 287, 216, 50, 14, "OK", fw::kDefault | fw::kTabStop});
     rows.push_back({fw::PushButton, fw::IDCANCEL, 343, 216, 50, 14, "Cancel", fw::kTabStop});
     return rows;
 }
 
-const fw::DialogTemplate kTemplate{D::kTemplateId,
-                                   "Create or Edit Players",
-                                   {400, 237},
-                                   {"Arial", 8},
-                                   fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
-                                   Controls()};
+const fw::DialogTemplate kPlayerEditorTemplate{CPlayerEditorDlg::kTemplateId,
+                                               "Create or Edit Players",
+                                               {400, 237},
+                                               {"Arial", 8},
+                                               fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
+                                               PlayerEditorControls()};
 
-const fw::Handlers<CPlayerEditorDlg> kHandlers{
-    {D::kSlot, fw::SelChange, &D::OnSelectSlot},
-    {D::kTeam, fw::SelChange, &D::OnSelectTeam},
-    {D::kClear, fw::Clicked, &D::OnClear},
-    {D::kCalculate, fw::Clicked, &D::OnCalculate},
-    {D::kActive, fw::Clicked, &D::OnActive},
-    {D::kResetRosters, fw::Clicked, &D::OnResetRosters},
-    {D::kEditOffCourt, fw::Clicked, &D::OnEditOffCourt},
+const fw::Handlers<CPlayerEditorDlg> kPlayerEditorHandlers{
+    {CPlayerEditorDlg::kSlot, fw::SelChange, &CPlayerEditorDlg::OnSelectSlot},
+    {CPlayerEditorDlg::kTeam, fw::SelChange, &CPlayerEditorDlg::OnSelectTeam},
+    {CPlayerEditorDlg::kClear, fw::Clicked, &CPlayerEditorDlg::OnClear},
+    {CPlayerEditorDlg::kCalculate, fw::Clicked, &CPlayerEditorDlg::OnCalculate},
+    {CPlayerEditorDlg::kActive, fw::Clicked, &CPlayerEditorDlg::OnActive},
+    {CPlayerEditorDlg::kResetRosters, fw::Clicked, &CPlayerEditorDlg::OnResetRosters},
+    {CPlayerEditorDlg::kEditOffCourt, fw::Clicked, &CPlayerEditorDlg::OnEditOffCourt},
 };
 
 }  // namespace
@@ -147,7 +148,7 @@ const int CPlayerEditorDlg::kRatingBoxes[10] = {
     kPostDefense,    kTransitionOffense, kTransitionDefense, kClutch,         kConsistent};
 const int CPlayerEditorDlg::kDepthBoxes[5] = {kDepthPG, kDepthSG, kDepthSF, kDepthPF, kDepthC};
 
-CPlayerEditorDlg::CPlayerEditorDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) {}
+CPlayerEditorDlg::CPlayerEditorDlg() : fw::Dialog(kPlayerEditorTemplate, kPlayerEditorHandlers, kHelpTopic) {}
 
 int CPlayerEditorDlg::PlayerIndex(int team, int slot)
 {
@@ -298,7 +299,7 @@ bool CPlayerEditorDlg::StorePlayer()
     if (!UpdateData(true))
         return false;
     CPlayer copy = EditedCopy();
-    for (int i = 0; i < kGameRatings; ++i)
+    for (int i = 0; i < kPlayerEditorGameRatings; ++i)
         copy.*kGameRatingFields[i] = static_cast<int>(m_nRating[i]);
     ShownPlayer() = copy;
     return true;
@@ -395,7 +396,7 @@ void CPlayerEditorDlg::OnCalculate()
     if (!UpdateData(true))
         return;
     CPlayer copy = EditedCopy();
-    for (int i = 0; i < kGameRatings; ++i)
+    for (int i = 0; i < kPlayerEditorGameRatings; ++i)
         copy.*kGameRatingFields[i] = CEditRatingsDlg::GameRatingOf(copy.baseDerived[kRatingFigures[i]]);
     ShownPlayer() = copy;
     LoadPlayer();
@@ -535,9 +536,9 @@ void CKorDoc::OnPlayerEditor()
 
 const fw::HandlerTable& CKorDoc::PlayerEditorHandlers()
 {
-    static const fw::Handlers<CKorDoc> kHandlers{
+    static const fw::Handlers<CKorDoc> kPlayerEditorHandlers{
         {ID_GAME_PLAYER_EDITOR, fw::Command, &CKorDoc::OnPlayerEditor},
         {ID_GAME_PLAYER_EDITOR, fw::UpdateCommand, &CKorDoc::OnUpdateTeamsLocked},
     };
-    return kHandlers;
+    return kPlayerEditorHandlers;
 }

@@ -28,7 +28,7 @@ constexpr size_t kSkill = 46;
 constexpr size_t kIntangibles = 51;
 constexpr size_t kStatRatings = 56;
 constexpr size_t kBaseStats = 116;
-constexpr size_t kGameRatings = 191;
+constexpr size_t kCampFileGameRatings = 191;
 constexpr size_t kDepth = 241;
 constexpr size_t kActive = 266;
 constexpr size_t kExtra3 = 271;
@@ -52,7 +52,7 @@ void PutCampRecord(std::string& bytes, size_t base, const CPlayer& p)
     for (int i = 0; i < 15; ++i)
         PutInt(bytes, base + kBaseStats + kWidth * i, p.*kBaseStatFields[i], kWidth);
     for (int i = 0; i < 10; ++i)
-        PutInt(bytes, base + kGameRatings + kWidth * i, p.*kGameRatingFields[i], kWidth);
+        PutInt(bytes, base + kCampFileGameRatings + kWidth * i, p.*kGameRatingFields[i], kWidth);
     for (int i = 0; i < 5; ++i)
         PutInt(bytes, base + kDepth + kWidth * i, p.*kDepthFields[i], kWidth);
     PutInt(bytes, base + kActive, p.active, kWidth);
@@ -78,7 +78,7 @@ void GetCampRecord(std::string_view bytes, size_t base, CPlayer& p)
     for (int i = 0; i < 15; ++i)
         p.*kBaseStatFields[i] = IntAt(bytes, base + kBaseStats + kWidth * i, kWidth);
     for (int i = 0; i < 10; ++i)
-        p.*kGameRatingFields[i] = IntAt(bytes, base + kGameRatings + kWidth * i, kWidth);
+        p.*kGameRatingFields[i] = IntAt(bytes, base + kCampFileGameRatings + kWidth * i, kWidth);
     for (int i = 0; i < 5; ++i)
         p.*kDepthFields[i] = IntAt(bytes, base + kDepth + kWidth * i, kWidth);
     p.active = IntAt(bytes, base + kActive, kWidth);

@@ -42,7 +42,7 @@ public:
         const size_t end = offset + field.size();
         if (end > m_nOriginal || m_bytes.compare(offset, field.size(), field) == 0)
             return;
-        m_bytes.replace(offset, field.size(), field);
+        std::copy(field.begin(), field.end(), m_bytes.begin() + offset);
         m_nDirtyBegin = std::min(m_nDirtyBegin, offset);
         m_nDirtyEnd = std::max(m_nDirtyEnd, end);
     }

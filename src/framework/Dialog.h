@@ -38,7 +38,9 @@ enum DialogStyle : uint32_t {
 };
 
 struct DialogFont {
-    std::string face = "Arial";
+    // A literal: the templates are static tables, and a string here made every table's static
+    // initialiser a clean-up path that GCC could not follow.
+    const char* face = "Arial";
     int points = 8;
 };
 

@@ -112,7 +112,7 @@ std::string AcceleratorText(const Accelerator& a)
     if (a.modifiers & ModShift)
         s += "Shift+";
     if (a.key >= KeyF1 && a.key <= KeyF12)
-        s += "F" + std::to_string(a.key - KeyF1 + 1);
+        s.append("F").append(std::to_string(a.key - KeyF1 + 1));
     else if (a.key == KeyDelete)
         s += "Del";
     else if (a.key == KeyInsert)

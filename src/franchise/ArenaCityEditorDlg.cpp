@@ -12,8 +12,6 @@
 
 namespace {
 
-using Dlg = CArenaCityEditorDlg;
-
 // One number field: the record member, its range as typed and whether it shows tenths.
 struct NumberField {
     int id;
@@ -25,47 +23,48 @@ struct NumberField {
 };
 
 const NumberField kNumbers[] = {
-    {Dlg::kCapacity, "Capacity", &CTeamFields::capacity, 3200, 48000, false},
-    {Dlg::kSuites, "Suites", &CTeamFields::suites, 0, 500, false},
-    {Dlg::kClubSeats, "Club Seats", &CTeamFields::clubSeats, 0, 5000, false},
-    {Dlg::kParking, "Parking Spots", &CTeamFields::parkingSpots, 0, 10000, false},
-    {Dlg::kArenaValue, "Arena Value", &CTeamFields::arenaValue, 50, 500, false},
-    {Dlg::kTeamValue, "Team Value", &CTeamFields::teamValue, 50, 500, true},
-    {Dlg::kTicketPrice, "Ticket Price", &CTeamFields::ticketPrice, 5, 250, true},
-    {Dlg::kClubSeatPrice, "Club Seat Price", &CTeamFields::clubSeatPrice, 0, 500, false},
-    {Dlg::kSuitePrice, "Suite Price", &CTeamFields::suitePrice, 0, 10000, false},
-    {Dlg::kConcessionPrice, "Concession Price", &CTeamFields::concessionPrice, 1, 100, true},
-    {Dlg::kFanSupport, "Fan Support", &CTeamFields::fanSupport, 1, 7, false},
-    {Dlg::kPopulation, "Population", &CTeamFields::population, 1, 7, false},
-    {Dlg::kEconomy, "Economy", &CTeamFields::economy, 1, 7, false},
-    {Dlg::kCostOfLiving, "Cost of Living", &CTeamFields::costOfLiving, 1, 7, false},
-    {Dlg::kPoliticalSupport, "Political Support", &CTeamFields::politicalSupport, 1, 7, false},
-    {Dlg::kInterest, "Interest", &CTeamFields::interest, 1, 7, false},
-    {Dlg::kCompetition, "Competition", &CTeamFields::competition, 1, 7, false},
+    {CArenaCityEditorDlg::kCapacity, "Capacity", &CTeamFields::capacity, 3200, 48000, false},
+    {CArenaCityEditorDlg::kSuites, "Suites", &CTeamFields::suites, 0, 500, false},
+    {CArenaCityEditorDlg::kClubSeats, "Club Seats", &CTeamFields::clubSeats, 0, 5000, false},
+    {CArenaCityEditorDlg::kParking, "Parking Spots", &CTeamFields::parkingSpots, 0, 10000, false},
+    {CArenaCityEditorDlg::kArenaValue, "Arena Value", &CTeamFields::arenaValue, 50, 500, false},
+    {CArenaCityEditorDlg::kTeamValue, "Team Value", &CTeamFields::teamValue, 50, 500, true},
+    {CArenaCityEditorDlg::kTicketPrice, "Ticket Price", &CTeamFields::ticketPrice, 5, 250, true},
+    {CArenaCityEditorDlg::kClubSeatPrice, "Club Seat Price", &CTeamFields::clubSeatPrice, 0, 500, false},
+    {CArenaCityEditorDlg::kSuitePrice, "Suite Price", &CTeamFields::suitePrice, 0, 10000, false},
+    {CArenaCityEditorDlg::kConcessionPrice, "Concession Price", &CTeamFields::concessionPrice, 1, 100, true},
+    {CArenaCityEditorDlg::kFanSupport, "Fan Support", &CTeamFields::fanSupport, 1, 7, false},
+    {CArenaCityEditorDlg::kPopulation, "Population", &CTeamFields::population, 1, 7, false},
+    {CArenaCityEditorDlg::kEconomy, "Economy", &CTeamFields::economy, 1, 7, false},
+    {CArenaCityEditorDlg::kCostOfLiving, "Cost of Living", &CTeamFields::costOfLiving, 1, 7, false},
+    {CArenaCityEditorDlg::kPoliticalSupport, "Political Support", &CTeamFields::politicalSupport, 1, 7, false},
+    {CArenaCityEditorDlg::kInterest, "Interest", &CTeamFields::interest, 1, 7, false},
+    {CArenaCityEditorDlg::kCompetition, "Competition", &CTeamFields::competition, 1, 7, false},
 };
 
-int Index(int id) { return id - Dlg::kArenaName; }
+int Index(int id) { return id - CArenaCityEditorDlg::kArenaName; }
 
 std::vector<fw::ControlRow> Rows()
 {
     std::vector<fw::ControlRow> rows{
         {fw::StaticText, fw::IDC_STATIC, 10, 9, 60, 9, "Select Team"},
-        {fw::ComboBoxCtl, Dlg::kCityCombo, 74, 7, 120, 160, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
+        {fw::ComboBoxCtl, CArenaCityEditorDlg::kCityCombo, 74, 7, 120, 160, "",
+         fw::kDropDownList | fw::kVScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 7, 26, 190, 198, "Arena "},
         // The team's name has the row's width: it may have 32 characters.
         {fw::StaticText, fw::IDC_STATIC, 14, 40, 48, 9, "Team"},
-        {fw::StaticText, Dlg::kTeam, 66, 40, 124, 9, ""},
+        {fw::StaticText, CArenaCityEditorDlg::kTeam, 66, 40, 124, 9, ""},
         {fw::StaticText, fw::IDC_STATIC, 14, 55, 70, 9, "Arena Name"},
-        {fw::EditBox, Dlg::kArenaName, 90, 53, 100, 12, "", fw::kBorder | fw::kTabStop},
+        {fw::EditBox, CArenaCityEditorDlg::kArenaName, 90, 53, 100, 12, "", fw::kBorder | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 203, 26, 130, 150, "City"},
         {fw::StaticText, fw::IDC_STATIC, 210, 40, 60, 9, "City Name"},
-        {fw::EditBox, Dlg::kCityName, 210, 51, 116, 12, "", fw::kBorder | fw::kTabStop},
+        {fw::EditBox, CArenaCityEditorDlg::kCityName, 210, 51, 116, 12, "", fw::kBorder | fw::kTabStop},
         {fw::PushButton, fw::IDOK, 210, 244, 55, 14, "OK", fw::kDefault | fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 271, 244, 55, 14, "Cancel", fw::kTabStop},
     };
     int arenaY = 70, cityY = 68;
     for (const NumberField& f : kNumbers) {
-        const bool city = f.id >= Dlg::kFanSupport;
+        const bool city = f.id >= CArenaCityEditorDlg::kFanSupport;
         int& y = city ? cityY : arenaY;
         const int x = city ? 210 : 14;
         rows.push_back({fw::StaticText, fw::IDC_STATIC, x, y + 2, 70, 9, f.caption});
@@ -75,18 +74,19 @@ std::vector<fw::ControlRow> Rows()
     return rows;
 }
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kArenaCityEditorTemplate{
     0,     "Arena/City Editor", {340, 268}, {"Arial", 8}, fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     Rows()};
 
-const fw::Handlers<Dlg> kHandlers{
-    {Dlg::kCityCombo, fw::SelChange, &Dlg::OnSelectCity},
+const fw::Handlers<CArenaCityEditorDlg> kArenaCityEditorHandlers{
+    {CArenaCityEditorDlg::kCityCombo, fw::SelChange, &CArenaCityEditorDlg::OnSelectCity},
 };
 
 }  // namespace
 
 CArenaCityEditorDlg::CArenaCityEditorDlg()
-    : fw::Dialog(kTemplate, kHandlers, kHelpTopic), m_pTeams(std::make_unique<CTeam[]>(kSlots))
+    : fw::Dialog(kArenaCityEditorTemplate, kArenaCityEditorHandlers, kHelpTopic),
+      m_pTeams(std::make_unique<CTeam[]>(kSlots))
 {
 }
 
@@ -205,8 +205,8 @@ void CKorView::OnCityEditor()
 
 const fw::HandlerTable& CKorView::CityEditorHandlers()
 {
-    static const fw::Handlers<CKorView> kHandlers{
+    static const fw::Handlers<CKorView> kArenaCityEditorHandlers{
         {ID_GAME_CITY_EDITOR, fw::Command, &CKorView::OnCityEditor},
     };
-    return kHandlers;
+    return kArenaCityEditorHandlers;
 }

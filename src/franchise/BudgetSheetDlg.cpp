@@ -15,59 +15,60 @@
 
 namespace {
 
-using Dlg = CBudgetSheetDlg;
 using T = CTeam;
 namespace fr = franchise_report;
 
-const fw::DialogTemplate kTemplate{
-    Dlg::kTemplateId,
+const fw::DialogTemplate kBudgetSheetTemplate{
+    CBudgetSheetDlg::kTemplateId,
     "Budget Sheet",
     {470, 300},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
         {fw::GroupBox, fw::IDC_STATIC, 7, 3, 456, 168, "Select Team and Double Click for City Profiles"},
-        {fw::ListView, Dlg::kTeamList, 13, 13, 444, 152, "",
+        {fw::ListView, CBudgetSheetDlg::kTeamList, 13, 13, 444, 152, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
-        {fw::ListView, Dlg::kDetailList, 7, 176, 186, 118, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
+        {fw::ListView, CBudgetSheetDlg::kDetailList, 7, 176, 186, 118, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
         {fw::GroupBox, fw::IDC_STATIC, 200, 176, 74, 62, "View"},
-        {fw::RadioButton, Dlg::kExpenses, 206, 187, 64, 10, "Expenses", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kRevenues, 206, 199, 64, 10, "Revenues"},
-        {fw::RadioButton, Dlg::kAttendance, 206, 211, 64, 10, "Attendance"},
-        {fw::RadioButton, Dlg::kCityAttributes, 206, 223, 64, 10, "City Attributes"},
+        {fw::RadioButton, CBudgetSheetDlg::kExpenses, 206, 187, 64, 10, "Expenses", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CBudgetSheetDlg::kRevenues, 206, 199, 64, 10, "Revenues"},
+        {fw::RadioButton, CBudgetSheetDlg::kAttendance, 206, 211, 64, 10, "Attendance"},
+        {fw::RadioButton, CBudgetSheetDlg::kCityAttributes, 206, 223, 64, 10, "City Attributes"},
         {fw::GroupBox, fw::IDC_STATIC, 200, 242, 74, 30, "Team Control"},
-        {fw::ListBoxCtl, Dlg::kControlList, 206, 253, 62, 13, "", fw::kBorder | fw::kNotify | fw::kTabStop},
+        {fw::ListBoxCtl, CBudgetSheetDlg::kControlList, 206, 253, 62, 13, "", fw::kBorder | fw::kNotify | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 281, 176, 182, 62, "Prices"},
         {fw::StaticText, fw::IDC_STATIC, 288, 190, 52, 9, "Ticket Price"},
-        {fw::EditBox, Dlg::kTicketPrice, 342, 188, 30, 12, "", fw::kBorder | fw::kTabStop},
+        {fw::EditBox, CBudgetSheetDlg::kTicketPrice, 342, 188, 30, 12, "", fw::kBorder | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 378, 190, 44, 9, "Suite Price"},
-        {fw::EditBox, Dlg::kSuitePrice, 424, 188, 32, 12, "", fw::kBorder | fw::kTabStop},
+        {fw::EditBox, CBudgetSheetDlg::kSuitePrice, 424, 188, 32, 12, "", fw::kBorder | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 288, 214, 52, 9, "Club Seat Price"},
-        {fw::EditBox, Dlg::kClubSeatPrice, 342, 212, 30, 12, "", fw::kBorder | fw::kTabStop},
+        {fw::EditBox, CBudgetSheetDlg::kClubSeatPrice, 342, 212, 30, 12, "", fw::kBorder | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 378, 210, 44, 18, "Concession Price"},
-        {fw::EditBox, Dlg::kConcessionPrice, 424, 212, 32, 12, "", fw::kBorder | fw::kTabStop},
+        {fw::EditBox, CBudgetSheetDlg::kConcessionPrice, 424, 212, 32, 12, "", fw::kBorder | fw::kTabStop},
         // The season's spending, not the payroll of the contracts to come that the contract,
         // trade and free agency windows count.
-        {fw::StaticText, Dlg::kSalaryNote, 281, 243, 182, 26,
+        {fw::StaticText, CBudgetSheetDlg::kSalaryNote, 281, 243, 182, 26,
          "salary, salaries: paid out over the season played (so far). The payroll to come: Contracts "
          "in Stats/Ratings."},
         {fw::PushButton, fw::IDOK, 330, 276, 60, 14, "OK", fw::kDefault | fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 400, 276, 60, 14, "Cancel", fw::kTabStop},
     }};
 
-const fw::Handlers<Dlg> kHandlers{
-    {Dlg::kExpenses, fw::Clicked, &Dlg::OnExpenses},
-    {Dlg::kRevenues, fw::Clicked, &Dlg::OnRevenues},
-    {Dlg::kAttendance, fw::Clicked, &Dlg::OnAttendance},
-    {Dlg::kCityAttributes, fw::Clicked, &Dlg::OnCityAttributes},
-    {Dlg::kTeamList, fw::ItemClick, &Dlg::OnListClick},
-    {Dlg::kTeamList, fw::ItemDoubleClick, &Dlg::OnListDoubleClick},
-    {Dlg::kTeamList, fw::ColumnClick, &Dlg::OnColumnClick},
-    {Dlg::kControlList, fw::SelChange, &Dlg::OnControlToggle},
+const fw::Handlers<CBudgetSheetDlg> kBudgetSheetHandlers{
+    {CBudgetSheetDlg::kExpenses, fw::Clicked, &CBudgetSheetDlg::OnExpenses},
+    {CBudgetSheetDlg::kRevenues, fw::Clicked, &CBudgetSheetDlg::OnRevenues},
+    {CBudgetSheetDlg::kAttendance, fw::Clicked, &CBudgetSheetDlg::OnAttendance},
+    {CBudgetSheetDlg::kCityAttributes, fw::Clicked, &CBudgetSheetDlg::OnCityAttributes},
+    {CBudgetSheetDlg::kTeamList, fw::ItemClick, &CBudgetSheetDlg::OnListClick},
+    {CBudgetSheetDlg::kTeamList, fw::ItemDoubleClick, &CBudgetSheetDlg::OnListDoubleClick},
+    {CBudgetSheetDlg::kTeamList, fw::ColumnClick, &CBudgetSheetDlg::OnColumnClick},
+    {CBudgetSheetDlg::kControlList, fw::SelChange, &CBudgetSheetDlg::OnControlToggle},
 };
 
-constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
-constexpr int kPriceEdits[] = {Dlg::kTicketPrice, Dlg::kSuitePrice, Dlg::kClubSeatPrice, Dlg::kConcessionPrice};
+constexpr fw::Color kBudgetSheetListColor = fw::Rgb(253, 236, 170);
+constexpr int kPriceEdits[] = {CBudgetSheetDlg::kTicketPrice, CBudgetSheetDlg::kSuitePrice,
+                               CBudgetSheetDlg::kClubSeatPrice, CBudgetSheetDlg::kConcessionPrice};
 
 double Season(const CTeam& t, int line) { return t.seasonTotals[line + T::kTotSeason]; }
 
@@ -86,7 +87,7 @@ std::vector<Figure> Figures(int view, const CTeam& t)
 {
     const double g = fr::HomeGames(t);
     switch (view) {
-    case Dlg::kRevenuesView:
+    case CBudgetSheetDlg::kRevenuesView:
         return {Whole(t.ticketPrice * 0.1),
                 Money(Season(t, T::kTotTicketRevenue)),
                 Whole(t.suitePrice),
@@ -101,7 +102,7 @@ std::vector<Figure> Figures(int view, const CTeam& t)
                 Whole(t.arenaValue),
                 Whole(t.teamValue * 0.1),
                 Money(fr::SeasonProfit(t))};
-    case Dlg::kAttendanceView: {
+    case CBudgetSheetDlg::kAttendanceView: {
         Figure attend = Whole(fr::People(t) / g);
         attend.value = fr::People(t);  // the season's people, not the average
         return {Whole(t.capacity),
@@ -117,7 +118,7 @@ std::vector<Figure> Figures(int view, const CTeam& t)
                 Whole(fr::ParkingSold(t) / g),
                 Share(fr::ParkingSold(t), t.parkingSpots * g)};
     }
-    case Dlg::kCityView:
+    case CBudgetSheetDlg::kCityView:
         return {Number(t.fanSupport), Number(t.politicalSupport), Number(t.interest),  Number(t.competition),
                 Number(t.economy),    Number(t.costOfLiving),     Number(t.population)};
     default:
@@ -136,7 +137,7 @@ std::vector<Figure> Figures(int view, const CTeam& t)
 }  // namespace
 
 CBudgetSheetDlg::CBudgetSheetDlg()
-    : fw::Dialog(kTemplate, kHandlers, kHelpTopic), m_pTeams(std::make_unique<CTeam[]>(201))
+    : fw::Dialog(kBudgetSheetTemplate, kBudgetSheetHandlers, kHelpTopic), m_pTeams(std::make_unique<CTeam[]>(201))
 {
     UseReportColors();
 }
@@ -231,8 +232,8 @@ bool CBudgetSheetDlg::OnInitDialog()
     CheckRadioButton(kExpenses, kCityAttributes, kExpenses);
     m_font.Create("Arial", 12, 100);
     for (CFullRowListCtrl* list : {&m_listTeams, &m_listDetail}) {
-        list->SetBkColor(kListColor);
-        list->SetTextBkColor(kListColor);
+        list->SetBkColor(kBudgetSheetListColor);
+        list->SetTextBkColor(kBudgetSheetListColor);
         list->SetTextColor(fw::kBlack);
         list->SetFont(&m_font);
         list->SetExtendedStyle(fw::LVS_EX_FULLROWSELECT | fw::LVS_EX_GRIDLINES);
@@ -469,11 +470,11 @@ void CKorDoc::OnUpdateBudgetSheet(fw::CmdUI& ui) { ui.Enable(m_bFinances != 0); 
 
 const fw::HandlerTable& CKorDoc::BudgetSheetHandlers()
 {
-    static const fw::Handlers<CKorDoc> kHandlers{
+    static const fw::Handlers<CKorDoc> kBudgetSheetHandlers{
         {ID_FINANCES_BUDGET_SHEET, fw::Command, &CKorDoc::OnBudgetSheet},
         {ID_FINANCES_BUDGET_SHEET, fw::UpdateCommand, &CKorDoc::OnUpdateBudgetSheet},
     };
-    return kHandlers;
+    return kBudgetSheetHandlers;
 }
 
 // The "Prices" stage of the Play button.

@@ -7,29 +7,33 @@
 
 namespace {
 
-using Dlg = CCityProfileDlg;
 using T = CTeam;
 
-const fw::DialogTemplate kTemplate{
-    Dlg::kTemplateId,
+const fw::DialogTemplate kCityProfileTemplate{
+    CCityProfileDlg::kTemplateId,
     "City Profile",
     {376, 300},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::ListView, Dlg::kExpenseList, 7, 7, 176, 110, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
-        {fw::ListView, Dlg::kAttendanceList, 7, 122, 176, 150, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
-        {fw::ListView, Dlg::kRevenueList, 190, 7, 178, 196, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
-        {fw::ListView, Dlg::kCityList, 190, 208, 178, 86, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
+        {fw::ListView, CCityProfileDlg::kExpenseList, 7, 7, 176, 110, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
+        {fw::ListView, CCityProfileDlg::kAttendanceList, 7, 122, 176, 150, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
+        {fw::ListView, CCityProfileDlg::kRevenueList, 190, 7, 178, 196, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
+        {fw::ListView, CCityProfileDlg::kCityList, 190, 208, 178, 86, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
         {fw::PushButton, fw::IDOK, 70, 278, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
-constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+constexpr fw::Color kCityProfileListColor = fw::Rgb(253, 236, 170);
 
-Dlg::Rows Compare(const CTeam& current, const CTeam& last,
-                  std::initializer_list<std::pair<const char*, std::function<std::string(const CTeam&)>>> rows)
+CCityProfileDlg::Rows
+Compare(const CTeam& current, const CTeam& last,
+        std::initializer_list<std::pair<const char*, std::function<std::string(const CTeam&)>>> rows)
 {
-    Dlg::Rows out;
+    CCityProfileDlg::Rows out;
     for (const auto& [label, figure] : rows) {
         std::string now = figure(current);
         if (!now.empty())
@@ -80,7 +84,10 @@ double SeasonProfit(const CTeam& team)
 
 namespace fr = franchise_report;
 
-CCityProfileDlg::CCityProfileDlg() : fw::Dialog(kTemplate, kHelpTopic), m_pTeams(std::make_unique<CTeam[]>(201)) {}
+CCityProfileDlg::CCityProfileDlg()
+    : fw::Dialog(kCityProfileTemplate, kHelpTopic), m_pTeams(std::make_unique<CTeam[]>(201))
+{
+}
 
 CCityProfileDlg::~CCityProfileDlg() = default;
 
@@ -92,7 +99,7 @@ std::string CCityProfileDlg::Caption(const CTeam& team)
     return Format("%s - %s", name.c_str(), team.arenaName.c_str());
 }
 
-Dlg::Rows CCityProfileDlg::ExpenseRows(const CTeam& current, const CTeam& last)
+CCityProfileDlg::Rows CCityProfileDlg::ExpenseRows(const CTeam& current, const CTeam& last)
 {
     auto figure = [](int index) { return [index](const CTeam& t) { return fr::Millions(t.figures[index]); }; };
     return Compare(current, last,
@@ -109,7 +116,7 @@ Dlg::Rows CCityProfileDlg::ExpenseRows(const CTeam& current, const CTeam& last)
                    });
 }
 
-Dlg::Rows CCityProfileDlg::RevenueRows(const CTeam& current, const CTeam& last, int n)
+CCityProfileDlg::Rows CCityProfileDlg::RevenueRows(const CTeam& current, const CTeam& last, int n)
 {
     auto season = [](int line) {
         return [line](const CTeam& t) { return fr::Millions(t.seasonTotals[line + T::kTotSeason]); };
@@ -141,7 +148,7 @@ Dlg::Rows CCityProfileDlg::RevenueRows(const CTeam& current, const CTeam& last, 
         });
 }
 
-Dlg::Rows CCityProfileDlg::AttendanceRows(const CTeam& current, const CTeam& last)
+CCityProfileDlg::Rows CCityProfileDlg::AttendanceRows(const CTeam& current, const CTeam& last)
 {
     auto sold = [](const CTeam& t, int line) { return static_cast<double>(t.seasonTotals[line + T::kTotSeason]); };
     return Compare(
@@ -176,7 +183,7 @@ Dlg::Rows CCityProfileDlg::AttendanceRows(const CTeam& current, const CTeam& las
         });
 }
 
-Dlg::Rows CCityProfileDlg::CityRows(const CTeam& current, const CTeam& last)
+CCityProfileDlg::Rows CCityProfileDlg::CityRows(const CTeam& current, const CTeam& last)
 {
     auto rating = [](int CTeamFields::*member) { return [member](const CTeam& t) { return Number(t.*member); }; };
     return Compare(current, last,
@@ -219,8 +226,8 @@ bool CCityProfileDlg::OnInitDialog()
         {m_listCity, "city ratings", 79, CityRows(current, last)},
     };
     for (Report& r : reports) {
-        r.list.SetBkColor(kListColor);
-        r.list.SetTextBkColor(kListColor);
+        r.list.SetBkColor(kCityProfileListColor);
+        r.list.SetTextBkColor(kCityProfileListColor);
         r.list.SetTextColor(fw::kBlack);
         r.list.SetFont(&m_font);
         r.list.SetExtendedStyle(fw::LVS_EX_FULLROWSELECT | fw::LVS_EX_GRIDLINES);

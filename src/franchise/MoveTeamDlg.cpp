@@ -12,11 +12,9 @@
 
 namespace {
 
-using Dlg = CMoveTeamDlg;
-
 constexpr int kFieldStyle = fw::kBorder | fw::kTabStop | fw::kAutoHScroll;
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kMoveTeamTemplate{
     0,
     "Move Team / Construct Arena - Submit proposals during the off-season",
     {478, 300},
@@ -24,55 +22,59 @@ const fw::DialogTemplate kTemplate{
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
         {fw::GroupBox, fw::IDC_STATIC, 7, 3, 316, 186, "Select City for Arena"},
-        {fw::ListView, Dlg::kCityList, 13, 14, 304, 158, "",
+        {fw::ListView, CMoveTeamDlg::kCityList, 13, 14, 304, 158, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kHScroll | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 13, 176, 150, 9, "Double Click for City Profiles"},
         {fw::GroupBox, fw::IDC_STATIC, 7, 193, 316, 100, "Status"},
-        {fw::ListBoxCtl, Dlg::kStatusList, 13, 204, 304, 84, "", fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kTabStop},
+        {fw::ListBoxCtl, CMoveTeamDlg::kStatusList, 13, 204, 304, 84, "",
+         fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 331, 6, 60, 9, "Select Team"},
-        {fw::ComboBoxCtl, Dlg::kTeamCombo, 331, 17, 140, 160, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
+        {fw::ComboBoxCtl, CMoveTeamDlg::kTeamCombo, 331, 17, 140, 160, "",
+         fw::kDropDownList | fw::kVScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 331, 36, 140, 30, "Team Control"},
-        {fw::ListBoxCtl, Dlg::kControlList, 338, 47, 126, 13, "", fw::kBorder | fw::kNotify | fw::kTabStop},
+        {fw::ListBoxCtl, CMoveTeamDlg::kControlList, 338, 47, 126, 13, "", fw::kBorder | fw::kNotify | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 331, 71, 140, 112, "Arena Construction"},
         {fw::StaticText, fw::IDC_STATIC, 338, 85, 82, 9, "Capacity"},
-        {fw::EditBox, Dlg::kCapacity, 424, 83, 40, 12, "", kFieldStyle},
+        {fw::EditBox, CMoveTeamDlg::kCapacity, 424, 83, 40, 12, "", kFieldStyle},
         {fw::StaticText, fw::IDC_STATIC, 338, 101, 82, 9, "Club Seats"},
-        {fw::EditBox, Dlg::kClubSeats, 424, 99, 40, 12, "", kFieldStyle},
+        {fw::EditBox, CMoveTeamDlg::kClubSeats, 424, 99, 40, 12, "", kFieldStyle},
         {fw::StaticText, fw::IDC_STATIC, 338, 117, 82, 9, "Suites"},
-        {fw::EditBox, Dlg::kSuites, 424, 115, 40, 12, "", kFieldStyle},
+        {fw::EditBox, CMoveTeamDlg::kSuites, 424, 115, 40, 12, "", kFieldStyle},
         {fw::StaticText, fw::IDC_STATIC, 338, 133, 82, 9, "Construction Cost"},
-        {fw::EditBox, Dlg::kConstructionCost, 424, 131, 40, 12, "", kFieldStyle},
+        {fw::EditBox, CMoveTeamDlg::kConstructionCost, 424, 131, 40, 12, "", kFieldStyle},
         {fw::StaticText, fw::IDC_STATIC, 338, 149, 82, 9, "Public Contribution %"},
-        {fw::EditBox, Dlg::kPublicContribution, 424, 147, 40, 12, "", kFieldStyle},
+        {fw::EditBox, CMoveTeamDlg::kPublicContribution, 424, 147, 40, 12, "", kFieldStyle},
         {fw::StaticText, fw::IDC_STATIC, 338, 165, 82, 9, "Team Cost"},
-        {fw::EditBox, Dlg::kTeamCost, 424, 163, 40, 12, "", kFieldStyle | fw::kReadOnly},
-        {fw::PushButton, Dlg::kSubmit, 331, 193, 140, 16, "Submit Proposal", fw::kTabStop},
-        {fw::PushButton, Dlg::kViewDecisions, 331, 214, 140, 16, "View Final City Decisions", fw::kTabStop},
-        {fw::StaticText, Dlg::kDecisionsNote, 331, 236, 140, 18,
+        {fw::EditBox, CMoveTeamDlg::kTeamCost, 424, 163, 40, 12, "", kFieldStyle | fw::kReadOnly},
+        {fw::PushButton, CMoveTeamDlg::kSubmit, 331, 193, 140, 16, "Submit Proposal", fw::kTabStop},
+        {fw::PushButton, CMoveTeamDlg::kViewDecisions, 331, 214, 140, 16, "View Final City Decisions", fw::kTabStop},
+        {fw::StaticText, CMoveTeamDlg::kDecisionsNote, 331, 236, 140, 18,
          "OK becomes available after View Final City Decisions."},
         {fw::PushButton, fw::IDOK, 331, 277, 66, 16, "OK", fw::kDefault | fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 405, 277, 66, 16, "Cancel", fw::kTabStop},
     }};
 
-const fw::Handlers<Dlg> kHandlers{
-    {Dlg::kTeamCombo, fw::SelChange, &Dlg::OnSelectTeam},
-    {Dlg::kCityList, fw::ItemClick, &Dlg::OnCityClick},
-    {Dlg::kCityList, fw::ItemDoubleClick, &Dlg::OnCityDoubleClick},
-    {Dlg::kControlList, fw::SelChange, &Dlg::OnTeamControl},
-    {Dlg::kSubmit, fw::Clicked, &Dlg::OnSubmitProposal},
-    {Dlg::kViewDecisions, fw::Clicked, &Dlg::OnViewFinalDecisions},
-    {Dlg::kCapacity, Dlg::kTeamCost, fw::SetFocus, &Dlg::OnEnterField},
-    {Dlg::kCapacity, Dlg::kTeamCost, fw::KillFocus, &Dlg::OnLeaveField},
+const fw::Handlers<CMoveTeamDlg> kMoveTeamHandlers{
+    {CMoveTeamDlg::kTeamCombo, fw::SelChange, &CMoveTeamDlg::OnSelectTeam},
+    {CMoveTeamDlg::kCityList, fw::ItemClick, &CMoveTeamDlg::OnCityClick},
+    {CMoveTeamDlg::kCityList, fw::ItemDoubleClick, &CMoveTeamDlg::OnCityDoubleClick},
+    {CMoveTeamDlg::kControlList, fw::SelChange, &CMoveTeamDlg::OnTeamControl},
+    {CMoveTeamDlg::kSubmit, fw::Clicked, &CMoveTeamDlg::OnSubmitProposal},
+    {CMoveTeamDlg::kViewDecisions, fw::Clicked, &CMoveTeamDlg::OnViewFinalDecisions},
+    {CMoveTeamDlg::kCapacity, CMoveTeamDlg::kTeamCost, fw::SetFocus, &CMoveTeamDlg::OnEnterField},
+    {CMoveTeamDlg::kCapacity, CMoveTeamDlg::kTeamCost, fw::KillFocus, &CMoveTeamDlg::OnLeaveField},
 };
 
-constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
-constexpr int kEntryFields[] = {Dlg::kCapacity,         Dlg::kClubSeats,          Dlg::kSuites,
-                                Dlg::kConstructionCost, Dlg::kPublicContribution, Dlg::kTeamCost};
+constexpr fw::Color kMoveTeamListColor = fw::Rgb(253, 236, 170);
+constexpr int kEntryFields[] = {
+    CMoveTeamDlg::kCapacity,         CMoveTeamDlg::kClubSeats,          CMoveTeamDlg::kSuites,
+    CMoveTeamDlg::kConstructionCost, CMoveTeamDlg::kPublicContribution, CMoveTeamDlg::kTeamCost};
 
 }  // namespace
 
 CMoveTeamDlg::CMoveTeamDlg()
-    : fw::Dialog(kTemplate, kHandlers, kHelpTopic), m_pProposals(std::make_unique<CFranchiseProposals>())
+    : fw::Dialog(kMoveTeamTemplate, kMoveTeamHandlers, kHelpTopic),
+      m_pProposals(std::make_unique<CFranchiseProposals>())
 {
     UseReportColors();
 }
@@ -118,8 +120,8 @@ bool CMoveTeamDlg::OnInitDialog()
     }
 
     m_font.Create("Arial", 12, 100);
-    m_listCities.SetBkColor(kListColor);
-    m_listCities.SetTextBkColor(kListColor);
+    m_listCities.SetBkColor(kMoveTeamListColor);
+    m_listCities.SetTextBkColor(kMoveTeamListColor);
     m_listCities.SetTextColor(fw::kBlack);
     m_listCities.SetFont(&m_font);
     m_listCities.SetExtendedStyle(fw::LVS_EX_FULLROWSELECT | fw::LVS_EX_GRIDLINES);
@@ -395,11 +397,11 @@ void CKorDoc::OnUpdateArenasCities(fw::CmdUI& ui) { ui.Enable(m_bFinances != 0);
 
 const fw::HandlerTable& CKorDoc::ArenasCitiesHandlers()
 {
-    static const fw::Handlers<CKorDoc> kHandlers{
+    static const fw::Handlers<CKorDoc> kMoveTeamHandlers{
         {ID_FINANCES_ARENAS_CITIES, fw::Command, &CKorDoc::OnArenasCities},
         {ID_FINANCES_ARENAS_CITIES, fw::UpdateCommand, &CKorDoc::OnUpdateArenasCities},
     };
-    return kHandlers;
+    return kMoveTeamHandlers;
 }
 
 // The "Proposals" stage of the Play button.

@@ -14,7 +14,7 @@ constexpr int kPoolPeople = 100;
 constexpr int kLargestScore = 999;  // the staff file keeps three digits
 constexpr int kLowestThreshold = 8;
 
-int SumOf(const int* values, int count)
+int SumOfRatings(const int* values, int count)
 {
     int sum = 0;
     for (int i = 0; i < count; ++i)
@@ -22,9 +22,9 @@ int SumOf(const int* values, int count)
     return sum;
 }
 
-int ScoutingSum(const CStaffMember& p) { return SumOf(p.derived, CStaffMember::kOrderings); }
-int DevelopmentSum(const CStaffMember& p) { return SumOf(p.ratings + CStaffMember::kFirstDevelopment, 8); }
-int CoachingSum(const CStaffMember& p) { return SumOf(p.ratings + CStaffMember::kFirstCoaching, 8); }
+int ScoutingSum(const CStaffMember& p) { return SumOfRatings(p.derived, CStaffMember::kOrderings); }
+int DevelopmentSum(const CStaffMember& p) { return SumOfRatings(p.ratings + CStaffMember::kFirstDevelopment, 8); }
+int CoachingSum(const CStaffMember& p) { return SumOfRatings(p.ratings + CStaffMember::kFirstCoaching, 8); }
 
 // What a team looks for in a candidate of the job.
 int CandidateScore(StaffJob job, const CStaffMember& p)

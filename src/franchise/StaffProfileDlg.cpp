@@ -4,25 +4,27 @@
 
 namespace {
 
-using Dlg = CStaffProfileDlg;
-
-const fw::DialogTemplate kTemplate{
-    Dlg::kTemplateId,
+const fw::DialogTemplate kStaffProfileTemplate{
+    CStaffProfileDlg::kTemplateId,
     "Staff Member Profile",
     {304, 266},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
         {fw::GroupBox, fw::IDC_STATIC, 7, 4, 130, 236, "Resume"},
-        {fw::ListView, Dlg::kResumeList, 14, 16, 116, 86, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
-        {fw::ListView, Dlg::kDevelopmentList, 14, 106, 116, 128, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
+        {fw::ListView, CStaffProfileDlg::kResumeList, 14, 16, 116, 86, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
+        {fw::ListView, CStaffProfileDlg::kDevelopmentList, 14, 106, 116, 128, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
         {fw::GroupBox, fw::IDC_STATIC, 144, 4, 149, 236, "Evaluation"},
-        {fw::ListView, Dlg::kScoutingList, 151, 16, 135, 110, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
-        {fw::ListView, Dlg::kCoachingList, 151, 130, 135, 68, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
+        {fw::ListView, CStaffProfileDlg::kScoutingList, 151, 16, 135, 110, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
+        {fw::ListView, CStaffProfileDlg::kCoachingList, 151, 130, 135, 68, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
         {fw::PushButton, fw::IDOK, 125, 246, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
-constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+constexpr fw::Color kStaffProfileListColor = fw::Rgb(253, 236, 170);
 
 const char* const kEvaluated[] = {"talent",   "skill",      "intangibles",   "scoring",
                                   "shooting", "rebounding", "ball handling", "defense"};
@@ -31,7 +33,7 @@ std::string Number(int value) { return Format("%d", value); }
 
 }  // namespace
 
-CStaffProfileDlg::CStaffProfileDlg() : fw::Dialog(kTemplate, kHelpTopic) {}
+CStaffProfileDlg::CStaffProfileDlg() : fw::Dialog(kStaffProfileTemplate, kHelpTopic) {}
 
 CStaffProfileDlg::~CStaffProfileDlg() = default;
 
@@ -116,8 +118,8 @@ void CStaffProfileDlg::SetListLook()
 {
     m_font.Create("Arial", 12, 100);
     for (CFullRowListCtrl* list : {&m_listResume, &m_listDevelopment, &m_listScouting, &m_listCoaching}) {
-        list->SetBkColor(kListColor);
-        list->SetTextBkColor(kListColor);
+        list->SetBkColor(kStaffProfileListColor);
+        list->SetTextBkColor(kStaffProfileListColor);
         list->SetTextColor(fw::kBlack);
         list->SetFont(&m_font);
     }

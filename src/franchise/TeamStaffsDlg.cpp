@@ -12,12 +12,10 @@
 
 namespace {
 
-using Dlg = CTeamStaffsDlg;
-
 constexpr uint32_t kListBoxStyle = fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kNotify | fw::kTabStop;
 
-const fw::DialogTemplate kTemplate{
-    Dlg::kTemplateId,
+const fw::DialogTemplate kTeamStaffsTemplate{
+    CTeamStaffsDlg::kTemplateId,
     "Team Staffs",
     {469, 300},
     {"Arial", 8},
@@ -25,63 +23,68 @@ const fw::DialogTemplate kTemplate{
     {
         // Wide enough for the coaching view's seventeen ratings beside the team's name.
         {fw::GroupBox, fw::IDC_STATIC, 7, 3, 455, 150, "Double Click for Complete Profile"},
-        {fw::ListView, Dlg::kStaffList, 13, 13, 443, 134, "",
+        {fw::ListView, CTeamStaffsDlg::kStaffList, 13, 13, 443, 134, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kHScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 7, 157, 80, 50, "View Ratings"},
-        {fw::RadioButton, Dlg::kScouts, 14, 168, 66, 10, "Scouts", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kCoaches, 14, 180, 66, 10, "Coaches"},
-        {fw::RadioButton, Dlg::kGeneralManagers, 14, 192, 66, 10, "Assistant GM"},
+        {fw::RadioButton, CTeamStaffsDlg::kScouts, 14, 168, 66, 10, "Scouts", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CTeamStaffsDlg::kCoaches, 14, 180, 66, 10, "Coaches"},
+        {fw::RadioButton, CTeamStaffsDlg::kGeneralManagers, 14, 192, 66, 10, "Assistant GM"},
         {fw::GroupBox, fw::IDC_STATIC, 7, 211, 80, 38, "Coaches View"},
-        {fw::RadioButton, Dlg::kScoutingView, 14, 222, 66, 10, "Scouting", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kCoachingView, 14, 234, 66, 10, "Coaching"},
+        {fw::RadioButton, CTeamStaffsDlg::kScoutingView, 14, 222, 66, 10, "Scouting", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CTeamStaffsDlg::kCoachingView, 14, 234, 66, 10, "Coaching"},
         // Room for a team name of 32 characters.
         {fw::GroupBox, fw::IDC_STATIC, 93, 157, 150, 32, "Select Team"},
-        {fw::ComboBoxCtl, Dlg::kTeamCombo, 100, 169, 136, 120, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
+        {fw::ComboBoxCtl, CTeamStaffsDlg::kTeamCombo, 100, 169, 136, 120, "",
+         fw::kDropDownList | fw::kVScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 93, 193, 150, 30, "Control"},
-        {fw::ListBoxCtl, Dlg::kControlList, 100, 204, 136, 13, "", fw::kBorder | fw::kNotify | fw::kTabStop},
-        {fw::PushButton, Dlg::kOfferJob, 93, 229, 150, 14, "Offer Job to Highlighted Candidate", fw::kTabStop},
-        {fw::PushButton, Dlg::kViewFirings, 93, 249, 73, 14, "View Firings", fw::kTabStop},
-        {fw::PushButton, Dlg::kViewHirings, 170, 249, 73, 14, "View Hirings", fw::kTabStop},
+        {fw::ListBoxCtl, CTeamStaffsDlg::kControlList, 100, 204, 136, 13, "", fw::kBorder | fw::kNotify | fw::kTabStop},
+        {fw::PushButton, CTeamStaffsDlg::kOfferJob, 93, 229, 150, 14, "Offer Job to Highlighted Candidate",
+         fw::kTabStop},
+        {fw::PushButton, CTeamStaffsDlg::kViewFirings, 93, 249, 73, 14, "View Firings", fw::kTabStop},
+        {fw::PushButton, CTeamStaffsDlg::kViewHirings, 170, 249, 73, 14, "View Hirings", fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 248, 157, 214, 44, "Player Team Offers"},
-        {fw::ListBoxCtl, Dlg::kOffersList, 254, 167, 202, 30, "", kListBoxStyle},
+        {fw::ListBoxCtl, CTeamStaffsDlg::kOffersList, 254, 167, 202, 30, "", kListBoxStyle},
         {fw::GroupBox, fw::IDC_STATIC, 248, 203, 214, 44, "Hirings"},
-        {fw::ListBoxCtl, Dlg::kHiringsList, 254, 213, 202, 30, "", kListBoxStyle},
+        {fw::ListBoxCtl, CTeamStaffsDlg::kHiringsList, 254, 213, 202, 30, "", kListBoxStyle},
         {fw::GroupBox, fw::IDC_STATIC, 248, 249, 214, 44, "Firings and Resignations"},
-        {fw::ListBoxCtl, Dlg::kFiringsList, 254, 259, 202, 30, "", kListBoxStyle},
+        {fw::ListBoxCtl, CTeamStaffsDlg::kFiringsList, 254, 259, 202, 30, "", kListBoxStyle},
         {fw::PushButton, fw::IDOK, 7, 258, 80, 14, "End Hiring Period", fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 7, 276, 80, 14, "Cancel Changes", fw::kTabStop},
     }};
 
-const fw::Handlers<Dlg> kHandlers{
-    {Dlg::kScouts, fw::Clicked, &Dlg::OnScouts},
-    {Dlg::kCoaches, fw::Clicked, &Dlg::OnCoaches},
-    {Dlg::kGeneralManagers, fw::Clicked, &Dlg::OnGeneralManagers},
-    {Dlg::kScoutingView, fw::Clicked, &Dlg::OnScoutingView},
-    {Dlg::kCoachingView, fw::Clicked, &Dlg::OnCoachingView},
-    {Dlg::kStaffList, fw::ColumnClick, &Dlg::OnColumnClick},
-    {Dlg::kStaffList, fw::ItemClick, &Dlg::OnListClick},
+const fw::Handlers<CTeamStaffsDlg> kTeamStaffsHandlers{
+    {CTeamStaffsDlg::kScouts, fw::Clicked, &CTeamStaffsDlg::OnScouts},
+    {CTeamStaffsDlg::kCoaches, fw::Clicked, &CTeamStaffsDlg::OnCoaches},
+    {CTeamStaffsDlg::kGeneralManagers, fw::Clicked, &CTeamStaffsDlg::OnGeneralManagers},
+    {CTeamStaffsDlg::kScoutingView, fw::Clicked, &CTeamStaffsDlg::OnScoutingView},
+    {CTeamStaffsDlg::kCoachingView, fw::Clicked, &CTeamStaffsDlg::OnCoachingView},
+    {CTeamStaffsDlg::kStaffList, fw::ColumnClick, &CTeamStaffsDlg::OnColumnClick},
+    {CTeamStaffsDlg::kStaffList, fw::ItemClick, &CTeamStaffsDlg::OnListClick},
     // A row chosen with the arrow keys is the highlighted candidate as much as a clicked one.
-    {Dlg::kStaffList, fw::ItemChanged, &Dlg::OnListClick},
-    {Dlg::kStaffList, fw::ItemDoubleClick, &Dlg::OnListDoubleClick},
-    {Dlg::kTeamCombo, fw::SelChange, &Dlg::OnTeamChange},
-    {Dlg::kControlList, fw::SelChange, &Dlg::OnControlToggle},
-    {Dlg::kOfferJob, fw::Clicked, &Dlg::OnOfferJob},
-    {Dlg::kViewFirings, fw::Clicked, &Dlg::OnViewFirings},
-    {Dlg::kViewHirings, fw::Clicked, &Dlg::OnViewHirings},
+    {CTeamStaffsDlg::kStaffList, fw::ItemChanged, &CTeamStaffsDlg::OnListClick},
+    {CTeamStaffsDlg::kStaffList, fw::ItemDoubleClick, &CTeamStaffsDlg::OnListDoubleClick},
+    {CTeamStaffsDlg::kTeamCombo, fw::SelChange, &CTeamStaffsDlg::OnTeamChange},
+    {CTeamStaffsDlg::kControlList, fw::SelChange, &CTeamStaffsDlg::OnControlToggle},
+    {CTeamStaffsDlg::kOfferJob, fw::Clicked, &CTeamStaffsDlg::OnOfferJob},
+    {CTeamStaffsDlg::kViewFirings, fw::Clicked, &CTeamStaffsDlg::OnViewFirings},
+    {CTeamStaffsDlg::kViewHirings, fw::Clicked, &CTeamStaffsDlg::OnViewHirings},
 };
 
-constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+constexpr fw::Color kTeamStaffsListColor = fw::Rgb(253, 236, 170);
 const char* const kRatingHeadings[] = {"ta", "sk", "in", "sc", "sh", "re", "bh", "de"};
 const char* const kCoachingHeadings[] = {"o", "d", "p", "t", "od", "dd", "pd", "td"};
 constexpr int kNameColumn = 0;
 constexpr int kTeamColumn = 1;
 constexpr int kStatusColumn = 15;  // of the ratings view
 
-const char* KindWord(int kind) { return kind == Dlg::kCoachKind ? "Coach" : kind == Dlg::kGMKind ? "GM" : "Scout"; }
+const char* KindWord(int kind)
+{
+    return kind == CTeamStaffsDlg::kCoachKind ? "Coach" : kind == CTeamStaffsDlg::kGMKind ? "GM" : "Scout";
+}
 
 bool CoachingView(int kind, int coachesView)
 {
-    return kind == Dlg::kCoachKind && coachesView == Dlg::kCoachingRatingsView;
+    return kind == CTeamStaffsDlg::kCoachKind && coachesView == CTeamStaffsDlg::kCoachingRatingsView;
 }
 
 // The figure of a number column (2 and up, the status column aside).
@@ -104,7 +107,8 @@ int NumberAt(const CStaffMember& p, bool coaching, int column)
 }  // namespace
 
 CTeamStaffsDlg::CTeamStaffsDlg()
-    : fw::Dialog(kTemplate, kHandlers, kHelpTopic), m_pPeriod(std::make_unique<CStaffHiringPeriod>())
+    : fw::Dialog(kTeamStaffsTemplate, kTeamStaffsHandlers, kHelpTopic),
+      m_pPeriod(std::make_unique<CStaffHiringPeriod>())
 {
     UseReportColors();
 }
@@ -168,8 +172,8 @@ bool CTeamStaffsDlg::OnInitDialog()
     SetDlgItemText(kViewHirings, "Begin Hirings");
 
     m_font.Create("Arial", 12, 100);
-    m_listStaff.SetBkColor(kListColor);
-    m_listStaff.SetTextBkColor(kListColor);
+    m_listStaff.SetBkColor(kTeamStaffsListColor);
+    m_listStaff.SetTextBkColor(kTeamStaffsListColor);
     m_listStaff.SetTextColor(fw::kBlack);
     m_listStaff.SetExtendedStyle(fw::LVS_EX_FULLROWSELECT | fw::LVS_EX_GRIDLINES);
     m_listStaff.SetFont(&m_font);
@@ -449,9 +453,9 @@ void CKorView::OnUpdateStaffHiring(fw::CmdUI& ui) { ui.Enable(true); }
 
 const fw::HandlerTable& CKorView::StaffHiringHandlers()
 {
-    static const fw::Handlers<CKorView> kHandlers{
+    static const fw::Handlers<CKorView> kTeamStaffsHandlers{
         {ID_CAREER_TEAM_STAFFS, fw::Command, &CKorView::OnStaffHiring},
         {ID_CAREER_TEAM_STAFFS, fw::UpdateCommand, &CKorView::OnUpdateStaffHiring},
     };
-    return kHandlers;
+    return kTeamStaffsHandlers;
 }

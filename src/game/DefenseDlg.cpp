@@ -10,62 +10,61 @@
 
 namespace {
 
-constexpr fw::Color kListBack = fw::Rgb(253, 236, 170);
+constexpr fw::Color kDefenseListColor = fw::Rgb(253, 236, 170);
 const char* const kSlotLabels[6] = {"", "PG ", "SG ", "SF ", "PF ", " C "};
 const std::vector<std::string> kAssignments{"normal", "outside", "drive", "post", "double"};
 
-using Dlg = CDefenseDlg;
-
-const fw::DialogTemplate kTemplate{
-    Dlg::kTemplateId,
+const fw::DialogTemplate kDefenseTemplate{
+    CDefenseDlg::kTemplateId,
     "Defensive Assignments",
     {422, 199},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::PushButton, Dlg::kVisitor, 10, 5, 126, 14, "Visitor", fw::kTabStop},
-        {fw::PushButton, Dlg::kHome, 286, 5, 126, 14, "Home", fw::kTabStop},
+        {fw::PushButton, CDefenseDlg::kVisitor, 10, 5, 126, 14, "Visitor", fw::kTabStop},
+        {fw::PushButton, CDefenseDlg::kHome, 286, 5, 126, 14, "Home", fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 144, 5, 134, 23, "Defensive Assignments"},
-        {fw::EditBox, Dlg::kTeamName, 147, 14, 128, 12, "", fw::kReadOnly | fw::kCenter | fw::kBorder},
-        {fw::StaticText, Dlg::kPlayerLabel, 88, 25, 26, 8, "Player"},
-        {fw::StaticText, Dlg::kDefenderLabel, 297, 25, 34, 8, "Defender"},
-        {fw::ListBoxCtl, Dlg::kPlayerList, 88, 35, 98, 46, "", fw::kNotify | fw::kVScroll | fw::kBorder | fw::kTabStop},
-        {fw::ListBoxCtl, Dlg::kDefenderList, 233, 35, 98, 46, "",
+        {fw::EditBox, CDefenseDlg::kTeamName, 147, 14, 128, 12, "", fw::kReadOnly | fw::kCenter | fw::kBorder},
+        {fw::StaticText, CDefenseDlg::kPlayerLabel, 88, 25, 26, 8, "Player"},
+        {fw::StaticText, CDefenseDlg::kDefenderLabel, 297, 25, 34, 8, "Defender"},
+        {fw::ListBoxCtl, CDefenseDlg::kPlayerList, 88, 35, 98, 46, "",
+         fw::kNotify | fw::kVScroll | fw::kBorder | fw::kTabStop},
+        {fw::ListBoxCtl, CDefenseDlg::kDefenderList, 233, 35, 98, 46, "",
          fw::kNotify | fw::kVScroll | fw::kBorder | fw::kTabStop},
         {fw::StaticIcon, fw::IDC_STATIC, 40, 46, 20, 20, "266"},
-        {fw::ListView, Dlg::kOffenseRatings, 3, 82, 183, 76, "",
+        {fw::ListView, CDefenseDlg::kOffenseRatings, 3, 82, 183, 76, "",
          fw::kSingleSel | fw::kBorder | fw::kOwnerDraw | fw::kNoSortHeader | fw::kTabStop},
-        {fw::ListView, Dlg::kDefenseRatings, 233, 82, 183, 76, "",
+        {fw::ListView, CDefenseDlg::kDefenseRatings, 233, 82, 183, 76, "",
          fw::kSingleSel | fw::kBorder | fw::kOwnerDraw | fw::kNoSortHeader | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 197, 83, 24, 8, "Defend"},
-        {fw::ComboBoxCtl, Dlg::kAssignment1, 188, 92, 44, 60, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop,
-         kAssignments},
-        {fw::ComboBoxCtl, Dlg::kAssignment1 + 1, 188, 104, 44, 60, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop,
-         kAssignments},
-        {fw::ComboBoxCtl, Dlg::kAssignment1 + 2, 188, 116, 44, 60, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop,
-         kAssignments},
-        {fw::ComboBoxCtl, Dlg::kAssignment1 + 3, 188, 128, 44, 60, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop,
-         kAssignments},
-        {fw::ComboBoxCtl, Dlg::kAssignment1 + 4, 188, 140, 44, 60, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop,
-         kAssignments},
+        {fw::ComboBoxCtl, CDefenseDlg::kAssignment1, 188, 92, 44, 60, "",
+         fw::kDropDownList | fw::kVScroll | fw::kTabStop, kAssignments},
+        {fw::ComboBoxCtl, CDefenseDlg::kAssignment1 + 1, 188, 104, 44, 60, "",
+         fw::kDropDownList | fw::kVScroll | fw::kTabStop, kAssignments},
+        {fw::ComboBoxCtl, CDefenseDlg::kAssignment1 + 2, 188, 116, 44, 60, "",
+         fw::kDropDownList | fw::kVScroll | fw::kTabStop, kAssignments},
+        {fw::ComboBoxCtl, CDefenseDlg::kAssignment1 + 3, 188, 128, 44, 60, "",
+         fw::kDropDownList | fw::kVScroll | fw::kTabStop, kAssignments},
+        {fw::ComboBoxCtl, CDefenseDlg::kAssignment1 + 4, 188, 140, 44, 60, "",
+         fw::kDropDownList | fw::kVScroll | fw::kTabStop, kAssignments},
         {fw::GroupBox, fw::IDC_STATIC, 155, 162, 110, 10, "Double Click For Player Report"},
         {fw::PushButton, fw::IDOK, 68, 177, 50, 14, "OK", fw::kDefault | fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 304, 177, 50, 14, "Cancel", fw::kTabStop},
     }};
 
-const fw::Handlers<Dlg> kHandlers{
-    {Dlg::kVisitor, fw::Clicked, &Dlg::OnVisitor},
-    {Dlg::kHome, fw::Clicked, &Dlg::OnHome},
-    {Dlg::kDefenderList, fw::DoubleClicked, &Dlg::OnSwapDefenders},
-    {Dlg::kOffenseRatings, fw::ItemDoubleClick, &Dlg::OnDblclkOffense},
-    {Dlg::kDefenseRatings, fw::ItemDoubleClick, &Dlg::OnDblclkDefense},
+const fw::Handlers<CDefenseDlg> kDefenseHandlers{
+    {CDefenseDlg::kVisitor, fw::Clicked, &CDefenseDlg::OnVisitor},
+    {CDefenseDlg::kHome, fw::Clicked, &CDefenseDlg::OnHome},
+    {CDefenseDlg::kDefenderList, fw::DoubleClicked, &CDefenseDlg::OnSwapDefenders},
+    {CDefenseDlg::kOffenseRatings, fw::ItemDoubleClick, &CDefenseDlg::OnDblclkOffense},
+    {CDefenseDlg::kDefenseRatings, fw::ItemDoubleClick, &CDefenseDlg::OnDblclkDefense},
 };
 
 bool IsPlayer(int p) { return p >= 1 && p <= 30; }
 
 }  // namespace
 
-CDefenseDlg::CDefenseDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CDefenseDlg::CDefenseDlg() : fw::Dialog(kDefenseTemplate, kDefenseHandlers, kHelpTopic) { UseReportColors(); }
 
 void CDefenseDlg::DoDataExchange(fw::DataExchange& dx)
 {
@@ -94,8 +93,8 @@ bool CDefenseDlg::OnInitDialog()
         int c = 2;
         for (const char* rating : {"O", "D", "P", "T"})
             list->InsertColumn(c++, rating, fw::LVCFMT_LEFT, 28);
-        list->SetBkColor(kListBack);
-        list->SetTextBkColor(kListBack);
+        list->SetBkColor(kDefenseListColor);
+        list->SetTextBkColor(kDefenseListColor);
         list->SetTextColor(fw::Rgb(0, 0, 0));
         list->SetFont(&m_fontRatings);
     }

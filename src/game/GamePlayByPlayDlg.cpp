@@ -4,7 +4,7 @@
 
 namespace {
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kGamePlayByPlayTemplate{
     CGamePlayByPlayDlg::kTemplateId,
     "Current Game Play by Play",
     {258, 184},
@@ -17,13 +17,16 @@ const fw::DialogTemplate kTemplate{
         {fw::PushButton, fw::IDOK, 158, 163, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
-const fw::Handlers<CGamePlayByPlayDlg> kHandlers{
+const fw::Handlers<CGamePlayByPlayDlg> kGamePlayByPlayHandlers{
     {CGamePlayByPlayDlg::kPrint, fw::Clicked, &CGamePlayByPlayDlg::OnPrint},
 };
 
 }  // namespace
 
-CGamePlayByPlayDlg::CGamePlayByPlayDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CGamePlayByPlayDlg::CGamePlayByPlayDlg() : fw::Dialog(kGamePlayByPlayTemplate, kGamePlayByPlayHandlers, kHelpTopic)
+{
+    UseReportColors();
+}
 
 std::vector<std::string> CGamePlayByPlayDlg::ListLines(const std::string* entries, int count)
 {

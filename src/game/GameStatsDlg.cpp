@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr fw::Color kListBack = fw::Rgb(253, 236, 170);
+constexpr fw::Color kGameStatsListColor = fw::Rgb(253, 236, 170);
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kGameStatsTemplate{
     CGameStatsDlg::kTemplateId,
     "Game Statistics",
     {565, 376},
@@ -28,19 +28,21 @@ const fw::DialogTemplate kTemplate{
         {fw::PushButton, CGameStatsDlg::kPrint, 391, 7, 50, 14, "Print", fw::kTabStop},
         {fw::PushButton, fw::IDOK, 508, 7, 50, 14, "&Exit", fw::kDefault | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 7, 26, 551, 222, "Double Click for Player Reports"},
-        {fw::ListView, CGameStatsDlg::kBox, 13, 38, 539, 204, "", fw::kSingleSel | fw::kBorder | fw::kHScroll | fw::kTabStop},
+        {fw::ListView, CGameStatsDlg::kBox, 13, 38, 539, 204, "",
+         fw::kSingleSel | fw::kBorder | fw::kHScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 7, 252, 387, 118, "Scoring"},
         {fw::ListView, CGameStatsDlg::kScoring, 13, 264, 279, 48, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
         {fw::RadioButton, CGameStatsDlg::kByQuarter, 301, 270, 80, 10, "by quarter", fw::kGroup | fw::kTabStop},
         {fw::RadioButton, CGameStatsDlg::kCumulative, 301, 286, 80, 10, "cumulative"},
-        {fw::ListView, CGameStatsDlg::kShooting, 13, 317, 234, 48, "", fw::kSingleSel | fw::kBorder | fw::kHScroll | fw::kTabStop},
+        {fw::ListView, CGameStatsDlg::kShooting, 13, 317, 234, 48, "",
+         fw::kSingleSel | fw::kBorder | fw::kHScroll | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 414, 268, 45, 9, "Attendance:"},
         {fw::EditBox, CGameStatsDlg::kAttendance, 462, 266, 60, 12, "", fw::kReadOnly | fw::kBorder},
         {fw::StaticText, fw::IDC_STATIC, 414, 286, 45, 9, "Capacity:"},
         {fw::EditBox, CGameStatsDlg::kCapacity, 462, 284, 60, 12, "", fw::kReadOnly | fw::kBorder},
     }};
 
-const fw::Handlers<CGameStatsDlg> kHandlers{
+const fw::Handlers<CGameStatsDlg> kGameStatsHandlers{
     {CGameStatsDlg::kVisitor, fw::Clicked, &CGameStatsDlg::FillVisitorBox},
     {CGameStatsDlg::kHome, fw::Clicked, &CGameStatsDlg::FillHomeBox},
     {CGameStatsDlg::kPlayByPlay, fw::Clicked, &CGameStatsDlg::OnPlayByPlay},
@@ -56,7 +58,7 @@ int FieldGoalsAttempted(const CPlayerGameLine& l) { return l.twosAttempted + l.t
 int Minutes(const CPlayerGameLine& l) { return (l.seconds + 29) / 60; }
 
 // The box's figures from "fgm" to "pts", in column order.
-std::vector<int> Figures(const CPlayerGameLine& l)
+std::vector<int> BoxFigures(const CPlayerGameLine& l)
 {
     return {FieldGoalsMade(l),
             FieldGoalsAttempted(l),
@@ -81,7 +83,7 @@ struct Column {
 
 }  // namespace
 
-CGameStatsDlg::CGameStatsDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CGameStatsDlg::CGameStatsDlg() : fw::Dialog(kGameStatsTemplate, kGameStatsHandlers, kHelpTopic) { UseReportColors(); }
 
 int CGameStatsDlg::Points(const CPlayerGameLine& l) { return l.freeThrowsMade + 3 * l.threesMade + 2 * l.twosMade; }
 
@@ -102,7 +104,7 @@ std::vector<std::string> CGameStatsDlg::BoxTexts(const CPlayerGameLine& line, bo
                                                  int minutes)
 {
     std::vector<std::string> texts{totals ? std::string() : std::to_string(minutes)};
-    for (int figure : Figures(line))
+    for (int figure : BoxFigures(line))
         texts.push_back(std::to_string(figure));
     texts.push_back(Format("%.1f", TrueValue(line, minutes, leagueValue48)));
     return texts;
@@ -156,8 +158,8 @@ void CGameStatsDlg::InitLists()
                                            {"4", 30},    {"", 30},  {"T", 30}};
     static const Column kShootingHeads[] = {{"team", 60}, {"fg%", 45}, {"tfg%", 45}, {"ft%", 45}};
     auto setUp = [](CFullRowListCtrl& list, const Column* heads, size_t count) {
-        list.SetBkColor(kListBack);
-        list.SetTextBkColor(kListBack);
+        list.SetBkColor(kGameStatsListColor);
+        list.SetTextBkColor(kGameStatsListColor);
         list.SetExtendedStyle(fw::LVS_EX_GRIDLINES | fw::LVS_EX_FULLROWSELECT);
         while (list.GetColumnCount() > 0)
             list.DeleteColumn(0);
@@ -315,7 +317,7 @@ void CGameStatsDlg::OnColumnClickBox(const fw::Notify& n)
         case kColTrue:
             return TrueValue(a.line, Minutes(a.line), m_dLeagueValue48) >
                    TrueValue(b.line, Minutes(b.line), m_dLeagueValue48);
-        default: return Figures(a.line)[column - 3] > Figures(b.line)[column - 3];
+        default: return BoxFigures(a.line)[column - 3] > BoxFigures(b.line)[column - 3];
         }
     };
     std::stable_sort(entries.begin(), entries.end(), before);

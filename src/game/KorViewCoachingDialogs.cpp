@@ -22,7 +22,7 @@ void SelectAuto(CFullRowListCtrl* list)
         list->SetItemState(0, fw::LVIS_SELECTED | fw::LVIS_FOCUSED, fw::LVIS_SELECTED | fw::LVIS_FOCUSED);
 }
 
-void FocusPlay(CKorDoc& doc)
+void FocusPlayAfterDialog(CKorDoc& doc)
 {
     if (doc.m_pPlayButton)
         doc.m_pPlayButton->SetFocus();
@@ -91,7 +91,7 @@ void CKorView::OnSubstitute()
                 doc->m_nOnCourt[s][p] = dlg->m_nOnCourt[s - 1][p - 1];
     }
     RefreshLineups();
-    FocusPlay(*doc);
+    FocusPlayAfterDialog(*doc);
 }
 
 void CKorView::UserSubstitution(int side)
@@ -147,7 +147,7 @@ void CKorView::OnDefense()
         SelectAuto(m_nBallSide == 1 ? m_pVisitorMatchups : m_pHomeMatchups);
         RefreshLineups();
     }
-    FocusPlay(*doc);
+    FocusPlayAfterDialog(*doc);
 }
 
 void CKorView::OnTimeOut()
@@ -186,5 +186,5 @@ void CKorView::OnTimeOut()
                 m_pTimeOutButton->EnableWindow(false);
         }
     }
-    FocusPlay(*doc);
+    FocusPlayAfterDialog(*doc);
 }

@@ -21,7 +21,7 @@ namespace {
 // The screen text a new game opens with, and the first line of its log.
 const char kOpeningText[] = "Jump Ball\n";
 
-int TeamIndexOf(const CKorDoc& doc, const std::string& name)
+int FirstTeamIndexNamed(const CKorDoc& doc, const std::string& name)
 {
     for (int t = 0; t < kTeamTableSize; ++t)
         if (doc.m_strTeamNames[t] == name)
@@ -31,7 +31,7 @@ int TeamIndexOf(const CKorDoc& doc, const std::string& name)
 
 bool CoachedByUser(const CKorDoc& doc, const std::string& team)
 {
-    const int t = TeamIndexOf(doc, team);
+    const int t = FirstTeamIndexNamed(doc, team);
     return t >= 0 && IsUser(doc.m_onCourtController[t]);
 }
 

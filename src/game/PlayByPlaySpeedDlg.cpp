@@ -2,7 +2,7 @@
 
 namespace {
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kPlayByPlaySpeedTemplate{
     CPlayByPlaySpeedDlg::kTemplateId,
     "Set Play by Play Speed",
     {186, 98},
@@ -18,13 +18,16 @@ const fw::DialogTemplate kTemplate{
         {fw::PushButton, fw::IDCANCEL, 99, 77, 50, 14, "Cancel", fw::kTabStop},
     }};
 
-const fw::Handlers<CPlayByPlaySpeedDlg> kHandlers{
+const fw::Handlers<CPlayByPlaySpeedDlg> kPlayByPlaySpeedHandlers{
     {CPlayByPlaySpeedDlg::kNoPlayByPlay, fw::Clicked, &CPlayByPlaySpeedDlg::OnNoPlayByPlay},
 };
 
 }  // namespace
 
-CPlayByPlaySpeedDlg::CPlayByPlaySpeedDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CPlayByPlaySpeedDlg::CPlayByPlaySpeedDlg() : fw::Dialog(kPlayByPlaySpeedTemplate, kPlayByPlaySpeedHandlers, kHelpTopic)
+{
+    UseReportColors();
+}
 
 void CPlayByPlaySpeedDlg::DoDataExchange(fw::DataExchange& dx)
 {

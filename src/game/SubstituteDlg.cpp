@@ -9,49 +9,53 @@
 
 namespace {
 
-constexpr fw::Color kListBack = fw::Rgb(253, 236, 170);
+constexpr fw::Color kSubstituteListColor = fw::Rgb(253, 236, 170);
 const char* const kSlotLabels[5] = {"PG ", "SG ", "SF ", "PF ", " C "};
 
-using Dlg = CSubstituteDlg;
-
-const fw::DialogTemplate kTemplate{
-    Dlg::kTemplateId,
+const fw::DialogTemplate kSubstituteTemplate{
+    CSubstituteDlg::kTemplateId,
     "Substitute Players",
     {440, 262},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::PushButton, Dlg::kVisitor, 7, 7, 130, 14, "Visitor", fw::kTabStop},
-        {fw::EditBox, Dlg::kTeamName, 155, 8, 130, 12, "", fw::kReadOnly | fw::kCenter | fw::kBorder},
-        {fw::PushButton, Dlg::kHome, 303, 7, 130, 14, "Home", fw::kTabStop},
+        {fw::PushButton, CSubstituteDlg::kVisitor, 7, 7, 130, 14, "Visitor", fw::kTabStop},
+        {fw::EditBox, CSubstituteDlg::kTeamName, 155, 8, 130, 12, "", fw::kReadOnly | fw::kCenter | fw::kBorder},
+        {fw::PushButton, CSubstituteDlg::kHome, 303, 7, 130, 14, "Home", fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 7, 27, 60, 8, "Roster"},
-        {fw::ListBoxCtl, Dlg::kRoster, 7, 37, 130, 110, "", fw::kNotify | fw::kVScroll | fw::kBorder | fw::kTabStop},
+        {fw::ListBoxCtl, CSubstituteDlg::kRoster, 7, 37, 130, 110, "",
+         fw::kNotify | fw::kVScroll | fw::kBorder | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 155, 27, 60, 8, "Lineup"},
-        {fw::ListBoxCtl, Dlg::kLineup, 155, 37, 130, 62, "", fw::kNotify | fw::kVScroll | fw::kBorder | fw::kTabStop},
+        {fw::ListBoxCtl, CSubstituteDlg::kLineup, 155, 37, 130, 62, "",
+         fw::kNotify | fw::kVScroll | fw::kBorder | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 155, 107, 70, 8, "*  Fouled Out"},
         {fw::StaticText, fw::IDC_STATIC, 155, 118, 70, 8, "i   Injured"},
         {fw::StaticText, fw::IDC_STATIC, 155, 129, 70, 8, "t  Tired"},
         {fw::StaticIcon, fw::IDC_STATIC, 245, 110, 20, 20, "194"},
         {fw::GroupBox, fw::IDC_STATIC, 303, 27, 130, 40, "Auto Substitution"},
-        {fw::CheckBox, Dlg::kVisitorAutoSubs, 310, 38, 120, 10, "Computer Subsitutes Vistor", fw::kTabStop},
-        {fw::CheckBox, Dlg::kHomeAutoSubs, 310, 52, 120, 10, "Computer Substitutes Home", fw::kTabStop},
-        {fw::EditBox, Dlg::kStepText, 303, 73, 130, 74, "",
+        {fw::CheckBox, CSubstituteDlg::kVisitorAutoSubs, 310, 38, 120, 10, "Computer Subsitutes Vistor", fw::kTabStop},
+        {fw::CheckBox, CSubstituteDlg::kHomeAutoSubs, 310, 52, 120, 10, "Computer Substitutes Home", fw::kTabStop},
+        {fw::EditBox, CSubstituteDlg::kStepText, 303, 73, 130, 74, "",
          fw::kReadOnly | fw::kMultiLine | fw::kVScroll | fw::kAutoVScroll | fw::kBorder},
         {fw::StaticText, fw::IDC_STATIC, 7, 153, 80, 8, "Player Ratings"},
-        {fw::ListView, Dlg::kPlayerRatings, 7, 163, 266, 30, "", fw::kSingleSel | fw::kBorder | fw::kNoSortHeader},
+        {fw::ListView, CSubstituteDlg::kPlayerRatings, 7, 163, 266, 30, "",
+         fw::kSingleSel | fw::kBorder | fw::kNoSortHeader},
         {fw::StaticText, fw::IDC_STATIC, 281, 153, 80, 8, "Player Game Stats"},
-        {fw::ListView, Dlg::kGameStats, 281, 163, 152, 30, "", fw::kSingleSel | fw::kBorder | fw::kNoSortHeader},
-        {fw::ListView, Dlg::kShootingRatings, 7, 200, 166, 30, "", fw::kSingleSel | fw::kBorder | fw::kNoSortHeader},
-        {fw::ListView, Dlg::kOtherRatings, 181, 200, 166, 30, "", fw::kSingleSel | fw::kBorder | fw::kNoSortHeader},
+        {fw::ListView, CSubstituteDlg::kGameStats, 281, 163, 152, 30, "",
+         fw::kSingleSel | fw::kBorder | fw::kNoSortHeader},
+        {fw::ListView, CSubstituteDlg::kShootingRatings, 7, 200, 166, 30, "",
+         fw::kSingleSel | fw::kBorder | fw::kNoSortHeader},
+        {fw::ListView, CSubstituteDlg::kOtherRatings, 181, 200, 166, 30, "",
+         fw::kSingleSel | fw::kBorder | fw::kNoSortHeader},
         {fw::PushButton, fw::IDOK, 325, 240, 50, 14, "OK", fw::kDefault | fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 383, 240, 50, 14, "Cancel", fw::kTabStop},
     }};
 
-const fw::Handlers<Dlg> kHandlers{
-    {Dlg::kVisitor, fw::Clicked, &Dlg::OnVisitor},
-    {Dlg::kHome, fw::Clicked, &Dlg::OnHome},
-    {Dlg::kRoster, fw::SelChange, &Dlg::OnSelchangeRoster},
-    {Dlg::kRoster, fw::DoubleClicked, &Dlg::OnDblclkRoster},
+const fw::Handlers<CSubstituteDlg> kSubstituteHandlers{
+    {CSubstituteDlg::kVisitor, fw::Clicked, &CSubstituteDlg::OnVisitor},
+    {CSubstituteDlg::kHome, fw::Clicked, &CSubstituteDlg::OnHome},
+    {CSubstituteDlg::kRoster, fw::SelChange, &CSubstituteDlg::OnSelchangeRoster},
+    {CSubstituteDlg::kRoster, fw::DoubleClicked, &CSubstituteDlg::OnDblclkRoster},
 };
 
 struct Column {
@@ -61,8 +65,8 @@ struct Column {
 
 void SetUpList(CFullRowListCtrl& list, std::initializer_list<Column> columns)
 {
-    list.SetBkColor(kListBack);
-    list.SetTextBkColor(kListBack);
+    list.SetBkColor(kSubstituteListColor);
+    list.SetTextBkColor(kSubstituteListColor);
     list.SetTextColor(fw::Rgb(0, 0, 0));
     while (list.GetColumnCount() > 0)
         list.DeleteColumn(0);
@@ -82,7 +86,10 @@ std::string Number(int value) { return std::to_string(value); }
 
 }  // namespace
 
-CSubstituteDlg::CSubstituteDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CSubstituteDlg::CSubstituteDlg() : fw::Dialog(kSubstituteTemplate, kSubstituteHandlers, kHelpTopic)
+{
+    UseReportColors();
+}
 
 const char* CSubstituteDlg::RosterMark(const CPlayerGameLine& line)
 {

@@ -5,7 +5,7 @@
 
 namespace {
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kTimeoutTemplate{
     CTimeoutDlg::kTemplateId,
     "Call Timeout",
     {310, 96},
@@ -19,14 +19,14 @@ const fw::DialogTemplate kTemplate{
         {fw::PushButton, fw::IDCANCEL, 130, 74, 50, 14, "Cancel", fw::kTabStop},
     }};
 
-const fw::Handlers<CTimeoutDlg> kHandlers{
+const fw::Handlers<CTimeoutDlg> kTimeoutHandlers{
     {CTimeoutDlg::kVisitor, fw::Clicked, &CTimeoutDlg::OnVisitor},
     {CTimeoutDlg::kHome, fw::Clicked, &CTimeoutDlg::OnHome},
 };
 
 }  // namespace
 
-CTimeoutDlg::CTimeoutDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CTimeoutDlg::CTimeoutDlg() : fw::Dialog(kTimeoutTemplate, kTimeoutHandlers, kHelpTopic) { UseReportColors(); }
 
 void CTimeoutDlg::DoDataExchange(fw::DataExchange& dx) { dx.Check(kShortTimeout, m_bShortTimeout); }
 

@@ -13,7 +13,7 @@ double PerGame(int divisor, int count) { return static_cast<double>(count) / (di
 
 double Percent(int made, int attempted) { return static_cast<double>(made) / (attempted == 0 ? 1 : attempted) * 100; }
 
-double Points(int games, int twos, int freeThrows, int threes)
+double PointsPerGame(int games, int twos, int freeThrows, int threes)
 {
     return static_cast<double>(2 * twos + 3 * threes + freeThrows) / (games == 0 ? 1 : games);
 }
@@ -47,7 +47,7 @@ int RoundHalfDown(double x)
 #define POINTS_SETTER(name, block)                                                                                     \
     void CPlayer::name(int gamesPlayed, int twos, int freeThrows, int threes)                                          \
     {                                                                                                                  \
-        block[kAvgPoints] = Points(gamesPlayed, twos, freeThrows, threes);                                             \
+        block[kAvgPoints] = PointsPerGame(gamesPlayed, twos, freeThrows, threes);                                      \
     }
 
 PER_GAME_SETTER(SetBaseAvgMinutes, baseAverages, kAvgMinutes)

@@ -28,13 +28,13 @@ void CopyTable(T (&to)[R][C], const T (&from)[R][C])
 }
 
 template <typename T, std::size_t N>
-void ZeroTable(T (&table)[N])
+void ZeroArray(T (&table)[N])
 {
     std::fill(table, table + N, T{});
 }
 
 template <typename T, std::size_t R, std::size_t C>
-void ZeroTable(T (&table)[R][C])
+void ZeroArray(T (&table)[R][C])
 {
     std::fill(&table[0][0], &table[0][0] + R * C, T{});
 }
@@ -113,16 +113,16 @@ void CLeagueData::ComputePlayerRatings(CPlayer& player) const
 
 void CLeagueData::ComputePositionAverages()
 {
-    ZeroTable(qualifyingPlayers);
-    ZeroTable(averages);
-    ZeroTable(avgValuePerGame);
-    ZeroTable(avgAgeAdjustedValue);
-    ZeroTable(mostMinutes);
-    ZeroTable(mostGames);
-    ZeroTable(bestRates);
-    ZeroTable(averageRatings);
-    ZeroTable(workingSums);
-    ZeroTable(workingValueSums);
+    ZeroArray(qualifyingPlayers);
+    ZeroArray(averages);
+    ZeroArray(avgValuePerGame);
+    ZeroArray(avgAgeAdjustedValue);
+    ZeroArray(mostMinutes);
+    ZeroArray(mostGames);
+    ZeroArray(bestRates);
+    ZeroArray(averageRatings);
+    ZeroArray(workingSums);
+    ZeroArray(workingValueSums);
 
     for (int i = 1; i <= 580; ++i) {
         const CPlayer& p = players[i];

@@ -13,10 +13,8 @@
 
 namespace {
 
-using Dlg = CSeasonAwardsDlg;
-
-const fw::DialogTemplate kTemplate{
-    Dlg::kTemplateId,
+const fw::DialogTemplate kSeasonAwardsTemplate{
+    CSeasonAwardsDlg::kTemplateId,
     "Season Awards",
     {633, 335},
     {"Arial", 7},
@@ -24,91 +22,92 @@ const fw::DialogTemplate kTemplate{
     {
         {fw::PushButton, fw::IDOK, 281, 314, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 122, 314, 50, 14, "Cancel", fw::kHidden | fw::kTabStop},
-        {fw::ListView, Dlg::kMvpList, 60, 8, 232, 66, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kHScroll | fw::kTabStop},
-        {fw::ListView, Dlg::kDefensivePlayerList, 60, 82, 233, 66, "",
+        {fw::ListView, CSeasonAwardsDlg::kMvpList, 60, 8, 232, 66, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kHScroll | fw::kTabStop},
-        {fw::ListView, Dlg::kRookieOfTheYearList, 60, 157, 233, 66, "",
+        {fw::ListView, CSeasonAwardsDlg::kDefensivePlayerList, 60, 82, 233, 66, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kHScroll | fw::kTabStop},
-        {fw::ListView, Dlg::kSixthManList, 60, 230, 233, 66, "",
+        {fw::ListView, CSeasonAwardsDlg::kRookieOfTheYearList, 60, 157, 233, 66, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kHScroll | fw::kTabStop},
-        {fw::ListView, Dlg::kAllLeagueList, 372, 6, 239, 66, "",
+        {fw::ListView, CSeasonAwardsDlg::kSixthManList, 60, 230, 233, 66, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kHScroll | fw::kTabStop},
-        {fw::ListView, Dlg::kAllDefenseList, 371, 82, 240, 66, "",
+        {fw::ListView, CSeasonAwardsDlg::kAllLeagueList, 372, 6, 239, 66, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kHScroll | fw::kTabStop},
-        {fw::ListView, Dlg::kAllRookieList, 371, 157, 240, 66, "",
+        {fw::ListView, CSeasonAwardsDlg::kAllDefenseList, 371, 82, 240, 66, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kHScroll | fw::kTabStop},
-        {fw::ListView, Dlg::kStatLeadersList, 372, 230, 239, 66, "",
+        {fw::ListView, CSeasonAwardsDlg::kAllRookieList, 371, 157, 240, 66, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kHScroll | fw::kTabStop},
-        {fw::RadioButton, Dlg::kSeason, 17, 21, 41, 10, "Season", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kPlayoff, 17, 41, 41, 10, "Playoff"},
-        {fw::RadioButton, Dlg::kAllLeagueFirst, 314, 13, 46, 10, "1st team", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kAllLeagueSecond, 314, 29, 47, 10, "2nd team"},
-        {fw::RadioButton, Dlg::kAllLeagueThird, 314, 45, 46, 10, "3rd team"},
-        {fw::RadioButton, Dlg::kAllDefenseFirst, 314, 93, 46, 10, "1st team", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kAllDefenseSecond, 314, 108, 47, 10, "2nd team"},
-        {fw::RadioButton, Dlg::kAllDefenseThird, 314, 123, 46, 10, "3rd team"},
-        {fw::RadioButton, Dlg::kAllRookieFirst, 313, 169, 46, 10, "1st team", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kAllRookieSecond, 313, 183, 47, 10, "2nd team"},
-        {fw::RadioButton, Dlg::kAllRookieThird, 313, 197, 46, 10, "3rd team"},
-        {fw::RadioButton, Dlg::kPoints, 315, 240, 37, 10, "Points", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kRebounds, 315, 251, 50, 10, "Rebounds"},
-        {fw::RadioButton, Dlg::kAssists, 315, 262, 41, 10, "Assists"},
-        {fw::RadioButton, Dlg::kSteals, 315, 273, 37, 10, "Steals"},
-        {fw::RadioButton, Dlg::kBlocks, 315, 284, 38, 10, "Blocks"},
+        {fw::ListView, CSeasonAwardsDlg::kStatLeadersList, 372, 230, 239, 66, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kHScroll | fw::kTabStop},
+        {fw::RadioButton, CSeasonAwardsDlg::kSeason, 17, 21, 41, 10, "Season", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CSeasonAwardsDlg::kPlayoff, 17, 41, 41, 10, "Playoff"},
+        {fw::RadioButton, CSeasonAwardsDlg::kAllLeagueFirst, 314, 13, 46, 10, "1st team", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CSeasonAwardsDlg::kAllLeagueSecond, 314, 29, 47, 10, "2nd team"},
+        {fw::RadioButton, CSeasonAwardsDlg::kAllLeagueThird, 314, 45, 46, 10, "3rd team"},
+        {fw::RadioButton, CSeasonAwardsDlg::kAllDefenseFirst, 314, 93, 46, 10, "1st team", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CSeasonAwardsDlg::kAllDefenseSecond, 314, 108, 47, 10, "2nd team"},
+        {fw::RadioButton, CSeasonAwardsDlg::kAllDefenseThird, 314, 123, 46, 10, "3rd team"},
+        {fw::RadioButton, CSeasonAwardsDlg::kAllRookieFirst, 313, 169, 46, 10, "1st team", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CSeasonAwardsDlg::kAllRookieSecond, 313, 183, 47, 10, "2nd team"},
+        {fw::RadioButton, CSeasonAwardsDlg::kAllRookieThird, 313, 197, 46, 10, "3rd team"},
+        {fw::RadioButton, CSeasonAwardsDlg::kPoints, 315, 240, 37, 10, "Points", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CSeasonAwardsDlg::kRebounds, 315, 251, 50, 10, "Rebounds"},
+        {fw::RadioButton, CSeasonAwardsDlg::kAssists, 315, 262, 41, 10, "Assists"},
+        {fw::RadioButton, CSeasonAwardsDlg::kSteals, 315, 273, 37, 10, "Steals"},
+        {fw::RadioButton, CSeasonAwardsDlg::kBlocks, 315, 284, 38, 10, "Blocks"},
         {fw::GroupBox, fw::IDC_STATIC, 8, 4, 283, 71, "MVP"},
         {fw::GroupBox, fw::IDC_STATIC, 306, 1, 304, 72, "All League"},
         {fw::GroupBox, fw::IDC_STATIC, 309, 78, 300, 70, "All Defense"},
         {fw::GroupBox, fw::IDC_STATIC, 308, 153, 302, 70, "All Rookie"},
         {fw::GroupBox, fw::IDC_STATIC, 310, 226, 301, 70, "Stat Leaders"},
-        {fw::StaticText, Dlg::kLeaderRule, 8, 300, 603, 9, ""},
+        {fw::StaticText, CSeasonAwardsDlg::kLeaderRule, 8, 300, 603, 9, ""},
         {fw::GroupBox, fw::IDC_STATIC, 373, 317, 137, 11, "Double Click for Player Career Stats"},
     }};
 
-const fw::Handlers<Dlg> kHandlers{
-    {Dlg::kPoints, fw::Clicked, &Dlg::OnPoints},
-    {Dlg::kRebounds, fw::Clicked, &Dlg::OnRebounds},
-    {Dlg::kAssists, fw::Clicked, &Dlg::OnAssists},
-    {Dlg::kSteals, fw::Clicked, &Dlg::OnSteals},
-    {Dlg::kBlocks, fw::Clicked, &Dlg::OnBlocks},
-    {Dlg::kSeason, fw::Clicked, &Dlg::OnSeason},
-    {Dlg::kPlayoff, fw::Clicked, &Dlg::OnPlayoff},
-    {Dlg::kAllLeagueFirst, fw::Clicked, &Dlg::OnAllLeagueFirst},
-    {Dlg::kAllLeagueSecond, fw::Clicked, &Dlg::OnAllLeagueSecond},
-    {Dlg::kAllLeagueThird, fw::Clicked, &Dlg::OnAllLeagueThird},
-    {Dlg::kAllDefenseFirst, fw::Clicked, &Dlg::OnAllDefenseFirst},
-    {Dlg::kAllDefenseSecond, fw::Clicked, &Dlg::OnAllDefenseSecond},
-    {Dlg::kAllDefenseThird, fw::Clicked, &Dlg::OnAllDefenseThird},
-    {Dlg::kAllRookieFirst, fw::Clicked, &Dlg::OnAllRookieFirst},
-    {Dlg::kAllRookieSecond, fw::Clicked, &Dlg::OnAllRookieSecond},
-    {Dlg::kAllRookieThird, fw::Clicked, &Dlg::OnAllRookieThird},
-    {Dlg::kMvpList, fw::ItemDoubleClick, &Dlg::OnDblClkList},
-    {Dlg::kDefensivePlayerList, fw::ItemDoubleClick, &Dlg::OnDblClkList},
-    {Dlg::kRookieOfTheYearList, fw::ItemDoubleClick, &Dlg::OnDblClkList},
-    {Dlg::kSixthManList, fw::ItemDoubleClick, &Dlg::OnDblClkList},
-    {Dlg::kAllLeagueList, fw::ItemDoubleClick, &Dlg::OnDblClkList},
-    {Dlg::kAllDefenseList, fw::ItemDoubleClick, &Dlg::OnDblClkList},
-    {Dlg::kAllRookieList, fw::ItemDoubleClick, &Dlg::OnDblClkList},
-    {Dlg::kStatLeadersList, fw::ItemDoubleClick, &Dlg::OnDblClkList},
+const fw::Handlers<CSeasonAwardsDlg> kSeasonAwardsHandlers{
+    {CSeasonAwardsDlg::kPoints, fw::Clicked, &CSeasonAwardsDlg::OnPoints},
+    {CSeasonAwardsDlg::kRebounds, fw::Clicked, &CSeasonAwardsDlg::OnRebounds},
+    {CSeasonAwardsDlg::kAssists, fw::Clicked, &CSeasonAwardsDlg::OnAssists},
+    {CSeasonAwardsDlg::kSteals, fw::Clicked, &CSeasonAwardsDlg::OnSteals},
+    {CSeasonAwardsDlg::kBlocks, fw::Clicked, &CSeasonAwardsDlg::OnBlocks},
+    {CSeasonAwardsDlg::kSeason, fw::Clicked, &CSeasonAwardsDlg::OnSeason},
+    {CSeasonAwardsDlg::kPlayoff, fw::Clicked, &CSeasonAwardsDlg::OnPlayoff},
+    {CSeasonAwardsDlg::kAllLeagueFirst, fw::Clicked, &CSeasonAwardsDlg::OnAllLeagueFirst},
+    {CSeasonAwardsDlg::kAllLeagueSecond, fw::Clicked, &CSeasonAwardsDlg::OnAllLeagueSecond},
+    {CSeasonAwardsDlg::kAllLeagueThird, fw::Clicked, &CSeasonAwardsDlg::OnAllLeagueThird},
+    {CSeasonAwardsDlg::kAllDefenseFirst, fw::Clicked, &CSeasonAwardsDlg::OnAllDefenseFirst},
+    {CSeasonAwardsDlg::kAllDefenseSecond, fw::Clicked, &CSeasonAwardsDlg::OnAllDefenseSecond},
+    {CSeasonAwardsDlg::kAllDefenseThird, fw::Clicked, &CSeasonAwardsDlg::OnAllDefenseThird},
+    {CSeasonAwardsDlg::kAllRookieFirst, fw::Clicked, &CSeasonAwardsDlg::OnAllRookieFirst},
+    {CSeasonAwardsDlg::kAllRookieSecond, fw::Clicked, &CSeasonAwardsDlg::OnAllRookieSecond},
+    {CSeasonAwardsDlg::kAllRookieThird, fw::Clicked, &CSeasonAwardsDlg::OnAllRookieThird},
+    {CSeasonAwardsDlg::kMvpList, fw::ItemDoubleClick, &CSeasonAwardsDlg::OnDblClkList},
+    {CSeasonAwardsDlg::kDefensivePlayerList, fw::ItemDoubleClick, &CSeasonAwardsDlg::OnDblClkList},
+    {CSeasonAwardsDlg::kRookieOfTheYearList, fw::ItemDoubleClick, &CSeasonAwardsDlg::OnDblClkList},
+    {CSeasonAwardsDlg::kSixthManList, fw::ItemDoubleClick, &CSeasonAwardsDlg::OnDblClkList},
+    {CSeasonAwardsDlg::kAllLeagueList, fw::ItemDoubleClick, &CSeasonAwardsDlg::OnDblClkList},
+    {CSeasonAwardsDlg::kAllDefenseList, fw::ItemDoubleClick, &CSeasonAwardsDlg::OnDblClkList},
+    {CSeasonAwardsDlg::kAllRookieList, fw::ItemDoubleClick, &CSeasonAwardsDlg::OnDblClkList},
+    {CSeasonAwardsDlg::kStatLeadersList, fw::ItemDoubleClick, &CSeasonAwardsDlg::OnDblClkList},
 };
 
-constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+constexpr fw::Color kSeasonAwardsListColor = fw::Rgb(253, 236, 170);
 constexpr int kPlaces = CSeasonAwards::kPlaces;
 
 // The name column's heading of each list but the leaders'.
 const std::pair<int, const char*> kNameHeadings[] = {
-    {Dlg::kMvpList, "most valuable player"},
-    {Dlg::kDefensivePlayerList, "defensive player"},
-    {Dlg::kRookieOfTheYearList, "rookie of the year"},
-    {Dlg::kSixthManList, "6th man"},
-    {Dlg::kAllLeagueList, "all league"},
-    {Dlg::kAllDefenseList, "all defense"},
-    {Dlg::kAllRookieList, "all rookie"},
+    {CSeasonAwardsDlg::kMvpList, "most valuable player"},
+    {CSeasonAwardsDlg::kDefensivePlayerList, "defensive player"},
+    {CSeasonAwardsDlg::kRookieOfTheYearList, "rookie of the year"},
+    {CSeasonAwardsDlg::kSixthManList, "6th man"},
+    {CSeasonAwardsDlg::kAllLeagueList, "all league"},
+    {CSeasonAwardsDlg::kAllDefenseList, "all defense"},
+    {CSeasonAwardsDlg::kAllRookieList, "all rookie"},
 };
 constexpr fw::ColumnSpec kLeaderColumns[] = {{"po", 30}, {"leader", 90}, {"team", 60}, {"avg", 60}};
 
 }  // namespace
 
-CSeasonAwardsDlg::CSeasonAwardsDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) {}
+CSeasonAwardsDlg::CSeasonAwardsDlg() : fw::Dialog(kSeasonAwardsTemplate, kSeasonAwardsHandlers, kHelpTopic) {}
 
 CSeasonAwardsDlg::~CSeasonAwardsDlg() = default;
 
@@ -222,8 +221,8 @@ void CSeasonAwardsDlg::SetUpLists()
     m_rowPlayers.clear();
     m_font.Create("Arial", 12, 100);
     auto setUp = [this](CFullRowListCtrl& list) {
-        list.SetBkColor(kListColor);
-        list.SetTextBkColor(kListColor);
+        list.SetBkColor(kSeasonAwardsListColor);
+        list.SetTextBkColor(kSeasonAwardsListColor);
         list.SetTextColor(fw::kBlack);
         list.SetExtendedStyle(fw::LVS_EX_FULLROWSELECT);
         list.SetFont(&m_font);
@@ -362,8 +361,8 @@ void CKorView::ChooseAndShowAwards(bool record)
 
 const fw::HandlerTable& CKorView::AwardLeadersHandlers()
 {
-    static const fw::Handlers<CKorView> kHandlers{
+    static const fw::Handlers<CKorView> kSeasonAwardsHandlers{
         {ID_STATS_AWARD_LEADERS, fw::Command, &CKorView::OnAwardLeaders},
     };
-    return kHandlers;
+    return kSeasonAwardsHandlers;
 }

@@ -10,9 +10,7 @@
 
 namespace {
 
-using D = CTrainingCampDlg;
-
-constexpr uint32_t kList = fw::kBorder | fw::kVScroll | fw::kTabStop | fw::kNotify;
+constexpr uint32_t kTrainingCampListStyle = fw::kBorder | fw::kVScroll | fw::kTabStop | fw::kNotify;
 
 constexpr fw::ColumnSpec kRosterColumns[CTrainingCamp::kColumns] = {
     {"Pos", 29}, {"Player", 96}, {"age", 27}, {"2ga", 27}, {"2%", 26},  {"fta", 26}, {"ft%", 27}, {"3ga", 27},
@@ -20,8 +18,8 @@ constexpr fw::ColumnSpec kRosterColumns[CTrainingCamp::kColumns] = {
     {"d", 17},   {"p", 17},      {"t", 17},   {"o", 17},   {"d", 17},   {"p", 17},   {"t", 17},
 };
 
-const fw::DialogTemplate kTemplate{
-    D::kTemplateId,
+const fw::DialogTemplate kTrainingCampTemplate{
+    CTrainingCampDlg::kTemplateId,
     "Training Camp",
     {438, 271},
     {"Arial", 8},
@@ -29,34 +27,36 @@ const fw::DialogTemplate kTemplate{
     {
         // The roster's columns and its scroll bar side by side, none under another.
         {fw::GroupBox, fw::IDC_STATIC, 2, 2, 434, 152, "Double Click for Full Scouting Report of Selected Player"},
-        {fw::StaticText, D::kOffenseLabel, 322, 12, 40, 8, "Offense"},
-        {fw::StaticText, D::kDefenseLabel, 367, 12, 40, 8, "Defense"},
-        {fw::ListView, D::kRoster, 5, 22, 428, 126, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
+        {fw::StaticText, CTrainingCampDlg::kOffenseLabel, 322, 12, 40, 8, "Offense"},
+        {fw::StaticText, CTrainingCampDlg::kDefenseLabel, 367, 12, 40, 8, "Defense"},
+        {fw::ListView, CTrainingCampDlg::kRoster, 5, 22, 428, 126, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
         // The left column has room for "Congratulations to " and a long name; the released
         // players' lines, longer still, scroll sideways.
         {fw::GroupBox, fw::IDC_STATIC, 4, 156, 164, 28, "Select Roster to View"},
-        {fw::ComboBoxCtl, D::kTeam, 10, 166, 152, 120, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
+        {fw::ComboBoxCtl, CTrainingCampDlg::kTeam, 10, 166, 152, 120, "",
+         fw::kDropDownList | fw::kVScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 4, 186, 164, 28, "Team Control"},
-        {fw::ListBoxCtl, D::kControl, 10, 196, 152, 12, "", fw::kBorder | fw::kTabStop | fw::kNotify},
+        {fw::ListBoxCtl, CTrainingCampDlg::kControl, 10, 196, 152, 12, "", fw::kBorder | fw::kTabStop | fw::kNotify},
         {fw::GroupBox, fw::IDC_STATIC, 4, 216, 164, 52, "Hall of Famers"},
-        {fw::ListBoxCtl, D::kHallOfFamers, 10, 226, 152, 38, "", kList},
+        {fw::ListBoxCtl, CTrainingCampDlg::kHallOfFamers, 10, 226, 152, 38, "", kTrainingCampListStyle},
         {fw::GroupBox, fw::IDC_STATIC, 172, 156, 162, 112, "Released Players"},
-        {fw::ListBoxCtl, D::kReleased, 178, 166, 150, 98, "", kList | fw::kHScroll},
-        {fw::PushButton, D::kReleasePlayer, 340, 160, 80, 14, "Release Player", fw::kTabStop},
+        {fw::ListBoxCtl, CTrainingCampDlg::kReleased, 178, 166, 150, 98, "", kTrainingCampListStyle | fw::kHScroll},
+        {fw::PushButton, CTrainingCampDlg::kReleasePlayer, 340, 160, 80, 14, "Release Player", fw::kTabStop},
         {fw::PushButton, fw::IDOK, 340, 186, 80, 14, "Finalize Team Rosters", fw::kDefault | fw::kTabStop},
-        {fw::PushButton, D::kHallOfFameSelections, 340, 204, 80, 14, "Hall of Fame Selections", fw::kTabStop},
-        {fw::PushButton, D::kEndTrainingCamp, 340, 222, 80, 14, "End Training Camp", fw::kTabStop},
+        {fw::PushButton, CTrainingCampDlg::kHallOfFameSelections, 340, 204, 80, 14, "Hall of Fame Selections",
+         fw::kTabStop},
+        {fw::PushButton, CTrainingCampDlg::kEndTrainingCamp, 340, 222, 80, 14, "End Training Camp", fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 340, 252, 80, 14, "Cancel Training Camp", fw::kTabStop},
     }};
 
-const fw::Handlers<CTrainingCampDlg> kHandlers{
-    {D::kReleasePlayer, fw::Clicked, &D::OnReleasePlayer},
-    {D::kHallOfFameSelections, fw::Clicked, &D::OnHallOfFameSelections},
-    {D::kEndTrainingCamp, fw::Clicked, &D::OnEndTrainingCamp},
-    {D::kTeam, fw::SelChange, &D::OnSelectTeam},
-    {D::kControl, fw::SelChange, &D::OnToggleTeamControl},
-    {D::kRoster, fw::ColumnClick, &D::OnRosterColumnClick},
-    {D::kRoster, fw::ItemDoubleClick, &D::OnRosterDoubleClick},
+const fw::Handlers<CTrainingCampDlg> kTrainingCampHandlers{
+    {CTrainingCampDlg::kReleasePlayer, fw::Clicked, &CTrainingCampDlg::OnReleasePlayer},
+    {CTrainingCampDlg::kHallOfFameSelections, fw::Clicked, &CTrainingCampDlg::OnHallOfFameSelections},
+    {CTrainingCampDlg::kEndTrainingCamp, fw::Clicked, &CTrainingCampDlg::OnEndTrainingCamp},
+    {CTrainingCampDlg::kTeam, fw::SelChange, &CTrainingCampDlg::OnSelectTeam},
+    {CTrainingCampDlg::kControl, fw::SelChange, &CTrainingCampDlg::OnToggleTeamControl},
+    {CTrainingCampDlg::kRoster, fw::ColumnClick, &CTrainingCampDlg::OnRosterColumnClick},
+    {CTrainingCampDlg::kRoster, fw::ItemDoubleClick, &CTrainingCampDlg::OnRosterDoubleClick},
 };
 
 void ShowLines(fw::ListBox& list, const std::vector<std::string>& lines)
@@ -69,7 +69,10 @@ void ShowLines(fw::ListBox& list, const std::vector<std::string>& lines)
 
 }  // namespace
 
-CTrainingCampDlg::CTrainingCampDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CTrainingCampDlg::CTrainingCampDlg() : fw::Dialog(kTrainingCampTemplate, kTrainingCampHandlers, kHelpTopic)
+{
+    UseReportColors();
+}
 
 void CTrainingCampDlg::DoDataExchange(fw::DataExchange& dx)
 {

@@ -8,7 +8,7 @@
 
 namespace {
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kAllTimeRecordsTemplate{
     CAllTimeRecordsDlg::kTemplateId,
     "All Time Records",
     {356, 156},
@@ -30,7 +30,7 @@ const fw::DialogTemplate kTemplate{
         {fw::PushButton, CAllTimeRecordsDlg::kExit, 157, 132, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
-const fw::Handlers<CAllTimeRecordsDlg> kHandlers{
+const fw::Handlers<CAllTimeRecordsDlg> kAllTimeRecordsHandlers{
     {CAllTimeRecordsDlg::kChoice, fw::SelChange, &CAllTimeRecordsDlg::ShowRecords},
     {CAllTimeRecordsDlg::kCurrentSeason, fw::Clicked, &CAllTimeRecordsDlg::OnCurrentSeason},
     {CAllTimeRecordsDlg::kCurrentPlayoffs, fw::Clicked, &CAllTimeRecordsDlg::OnCurrentPlayoffs},
@@ -38,15 +38,15 @@ const fw::Handlers<CAllTimeRecordsDlg> kHandlers{
     {CAllTimeRecordsDlg::kAllTimePlayoffs, fw::Clicked, &CAllTimeRecordsDlg::OnAllTimePlayoffs},
 };
 
-constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+constexpr fw::Color kAllTimeRecordsListColor = fw::Rgb(253, 236, 170);
 constexpr fw::Color kScoringColor = fw::Rgb(255, 251, 240);
 constexpr int kRebounds = 0, kAssists = 1, kSteals = 2, kBlocks = 3, kPoints = 4;
 
-void SetUpList(CFullRowListCtrl& list, std::initializer_list<int> categories)
+void SetUpCategoryList(CFullRowListCtrl& list, std::initializer_list<int> categories)
 {
     list.SetExtendedStyle(fw::LVS_EX_GRIDLINES | fw::LVS_EX_FULLROWSELECT);
-    list.SetBkColor(kListColor);
-    list.SetTextBkColor(kListColor);
+    list.SetBkColor(kAllTimeRecordsListColor);
+    list.SetTextBkColor(kAllTimeRecordsListColor);
     while (list.GetColumnCount() > 0)
         list.DeleteColumn(0);
     int column = 0;
@@ -74,7 +74,10 @@ void FillList(CFullRowListCtrl& list, const CRecordBook& book, int block, std::i
 
 }  // namespace
 
-CAllTimeRecordsDlg::CAllTimeRecordsDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CAllTimeRecordsDlg::CAllTimeRecordsDlg() : fw::Dialog(kAllTimeRecordsTemplate, kAllTimeRecordsHandlers, kHelpTopic)
+{
+    UseReportColors();
+}
 
 CAllTimeRecordsDlg::~CAllTimeRecordsDlg() = default;
 
@@ -111,8 +114,8 @@ bool CAllTimeRecordsDlg::OnInitDialog()
             m_comboChoice.SetItemData(m_comboChoice.AddString(m_strTeams[t]), t);
     m_comboChoice.SetCurSel(0);
 
-    SetUpList(m_listScoring, {kPoints, kRebounds, kAssists});
-    SetUpList(m_listDefense, {kSteals, kBlocks});
+    SetUpCategoryList(m_listScoring, {kPoints, kRebounds, kAssists});
+    SetUpCategoryList(m_listDefense, {kSteals, kBlocks});
     m_listScoring.SetBkColor(kScoringColor);
     m_listScoring.SetTextColor(fw::kBlack);
 
@@ -168,8 +171,8 @@ void CKorDoc::OnRecords()
 
 const fw::HandlerTable& CKorDoc::RecordsHandlers()
 {
-    static const fw::Handlers<CKorDoc> kHandlers{
+    static const fw::Handlers<CKorDoc> kAllTimeRecordsHandlers{
         {ID_STATS_RECORDS, fw::Command, &CKorDoc::OnRecords},
     };
-    return kHandlers;
+    return kAllTimeRecordsHandlers;
 }

@@ -15,44 +15,43 @@
 
 namespace {
 
-using Dlg = CAwardHistoryDlg;
 using Award = CLeagueFile::CAwardRecord;
 
-const fw::DialogTemplate kTemplate{
-    Dlg::kTemplateId,
+const fw::DialogTemplate kAwardHistoryTemplate{
+    CAwardHistoryDlg::kTemplateId,
     "Award History",
     {366, 199},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
         {fw::GroupBox, fw::IDC_STATIC, 7, 4, 88, 154, "Award", fw::kGroup},
-        {fw::RadioButton, Dlg::kMostValuable, 14, 16, 76, 10, "Most Valuable", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kDefensivePlayer, 14, 29, 76, 10, "Defensive Player"},
-        {fw::RadioButton, Dlg::kRookieOfTheYear, 14, 42, 76, 10, "Rookie of the Year"},
-        {fw::RadioButton, Dlg::kSixthMan, 14, 55, 76, 10, "6th Man"},
-        {fw::RadioButton, Dlg::kPoints, 14, 68, 76, 10, "Points"},
-        {fw::RadioButton, Dlg::kRebounds, 14, 81, 76, 10, "Rebounds"},
-        {fw::RadioButton, Dlg::kAssists, 14, 94, 76, 10, "Assists"},
-        {fw::RadioButton, Dlg::kSteals, 14, 107, 76, 10, "Steals"},
-        {fw::RadioButton, Dlg::kBlocks, 14, 120, 76, 10, "Blocks"},
-        {fw::RadioButton, Dlg::kPlayoffMvp, 14, 133, 76, 10, "Playoff MVP"},
-        {fw::RadioButton, Dlg::kChampion, 14, 146, 76, 10, "League Champion"},
+        {fw::RadioButton, CAwardHistoryDlg::kMostValuable, 14, 16, 76, 10, "Most Valuable", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CAwardHistoryDlg::kDefensivePlayer, 14, 29, 76, 10, "Defensive Player"},
+        {fw::RadioButton, CAwardHistoryDlg::kRookieOfTheYear, 14, 42, 76, 10, "Rookie of the Year"},
+        {fw::RadioButton, CAwardHistoryDlg::kSixthMan, 14, 55, 76, 10, "6th Man"},
+        {fw::RadioButton, CAwardHistoryDlg::kPoints, 14, 68, 76, 10, "Points"},
+        {fw::RadioButton, CAwardHistoryDlg::kRebounds, 14, 81, 76, 10, "Rebounds"},
+        {fw::RadioButton, CAwardHistoryDlg::kAssists, 14, 94, 76, 10, "Assists"},
+        {fw::RadioButton, CAwardHistoryDlg::kSteals, 14, 107, 76, 10, "Steals"},
+        {fw::RadioButton, CAwardHistoryDlg::kBlocks, 14, 120, 76, 10, "Blocks"},
+        {fw::RadioButton, CAwardHistoryDlg::kPlayoffMvp, 14, 133, 76, 10, "Playoff MVP"},
+        {fw::RadioButton, CAwardHistoryDlg::kChampion, 14, 146, 76, 10, "League Champion"},
         {fw::GroupBox, fw::IDC_STATIC, 102, 4, 257, 188, "Double Click for Career Stats of Winners", fw::kGroup},
-        {fw::ListView, Dlg::kAwards, 109, 15, 243, 171, "",
+        {fw::ListView, CAwardHistoryDlg::kAwards, 109, 15, 243, 171, "",
          fw::kSingleSel | fw::kShowSelAlways | fw::kOwnerDraw | fw::kNoSortHeader | fw::kBorder | fw::kTabStop},
         {fw::PushButton, fw::IDOK, 7, 178, 50, 14, "Exit", fw::kDefault | fw::kTabStop | fw::kGroup},
         {fw::PushButton, fw::IDCANCEL, 7, 162, 50, 14, "Cancel", fw::kHidden},
     }};
 
-const fw::Handlers<Dlg> kHandlers{
-    {Dlg::kMostValuable, fw::Clicked, &Dlg::ShowAwardWinners},
-    {Dlg::kDefensivePlayer, fw::Clicked, &Dlg::ShowAwardWinners},
-    {Dlg::kRookieOfTheYear, fw::Clicked, &Dlg::ShowAwardWinners},
-    {Dlg::kSixthMan, fw::Clicked, &Dlg::ShowAwardWinners},
-    {Dlg::kPoints, Dlg::kBlocks, fw::Clicked, &Dlg::ShowAwardWinners},
-    {Dlg::kPlayoffMvp, fw::Clicked, &Dlg::ShowAwardWinners},
-    {Dlg::kChampion, fw::Clicked, &Dlg::ShowChampions},
-    {Dlg::kAwards, fw::ItemDoubleClick, &Dlg::OnDblClkList},
+const fw::Handlers<CAwardHistoryDlg> kAwardHistoryHandlers{
+    {CAwardHistoryDlg::kMostValuable, fw::Clicked, &CAwardHistoryDlg::ShowAwardWinners},
+    {CAwardHistoryDlg::kDefensivePlayer, fw::Clicked, &CAwardHistoryDlg::ShowAwardWinners},
+    {CAwardHistoryDlg::kRookieOfTheYear, fw::Clicked, &CAwardHistoryDlg::ShowAwardWinners},
+    {CAwardHistoryDlg::kSixthMan, fw::Clicked, &CAwardHistoryDlg::ShowAwardWinners},
+    {CAwardHistoryDlg::kPoints, CAwardHistoryDlg::kBlocks, fw::Clicked, &CAwardHistoryDlg::ShowAwardWinners},
+    {CAwardHistoryDlg::kPlayoffMvp, fw::Clicked, &CAwardHistoryDlg::ShowAwardWinners},
+    {CAwardHistoryDlg::kChampion, fw::Clicked, &CAwardHistoryDlg::ShowChampions},
+    {CAwardHistoryDlg::kAwards, fw::ItemDoubleClick, &CAwardHistoryDlg::OnDblClkList},
 };
 
 // The finals MVP is kept beside the award lists.
@@ -62,16 +61,16 @@ constexpr int kFinalsMvp = Award::kLists;
 int ListOf(int award)
 {
     static const std::pair<int, int> kLists[] = {
-        {Dlg::kMostValuable, Award::kMostValuable},
-        {Dlg::kDefensivePlayer, Award::kDefensivePlayer},
-        {Dlg::kRookieOfTheYear, Award::kRookieOfTheYear},
-        {Dlg::kSixthMan, Award::kSixthMan},
-        {Dlg::kPoints, Award::kPointsLeader},
-        {Dlg::kRebounds, Award::kReboundsLeader},
-        {Dlg::kAssists, Award::kAssistsLeader},
-        {Dlg::kSteals, Award::kStealsLeader},
-        {Dlg::kBlocks, Award::kBlocksLeader},
-        {Dlg::kPlayoffMvp, kFinalsMvp},
+        {CAwardHistoryDlg::kMostValuable, Award::kMostValuable},
+        {CAwardHistoryDlg::kDefensivePlayer, Award::kDefensivePlayer},
+        {CAwardHistoryDlg::kRookieOfTheYear, Award::kRookieOfTheYear},
+        {CAwardHistoryDlg::kSixthMan, Award::kSixthMan},
+        {CAwardHistoryDlg::kPoints, Award::kPointsLeader},
+        {CAwardHistoryDlg::kRebounds, Award::kReboundsLeader},
+        {CAwardHistoryDlg::kAssists, Award::kAssistsLeader},
+        {CAwardHistoryDlg::kSteals, Award::kStealsLeader},
+        {CAwardHistoryDlg::kBlocks, Award::kBlocksLeader},
+        {CAwardHistoryDlg::kPlayoffMvp, kFinalsMvp},
     };
     for (const auto& [button, list] : kLists)
         if (button == award)
@@ -81,7 +80,7 @@ int ListOf(int award)
 
 }  // namespace
 
-CAwardHistoryDlg::CAwardHistoryDlg() : fw::Dialog(kTemplate, kHandlers) { UseReportColors(); }
+CAwardHistoryDlg::CAwardHistoryDlg() : fw::Dialog(kAwardHistoryTemplate, kAwardHistoryHandlers) { UseReportColors(); }
 
 void CAwardHistoryDlg::DoDataExchange(fw::DataExchange& dx) { dx.Control(kAwards, m_listAwards); }
 
@@ -222,8 +221,8 @@ void CKorView::OnAwardHistory()
 
 const fw::HandlerTable& CKorView::AwardHistoryHandlers()
 {
-    static const fw::Handlers<CKorView> kHandlers{
+    static const fw::Handlers<CKorView> kAwardHistoryHandlers{
         {ID_HISTORY_AWARDS, fw::Command, &CKorView::OnAwardHistory},
     };
-    return kHandlers;
+    return kAwardHistoryHandlers;
 }

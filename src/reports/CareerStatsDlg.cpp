@@ -12,32 +12,31 @@
 
 namespace {
 
-using Dlg = CCareerStatsDlg;
-
-const fw::DialogTemplate kTemplate{
-    Dlg::kTemplateId,
+const fw::DialogTemplate kCareerStatsTemplate{
+    CCareerStatsDlg::kTemplateId,
     "Player Career Stats",
     {478, 232},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
         {fw::GroupBox, fw::IDC_STATIC, 7, 4, 70, 30, "Select Year"},
-        {fw::ComboBoxCtl, Dlg::kYear, 14, 15, 56, 200, "", fw::kVScroll | fw::kTabStop},
+        {fw::ComboBoxCtl, CCareerStatsDlg::kYear, 14, 15, 56, 200, "", fw::kVScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 84, 4, 150, 30, "Select Player"},
-        {fw::ComboBoxCtl, Dlg::kPlayer, 91, 15, 136, 200, "", fw::kVScroll | fw::kTabStop},
+        {fw::ComboBoxCtl, CCareerStatsDlg::kPlayer, 91, 15, 136, 200, "", fw::kVScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 7, 38, 464, 104, "Click on Columns to Sort"},
-        {fw::ListView, Dlg::kSeasonList, 11, 48, 456, 90, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
-        {fw::ListBoxCtl, Dlg::kDraftList, 7, 148, 92, 66, "", fw::kBorder},
+        {fw::ListView, CCareerStatsDlg::kSeasonList, 11, 48, 456, 90, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
+        {fw::ListBoxCtl, CCareerStatsDlg::kDraftList, 7, 148, 92, 66, "", fw::kBorder},
         {fw::GroupBox, fw::IDC_STATIC, 105, 144, 366, 76, "Player Achievements"},
-        {fw::ListBoxCtl, Dlg::kAwardsList, 111, 154, 354, 62, "", fw::kBorder | fw::kVScroll},
+        {fw::ListBoxCtl, CCareerStatsDlg::kAwardsList, 111, 154, 354, 62, "", fw::kBorder | fw::kVScroll},
         {fw::PushButton, fw::IDOK, 421, 14, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
 // A double click on a season does nothing: the dialog shows the whole career already.
-const fw::Handlers<Dlg> kHandlers{
-    {Dlg::kYear, fw::SelChange, &Dlg::OnSelectYear},
-    {Dlg::kPlayer, fw::SelChange, &Dlg::OnSelectPlayer},
-    {Dlg::kSeasonList, fw::ColumnClick, &Dlg::OnColumnClick},
+const fw::Handlers<CCareerStatsDlg> kCareerStatsHandlers{
+    {CCareerStatsDlg::kYear, fw::SelChange, &CCareerStatsDlg::OnSelectYear},
+    {CCareerStatsDlg::kPlayer, fw::SelChange, &CCareerStatsDlg::OnSelectPlayer},
+    {CCareerStatsDlg::kSeasonList, fw::ColumnClick, &CCareerStatsDlg::OnColumnClick},
 };
 
 constexpr int kTeamColumnWidth = 50;
@@ -47,7 +46,10 @@ constexpr size_t kHeaderYearWidth = 4;
 
 }  // namespace
 
-CCareerStatsDlg::CCareerStatsDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CCareerStatsDlg::CCareerStatsDlg() : fw::Dialog(kCareerStatsTemplate, kCareerStatsHandlers, kHelpTopic)
+{
+    UseReportColors();
+}
 
 CCareerStatsDlg::~CCareerStatsDlg() = default;
 
@@ -220,9 +222,9 @@ void CKorView::OnUpdateCareerStats(fw::CmdUI& ui)
 
 const fw::HandlerTable& CKorView::CareerStatsHandlers()
 {
-    static const fw::Handlers<CKorView> kHandlers{
+    static const fw::Handlers<CKorView> kCareerStatsHandlers{
         {ID_HISTORY_CAREER_STATS, fw::Command, &CKorView::OnCareerStats},
         {ID_HISTORY_CAREER_STATS, fw::UpdateCommand, &CKorView::OnUpdateCareerStats},
     };
-    return kHandlers;
+    return kCareerStatsHandlers;
 }

@@ -7,12 +7,10 @@
 
 namespace {
 
-using Page = CContractPage;
-
 constexpr uint32_t kListStyle = fw::kSingleSel | fw::kOwnerDraw | fw::kBorder;
 
-const fw::DialogTemplate kTemplate{
-    Page::kTemplateId,
+const fw::DialogTemplate kContractPageTemplate{
+    CContractPage::kTemplateId,
     "Contract Information",
     {363, 178},
     {"Arial", 8},
@@ -21,20 +19,20 @@ const fw::DialogTemplate kTemplate{
         {fw::GroupBox, fw::IDC_STATIC, 9, 7, 107, 119, "Negotiating Factors"},
         {fw::GroupBox, fw::IDC_STATIC, 127, 7, 107, 119, "Current Contract"},
         {fw::GroupBox, fw::IDC_STATIC, 245, 7, 107, 119, "End of Season Status"},
-        {fw::ListView, Page::kFactorList, 17, 21, 92, 97, "", kListStyle},
-        {fw::ListView, Page::kContractList, 135, 23, 92, 97, "", kListStyle},
-        {fw::ListView, Page::kStatusList, 253, 23, 92, 97, "", kListStyle},
+        {fw::ListView, CContractPage::kFactorList, 17, 21, 92, 97, "", kListStyle},
+        {fw::ListView, CContractPage::kContractList, 135, 23, 92, 97, "", kListStyle},
+        {fw::ListView, CContractPage::kStatusList, 253, 23, 92, 97, "", kListStyle},
         // Wide enough for "contract owned by: " and the longest team name.
-        {fw::EditBox, Page::kOwner, 61, 135, 241, 14, "", fw::kReadOnly | fw::kBorder | fw::kAutoHScroll},
+        {fw::EditBox, CContractPage::kOwner, 61, 135, 241, 14, "", fw::kReadOnly | fw::kBorder | fw::kAutoHScroll},
     }};
 
-constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+constexpr fw::Color kContractPageListColor = fw::Rgb(253, 236, 170);
 
 std::string Millions(int amount) { return Format("%.2f", amount * 0.01); }
 
 }  // namespace
 
-CContractPage::CContractPage() : fw::PropertyPage(kTemplate) { SetContextMenuHelp(false); }
+CContractPage::CContractPage() : fw::PropertyPage(kContractPageTemplate) { SetContextMenuHelp(false); }
 
 CContractPage::~CContractPage() = default;
 
@@ -121,8 +119,8 @@ void CContractPage::InitLists()
         list->SetFont(&m_font);
         list->SetExtendedStyle(fw::LVS_EX_FULLROWSELECT);
         list->SetTextColor(fw::kBlack);
-        list->SetBkColor(kListColor);
-        list->SetTextBkColor(kListColor);
+        list->SetBkColor(kContractPageListColor);
+        list->SetTextBkColor(kContractPageListColor);
     }
 }
 

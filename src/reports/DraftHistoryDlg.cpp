@@ -13,29 +13,32 @@
 
 namespace {
 
-using Dlg = CDraftHistoryDlg;
-
-const fw::DialogTemplate kTemplate{
-    Dlg::kTemplateId,
+const fw::DialogTemplate kDraftHistoryTemplate{
+    CDraftHistoryDlg::kTemplateId,
     "Previous Rookie Drafts",
     {240, 222},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
         {fw::GroupBox, fw::IDC_STATIC, 7, 4, 226, 32, "Select Year"},
-        {fw::ComboBoxCtl, Dlg::kDrafts, 14, 15, 150, 120, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
+        {fw::ComboBoxCtl, CDraftHistoryDlg::kDrafts, 14, 15, 150, 120, "",
+         fw::kDropDownList | fw::kVScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 7, 40, 226, 156, "Players Drafted"},
-        {fw::ListBoxCtl, Dlg::kPlayers, 14, 51, 212, 140, "", fw::kBorder | fw::kVScroll | fw::kNotify | fw::kTabStop},
+        {fw::ListBoxCtl, CDraftHistoryDlg::kPlayers, 14, 51, 212, 140, "",
+         fw::kBorder | fw::kVScroll | fw::kNotify | fw::kTabStop},
         {fw::PushButton, fw::IDOK, 183, 201, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
-const fw::Handlers<Dlg> kHandlers{
-    {Dlg::kDrafts, fw::SelChange, &Dlg::ShowDraftedPlayers},
+const fw::Handlers<CDraftHistoryDlg> kDraftHistoryHandlers{
+    {CDraftHistoryDlg::kDrafts, fw::SelChange, &CDraftHistoryDlg::ShowDraftedPlayers},
 };
 
 }  // namespace
 
-CDraftHistoryDlg::CDraftHistoryDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CDraftHistoryDlg::CDraftHistoryDlg() : fw::Dialog(kDraftHistoryTemplate, kDraftHistoryHandlers, kHelpTopic)
+{
+    UseReportColors();
+}
 
 std::vector<std::string> CDraftHistoryDlg::DraftedLines(const std::vector<std::string>& block)
 {
@@ -120,9 +123,9 @@ void CKorView::OnUpdateRookieDraftHistory(fw::CmdUI& ui)
 
 const fw::HandlerTable& CKorView::DraftHistoryHandlers()
 {
-    static const fw::Handlers<CKorView> kHandlers{
+    static const fw::Handlers<CKorView> kDraftHistoryHandlers{
         {ID_HISTORY_ROOKIE_DRAFTS, fw::Command, &CKorView::OnRookieDraftHistory},
         {ID_HISTORY_ROOKIE_DRAFTS, fw::UpdateCommand, &CKorView::OnUpdateRookieDraftHistory},
     };
-    return kHandlers;
+    return kDraftHistoryHandlers;
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kHallOfFameTemplate{
     CHallOfFameDlg::kTemplateId,
     "Hall of Fame Inductees",
     {234, 133},
@@ -30,7 +30,7 @@ const fw::DialogTemplate kTemplate{
         {fw::PushButton, fw::IDOK, 177, 113, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
-const fw::Handlers<CHallOfFameDlg> kHandlers{
+const fw::Handlers<CHallOfFameDlg> kHallOfFameHandlers{
     {CHallOfFameDlg::kInductees, fw::DoubleClicked, &CHallOfFameDlg::OnDblclkInductee},
     {CHallOfFameDlg::kCareerStats, fw::Clicked, &CHallOfFameDlg::OnPlayerCareerStats},
 };
@@ -42,7 +42,10 @@ std::string Cut(const std::string& line, size_t start, size_t length)
 
 }  // namespace
 
-CHallOfFameDlg::CHallOfFameDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CHallOfFameDlg::CHallOfFameDlg() : fw::Dialog(kHallOfFameTemplate, kHallOfFameHandlers, kHelpTopic)
+{
+    UseReportColors();
+}
 
 std::vector<CHallOfFameDlg::Inductee> CHallOfFameDlg::ReadInductees(const std::vector<std::string>& lines)
 {
@@ -127,9 +130,9 @@ void CKorView::OnUpdateHallOfFame(fw::CmdUI& ui)
 
 const fw::HandlerTable& CKorView::HallOfFameHandlers()
 {
-    static const fw::Handlers<CKorView> kHandlers{
+    static const fw::Handlers<CKorView> kHallOfFameHandlers{
         {ID_HISTORY_HALL_OF_FAME, fw::Command, &CKorView::OnHallOfFame},
         {ID_HISTORY_HALL_OF_FAME, fw::UpdateCommand, &CKorView::OnUpdateHallOfFame},
     };
-    return kHandlers;
+    return kHallOfFameHandlers;
 }

@@ -10,66 +10,68 @@
 
 namespace {
 
-using Dlg = CLeadersDlg;
-
-const fw::DialogTemplate kTemplate{
-    Dlg::kTemplateId,
+const fw::DialogTemplate kLeadersTemplate{
+    CLeadersDlg::kTemplateId,
     "League Leaders",
     {421, 276},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
         {fw::GroupBox, fw::IDC_STATIC, 2, 3, 319, 257, "Double Click For Player Report", fw::kGroup},
-        {fw::ListView, Dlg::kList, 6, 13, 311, 242, "",
+        {fw::ListView, CLeadersDlg::kList, 6, 13, 311, 242, "",
          fw::kSingleSel | fw::kShowSelAlways | fw::kOwnerDraw | fw::kNoSortHeader | fw::kBorder | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 324, 3, 94, 42, "View", fw::kGroup},
-        {fw::RadioButton, Dlg::kPlayers, 330, 13, 84, 9, "players", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kTeamOffense, 330, 23, 84, 9, "team offense"},
-        {fw::RadioButton, Dlg::kTeamDefense, 330, 33, 84, 9, "team defense"},
+        {fw::RadioButton, CLeadersDlg::kPlayers, 330, 13, 84, 9, "players", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CLeadersDlg::kTeamOffense, 330, 23, 84, 9, "team offense"},
+        {fw::RadioButton, CLeadersDlg::kTeamDefense, 330, 33, 84, 9, "team defense"},
         {fw::GroupBox, fw::IDC_STATIC, 324, 47, 94, 42, "Category", fw::kGroup},
-        {fw::RadioButton, Dlg::kActual, 330, 57, 84, 9, "actual", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kSimulated, 330, 67, 84, 9, "simulated"},
-        {fw::RadioButton, Dlg::kPlayoff, 330, 77, 84, 9, "playoff"},
+        {fw::RadioButton, CLeadersDlg::kActual, 330, 57, 84, 9, "actual", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CLeadersDlg::kSimulated, 330, 67, 84, 9, "simulated"},
+        {fw::RadioButton, CLeadersDlg::kPlayoff, 330, 77, 84, 9, "playoff"},
         {fw::GroupBox, fw::IDC_STATIC, 324, 91, 94, 84, "Select Stat", fw::kGroup},
-        {fw::ListBoxCtl, Dlg::kStatList, 329, 101, 86, 61, "", fw::kNotify | fw::kVScroll | fw::kBorder | fw::kTabStop},
-        {fw::StaticText, Dlg::kPer48Note, 329, 164, 86, 8, " * per 48 minutes"},
+        {fw::ListBoxCtl, CLeadersDlg::kStatList, 329, 101, 86, 61, "",
+         fw::kNotify | fw::kVScroll | fw::kBorder | fw::kTabStop},
+        {fw::StaticText, CLeadersDlg::kPer48Note, 329, 164, 86, 8, " * per 48 minutes"},
         {fw::GroupBox, fw::IDC_STATIC, 324, 177, 94, 65, "Position Group", fw::kGroup},
-        {fw::RadioButton, Dlg::kAllPlayers, 330, 186, 84, 9, "all players", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kPointGuards, 330, 195, 84, 9, "point guards"},
-        {fw::RadioButton, Dlg::kShootingGuards, 330, 204, 84, 9, "shooting guards"},
-        {fw::RadioButton, Dlg::kSmallForwards, 330, 213, 84, 9, "small forwards"},
-        {fw::RadioButton, Dlg::kPowerForwards, 330, 222, 84, 9, "power forwards"},
-        {fw::RadioButton, Dlg::kCenters, 330, 231, 84, 9, "centers"},
-        {fw::PushButton, Dlg::kReport, 336, 245, 70, 14, "Player Report", fw::kHidden | fw::kGroup},
-        {fw::PushButton, Dlg::kExit, 336, 245, 70, 14, "Exit", fw::kDefault | fw::kTabStop | fw::kGroup},
-        {fw::StaticText, Dlg::kRuleNote, 6, 263, 412, 9, ""},
+        {fw::RadioButton, CLeadersDlg::kAllPlayers, 330, 186, 84, 9, "all players", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CLeadersDlg::kPointGuards, 330, 195, 84, 9, "point guards"},
+        {fw::RadioButton, CLeadersDlg::kShootingGuards, 330, 204, 84, 9, "shooting guards"},
+        {fw::RadioButton, CLeadersDlg::kSmallForwards, 330, 213, 84, 9, "small forwards"},
+        {fw::RadioButton, CLeadersDlg::kPowerForwards, 330, 222, 84, 9, "power forwards"},
+        {fw::RadioButton, CLeadersDlg::kCenters, 330, 231, 84, 9, "centers"},
+        {fw::PushButton, CLeadersDlg::kReport, 336, 245, 70, 14, "Player Report", fw::kHidden | fw::kGroup},
+        {fw::PushButton, CLeadersDlg::kExit, 336, 245, 70, 14, "Exit", fw::kDefault | fw::kTabStop | fw::kGroup},
+        {fw::StaticText, CLeadersDlg::kRuleNote, 6, 263, 412, 9, ""},
     }};
 
-const fw::Handlers<Dlg> kHandlers{
-    {Dlg::kActual, fw::Clicked, &Dlg::OnActual},
-    {Dlg::kSimulated, fw::Clicked, &Dlg::OnSimulated},
-    {Dlg::kPlayoff, fw::Clicked, &Dlg::OnPlayoff},
-    {Dlg::kStatList, fw::SelChange, &Dlg::OnSelchangeStat},
-    {Dlg::kAllPlayers, fw::Clicked, &Dlg::OnAllPlayers},
-    {Dlg::kPointGuards, fw::Clicked, &Dlg::OnPointGuards},
-    {Dlg::kShootingGuards, fw::Clicked, &Dlg::OnShootingGuards},
-    {Dlg::kSmallForwards, fw::Clicked, &Dlg::OnSmallForwards},
-    {Dlg::kPowerForwards, fw::Clicked, &Dlg::OnPowerForwards},
-    {Dlg::kCenters, fw::Clicked, &Dlg::OnCenters},
-    {Dlg::kPlayers, fw::Clicked, &Dlg::OnPlayers},
-    {Dlg::kTeamOffense, fw::Clicked, &Dlg::OnTeamOffense},
-    {Dlg::kTeamDefense, fw::Clicked, &Dlg::OnTeamDefense},
-    {Dlg::kList, fw::ItemDoubleClick, &Dlg::OnDblclkLeaderList},
+const fw::Handlers<CLeadersDlg> kLeadersHandlers{
+    {CLeadersDlg::kActual, fw::Clicked, &CLeadersDlg::OnActual},
+    {CLeadersDlg::kSimulated, fw::Clicked, &CLeadersDlg::OnSimulated},
+    {CLeadersDlg::kPlayoff, fw::Clicked, &CLeadersDlg::OnPlayoff},
+    {CLeadersDlg::kStatList, fw::SelChange, &CLeadersDlg::OnSelchangeStat},
+    {CLeadersDlg::kAllPlayers, fw::Clicked, &CLeadersDlg::OnAllPlayers},
+    {CLeadersDlg::kPointGuards, fw::Clicked, &CLeadersDlg::OnPointGuards},
+    {CLeadersDlg::kShootingGuards, fw::Clicked, &CLeadersDlg::OnShootingGuards},
+    {CLeadersDlg::kSmallForwards, fw::Clicked, &CLeadersDlg::OnSmallForwards},
+    {CLeadersDlg::kPowerForwards, fw::Clicked, &CLeadersDlg::OnPowerForwards},
+    {CLeadersDlg::kCenters, fw::Clicked, &CLeadersDlg::OnCenters},
+    {CLeadersDlg::kPlayers, fw::Clicked, &CLeadersDlg::OnPlayers},
+    {CLeadersDlg::kTeamOffense, fw::Clicked, &CLeadersDlg::OnTeamOffense},
+    {CLeadersDlg::kTeamDefense, fw::Clicked, &CLeadersDlg::OnTeamDefense},
+    {CLeadersDlg::kList, fw::ItemDoubleClick, &CLeadersDlg::OnDblclkLeaderList},
 };
 
 StatBlock BlockOf(int category)
 {
-    return category == Dlg::kCatActual ? kBaseBlock : category == Dlg::kCatPlayoff ? kPlayoffBlock : kSeasonBlock;
+    return category == CLeadersDlg::kCatActual    ? kBaseBlock
+           : category == CLeadersDlg::kCatPlayoff ? kPlayoffBlock
+                                                  : kSeasonBlock;
 }
 
 bool KnownCategory(int category)
 {
-    return category == Dlg::kCatActual || category == Dlg::kCatSimulated || category == Dlg::kCatPlayoff;
+    return category == CLeadersDlg::kCatActual || category == CLeadersDlg::kCatSimulated ||
+           category == CLeadersDlg::kCatPlayoff;
 }
 
 // The eight ratings per 48 minutes are entries 4..11; their weighted forms sit eight further on.
@@ -95,11 +97,15 @@ struct Minimum {
 };
 constexpr int kRegularGames = 70;
 constexpr Minimum kMinimums[] = {
-    {Dlg::kStatMinutes, 2000, "minutes", true},          {Dlg::kStatRebounds, 800, "rebounds", true},
-    {Dlg::kStatAssists, 400, "assists", true},           {Dlg::kStatSteals, 125, "steals", true},
-    {Dlg::kStatBlocks, 100, "blocks", true},             {Dlg::kStatPoints, 1400, "points", true},
-    {Dlg::kStatFieldGoalPct, 300, "field goals", false}, {Dlg::kStatFreeThrowPct, 125, "free throws", false},
-    {Dlg::kStatThreePointPct, 55, "three-pointers", false},
+    {CLeadersDlg::kStatMinutes, 2000, "minutes", true},
+    {CLeadersDlg::kStatRebounds, 800, "rebounds", true},
+    {CLeadersDlg::kStatAssists, 400, "assists", true},
+    {CLeadersDlg::kStatSteals, 125, "steals", true},
+    {CLeadersDlg::kStatBlocks, 100, "blocks", true},
+    {CLeadersDlg::kStatPoints, 1400, "points", true},
+    {CLeadersDlg::kStatFieldGoalPct, 300, "field goals", false},
+    {CLeadersDlg::kStatFreeThrowPct, 125, "free throws", false},
+    {CLeadersDlg::kStatThreePointPct, 55, "three-pointers", false},
 };
 
 const Minimum* MinimumOf(int stat)
@@ -115,7 +121,7 @@ bool Reaches(double total, double n, int threshold)
 {
     if (n <= 0)
         return total > 0;
-    return total / n >= static_cast<double>(threshold) / Dlg::kSeasonGames;
+    return total / n >= static_cast<double>(threshold) / CLeadersDlg::kSeasonGames;
 }
 
 }  // namespace
@@ -152,7 +158,7 @@ const char* const CLeadersDlg::kStatNames[kStatCount] = {"games",
                                                          "transition defense",
                                                          "true ratings mvp"};
 
-CLeadersDlg::CLeadersDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CLeadersDlg::CLeadersDlg() : fw::Dialog(kLeadersTemplate, kLeadersHandlers, kHelpTopic) { UseReportColors(); }
 
 CLeadersDlg::~CLeadersDlg() = default;
 
@@ -583,8 +589,8 @@ void CKorDoc::OnLeaders()
 
 const fw::HandlerTable& CKorDoc::LeadersHandlers()
 {
-    static const fw::Handlers<CKorDoc> kHandlers{
+    static const fw::Handlers<CKorDoc> kLeadersHandlers{
         {ID_STATS_LEADERS, fw::Command, &CKorDoc::OnLeaders},
     };
-    return kHandlers;
+    return kLeadersHandlers;
 }

@@ -7,29 +7,28 @@
 
 namespace {
 
-using Page = CPage;
-
-const fw::DialogTemplate kTemplate{
-    Page::kTemplateId,
+const fw::DialogTemplate kPageTemplate{
+    CPage::kTemplateId,
     "Year by Year Stats",
     {464, 184},
     {"Arial", 8},
     fw::kChildPage,
     {
         {fw::GroupBox, fw::IDC_STATIC, 0, 2, 464, 104, "Click on Columns to Sort"},
-        {fw::ListView, Page::kSeasonList, 4, 12, 456, 90, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kHScroll},
-        {fw::ListBoxCtl, Page::kDraftList, 4, 112, 92, 66, "", fw::kBorder},
+        {fw::ListView, CPage::kSeasonList, 4, 12, 456, 90, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kHScroll},
+        {fw::ListBoxCtl, CPage::kDraftList, 4, 112, 92, 66, "", fw::kBorder},
         {fw::GroupBox, fw::IDC_STATIC, 102, 106, 362, 76, "Player Achievements"},
-        {fw::ListBoxCtl, Page::kAwardsList, 108, 116, 350, 62, "", fw::kBorder | fw::kVScroll},
+        {fw::ListBoxCtl, CPage::kAwardsList, 108, 116, 350, 62, "", fw::kBorder | fw::kVScroll},
     }};
 
-const fw::Handlers<Page> kHandlers{
-    {Page::kSeasonList, fw::ColumnClick, &Page::OnColumnClick},
+const fw::Handlers<CPage> kPageHandlers{
+    {CPage::kSeasonList, fw::ColumnClick, &CPage::OnColumnClick},
 };
 
 }  // namespace
 
-CPage::CPage() : fw::PropertyPage(kTemplate, kHandlers)
+CPage::CPage() : fw::PropertyPage(kPageTemplate, kPageHandlers)
 {
     UseReportColors();
     SetContextMenuHelp(false);

@@ -6,7 +6,7 @@
 
 namespace {
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kPlayByPlayLogTemplate{
     CPlayByPlayLogDlg::kTemplateId,
     "View Saved Play by Play Logs",
     {630, 192},
@@ -30,7 +30,7 @@ const fw::DialogTemplate kTemplate{
         {fw::PushButton, CPlayByPlayLogDlg::kExit, 455, 177, 62, 12, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
-const fw::Handlers<CPlayByPlayLogDlg> kHandlers{
+const fw::Handlers<CPlayByPlayLogDlg> kPlayByPlayLogHandlers{
     {CPlayByPlayLogDlg::kTeam, fw::SelChange, &CPlayByPlayLogDlg::OnSelectTeam},
     {CPlayByPlayLogDlg::kGames, fw::ItemClick, &CPlayByPlayLogDlg::ShowGame},
     {CPlayByPlayLogDlg::kPrint, fw::Clicked, &CPlayByPlayLogDlg::OnPrint},
@@ -38,7 +38,10 @@ const fw::Handlers<CPlayByPlayLogDlg> kHandlers{
 
 }  // namespace
 
-CPlayByPlayLogDlg::CPlayByPlayLogDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CPlayByPlayLogDlg::CPlayByPlayLogDlg() : fw::Dialog(kPlayByPlayLogTemplate, kPlayByPlayLogHandlers, kHelpTopic)
+{
+    UseReportColors();
+}
 
 void CPlayByPlayLogDlg::DoDataExchange(fw::DataExchange& dx)
 {

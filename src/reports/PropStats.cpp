@@ -8,28 +8,27 @@
 
 namespace {
 
-using Page = CPropStats;
-
-const fw::DialogTemplate kTemplate{
-    Page::kTemplateId,
+const fw::DialogTemplate kPropStatsTemplate{
+    CPropStats::kTemplateId,
     "Season Stats",
     {452, 105},
     {"Arial", 8},
     fw::kChildPage,
     {
-        {fw::ListView, Page::kStatsList, 0, 7, 452, 75, "",
+        {fw::ListView, CPropStats::kStatsList, 0, 7, 452, 75, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kHScroll | fw::kTabStop},
-        {fw::EditBox, Page::kInjuryBox, 98, 87, 40, 14, "",
+        {fw::EditBox, CPropStats::kInjuryBox, 98, 87, 40, 14, "",
          fw::kAutoHScroll | fw::kBorder | fw::kTabStop | fw::kHidden},
-        {fw::PushButton, Page::kSaveInjury, 0, 87, 96, 14, "Click to Save Injury as -->", fw::kTabStop | fw::kHidden},
+        {fw::PushButton, CPropStats::kSaveInjury, 0, 87, 96, 14, "Click to Save Injury as -->",
+         fw::kTabStop | fw::kHidden},
     }};
 
-const fw::Handlers<Page> kHandlers{
-    {Page::kStatsList, fw::ItemDoubleClick, &Page::OnDblClkList},
-    {Page::kSaveInjury, fw::Clicked, &Page::OnSaveInjury},
+const fw::Handlers<CPropStats> kPropStatsHandlers{
+    {CPropStats::kStatsList, fw::ItemDoubleClick, &CPropStats::OnDblClkList},
+    {CPropStats::kSaveInjury, fw::Clicked, &CPropStats::OnSaveInjury},
 };
 
-constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+constexpr fw::Color kPropStatsListColor = fw::Rgb(253, 236, 170);
 
 const struct {
     const char* heading;
@@ -40,7 +39,7 @@ const struct {
 
 }  // namespace
 
-CPropStats::CPropStats() : fw::PropertyPage(kTemplate, kHandlers)
+CPropStats::CPropStats() : fw::PropertyPage(kPropStatsTemplate, kPropStatsHandlers)
 {
     UseReportColors();
     SetContextMenuHelp(false);  // a right click does nothing here
@@ -107,8 +106,8 @@ void CPropStats::InitColumns()
 {
     m_listStats.SetExtendedStyle(fw::LVS_EX_FULLROWSELECT);
     m_listStats.SetTextColor(fw::kBlack);
-    m_listStats.SetBkColor(kListColor);
-    m_listStats.SetTextBkColor(kListColor);
+    m_listStats.SetBkColor(kPropStatsListColor);
+    m_listStats.SetTextBkColor(kPropStatsListColor);
     for (int c = 0; c < int(std::size(kColumns)); ++c)
         m_listStats.InsertColumn(c, kColumns[c].heading, fw::LVCFMT_LEFT, kColumns[c].width);
 }

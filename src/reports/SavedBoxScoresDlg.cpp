@@ -18,7 +18,7 @@ namespace {
 const uint32_t kReportList = fw::kSingleSel | fw::kShowSelAlways | fw::kNoSortHeader | fw::kOwnerDraw | fw::kBorder;
 
 // The buttons stand under the team choice, so that both lists have the dialog's whole width.
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kSavedBoxScoresTemplate{
     CSavedBoxScoresDlg::kTemplateId,
     "Saved Box Scores",
     {650, 257},
@@ -38,7 +38,7 @@ const fw::DialogTemplate kTemplate{
         {fw::PushButton, CSavedBoxScoresDlg::kExit, 65, 233, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
-const fw::Handlers<CSavedBoxScoresDlg> kHandlers{
+const fw::Handlers<CSavedBoxScoresDlg> kSavedBoxScoresHandlers{
     {CSavedBoxScoresDlg::kTeam, fw::SelChange, &CSavedBoxScoresDlg::OnSelectTeam},
     {CSavedBoxScoresDlg::kGames, fw::ItemClick, &CSavedBoxScoresDlg::OnGameClick},
     {CSavedBoxScoresDlg::kVisitor, fw::Clicked, &CSavedBoxScoresDlg::OnVisitor},
@@ -46,7 +46,7 @@ const fw::Handlers<CSavedBoxScoresDlg> kHandlers{
     {CSavedBoxScoresDlg::kPrint, fw::Clicked, &CSavedBoxScoresDlg::OnPrint},
 };
 
-constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+constexpr fw::Color kSavedBoxScoresListColor = fw::Rgb(253, 236, 170);
 const char* const kPrintHeadingFigures = "min fgm fga ftm fta 3gm 3ga orb reb ast stl  to blk  pf pts";
 
 // The fields of a stored line after the name, 4 characters each.
@@ -70,7 +70,10 @@ enum Field {
 
 }  // namespace
 
-CSavedBoxScoresDlg::CSavedBoxScoresDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CSavedBoxScoresDlg::CSavedBoxScoresDlg() : fw::Dialog(kSavedBoxScoresTemplate, kSavedBoxScoresHandlers, kHelpTopic)
+{
+    UseReportColors();
+}
 
 void CSavedBoxScoresDlg::DoDataExchange(fw::DataExchange& dx)
 {
@@ -150,8 +153,8 @@ bool CSavedBoxScoresDlg::OnInitDialog()
     m_games.SetUp(m_strTeams, m_nFirstTeam);
     // The box gets the game list's font too: at the dialog's, its numbers would not fit.
     m_listBox.SetFont(m_games.Font());
-    m_listBox.SetBkColor(kListColor);
-    m_listBox.SetTextBkColor(kListColor);
+    m_listBox.SetBkColor(kSavedBoxScoresListColor);
+    m_listBox.SetTextBkColor(kSavedBoxScoresListColor);
     m_listBox.SetExtendedStyle(fw::LVS_EX_GRIDLINES | fw::LVS_EX_FULLROWSELECT);
     static const char* const kHeadings[] = {"player", "min", "fgm", "fga", "ftm", "fta", "tgm", "tga",
                                             "orb",    "reb", "ast", "stl", "to",  "blk", "pf",  "pts"};

@@ -152,8 +152,11 @@ std::string CSavedGamePicker::FullName(const std::string& kept) const
 std::string CSavedGamePicker::Title(int row) const
 {
     std::string title;
-    for (int column : {kDate, kVisitor, kVisitorPoints, kHome, kHomePoints})
-        title += (column == kDate ? "" : " ") + m_listGames.GetItemText(row, column);
+    for (int column : {kDate, kVisitor, kVisitorPoints, kHome, kHomePoints}) {
+        if (column != kDate)
+            title += ' ';
+        title += m_listGames.GetItemText(row, column);
+    }
     return title;
 }
 

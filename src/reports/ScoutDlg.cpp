@@ -10,31 +10,29 @@
 
 namespace {
 
-using Page = CScoutDlg;
-
 constexpr uint32_t kListStyle = fw::kSingleSel | fw::kOwnerDraw | fw::kBorder;
 
-const fw::DialogTemplate kTemplate{
-    Page::kTemplateId,
+const fw::DialogTemplate kScoutTemplate{
+    CScoutDlg::kTemplateId,
     "Player Ratings",
     {332, 184},
     {"Arial", 8},
     fw::kChildPage,
     {
-        {fw::ListView, Page::kRatingsList, 3, 10, 323, 28, "", kListStyle},
-        {fw::ListView, Page::kShootingList, 163, 40, 163, 28, "", kListStyle},
-        {fw::ListView, Page::kOtherSkillsList, 163, 70, 163, 28, "", kListStyle},
+        {fw::ListView, CScoutDlg::kRatingsList, 3, 10, 323, 28, "", kListStyle},
+        {fw::ListView, CScoutDlg::kShootingList, 163, 40, 163, 28, "", kListStyle},
+        {fw::ListView, CScoutDlg::kOtherSkillsList, 163, 70, 163, 28, "", kListStyle},
         {fw::GroupBox, fw::IDC_STATIC, 0, 56, 153, 44, "Career Play Projections"},
-        {fw::ListView, Page::kCareerList, 3, 68, 144, 28, "", kListStyle},
-        {fw::PushButton, Page::kScout, 89, 102, 154, 13, "Scout", fw::kTabStop},
-        {fw::ListBoxCtl, Page::kReportList, 50, 117, 232, 67, "", fw::kBorder | fw::kVScroll},
+        {fw::ListView, CScoutDlg::kCareerList, 3, 68, 144, 28, "", kListStyle},
+        {fw::PushButton, CScoutDlg::kScout, 89, 102, 154, 13, "Scout", fw::kTabStop},
+        {fw::ListBoxCtl, CScoutDlg::kReportList, 50, 117, 232, 67, "", fw::kBorder | fw::kVScroll},
     }};
 
-const fw::Handlers<Page> kHandlers{
-    {Page::kScout, fw::Clicked, &Page::OnScout},
+const fw::Handlers<CScoutDlg> kScoutHandlers{
+    {CScoutDlg::kScout, fw::Clicked, &CScoutDlg::OnScout},
 };
 
-constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+constexpr fw::Color kScoutListColor = fw::Rgb(253, 236, 170);
 
 const fw::ColumnSpec kRatingsColumns[] = {{"Pos", 32}, {"Player", 128}, {"Age", 33}, {"Offense", 64}, {"O", 20},
                                           {"D", 20},   {"P", 20},       {"T", 20},   {"Defense", 64}, {"O", 20},
@@ -48,7 +46,7 @@ std::string Number(int value) { return Format("%d", value); }
 
 }  // namespace
 
-CScoutDlg::CScoutDlg() : fw::PropertyPage(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CScoutDlg::CScoutDlg() : fw::PropertyPage(kScoutTemplate, kScoutHandlers, kHelpTopic) { UseReportColors(); }
 
 CScoutDlg::~CScoutDlg() = default;
 
@@ -102,8 +100,8 @@ void CScoutDlg::InitColumns()
     for (CFullRowListCtrl* list : {&m_listRatings, &m_listShooting, &m_listOtherSkills, &m_listCareer}) {
         list->SetFont(&m_font);
         list->SetTextColor(fw::kBlack);
-        list->SetBkColor(kListColor);
-        list->SetTextBkColor(kListColor);
+        list->SetBkColor(kScoutListColor);
+        list->SetTextBkColor(kScoutListColor);
     }
     m_listRatings.SetColumns(kRatingsColumns);
     m_listShooting.SetColumns(kShootingColumns);

@@ -18,73 +18,72 @@
 
 namespace {
 
-using Dlg = CStatsRatingsDlg;
-
-const fw::DialogTemplate kTemplate{
-    Dlg::kTemplateId,
+const fw::DialogTemplate kStatsRatingsTemplate{
+    CStatsRatingsDlg::kTemplateId,
     "Statistics and Ratings",
     {674, 303},
     {"Arial", 7},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
         {fw::GroupBox, fw::IDC_STATIC, 7, 4, 130, 30, "Select"},
-        {fw::ComboBoxCtl, Dlg::kTeam, 13, 15, 118, 160, "", fw::kDropDownList | fw::kVScroll | fw::kTabStop},
+        {fw::ComboBoxCtl, CStatsRatingsDlg::kTeam, 13, 15, 118, 160, "",
+         fw::kDropDownList | fw::kVScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 7, 38, 130, 30, "Season Record"},
-        {fw::EditBox, Dlg::kRecord, 13, 50, 118, 12, "", fw::kReadOnly | fw::kBorder},
+        {fw::EditBox, CStatsRatingsDlg::kRecord, 13, 50, 118, 12, "", fw::kReadOnly | fw::kBorder},
         {fw::GroupBox, fw::IDC_STATIC, 143, 4, 120, 64, "Category"},
-        {fw::RadioButton, Dlg::kSimulated, 151, 16, 50, 10, "Simulated", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kPlayoffs, 151, 30, 50, 10, "Playoffs"},
-        {fw::RadioButton, Dlg::kRatings, 151, 44, 50, 10, "Ratings"},
-        {fw::RadioButton, Dlg::kContracts, 206, 16, 50, 10, "Contracts"},
-        {fw::RadioButton, Dlg::kActual, 206, 30, 50, 10, "Actual"},
+        {fw::RadioButton, CStatsRatingsDlg::kSimulated, 151, 16, 50, 10, "Simulated", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CStatsRatingsDlg::kPlayoffs, 151, 30, 50, 10, "Playoffs"},
+        {fw::RadioButton, CStatsRatingsDlg::kRatings, 151, 44, 50, 10, "Ratings"},
+        {fw::RadioButton, CStatsRatingsDlg::kContracts, 206, 16, 50, 10, "Contracts"},
+        {fw::RadioButton, CStatsRatingsDlg::kActual, 206, 30, 50, 10, "Actual"},
         {fw::GroupBox, fw::IDC_STATIC, 269, 4, 87, 64, "View"},
-        {fw::RadioButton, Dlg::kPlayers, 277, 16, 73, 10, "Players", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kTeamOffense, 277, 30, 73, 10, "Team Offense"},
-        {fw::RadioButton, Dlg::kTeamDefense, 277, 44, 73, 10, "Team Defense"},
+        {fw::RadioButton, CStatsRatingsDlg::kPlayers, 277, 16, 73, 10, "Players", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CStatsRatingsDlg::kTeamOffense, 277, 30, 73, 10, "Team Offense"},
+        {fw::RadioButton, CStatsRatingsDlg::kTeamDefense, 277, 44, 73, 10, "Team Defense"},
         {fw::GroupBox, fw::IDC_STATIC, 362, 4, 160, 64, "Position"},
-        {fw::RadioButton, Dlg::kAllPlayers, 370, 16, 72, 10, "All Players", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kPointGuards, 370, 30, 72, 10, "Point Guards"},
-        {fw::RadioButton, Dlg::kShootingGuards, 370, 44, 72, 10, "Shooting Guards"},
-        {fw::RadioButton, Dlg::kSmallForwards, 445, 16, 72, 10, "Small Forwards"},
-        {fw::RadioButton, Dlg::kPowerForwards, 445, 30, 72, 10, "Power Forwards"},
-        {fw::RadioButton, Dlg::kCenters, 445, 44, 72, 10, "Centers"},
+        {fw::RadioButton, CStatsRatingsDlg::kAllPlayers, 370, 16, 72, 10, "All Players", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CStatsRatingsDlg::kPointGuards, 370, 30, 72, 10, "Point Guards"},
+        {fw::RadioButton, CStatsRatingsDlg::kShootingGuards, 370, 44, 72, 10, "Shooting Guards"},
+        {fw::RadioButton, CStatsRatingsDlg::kSmallForwards, 445, 16, 72, 10, "Small Forwards"},
+        {fw::RadioButton, CStatsRatingsDlg::kPowerForwards, 445, 30, 72, 10, "Power Forwards"},
+        {fw::RadioButton, CStatsRatingsDlg::kCenters, 445, 44, 72, 10, "Centers"},
         {fw::GroupBox, fw::IDC_STATIC, 568, 4, 99, 64, "Sort"},
-        {fw::RadioButton, Dlg::kHighToLow, 576, 16, 80, 10, "High to Low", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, Dlg::kLowToHigh, 576, 30, 80, 10, "Low to High"},
-        {fw::ListView, Dlg::kList, 7, 73, 660, 204, "",
+        {fw::RadioButton, CStatsRatingsDlg::kHighToLow, 576, 16, 80, 10, "High to Low", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CStatsRatingsDlg::kLowToHigh, 576, 30, 80, 10, "Low to High"},
+        {fw::ListView, CStatsRatingsDlg::kList, 7, 73, 660, 204, "",
          fw::kGroup | fw::kOwnerDraw | fw::kBorder | fw::kSingleSel | fw::kShowSelAlways | fw::kHScroll | fw::kTabStop},
-        {fw::PushButton, Dlg::kPrint, 7, 283, 50, 14, "Print", fw::kTabStop},
+        {fw::PushButton, CStatsRatingsDlg::kPrint, 7, 283, 50, 14, "Print", fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 65, 286, 150, 9, "Double Click for Player Report"},
-        {fw::PushButton, Dlg::kExit, 617, 283, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, CStatsRatingsDlg::kExit, 617, 283, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
-const fw::Handlers<Dlg> kHandlers{
-    {Dlg::kTeam, fw::SelChange, &Dlg::OnSelchangeTeam},
-    {Dlg::kSimulated, fw::Clicked, &Dlg::OnSimulated},
-    {Dlg::kPlayoffs, fw::Clicked, &Dlg::OnPlayoffs},
-    {Dlg::kRatings, fw::Clicked, &Dlg::OnRatings},
-    {Dlg::kContracts, fw::Clicked, &Dlg::OnContracts},
-    {Dlg::kActual, fw::Clicked, &Dlg::OnActual},
-    {Dlg::kPlayers, fw::Clicked, &Dlg::OnPlayers},
-    {Dlg::kTeamOffense, fw::Clicked, &Dlg::OnTeamOffense},
-    {Dlg::kTeamDefense, fw::Clicked, &Dlg::OnTeamDefense},
-    {Dlg::kAllPlayers, fw::Clicked, &Dlg::OnAllPlayers},
-    {Dlg::kPointGuards, fw::Clicked, &Dlg::OnPointGuards},
-    {Dlg::kShootingGuards, fw::Clicked, &Dlg::OnShootingGuards},
-    {Dlg::kSmallForwards, fw::Clicked, &Dlg::OnSmallForwards},
-    {Dlg::kPowerForwards, fw::Clicked, &Dlg::OnPowerForwards},
-    {Dlg::kCenters, fw::Clicked, &Dlg::OnCenters},
-    {Dlg::kHighToLow, fw::Clicked, &Dlg::OnHighToLow},
-    {Dlg::kLowToHigh, fw::Clicked, &Dlg::OnLowToHigh},
-    {Dlg::kList, fw::ColumnClick, &Dlg::OnColumnClick},
-    {Dlg::kList, fw::ItemDoubleClick, &Dlg::OnDblclkPlayer},
-    {Dlg::kPrint, fw::Clicked, &Dlg::OnPrint},
+const fw::Handlers<CStatsRatingsDlg> kStatsRatingsHandlers{
+    {CStatsRatingsDlg::kTeam, fw::SelChange, &CStatsRatingsDlg::OnSelchangeTeam},
+    {CStatsRatingsDlg::kSimulated, fw::Clicked, &CStatsRatingsDlg::OnSimulated},
+    {CStatsRatingsDlg::kPlayoffs, fw::Clicked, &CStatsRatingsDlg::OnPlayoffs},
+    {CStatsRatingsDlg::kRatings, fw::Clicked, &CStatsRatingsDlg::OnRatings},
+    {CStatsRatingsDlg::kContracts, fw::Clicked, &CStatsRatingsDlg::OnContracts},
+    {CStatsRatingsDlg::kActual, fw::Clicked, &CStatsRatingsDlg::OnActual},
+    {CStatsRatingsDlg::kPlayers, fw::Clicked, &CStatsRatingsDlg::OnPlayers},
+    {CStatsRatingsDlg::kTeamOffense, fw::Clicked, &CStatsRatingsDlg::OnTeamOffense},
+    {CStatsRatingsDlg::kTeamDefense, fw::Clicked, &CStatsRatingsDlg::OnTeamDefense},
+    {CStatsRatingsDlg::kAllPlayers, fw::Clicked, &CStatsRatingsDlg::OnAllPlayers},
+    {CStatsRatingsDlg::kPointGuards, fw::Clicked, &CStatsRatingsDlg::OnPointGuards},
+    {CStatsRatingsDlg::kShootingGuards, fw::Clicked, &CStatsRatingsDlg::OnShootingGuards},
+    {CStatsRatingsDlg::kSmallForwards, fw::Clicked, &CStatsRatingsDlg::OnSmallForwards},
+    {CStatsRatingsDlg::kPowerForwards, fw::Clicked, &CStatsRatingsDlg::OnPowerForwards},
+    {CStatsRatingsDlg::kCenters, fw::Clicked, &CStatsRatingsDlg::OnCenters},
+    {CStatsRatingsDlg::kHighToLow, fw::Clicked, &CStatsRatingsDlg::OnHighToLow},
+    {CStatsRatingsDlg::kLowToHigh, fw::Clicked, &CStatsRatingsDlg::OnLowToHigh},
+    {CStatsRatingsDlg::kList, fw::ColumnClick, &CStatsRatingsDlg::OnColumnClick},
+    {CStatsRatingsDlg::kList, fw::ItemDoubleClick, &CStatsRatingsDlg::OnDblclkPlayer},
+    {CStatsRatingsDlg::kPrint, fw::Clicked, &CStatsRatingsDlg::OnPrint},
 };
 
-constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+constexpr fw::Color kStatsRatingsListColor = fw::Rgb(253, 236, 170);
 constexpr int kSeasons = 6;
 constexpr int kContractWidth = 48;
-constexpr int kVariablePitchModern = 0x32;
+constexpr int kStatsRatingsVariablePitchModern = 0x32;
 
 double Percent(int made, int attempted) { return attempted == 0 ? 0.0 : 100.0 * made / attempted; }
 
@@ -107,7 +106,7 @@ void StatsCells(const CBlockCounts& c, bool teamRow, int injuryGames, std::vecto
     cells[12] = Format("%.1f", Percent(c.tpm, c.tpa));
     const int perGame[] = {c.orb, c.orb + c.drb, c.ast, c.stl, c.to, c.blk};
     for (int i = 0; i < 6; ++i)
-        cells[13 + i] = Dlg::PerGameText(perGame[i] / g);
+        cells[13 + i] = CStatsRatingsDlg::PerGameText(perGame[i] / g);
     cells[19] = Format("%d", c.pf);
     const double points = (2.0 * c.fgm + c.ftm + c.tpm) / g;
     cells[20] = points == 0 ? "0" : Format("%.1f", points);
@@ -138,13 +137,13 @@ bool Behind(const SortKey& a, const SortKey& b)
 // Simulated, Actual and Playoffs: column 0 is the position in Simulated, else the slot number.
 bool StatsKey(const CPlayer& p, int category, int column, SortKey& key)
 {
-    const bool actual = category == Dlg::kCatActual;
+    const bool actual = category == CStatsRatingsDlg::kCatActual;
     const double* avg =
-        actual ? p.baseAverages : (category == Dlg::kCatPlayoffs ? p.playoffAverages : p.seasonAverages);
+        actual ? p.baseAverages : (category == CStatsRatingsDlg::kCatPlayoffs ? p.playoffAverages : p.seasonAverages);
     const CBlockCounts c =
-        p.Counts(actual ? kBaseBlock : (category == Dlg::kCatPlayoffs ? kPlayoffBlock : kSeasonBlock));
+        p.Counts(actual ? kBaseBlock : (category == CStatsRatingsDlg::kCatPlayoffs ? kPlayoffBlock : kSeasonBlock));
     switch (column) {
-    case 0: key = category == Dlg::kCatSimulated ? Text(p.position) : Slot(p); return true;
+    case 0: key = category == CStatsRatingsDlg::kCatSimulated ? Text(p.position) : Slot(p); return true;
     case 1: key = Text(p.fullName); return true;
     case 2: key = Figure(c.games); return true;
     case 3: key = Figure(avg[kAvgMinutes]); return true;
@@ -198,13 +197,13 @@ bool ContractsKey(const CPlayer& p, int column, SortKey& key)
     else if (column == 3)
         key = Figure(p.yearsPro);
     else if (column >= 4 && column < 4 + kSeasons)
-        key = Figure(Dlg::ContractAmount(p, column - 4));
+        key = Figure(CStatsRatingsDlg::ContractAmount(p, column - 4));
     else
         return false;
     return true;
 }
 
-bool IsTeamRow(const CPlayer& p) { return p.seasonLineIndex > Dlg::kLastPlayerSlot; }
+bool IsTeamRow(const CPlayer& p) { return p.seasonLineIndex > CStatsRatingsDlg::kLastPlayerSlot; }
 
 // The team (number) that still pays a released player, a free agent (by his league slot `s`)
 // whose contract it holds; 0 for anyone else. His pay counts in that team's contract totals.
@@ -216,12 +215,15 @@ int PayingTeam(const CPlayer& p, int s)
 
 // A released player's row says so: the team's own players are the other rows.
 std::string ReleasedName(const std::string& name) { return name + " (released)"; }
-bool IsOffenseRow(int s) { return s >= Dlg::kFirstOffenseRow && s < Dlg::kFirstDefenseRow; }
-bool IsDefenseRow(int s) { return s >= Dlg::kFirstDefenseRow && s <= Dlg::kLastTeamRow; }
+bool IsOffenseRow(int s) { return s >= CStatsRatingsDlg::kFirstOffenseRow && s < CStatsRatingsDlg::kFirstDefenseRow; }
+bool IsDefenseRow(int s) { return s >= CStatsRatingsDlg::kFirstDefenseRow && s <= CStatsRatingsDlg::kLastTeamRow; }
 
 }  // namespace
 
-CStatsRatingsDlg::CStatsRatingsDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CStatsRatingsDlg::CStatsRatingsDlg() : fw::Dialog(kStatsRatingsTemplate, kStatsRatingsHandlers, kHelpTopic)
+{
+    UseReportColors();
+}
 
 CStatsRatingsDlg::~CStatsRatingsDlg() = default;
 
@@ -343,8 +345,8 @@ void CStatsRatingsDlg::SetListAppearance()
 {
     m_font.Create("Arial", 12, 100);
     m_list.SetFont(&m_font);
-    m_list.SetBkColor(kListColor);
-    m_list.SetTextBkColor(kListColor);
+    m_list.SetBkColor(kStatsRatingsListColor);
+    m_list.SetTextBkColor(kStatsRatingsListColor);
     m_list.SetTextColor(fw::kBlack);
     m_list.SetExtendedStyle(fw::LVS_EX_GRIDLINES | fw::LVS_EX_FULLROWSELECT);
 }
@@ -758,7 +760,7 @@ void CStatsRatingsDlg::OnPrint()
     if (!dc)
         return;
     fw::Font font;
-    font.Create("Courier New", 20, 100, kVariablePitchModern);
+    font.Create("Courier New", 20, 100, kStatsRatingsVariablePitchModern);
     const fw::Font* previous = dc->SelectObject(&font);
 
     const char* suffix = " Season Stats";
@@ -837,10 +839,10 @@ void CKorView::OnStatsRatingsButton() { OnStatsRatings(); }
 
 const fw::HandlerTable& CKorView::StatsRatingsHandlers()
 {
-    static const fw::Handlers<CKorView> kHandlers{
+    static const fw::Handlers<CKorView> kStatsRatingsHandlers{
         {ID_ROSTERS_STATS_RATINGS, fw::Command, &CKorView::OnStatsRatings},
         {kStatsRatings, fw::Clicked, &CKorView::OnStatsRatingsButton},
         {kStatsRatings, fw::Command, &CKorView::OnStatsRatingsButton},
     };
-    return kHandlers;
+    return kStatsRatingsHandlers;
 }

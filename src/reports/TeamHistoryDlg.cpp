@@ -13,7 +13,7 @@
 
 namespace {
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kTeamHistoryTemplate{
     CTeamHistoryDlg::kTemplateId,
     "Team Year by Year Results",
     {423, 177},
@@ -29,13 +29,16 @@ const fw::DialogTemplate kTemplate{
         {fw::PushButton, fw::IDOK, 366, 156, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
-const fw::Handlers<CTeamHistoryDlg> kHandlers{
+const fw::Handlers<CTeamHistoryDlg> kTeamHistoryHandlers{
     {CTeamHistoryDlg::kTeam, fw::SelChange, &CTeamHistoryDlg::OnSelchangeTeam},
 };
 
 }  // namespace
 
-CTeamHistoryDlg::CTeamHistoryDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CTeamHistoryDlg::CTeamHistoryDlg() : fw::Dialog(kTeamHistoryTemplate, kTeamHistoryHandlers, kHelpTopic)
+{
+    UseReportColors();
+}
 
 CTeamHistoryDlg::TeamHistory CTeamHistoryDlg::ReadTeamHistory(const std::vector<std::string>& lines,
                                                               const std::string& team)
@@ -137,9 +140,9 @@ void CKorView::OnUpdateTeamResultsHistory(fw::CmdUI& ui)
 
 const fw::HandlerTable& CKorView::TeamHistoryHandlers()
 {
-    static const fw::Handlers<CKorView> kHandlers{
+    static const fw::Handlers<CKorView> kTeamHistoryHandlers{
         {ID_HISTORY_TEAM_RESULTS, fw::Command, &CKorView::OnTeamResultsHistory},
         {ID_HISTORY_TEAM_RESULTS, fw::UpdateCommand, &CKorView::OnUpdateTeamResultsHistory},
     };
-    return kHandlers;
+    return kTeamHistoryHandlers;
 }

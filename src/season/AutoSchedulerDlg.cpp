@@ -23,7 +23,7 @@ std::vector<std::string> TotalChoices()
 
 constexpr uint32_t kListStyle = fw::kBorder | fw::kVScroll | fw::kNotify | fw::kTabStop;
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kAutoSchedulerTemplate{
     CAutoSchedulerDlg::kTemplateId,
     "Auto Scheduler",
     {318, 196},
@@ -46,13 +46,13 @@ const fw::DialogTemplate kTemplate{
         {fw::PushButton, fw::IDCANCEL, 261, 175, 50, 14, "Cancel", fw::kTabStop},
     }};
 
-const fw::Handlers<CAutoSchedulerDlg> kHandlers{
+const fw::Handlers<CAutoSchedulerDlg> kAutoSchedulerHandlers{
     {CAutoSchedulerDlg::kCreate, fw::Clicked, &CAutoSchedulerDlg::OnCreateSchedule},
 };
 
 }  // namespace
 
-CAutoSchedulerDlg::CAutoSchedulerDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic)
+CAutoSchedulerDlg::CAutoSchedulerDlg() : fw::Dialog(kAutoSchedulerTemplate, kAutoSchedulerHandlers, kHelpTopic)
 {
     UseReportColors();
     SeedRandomFromClock();

@@ -9,7 +9,7 @@
 
 namespace {
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kExhibitionTeamsTemplate{
     CExhibitionTeamsDlg::kTemplateId,
     "Select Teams for Exhibition Game",
     {262, 158},
@@ -37,7 +37,7 @@ const fw::DialogTemplate kTemplate{
 
 }  // namespace
 
-CExhibitionTeamsDlg::CExhibitionTeamsDlg() : fw::Dialog(kTemplate, kHelpTopic) { UseReportColors(); }
+CExhibitionTeamsDlg::CExhibitionTeamsDlg() : fw::Dialog(kExhibitionTeamsTemplate, kHelpTopic) { UseReportColors(); }
 
 void CExhibitionTeamsDlg::DoDataExchange(fw::DataExchange& dx)
 {

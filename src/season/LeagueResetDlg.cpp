@@ -6,7 +6,7 @@
 
 namespace {
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kLeagueResetTemplate{
     CLeagueResetDlg::kTemplateId,
     "League Reset",
     {276, 118},
@@ -24,7 +24,7 @@ const fw::DialogTemplate kTemplate{
         {fw::PushButton, fw::IDCANCEL, 219, 96, 50, 14, "Cancel", fw::kTabStop},
     }};
 
-const fw::Handlers<CLeagueResetDlg> kHandlers{
+const fw::Handlers<CLeagueResetDlg> kLeagueResetHandlers{
     {CLeagueResetDlg::kDefault, fw::Clicked, &CLeagueResetDlg::OnDefault},
     {CLeagueResetDlg::kRandomize, fw::Clicked, &CLeagueResetDlg::OnRandomize},
     {CLeagueResetDlg::kCurrent, fw::Clicked, &CLeagueResetDlg::OnCurrent},
@@ -33,7 +33,7 @@ const fw::Handlers<CLeagueResetDlg> kHandlers{
 
 }  // namespace
 
-CLeagueResetDlg::CLeagueResetDlg() : fw::Dialog(kTemplate, kHandlers) {}
+CLeagueResetDlg::CLeagueResetDlg() : fw::Dialog(kLeagueResetTemplate, kLeagueResetHandlers) {}
 
 bool CLeagueResetDlg::OnInitDialog()
 {

@@ -15,7 +15,7 @@
 
 namespace {
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kPlayoffResultsTemplate{
     CPlayoffResultsDlg::kTemplateId,
     "Playoff Results",
     {330, 262},
@@ -28,13 +28,16 @@ const fw::DialogTemplate kTemplate{
         {fw::PushButton, fw::IDOK, 273, 241, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
-const fw::Handlers<CPlayoffResultsDlg> kHandlers{
+const fw::Handlers<CPlayoffResultsDlg> kPlayoffResultsHandlers{
     {CPlayoffResultsDlg::kPrint, fw::Clicked, &CPlayoffResultsDlg::OnPrint},
 };
 
 }  // namespace
 
-CPlayoffResultsDlg::CPlayoffResultsDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CPlayoffResultsDlg::CPlayoffResultsDlg() : fw::Dialog(kPlayoffResultsTemplate, kPlayoffResultsHandlers, kHelpTopic)
+{
+    UseReportColors();
+}
 
 const char* CPlayoffResultsDlg::MarginWords(int margin)
 {
@@ -201,9 +204,9 @@ void CKorDoc::OnUpdatePlayoffResults(fw::CmdUI& ui)
 
 const fw::HandlerTable& CKorDoc::PlayoffResultsHandlers()
 {
-    static const fw::Handlers<CKorDoc> kHandlers{
+    static const fw::Handlers<CKorDoc> kPlayoffResultsHandlers{
         {ID_SEASON_PLAYOFF_RESULTS, fw::Command, &CKorDoc::OnPlayoffResults},
         {ID_SEASON_PLAYOFF_RESULTS, fw::UpdateCommand, &CKorDoc::OnUpdatePlayoffResults},
     };
-    return kHandlers;
+    return kPlayoffResultsHandlers;
 }

@@ -23,7 +23,7 @@ std::vector<std::string> DayChoices()
 // A long team name scrolls to its end rather than being cut.
 constexpr uint32_t kColumnStyle = fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kNotify | fw::kTabStop;
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kScheduleTemplate{
     CScheduleDlg::kTemplateId,
     "League Scores and Schedule",
     {461, 232},
@@ -69,7 +69,7 @@ const fw::DialogTemplate kTemplate{
         {fw::PushButton, fw::IDCANCEL, 396, 211, 58, 14, "Cancel", fw::kTabStop},
     }};
 
-const fw::Handlers<CScheduleDlg> kHandlers{
+const fw::Handlers<CScheduleDlg> kScheduleHandlers{
     {CScheduleDlg::kMonth, fw::SelChange, &CScheduleDlg::ShowDay},
     {CScheduleDlg::kDay, fw::SelChange, &CScheduleDlg::ShowDay},
     {CScheduleDlg::kAddToVisitor, fw::Clicked, &CScheduleDlg::OnAddToVisitor},
@@ -97,7 +97,7 @@ std::string ScoreText(int points) { return points == 0 ? std::string() : Format(
 
 }  // namespace
 
-CScheduleDlg::CScheduleDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CScheduleDlg::CScheduleDlg() : fw::Dialog(kScheduleTemplate, kScheduleHandlers, kHelpTopic) { UseReportColors(); }
 
 void CScheduleDlg::DoDataExchange(fw::DataExchange& dx)
 {

@@ -18,8 +18,6 @@
 
 namespace {
 
-using D = CSetupLeagueDlg;
-
 // Ready-made nicknames offered in the team combo box.
 const std::vector<std::string> kTeamNicknames = {
     "Anchors",   "Archers",    "Beacons",   "Boatmen",     "Breakers",    "Copperheads", "Drifters",     "Ferrymen",
@@ -37,103 +35,107 @@ constexpr const char* kLockedNote =
     "under a new league name too.";
 
 // A long team name scrolls to its end rather than being cut.
-constexpr uint32_t kList = fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kTabStop | fw::kNotify;
+constexpr uint32_t kSetupLeagueListStyle = fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kTabStop | fw::kNotify;
 constexpr uint32_t kDrop = fw::kDropDown | fw::kVScroll | fw::kTabStop;
 
-const fw::DialogTemplate kTemplate{
-    D::kTemplateId,
+const fw::DialogTemplate kSetupLeagueTemplate{
+    CSetupLeagueDlg::kTemplateId,
     "Setup League",
     {522, 312},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
         {fw::StaticText, fw::IDC_STATIC, 7, 7, 88, 8, "League Name"},
-        {fw::EditBox, D::kLeagueName, 7, 17, 88, 12, "", fw::kBorder | fw::kAutoHScroll | fw::kTabStop},
+        {fw::EditBox, CSetupLeagueDlg::kLeagueName, 7, 17, 88, 12, "", fw::kBorder | fw::kAutoHScroll | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 101, 7, 100, 8, "Current Year"},
-        {fw::EditBox, D::kYear, 101, 17, 40, 12, "", fw::kBorder | fw::kNumber | fw::kTabStop},
+        {fw::EditBox, CSetupLeagueDlg::kYear, 101, 17, 40, 12, "", fw::kBorder | fw::kNumber | fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 413, 7, 102, 8, "Playoffs"},
-        {fw::ListBoxCtl, D::kQualifiers, 413, 17, 102, 62, "", kList},
+        {fw::ListBoxCtl, CSetupLeagueDlg::kQualifiers, 413, 17, 102, 62, "", kSetupLeagueListStyle},
 
         {fw::StaticText, fw::IDC_STATIC, 7, 36, 88, 8, "Select Teams"},
-        {fw::ComboBoxCtl, D::kTeamCombo, 7, 46, 88, 116, "", fw::kSimple | fw::kSort | fw::kVScroll | fw::kTabStop,
-         kTeamNicknames},
+        {fw::ComboBoxCtl, CSetupLeagueDlg::kTeamCombo, 7, 46, 88, 116, "",
+         fw::kSimple | fw::kSort | fw::kVScroll | fw::kTabStop, kTeamNicknames},
         {fw::StaticText, fw::IDC_STATIC, 101, 36, 100, 8, "Current Teams"},
-        {fw::ListBoxCtl, D::kCurrentTeams, 101, 46, 104, 116, "", kList},
-        {fw::PushButton, D::kAddToLeague, 7, 166, 88, 14, "Add to League", fw::kTabStop},
-        {fw::PushButton, D::kDeleteFromLeague, 101, 166, 100, 14, "Delete from League", fw::kTabStop},
+        {fw::ListBoxCtl, CSetupLeagueDlg::kCurrentTeams, 101, 46, 104, 116, "", kSetupLeagueListStyle},
+        {fw::PushButton, CSetupLeagueDlg::kAddToLeague, 7, 166, 88, 14, "Add to League", fw::kTabStop},
+        {fw::PushButton, CSetupLeagueDlg::kDeleteFromLeague, 101, 166, 100, 14, "Delete from League", fw::kTabStop},
 
         // A conference heads the row of its two divisions: 1 over divisions 1 and 2, 2 over 3 and 4.
         {fw::StaticText, fw::IDC_STATIC, 209, 9, 50, 8, "Conference 1"},
-        {fw::ComboBoxCtl, D::kConference1, 262, 7, 145, 60, "", kDrop, kConferenceNames},
+        {fw::ComboBoxCtl, CSetupLeagueDlg::kConference1, 262, 7, 145, 60, "", kDrop, kConferenceNames},
         {fw::StaticText, fw::IDC_STATIC, 209, 25, 96, 8, "Division 1"},
-        {fw::ComboBoxCtl, D::kDivision1, 209, 35, 96, 60, "", kDrop, kDivisionNames},
-        {fw::ListBoxCtl, D::kDivision1List, 209, 51, 96, 68, "", kList | fw::kSort},
+        {fw::ComboBoxCtl, CSetupLeagueDlg::kDivision1, 209, 35, 96, 60, "", kDrop, kDivisionNames},
+        {fw::ListBoxCtl, CSetupLeagueDlg::kDivision1List, 209, 51, 96, 68, "", kSetupLeagueListStyle | fw::kSort},
         {fw::StaticText, fw::IDC_STATIC, 311, 25, 96, 8, "Division 2"},
-        {fw::ComboBoxCtl, D::kDivision2, 311, 35, 96, 60, "", kDrop, kDivisionNames},
-        {fw::ListBoxCtl, D::kDivision2List, 311, 51, 96, 68, "", kList | fw::kSort},
+        {fw::ComboBoxCtl, CSetupLeagueDlg::kDivision2, 311, 35, 96, 60, "", kDrop, kDivisionNames},
+        {fw::ListBoxCtl, CSetupLeagueDlg::kDivision2List, 311, 51, 96, 68, "", kSetupLeagueListStyle | fw::kSort},
         {fw::StaticText, fw::IDC_STATIC, 209, 129, 50, 8, "Conference 2"},
-        {fw::ComboBoxCtl, D::kConference2, 262, 127, 145, 60, "", kDrop, kConferenceNames},
+        {fw::ComboBoxCtl, CSetupLeagueDlg::kConference2, 262, 127, 145, 60, "", kDrop, kConferenceNames},
         {fw::StaticText, fw::IDC_STATIC, 209, 145, 96, 8, "Division 3"},
-        {fw::ComboBoxCtl, D::kDivision3, 209, 155, 96, 60, "", kDrop, kDivisionNames},
-        {fw::ListBoxCtl, D::kDivision3List, 209, 171, 96, 68, "", kList | fw::kSort},
+        {fw::ComboBoxCtl, CSetupLeagueDlg::kDivision3, 209, 155, 96, 60, "", kDrop, kDivisionNames},
+        {fw::ListBoxCtl, CSetupLeagueDlg::kDivision3List, 209, 171, 96, 68, "", kSetupLeagueListStyle | fw::kSort},
         {fw::StaticText, fw::IDC_STATIC, 311, 145, 96, 8, "Division 4"},
-        {fw::ComboBoxCtl, D::kDivision4, 311, 155, 96, 60, "", kDrop, kDivisionNames},
-        {fw::ListBoxCtl, D::kDivision4List, 311, 171, 96, 68, "", kList | fw::kSort},
+        {fw::ComboBoxCtl, CSetupLeagueDlg::kDivision4, 311, 155, 96, 60, "", kDrop, kDivisionNames},
+        {fw::ListBoxCtl, CSetupLeagueDlg::kDivision4List, 311, 171, 96, 68, "", kSetupLeagueListStyle | fw::kSort},
 
         {fw::StaticText, fw::IDC_STATIC, 413, 86, 48, 8, "Round 1"},
-        {fw::ListBoxCtl, D::kRound1, 413, 96, 48, 38, "", kList | fw::kSort},
+        {fw::ListBoxCtl, CSetupLeagueDlg::kRound1, 413, 96, 48, 38, "", kSetupLeagueListStyle | fw::kSort},
         {fw::StaticText, fw::IDC_STATIC, 467, 86, 48, 8, "Round 2"},
-        {fw::ListBoxCtl, D::kRound2, 467, 96, 48, 38, "", kList | fw::kSort},
+        {fw::ListBoxCtl, CSetupLeagueDlg::kRound2, 467, 96, 48, 38, "", kSetupLeagueListStyle | fw::kSort},
         {fw::StaticText, fw::IDC_STATIC, 413, 140, 48, 8, "Round 3"},
-        {fw::ListBoxCtl, D::kRound3, 413, 150, 48, 38, "", kList | fw::kSort},
+        {fw::ListBoxCtl, CSetupLeagueDlg::kRound3, 413, 150, 48, 38, "", kSetupLeagueListStyle | fw::kSort},
         {fw::StaticText, fw::IDC_STATIC, 467, 140, 48, 8, "Round 4"},
-        {fw::ListBoxCtl, D::kRound4, 467, 150, 48, 38, "", kList | fw::kSort},
+        {fw::ListBoxCtl, CSetupLeagueDlg::kRound4, 467, 150, 48, 38, "", kSetupLeagueListStyle | fw::kSort},
 
         {fw::StaticText, fw::IDC_STATIC, 7, 186, 88, 8, "Control"},
-        {fw::ListBoxCtl, D::kControl, 7, 196, 88, 12, "", fw::kBorder | fw::kTabStop | fw::kNotify},
+        {fw::ListBoxCtl, CSetupLeagueDlg::kControl, 7, 196, 88, 12, "", fw::kBorder | fw::kTabStop | fw::kNotify},
         {fw::StaticText, fw::IDC_STATIC, 101, 186, 100, 8, "Edit Team Name"},
-        {fw::EditBox, D::kEditTeamName, 101, 196, 100, 12, "", fw::kBorder | fw::kAutoHScroll | fw::kTabStop},
-        {fw::PushButton, D::kSaveChanges, 101, 212, 100, 14, "Save Changes", fw::kTabStop},
+        {fw::EditBox, CSetupLeagueDlg::kEditTeamName, 101, 196, 100, 12, "",
+         fw::kBorder | fw::kAutoHScroll | fw::kTabStop},
+        {fw::PushButton, CSetupLeagueDlg::kSaveChanges, 101, 212, 100, 14, "Save Changes", fw::kTabStop},
 
         {fw::GroupBox, fw::IDC_STATIC, 7, 246, 88, 50, "Injuries"},
-        {fw::RadioButton, D::kInjuriesNone, 13, 257, 76, 10, "None ", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, D::kInjuriesStatBased, 13, 269, 76, 10, " Stat Based"},
-        {fw::RadioButton, D::kInjuriesRandom, 13, 281, 76, 10, "Random"},
+        {fw::RadioButton, CSetupLeagueDlg::kInjuriesNone, 13, 257, 76, 10, "None ", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CSetupLeagueDlg::kInjuriesStatBased, 13, 269, 76, 10, " Stat Based"},
+        {fw::RadioButton, CSetupLeagueDlg::kInjuriesRandom, 13, 281, 76, 10, "Random"},
         {fw::GroupBox, fw::IDC_STATIC, 101, 246, 100, 26, "Trading", fw::kGroup},
-        {fw::CheckBox, D::kTrading, 107, 257, 88, 10, "Computer Allowed", fw::kTabStop},
-        {fw::CheckBox, D::kCareerPlay, 107, 281, 88, 10, "Career Play", fw::kTabStop},
+        {fw::CheckBox, CSetupLeagueDlg::kTrading, 107, 257, 88, 10, "Computer Allowed", fw::kTabStop},
+        {fw::CheckBox, CSetupLeagueDlg::kCareerPlay, 107, 281, 88, 10, "Career Play", fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 209, 246, 96, 50, "League Style"},
-        {fw::RadioButton, D::kExistingPlayers, 215, 257, 84, 10, "Existing Players", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, D::kDraftLeague, 215, 269, 84, 10, "Draft League"},
-        {fw::RadioButton, D::kFictionalDraft, 215, 281, 84, 10, "Fictional Draft"},
+        {fw::RadioButton, CSetupLeagueDlg::kExistingPlayers, 215, 257, 84, 10, "Existing Players",
+         fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CSetupLeagueDlg::kDraftLeague, 215, 269, 84, 10, "Draft League"},
+        {fw::RadioButton, CSetupLeagueDlg::kFictionalDraft, 215, 281, 84, 10, "Fictional Draft"},
         {fw::GroupBox, fw::IDC_STATIC, 311, 246, 96, 50, "Arena/City File", fw::kGroup},
-        {fw::EditBox, D::kArenaFile, 317, 257, 54, 12, "", fw::kBorder | fw::kAutoHScroll | fw::kTabStop},
-        {fw::PushButton, D::kImport, 375, 256, 26, 14, "Import", fw::kTabStop},
+        {fw::EditBox, CSetupLeagueDlg::kArenaFile, 317, 257, 54, 12, "", fw::kBorder | fw::kAutoHScroll | fw::kTabStop},
+        {fw::PushButton, CSetupLeagueDlg::kImport, 375, 256, 26, 14, "Import", fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 317, 273, 84, 18, "randomly created if file          does not exist"},
         {fw::PushButton, fw::IDOK, 413, 258, 102, 14, "OK", fw::kDefault | fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 413, 278, 102, 14, "Cancel", fw::kTabStop},
-        {fw::StaticText, D::kLockedNote, 7, 300, 508, 8, kLockedNote},
+        {fw::StaticText, CSetupLeagueDlg::kLockedNote, 7, 300, 508, 8, kLockedNote},
     }};
 
-const fw::Handlers<CSetupLeagueDlg> kHandlers{
-    {D::kAddToLeague, fw::Clicked, &D::OnAddToLeague},
-    {D::kDeleteFromLeague, fw::Clicked, &D::OnDeleteFromLeague},
-    {D::kCurrentTeams, fw::SelChange, &D::OnSelchangeCurrentTeams},
-    {D::kDivision1List, fw::SetFocus, &D::OnSetfocusDivision},
-    {D::kDivision2List, D::kDivision4List, fw::SetFocus, &D::OnSetfocusDivision},
-    {D::kDivision1List, fw::DoubleClicked, &D::OnDblclkDivision},
-    {D::kDivision2List, D::kDivision4List, fw::DoubleClicked, &D::OnDblclkDivision},
-    {D::kControl, fw::SelChange, &D::OnSelchangeControl},
-    {D::kQualifiers, fw::SetFocus, &D::OnSetfocusQualifiers},
-    {D::kQualifiers, fw::SelChange, &D::OnSelchangeQualifiers},
-    {D::kInjuriesNone, fw::Clicked, &D::OnInjuriesNone},
-    {D::kInjuriesStatBased, fw::Clicked, &D::OnInjuriesStatBased},
-    {D::kInjuriesRandom, fw::Clicked, &D::OnInjuriesRandom},
-    {D::kExistingPlayers, fw::Clicked, &D::OnExistingPlayers},
-    {D::kDraftLeague, fw::Clicked, &D::OnDraftLeague},
-    {D::kFictionalDraft, fw::Clicked, &D::OnFictionalDraft},
-    {D::kSaveChanges, fw::Clicked, &D::OnSaveChanges},
-    {D::kImport, fw::Clicked, &D::OnImportArenaFile},
+const fw::Handlers<CSetupLeagueDlg> kSetupLeagueHandlers{
+    {CSetupLeagueDlg::kAddToLeague, fw::Clicked, &CSetupLeagueDlg::OnAddToLeague},
+    {CSetupLeagueDlg::kDeleteFromLeague, fw::Clicked, &CSetupLeagueDlg::OnDeleteFromLeague},
+    {CSetupLeagueDlg::kCurrentTeams, fw::SelChange, &CSetupLeagueDlg::OnSelchangeCurrentTeams},
+    {CSetupLeagueDlg::kDivision1List, fw::SetFocus, &CSetupLeagueDlg::OnSetfocusDivision},
+    {CSetupLeagueDlg::kDivision2List, CSetupLeagueDlg::kDivision4List, fw::SetFocus,
+     &CSetupLeagueDlg::OnSetfocusDivision},
+    {CSetupLeagueDlg::kDivision1List, fw::DoubleClicked, &CSetupLeagueDlg::OnDblclkDivision},
+    {CSetupLeagueDlg::kDivision2List, CSetupLeagueDlg::kDivision4List, fw::DoubleClicked,
+     &CSetupLeagueDlg::OnDblclkDivision},
+    {CSetupLeagueDlg::kControl, fw::SelChange, &CSetupLeagueDlg::OnSelchangeControl},
+    {CSetupLeagueDlg::kQualifiers, fw::SetFocus, &CSetupLeagueDlg::OnSetfocusQualifiers},
+    {CSetupLeagueDlg::kQualifiers, fw::SelChange, &CSetupLeagueDlg::OnSelchangeQualifiers},
+    {CSetupLeagueDlg::kInjuriesNone, fw::Clicked, &CSetupLeagueDlg::OnInjuriesNone},
+    {CSetupLeagueDlg::kInjuriesStatBased, fw::Clicked, &CSetupLeagueDlg::OnInjuriesStatBased},
+    {CSetupLeagueDlg::kInjuriesRandom, fw::Clicked, &CSetupLeagueDlg::OnInjuriesRandom},
+    {CSetupLeagueDlg::kExistingPlayers, fw::Clicked, &CSetupLeagueDlg::OnExistingPlayers},
+    {CSetupLeagueDlg::kDraftLeague, fw::Clicked, &CSetupLeagueDlg::OnDraftLeague},
+    {CSetupLeagueDlg::kFictionalDraft, fw::Clicked, &CSetupLeagueDlg::OnFictionalDraft},
+    {CSetupLeagueDlg::kSaveChanges, fw::Clicked, &CSetupLeagueDlg::OnSaveChanges},
+    {CSetupLeagueDlg::kImport, fw::Clicked, &CSetupLeagueDlg::OnImportArenaFile},
 };
 
 // The rules in list order with the playoff teams each needs per group: a group of n teams
@@ -175,8 +177,8 @@ void GroupCounts(const int (&divisionTeams)[4], int& divisions, int& conferences
 }  // namespace
 
 CSetupLeagueDlg::CSetupLeagueDlg()
-    : fw::Dialog(kTemplate, kHandlers, kHelpTopic), m_rosterPlayers(new CPlayer[kTeamTableSize * kRosterStride]),
-      m_freeAgents(new CPlayer[kFreeAgentSlots])
+    : fw::Dialog(kSetupLeagueTemplate, kSetupLeagueHandlers, kHelpTopic),
+      m_rosterPlayers(new CPlayer[kTeamTableSize * kRosterStride]), m_freeAgents(new CPlayer[kFreeAgentSlots])
 {
     UseReportColors();
 }

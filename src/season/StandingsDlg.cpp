@@ -20,7 +20,7 @@
 
 namespace {
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kStandingsTemplate{
     CStandingsDlg::kTemplateId,
     "League Standings",
     {618, 287},
@@ -41,13 +41,12 @@ const fw::DialogTemplate kTemplate{
         {fw::PushButton, fw::IDOK, 561, 266, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
-const fw::Handlers<CStandingsDlg> kHandlers{
+const fw::Handlers<CStandingsDlg> kStandingsHandlers{
     {CStandingsDlg::kGroups, fw::SelChange, &CStandingsDlg::OnSelchangeGroup},
     {CStandingsDlg::kStandings, fw::ItemClick, &CStandingsDlg::ShowOpponentRecords},
     {CStandingsDlg::kStandings, fw::ItemDoubleClick, &CStandingsDlg::OnDoubleClickStandings},
     {CStandingsDlg::kPrint, fw::Clicked, &CStandingsDlg::OnPrint},
 };
-
 
 std::string RecordText(const CWonLost& record) { return Format("%d-%d", record.wins, record.losses); }
 
@@ -75,7 +74,7 @@ void Count(CWonLost& record, bool won)
 
 }  // namespace
 
-CStandingsDlg::CStandingsDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CStandingsDlg::CStandingsDlg() : fw::Dialog(kStandingsTemplate, kStandingsHandlers, kHelpTopic) { UseReportColors(); }
 
 void CStandingsDlg::DoDataExchange(fw::DataExchange& dx)
 {
@@ -386,9 +385,9 @@ void CKorView::OnStandings()
 
 const fw::HandlerTable& CKorDoc::StandingsHandlers()
 {
-    static const fw::Handlers<CKorDoc> kHandlers{
+    static const fw::Handlers<CKorDoc> kStandingsHandlers{
         {ID_SEASON_STANDINGS, fw::Command, &CKorDoc::OnStandings},
         {ID_SEASON_TEAM_RESULTS, fw::Command, &CKorDoc::OnTeamResults},
     };
-    return kHandlers;
+    return kStandingsHandlers;
 }

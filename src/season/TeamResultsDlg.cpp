@@ -11,7 +11,7 @@
 
 namespace {
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kTeamResultsTemplate{
     CTeamResultsDlg::kTemplateId,
     "Team by Team Schedule Results",
     {288, 300},
@@ -28,7 +28,7 @@ const fw::DialogTemplate kTemplate{
         {fw::PushButton, fw::IDOK, 231, 278, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
-const fw::Handlers<CTeamResultsDlg> kHandlers{
+const fw::Handlers<CTeamResultsDlg> kTeamResultsHandlers{
     {CTeamResultsDlg::kTeam, fw::SelChange, &CTeamResultsDlg::FillTeamGames},
     {CTeamResultsDlg::kPrint, fw::Clicked, &CTeamResultsDlg::OnPrint},
 };
@@ -38,7 +38,10 @@ const char* const kMonthNames[kScheduleMonths] = {"Oct", "Nov", "Dec", "Jan", "F
 
 }  // namespace
 
-CTeamResultsDlg::CTeamResultsDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CTeamResultsDlg::CTeamResultsDlg() : fw::Dialog(kTeamResultsTemplate, kTeamResultsHandlers, kHelpTopic)
+{
+    UseReportColors();
+}
 
 void CTeamResultsDlg::DoDataExchange(fw::DataExchange& dx)
 {

@@ -8,8 +8,7 @@
 
 namespace {
 
-using D = CFindPlayersDlg;
-constexpr uint32_t kComboStyle = fw::kDropDownList | fw::kVScroll | fw::kTabStop;
+constexpr uint32_t kFindPlayersComboStyle = fw::kDropDownList | fw::kVScroll | fw::kTabStop;
 constexpr int kGrades = kStatRatingCount;
 constexpr int kStats = 9;
 // Combo order in m_combo: low and high salary, position, team, age, the grades, the stats.
@@ -20,13 +19,32 @@ constexpr int kTeamCombo = 3;
 constexpr int kAgeCombo = 4;
 constexpr int kGradeCombo = 5;
 constexpr int kStatCombo = kGradeCombo + kGrades;
-constexpr int kComboIds[kStatCombo + kStats] = {
-    D::kLowSalary,       D::kHighSalary,      D::kPosition,       D::kTeam,           D::kAge,
-    D::kFirstGrade,      D::kFirstGrade + 1,  D::kFirstGrade + 2, D::kFirstGrade + 3, D::kFirstGrade + 4,
-    D::kFirstGrade + 5,  D::kFirstGrade + 6,  D::kFirstGrade + 7, D::kFirstGrade + 8, D::kFirstGrade + 9,
-    D::kFirstGrade + 10, D::kFirstGrade + 11, D::kFirstStat,      D::kFirstStat + 1,  D::kFirstStat + 2,
-    D::kFirstStat + 3,   D::kFirstStat + 4,   D::kFirstStat + 5,  D::kFirstStat + 6,  D::kFirstStat + 7,
-    D::kFirstStat + 8};
+constexpr int kComboIds[kStatCombo + kStats] = {CFindPlayersDlg::kLowSalary,
+                                                CFindPlayersDlg::kHighSalary,
+                                                CFindPlayersDlg::kPosition,
+                                                CFindPlayersDlg::kTeam,
+                                                CFindPlayersDlg::kAge,
+                                                CFindPlayersDlg::kFirstGrade,
+                                                CFindPlayersDlg::kFirstGrade + 1,
+                                                CFindPlayersDlg::kFirstGrade + 2,
+                                                CFindPlayersDlg::kFirstGrade + 3,
+                                                CFindPlayersDlg::kFirstGrade + 4,
+                                                CFindPlayersDlg::kFirstGrade + 5,
+                                                CFindPlayersDlg::kFirstGrade + 6,
+                                                CFindPlayersDlg::kFirstGrade + 7,
+                                                CFindPlayersDlg::kFirstGrade + 8,
+                                                CFindPlayersDlg::kFirstGrade + 9,
+                                                CFindPlayersDlg::kFirstGrade + 10,
+                                                CFindPlayersDlg::kFirstGrade + 11,
+                                                CFindPlayersDlg::kFirstStat,
+                                                CFindPlayersDlg::kFirstStat + 1,
+                                                CFindPlayersDlg::kFirstStat + 2,
+                                                CFindPlayersDlg::kFirstStat + 3,
+                                                CFindPlayersDlg::kFirstStat + 4,
+                                                CFindPlayersDlg::kFirstStat + 5,
+                                                CFindPlayersDlg::kFirstStat + 6,
+                                                CFindPlayersDlg::kFirstStat + 7,
+                                                CFindPlayersDlg::kFirstStat + 8};
 
 // A criterion's list: entry k >= 1 stands for step × k + offset. `field` is the rating of a
 // grade, the per-game entry of a statistic.
@@ -59,48 +77,49 @@ std::vector<fw::ControlRow> TemplateRows()
 {
     std::vector<fw::ControlRow> rows{
         {fw::GroupBox, fw::IDC_STATIC, 5, 3, 110, 30, "salary range in millions"},
-        {fw::ComboBoxCtl, D::kLowSalary, 10, 14, 45, 150, "", kComboStyle},
+        {fw::ComboBoxCtl, CFindPlayersDlg::kLowSalary, 10, 14, 45, 150, "", kFindPlayersComboStyle},
         {fw::StaticText, fw::IDC_STATIC, 58, 16, 8, 8, "to"},
-        {fw::ComboBoxCtl, D::kHighSalary, 66, 14, 45, 150, "", kComboStyle},
+        {fw::ComboBoxCtl, CFindPlayersDlg::kHighSalary, 66, 14, 45, 150, "", kFindPlayersComboStyle},
         {fw::GroupBox, fw::IDC_STATIC, 120, 3, 90, 30, "Position"},
-        {fw::ComboBoxCtl, D::kPosition, 125, 14, 80, 150, "", kComboStyle},
+        {fw::ComboBoxCtl, CFindPlayersDlg::kPosition, 125, 14, 80, 150, "", kFindPlayersComboStyle},
         {fw::GroupBox, fw::IDC_STATIC, 215, 3, 110, 30, "Team"},
-        {fw::ComboBoxCtl, D::kTeam, 220, 14, 100, 150, "", kComboStyle},
+        {fw::ComboBoxCtl, CFindPlayersDlg::kTeam, 220, 14, 100, 150, "", kFindPlayersComboStyle},
         {fw::GroupBox, fw::IDC_STATIC, 330, 3, 65, 30, "Age ( < = )"},
-        {fw::ComboBoxCtl, D::kAge, 335, 14, 55, 150, "", kComboStyle},
+        {fw::ComboBoxCtl, CFindPlayersDlg::kAge, 335, 14, 55, 150, "", kFindPlayersComboStyle},
         {fw::GroupBox, fw::IDC_STATIC, 5, 37, 390, 42,
          "Player Ratings Criteria  - scout rating must be greater than or equal to selection"},
         {fw::GroupBox, fw::IDC_STATIC, 5, 83, 390, 42,
          "Season Stats Criteria - stats based on per game averages and must be greater than or equal to selection"},
-        {fw::PushButton, D::kListPlayers, 5, 130, 60, 14, "List Players", fw::kTabStop},
-        {fw::ListView, D::kList, 5, 148, 390, 124, "", fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
+        {fw::PushButton, CFindPlayersDlg::kListPlayers, 5, 130, 60, 14, "List Players", fw::kTabStop},
+        {fw::ListView, CFindPlayersDlg::kList, 5, 148, 390, 124, "",
+         fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
         {fw::PushButton, fw::IDOK, 5, 277, 150, 14, "Exit and add highlighted player to trade", fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 345, 277, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     };
     for (int i = 0; i < kGrades; ++i) {
         const int x = 9 + i * 32;
         rows.push_back({fw::StaticText, fw::IDC_STATIC, x, 48, 28, 8, kGradeColumns[i].label});
-        rows.push_back({fw::ComboBoxCtl, D::kFirstGrade + i, x, 58, 30, 150, "", kComboStyle});
+        rows.push_back({fw::ComboBoxCtl, CFindPlayersDlg::kFirstGrade + i, x, 58, 30, 150, "", kFindPlayersComboStyle});
     }
     for (int i = 0; i < kStats; ++i) {
         const int x = 9 + i * 43;
         rows.push_back({fw::StaticText, fw::IDC_STATIC, x, 94, 38, 8, kStatColumns[i].label});
-        rows.push_back({fw::ComboBoxCtl, D::kFirstStat + i, x, 104, 40, 150, "", kComboStyle});
+        rows.push_back({fw::ComboBoxCtl, CFindPlayersDlg::kFirstStat + i, x, 104, 40, 150, "", kFindPlayersComboStyle});
     }
     return rows;
 }
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kFindPlayersTemplate{
     0, "Find Players", {400, 296}, {"Arial", 8}, fw::kSystemMenu | fw::kModalFrame, TemplateRows()};
 
-const fw::Handlers<CFindPlayersDlg> kHandlers{
-    {D::kListPlayers, fw::Clicked, &D::OnListPlayers},
-    {D::kList, fw::ColumnClick, &D::OnColumnClick},
-    {D::kList, fw::ItemClick, &D::OnPlayerClick},
-    {D::kList, fw::ItemDoubleClick, &D::OnPlayerDoubleClick},
+const fw::Handlers<CFindPlayersDlg> kFindPlayersHandlers{
+    {CFindPlayersDlg::kListPlayers, fw::Clicked, &CFindPlayersDlg::OnListPlayers},
+    {CFindPlayersDlg::kList, fw::ColumnClick, &CFindPlayersDlg::OnColumnClick},
+    {CFindPlayersDlg::kList, fw::ItemClick, &CFindPlayersDlg::OnPlayerClick},
+    {CFindPlayersDlg::kList, fw::ItemDoubleClick, &CFindPlayersDlg::OnPlayerDoubleClick},
 };
 
-constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+constexpr fw::Color kFindPlayersListColor = fw::Rgb(253, 236, 170);
 
 // The threshold text of entry k >= 1.
 std::string ThresholdText(double value, const char* suffix)
@@ -110,7 +129,10 @@ std::string ThresholdText(double value, const char* suffix)
 
 }  // namespace
 
-CFindPlayersDlg::CFindPlayersDlg() : fw::Dialog(kTemplate, kHandlers) { SetContextMenuHelp(false); }
+CFindPlayersDlg::CFindPlayersDlg() : fw::Dialog(kFindPlayersTemplate, kFindPlayersHandlers)
+{
+    SetContextMenuHelp(false);
+}
 
 void CFindPlayersDlg::DoDataExchange(fw::DataExchange& dx)
 {
@@ -249,8 +271,8 @@ bool CFindPlayersDlg::OnInitDialog()
 
     m_font.Create("Arial", 12, 100);
     m_list.SetFont(&m_font);
-    m_list.SetBkColor(kListColor);
-    m_list.SetTextBkColor(kListColor);
+    m_list.SetBkColor(kFindPlayersListColor);
+    m_list.SetTextBkColor(kFindPlayersListColor);
     m_list.SetTextColor(fw::kBlack);
     m_list.SetExtendedStyle(fw::LVS_EX_FULLROWSELECT);
     static const fw::ColumnSpec kColumns[] = {{"po", 30}, {"name", 90}, {"team", 90}, {"age", 30}, {"salary", 60}};

@@ -11,74 +11,74 @@
 
 namespace {
 
-using D = CFreeAgencyDlg;
 constexpr uint32_t kListBoxStyle = fw::kBorder | fw::kVScroll | fw::kHScroll;
-constexpr uint32_t kComboStyle = fw::kDropDownList | fw::kVScroll | fw::kTabStop;
+constexpr uint32_t kFreeAgencyComboStyle = fw::kDropDownList | fw::kVScroll | fw::kTabStop;
 
-const fw::DialogTemplate kTemplate{
-    D::kTemplateId,
+const fw::DialogTemplate kFreeAgencyTemplate{
+    CFreeAgencyDlg::kTemplateId,
     "Free Agency Period",
     {628, 350},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::ListView, D::kPlayers, 5, 5, 618, 180, "", fw::kSingleSel | fw::kBorder | fw::kHScroll | fw::kTabStop},
+        {fw::ListView, CFreeAgencyDlg::kPlayers, 5, 5, 618, 180, "",
+         fw::kSingleSel | fw::kBorder | fw::kHScroll | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 5, 188, 119, 66, "View Players"},
-        {fw::RadioButton, D::kViewFreeAgents, 12, 199, 70, 10, "Free Agents", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, D::kViewAll, 12, 211, 70, 10, "All Players"},
-        {fw::RadioButton, D::kViewSigned, 12, 223, 80, 10, "Signed Free Agents"},
-        {fw::ComboBoxCtl, D::kViewTeam, 12, 237, 105, 150, "", kComboStyle},
+        {fw::RadioButton, CFreeAgencyDlg::kViewFreeAgents, 12, 199, 70, 10, "Free Agents", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CFreeAgencyDlg::kViewAll, 12, 211, 70, 10, "All Players"},
+        {fw::RadioButton, CFreeAgencyDlg::kViewSigned, 12, 223, 80, 10, "Signed Free Agents"},
+        {fw::ComboBoxCtl, CFreeAgencyDlg::kViewTeam, 12, 237, 105, 150, "", kFreeAgencyComboStyle},
         // The Rankings button names the negotiating team: room for a 32-character name.
         {fw::GroupBox, fw::IDC_STATIC, 129, 188, 186, 66, "Position Group"},
-        {fw::RadioButton, D::kPositionAll, 136, 199, 72, 10, "All Players", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, D::kPositionPG, 136, 211, 72, 10, "Point Guards"},
-        {fw::RadioButton, D::kPositionSG, 136, 223, 72, 10, "Shooting Guards"},
-        {fw::RadioButton, D::kPositionSF, 238, 199, 72, 10, "Small Forwards"},
-        {fw::RadioButton, D::kPositionPF, 238, 211, 72, 10, "Power Forwards"},
-        {fw::RadioButton, D::kPositionC, 238, 223, 72, 10, "Centers"},
-        {fw::PushButton, D::kRankings, 136, 237, 172, 13, "Rankings", fw::kTabStop},
+        {fw::RadioButton, CFreeAgencyDlg::kPositionAll, 136, 199, 72, 10, "All Players", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CFreeAgencyDlg::kPositionPG, 136, 211, 72, 10, "Point Guards"},
+        {fw::RadioButton, CFreeAgencyDlg::kPositionSG, 136, 223, 72, 10, "Shooting Guards"},
+        {fw::RadioButton, CFreeAgencyDlg::kPositionSF, 238, 199, 72, 10, "Small Forwards"},
+        {fw::RadioButton, CFreeAgencyDlg::kPositionPF, 238, 211, 72, 10, "Power Forwards"},
+        {fw::RadioButton, CFreeAgencyDlg::kPositionC, 238, 223, 72, 10, "Centers"},
+        {fw::PushButton, CFreeAgencyDlg::kRankings, 136, 237, 172, 13, "Rankings", fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 320, 188, 113, 30, "Select Negotiating Team"},
-        {fw::ComboBoxCtl, D::kNegotiatingTeam, 326, 199, 101, 150, "", kComboStyle},
+        {fw::ComboBoxCtl, CFreeAgencyDlg::kNegotiatingTeam, 326, 199, 101, 150, "", kFreeAgencyComboStyle},
         {fw::GroupBox, fw::IDC_STATIC, 320, 220, 113, 34, "Control"},
-        {fw::ListBoxCtl, D::kControl, 326, 232, 101, 14, "", fw::kNotify | fw::kBorder | fw::kTabStop},
-        {fw::ListBoxCtl, D::kCapBox, 438, 192, 185, 50, "", kListBoxStyle},
+        {fw::ListBoxCtl, CFreeAgencyDlg::kControl, 326, 232, 101, 14, "", fw::kNotify | fw::kBorder | fw::kTabStop},
+        {fw::ListBoxCtl, CFreeAgencyDlg::kCapBox, 438, 192, 185, 50, "", kListBoxStyle},
         {fw::StaticText, fw::IDC_STATIC, 438, 244, 104, 8, "( ) released player payments"},
         {fw::StaticText, fw::IDC_STATIC, 544, 244, 40, 8, "salary cap:"},
-        {fw::EditBox, D::kCap, 585, 242, 38, 12, "", fw::kReadOnly | fw::kBorder},
+        {fw::EditBox, CFreeAgencyDlg::kCap, 585, 242, 38, 12, "", fw::kReadOnly | fw::kBorder},
         {fw::StaticText, fw::IDC_STATIC, 5, 258, 60, 8, "Signings"},
-        {fw::ListBoxCtl, D::kSignings, 5, 268, 200, 58, "", kListBoxStyle},
+        {fw::ListBoxCtl, CFreeAgencyDlg::kSignings, 5, 268, 200, 58, "", kListBoxStyle},
         {fw::StaticText, fw::IDC_STATIC, 210, 258, 40, 8, "Offers"},
         {fw::StaticText, fw::IDC_STATIC, 255, 258, 168, 8, "Only a team's last offer will be considered"},
-        {fw::ListBoxCtl, D::kOffers, 210, 268, 223, 58, "", kListBoxStyle},
-        {fw::PushButton, D::kBegin, 438, 264, 185, 14, "Begin Free Agency Period", fw::kTabStop},
-        {fw::PushButton, D::kNegotiate, 438, 281, 185, 14, "Negotiate Contract", fw::kTabStop},
+        {fw::ListBoxCtl, CFreeAgencyDlg::kOffers, 210, 268, 223, 58, "", kListBoxStyle},
+        {fw::PushButton, CFreeAgencyDlg::kBegin, 438, 264, 185, 14, "Begin Free Agency Period", fw::kTabStop},
+        {fw::PushButton, CFreeAgencyDlg::kNegotiate, 438, 281, 185, 14, "Negotiate Contract", fw::kTabStop},
         {fw::PushButton, fw::IDOK, 438, 298, 185, 14, "Complete Free Agency Period", fw::kDefault | fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 438, 315, 185, 14, "Cancel Free Agency Period", fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 5, 334, 200, 8, "Click F1 for Help with Cap Rules"},
     }};
 
-const fw::Handlers<CFreeAgencyDlg> kHandlers{
-    {D::kNegotiate, fw::Clicked, &D::OnNegotiateContract},
-    {D::kControl, fw::SelChange, &D::OnToggleControl},
-    {D::kBegin, fw::Clicked, &D::OnBeginFreeAgency},
-    {D::kPlayers, fw::ColumnClick, &D::OnColumnClick},
-    {D::kViewFreeAgents, fw::Clicked, &D::OnViewFreeAgents},
-    {D::kViewAll, fw::Clicked, &D::OnViewAll},
-    {D::kViewSigned, fw::Clicked, &D::OnViewSigned},
-    {D::kPositionAll, fw::Clicked, &D::OnPositionAll},
-    {D::kPositionPG, fw::Clicked, &D::OnPositionPG},
-    {D::kPositionSG, fw::Clicked, &D::OnPositionSG},
-    {D::kPositionSF, fw::Clicked, &D::OnPositionSF},
-    {D::kPositionPF, fw::Clicked, &D::OnPositionPF},
-    {D::kPositionC, fw::Clicked, &D::OnPositionC},
-    {D::kViewTeam, fw::SelChange, &D::FillPlayerList},
-    {D::kPlayers, fw::ItemClick, &D::OnPlayerClick},
-    {D::kPlayers, fw::ItemDoubleClick, &D::OnPlayerDoubleClick},
-    {D::kRankings, fw::Clicked, &D::OnRankings},
-    {D::kNegotiatingTeam, fw::SelChange, &D::OnNegotiatingTeamChange},
+const fw::Handlers<CFreeAgencyDlg> kFreeAgencyHandlers{
+    {CFreeAgencyDlg::kNegotiate, fw::Clicked, &CFreeAgencyDlg::OnNegotiateContract},
+    {CFreeAgencyDlg::kControl, fw::SelChange, &CFreeAgencyDlg::OnToggleControl},
+    {CFreeAgencyDlg::kBegin, fw::Clicked, &CFreeAgencyDlg::OnBeginFreeAgency},
+    {CFreeAgencyDlg::kPlayers, fw::ColumnClick, &CFreeAgencyDlg::OnColumnClick},
+    {CFreeAgencyDlg::kViewFreeAgents, fw::Clicked, &CFreeAgencyDlg::OnViewFreeAgents},
+    {CFreeAgencyDlg::kViewAll, fw::Clicked, &CFreeAgencyDlg::OnViewAll},
+    {CFreeAgencyDlg::kViewSigned, fw::Clicked, &CFreeAgencyDlg::OnViewSigned},
+    {CFreeAgencyDlg::kPositionAll, fw::Clicked, &CFreeAgencyDlg::OnPositionAll},
+    {CFreeAgencyDlg::kPositionPG, fw::Clicked, &CFreeAgencyDlg::OnPositionPG},
+    {CFreeAgencyDlg::kPositionSG, fw::Clicked, &CFreeAgencyDlg::OnPositionSG},
+    {CFreeAgencyDlg::kPositionSF, fw::Clicked, &CFreeAgencyDlg::OnPositionSF},
+    {CFreeAgencyDlg::kPositionPF, fw::Clicked, &CFreeAgencyDlg::OnPositionPF},
+    {CFreeAgencyDlg::kPositionC, fw::Clicked, &CFreeAgencyDlg::OnPositionC},
+    {CFreeAgencyDlg::kViewTeam, fw::SelChange, &CFreeAgencyDlg::FillPlayerList},
+    {CFreeAgencyDlg::kPlayers, fw::ItemClick, &CFreeAgencyDlg::OnPlayerClick},
+    {CFreeAgencyDlg::kPlayers, fw::ItemDoubleClick, &CFreeAgencyDlg::OnPlayerDoubleClick},
+    {CFreeAgencyDlg::kRankings, fw::Clicked, &CFreeAgencyDlg::OnRankings},
+    {CFreeAgencyDlg::kNegotiatingTeam, fw::SelChange, &CFreeAgencyDlg::OnNegotiatingTeamChange},
 };
 
-constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+constexpr fw::Color kFreeAgencyListColor = fw::Rgb(253, 236, 170);
 const char* const kPositions[6] = {"", "PG", "SG", "SF", "PF", " C"};
 
 // The team a player agreed with and holds the offer of, -1 none.
@@ -103,7 +103,7 @@ int OfferTotalAgreed(const CPlayer& p)
 }  // namespace
 
 CFreeAgencyDlg::CFreeAgencyDlg()
-    : fw::Dialog(kTemplate, kHandlers, kHelpTopic), m_pPeriod(std::make_unique<CFreeAgency>())
+    : fw::Dialog(kFreeAgencyTemplate, kFreeAgencyHandlers, kHelpTopic), m_pPeriod(std::make_unique<CFreeAgency>())
 {
     UseReportColors();
 }
@@ -159,8 +159,8 @@ bool CFreeAgencyDlg::OnInitDialog()
 
     m_font.Create("Arial", 12, 100);
     m_listPlayers.SetFont(&m_font);
-    m_listPlayers.SetBkColor(kListColor);
-    m_listPlayers.SetTextBkColor(kListColor);
+    m_listPlayers.SetBkColor(kFreeAgencyListColor);
+    m_listPlayers.SetTextBkColor(kFreeAgencyListColor);
     m_listPlayers.SetTextColor(fw::kBlack);
     m_listPlayers.SetExtendedStyle(fw::LVS_EX_GRIDLINES | fw::LVS_EX_FULLROWSELECT);
     m_comboViewTeam.AddString(fa.m_strLeagueName);

@@ -6,54 +6,55 @@
 
 namespace {
 
-using D = CNegotiateDlg;
 constexpr uint32_t kYearStyle = fw::kBorder | fw::kTabStop | fw::kNumber;
 constexpr uint32_t kTextStyle = fw::kBorder | fw::kReadOnly;
 constexpr int kNoAsk = 65535;
 
-const fw::DialogTemplate kTemplate{
-    D::kTemplateId,
+const fw::DialogTemplate kNegotiateTemplate{
+    CNegotiateDlg::kTemplateId,
     "Negotiate Contract",
     {300, 196},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::ListView, D::kFactors, 7, 5, 140, 72, "", fw::kSingleSel | fw::kBorder},
+        {fw::ListView, CNegotiateDlg::kFactors, 7, 5, 140, 72, "", fw::kSingleSel | fw::kBorder},
         {fw::GroupBox, fw::IDC_STATIC, 155, 3, 138, 72, "Top Three Choices"},
-        {fw::EditBox, D::kChoice1, 163, 15, 122, 12, "", kTextStyle},
-        {fw::EditBox, D::kChoice2, 163, 32, 122, 12, "", kTextStyle},
-        {fw::EditBox, D::kChoice3, 163, 49, 122, 12, "", kTextStyle},
-        {fw::EditBox, D::kBirdLine, 7, 81, 140, 12, "", kTextStyle},
+        {fw::EditBox, CNegotiateDlg::kChoice1, 163, 15, 122, 12, "", kTextStyle},
+        {fw::EditBox, CNegotiateDlg::kChoice2, 163, 32, 122, 12, "", kTextStyle},
+        {fw::EditBox, CNegotiateDlg::kChoice3, 163, 49, 122, 12, "", kTextStyle},
+        {fw::EditBox, CNegotiateDlg::kBirdLine, 7, 81, 140, 12, "", kTextStyle},
         {fw::GroupBox, fw::IDC_STATIC, 7, 96, 140, 94, "Offer (Key 100 = one million)"},
         {fw::StaticText, fw::IDC_STATIC, 15, 110, 30, 8, "Year 1"},
-        {fw::EditBox, D::kYear1, 48, 108, 40, 12, "", kYearStyle},
+        {fw::EditBox, CNegotiateDlg::kYear1, 48, 108, 40, 12, "", kYearStyle},
         {fw::StaticText, fw::IDC_STATIC, 15, 123, 30, 8, "Year 2"},
-        {fw::EditBox, D::kYear2, 48, 121, 40, 12, "", kYearStyle},
+        {fw::EditBox, CNegotiateDlg::kYear2, 48, 121, 40, 12, "", kYearStyle},
         {fw::StaticText, fw::IDC_STATIC, 15, 136, 30, 8, "Year 3"},
-        {fw::EditBox, D::kYear3, 48, 134, 40, 12, "", kYearStyle},
+        {fw::EditBox, CNegotiateDlg::kYear3, 48, 134, 40, 12, "", kYearStyle},
         {fw::StaticText, fw::IDC_STATIC, 15, 149, 30, 8, "Year 4"},
-        {fw::EditBox, D::kYear4, 48, 147, 40, 12, "", kYearStyle},
+        {fw::EditBox, CNegotiateDlg::kYear4, 48, 147, 40, 12, "", kYearStyle},
         {fw::StaticText, fw::IDC_STATIC, 15, 162, 30, 8, "Year 5"},
-        {fw::EditBox, D::kYear5, 48, 160, 40, 12, "", kYearStyle},
+        {fw::EditBox, CNegotiateDlg::kYear5, 48, 160, 40, 12, "", kYearStyle},
         {fw::StaticText, fw::IDC_STATIC, 15, 175, 30, 8, "Year 6"},
-        {fw::EditBox, D::kYear6, 48, 173, 40, 12, "", kYearStyle},
+        {fw::EditBox, CNegotiateDlg::kYear6, 48, 173, 40, 12, "", kYearStyle},
         {fw::GroupBox, fw::IDC_STATIC, 155, 80, 138, 86, "Offer Setting"},
-        {fw::RadioButton, D::kNormal, 163, 92, 120, 10, "Normal Negotiation", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, D::kMaximum, 163, 106, 120, 10, "Maximum Salary"},
-        {fw::RadioButton, D::kMinimum, 163, 120, 120, 10, "Minimum Salary"},
-        {fw::RadioButton, D::kMinimumException, 163, 134, 120, 10, "Minimum Exception"},
-        {fw::RadioButton, D::kMidLevel, 163, 148, 120, 10, "Mid Level Exception"},
+        {fw::RadioButton, CNegotiateDlg::kNormal, 163, 92, 120, 10, "Normal Negotiation", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CNegotiateDlg::kMaximum, 163, 106, 120, 10, "Maximum Salary"},
+        {fw::RadioButton, CNegotiateDlg::kMinimum, 163, 120, 120, 10, "Minimum Salary"},
+        {fw::RadioButton, CNegotiateDlg::kMinimumException, 163, 134, 120, 10, "Minimum Exception"},
+        {fw::RadioButton, CNegotiateDlg::kMidLevel, 163, 148, 120, 10, "Mid Level Exception"},
         {fw::PushButton, fw::IDOK, 163, 174, 62, 14, "Offer Contract", fw::kDefault | fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 231, 174, 62, 14, "Cancel", fw::kTabStop},
     }};
 
-const fw::Handlers<CNegotiateDlg> kHandlers{
-    {D::kNormal, fw::Clicked, &D::OnNormal},     {D::kMaximum, fw::Clicked, &D::OnMaximum},
-    {D::kMinimum, fw::Clicked, &D::OnMinimum},   {D::kMinimumException, fw::Clicked, &D::OnMinimumException},
-    {D::kMidLevel, fw::Clicked, &D::OnMidLevel},
+const fw::Handlers<CNegotiateDlg> kNegotiateHandlers{
+    {CNegotiateDlg::kNormal, fw::Clicked, &CNegotiateDlg::OnNormal},
+    {CNegotiateDlg::kMaximum, fw::Clicked, &CNegotiateDlg::OnMaximum},
+    {CNegotiateDlg::kMinimum, fw::Clicked, &CNegotiateDlg::OnMinimum},
+    {CNegotiateDlg::kMinimumException, fw::Clicked, &CNegotiateDlg::OnMinimumException},
+    {CNegotiateDlg::kMidLevel, fw::Clicked, &CNegotiateDlg::OnMidLevel},
 };
 
-constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+constexpr fw::Color kNegotiateListColor = fw::Rgb(253, 236, 170);
 
 const char* ImportanceText(int value)
 {
@@ -63,7 +64,7 @@ const char* ImportanceText(int value)
 
 }  // namespace
 
-CNegotiateDlg::CNegotiateDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) {}
+CNegotiateDlg::CNegotiateDlg() : fw::Dialog(kNegotiateTemplate, kNegotiateHandlers, kHelpTopic) {}
 
 void CNegotiateDlg::DoDataExchange(fw::DataExchange& dx)
 {
@@ -91,8 +92,8 @@ bool CNegotiateDlg::OnInitDialog()
 
     m_font.Create("Arial", 12, 100);
     m_listFactors.SetFont(&m_font);
-    m_listFactors.SetBkColor(kListColor);
-    m_listFactors.SetTextBkColor(kListColor);
+    m_listFactors.SetBkColor(kNegotiateListColor);
+    m_listFactors.SetTextBkColor(kNegotiateListColor);
     m_listFactors.SetTextColor(fw::kBlack);
     m_listFactors.SetExtendedStyle(fw::LVS_EX_FULLROWSELECT);
     m_listFactors.InsertColumn(0, "factor", fw::LVCFMT_LEFT, 60);

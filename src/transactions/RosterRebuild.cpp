@@ -20,7 +20,7 @@ double MinutesPerGame(const CPlayer& p) { return p.games > 0 ? static_cast<doubl
 
 namespace {
 
-int DepthAt(const CPlayer& p, int position) { return p.*kDepthFields[position]; }
+int DepthOf(const CPlayer& p, int position) { return p.*kDepthFields[position]; }
 
 }  // namespace
 
@@ -35,7 +35,7 @@ std::vector<double> PlayingTimeFactors(const std::vector<const CPlayer*>& player
             continue;
         double factor = 1;
         for (int k = 0; k < 5; ++k) {
-            if (DepthAt(*p, k) != 1)
+            if (DepthOf(*p, k) != 1)
                 continue;
             if (remaining[k] == 0)
                 remaining[k] = 48 - mpg;
@@ -52,7 +52,7 @@ std::vector<double> PlayingTimeFactors(const std::vector<const CPlayer*>& player
         if (!p || p->fullName.empty() || mpg <= 0)
             continue;
         for (int k = 0; k < 5; ++k) {
-            if (DepthAt(*p, k) >= 2 && p->position == kPositionTexts[k]) {
+            if (DepthOf(*p, k) >= 2 && p->position == kPositionTexts[k]) {
                 factors[i] = remaining[k] / mpg;
                 break;
             }

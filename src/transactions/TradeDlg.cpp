@@ -17,79 +17,78 @@
 
 namespace {
 
-using D = CTradeDlg;
 constexpr uint32_t kListStyle = fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop;
-constexpr uint32_t kComboStyle = fw::kDropDownList | fw::kVScroll | fw::kTabStop;
+constexpr uint32_t kTradeComboStyle = fw::kDropDownList | fw::kVScroll | fw::kTabStop;
 constexpr uint32_t kFigureStyle = fw::kReadOnly | fw::kBorder;
 
-const fw::DialogTemplate kTemplate{
-    D::kTemplateId,
+const fw::DialogTemplate kTradeTemplate{
+    CTradeDlg::kTemplateId,
     "Trade Sign and Release Players",
     {603, 332},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
         {fw::GroupBox, fw::IDC_STATIC, 2, 0, 396, 103, "Select Teams Involved in Trade"},
-        {fw::ComboBoxCtl, D::kSide1Team, 5, 10, 190, 150, "", kComboStyle},
-        {fw::ComboBoxCtl, D::kSide2Team, 205, 10, 190, 150, "", kComboStyle},
-        {fw::ListView, D::kSide1Roster, 5, 28, 190, 57, "", kListStyle},
-        {fw::ListView, D::kSide2Roster, 205, 28, 190, 57, "", kListStyle},
-        {fw::PushButton, D::kSide1AddPlayer, 55, 87, 90, 13, "Add Player to Trade", fw::kTabStop},
-        {fw::PushButton, D::kSide2AddPlayer, 255, 87, 90, 13, "Add Player to Trade", fw::kTabStop},
-        {fw::ListView, D::kSide1Picks, 7, 106, 188, 54, "", kListStyle},
-        {fw::ListView, D::kSide2Picks, 205, 106, 188, 54, "", kListStyle},
-        {fw::PushButton, D::kSide1AddPick, 55, 162, 90, 13, "Add Pick to Trade", fw::kTabStop},
-        {fw::PushButton, D::kSide2AddPick, 255, 162, 90, 13, "Add Pick to Trade", fw::kTabStop},
+        {fw::ComboBoxCtl, CTradeDlg::kSide1Team, 5, 10, 190, 150, "", kTradeComboStyle},
+        {fw::ComboBoxCtl, CTradeDlg::kSide2Team, 205, 10, 190, 150, "", kTradeComboStyle},
+        {fw::ListView, CTradeDlg::kSide1Roster, 5, 28, 190, 57, "", kListStyle},
+        {fw::ListView, CTradeDlg::kSide2Roster, 205, 28, 190, 57, "", kListStyle},
+        {fw::PushButton, CTradeDlg::kSide1AddPlayer, 55, 87, 90, 13, "Add Player to Trade", fw::kTabStop},
+        {fw::PushButton, CTradeDlg::kSide2AddPlayer, 255, 87, 90, 13, "Add Player to Trade", fw::kTabStop},
+        {fw::ListView, CTradeDlg::kSide1Picks, 7, 106, 188, 54, "", kListStyle},
+        {fw::ListView, CTradeDlg::kSide2Picks, 205, 106, 188, 54, "", kListStyle},
+        {fw::PushButton, CTradeDlg::kSide1AddPick, 55, 162, 90, 13, "Add Pick to Trade", fw::kTabStop},
+        {fw::PushButton, CTradeDlg::kSide2AddPick, 255, 162, 90, 13, "Add Pick to Trade", fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 2, 176, 396, 72, "Double Click to Remove Player"},
-        {fw::ListView, D::kSide1Trade, 9, 186, 186, 58, "", kListStyle},
-        {fw::ListView, D::kSide2Trade, 205, 186, 186, 58, "", kListStyle},
+        {fw::ListView, CTradeDlg::kSide1Trade, 9, 186, 186, 58, "", kListStyle},
+        {fw::ListView, CTradeDlg::kSide2Trade, 205, 186, 186, 58, "", kListStyle},
         {fw::StaticText, fw::IDC_STATIC, 9, 254, 60, 8, "Salaries in Trade"},
-        {fw::EditBox, D::kSide1Salaries, 72, 252, 40, 12, "", kFigureStyle},
+        {fw::EditBox, CTradeDlg::kSide1Salaries, 72, 252, 40, 12, "", kFigureStyle},
         {fw::StaticText, fw::IDC_STATIC, 205, 254, 60, 8, "Salaries in Trade"},
-        {fw::EditBox, D::kSide2Salaries, 268, 252, 40, 12, "", kFigureStyle},
+        {fw::EditBox, CTradeDlg::kSide2Salaries, 268, 252, 40, 12, "", kFigureStyle},
         {fw::GroupBox, fw::IDC_STATIC, 140, 266, 120, 26, "Salaries Qualify"},
-        {fw::EditBox, D::kQualify, 146, 276, 108, 12, "", kFigureStyle | fw::kCenter},
+        {fw::EditBox, CTradeDlg::kQualify, 146, 276, 108, 12, "", kFigureStyle | fw::kCenter},
         {fw::StaticText, fw::IDC_STATIC, 9, 298, 30, 8, "Payroll"},
-        {fw::EditBox, D::kSide1Payroll, 40, 296, 60, 12, "", kFigureStyle},
+        {fw::EditBox, CTradeDlg::kSide1Payroll, 40, 296, 60, 12, "", kFigureStyle},
         {fw::StaticText, fw::IDC_STATIC, 205, 298, 30, 8, "Payroll"},
-        {fw::EditBox, D::kSide2Payroll, 236, 296, 60, 12, "", kFigureStyle},
-        {fw::PushButton, D::kAttemptTrade, 160, 314, 80, 14, "Attempt Trade", fw::kTabStop},
+        {fw::EditBox, CTradeDlg::kSide2Payroll, 236, 296, 60, 12, "", kFigureStyle},
+        {fw::PushButton, CTradeDlg::kAttemptTrade, 160, 314, 80, 14, "Attempt Trade", fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 400, 2, 63, 8, "Select Team"},
-        {fw::ComboBoxCtl, D::kSelectTeam, 400, 11, 103, 150, "", kComboStyle},
-        {fw::PushButton, D::kRecommend, 508, 10, 90, 14, "&Recommend Player", fw::kTabStop},
+        {fw::ComboBoxCtl, CTradeDlg::kSelectTeam, 400, 11, 103, 150, "", kTradeComboStyle},
+        {fw::PushButton, CTradeDlg::kRecommend, 508, 10, 90, 14, "&Recommend Player", fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 400, 30, 48, 8, "Team Control"},
-        {fw::ListBoxCtl, D::kTeamControl, 453, 28, 60, 12, "", fw::kNotify | fw::kBorder | fw::kTabStop},
+        {fw::ListBoxCtl, CTradeDlg::kTeamControl, 453, 28, 60, 12, "", fw::kNotify | fw::kBorder | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 398, 43, 203, 266, "Double Click for Player Reports"},
-        {fw::ListView, D::kFreeAgents, 400, 53, 198, 138, "", kListStyle},
-        {fw::PushButton, D::kSign, 473, 193, 60, 14, "Sign", fw::kTabStop},
-        {fw::ListView, D::kSelectRoster, 400, 211, 198, 78, "", kListStyle},
-        {fw::PushButton, D::kRelease, 473, 291, 60, 14, "Release", fw::kTabStop},
+        {fw::ListView, CTradeDlg::kFreeAgents, 400, 53, 198, 138, "", kListStyle},
+        {fw::PushButton, CTradeDlg::kSign, 473, 193, 60, 14, "Sign", fw::kTabStop},
+        {fw::ListView, CTradeDlg::kSelectRoster, 400, 211, 198, 78, "", kListStyle},
+        {fw::PushButton, CTradeDlg::kRelease, 473, 291, 60, 14, "Release", fw::kTabStop},
         {fw::PushButton, fw::IDOK, 493, 314, 50, 14, "OK", fw::kDefault | fw::kTabStop},
         {fw::PushButton, fw::IDCANCEL, 548, 314, 50, 14, "Cancel", fw::kTabStop},
     }};
 
-const fw::Handlers<CTradeDlg> kHandlers{
-    {D::kAttemptTrade, fw::Clicked, &D::OnAttemptTrade},
-    {D::kTeamControl, fw::SelChange, &D::OnToggleControl},
-    {D::kRelease, fw::Clicked, &D::OnRelease},
-    {D::kSign, fw::Clicked, &D::OnSign},
-    {D::kSide1AddPlayer, fw::Clicked, &D::OnAddPlayerSideOne},
-    {D::kSide2AddPlayer, fw::Clicked, &D::OnAddPlayerSideTwo},
-    {D::kSide1AddPick, fw::Clicked, &D::OnAddPickSideOne},
-    {D::kSide2AddPick, fw::Clicked, &D::OnAddPickSideTwo},
-    {D::kRecommend, fw::Clicked, &D::OnRecommendPlayer},
-    {D::kSide1Team, fw::SelChange, &D::OnSideOneTeamChange},
-    {D::kSide2Team, fw::SelChange, &D::OnSideTwoTeamChange},
-    {D::kSelectTeam, fw::SelChange, &D::OnSelectTeamChange},
-    {D::kSide1Roster, fw::ItemDoubleClick, &D::OnSideOneRosterDblClk},
-    {D::kSide2Roster, fw::ItemDoubleClick, &D::OnSideTwoRosterDblClk},
-    {D::kSelectRoster, fw::ItemDoubleClick, &D::OnSelectTeamRosterDblClk},
-    {D::kFreeAgents, fw::ItemDoubleClick, &D::OnFreeAgentDblClk},
-    {D::kSide1Trade, fw::ItemDoubleClick, &D::OnRemoveSideOneItem},
-    {D::kSide2Trade, fw::ItemDoubleClick, &D::OnRemoveSideTwoItem},
+const fw::Handlers<CTradeDlg> kTradeHandlers{
+    {CTradeDlg::kAttemptTrade, fw::Clicked, &CTradeDlg::OnAttemptTrade},
+    {CTradeDlg::kTeamControl, fw::SelChange, &CTradeDlg::OnToggleControl},
+    {CTradeDlg::kRelease, fw::Clicked, &CTradeDlg::OnRelease},
+    {CTradeDlg::kSign, fw::Clicked, &CTradeDlg::OnSign},
+    {CTradeDlg::kSide1AddPlayer, fw::Clicked, &CTradeDlg::OnAddPlayerSideOne},
+    {CTradeDlg::kSide2AddPlayer, fw::Clicked, &CTradeDlg::OnAddPlayerSideTwo},
+    {CTradeDlg::kSide1AddPick, fw::Clicked, &CTradeDlg::OnAddPickSideOne},
+    {CTradeDlg::kSide2AddPick, fw::Clicked, &CTradeDlg::OnAddPickSideTwo},
+    {CTradeDlg::kRecommend, fw::Clicked, &CTradeDlg::OnRecommendPlayer},
+    {CTradeDlg::kSide1Team, fw::SelChange, &CTradeDlg::OnSideOneTeamChange},
+    {CTradeDlg::kSide2Team, fw::SelChange, &CTradeDlg::OnSideTwoTeamChange},
+    {CTradeDlg::kSelectTeam, fw::SelChange, &CTradeDlg::OnSelectTeamChange},
+    {CTradeDlg::kSide1Roster, fw::ItemDoubleClick, &CTradeDlg::OnSideOneRosterDblClk},
+    {CTradeDlg::kSide2Roster, fw::ItemDoubleClick, &CTradeDlg::OnSideTwoRosterDblClk},
+    {CTradeDlg::kSelectRoster, fw::ItemDoubleClick, &CTradeDlg::OnSelectTeamRosterDblClk},
+    {CTradeDlg::kFreeAgents, fw::ItemDoubleClick, &CTradeDlg::OnFreeAgentDblClk},
+    {CTradeDlg::kSide1Trade, fw::ItemDoubleClick, &CTradeDlg::OnRemoveSideOneItem},
+    {CTradeDlg::kSide2Trade, fw::ItemDoubleClick, &CTradeDlg::OnRemoveSideTwoItem},
 };
 
-constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+constexpr fw::Color kTradeListColor = fw::Rgb(253, 236, 170);
 constexpr int kSalaryTextIndex[2] = {0, 1};
 constexpr int kPayrollTextIndex[2] = {3, 4};
 
@@ -104,7 +103,7 @@ void SelectFirst(fw::ListCtrl& list)
     list.EnsureVisible(0);
 }
 
-void AddRow(CFullRowListCtrl& list, const std::vector<std::string>& texts, intptr_t data)
+void AddRowWithData(CFullRowListCtrl& list, const std::vector<std::string>& texts, intptr_t data)
 {
     const int item = list.InsertItem(list.GetItemCount(), texts[0]);
     for (size_t c = 1; c < texts.size(); ++c)
@@ -116,7 +115,7 @@ void AddRow(CFullRowListCtrl& list, const std::vector<std::string>& texts, intpt
 }  // namespace
 
 CTradeDlg::CTradeDlg(std::unique_ptr<CTransactionEngine> engine)
-    : fw::Dialog(kTemplate, kHandlers, kHelpTopic), m_pEngine(std::move(engine)),
+    : fw::Dialog(kTradeTemplate, kTradeHandlers, kHelpTopic), m_pEngine(std::move(engine)),
       m_pTrade(std::make_unique<CUserTrade>(*m_pEngine))
 {
     UseReportColors();
@@ -165,8 +164,8 @@ void CTradeDlg::SetUpLists()
     static const fw::ColumnSpec kTrade[] = {{"pos", 90}, {"player", 100}};
     auto setUp = [&](CFullRowListCtrl& list, std::span<const fw::ColumnSpec> columns) {
         list.SetFont(&m_font);
-        list.SetBkColor(kListColor);
-        list.SetTextBkColor(kListColor);
+        list.SetBkColor(kTradeListColor);
+        list.SetTextBkColor(kTradeListColor);
         list.SetTextColor(fw::kBlack);
         list.SetExtendedStyle(fw::LVS_EX_GRIDLINES | fw::LVS_EX_FULLROWSELECT);
         list.SetColumns(columns);
@@ -225,10 +224,10 @@ void CTradeDlg::FillRoster(CFullRowListCtrl& list, int team)
         const CPlayer& p = Engine().TeamSlot(team, s);
         if (p.fullName.empty())
             continue;
-        AddRow(list,
-               {p.position, p.fullName, Format("%d", p.age), Format("%.2f", p.currentSalary * 0.01),
-                Format("%d", p.injuryGames)},
-               s);
+        AddRowWithData(list,
+                       {p.position, p.fullName, Format("%d", p.age), Format("%.2f", p.currentSalary * 0.01),
+                        Format("%d", p.injuryGames)},
+                       s);
     }
     SelectFirst(list);
 }
@@ -240,8 +239,9 @@ void CTradeDlg::FillFreeAgents()
         const CPlayer& p = Engine().FreeAgent(k);
         if (p.fullName.empty())
             continue;
-        AddRow(m_listFreeAgents,
-               {p.position, p.fullName, Format("%d", p.age), FreeAgentSalaryText(p), Format("%d", p.injuryGames)}, k);
+        AddRowWithData(
+            m_listFreeAgents,
+            {p.position, p.fullName, Format("%d", p.age), FreeAgentSalaryText(p), Format("%d", p.injuryGames)}, k);
     }
     SelectFirst(m_listFreeAgents);
 }
@@ -252,7 +252,7 @@ void CTradeDlg::FillSide(int side)
     m_listTrade[side].DeleteAllItems();
     m_listPicks[side].DeleteAllItems();
     for (const auto& [pick, team] : Trade().PickRows(side))
-        AddRow(m_listPicks[side], {pick, team}, 0);
+        AddRowWithData(m_listPicks[side], {pick, team}, 0);
 }
 
 void CTradeDlg::UpdateAddButtons()
@@ -297,7 +297,7 @@ void CTradeDlg::OnAddPlayer(int side)
         const int slot = static_cast<int>(m_listRoster[side].GetItemData(row));
         if (Trade().AddPlayer(side, slot)) {
             const CPlayer& p = Engine().TeamSlot(Trade().m_side[side].team, slot);
-            AddRow(m_listTrade[side], {p.position, p.fullName}, slot);
+            AddRowWithData(m_listTrade[side], {p.position, p.fullName}, slot);
         }
     }
     ShowSalaries();
@@ -308,7 +308,8 @@ void CTradeDlg::OnAddPick(int side)
     const int row = Selected(m_listPicks[side]);
     if (row < 0 || !Trade().AddPick(side, row))
         return;
-    AddRow(m_listTrade[side], {m_listPicks[side].GetItemText(row, 0), m_listPicks[side].GetItemText(row, 1)}, 0);
+    AddRowWithData(m_listTrade[side], {m_listPicks[side].GetItemText(row, 0), m_listPicks[side].GetItemText(row, 1)},
+                   0);
     ShowSalaries();
 }
 
@@ -540,11 +541,11 @@ void CKorDoc::OnUpdateTradeSign(fw::CmdUI& ui) { ui.Enable(true); }
 
 const fw::HandlerTable& CKorDoc::TradeSignHandlers()
 {
-    static const fw::Handlers<CKorDoc> kHandlers{
+    static const fw::Handlers<CKorDoc> kTradeHandlers{
         {ID_ROSTERS_TRADE_SIGN, fw::Command, &CKorDoc::OnTradeSign},
         {ID_ROSTERS_TRADE_SIGN, fw::UpdateCommand, &CKorDoc::OnUpdateTradeSign},
     };
-    return kHandlers;
+    return kTradeHandlers;
 }
 
 void CKorView::OnTradingButton()
@@ -555,8 +556,8 @@ void CKorView::OnTradingButton()
 
 const fw::HandlerTable& CKorView::TradingButtonHandlers()
 {
-    static const fw::Handlers<CKorView> kHandlers{
+    static const fw::Handlers<CKorView> kTradeHandlers{
         {kTrading, fw::Clicked, &CKorView::OnTradingButton},
     };
-    return kHandlers;
+    return kTradeHandlers;
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kTradeProposalTemplate{
     CTradeProposalDlg::kTemplateId,
     "Trade Proposal",
     {454, 236},
@@ -39,7 +39,7 @@ const fw::DialogTemplate kTemplate{
         {fw::PushButton, fw::IDCANCEL, 237, 217, 50, 14, "Decline", fw::kTabStop},
     }};
 
-const fw::Handlers<CTradeProposalDlg> kHandlers{
+const fw::Handlers<CTradeProposalDlg> kTradeProposalHandlers{
     {CTradeProposalDlg::kStandings, fw::Clicked, &CTradeProposalDlg::OnStandings},
     {CTradeProposalDlg::kSide1Roster, fw::ItemDoubleClick, &CTradeProposalDlg::OnLeftPlayerReport},
     {CTradeProposalDlg::kSide2Roster, fw::ItemDoubleClick, &CTradeProposalDlg::OnRightPlayerReport},
@@ -47,7 +47,7 @@ const fw::Handlers<CTradeProposalDlg> kHandlers{
     {CTradeProposalDlg::kSide2Report, fw::Clicked, &CTradeProposalDlg::OnRightPlayerReport},
 };
 
-constexpr fw::Color kListColor = fw::Rgb(253, 236, 170);
+constexpr fw::Color kTradeProposalListColor = fw::Rgb(253, 236, 170);
 
 ProposalRow PlayerRow(const CPlayer& p)
 {
@@ -57,7 +57,10 @@ ProposalRow PlayerRow(const CPlayer& p)
 
 }  // namespace
 
-CTradeProposalDlg::CTradeProposalDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CTradeProposalDlg::CTradeProposalDlg() : fw::Dialog(kTradeProposalTemplate, kTradeProposalHandlers, kHelpTopic)
+{
+    UseReportColors();
+}
 
 void CTradeProposalDlg::DoDataExchange(fw::DataExchange& dx)
 {
@@ -118,8 +121,8 @@ bool CTradeProposalDlg::OnInitDialog()
     static const fw::ColumnSpec kColumns[] = {{"po", 30}, {"player", 90}, {"age", 30}, {"salary", 60}, {"inj", 30}};
     auto fill = [&](CFullRowListCtrl& list, const std::vector<ProposalRow>& rows) {
         list.SetFont(&m_font);
-        list.SetBkColor(kListColor);
-        list.SetTextBkColor(kListColor);
+        list.SetBkColor(kTradeProposalListColor);
+        list.SetTextBkColor(kTradeProposalListColor);
         list.SetTextColor(fw::kBlack);
         list.SetColumns(kColumns);
         list.DeleteAllItems();

@@ -9,7 +9,7 @@
 
 namespace {
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kTransactionLogTemplate{
     CTransactionLogDlg::kTemplateId,
     "Player Transaction  and Injury Log",
     {461, 254},
@@ -28,7 +28,7 @@ const fw::DialogTemplate kTemplate{
         {fw::PushButton, fw::IDOK, 404, 235, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
-const fw::Handlers<CTransactionLogDlg> kHandlers{
+const fw::Handlers<CTransactionLogDlg> kTransactionLogHandlers{
     {CTransactionLogDlg::kTeam, fw::SelChange, &CTransactionLogDlg::OnTeamChange},
     {CTransactionLogDlg::kTransactions, fw::Clicked, &CTransactionLogDlg::OnTransactions},
     {CTransactionLogDlg::kInjuries, fw::Clicked, &CTransactionLogDlg::OnInjuries},
@@ -37,7 +37,10 @@ const fw::Handlers<CTransactionLogDlg> kHandlers{
 
 }  // namespace
 
-CTransactionLogDlg::CTransactionLogDlg() : fw::Dialog(kTemplate, kHandlers, kHelpTopic) { UseReportColors(); }
+CTransactionLogDlg::CTransactionLogDlg() : fw::Dialog(kTransactionLogTemplate, kTransactionLogHandlers, kHelpTopic)
+{
+    UseReportColors();
+}
 
 void CTransactionLogDlg::DoDataExchange(fw::DataExchange& dx)
 {
@@ -194,8 +197,8 @@ void CKorDoc::OnTransactions()
 
 const fw::HandlerTable& CKorDoc::TransactionsHandlers()
 {
-    static const fw::Handlers<CKorDoc> kHandlers{
+    static const fw::Handlers<CKorDoc> kTransactionLogHandlers{
         {ID_SEASON_TRANSACTIONS, fw::Command, &CKorDoc::OnTransactions},
     };
-    return kHandlers;
+    return kTransactionLogHandlers;
 }

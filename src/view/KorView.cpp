@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr fw::Color kListBack = fw::Rgb(253, 236, 170);
+constexpr fw::Color kKorViewListColor = fw::Rgb(253, 236, 170);
 constexpr fw::Color kListText = fw::Rgb(0, 0, 64);
 constexpr fw::Color kButtonRestBack = fw::Rgb(235, 182, 101);
 constexpr fw::Color kButtonActiveBack = fw::Rgb(239, 198, 135);
@@ -233,8 +233,8 @@ int CKorView::OnCreate()
     };
     auto finishList = [](CFullRowListCtrl* list) {
         list->SetExtendedStyle(fw::LVS_EX_GRIDLINES | fw::LVS_EX_FULLROWSELECT);
-        list->SetBkColor(kListBack);
-        list->SetTextBkColor(kListBack);
+        list->SetBkColor(kKorViewListColor);
+        list->SetTextBkColor(kKorViewListColor);
         list->SetTextColor(kListText);
     };
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 namespace {
-constexpr int kVariablePitchModern = 0x32;
+constexpr int kPrintingVariablePitchModern = 0x32;
 constexpr int kLinesPerColumn = 76;
 constexpr int kColumnWidth = 600;
 // Room left between the widest text of a column and the next column.
@@ -36,7 +36,7 @@ size_t LongestFit(const fw::DC& dc, const std::string& text, int room)
 const fw::Font* SelectLinePrintFont(fw::DC& dc, fw::Font& font, const std::string& widest)
 {
     constexpr int kHeight = 40;
-    font.Create("Courier New", kHeight, 420, kVariablePitchModern);
+    font.Create("Courier New", kHeight, 420, kPrintingVariablePitchModern);
     const fw::Font* previous = dc.SelectObject(&font);
     const int width = dc.GetTextExtent(widest).cx;
     const int room = kLinePrintRight - kLinePrintLeft;
@@ -44,7 +44,7 @@ const fw::Font* SelectLinePrintFont(fw::DC& dc, fw::Font& font, const std::strin
         // A fixed-pitch font's widths scale with its height; a step lower for rounding.
         dc.SelectObject(previous);
         font.DeleteObject();
-        font.Create("Courier New", std::max(1, kHeight * room / width - 1), 420, kVariablePitchModern);
+        font.Create("Courier New", std::max(1, kHeight * room / width - 1), 420, kPrintingVariablePitchModern);
         dc.SelectObject(&font);
     }
     return previous;
@@ -106,7 +106,7 @@ void PrintInColumns(const std::string& document, const std::string& title, const
     if (!dc)
         return;
     fw::Font font;
-    font.Create("Arial", 20, 420, kVariablePitchModern);
+    font.Create("Arial", 20, 420, kPrintingVariablePitchModern);
     const fw::Font* previous = dc->SelectObject(&font);
 
     const int room = kColumnWidth - kColumnGap;

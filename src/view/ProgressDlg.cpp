@@ -6,7 +6,7 @@
 
 namespace {
 
-const fw::DialogTemplate kTemplate{
+const fw::DialogTemplate kProgressTemplate{
     288,
     "",
     {152, 30},
@@ -28,7 +28,7 @@ bool CProgressDlg::HoldsInput(const fw::InputEvent& input)
     return s_pNewest && input.shownAt <= s_pNewest->m_nHoldThrough;
 }
 
-CProgressDlg::CProgressDlg(fw::Wnd* parent) : fw::Dialog(kTemplate)
+CProgressDlg::CProgressDlg(fw::Wnd* parent) : fw::Dialog(kProgressTemplate)
 {
     (void)parent;  // always shown without a parent
 }

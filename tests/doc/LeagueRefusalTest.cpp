@@ -25,7 +25,7 @@
 
 namespace {
 
-std::map<std::string, std::string> Snapshot(const std::string& folder)
+std::map<std::string, std::string> SnapshotOf(const std::string& folder)
 {
     std::map<std::string, std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(folder))
@@ -128,7 +128,7 @@ TEST(LeagueRefusal, OutOfRangeValuesAndUnplayableLeaguesAreRefusedWithFilesUntou
         f.WriteAll();
         if (!scheduleDamage)
             c.damage(f);
-        const auto before = Snapshot(f.Folder());
+        const auto before = SnapshotOf(f.Folder());
 
         auto doc = std::make_unique<CKorDoc>();
         ScriptedPrompt prompt;
@@ -142,7 +142,7 @@ TEST(LeagueRefusal, OutOfRangeValuesAndUnplayableLeaguesAreRefusedWithFilesUntou
 
         // Nothing is left to play or to save: the exit's save leaves the files alone.
         doc->SaveLeague();
-        EXPECT_EQ(Snapshot(f.Folder()), before) << c.what;
+        EXPECT_EQ(SnapshotOf(f.Folder()), before) << c.what;
     }
 }
 
@@ -177,7 +177,7 @@ TEST(LeagueRefusal, EveryOffseasonStageIsRefusedWithoutAFileItNeeds)
                     CLeagueFile::CreateBlankFile(f.Path(ext), ext == ".roo" ? blank_size::kDraftPool
                                                                             : blank_size::kAverages);
             }
-            const auto before = Snapshot(f.Folder());
+            const auto before = SnapshotOf(f.Folder());
             auto doc = std::make_unique<CKorDoc>();
             ScriptedPrompt prompt;
             if (gone.empty()) {
@@ -192,7 +192,7 @@ TEST(LeagueRefusal, EveryOffseasonStageIsRefusedWithoutAFileItNeeds)
                       std::string::npos)
                 << prompt.texts[0];
             EXPECT_TRUE(doc->m_bNoLeague);
-            EXPECT_EQ(Snapshot(f.Folder()), before);
+            EXPECT_EQ(SnapshotOf(f.Folder()), before);
         }
     }
 }
@@ -209,7 +209,7 @@ TEST(LeagueRefusal, ALockedFileIsRefusedAndARefusalKeepsThePreviousLeague)
     auto doc = std::make_unique<CKorDoc>();
     ScriptedPrompt prompt;
     ASSERT_TRUE(first.LoadInto(*doc));
-    const auto before = Snapshot(locked.Folder());
+    const auto before = SnapshotOf(locked.Folder());
     {
         CFileStream holder(locked.Path(".sta"), CFileStream::ModeRead);  // another program has it open
         EXPECT_FALSE(locked.LoadInto(*doc));
@@ -217,7 +217,7 @@ TEST(LeagueRefusal, ALockedFileIsRefusedAndARefusalKeepsThePreviousLeague)
     ASSERT_EQ(prompt.texts.size(), 1u);
     EXPECT_NE(prompt.texts[0].find(locked.Path(".sta") + "\ncannot be opened (the file is in use)"), std::string::npos)
         << prompt.texts[0];
-    EXPECT_EQ(Snapshot(locked.Folder()), before);
+    EXPECT_EQ(SnapshotOf(locked.Folder()), before);
     // The league that was open stays open.
     EXPECT_FALSE(doc->m_bNoLeague);
     EXPECT_EQ(doc->m_nTeamCount, 4);
@@ -287,7 +287,7 @@ TEST(LeagueRefusal, ALeagueInUseIsRefusedAndTakenBackGamesAreReported)
         doc->CloseLeague();
     }
     prompt.texts.clear();
-    const auto left = Snapshot(league.Folder());
+    const auto left = SnapshotOf(league.Folder());
     {
         const int held = ::open(league.Path(".und").c_str(), O_RDONLY | O_CLOEXEC);
         ASSERT_GE(held, 0);
@@ -299,7 +299,7 @@ TEST(LeagueRefusal, ALeagueInUseIsRefusedAndTakenBackGamesAreReported)
     ASSERT_EQ(prompt.texts.size(), 1u);
     EXPECT_NE(prompt.texts[0].find("cannot be loaded: another program has it open"), std::string::npos)
         << prompt.texts[0];
-    EXPECT_EQ(Snapshot(league.Folder()), left);
+    EXPECT_EQ(SnapshotOf(league.Folder()), left);
 
     prompt.texts.clear();
     auto doc = std::make_unique<CKorDoc>();

@@ -21,7 +21,6 @@
 
 namespace {
 
-using D = CLeagueDraftDlg;
 using Lines = std::vector<std::string>;
 
 const char* const kPositions[5] = {"PG", "SG", "SF", "PF", " C"};
@@ -33,12 +32,12 @@ protected:
 
     // Four teams, the third coached by the user, and `candidates` players of every position in
     // turn, the first the best.
-    std::unique_ptr<D> Open(int candidates, TeamController thirdTeam = TeamController::User)
+    std::unique_ptr<CLeagueDraftDlg> Open(int candidates, TeamController thirdTeam = TeamController::User)
     {
         SetRunSeed(31);
         auto blank = std::make_unique<CLeagueFile>();
         blank->CreateBlankFile(LeagueFilePath(dir.Path(), "draft", ".dta"), 144000);
-        auto dlg = std::make_unique<D>();
+        auto dlg = std::make_unique<CLeagueDraftDlg>();
         const char* names[4] = {"Ashford Gales", "Bramley Lanterns", "Carden Herons", "Dunmore Anchors"};
         for (int t = 0; t < 4; ++t) {
             dlg->m_strTeamNames[t] = names[t];
@@ -69,11 +68,11 @@ protected:
 TEST_F(LeagueDraftDlgTest, ComputerRoundsAndAUserPickAsAPersonMakesThem)
 {
     auto dlg = Open(100);
-    EXPECT_EQ(dlg->GetDlgItemText(D::kDraft), "Begin Draft");
+    EXPECT_EQ(dlg->GetDlgItemText(CLeagueDraftDlg::kDraft), "Begin Draft");
     EXPECT_EQ(Texts(dlg->m_listOrder),
               (Lines{"Ashford Gales", "Bramley Lanterns", "Carden Herons", "Dunmore Anchors"}));
-    EXPECT_EQ(dlg->IsDlgButtonChecked(D::kSerpentine), 1);
-    EXPECT_EQ(dlg->IsDlgButtonChecked(D::kConfirm), 0);
+    EXPECT_EQ(dlg->IsDlgButtonChecked(CLeagueDraftDlg::kSerpentine), 1);
+    EXPECT_EQ(dlg->IsDlgButtonChecked(CLeagueDraftDlg::kConfirm), 0);
     EXPECT_EQ(dlg->m_listPlayers[CLeagueDraft::kAllPlayers].GetText(0), "Cand 1");
     EXPECT_EQ(dlg->m_listPlayers[CLeagueDraft::kCenters].GetText(0), "Cand 5");
 
@@ -89,19 +88,19 @@ TEST_F(LeagueDraftDlgTest, ComputerRoundsAndAUserPickAsAPersonMakesThem)
     EXPECT_EQ(Texts(dlg->m_listControl), (Lines{"Player"}));
 
     // The user team drafts first: the first click only asks it to choose.
-    dlg->PressButton(D::kDraft);
+    dlg->PressButton(CLeagueDraftDlg::kDraft);
     EXPECT_EQ(prompt.texts, (Lines{"Carden Herons General Manager please make your selection."}));
-    EXPECT_EQ(dlg->GetDlgItemText(D::kDraft), "Continue Draft");
-    EXPECT_FALSE(dlg->GetDlgItem(D::kRandom)->IsWindowEnabled());
+    EXPECT_EQ(dlg->GetDlgItemText(CLeagueDraftDlg::kDraft), "Continue Draft");
+    EXPECT_FALSE(dlg->GetDlgItem(CLeagueDraftDlg::kRandom)->IsWindowEnabled());
     dlg->m_listPlayers[CLeagueDraft::kCenters].UserSelect(1);
-    dlg->PressButton(D::kDraftC);
+    dlg->PressButton(CLeagueDraftDlg::kDraftC);
     EXPECT_EQ(Texts(dlg->m_listRoster), (Lines{"  C Cand 10         "}));
     // The round's start is told once, by the click that found the user on the clock.
     EXPECT_EQ(Texts(dlg->m_listLog), (Lines{"* Start Round 1 *", "Round 1 Pick 1", "Carden Herons select Cand 10"}));
     EXPECT_EQ(dlg->m_listPlayers[CLeagueDraft::kCenters].GetText(1), "Cand 15");
 
     // The computer teams finish the round; round 2 runs back and starts with them.
-    dlg->PressButton(D::kDraft);
+    dlg->PressButton(CLeagueDraftDlg::kDraft);
     const Lines log = Texts(dlg->m_listLog);
     EXPECT_EQ(log.back(), "* End of Round 1 *");
     EXPECT_EQ(log[3], "Round 1 Pick 2");
@@ -120,9 +119,9 @@ TEST_F(LeagueDraftDlgTest, ComputerRoundsAndAUserPickAsAPersonMakesThem)
     dlg->m_listControl.UserSelect(0);
     EXPECT_EQ(Texts(dlg->m_listControl), (Lines{"Computer"}));
     for (int round = 2; round <= 14; ++round)
-        dlg->PressButton(D::kDraft);
+        dlg->PressButton(CLeagueDraftDlg::kDraft);
     EXPECT_EQ(Texts(dlg->m_listLog).back(), "* End of Draft *");
-    EXPECT_FALSE(dlg->GetDlgItem(D::kDraft)->IsWindowEnabled());
+    EXPECT_FALSE(dlg->GetDlgItem(CLeagueDraftDlg::kDraft)->IsWindowEnabled());
     if (const char* shots = std::getenv("KOR_SCREENSHOT_DIR"))
         fw::GrabToPng(*dlg, std::string(shots) + "/league-draft-end.png");
 
@@ -130,7 +129,7 @@ TEST_F(LeagueDraftDlgTest, ComputerRoundsAndAUserPickAsAPersonMakesThem)
     dlg->PressHelpKey();
     EXPECT_EQ(fw::LastHelpRequest(), 6);
     fw::ResetLastHelpRequest();
-    dlg->RequestContextMenu(D::kLog);
+    dlg->RequestContextMenu(CLeagueDraftDlg::kLog);
     EXPECT_EQ(fw::LastHelpRequest(), 6);
 
     prompt.texts.clear();
@@ -151,10 +150,10 @@ TEST_F(LeagueDraftDlgTest, ShownMidDraft)
 {
     auto dlg = Open(200);
     for (int click = 0; click < 3; ++click) {
-        dlg->PressButton(D::kDraft);
+        dlg->PressButton(CLeagueDraftDlg::kDraft);
         if (dlg->m_draft.Waiting()) {
             dlg->m_listPlayers[CLeagueDraft::kAllPlayers].UserSelect(0);
-            dlg->PressButton(D::kDraftAll);
+            dlg->PressButton(CLeagueDraftDlg::kDraftAll);
         }
     }
     dlg->m_listOrder.UserSelect(2);
@@ -169,8 +168,8 @@ TEST_F(LeagueDraftDlgTest, ShownMidDraft)
 TEST_F(LeagueDraftDlgTest, DraftThatRanOutOfPlayersEarlyIsSaved)
 {
     auto dlg = Open(30, TeamController::Computer);
-    while (dlg->GetDlgItem(D::kDraft)->IsWindowEnabled())
-        dlg->PressButton(D::kDraft);
+    while (dlg->GetDlgItem(CLeagueDraftDlg::kDraft)->IsWindowEnabled())
+        dlg->PressButton(CLeagueDraftDlg::kDraft);
     EXPECT_EQ(Texts(dlg->m_listLog).back(), "* End of Draft *");
     EXPECT_EQ(dlg->m_draft.Round(), 8);
 
@@ -193,7 +192,7 @@ TEST_F(LeagueDraftDlgTest, DraftThatRanOutOfPlayersEarlyIsSaved)
 TEST_F(LeagueDraftDlgTest, CancelEndsTheDialogAfterItsQuestion)
 {
     auto dlg = Open(100, TeamController::Computer);
-    dlg->PressButton(D::kDraft);
+    dlg->PressButton(CLeagueDraftDlg::kDraft);
     prompt.texts.clear();
     dlg->PressButton(fw::IDCANCEL);
     EXPECT_EQ(prompt.texts, (Lines{"Any draft choices made will be lost.\n Are you sure you want to cancel?"}));

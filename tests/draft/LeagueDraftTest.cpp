@@ -17,7 +17,7 @@
 
 namespace {
 
-const char* const kPositions[5] = {"PG", "SG", "SF", "PF", " C"};
+const char* const kLeagueDraftPositions[5] = {"PG", "SG", "SF", "PF", " C"};
 
 // Candidates of every position in turn, values falling with the entry number (entry 1 best).
 std::vector<CPlayer> Pool(int count)
@@ -26,7 +26,7 @@ std::vector<CPlayer> Pool(int count)
     for (int i = 1; i <= count; ++i) {
         CPlayer& p = pool[i];
         p.fullName = "Cand " + std::to_string(i);
-        p.position = kPositions[(i - 1) % 5];
+        p.position = kLeagueDraftPositions[(i - 1) % 5];
         p.ageAdjustedValue = 1000 - i;
         p.valuePerGame = i;  // the other key: worst first, to show which one ranks
         p.games = 70;
@@ -119,7 +119,7 @@ TEST_F(LeagueDraftTest, ComputerTeamsDraftFourteenRoundsByNeed)
             ASSERT_GT(entry, 0) << s;
             EXPECT_TRUE(taken.insert(entry).second);
             if (s <= 10) {
-                EXPECT_EQ(draft.Candidate(entry).position, kPositions[(s - 1) % 5]) << s;
+                EXPECT_EQ(draft.Candidate(entry).position, kLeagueDraftPositions[(s - 1) % 5]) << s;
             }
         }
         EXPECT_EQ(draft.RosterEntry(row, 15), 0);

@@ -22,10 +22,9 @@
 
 namespace {
 
-using D = CRookieDraftDlg;
 using Lines = std::vector<std::string>;
 
-const char* const kPositions[5] = {"PG", "SG", "SF", "PF", " C"};
+const char* const kRookieDraftDlgPositions[5] = {"PG", "SG", "SF", "PF", " C"};
 
 class RookieDraftDlgTest : public ::testing::Test {
 protected:
@@ -35,14 +34,14 @@ protected:
     std::string Path(const char* ext) const { return dir.File(std::string("lg") + ext); }
 
     // Four teams, the second of them the user's; the worst two missed the playoffs.
-    std::unique_ptr<D> Open(bool pool)
+    std::unique_ptr<CRookieDraftDlg> Open(bool pool)
     {
         SetRunSeed(11);
         auto file = std::make_unique<CLeagueFile>();
         for (int k = 1; k <= 96; ++k) {
             CPlayer& p = file->m_pProspects[k];
             p.fullName = "Rook " + std::to_string(k);
-            p.position = kPositions[(k - 1) % 5];
+            p.position = kRookieDraftDlgPositions[(k - 1) % 5];
             p.age = 21;
             p.games = 30;
             p.minutes = 900 + 7 * k;
@@ -63,7 +62,7 @@ protected:
         WriteWholeFile(Path(".lge"), std::string(5000, ' '));
         WriteLeagueHeaderYear(Path(".lge"), 2001);
 
-        auto dlg = std::make_unique<D>();
+        auto dlg = std::make_unique<CRookieDraftDlg>();
         CRookieDraft& draft = *dlg->m_pDraft;
         draft.m_nTeams = 4;
         draft.m_nYear = 2001;
@@ -99,9 +98,9 @@ TEST_F(RookieDraftDlgTest, DraftWithAUserPickAndSave)
 {
     auto dlg = Open(true);
     EXPECT_EQ(dlg->GetWindowText(), "Rookie Draft");
-    EXPECT_EQ(dlg->GetDlgItemText(D::kDraft), "Begin Draft");
+    EXPECT_EQ(dlg->GetDlgItemText(CRookieDraftDlg::kDraft), "Begin Draft");
     EXPECT_FALSE(dlg->GetDlgItem(fw::IDOK)->IsWindowEnabled());
-    EXPECT_TRUE(dlg->GetDlgItem(D::kLottery)->IsWindowEnabled());
+    EXPECT_TRUE(dlg->GetDlgItem(CRookieDraftDlg::kLottery)->IsWindowEnabled());
     EXPECT_EQ(Texts(dlg->m_listLog), (Lines{"Dunmore Anchors (250) chances", "Carden Herons (200) chances"}));
     EXPECT_EQ(Texts(dlg->m_listOrder),
               (Lines{"Dunmore Anchors", "Carden Herons", "Bramley Lanterns", "Ashford Gales", "", "*Round 2*",
@@ -114,8 +113,8 @@ TEST_F(RookieDraftDlgTest, DraftWithAUserPickAndSave)
         int left = list.left;
         for (int c = 0; c < 15; ++c)
             left += dlg->m_listProspects.GetColumnWidth(c);
-        const fw::Rect offense = dlg->GetDlgItem(D::kOffenseLabel)->GetWindowRect();
-        const fw::Rect defense = dlg->GetDlgItem(D::kDefenseLabel)->GetWindowRect();
+        const fw::Rect offense = dlg->GetDlgItem(CRookieDraftDlg::kOffenseLabel)->GetWindowRect();
+        const fw::Rect defense = dlg->GetDlgItem(CRookieDraftDlg::kDefenseLabel)->GetWindowRect();
         EXPECT_NEAR(offense.left, left, 3);
         EXPECT_NEAR(defense.left, offense.left + offense.Width(), 1);
     }
@@ -123,29 +122,29 @@ TEST_F(RookieDraftDlgTest, DraftWithAUserPickAndSave)
 
     // Nothing selected: Draft Selected Player does nothing.
     dlg->m_listProspects.SetItemState(0, 0, fw::LVIS_SELECTED | fw::LVIS_FOCUSED);
-    dlg->PressButton(D::kDraftSelected);
+    dlg->PressButton(CRookieDraftDlg::kDraftSelected);
     EXPECT_FALSE(dlg->m_pDraft->Started());
 
-    dlg->PressButton(D::kDraft);
+    dlg->PressButton(CRookieDraftDlg::kDraft);
     EXPECT_EQ(prompt.texts, (Lines{"Bramley Lanterns General Manager please make your selection."}));
-    EXPECT_EQ(dlg->GetDlgItemText(D::kDraft), "Resume Draft");
-    EXPECT_FALSE(dlg->GetDlgItem(D::kLottery)->IsWindowEnabled());
-    EXPECT_FALSE(dlg->GetDlgItem(D::kRandom)->IsWindowEnabled());
+    EXPECT_EQ(dlg->GetDlgItemText(CRookieDraftDlg::kDraft), "Resume Draft");
+    EXPECT_FALSE(dlg->GetDlgItem(CRookieDraftDlg::kLottery)->IsWindowEnabled());
+    EXPECT_FALSE(dlg->GetDlgItem(CRookieDraftDlg::kRandom)->IsWindowEnabled());
     EXPECT_EQ(dlg->m_comboTeam.GetCurSel(), 1);
 
     const std::string chosen = dlg->m_listProspects.GetItemText(2, 1);
     dlg->m_listProspects.UserClickItem(2);
-    dlg->PressButton(D::kDraftSelected);
+    dlg->PressButton(CRookieDraftDlg::kDraftSelected);
     EXPECT_EQ(Texts(dlg->m_listRoster).back().substr(3), chosen);
     EXPECT_EQ(Texts(dlg->m_listLog).back().rfind("Bramley Lanterns: ", 0), 0u);
 
     // The user's team back to the computer: one press runs the draft out.
     dlg->m_listControl.UserSelect(0);
     EXPECT_EQ(Texts(dlg->m_listControl), (Lines{"Computer"}));
-    dlg->PressButton(D::kDraft);
+    dlg->PressButton(CRookieDraftDlg::kDraft);
     EXPECT_EQ(Texts(dlg->m_listLog).back(), "* End of Draft *");
-    EXPECT_EQ(dlg->GetDlgItemText(D::kDraft), "End of Draft");
-    EXPECT_FALSE(dlg->GetDlgItem(D::kDraft)->IsWindowEnabled());
+    EXPECT_EQ(dlg->GetDlgItemText(CRookieDraftDlg::kDraft), "End of Draft");
+    EXPECT_FALSE(dlg->GetDlgItem(CRookieDraftDlg::kDraft)->IsWindowEnabled());
     EXPECT_TRUE(dlg->GetDlgItem(fw::IDOK)->IsWindowEnabled());
     EXPECT_EQ(dlg->m_listProspects.GetItemCount(), 88);
     if (const char* shots = std::getenv("KOR_SCREENSHOT_DIR"))
@@ -168,7 +167,8 @@ TEST_F(RookieDraftDlgTest, PreviewShowsTheNextClassOnly)
     const std::string car = ReadWholeFile(Path(".car"));
     EXPECT_EQ(dlg->GetWindowText(), "Rookie Draft Preview");
     EXPECT_EQ(dlg->GetDlgItemText(fw::IDCANCEL), "Exit");
-    for (int id : {int(D::kDraft), int(fw::IDOK), int(D::kLottery), int(D::kDraftSelected), int(D::kRandom)}) {
+    for (int id : {int(CRookieDraftDlg::kDraft), int(fw::IDOK), int(CRookieDraftDlg::kLottery),
+                   int(CRookieDraftDlg::kDraftSelected), int(CRookieDraftDlg::kRandom)}) {
         EXPECT_FALSE(dlg->GetDlgItem(id)->IsWindowVisible()) << id;
         EXPECT_FALSE(dlg->GetDlgItem(id)->IsWindowEnabled()) << id;
     }

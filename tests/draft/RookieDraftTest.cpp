@@ -17,14 +17,14 @@
 
 namespace {
 
-const char* const kPositions[5] = {"PG", "SG", "SF", "PF", " C"};
+const char* const kRookieDraftPositions[5] = {"PG", "SG", "SF", "PF", " C"};
 constexpr int kFirstId = 700;
 
 CPlayer Prospect(int i)
 {
     CPlayer p;
     p.fullName = "Rook " + std::to_string(i);
-    p.position = kPositions[(i - 1) % 5];
+    p.position = kRookieDraftPositions[(i - 1) % 5];
     p.age = 21;
     p.peakAge = 27;
     p.games = 30;

@@ -27,7 +27,7 @@ int Setting(const char* name, int built)
     const char* n = std::getenv(name);
     return n && std::atoi(n) > 0 ? std::atoi(n) : built;
 }
-int CareerSeasons() { return Setting("KOR_E2E_SEASONS", KOR_E2E_SEASONS); }
+int SeasonsToPlay() { return Setting("KOR_E2E_SEASONS", KOR_E2E_SEASONS); }
 int SeasonGames() { return Setting("KOR_E2E_GAMES", KOR_E2E_GAMES); }
 
 // Checks the league after every stage of the run.
@@ -51,7 +51,7 @@ TEST(Career, SeasonsThroughEveryStageKeepTheLeagueWhole)
     LeagueLedger ledger;
     CheckLeagueInvariants(run.Doc(), "creation", false, ledger);
     CheckEveryStage(run, ledger);
-    const int seasons = CareerSeasons();
+    const int seasons = SeasonsToPlay();
     const int firstYear = run.Doc().m_nSeasonYear;
     for (int season = 1; season <= seasons; ++season) {
         SCOPED_TRACE("season " + std::to_string(season));

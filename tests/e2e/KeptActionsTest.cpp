@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr unsigned kSeed = 66;
+constexpr unsigned kKeptActionsSeed = 66;
 
 // The league's own files in a folder by extension; its undo log aside (what it holds is taken
 // back by the next load).
@@ -135,7 +135,7 @@ struct SmallLeague {
 // draft: a kill after any of them loads at that point.
 TEST(KeptActions, AKillAfterEachOffseasonStageAndATradingPeriodLoadsThere)
 {
-    CareerRun run(kSeed, 16);
+    CareerRun run(kKeptActionsSeed, 16);
     run.reopenAfterStages = false;
     bool traded = false;
     run.afterStage = [&](const std::string& stage) {

@@ -17,8 +17,6 @@
 
 namespace {
 
-using D = CDepthChartDlg;
-
 class DepthChartTest : public DialogTest {
 protected:
     void SetUp() override
@@ -32,14 +30,14 @@ protected:
 
     // The view's Depth Charts command with `act` as the person at the dialog (Edit Ratings
     // windows are answered by m_ratings).
-    void Run(const std::function<void(D&)>& act, int command = ID_ROSTERS_DEPTH_CHARTS)
+    void Run(const std::function<void(CDepthChartDlg&)>& act, int command = ID_ROSTERS_DEPTH_CHARTS)
     {
         ModalScript script([&](fw::Dialog& d) {
             if (auto* ratings = dynamic_cast<CEditRatingsDlg*>(&d)) {
                 ++m_ratingRuns;
                 return m_ratings ? m_ratings(*ratings) : fw::IDCANCEL;
             }
-            auto& dlg = dynamic_cast<D&>(d);
+            auto& dlg = dynamic_cast<CDepthChartDlg&>(d);
             EXPECT_TRUE(dlg.Create());
             act(dlg);
             const int result = dlg.GetResult();
@@ -48,12 +46,18 @@ protected:
         });
         EXPECT_TRUE(m_league.view->OnCmdMsg(CommandOf(command)));
     }
-    static fw::ComboBox& Rank(D& dlg, int row, int position)
+    static fw::ComboBox& Rank(CDepthChartDlg& dlg, int row, int position)
     {
-        return dlg.Item<fw::ComboBox>(D::kRowControls[row - 1].rank[position]);
+        return dlg.Item<fw::ComboBox>(CDepthChartDlg::kRowControls[row - 1].rank[position]);
     }
-    static fw::ComboBox& Active(D& dlg, int row) { return dlg.Item<fw::ComboBox>(D::kRowControls[row - 1].active); }
-    static std::string RowText(D& dlg, int row) { return dlg.GetDlgItemText(D::kRowControls[row - 1].text); }
+    static fw::ComboBox& Active(CDepthChartDlg& dlg, int row)
+    {
+        return dlg.Item<fw::ComboBox>(CDepthChartDlg::kRowControls[row - 1].active);
+    }
+    static std::string RowText(CDepthChartDlg& dlg, int row)
+    {
+        return dlg.GetDlgItemText(CDepthChartDlg::kRowControls[row - 1].text);
+    }
 
     std::function<int(CEditRatingsDlg&)> m_ratings;
     int m_ratingRuns = 0;
@@ -68,7 +72,7 @@ TEST_F(DepthChartTest, RowsShowTheTeamsPlayersAndEditsGatherUntilCancel)
     DocPlayer(1, 14).active = 0;
     DocPlayer(1, 13).active = 5;  // only 0 and 1 are ever stored: shown as "yes", kept as 1
     const CPlayer before = DocPlayer(1, 1);
-    Run([&](D& dlg) {
+    Run([&](CDepthChartDlg& dlg) {
         EXPECT_EQ(dlg.GetWindowText(), "Edit Depth Charts");
         EXPECT_EQ(dlg.m_comboTeam.GetCount(), 4);
         EXPECT_EQ(dlg.m_comboTeam.GetCurSel(), 0);  // nobody's team: the first
@@ -93,7 +97,7 @@ TEST_F(DepthChartTest, RowsShowTheTeamsPlayersAndEditsGatherUntilCancel)
     EXPECT_EQ(DocPlayer(1, 2).depthSG, 7);
     EXPECT_FALSE(Doc().m_bRostersEdited);
 
-    Run([&](D& dlg) {
+    Run([&](CDepthChartDlg& dlg) {
         dlg.m_comboTeam.UserSelect(1);
         Rank(dlg, 1, 4).UserSelect(5);
         Active(dlg, 3).UserSelect(1);
@@ -138,7 +142,7 @@ TEST_F(DepthChartTest, OkWarnsWhenTooFewPlayersAreActive)
         if (!c.texts.empty())
             m_prompt.Answer(c.answer);
         int result = -1;
-        Run([&](D& dlg) {
+        Run([&](CDepthChartDlg& dlg) {
             dlg.m_comboTeam.UserSelect(1);
             for (int row = named; row > named - c.inactive; --row)
                 Active(dlg, row).UserSelect(1);
@@ -186,7 +190,7 @@ TEST_F(DepthChartTest, OkWarnsWhenNobodyPlaysAPositionOrStartsThere)
         if (!asked.empty())
             m_prompt.Answer(c.answer);
         int result = -1;
-        Run([&](D& dlg) {
+        Run([&](CDepthChartDlg& dlg) {
             dlg.m_comboTeam.UserSelect(1);
             Rank(dlg, 1, 4).UserSelect(c.cRank);
             Rank(dlg, 2, 3).UserSelect(c.pfRank);
@@ -219,7 +223,7 @@ TEST_F(DepthChartTest, OkAsksWhenATradeTookAPositionsFirstChoice)
     ASSERT_TRUE(first && backup);
     DocPlayer(1, first) = CPlayer();
     m_prompt.Answer(IdNo);
-    Run([&](D& dlg) {
+    Run([&](CDepthChartDlg& dlg) {
         dlg.m_comboTeam.UserSelect(1);
         dlg.PressButton(fw::IDOK);
         EXPECT_EQ(dlg.GetResult(), 0);
@@ -238,12 +242,12 @@ TEST_F(DepthChartTest, EmptyRowsReadNeitherActiveNorRanked)
 {
     DocPlayer(1, 14).SetName("");
     DocPlayer(1, 14).active = 1;
-    Run([&](D& dlg) {
+    Run([&](CDepthChartDlg& dlg) {
         dlg.m_comboTeam.UserSelect(1);
         EXPECT_EQ(RowText(dlg, 14), "empty");
         EXPECT_EQ(Active(dlg, 14).GetCurSel(), -1);
         EXPECT_FALSE(Active(dlg, 14).IsWindowEnabled());
-        for (int k = 0; k < D::kPositions; ++k) {
+        for (int k = 0; k < CDepthChartDlg::kPositions; ++k) {
             EXPECT_EQ(Rank(dlg, 14, k).GetCurSel(), -1);
             EXPECT_FALSE(Rank(dlg, 14, k).IsWindowEnabled());
         }
@@ -259,7 +263,7 @@ TEST_F(DepthChartTest, ADepthChangeStartsTheNextGameAndIsSaved)
     const int team = Doc().m_strVisitorTeam == Doc().m_strTeamNames[0] ? 0 : 1;
     ASSERT_EQ(Doc().m_strVisitorTeam, Doc().m_strTeamNames[team]);
     Run(
-        [&](D& dlg) {
+        [&](CDepthChartDlg& dlg) {
             dlg.m_comboTeam.UserSelect(team);
             Rank(dlg, 1, 0).UserSelect(0);
             Rank(dlg, 6, 0).UserSelect(1);
@@ -284,10 +288,10 @@ TEST_F(DepthChartTest, NoSelectionLongNamesAndRatingEdits)
     Doc().m_nFirstHumanTeam = 9;
     const CPlayer first = DocPlayer(0, 1);
     DocPlayer(0, 2).SetName(std::string(32, 'N'));  // "PG " + 32 characters in a read-only box
-    Run([&](D& dlg) {
+    Run([&](CDepthChartDlg& dlg) {
         EXPECT_EQ(dlg.m_nShownTeam, -1);
         EXPECT_EQ(RowText(dlg, 1), "");
-        dlg.PressButton(D::kRowControls[0].ratings);
+        dlg.PressButton(CDepthChartDlg::kRowControls[0].ratings);
         EXPECT_EQ(m_ratingRuns, 0);
         dlg.m_comboTeam.UserSelect(0);
         EXPECT_EQ(RowText(dlg, 2).size(), 35u);
@@ -302,13 +306,13 @@ TEST_F(DepthChartTest, NoSelectionLongNamesAndRatingEdits)
         r.m_player.SetName("Renamed Player");
         return fw::IDOK;
     };
-    Run([&](D& dlg) {
+    Run([&](CDepthChartDlg& dlg) {
         dlg.m_comboTeam.UserSelect(2);
         Rank(dlg, 3, 2).UserSelect(4);
-        dlg.PressButton(D::kRowControls[2].ratings);
+        dlg.PressButton(CDepthChartDlg::kRowControls[2].ratings);
         EXPECT_EQ(RowText(dlg, 3), dlg.m_league.players[30 + 3].position + " Renamed Player");
         EXPECT_EQ(Rank(dlg, 3, 2).GetCurSel(), 4);  // stored before the editor opened
-        dlg.PressButton(D::kRowControls[13].ratings);
+        dlg.PressButton(CDepthChartDlg::kRowControls[13].ratings);
         dlg.PressButton(fw::IDCANCEL);
     });
     EXPECT_EQ(m_ratingRuns, 2);
@@ -331,13 +335,13 @@ TEST_F(DepthChartTest, PlayerReportOfARowAsTheLeagueHasHim)
         sheet.m_pageStats.PressButton(CPropStats::kSaveInjury);
         return fw::IDCANCEL;
     });
-    Run([&](D& dlg) {
+    Run([&](CDepthChartDlg& dlg) {
         dlg.m_comboTeam.UserSelect(2);
         Rank(dlg, 14, 0).UserSelect(4);  // not stored by the report
-        dlg.PressButton(D::kRowControls[13].report);
+        dlg.PressButton(CDepthChartDlg::kRowControls[13].report);
         EXPECT_EQ(dlg.m_league.players[30 + 14].depthPG, DocPlayer(2, 14).depthPG);
         dlg.m_league.players[30 + 5].SetName("");
-        dlg.PressButton(D::kRowControls[4].report);  // an empty row opens nothing
+        dlg.PressButton(CDepthChartDlg::kRowControls[4].report);  // an empty row opens nothing
         dlg.PressButton(fw::IDOK);
     });
     fw::SetSheetScript(nullptr);
@@ -349,12 +353,12 @@ TEST_F(DepthChartTest, PlayerReportOfARowAsTheLeagueHasHim)
 
 TEST_F(DepthChartTest, HelpAndScreenshot)
 {
-    Run([](D& dlg) {
+    Run([](CDepthChartDlg& dlg) {
         fw::ResetLastHelpRequest();
         dlg.PressHelpKey();
-        EXPECT_EQ(fw::LastHelpRequest(), D::kHelpTopic);
+        EXPECT_EQ(fw::LastHelpRequest(), CDepthChartDlg::kHelpTopic);
         RegisterProgramHelpTopics();
-        EXPECT_NE(fw::FindHelpTopic(D::kHelpTopic), nullptr);
+        EXPECT_NE(fw::FindHelpTopic(CDepthChartDlg::kHelpTopic), nullptr);
         Screenshot(dlg, "depth_charts");
         dlg.PressButton(fw::IDCANCEL);
     });

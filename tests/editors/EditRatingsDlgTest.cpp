@@ -13,8 +13,6 @@
 
 namespace {
 
-using D = CEditRatingsDlg;
-
 // A small forward of 60 games and 1,500 minutes, below the fixture league's best rates.
 CPlayer Sixty()
 {
@@ -116,22 +114,22 @@ TEST(ProjectStats, TimeScalesEveryBlockAndNeverDividesByZero)
 TEST(ProjectStats, GameRatingsAreRoundedHalfDownAndHeldToOneToNine)
 {
     for (const auto& [figure, rating] : {std::pair{9.6, 9}, {0.4, 1}, {5.5, 5}, {5.51, 6}, {-3.0, 1}, {12.0, 9}})
-        EXPECT_EQ(D::GameRatingOf(figure), rating) << figure;
+        EXPECT_EQ(CEditRatingsDlg::GameRatingOf(figure), rating) << figure;
 }
 
 class EditRatingsTest : public DialogTest {
 protected:
     LeagueFixture m_fixture{4};
-    std::unique_ptr<D> Open(const CPlayer& p)
+    std::unique_ptr<CEditRatingsDlg> Open(const CPlayer& p)
     {
-        auto dlg = std::make_unique<D>();
+        auto dlg = std::make_unique<CEditRatingsDlg>();
         dlg->m_player = p;
         for (int i = 0; i <= kLastFreeAgent; ++i)
             dlg->m_league.players[i] = m_fixture.League().players[i];
         EXPECT_TRUE(dlg->Create());
         return dlg;
     }
-    static void Type(D& dlg, int id, const std::string& text) { dlg.Item<fw::Edit>(id).UserType(text); }
+    static void Type(CEditRatingsDlg& dlg, int id, const std::string& text) { dlg.Item<fw::Edit>(id).UserType(text); }
     ScriptedPrompt m_prompt;
 };
 
@@ -140,9 +138,9 @@ TEST_F(EditRatingsTest, OpensOnThePlayerAndOkWithoutChangesKeepsHisStatistics)
     CPlayer p = Sixty();
     auto dlg = Open(p);
     EXPECT_EQ(dlg->GetWindowText(), "Edit Ratings");
-    EXPECT_EQ(dlg->GetDlgItemText(D::kGames), "60");
-    EXPECT_EQ(dlg->GetDlgItemText(D::kAvgMin), "25");
-    EXPECT_EQ(dlg->GetDlgItemText(D::kName), "Test Player");
+    EXPECT_EQ(dlg->GetDlgItemText(CEditRatingsDlg::kGames), "60");
+    EXPECT_EQ(dlg->GetDlgItemText(CEditRatingsDlg::kAvgMin), "25");
+    EXPECT_EQ(dlg->GetDlgItemText(CEditRatingsDlg::kName), "Test Player");
     EXPECT_EQ(dlg->m_comboPosition.GetCurSel(), 2);
     ASSERT_EQ(dlg->m_listAverages.GetItemCount(), 14);
     EXPECT_EQ(dlg->m_listAverages.GetColumn(6).text, " c");
@@ -162,38 +160,39 @@ TEST_F(EditRatingsTest, OpensOnThePlayerAndOkWithoutChangesKeepsHisStatistics)
     p.games = 0;
     p.minutes = 0;
     dlg = Open(p);
-    EXPECT_EQ(dlg->GetDlgItemText(D::kGames), "1");
-    EXPECT_EQ(dlg->GetDlgItemText(D::kAvgMin), "1");
+    EXPECT_EQ(dlg->GetDlgItemText(CEditRatingsDlg::kGames), "1");
+    EXPECT_EQ(dlg->GetDlgItemText(CEditRatingsDlg::kAvgMin), "1");
     dlg->DestroyWindow();
 }
 
 TEST_F(EditRatingsTest, HalfTheGamesHalvesTheMinutesAndCalculateRatesTheResult)
 {
     auto dlg = Open(Sixty());
-    Type(*dlg, D::kGames, "30");
-    dlg->PressButton(D::kCalculate);
+    Type(*dlg, CEditRatingsDlg::kGames, "30");
+    dlg->PressButton(CEditRatingsDlg::kCalculate);
     EXPECT_EQ(dlg->m_player.minutes, 750);
     for (int i = 0; i < 8; ++i) {
-        const int r = std::stoi(dlg->GetDlgItemText(D::kOutsideOffense + i));
+        const int r = std::stoi(dlg->GetDlgItemText(CEditRatingsDlg::kOutsideOffense + i));
         EXPECT_GE(r, 1);
         EXPECT_LE(r, 9);
     }
     // A second Calculate projects against the same opening state, and so does OK.
     const CPlayer calculated = dlg->m_player;
-    dlg->PressButton(D::kCalculate);
+    dlg->PressButton(CEditRatingsDlg::kCalculate);
     EXPECT_EQ(dlg->m_player.minutes, 750);
     EXPECT_EQ(dlg->m_player.fieldGoalsAttempted, calculated.fieldGoalsAttempted);
     EXPECT_EQ(dlg->m_player.fouls, 65);
 
     dlg->m_comboPosition.UserSelect(4);
     EXPECT_EQ(dlg->m_player.position, " C");
-    dlg->PressButton(D::kSetPositionAverages);
+    dlg->PressButton(CEditRatingsDlg::kSetPositionAverages);
     const CLeagueData& l = dlg->m_league;
-    EXPECT_EQ(dlg->GetDlgItemText(D::kClutch), "2");
-    EXPECT_EQ(dlg->GetDlgItemText(D::kTransitionDefense), "5");
-    EXPECT_EQ(dlg->GetDlgItemText(D::kPassing), std::to_string(l.averageRatings[kAvgRatingPassing][5]));
-    EXPECT_EQ(dlg->GetDlgItemText(D::kFtShooting), std::to_string(static_cast<int>(l.averages[kAvgFreeThrowPct][5])));
-    EXPECT_EQ(dlg->m_listAverages.GetItemText(10, 6), dlg->GetDlgItemText(D::kPassing));
+    EXPECT_EQ(dlg->GetDlgItemText(CEditRatingsDlg::kClutch), "2");
+    EXPECT_EQ(dlg->GetDlgItemText(CEditRatingsDlg::kTransitionDefense), "5");
+    EXPECT_EQ(dlg->GetDlgItemText(CEditRatingsDlg::kPassing), std::to_string(l.averageRatings[kAvgRatingPassing][5]));
+    EXPECT_EQ(dlg->GetDlgItemText(CEditRatingsDlg::kFtShooting),
+              std::to_string(static_cast<int>(l.averages[kAvgFreeThrowPct][5])));
+    EXPECT_EQ(dlg->m_listAverages.GetItemText(10, 6), dlg->GetDlgItemText(CEditRatingsDlg::kPassing));
     dlg->DestroyWindow();
 }
 
@@ -202,7 +201,7 @@ TEST_F(EditRatingsTest, OkProjectsStatisticsThatGiveTheEditedRatings)
     // Only "Ft Shooting" changes: only the free throws move, and the rating comes back.
     CPlayer p = Sixty();
     auto dlg = Open(p);
-    Type(*dlg, D::kFtShooting, "90");
+    Type(*dlg, CEditRatingsDlg::kFtShooting, "90");
     dlg->PressButton(fw::IDOK);
     ASSERT_EQ(dlg->GetResult(), fw::IDOK);
     const CPlayer& q = dlg->m_player;
@@ -216,11 +215,11 @@ TEST_F(EditRatingsTest, OkProjectsStatisticsThatGiveTheEditedRatings)
     // Half the games after a Calculate: the minutes are halved once, and every rating is again
     // (within the rounding of the counts) the one in its box.
     dlg = Open(p);
-    Type(*dlg, D::kGames, "30");
-    dlg->PressButton(D::kCalculate);
+    Type(*dlg, CEditRatingsDlg::kGames, "30");
+    dlg->PressButton(CEditRatingsDlg::kCalculate);
     int typed[kStatRatingCount];
     for (int k = 0; k < kStatRatingCount; ++k)
-        typed[k] = std::stoi(dlg->GetDlgItemText(D::kRatingBoxes[k]));
+        typed[k] = std::stoi(dlg->GetDlgItemText(CEditRatingsDlg::kRatingBoxes[k]));
     dlg->PressButton(fw::IDOK);
     ASSERT_EQ(dlg->GetResult(), fw::IDOK);
     EXPECT_EQ(dlg->m_player.games, 30);
@@ -237,23 +236,23 @@ TEST_F(EditRatingsTest, AValueOutOfRangeKeepsTheDialogOpen)
         const char* text;
         const char* message;
     };
-    for (const Case c : {Case{D::kAvgMin, "49", "Please enter an integer between 1 and 48."},
+    for (const Case c : {Case{CEditRatingsDlg::kAvgMin, "49", "Please enter an integer between 1 and 48."},
                          // Without games or minutes nothing is left to rate him by.
-                         Case{D::kGames, "0", "Please enter an integer between 1 and 99."},
-                         Case{D::kAvgMin, "0", "Please enter an integer between 1 and 48."},
+                         Case{CEditRatingsDlg::kGames, "0", "Please enter an integer between 1 and 99."},
+                         Case{CEditRatingsDlg::kAvgMin, "0", "Please enter an integer between 1 and 48."},
                          // A player without a name would drop out of every list.
-                         Case{D::kName, "", "Please enter a name for the player."},
-                         Case{D::kName, "  ", "Please enter a name for the player."},
-                         Case{D::kTransitionOffense, "0", "Please enter an integer between 1 and 9."},
-                         Case{D::kBlocking, "101", "Please enter an integer between 0 and 100."},
-                         Case{D::kGames, "many", "Please enter an integer."}}) {
+                         Case{CEditRatingsDlg::kName, "", "Please enter a name for the player."},
+                         Case{CEditRatingsDlg::kName, "  ", "Please enter a name for the player."},
+                         Case{CEditRatingsDlg::kTransitionOffense, "0", "Please enter an integer between 1 and 9."},
+                         Case{CEditRatingsDlg::kBlocking, "101", "Please enter an integer between 0 and 100."},
+                         Case{CEditRatingsDlg::kGames, "many", "Please enter an integer."}}) {
         m_prompt.texts.clear();
         const CPlayer p = Sixty();
         auto dlg = Open(p);
         Type(*dlg, c.id, c.text);
         dlg->PressButton(fw::IDOK);
         EXPECT_EQ(dlg->GetResult(), 0);
-        dlg->PressButton(D::kCalculate);
+        dlg->PressButton(CEditRatingsDlg::kCalculate);
         EXPECT_EQ(dlg->m_player.minutes, p.minutes);
         EXPECT_EQ(m_prompt.texts, (std::vector<std::string>{c.message, c.message}));
         dlg->DestroyWindow();
@@ -266,17 +265,17 @@ TEST_F(EditRatingsTest, TheNameTakesNoMoreThanTheRosterKeeps)
 {
     const std::string name = "Adrione Baarck-Longfellow Jr";
     auto dlg = Open(Sixty());
-    ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, D::kName, name));
-    EXPECT_EQ(dlg->GetDlgItemText(D::kName), name.substr(0, 16));
-    EXPECT_EQ(fw::ShownText(*dlg->GetDlgItem(D::kName)), name.substr(0, 16));
+    ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, CEditRatingsDlg::kName, name));
+    EXPECT_EQ(dlg->GetDlgItemText(CEditRatingsDlg::kName), name.substr(0, 16));
+    EXPECT_EQ(fw::ShownText(*dlg->GetDlgItem(CEditRatingsDlg::kName)), name.substr(0, 16));
 
-    dlg->SetDlgItemText(D::kName, name.substr(0, 17));
+    dlg->SetDlgItemText(CEditRatingsDlg::kName, name.substr(0, 17));
     dlg->PressButton(fw::IDOK);
     EXPECT_EQ(dlg->GetResult(), 0);
     EXPECT_EQ(m_prompt.texts, (std::vector<std::string>{"Please enter no more than 16 characters."}));
-    EXPECT_EQ(dlg->GetDlgItemText(D::kName), name.substr(0, 17));
+    EXPECT_EQ(dlg->GetDlgItemText(CEditRatingsDlg::kName), name.substr(0, 17));
 
-    dlg->SetDlgItemText(D::kName, name.substr(0, 16));
+    dlg->SetDlgItemText(CEditRatingsDlg::kName, name.substr(0, 16));
     dlg->PressButton(fw::IDOK);
     ASSERT_EQ(dlg->GetResult(), fw::IDOK);
     EXPECT_EQ(dlg->m_player.fullName, name.substr(0, 16));
@@ -288,9 +287,9 @@ TEST_F(EditRatingsTest, HelpAndScreenshot)
     auto dlg = Open(Sixty());
     fw::ResetLastHelpRequest();
     dlg->PressHelpKey();
-    EXPECT_EQ(fw::LastHelpRequest(), D::kHelpTopic);
+    EXPECT_EQ(fw::LastHelpRequest(), CEditRatingsDlg::kHelpTopic);
     RegisterProgramHelpTopics();
-    EXPECT_NE(fw::FindHelpTopic(D::kHelpTopic), nullptr);
+    EXPECT_NE(fw::FindHelpTopic(CEditRatingsDlg::kHelpTopic), nullptr);
     Screenshot(*dlg, "edit_ratings");
     dlg->DestroyWindow();
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-using D = CGameOptionsDlg;
-
 class GameOptionsTest : public DialogTest {
 protected:
     LoadedLeague m_league;
@@ -28,10 +26,10 @@ protected:
 
     // Runs the document's Game Options steps with `act` as the person at the dialog; the
     // number of times the dialog opened is counted.
-    bool Run(const std::function<void(D&)>& act)
+    bool Run(const std::function<void(CGameOptionsDlg&)>& act)
     {
         ModalScript script([&](fw::Dialog& d) {
-            auto& dlg = dynamic_cast<D&>(d);
+            auto& dlg = dynamic_cast<CGameOptionsDlg&>(d);
             ++m_runs;
             EXPECT_TRUE(dlg.Create());
             act(dlg);
@@ -41,27 +39,29 @@ protected:
         });
         return Doc().RunGameOptions();
     }
-    static void Ok(D& dlg) { dlg.PressButton(fw::IDOK); }
-    static void Click(D& dlg, int id) { dlg.Item<fw::Button>(id).Click(); }
-    static void Type(D& dlg, int id, const std::string& text) { dlg.Item<fw::Edit>(id).UserType(text); }
+    static void Ok(CGameOptionsDlg& dlg) { dlg.PressButton(fw::IDOK); }
+    static void Click(CGameOptionsDlg& dlg, int id) { dlg.Item<fw::Button>(id).Click(); }
+    static void Type(CGameOptionsDlg& dlg, int id, const std::string& text) { dlg.Item<fw::Edit>(id).UserType(text); }
     int m_runs = 0;
     ScriptedPrompt m_prompt;
 };
 
 TEST_F(GameOptionsTest, ABlankOptionRegionOpensWithTheDefaultsAndWritesThem)
 {
-    ASSERT_TRUE(Run([](D& dlg) {
+    ASSERT_TRUE(Run([](CGameOptionsDlg& dlg) {
         EXPECT_EQ(dlg.GetWindowText(), "Game Options");
         EXPECT_EQ(dlg.m_comboTeam.GetCount(), 4);
         EXPECT_EQ(dlg.m_sliderScoring.GetPos(), 5);
-        EXPECT_EQ(dlg.GetDlgItemText(D::kSalaryCap), "35.5");
-        for (int id : {D::kFactorSalaries, D::kFinances, D::kFreeAgency})
+        EXPECT_EQ(dlg.GetDlgItemText(CGameOptionsDlg::kSalaryCap), "35.5");
+        for (int id : {CGameOptionsDlg::kFactorSalaries, CGameOptionsDlg::kFinances, CGameOptionsDlg::kFreeAgency})
             EXPECT_EQ(dlg.IsDlgButtonChecked(id), 1) << id;
         for (int id :
-             {D::kPlayerCoaches, D::kOffCourt, D::kSavePlayByPlay, D::kShowBoxScore, D::kUseTeamStaff, D::kNoStaffs,
-              D::kThreePointersOff, D::kThreeFootRuleOff, D::kInjuryNotify, D::kAssistantGM, D::kComputerTrading})
+             {CGameOptionsDlg::kPlayerCoaches, CGameOptionsDlg::kOffCourt, CGameOptionsDlg::kSavePlayByPlay,
+              CGameOptionsDlg::kShowBoxScore, CGameOptionsDlg::kUseTeamStaff, CGameOptionsDlg::kNoStaffs,
+              CGameOptionsDlg::kThreePointersOff, CGameOptionsDlg::kThreeFootRuleOff, CGameOptionsDlg::kInjuryNotify,
+              CGameOptionsDlg::kAssistantGM, CGameOptionsDlg::kComputerTrading})
             EXPECT_EQ(dlg.IsDlgButtonChecked(id), 0) << id;
-        EXPECT_FALSE(dlg.GetDlgItem(D::kInjuryGames)->IsWindowEnabled());
+        EXPECT_FALSE(dlg.GetDlgItem(CGameOptionsDlg::kInjuryGames)->IsWindowEnabled());
         Ok(dlg);
     }));
     EXPECT_EQ(Fro(305002, 3), "100");
@@ -89,16 +89,16 @@ TEST_F(GameOptionsTest, SliderAndCapAreStoredAndReadBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
-        ASSERT_TRUE(Run([&](D& dlg) {
+        ASSERT_TRUE(Run([&](CGameOptionsDlg& dlg) {
             dlg.m_sliderScoring.UserMove(c.position);
-            Type(dlg, D::kSalaryCap, c.cap);
+            Type(dlg, CGameOptionsDlg::kSalaryCap, c.cap);
             Ok(dlg);
         }));
         EXPECT_EQ(Fro(305002, 3), c.scoring);
         EXPECT_EQ(Fro(306038, 5), c.capField);
         EXPECT_NEAR(Doc().m_dSalaryCap, c.capRead, 1e-9);
         EXPECT_NEAR(Doc().m_dScoringFactor, std::stoi(c.scoring) / 100.0, 1e-9);
-        Run([&](D& dlg) {
+        Run([&](CGameOptionsDlg& dlg) {
             EXPECT_EQ(dlg.m_sliderScoring.GetPos(), c.position);
             dlg.PressButton(fw::IDCANCEL);
         });
@@ -107,39 +107,39 @@ TEST_F(GameOptionsTest, SliderAndCapAreStoredAndReadBack)
 
 TEST_F(GameOptionsTest, ClicksChangeTheSelectedTeamsAndTheLeaguesOptions)
 {
-    ASSERT_TRUE(Run([](D& dlg) {
+    ASSERT_TRUE(Run([](CGameOptionsDlg& dlg) {
         // Staff of one team at most; "Do not use staffs" clears them for good.
-        Click(dlg, D::kUseTeamStaff);
+        Click(dlg, CGameOptionsDlg::kUseTeamStaff);
         dlg.m_comboTeam.UserSelect(1);
-        Click(dlg, D::kUseTeamStaff);
+        Click(dlg, CGameOptionsDlg::kUseTeamStaff);
         dlg.m_comboTeam.UserSelect(0);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(D::kUseTeamStaff), 0);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CGameOptionsDlg::kUseTeamStaff), 0);
         // The other team's boxes follow the list; changing the selection loses nothing.
-        Click(dlg, D::kPlayerCoaches);
-        Click(dlg, D::kSaveBoxScores);
+        Click(dlg, CGameOptionsDlg::kPlayerCoaches);
+        Click(dlg, CGameOptionsDlg::kSaveBoxScores);
         dlg.m_comboTeam.UserSelect(2);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(D::kPlayerCoaches), 0);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CGameOptionsDlg::kPlayerCoaches), 0);
         dlg.m_comboTeam.UserSelect(0);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(D::kPlayerCoaches), 1);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(D::kSaveBoxScores), 1);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CGameOptionsDlg::kPlayerCoaches), 1);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CGameOptionsDlg::kSaveBoxScores), 1);
 
         // Three pointers off disables the free-throw rule; on again enables and clears it.
-        Click(dlg, D::kThreeFootRuleOff);
-        Click(dlg, D::kThreePointersOff);
-        EXPECT_FALSE(dlg.GetDlgItem(D::kThreeFootRuleOff)->IsWindowEnabled());
-        Click(dlg, D::kThreePointersOff);
-        EXPECT_TRUE(dlg.GetDlgItem(D::kThreeFootRuleOff)->IsWindowEnabled());
-        EXPECT_EQ(dlg.IsDlgButtonChecked(D::kThreeFootRuleOff), 0);
+        Click(dlg, CGameOptionsDlg::kThreeFootRuleOff);
+        Click(dlg, CGameOptionsDlg::kThreePointersOff);
+        EXPECT_FALSE(dlg.GetDlgItem(CGameOptionsDlg::kThreeFootRuleOff)->IsWindowEnabled());
+        Click(dlg, CGameOptionsDlg::kThreePointersOff);
+        EXPECT_TRUE(dlg.GetDlgItem(CGameOptionsDlg::kThreeFootRuleOff)->IsWindowEnabled());
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CGameOptionsDlg::kThreeFootRuleOff), 0);
 
         // What was typed and not yet read survives a click on any box.
-        Type(dlg, D::kSalaryCap, "50");
-        Click(dlg, D::kComputerTrading);
-        Click(dlg, D::kInjuryNotify);
-        EXPECT_TRUE(dlg.GetDlgItem(D::kInjuryGames)->IsWindowEnabled());
-        Type(dlg, D::kInjuryGames, "12");
-        Click(dlg, D::kFinances);
-        EXPECT_EQ(dlg.GetDlgItemText(D::kSalaryCap), "50");
-        EXPECT_EQ(dlg.GetDlgItemText(D::kInjuryGames), "12");
+        Type(dlg, CGameOptionsDlg::kSalaryCap, "50");
+        Click(dlg, CGameOptionsDlg::kComputerTrading);
+        Click(dlg, CGameOptionsDlg::kInjuryNotify);
+        EXPECT_TRUE(dlg.GetDlgItem(CGameOptionsDlg::kInjuryGames)->IsWindowEnabled());
+        Type(dlg, CGameOptionsDlg::kInjuryGames, "12");
+        Click(dlg, CGameOptionsDlg::kFinances);
+        EXPECT_EQ(dlg.GetDlgItemText(CGameOptionsDlg::kSalaryCap), "50");
+        EXPECT_EQ(dlg.GetDlgItemText(CGameOptionsDlg::kInjuryGames), "12");
         Ok(dlg);
     }));
     EXPECT_EQ(Fro(300001, 33), "01" + std::string(31, '0'));
@@ -157,14 +157,14 @@ TEST_F(GameOptionsTest, ClicksChangeTheSelectedTeamsAndTheLeaguesOptions)
     EXPECT_EQ(Doc().m_bFinances, 0);
     EXPECT_EQ(Doc().m_onCourtController[0], TeamController::User);
 
-    ASSERT_TRUE(Run([](D& dlg) {
-        EXPECT_EQ(dlg.IsDlgButtonChecked(D::kInjuryNotify), 1);
-        Click(dlg, D::kNoStaffs);
-        EXPECT_FALSE(dlg.GetDlgItem(D::kUseTeamStaff)->IsWindowEnabled());
-        Click(dlg, D::kNoStaffs);
-        EXPECT_TRUE(dlg.GetDlgItem(D::kUseTeamStaff)->IsWindowEnabled());
-        Click(dlg, D::kNoStaffs);
-        Click(dlg, D::kInjuryNotify);  // cleared: no notice, whatever "Games" shows
+    ASSERT_TRUE(Run([](CGameOptionsDlg& dlg) {
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CGameOptionsDlg::kInjuryNotify), 1);
+        Click(dlg, CGameOptionsDlg::kNoStaffs);
+        EXPECT_FALSE(dlg.GetDlgItem(CGameOptionsDlg::kUseTeamStaff)->IsWindowEnabled());
+        Click(dlg, CGameOptionsDlg::kNoStaffs);
+        EXPECT_TRUE(dlg.GetDlgItem(CGameOptionsDlg::kUseTeamStaff)->IsWindowEnabled());
+        Click(dlg, CGameOptionsDlg::kNoStaffs);
+        Click(dlg, CGameOptionsDlg::kInjuryNotify);  // cleared: no notice, whatever "Games" shows
         Ok(dlg);
     }));
     EXPECT_EQ(Fro(300001, 33), std::string(32, '0') + "1");
@@ -181,13 +181,13 @@ TEST_F(GameOptionsTest, BadValuesAndCancelWriteNothing)
         const char* text;
         const char* message;
     };
-    for (const Case c : {Case{D::kSalaryCap, "1035.5", "Please enter a number between 35.5 and 1035.49."},
-                         Case{D::kSalaryCap, "35.4", "Please enter a number between 35.5 and 1035.49."},
-                         Case{D::kInjuryGames, "100", "Please enter an integer between 0 and 99."}}) {
+    for (const Case c : {Case{CGameOptionsDlg::kSalaryCap, "1035.5", "Please enter a number between 35.5 and 1035.49."},
+                         Case{CGameOptionsDlg::kSalaryCap, "35.4", "Please enter a number between 35.5 and 1035.49."},
+                         Case{CGameOptionsDlg::kInjuryGames, "100", "Please enter an integer between 0 and 99."}}) {
         m_prompt.texts.clear();
-        EXPECT_FALSE(Run([&](D& dlg) {
-            Click(dlg, D::kComputerTrading);
-            Click(dlg, D::kInjuryNotify);
+        EXPECT_FALSE(Run([&](CGameOptionsDlg& dlg) {
+            Click(dlg, CGameOptionsDlg::kComputerTrading);
+            Click(dlg, CGameOptionsDlg::kInjuryNotify);
             Type(dlg, c.id, c.text);
             Ok(dlg);
             EXPECT_EQ(dlg.GetResult(), 0);  // still open
@@ -202,7 +202,7 @@ TEST_F(GameOptionsTest, BadValuesAndCancelWriteNothing)
     // A staff file gone: told, and nothing opens.
     std::filesystem::remove(m_league.league.Path(".fro"));
     m_prompt.texts.clear();
-    EXPECT_FALSE(Run([](D& dlg) { EXPECT_EQ(dlg.GetResult(), fw::IDCANCEL); }));
+    EXPECT_FALSE(Run([](CGameOptionsDlg& dlg) { EXPECT_EQ(dlg.GetResult(), fw::IDCANCEL); }));
     EXPECT_EQ(m_prompt.texts.size(), 1u);
 }
 
@@ -248,7 +248,7 @@ TEST_F(GameOptionsTest, ChangedControllersRelabelTheGamesOfChangedTeamsOnly)
 TEST_F(GameOptionsTest, OfferedOnceBetweenSavesWhileNobodyControlsATeam)
 {
     CKorDoc& doc = Doc();
-    auto cancel = [](D& dlg) { dlg.PressButton(fw::IDCANCEL); };
+    auto cancel = [](CGameOptionsDlg& dlg) { dlg.PressButton(fw::IDCANCEL); };
     ModalScript script([&](fw::Dialog& d) {
         ++m_runs;
         return fw::IDCANCEL;
@@ -266,11 +266,11 @@ TEST_F(GameOptionsTest, OfferedOnceBetweenSavesWhileNobodyControlsATeam)
     Run(cancel);
     EXPECT_EQ(m_runs, 3);
     ModalScript make([&](fw::Dialog& d) {
-        auto& dlg = dynamic_cast<D&>(d);
+        auto& dlg = dynamic_cast<CGameOptionsDlg&>(d);
         ++m_runs;
         EXPECT_TRUE(dlg.Create());
-        if (!dlg.IsDlgButtonChecked(D::kPlayerCoaches))
-            Click(dlg, D::kPlayerCoaches);
+        if (!dlg.IsDlgButtonChecked(CGameOptionsDlg::kPlayerCoaches))
+            Click(dlg, CGameOptionsDlg::kPlayerCoaches);
         Ok(dlg);
         dlg.DestroyWindow();
         return fw::IDOK;
@@ -291,11 +291,11 @@ TEST_F(GameOptionsTest, HandingTheLastTeamToTheComputerDoesNotReopenTheOptions)
 {
     auto coach = [](bool user) {
         return [user](fw::Dialog& d) {
-            auto& dlg = dynamic_cast<D&>(d);
+            auto& dlg = dynamic_cast<CGameOptionsDlg&>(d);
             EXPECT_TRUE(dlg.Create());
             dlg.m_comboTeam.UserSelect(0);
-            if ((dlg.IsDlgButtonChecked(D::kPlayerCoaches) != 0) != user)
-                Click(dlg, D::kPlayerCoaches);
+            if ((dlg.IsDlgButtonChecked(CGameOptionsDlg::kPlayerCoaches) != 0) != user)
+                Click(dlg, CGameOptionsDlg::kPlayerCoaches);
             Ok(dlg);
             const int result = dlg.GetResult();
             dlg.DestroyWindow();
@@ -321,14 +321,14 @@ TEST_F(GameOptionsTest, HandingTheLastTeamToTheComputerDoesNotReopenTheOptions)
 
 TEST_F(GameOptionsTest, HelpAndScreenshot)
 {
-    Run([](D& dlg) {
+    Run([](CGameOptionsDlg& dlg) {
         fw::ResetLastHelpRequest();
-        dlg.PressButton(D::kHelp);
-        EXPECT_EQ(fw::LastHelpRequest(), D::kHelpTopic);
+        dlg.PressButton(CGameOptionsDlg::kHelp);
+        EXPECT_EQ(fw::LastHelpRequest(), CGameOptionsDlg::kHelpTopic);
         RegisterProgramHelpTopics();
-        ASSERT_NE(fw::FindHelpTopic(D::kHelpTopic), nullptr);
-        Click(dlg, D::kPlayerCoaches);
-        Click(dlg, D::kInjuryNotify);
+        ASSERT_NE(fw::FindHelpTopic(CGameOptionsDlg::kHelpTopic), nullptr);
+        Click(dlg, CGameOptionsDlg::kPlayerCoaches);
+        Click(dlg, CGameOptionsDlg::kInjuryNotify);
         Screenshot(dlg, "game_options");
         dlg.PressButton(fw::IDCANCEL);
     });

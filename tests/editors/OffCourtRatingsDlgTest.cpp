@@ -14,8 +14,6 @@
 
 namespace {
 
-using D = COffCourtRatingsDlg;
-
 // A guard in the third year of a four-year contract.
 CPlayer Veteran()
 {
@@ -63,14 +61,17 @@ auto OffCourtFields(const CPlayer& p)
 
 class OffCourtRatingsTest : public DialogTest {
 protected:
-    std::unique_ptr<D> Open(const CPlayer& p)
+    std::unique_ptr<COffCourtRatingsDlg> Open(const CPlayer& p)
     {
-        auto dlg = std::make_unique<D>();
+        auto dlg = std::make_unique<COffCourtRatingsDlg>();
         dlg->m_player = p;
         EXPECT_TRUE(dlg->Create());
         return dlg;
     }
-    static void Type(D& dlg, int id, const std::string& text) { dlg.Item<fw::Edit>(id).UserType(text); }
+    static void Type(COffCourtRatingsDlg& dlg, int id, const std::string& text)
+    {
+        dlg.Item<fw::Edit>(id).UserType(text);
+    }
     ScriptedPrompt m_prompt;
 };
 
@@ -79,16 +80,21 @@ TEST_F(OffCourtRatingsTest, OpensOnThePlayer)
     auto dlg = Open(Veteran());
     EXPECT_EQ(dlg->GetWindowText(), "Edit Contract and Off Court Ratings for Dario Lenk");
     const std::pair<int, const char*> shown[] = {
-        {D::kYearsPro, "7"}, {D::kBirdYears, "3"}, {D::kTalent, "4"},      {D::kSkill, "2"},     {D::kIntangibles, "5"},
-        {D::kCoach, "1"},    {D::kLoyalty, "2"},   {D::kPlayingTime, "3"}, {D::kSecurity, "4"},  {D::kTradition, "5"},
-        {D::kWinning, "2"},  {D::kYear1, "410"},   {D::kYear1 + 3, "545"}, {D::kYear1 + 4, "0"}, {D::kYear1 + 5, "0"},
+        {COffCourtRatingsDlg::kYearsPro, "7"},    {COffCourtRatingsDlg::kBirdYears, "3"},
+        {COffCourtRatingsDlg::kTalent, "4"},      {COffCourtRatingsDlg::kSkill, "2"},
+        {COffCourtRatingsDlg::kIntangibles, "5"}, {COffCourtRatingsDlg::kCoach, "1"},
+        {COffCourtRatingsDlg::kLoyalty, "2"},     {COffCourtRatingsDlg::kPlayingTime, "3"},
+        {COffCourtRatingsDlg::kSecurity, "4"},    {COffCourtRatingsDlg::kTradition, "5"},
+        {COffCourtRatingsDlg::kWinning, "2"},     {COffCourtRatingsDlg::kYear1, "410"},
+        {COffCourtRatingsDlg::kYear1 + 3, "545"}, {COffCourtRatingsDlg::kYear1 + 4, "0"},
+        {COffCourtRatingsDlg::kYear1 + 5, "0"},
     };
     for (const auto& [id, text] : shown)
         EXPECT_EQ(dlg->GetDlgItemText(id), text) << id;
-    EXPECT_EQ(dlg->IsDlgButtonChecked(D::kRandomizeYearsPro), 0);
-    EXPECT_EQ(dlg->IsDlgButtonChecked(D::kRandomizeProjections), 1);
-    EXPECT_EQ(dlg->IsDlgButtonChecked(D::kRandomizeContract), 0);
-    EXPECT_EQ(dlg->IsDlgButtonChecked(D::kRandomizeFactors), 1);
+    EXPECT_EQ(dlg->IsDlgButtonChecked(COffCourtRatingsDlg::kRandomizeYearsPro), 0);
+    EXPECT_EQ(dlg->IsDlgButtonChecked(COffCourtRatingsDlg::kRandomizeProjections), 1);
+    EXPECT_EQ(dlg->IsDlgButtonChecked(COffCourtRatingsDlg::kRandomizeContract), 0);
+    EXPECT_EQ(dlg->IsDlgButtonChecked(COffCourtRatingsDlg::kRandomizeFactors), 1);
     EXPECT_EQ(dlg->m_comboCurrentYear.GetCount(), 7);
     EXPECT_EQ(dlg->m_comboCurrentYear.GetCurSel(), 3);
 
@@ -127,7 +133,7 @@ TEST_F(OffCourtRatingsTest, OkWorksOutTheContractFromTheYears)
         p.contractEnds = c.endsBefore;
         auto dlg = Open(p);
         for (int year = 1; year <= 6; ++year)
-            Type(*dlg, D::kYear1 + year - 1, std::to_string(c.amounts[year - 1]));
+            Type(*dlg, COffCourtRatingsDlg::kYear1 + year - 1, std::to_string(c.amounts[year - 1]));
         dlg->m_comboCurrentYear.UserSelect(c.currentYear);
         dlg->PressButton(fw::IDOK);
         ASSERT_EQ(dlg->GetResult(), fw::IDOK);
@@ -148,13 +154,16 @@ TEST_F(OffCourtRatingsTest, OkWorksOutTheContractFromTheYears)
 TEST_F(OffCourtRatingsTest, OkStoresTheRatingsAndFlags)
 {
     auto dlg = Open(Veteran());
-    const std::pair<int, int> typed[] = {{D::kYearsPro, 20}, {D::kBirdYears, 0},   {D::kTalent, 1},
-                                         {D::kSkill, 5},     {D::kIntangibles, 3}, {D::kCoach, 5},
-                                         {D::kLoyalty, 4},   {D::kPlayingTime, 1}, {D::kSecurity, 2},
-                                         {D::kTradition, 3}, {D::kWinning, 4}};
+    const std::pair<int, int> typed[] = {{COffCourtRatingsDlg::kYearsPro, 20},   {COffCourtRatingsDlg::kBirdYears, 0},
+                                         {COffCourtRatingsDlg::kTalent, 1},      {COffCourtRatingsDlg::kSkill, 5},
+                                         {COffCourtRatingsDlg::kIntangibles, 3}, {COffCourtRatingsDlg::kCoach, 5},
+                                         {COffCourtRatingsDlg::kLoyalty, 4},     {COffCourtRatingsDlg::kPlayingTime, 1},
+                                         {COffCourtRatingsDlg::kSecurity, 2},    {COffCourtRatingsDlg::kTradition, 3},
+                                         {COffCourtRatingsDlg::kWinning, 4}};
     for (const auto& [id, value] : typed)
         Type(*dlg, id, std::to_string(value));
-    for (int id : {D::kRandomizeYearsPro, D::kRandomizeProjections, D::kRandomizeContract, D::kRandomizeFactors})
+    for (int id : {COffCourtRatingsDlg::kRandomizeYearsPro, COffCourtRatingsDlg::kRandomizeProjections,
+                   COffCourtRatingsDlg::kRandomizeContract, COffCourtRatingsDlg::kRandomizeFactors})
         dlg->PressButton(id);
     dlg->PressButton(fw::IDOK);
     ASSERT_EQ(dlg->GetResult(), fw::IDOK);
@@ -177,14 +186,14 @@ TEST_F(OffCourtRatingsTest, ABadBoxKeepsTheDialogOpenAndThePlayerUnchanged)
         const char* message;
     };
     const Case cases[] = {
-        {D::kYearsPro, "21", "Please enter an integer between 0 and 20."},
-        {D::kBirdYears, "21", "Please enter an integer between 0 and 20."},
-        {D::kTradition, "0", "Please enter an integer between 1 and 5."},
-        {D::kTalent, "6", "Please enter an integer between 1 and 5."},
-        {D::kYear1 + 2, "-5", "Please enter a positive integer."},
-        {D::kYear1 + 5, "2001", "Please enter an integer between 0 and 2000."},
-        {D::kSkill, "two", "Please enter a positive integer."},
-        {D::kYear1, "", "Please enter a positive integer."},
+        {COffCourtRatingsDlg::kYearsPro, "21", "Please enter an integer between 0 and 20."},
+        {COffCourtRatingsDlg::kBirdYears, "21", "Please enter an integer between 0 and 20."},
+        {COffCourtRatingsDlg::kTradition, "0", "Please enter an integer between 1 and 5."},
+        {COffCourtRatingsDlg::kTalent, "6", "Please enter an integer between 1 and 5."},
+        {COffCourtRatingsDlg::kYear1 + 2, "-5", "Please enter a positive integer."},
+        {COffCourtRatingsDlg::kYear1 + 5, "2001", "Please enter an integer between 0 and 2000."},
+        {COffCourtRatingsDlg::kSkill, "two", "Please enter a positive integer."},
+        {COffCourtRatingsDlg::kYear1, "", "Please enter a positive integer."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -192,7 +201,7 @@ TEST_F(OffCourtRatingsTest, ABadBoxKeepsTheDialogOpenAndThePlayerUnchanged)
         const CPlayer p = Veteran();
         auto dlg = Open(p);
         // Amounts typed before the bad box must not reach the player either.
-        Type(*dlg, D::kYear1 + 4, "900");
+        Type(*dlg, COffCourtRatingsDlg::kYear1 + 4, "900");
         dlg->m_comboCurrentYear.UserSelect(1);
         Type(*dlg, c.id, c.text);
         dlg->PressButton(fw::IDOK);
@@ -214,7 +223,7 @@ TEST_F(OffCourtRatingsTest, FiguresBeyondTheBoxesRangesPassWhenLeftAlone)
     p.salary[2] = 2600;
     p.contractYear = 9;
     auto dlg = Open(p);
-    EXPECT_EQ(dlg->GetDlgItemText(D::kYearsPro), "23");
+    EXPECT_EQ(dlg->GetDlgItemText(COffCourtRatingsDlg::kYearsPro), "23");
     EXPECT_EQ(dlg->m_comboCurrentYear.GetCurSel(), -1);
     dlg->PressButton(fw::IDOK);
     ASSERT_EQ(dlg->GetResult(), fw::IDOK);
@@ -230,7 +239,7 @@ TEST_F(OffCourtRatingsTest, FiguresBeyondTheBoxesRangesPassWhenLeftAlone)
 
     // Typed again, the same figure is checked.
     dlg = Open(p);
-    Type(*dlg, D::kYearsPro, "24");
+    Type(*dlg, COffCourtRatingsDlg::kYearsPro, "24");
     dlg->PressButton(fw::IDOK);
     EXPECT_EQ(dlg->GetResult(), 0);
     EXPECT_EQ(m_prompt.texts.back(), "Please enter an integer between 0 and 20.");
@@ -242,17 +251,17 @@ TEST_F(OffCourtRatingsTest, RunModallyOkHandsThePlayerBackAndCancelDropsTheEdits
     const CPlayer p = Veteran();
     for (int button : {int(fw::IDCANCEL), int(fw::IDOK)}) {
         ModalScript script([&](fw::Dialog& d) {
-            auto& dlg = dynamic_cast<D&>(d);
+            auto& dlg = dynamic_cast<COffCourtRatingsDlg&>(d);
             EXPECT_TRUE(dlg.Create());
-            Type(dlg, D::kYearsPro, "12");
-            Type(dlg, D::kYear1 + 4, "600");
-            dlg.PressButton(D::kRandomizeContract);
+            Type(dlg, COffCourtRatingsDlg::kYearsPro, "12");
+            Type(dlg, COffCourtRatingsDlg::kYear1 + 4, "600");
+            dlg.PressButton(COffCourtRatingsDlg::kRandomizeContract);
             dlg.PressButton(button);
             const int result = dlg.GetResult();
             dlg.DestroyWindow();
             return result;
         });
-        D dlg;
+        COffCourtRatingsDlg dlg;
         dlg.m_player = p;
         ASSERT_EQ(dlg.DoModal(), button);
         if (button == fw::IDCANCEL) {
@@ -270,7 +279,7 @@ TEST_F(OffCourtRatingsTest, HelpAndScreenshot)
 {
     auto dlg = Open(Veteran());
     RegisterProgramHelpTopics();
-    EXPECT_EQ(HelpTopicOf(*dlg), D::kHelpTopic);
+    EXPECT_EQ(HelpTopicOf(*dlg), COffCourtRatingsDlg::kHelpTopic);
     Screenshot(*dlg, "off_court_ratings");
     dlg->DestroyWindow();
 }

@@ -22,8 +22,6 @@
 
 namespace {
 
-using D = CPlayerEditorDlg;
-
 const char* const kSaveQuestion = "Are you sure you want to save the player data?";
 const char* const kResetQuestion =
     "Are you sure you want to reset the player data to the default original data?\nAll career stats will be erased.";
@@ -35,14 +33,14 @@ protected:
     LoadedLeague m_league;
     CKorDoc& Doc() { return *m_league.doc; }
     LeagueFixture& Fixture() { return m_league.league; }
-    CPlayer& DocPlayer(int team, int slot) { return Doc().m_League.players[D::PlayerIndex(team, slot)]; }
+    CPlayer& DocPlayer(int team, int slot) { return Doc().m_League.players[CPlayerEditorDlg::PlayerIndex(team, slot)]; }
 
     // Game/Player Editor with `act` as the person at the dialog; the dialog's result.
-    int Run(const std::function<void(D&)>& act)
+    int Run(const std::function<void(CPlayerEditorDlg&)>& act)
     {
         int result = 0;
         ModalScript script([&](fw::Dialog& d) {
-            auto& dlg = dynamic_cast<D&>(d);
+            auto& dlg = dynamic_cast<CPlayerEditorDlg&>(d);
             EXPECT_TRUE(dlg.Create());
             act(dlg);
             result = dlg.GetResult();
@@ -52,8 +50,8 @@ protected:
         EXPECT_TRUE(Doc().OnCmdMsg(CommandOf(ID_GAME_PLAYER_EDITOR)));
         return result;
     }
-    static void Type(D& dlg, int id, const std::string& text) { dlg.Item<fw::Edit>(id).UserType(text); }
-    static std::string Box(D& dlg, int id) { return dlg.GetDlgItemText(id); }
+    static void Type(CPlayerEditorDlg& dlg, int id, const std::string& text) { dlg.Item<fw::Edit>(id).UserType(text); }
+    static std::string Box(CPlayerEditorDlg& dlg, int id) { return dlg.GetDlgItemText(id); }
 
     ScriptedPrompt m_prompt;
 };
@@ -61,13 +59,13 @@ protected:
 TEST_F(PlayerEditorTest, BadBoxesRefuseTheSlotChangeAndTheSlotNumberCarriesIntoThePool)
 {
     DocPlayer(1, 9).SetName("");  // an open slot of the second team
-    Run([&](D& dlg) {
+    Run([&](CPlayerEditorDlg& dlg) {
         EXPECT_EQ(dlg.GetWindowText(), "Create or Edit Players");
         ASSERT_EQ(dlg.m_comboTeam.GetCount(), 5);
         EXPECT_EQ(dlg.m_comboTeam.GetLBText(4), "Free Agents");
         EXPECT_EQ(dlg.m_listSlot.GetCount(), 14);
-        EXPECT_EQ(Box(dlg, D::kName), DocPlayer(0, 1).fullName);
-        EXPECT_EQ(Box(dlg, D::kLeagueName), "fixture");
+        EXPECT_EQ(Box(dlg, CPlayerEditorDlg::kName), DocPlayer(0, 1).fullName);
+        EXPECT_EQ(Box(dlg, CPlayerEditorDlg::kLeagueName), "fixture");
 
         struct Bad {
             int box;
@@ -76,13 +74,13 @@ TEST_F(PlayerEditorTest, BadBoxesRefuseTheSlotChangeAndTheSlotNumberCarriesIntoT
             const char* setBack;  // what the box holds afterwards
         };
         const Bad cases[] = {
-            {D::kOutsideOffense, "0", "Please enter an integer between 1 and 9.", "1"},
-            {D::kPostDefense, "10", "Please enter an integer between 1 and 9.", "1"},
-            {D::kDrivingOffense, "-3", "Please enter a positive integer.", "-3"},
-            {D::kClutch, "4", "Please enter an integer between 1 and 3.", "2"},
-            {D::kGames, "0", "Please enter an integer between 1 and 99.", "1"},
-            {D::kThreesMade, "1000", "Please enter an integer between 0 and 999.", "0"},
-            {D::kAge, "x", "Please enter an integer.", "x"},
+            {CPlayerEditorDlg::kOutsideOffense, "0", "Please enter an integer between 1 and 9.", "1"},
+            {CPlayerEditorDlg::kPostDefense, "10", "Please enter an integer between 1 and 9.", "1"},
+            {CPlayerEditorDlg::kDrivingOffense, "-3", "Please enter a positive integer.", "-3"},
+            {CPlayerEditorDlg::kClutch, "4", "Please enter an integer between 1 and 3.", "2"},
+            {CPlayerEditorDlg::kGames, "0", "Please enter an integer between 1 and 99.", "1"},
+            {CPlayerEditorDlg::kThreesMade, "1000", "Please enter an integer between 0 and 999.", "0"},
+            {CPlayerEditorDlg::kAge, "x", "Please enter an integer.", "x"},
         };
         for (const Bad& c : cases) {
             SCOPED_TRACE(c.typed);
@@ -101,15 +99,15 @@ TEST_F(PlayerEditorTest, BadBoxesRefuseTheSlotChangeAndTheSlotNumberCarriesIntoT
         m_prompt.texts.clear();
         dlg.m_listSlot.UserSelect(6);
         EXPECT_TRUE(m_prompt.texts.empty());
-        EXPECT_EQ(Box(dlg, D::kName), DocPlayer(0, 7).fullName);
-        Type(dlg, D::kName, "Moved On");
+        EXPECT_EQ(Box(dlg, CPlayerEditorDlg::kName), DocPlayer(0, 7).fullName);
+        Type(dlg, CPlayerEditorDlg::kName, "Moved On");
         dlg.m_comboTeam.UserSelect(4);
         EXPECT_EQ(dlg.m_listSlot.GetCount(), 96);
-        EXPECT_EQ(dlg.m_nTeam, D::kFreeAgentTeam);
+        EXPECT_EQ(dlg.m_nTeam, CPlayerEditorDlg::kFreeAgentTeam);
         EXPECT_EQ(dlg.m_nSlot, 7);
         EXPECT_EQ(dlg.m_listSlot.GetCurSel(), 6);
-        EXPECT_EQ(Box(dlg, D::kName), DocPlayer(D::kFreeAgentTeam, 7).fullName);
-        EXPECT_EQ(Box(dlg, D::kTeamName), "Free Agents");
+        EXPECT_EQ(Box(dlg, CPlayerEditorDlg::kName), DocPlayer(CPlayerEditorDlg::kFreeAgentTeam, 7).fullName);
+        EXPECT_EQ(Box(dlg, CPlayerEditorDlg::kTeamName), "Free Agents");
         EXPECT_EQ(dlg.m_league.players[7].fullName, "Moved On");  // stored where it was edited
 
         // From pool slot 40 to a team: its first open slot, never 0 or 15.
@@ -118,10 +116,10 @@ TEST_F(PlayerEditorTest, BadBoxesRefuseTheSlotChangeAndTheSlotNumberCarriesIntoT
         EXPECT_EQ(dlg.m_nSlot, 9);
         EXPECT_EQ(dlg.m_listSlot.GetCount(), 14);
         EXPECT_EQ(dlg.m_listSlot.GetCurSel(), 8);
-        EXPECT_EQ(Box(dlg, D::kTeamName), Doc().m_strTeamNames[1]);
+        EXPECT_EQ(Box(dlg, CPlayerEditorDlg::kTeamName), Doc().m_strTeamNames[1]);
 
         // A bad box refuses the team change too: the team and slot shown stay selected.
-        Type(dlg, D::kTransitionDefense, "0");
+        Type(dlg, CPlayerEditorDlg::kTransitionDefense, "0");
         dlg.m_comboTeam.UserSelect(4);
         EXPECT_EQ(dlg.m_nTeam, 1);
         EXPECT_EQ(dlg.m_comboTeam.GetCurSel(), 1);
@@ -142,12 +140,12 @@ TEST_F(PlayerEditorTest, BadBoxesRefuseTheSlotChangeAndTheSlotNumberCarriesIntoT
 
 TEST_F(PlayerEditorTest, CalculateRatesTheStatisticsAndClearEmptiesTheSlot)
 {
-    Run([&](D& dlg) {
+    Run([&](CPlayerEditorDlg& dlg) {
         dlg.m_listSlot.UserSelect(2);
-        Type(dlg, D::kFieldGoalsMade, "900");
-        Type(dlg, D::kBlocks, "5");
-        dlg.PressButton(D::kActive);  // the change survives Calculate
-        dlg.PressButton(D::kCalculate);
+        Type(dlg, CPlayerEditorDlg::kFieldGoalsMade, "900");
+        Type(dlg, CPlayerEditorDlg::kBlocks, "5");
+        dlg.PressButton(CPlayerEditorDlg::kActive);  // the change survives Calculate
+        dlg.PressButton(CPlayerEditorDlg::kCalculate);
         CPlayer expected = DocPlayer(0, 3);
         expected.fieldGoalsMade = 900;
         expected.blocks = 5;
@@ -159,20 +157,20 @@ TEST_F(PlayerEditorTest, CalculateRatesTheStatisticsAndClearEmptiesTheSlot)
         for (int i = 0; i < 8; ++i) {
             const int rating = CEditRatingsDlg::GameRatingOf(expected.baseDerived[figures[i]]);
             EXPECT_EQ(stored.*kGameRatingFields[i], rating) << i;
-            EXPECT_EQ(Box(dlg, D::kRatingBoxes[i]), std::to_string(rating)) << i;
+            EXPECT_EQ(Box(dlg, CPlayerEditorDlg::kRatingBoxes[i]), std::to_string(rating)) << i;
         }
         EXPECT_EQ(stored.active, 0);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(D::kActive), 0);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CPlayerEditorDlg::kActive), 0);
         EXPECT_EQ(stored.id, DocPlayer(0, 3).id);
 
-        dlg.PressButton(D::kClear);
+        dlg.PressButton(CPlayerEditorDlg::kClear);
         const CPlayer& blank = dlg.m_league.players[3];
         EXPECT_EQ(blank.fullName, "");
         EXPECT_EQ(blank.id, 0);
         EXPECT_EQ(blank.number, 3);
         EXPECT_EQ(blank.games, 1);
-        EXPECT_EQ(Box(dlg, D::kName), "");
-        EXPECT_EQ(Box(dlg, D::kAge), "22");
+        EXPECT_EQ(Box(dlg, CPlayerEditorDlg::kName), "");
+        EXPECT_EQ(Box(dlg, CPlayerEditorDlg::kAge), "22");
         EXPECT_EQ(dlg.m_comboPosition.GetWindowText(), "PG");
         EXPECT_EQ(dlg.m_listDepth[0].GetCurSel(), 0);
         dlg.PressButton(fw::IDCANCEL);
@@ -190,28 +188,29 @@ TEST_F(PlayerEditorTest, OkSavesTheRostersWhichLoadBackAsEdited)
     const size_t size = ReadWholeFile(dta).size();
     const std::string msc = ReadWholeFile(Fixture().Path(".msc"));
 
-    Run([&](D& dlg) {
-        Type(dlg, D::kName, "Edited Guard");
-        Type(dlg, D::kMinutes, "2500");
+    Run([&](CPlayerEditorDlg& dlg) {
+        Type(dlg, CPlayerEditorDlg::kName, "Edited Guard");
+        Type(dlg, CPlayerEditorDlg::kMinutes, "2500");
         dlg.m_comboPosition.UserSelect(2);
         dlg.m_listDepth[4].UserSelect(5);
         dlg.m_comboTeam.UserSelect(1);
         dlg.m_listSlot.UserSelect(3);
         EXPECT_EQ(dlg.m_comboPosition.GetCurSel(), -1);
-        Type(dlg, D::kAge, "31");
+        Type(dlg, CPlayerEditorDlg::kAge, "31");
         dlg.m_comboTeam.UserSelect(2);
         dlg.m_listSlot.UserSelect(1);
-        EXPECT_EQ(Box(dlg, D::kGames), "1");
+        EXPECT_EQ(Box(dlg, CPlayerEditorDlg::kGames), "1");
         dlg.m_comboTeam.UserSelect(4);
         dlg.m_listSlot.UserSelect(60);
-        Type(dlg, D::kName, "New Free Agent");
-        Type(dlg, D::kOutsideDefense, "8");
+        Type(dlg, CPlayerEditorDlg::kName, "New Free Agent");
+        Type(dlg, CPlayerEditorDlg::kOutsideDefense, "8");
 
         m_prompt.Answer(IdNo);
         dlg.PressButton(fw::IDOK);
         EXPECT_EQ(m_prompt.texts, std::vector<std::string>{kSaveQuestion});
         EXPECT_EQ(dlg.GetResult(), 0);
-        EXPECT_EQ(dlg.m_league.players[D::PlayerIndex(D::kFreeAgentTeam, 61)].fullName, "New Free Agent");
+        EXPECT_EQ(dlg.m_league.players[CPlayerEditorDlg::PlayerIndex(CPlayerEditorDlg::kFreeAgentTeam, 61)].fullName,
+                  "New Free Agent");
         EXPECT_EQ(ReadWholeFile(dta).size(), size);
         dlg.PressButton(fw::IDOK);
         EXPECT_EQ(dlg.GetResult(), fw::IDOK);
@@ -267,7 +266,7 @@ TEST_F(PlayerEditorTest, OkSavesTheRostersWhichLoadBackAsEdited)
     EXPECT_EQ(now[15 + 4].position, "C");
     EXPECT_EQ(now[15 + 4].age, 31);
     EXPECT_EQ(now[30 + 2].games, 1);
-    EXPECT_EQ(now[D::PlayerIndex(D::kFreeAgentTeam, 61)].outsideDefense, 8);
+    EXPECT_EQ(now[CPlayerEditorDlg::PlayerIndex(CPlayerEditorDlg::kFreeAgentTeam, 61)].outsideDefense, 8);
     // The fifteenth man went to the pool rather than be lost.
     int found = 0;
     for (int i = kFirstFreeAgent; i <= kLastStoredFreeAgent; ++i)
@@ -285,13 +284,13 @@ TEST_F(PlayerEditorTest, ResetRostersWritesOnlyOnOkAndTheLeagueIsLoadedAgain)
     Doc().m_bRostersEdited = false;
     const auto before = FolderSnapshot(Fixture().Folder());
 
-    Run([&](D& dlg) {
+    Run([&](CPlayerEditorDlg& dlg) {
         m_prompt.Answer(IdNo);
-        dlg.PressButton(D::kResetRosters);
-        EXPECT_EQ(Box(dlg, D::kName), "Renamed Since");
-        dlg.PressButton(D::kResetRosters);
+        dlg.PressButton(CPlayerEditorDlg::kResetRosters);
+        EXPECT_EQ(Box(dlg, CPlayerEditorDlg::kName), "Renamed Since");
+        dlg.PressButton(CPlayerEditorDlg::kResetRosters);
         EXPECT_EQ(m_prompt.texts, (std::vector<std::string>{kResetQuestion, kResetQuestion}));
-        EXPECT_EQ(Box(dlg, D::kName), original);
+        EXPECT_EQ(Box(dlg, CPlayerEditorDlg::kName), original);
         EXPECT_TRUE(dlg.m_bRostersReset);
         dlg.PressButton(fw::IDCANCEL);
     });
@@ -299,10 +298,10 @@ TEST_F(PlayerEditorTest, ResetRostersWritesOnlyOnOkAndTheLeagueIsLoadedAgain)
     EXPECT_EQ(DocPlayer(0, 1).fullName, "Renamed Since");
 
     m_prompt.texts.clear();
-    Run([&](D& dlg) {
-        dlg.PressButton(D::kResetRosters);
+    Run([&](CPlayerEditorDlg& dlg) {
+        dlg.PressButton(CPlayerEditorDlg::kResetRosters);
         dlg.m_listSlot.UserSelect(2);
-        Type(dlg, D::kName, "Kept On Top");
+        Type(dlg, CPlayerEditorDlg::kName, "Kept On Top");
         dlg.PressButton(fw::IDOK);
         ASSERT_EQ(dlg.GetResult(), fw::IDOK);
         // Before the opener reloads: the contracts are gone and the created-with off-court
@@ -333,8 +332,8 @@ TEST_F(PlayerEditorTest, CommandLockedDuringAGameHelpAndScreenshot)
     }
     Doc().m_bTeamsLocked = 0;
     RegisterProgramHelpTopics();
-    Run([](D& dlg) {
-        EXPECT_EQ(HelpTopicOf(dlg), D::kHelpTopic);
+    Run([](CPlayerEditorDlg& dlg) {
+        EXPECT_EQ(HelpTopicOf(dlg), CPlayerEditorDlg::kHelpTopic);
         Screenshot(dlg, "player_editor");
         dlg.EndDialog(fw::IDCANCEL);
     });

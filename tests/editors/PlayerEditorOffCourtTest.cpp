@@ -20,7 +20,6 @@
 
 namespace {
 
-using D = CPlayerEditorDlg;
 using O = COffCourtRatingsDlg;
 
 constexpr int kTeam = 1;
@@ -31,13 +30,13 @@ protected:
     LoadedLeague m_league;
     ScriptedPrompt m_prompt;
     CKorDoc& Doc() { return *m_league.doc; }
-    const int m_nIndex = D::PlayerIndex(kTeam, kSlot);
+    const int m_nIndex = CPlayerEditorDlg::PlayerIndex(kTeam, kSlot);
     CPlayer& DocPlayer() { return Doc().m_League.players[m_nIndex]; }
     std::string File(const char* extension) { return ReadWholeFile(m_league.league.Path(extension)); }
 
     // Game/Player Editor with `editor` as the person at it and `offCourt` at every off-court
     // dialog it opens.
-    void Run(const std::function<void(D&)>& editor, const std::function<void(O&)>& offCourt)
+    void Run(const std::function<void(CPlayerEditorDlg&)>& editor, const std::function<void(O&)>& offCourt)
     {
         ModalScript script([&](fw::Dialog& d) {
             fw::Dialog* shown = &d;
@@ -45,14 +44,14 @@ protected:
             if (auto* o = dynamic_cast<O*>(shown))
                 offCourt(*o);
             else
-                editor(dynamic_cast<D&>(d));
+                editor(dynamic_cast<CPlayerEditorDlg&>(d));
             const int result = shown->GetResult();
             shown->DestroyWindow();
             return result;
         });
         EXPECT_TRUE(Doc().OnCmdMsg(CommandOf(ID_GAME_PLAYER_EDITOR)));
     }
-    static void ShowOurPlayer(D& dlg)
+    static void ShowOurPlayer(CPlayerEditorDlg& dlg)
     {
         dlg.m_comboTeam.UserSelect(kTeam);
         dlg.m_listSlot.UserSelect(kSlot - 1);
@@ -87,10 +86,10 @@ TEST_F(PlayerEditorOffCourtTest, TheEditedContractIsWrittenAtOnceAndSavedWithThe
 {
     const std::string storedName = DocPlayer().GetName();
     Run(
-        [&](D& dlg) {
+        [&](CPlayerEditorDlg& dlg) {
             ShowOurPlayer(dlg);
-            Type(dlg, D::kName, "Not Stored Yet");
-            dlg.PressButton(D::kEditOffCourt);
+            Type(dlg, CPlayerEditorDlg::kName, "Not Stored Yet");
+            dlg.PressButton(CPlayerEditorDlg::kEditOffCourt);
             const CPlayer& edited = dlg.m_league.players[m_nIndex];
             EXPECT_EQ(edited.GetName(), storedName);  // the boxes are not stored by the way
             EXPECT_EQ(std::tuple(edited.contractYears, edited.contractTotal, edited.contractRemaining,
@@ -98,7 +97,7 @@ TEST_F(PlayerEditorOffCourtTest, TheEditedContractIsWrittenAtOnceAndSavedWithThe
                       std::tuple(4, 1650, 1150, 550, false));
             EXPECT_TRUE(dlg.m_bContractRatingsChanged);
             EXPECT_EQ(ContractOf(ContractRecord()), ContractOf(edited));
-            EXPECT_EQ(dlg.GetDlgItemText(D::kName), "Not Stored Yet");
+            EXPECT_EQ(dlg.GetDlgItemText(CPlayerEditorDlg::kName), "Not Stored Yet");
             dlg.PressButton(fw::IDOK);
         },
         [&](O& o) {
@@ -122,13 +121,13 @@ TEST_F(PlayerEditorOffCourtTest, CancelOfEitherDialogDropsTheEditsButNotTheWritt
     const std::string sal = File(".sal"), msc = File(".msc"), dta = File(".dta");
     int opened = 0;
     Run(
-        [&](D& dlg) {
+        [&](CPlayerEditorDlg& dlg) {
             ShowOurPlayer(dlg);
-            dlg.PressButton(D::kEditOffCourt);  // cancelled
+            dlg.PressButton(CPlayerEditorDlg::kEditOffCourt);  // cancelled
             EXPECT_FALSE(dlg.m_bContractRatingsChanged);
             EXPECT_EQ(ContractOf(dlg.m_league.players[m_nIndex]), ContractOf(before));
             EXPECT_EQ(File(".sal"), sal);
-            dlg.PressButton(D::kEditOffCourt);  // confirmed
+            dlg.PressButton(CPlayerEditorDlg::kEditOffCourt);  // confirmed
             EXPECT_NE(File(".sal"), sal);
             dlg.PressButton(fw::IDCANCEL);
         },
@@ -151,9 +150,9 @@ TEST_F(PlayerEditorOffCourtTest, AContractFileThatCannotBeWrittenIsReportedAndTh
 {
     std::filesystem::remove(m_league.league.Path(".sal"));
     Run(
-        [&](D& dlg) {
+        [&](CPlayerEditorDlg& dlg) {
             ShowOurPlayer(dlg);
-            dlg.PressButton(D::kEditOffCourt);
+            dlg.PressButton(CPlayerEditorDlg::kEditOffCourt);
             ASSERT_EQ(m_prompt.texts.size(), 1u);
             EXPECT_NE(m_prompt.texts[0].find(".sal"), std::string::npos) << m_prompt.texts[0];
             EXPECT_EQ(dlg.GetResult(), 0);
@@ -192,14 +191,14 @@ TEST(PlayerEditorContracts, WhatTheEditorTakesSurvivesARestart)
         {"fourth season, 6 years typed in millions", kTeam, kSlot, false, 3, 6, false, true},
         {"new player in slot 14, second season, 4 years", kTeam, 14, true, 1, 4, false},
         {"new player in slot 14, fourth season, 6 years", kTeam, 14, true, 3, 6, false},
-        {"new free agent in slot 96, fourth season, 6 years", D::kFreeAgentTeam, 96, true, 3, 6, false},
+        {"new free agent in slot 96, fourth season, 6 years", CPlayerEditorDlg::kFreeAgentTeam, 96, true, 3, 6, false},
     };
     fw::StartToolkitForTests();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LoadedLeague league;
         ScriptedPrompt prompt;
-        const int index = D::PlayerIndex(c.team, c.slot);
+        const int index = CPlayerEditorDlg::PlayerIndex(c.team, c.slot);
         const std::string name = c.newPlayer ? "Newly Made" : league.doc->m_League.players[index].GetName();
         bool refusedShown = false;
         ModalScript script([&](fw::Dialog& d) {
@@ -228,18 +227,19 @@ TEST(PlayerEditorContracts, WhatTheEditorTakesSurvivesARestart)
                     o->PressButton(fw::IDCANCEL);
                 }
             } else {
-                auto& dlg = dynamic_cast<D&>(d);
-                const std::string entry =
-                    c.team == D::kFreeAgentTeam ? D::kFreeAgentsEntry : league.doc->m_strTeamNames[c.team];
+                auto& dlg = dynamic_cast<CPlayerEditorDlg&>(d);
+                const std::string entry = c.team == CPlayerEditorDlg::kFreeAgentTeam
+                                              ? CPlayerEditorDlg::kFreeAgentsEntry
+                                              : league.doc->m_strTeamNames[c.team];
                 for (int e = 0; e < dlg.m_comboTeam.GetCount(); ++e)
                     if (dlg.m_comboTeam.GetLBText(e) == entry)
                         dlg.m_comboTeam.UserSelect(e);
                 dlg.m_listSlot.UserSelect(c.slot - 1);
                 if (c.newPlayer) {
-                    dlg.PressButton(D::kClear);
-                    dlg.Item<fw::Edit>(D::kName).UserType(name);
+                    dlg.PressButton(CPlayerEditorDlg::kClear);
+                    dlg.Item<fw::Edit>(CPlayerEditorDlg::kName).UserType(name);
                 }
-                dlg.PressButton(D::kEditOffCourt);
+                dlg.PressButton(CPlayerEditorDlg::kEditOffCourt);
                 dlg.PressButton(fw::IDOK);
             }
             const int result = d.GetResult();

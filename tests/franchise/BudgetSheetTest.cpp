@@ -16,7 +16,6 @@
 
 namespace {
 
-using Dlg = CBudgetSheetDlg;
 using Rows = CCityProfileDlg::Rows;
 
 // A four-team league; team 1 is the user's. With `offseason` the .cam file exists.
@@ -47,7 +46,7 @@ protected:
         }
     }
     // The dialog's row that shows team slot `slot`.
-    static int RowOf(const Dlg& dlg, int slot)
+    static int RowOf(const CBudgetSheetDlg& dlg, int slot)
     {
         for (int r = 0; r < dlg.m_nRowCount; ++r)
             if (dlg.m_pTeams[r].figures[0] == slot)
@@ -67,26 +66,26 @@ TEST_F(BudgetSheetTest, PricesSortAndOkTakeTheTeamsBackInSlotOrder)
     const int oldSuite = doc->m_pTeams[1].suitePrice;
     bool ran = false;
     fw::SetModalScript([&](fw::Dialog& d) {
-        auto& dlg = dynamic_cast<Dlg&>(d);
+        auto& dlg = dynamic_cast<CBudgetSheetDlg&>(d);
         ran = true;
         EXPECT_TRUE(dlg.Create());
         EXPECT_EQ(dlg.m_nSelectedRow, 1);  // the first team a person runs
-        EXPECT_TRUE(dlg.GetDlgItem(Dlg::kTicketPrice)->IsWindowEnabled());
+        EXPECT_TRUE(dlg.GetDlgItem(CBudgetSheetDlg::kTicketPrice)->IsWindowEnabled());
 
         // A bad price stores none of the four and keeps the dialog open.
         ScriptedPrompt prompt;
-        dlg.SetDlgItemText(Dlg::kTicketPrice, "300");
-        dlg.SetDlgItemText(Dlg::kSuitePrice, "5000");
+        dlg.SetDlgItemText(CBudgetSheetDlg::kTicketPrice, "300");
+        dlg.SetDlgItemText(CBudgetSheetDlg::kSuitePrice, "5000");
         dlg.PressButton(fw::IDOK);
         EXPECT_EQ(prompt.texts, std::vector<std::string>{"Please enter an integer between 5 and 250."});
         EXPECT_FALSE(dlg.GetResult() == fw::IDOK);
         EXPECT_EQ(dlg.m_pTeams[1].suitePrice, oldSuite);
 
-        dlg.SetDlgItemText(Dlg::kTicketPrice, "42");
+        dlg.SetDlgItemText(CBudgetSheetDlg::kTicketPrice, "42");
         dlg.m_listTeams.UserClickItem(2);  // stores team 1's prices on leaving it
         EXPECT_EQ(dlg.m_pTeams[1].ticketPrice, 420);
-        EXPECT_FALSE(dlg.GetDlgItem(Dlg::kTicketPrice)->IsWindowEnabled());  // a computer team
-        dlg.PressButton(Dlg::kRevenues);
+        EXPECT_FALSE(dlg.GetDlgItem(CBudgetSheetDlg::kTicketPrice)->IsWindowEnabled());  // a computer team
+        dlg.PressButton(CBudgetSheetDlg::kRevenues);
         EXPECT_EQ(dlg.m_listTeams.GetColumnCount(), 15);
         EXPECT_EQ(dlg.m_listTeams.GetItemText(1, 1), "42");
 
@@ -94,14 +93,14 @@ TEST_F(BudgetSheetTest, PricesSortAndOkTakeTheTeamsBackInSlotOrder)
         dlg.m_listTeams.UserClickColumn(11);
         for (int r = 0; r < 4; ++r)
             EXPECT_EQ(dlg.m_pTeams[r].figures[0], 3 - r);
-        dlg.PressButton(Dlg::kExpenses);
+        dlg.PressButton(CBudgetSheetDlg::kExpenses);
         dlg.m_listTeams.UserClickColumn(0);
         std::vector<std::string> sorted = names;
         std::sort(sorted.begin(), sorted.end());
         for (int r = 0; r < 4; ++r)
             EXPECT_EQ(dlg.m_listTeams.GetItemText(r, 0), sorted[size_t(r)]);
         dlg.m_listTeams.UserClickItem(RowOf(dlg, 1));
-        EXPECT_EQ(dlg.GetDlgItemText(Dlg::kTicketPrice), "42");
+        EXPECT_EQ(dlg.GetDlgItemText(CBudgetSheetDlg::kTicketPrice), "42");
         Screenshot(dlg, "budget_sheet");
         dlg.PressButton(fw::IDOK);
         return dlg.GetResult();
@@ -138,21 +137,21 @@ TEST_F(BudgetSheetTest, DuringTheSeasonItOnlyShowsAndCancelWritesNothing)
     doc->m_pTeams[0].suitePrice = 30000;  // above what a person may type, yet no message
     ScriptedPrompt prompt;
     const std::string frn = ReadWholeFile(fixture.Path(".frn"));
-    auto dlg = std::make_unique<Dlg>();
+    auto dlg = std::make_unique<CBudgetSheetDlg>();
     fw::SetModalScript([&](fw::Dialog& d) {
-        auto& shown = dynamic_cast<Dlg&>(d);
+        auto& shown = dynamic_cast<CBudgetSheetDlg&>(d);
         EXPECT_TRUE(shown.Create());
         EXPECT_FALSE(shown.GetDlgItem(fw::IDOK)->IsWindowVisible());
         EXPECT_EQ(shown.GetDlgItemText(fw::IDCANCEL), "Exit");
         shown.m_listTeams.UserClickItem(0);
-        EXPECT_FALSE(shown.GetDlgItem(Dlg::kSuitePrice)->IsWindowEnabled());
+        EXPECT_FALSE(shown.GetDlgItem(CBudgetSheetDlg::kSuitePrice)->IsWindowEnabled());
         shown.m_listControl.UserSelect(0);  // the computer's team, now the user's while open
-        EXPECT_TRUE(shown.GetDlgItem(Dlg::kSuitePrice)->IsWindowEnabled());
+        EXPECT_TRUE(shown.GetDlgItem(CBudgetSheetDlg::kSuitePrice)->IsWindowEnabled());
         shown.m_listTeams.UserClickItem(1);
         EXPECT_EQ(shown.m_pTeams[0].ticketPrice, 425);
         EXPECT_EQ(shown.m_pTeams[0].suitePrice, 30000);
         shown.m_listTeams.UserClickItem(0);
-        shown.SetDlgItemText(Dlg::kTicketPrice, "43");
+        shown.SetDlgItemText(CBudgetSheetDlg::kTicketPrice, "43");
         shown.m_listTeams.UserClickItem(1);
         EXPECT_EQ(shown.m_pTeams[0].ticketPrice, 430);
         EXPECT_EQ(shown.m_pTeams[0].suitePrice, 30000);
@@ -242,7 +241,7 @@ TEST(CityProfile, ShowsPricesInDollarsAndNoDivisionWithoutGamesOrSeats)
 TEST_F(BudgetSheetTest, DoubleClickShowsTheRowsCityProfile)
 {
     Load(false);
-    auto dlg = std::make_unique<Dlg>();
+    auto dlg = std::make_unique<CBudgetSheetDlg>();
     dlg->m_nTeamCount = 4;
     for (int t = 0; t < 200; ++t) {
         dlg->m_pTeams[t] = doc->m_pTeams[t];

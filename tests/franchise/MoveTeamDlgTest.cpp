@@ -15,8 +15,6 @@
 
 namespace {
 
-using Dlg = CMoveTeamDlg;
-
 // A loaded four-team league with finances; team 1 is the user's. With `offseason` the .cam
 // file exists.
 class MoveTeamDlgTest : public ::testing::Test {
@@ -36,19 +34,19 @@ protected:
             doc.m_offCourtController[t] = t == 1 ? TeamController::User : TeamController::Computer;
     }
     // A person typing into a field and leaving it.
-    static void Enter(Dlg& dlg, int id, const std::string& text)
+    static void Enter(CMoveTeamDlg& dlg, int id, const std::string& text)
     {
         dlg.GetDlgItem(id)->NotifyParent(fw::SetFocus);
         dlg.Item<fw::Edit>(id).UserType(text);
         dlg.GetDlgItem(id)->NotifyParent(fw::KillFocus);
     }
-    static void ClickCity(Dlg& dlg, int slot)
+    static void ClickCity(CMoveTeamDlg& dlg, int slot)
     {
         for (int row = 0; row < dlg.m_listCities.GetItemCount(); ++row)
             if (dlg.m_listCities.GetItemData(row) == slot)
                 dlg.m_listCities.UserClickItem(row);
     }
-    static bool Enabled(Dlg& dlg, int id) { return dlg.GetDlgItem(id)->IsWindowEnabled(); }
+    static bool Enabled(CMoveTeamDlg& dlg, int id) { return dlg.GetDlgItem(id)->IsWindowEnabled(); }
 };
 
 }  // namespace
@@ -60,7 +58,7 @@ TEST_F(MoveTeamDlgTest, ProposalsStageProposesDecidesAndClosesTheYearOnce)
     const std::string city40 = doc.m_pTeams[40].cityName;
     bool ran = false;
     ModalScript script([&](fw::Dialog& d) {
-        auto& dlg = dynamic_cast<Dlg&>(d);
+        auto& dlg = dynamic_cast<CMoveTeamDlg&>(d);
         ran = true;
         EXPECT_TRUE(dlg.Create());
         EXPECT_EQ(dlg.SelectedTeam(), 1);
@@ -68,39 +66,39 @@ TEST_F(MoveTeamDlgTest, ProposalsStageProposesDecidesAndClosesTheYearOnce)
         EXPECT_EQ(dlg.m_listCities.GetItemCount(), 100);
         EXPECT_EQ(Texts(dlg.m_listControl), std::vector<std::string>{"Player"});
         EXPECT_EQ(Texts(dlg.m_listStatus), (std::vector<std::string>{team + "  proposal permission: yes", ""}));
-        EXPECT_TRUE(Enabled(dlg, Dlg::kSubmit));
+        EXPECT_TRUE(Enabled(dlg, CMoveTeamDlg::kSubmit));
         EXPECT_FALSE(Enabled(dlg, fw::IDOK));
 
         ClickCity(dlg, 2);  // another team's city
-        EXPECT_FALSE(Enabled(dlg, Dlg::kSubmit));
-        EXPECT_FALSE(Enabled(dlg, Dlg::kCapacity));
+        EXPECT_FALSE(Enabled(dlg, CMoveTeamDlg::kSubmit));
+        EXPECT_FALSE(Enabled(dlg, CMoveTeamDlg::kCapacity));
         ClickCity(dlg, 40);
-        EXPECT_TRUE(Enabled(dlg, Dlg::kSubmit));
+        EXPECT_TRUE(Enabled(dlg, CMoveTeamDlg::kSubmit));
         dlg.m_listControl.UserSelect(0);  // the computer's while the dialog is open
-        EXPECT_FALSE(Enabled(dlg, Dlg::kSubmit));
+        EXPECT_FALSE(Enabled(dlg, CMoveTeamDlg::kSubmit));
         dlg.m_listControl.UserSelect(0);
-        EXPECT_TRUE(Enabled(dlg, Dlg::kSubmit));
+        EXPECT_TRUE(Enabled(dlg, CMoveTeamDlg::kSubmit));
 
         // The biggest arena costs 500, more than may be typed, and is taken without a word.
         ScriptedPrompt prompt;
-        Enter(dlg, Dlg::kCapacity, "40000");
-        Enter(dlg, Dlg::kSuites, "400");
-        Enter(dlg, Dlg::kClubSeats, "5000");
-        EXPECT_EQ(dlg.GetDlgItemText(Dlg::kConstructionCost), "500");
-        EXPECT_EQ(dlg.GetDlgItemText(Dlg::kTeamCost), "250");
+        Enter(dlg, CMoveTeamDlg::kCapacity, "40000");
+        Enter(dlg, CMoveTeamDlg::kSuites, "400");
+        Enter(dlg, CMoveTeamDlg::kClubSeats, "5000");
+        EXPECT_EQ(dlg.GetDlgItemText(CMoveTeamDlg::kConstructionCost), "500");
+        EXPECT_EQ(dlg.GetDlgItemText(CMoveTeamDlg::kTeamCost), "250");
         EXPECT_TRUE(prompt.texts.empty());
-        Enter(dlg, Dlg::kPublicContribution, "150");
+        Enter(dlg, CMoveTeamDlg::kPublicContribution, "150");
         EXPECT_EQ(prompt.texts, std::vector<std::string>{"Please enter an integer between 50 and 100."});
-        EXPECT_EQ(dlg.GetDlgItemText(Dlg::kPublicContribution), "50");
-        Enter(dlg, Dlg::kPublicContribution, "60");
-        EXPECT_EQ(dlg.GetDlgItemText(Dlg::kTeamCost), "200");
+        EXPECT_EQ(dlg.GetDlgItemText(CMoveTeamDlg::kPublicContribution), "50");
+        Enter(dlg, CMoveTeamDlg::kPublicContribution, "60");
+        EXPECT_EQ(dlg.GetDlgItemText(CMoveTeamDlg::kTeamCost), "200");
         EXPECT_EQ(dlg.m_pProposals->Project(1).cityCost, 300);
 
-        dlg.PressButton(Dlg::kSubmit);
+        dlg.PressButton(CMoveTeamDlg::kSubmit);
         std::vector<std::string> status = Texts(dlg.m_listStatus);
         status.resize(4);
         EXPECT_EQ(status[2], team + " propose move to " + city40);
-        EXPECT_FALSE(Enabled(dlg, Dlg::kSubmit));
+        EXPECT_FALSE(Enabled(dlg, CMoveTeamDlg::kSubmit));
         Screenshot(dlg, "move_team");
 
         fw::ResetLastHelpRequest();
@@ -109,10 +107,10 @@ TEST_F(MoveTeamDlgTest, ProposalsStageProposesDecidesAndClosesTheYearOnce)
 
         dlg.PressButton(fw::IDOK);  // not before the cities have decided
         EXPECT_NE(dlg.GetResult(), fw::IDOK);
-        dlg.PressButton(Dlg::kViewDecisions);
+        dlg.PressButton(CMoveTeamDlg::kViewDecisions);
         EXPECT_TRUE(Enabled(dlg, fw::IDOK));
-        EXPECT_FALSE(Enabled(dlg, Dlg::kViewDecisions));
-        EXPECT_FALSE(Enabled(dlg, Dlg::kCapacity));
+        EXPECT_FALSE(Enabled(dlg, CMoveTeamDlg::kViewDecisions));
+        EXPECT_FALSE(Enabled(dlg, CMoveTeamDlg::kCapacity));
         EXPECT_EQ(dlg.m_listStatus.GetCurSel(), dlg.m_listStatus.GetCount() - 1);
         dlg.m_comboTeam.UserSelect(0);  // looking at another team changes nothing now
         EXPECT_EQ(dlg.m_pProposals->Project(1).teamCost, 200);
@@ -150,12 +148,12 @@ TEST_F(MoveTeamDlgTest, DuringTheSeasonItOnlyShowsAndExitKeepsNothing)
     const std::string fut = ReadWholeFile(loaded.league.Path(".fut"));
     const int capacity = doc.m_pTeams[1].capacity;
     ModalScript script([&](fw::Dialog& d) {
-        auto& dlg = dynamic_cast<Dlg&>(d);
+        auto& dlg = dynamic_cast<CMoveTeamDlg&>(d);
         EXPECT_TRUE(dlg.Create());
-        for (int id : {int(fw::IDOK), int(Dlg::kViewDecisions), int(Dlg::kSubmit)})
+        for (int id : {int(fw::IDOK), int(CMoveTeamDlg::kViewDecisions), int(CMoveTeamDlg::kSubmit)})
             EXPECT_FALSE(dlg.GetDlgItem(id)->IsWindowVisible()) << id;
         EXPECT_EQ(dlg.GetDlgItemText(fw::IDCANCEL), "Exit");
-        dlg.PressButton(Dlg::kViewDecisions);
+        dlg.PressButton(CMoveTeamDlg::kViewDecisions);
         EXPECT_FALSE(dlg.m_pProposals->DecisionsMade());
         dlg.PressButton(fw::IDCANCEL);
         return dlg.GetResult();
@@ -170,7 +168,7 @@ TEST_F(MoveTeamDlgTest, DuringTheSeasonItOnlyShowsAndExitKeepsNothing)
 TEST_F(MoveTeamDlgTest, ALeagueTeamsCityOpensItsProfile)
 {
     Prepare(false);
-    auto dlg = std::make_unique<Dlg>();
+    auto dlg = std::make_unique<CMoveTeamDlg>();
     dlg->m_pProposals->CopyFrom(doc);
     dlg->m_nFirstHumanTeam = 1;
     ASSERT_TRUE(dlg->Create());
@@ -221,16 +219,17 @@ TEST_F(MoveTeamDlgTest, AnArenaUnderWayIsShownAsApprovedAndOkSaysWhatItWaitsFor)
     const std::string team = doc.m_pTeams[1].teamName;
     const std::string city = doc.m_pTeams[1].cityName;
     const std::string note = "OK becomes available after View Final City Decisions.";
-    const auto fields = [](Dlg& dlg) {
+    const auto fields = [](CMoveTeamDlg& dlg) {
         std::vector<std::string> texts;
-        for (int id : {Dlg::kCapacity, Dlg::kClubSeats, Dlg::kSuites, Dlg::kConstructionCost, Dlg::kTeamCost})
+        for (int id : {CMoveTeamDlg::kCapacity, CMoveTeamDlg::kClubSeats, CMoveTeamDlg::kSuites,
+                       CMoveTeamDlg::kConstructionCost, CMoveTeamDlg::kTeamCost})
             texts.push_back(dlg.GetDlgItemText(id));
         return texts;
     };
     const std::vector<std::string> approved{"20000", "927", "7", "122", "61"};
     int shown = 0;
     ModalScript stage([&](fw::Dialog& d) {
-        auto& dlg = dynamic_cast<Dlg&>(d);
+        auto& dlg = dynamic_cast<CMoveTeamDlg&>(d);
         ++shown;
         EXPECT_TRUE(dlg.Create());
         EXPECT_EQ(
@@ -239,10 +238,10 @@ TEST_F(MoveTeamDlgTest, AnArenaUnderWayIsShownAsApprovedAndOkSaysWhatItWaitsFor)
                                       "construction completion: 2 years", "from this season's Proposals stage", ""}));
         EXPECT_EQ(fields(dlg), approved);
         EXPECT_FALSE(Enabled(dlg, fw::IDOK));
-        EXPECT_TRUE(dlg.GetDlgItem(Dlg::kDecisionsNote)->IsWindowVisible());
-        EXPECT_EQ(dlg.GetDlgItemText(Dlg::kDecisionsNote), note);
-        dlg.PressButton(Dlg::kViewDecisions);
-        EXPECT_FALSE(dlg.GetDlgItem(Dlg::kDecisionsNote)->IsWindowVisible());
+        EXPECT_TRUE(dlg.GetDlgItem(CMoveTeamDlg::kDecisionsNote)->IsWindowVisible());
+        EXPECT_EQ(dlg.GetDlgItemText(CMoveTeamDlg::kDecisionsNote), note);
+        dlg.PressButton(CMoveTeamDlg::kViewDecisions);
+        EXPECT_FALSE(dlg.GetDlgItem(CMoveTeamDlg::kDecisionsNote)->IsWindowVisible());
         EXPECT_TRUE(Enabled(dlg, fw::IDOK));
         dlg.m_comboTeam.UserSelect(0);
         dlg.m_comboTeam.UserSelect(1);
@@ -257,7 +256,7 @@ TEST_F(MoveTeamDlgTest, AnArenaUnderWayIsShownAsApprovedAndOkSaysWhatItWaitsFor)
     ASSERT_EQ(doc.m_stage, OffseasonStage::ProposalsMade);
 
     ModalScript camp([&](fw::Dialog& d) {
-        auto& dlg = dynamic_cast<Dlg&>(d);
+        auto& dlg = dynamic_cast<CMoveTeamDlg&>(d);
         ++shown;
         EXPECT_TRUE(dlg.Create());
         EXPECT_EQ(

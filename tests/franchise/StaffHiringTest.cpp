@@ -19,7 +19,6 @@
 
 namespace {
 
-using Dlg = CTeamStaffsDlg;
 using Lines = std::vector<std::string>;
 
 Lines ListLines(const fw::ListBox& list)
@@ -205,27 +204,27 @@ TEST_F(StaffHiringTest, EndHiringPeriodByScriptWritesTheStaffsAndTheCommandTakes
     const std::string n10 = Scout(10), n11 = Scout(11);
     bool ran = false;
     fw::SetModalScript([&](fw::Dialog& d) {
-        auto& dlg = dynamic_cast<Dlg&>(d);
+        auto& dlg = dynamic_cast<CTeamStaffsDlg&>(d);
         ran = true;
         SeedRandom(11);  // the dialog's name source seeded from the clock
         EXPECT_TRUE(dlg.Create());
         EXPECT_FALSE(dlg.GetDlgItem(fw::IDOK)->IsWindowEnabled());
-        EXPECT_EQ(dlg.GetDlgItemText(Dlg::kViewHirings), "Begin Hirings");
-        dlg.PressButton(Dlg::kViewFirings);
+        EXPECT_EQ(dlg.GetDlgItemText(CTeamStaffsDlg::kViewHirings), "Begin Hirings");
+        dlg.PressButton(CTeamStaffsDlg::kViewFirings);
         EXPECT_EQ(ListLines(dlg.m_listFirings), (Lines{Scout(0) + " is fired as the " + Team(0) + " scout"}));
         dlg.m_comboTeam.UserSelect(1);
         EXPECT_EQ(ListLines(dlg.m_listControl), Lines{"Player"});
         dlg.m_listStaff.UserClickItem(11);
         EXPECT_EQ(dlg.m_listStaff.GetItemText(11, 0), n11);
-        EXPECT_TRUE(dlg.GetDlgItem(Dlg::kOfferJob)->IsWindowEnabled());
-        dlg.PressButton(Dlg::kOfferJob);
-        EXPECT_FALSE(dlg.GetDlgItem(Dlg::kOfferJob)->IsWindowEnabled());
-        dlg.PressButton(Dlg::kViewHirings);
-        EXPECT_EQ(dlg.GetDlgItemText(Dlg::kViewHirings), "Continue Hirings");
+        EXPECT_TRUE(dlg.GetDlgItem(CTeamStaffsDlg::kOfferJob)->IsWindowEnabled());
+        dlg.PressButton(CTeamStaffsDlg::kOfferJob);
+        EXPECT_FALSE(dlg.GetDlgItem(CTeamStaffsDlg::kOfferJob)->IsWindowEnabled());
+        dlg.PressButton(CTeamStaffsDlg::kViewHirings);
+        EXPECT_EQ(dlg.GetDlgItemText(CTeamStaffsDlg::kViewHirings), "Continue Hirings");
         EXPECT_EQ(dlg.m_listHirings.GetCount(), 2);
-        dlg.PressButton(Dlg::kViewHirings);
+        dlg.PressButton(CTeamStaffsDlg::kViewHirings);
         EXPECT_TRUE(dlg.GetDlgItem(fw::IDOK)->IsWindowEnabled());
-        EXPECT_FALSE(dlg.GetDlgItem(Dlg::kViewHirings)->IsWindowEnabled());
+        EXPECT_FALSE(dlg.GetDlgItem(CTeamStaffsDlg::kViewHirings)->IsWindowEnabled());
         Screenshot(dlg, "team_staffs");
         dlg.PressButton(fw::IDOK);
         return dlg.GetResult();
@@ -263,15 +262,15 @@ TEST_F(StaffHiringTest, OpenUserJobsAreNamedAndAKeyboardChosenCandidateTakesTheO
     const std::string n11 = Scout(11);
     ScriptedPrompt prompt;
     fw::SetModalScript([&](fw::Dialog& d) {
-        auto& dlg = dynamic_cast<Dlg&>(d);
+        auto& dlg = dynamic_cast<CTeamStaffsDlg&>(d);
         EXPECT_TRUE(dlg.Create());
-        dlg.PressButton(Dlg::kViewFirings);
+        dlg.PressButton(CTeamStaffsDlg::kViewFirings);
         CStaffHiringPeriod& period = *dlg.m_pPeriod;
         period.m_offices[1].JobOpen(kScoutJob) = true;
         period.Pool(kScoutJob)[1].teamLinks[kScoutJob] = -1;
         period.Pool(kScoutJob)[1].status = "quits";
 
-        dlg.PressButton(Dlg::kViewHirings);
+        dlg.PressButton(CTeamStaffsDlg::kViewHirings);
         EXPECT_EQ(prompt.texts, Lines{"End Hiring Period opens once every job is filled. These jobs wait for your "
                                       "offers:\n" +
                                       Team(1) +
@@ -284,14 +283,14 @@ TEST_F(StaffHiringTest, OpenUserJobsAreNamedAndAKeyboardChosenCandidateTakesTheO
         dlg.m_listStaff.SetSelectionFromUser({11}, 11);
         dlg.m_listStaff.NotifyParent(fw::ItemChanged, 11);
         EXPECT_EQ(dlg.m_listStaff.GetItemText(11, 0), n11);
-        EXPECT_TRUE(dlg.GetDlgItem(Dlg::kOfferJob)->IsWindowEnabled());
-        dlg.PressButton(Dlg::kOfferJob);
+        EXPECT_TRUE(dlg.GetDlgItem(CTeamStaffsDlg::kOfferJob)->IsWindowEnabled());
+        dlg.PressButton(CTeamStaffsDlg::kOfferJob);
         EXPECT_EQ(ListLines(dlg.m_listOffers).back(), n11 + " receives an offer to scout the " + Team(1));
 
         prompt.texts.clear();
-        dlg.PressButton(Dlg::kViewHirings);
+        dlg.PressButton(CTeamStaffsDlg::kViewHirings);
         EXPECT_EQ(ListLines(dlg.m_listOffers).back(), n11 + " accepts the " + Team(1) + " offer to scout");
-        dlg.PressButton(Dlg::kViewHirings);
+        dlg.PressButton(CTeamStaffsDlg::kViewHirings);
         EXPECT_TRUE(prompt.texts.empty());
         EXPECT_TRUE(dlg.GetDlgItem(fw::IDOK)->IsWindowEnabled());
         dlg.PressButton(fw::IDCANCEL);
@@ -308,10 +307,10 @@ TEST_F(StaffHiringTest, CancelWritesNothingAndKeepsTheStage)
     bool ran = false;
     fw::SetModalScript([&](fw::Dialog& d) {
         ran = true;
-        auto& dlg = dynamic_cast<Dlg&>(d);
+        auto& dlg = dynamic_cast<CTeamStaffsDlg&>(d);
         EXPECT_TRUE(dlg.Create());
-        dlg.PressButton(Dlg::kViewFirings);
-        dlg.PressButton(Dlg::kViewHirings);
+        dlg.PressButton(CTeamStaffsDlg::kViewFirings);
+        dlg.PressButton(CTeamStaffsDlg::kViewHirings);
         dlg.PressButton(fw::IDCANCEL);
         return dlg.GetResult();
     });
@@ -332,16 +331,17 @@ TEST_F(StaffHiringTest, CancelWritesNothingAndKeepsTheStage)
 TEST_F(StaffHiringTest, WithNoHiringPendingTheDialogOnlyShows)
 {
     Load(false);
-    auto dlg = std::make_unique<Dlg>();
+    auto dlg = std::make_unique<CTeamStaffsDlg>();
     dlg->m_pPeriod->CopyFrom(*doc);
     ASSERT_TRUE(dlg->Create());
-    for (int id : {int(Dlg::kViewFirings), int(Dlg::kViewHirings), int(Dlg::kOfferJob), int(fw::IDOK)})
+    for (int id : {int(CTeamStaffsDlg::kViewFirings), int(CTeamStaffsDlg::kViewHirings), int(CTeamStaffsDlg::kOfferJob),
+                   int(fw::IDOK)})
         EXPECT_FALSE(dlg->GetDlgItem(id)->IsWindowVisible()) << id;
     EXPECT_EQ(dlg->GetDlgItemText(fw::IDCANCEL), "Exit");
     EXPECT_EQ(dlg->m_listStaff.GetColumn(0).text, "Scout");
     EXPECT_EQ(dlg->m_listStaff.GetItemText(2, 1), Team(2));
     EXPECT_EQ(dlg->m_listStaff.GetItemText(20, 1), "none");
-    EXPECT_FALSE(dlg->GetDlgItem(Dlg::kCoachingView)->IsWindowEnabled());
+    EXPECT_FALSE(dlg->GetDlgItem(CTeamStaffsDlg::kCoachingView)->IsWindowEnabled());
 
     // Every view shows its columns whole or scrolls to them, with teams of long names.
     for (StaffJob job : {kScoutJob, kCoachJob, kGMJob})
@@ -349,7 +349,8 @@ TEST_F(StaffHiringTest, WithNoHiringPendingTheDialogOnlyShows)
             if (dlg->m_pPeriod->Pool(job)[i].label != "none")
                 dlg->m_pPeriod->Pool(job)[i].label = LongTeamName(i);
     dlg->ShowWindow(fw::SW_SHOW);
-    for (int view : {int(Dlg::kScouts), int(Dlg::kGeneralManagers), int(Dlg::kCoaches), int(Dlg::kCoachingView)}) {
+    for (int view : {int(CTeamStaffsDlg::kScouts), int(CTeamStaffsDlg::kGeneralManagers), int(CTeamStaffsDlg::kCoaches),
+                     int(CTeamStaffsDlg::kCoachingView)}) {
         dlg->PressButton(view);
         fw::PumpMessages();
         for (const fw::CutText& cut : fw::CutTexts(*dlg))

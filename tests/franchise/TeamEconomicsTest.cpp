@@ -28,7 +28,7 @@ private:
     int m_draws = 0;
 };
 
-constexpr int kHalf = 16384;  // RandomReal(x) = x / 2, RandomInt(n) = n / 2 + 1 (n even)
+constexpr int kHalfDraw = 16384;  // RandomReal(x) = x / 2, RandomInt(n) = n / 2 + 1 (n even)
 
 // A team whose demand factors are all 1: every city rating 4, arena value 200 (A = 1), roster
 // value 15 against a reference of 15 (Q = 1).
@@ -63,7 +63,7 @@ constexpr int kVisitorValue = 2000;  // V = 1
 
 int TicketsSold(CTeam& t, int wins = 0, int losses = 0, int games = 82, double reference = kReference)
 {
-    SteadyRandom draws(kHalf);
+    SteadyRandom draws(kHalfDraw);
     t.ComputeTicketSales(Coach(), reference, wins, losses, games, kVisitorValue);
     EXPECT_EQ(draws.Draws(), 1);
     return t.seasonTotals[CTeam::kTotTicketsSold];
@@ -74,7 +74,7 @@ int TicketsSold(CTeam& t, int wins = 0, int losses = 0, int games = 82, double r
 TEST(TeamEconomics, NewFranchiseFiguresOnSteadyDraws)
 {
     auto t = std::make_unique<CTeam>();
-    SteadyRandom draws(kHalf);
+    SteadyRandom draws(kHalfDraw);
     t->InitArena();
     EXPECT_EQ(t->capacity, 17501);
     EXPECT_EQ(t->suites, 88);
@@ -109,9 +109,9 @@ TEST(TeamEconomics, NewFranchiseFiguresOnSteadyDraws)
 TEST(TeamEconomics, SmallArenaAndLowTeamValueBranches)
 {
     struct Script : IRandomSource {
-        std::vector<int> v{kHalf, 0, kHalf};  // capacity, the 1-in-10 draw, the small capacity
+        std::vector<int> v{kHalfDraw, 0, kHalfDraw};  // capacity, the 1-in-10 draw, the small capacity
         size_t i = 0;
-        int Next() override { return i < v.size() ? v[i++] : kHalf; }
+        int Next() override { return i < v.size() ? v[i++] : kHalfDraw; }
     } script;
     SetRandomSource(&script);
     auto t = std::make_unique<CTeam>();
@@ -181,7 +181,7 @@ TEST(TeamEconomics, PerGameExpensesAndTheirSeasonLines)
     t->figures[CTeam::kFigArenaBase] = 300;
     t->figures[CTeam::kFigMarketingBase] = 500;
     {
-        SteadyRandom draws(kHalf);  // spread 1.0
+        SteadyRandom draws(kHalfDraw);  // spread 1.0
         t->SetOperatingExpense();
         t->SetArenaExpense();
         t->SetMarketingExpense();
@@ -259,7 +259,7 @@ TEST(TeamEconomics, SoldCountsStayWithinTheirCaps)
 TEST(TeamEconomics, SuitesClubSeatsAndFreeSeats)
 {
     auto t = NeutralTeam();
-    SteadyRandom draws(kHalf);
+    SteadyRandom draws(kHalfDraw);
     t->ComputeSuiteSales(Coach(), kReference, 0, 0, 82, kVisitorValue);
     EXPECT_EQ(t->seasonTotals[CTeam::kTotSuitesSold], 85);  // 595,000 / 7,000
     EXPECT_EQ(t->seasonTotals[CTeam::kTotSuiteRevenue], 85 * 7000);
@@ -289,7 +289,7 @@ TEST(TeamEconomics, ParkingConcessionsAndTheGameRevenue)
 {
     auto t = NeutralTeam();
     {
-        SteadyRandom draws(kHalf);
+        SteadyRandom draws(kHalfDraw);
         t->ComputeParkingRevenue(kReference);  // ideal 4, demand 19,950
         EXPECT_EQ(draws.Draws(), 1);
     }
@@ -509,10 +509,10 @@ TEST(TeamEconomics, ArenaDepreciationAndProposals)
         int after;
     };
     const Case cases[] = {
-        {1750, 200, kHalf, 191},  // 5% off, then + RandomInt(2) - 1 = +1
+        {1750, 200, kHalfDraw, 191},  // 5% off, then + RandomInt(2) - 1 = +1
         {1750, 200, 0, 190},
         {1750, 5, 0, 10},
-        {0, 300, kHalf, 10},  // no team value: down to the floor, no division by zero
+        {0, 300, kHalfDraw, 10},  // no team value: down to the floor, no division by zero
     };
     for (const Case& c : cases) {
         auto t = std::make_unique<CTeam>();
@@ -527,7 +527,7 @@ TEST(TeamEconomics, ArenaDepreciationAndProposals)
     // Score: trunc(1750 × 112 / 28) - 20 × 100 = 5000.
     auto t = std::make_unique<CTeam>();
     {
-        SteadyRandom draws(kHalf);  // 12,501 > 5,000
+        SteadyRandom draws(kHalfDraw);  // 12,501 > 5,000
         t->TestProposal(4, 4, 4, 4, 4, 4, 4, 100);
         EXPECT_EQ(draws.Draws(), 1);
     }

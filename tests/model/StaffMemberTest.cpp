@@ -7,9 +7,9 @@
 
 namespace {
 
-class ScriptedDraws : public IRandomSource {
+class ScriptedStaffDraws : public IRandomSource {
 public:
-    explicit ScriptedDraws(std::vector<int> draws) : m_draws(std::move(draws)) {}
+    explicit ScriptedStaffDraws(std::vector<int> draws) : m_draws(std::move(draws)) {}
     int Next() override { return m_draws.at(m_nNext++); }
     int Used() const { return m_nNext; }
 
@@ -146,13 +146,13 @@ TEST(StaffMember, DevelopRatingStaysInsideItsRange)
     } cases[] = {{{0, 32767}, 3, 5, 4}, {{0, 32767}, 5, 5, 5},     {{0, 0}, 3, 5, 2},
                  {{0, 0}, 1, 5, 1},     {{32767, 32767}, 3, 7, 3}, {{0, 32767}, 7, 7, 7}};
     for (const auto& c : cases) {
-        ScriptedDraws draws(c.draws);
+        ScriptedStaffDraws draws(c.draws);
         ScriptScope scope(&draws);
         EXPECT_EQ(s.DevelopRating(c.value, 40, c.max), c.expected);
         EXPECT_EQ(draws.Used(), 2);
     }
     // Past the age limit g = 1 is a rise.
-    ScriptedDraws draws({32767, 0});
+    ScriptedStaffDraws draws({32767, 0});
     ScriptScope scope(&draws);
     EXPECT_EQ(s.DevelopRating(3, 20, 5), 4);
 }

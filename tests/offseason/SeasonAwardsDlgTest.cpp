@@ -16,8 +16,7 @@
 
 namespace {
 
-using Dlg = CSeasonAwardsDlg;
-using Texts = std::vector<std::string>;
+using AwardTexts = std::vector<std::string>;
 
 // A season as the statistics file would hold it after 82 games: each player's base line as his
 // season line (field goals split into twos and threes), the starters' starts, and the playoffs
@@ -70,35 +69,35 @@ protected:
 
     LeagueFixture fixture{8};
 
-    std::unique_ptr<Dlg> Dialog()
+    std::unique_ptr<CSeasonAwardsDlg> Dialog()
     {
-        auto dlg = std::make_unique<Dlg>();
+        auto dlg = std::make_unique<CSeasonAwardsDlg>();
         dlg->m_league = fixture.League();
         dlg->m_strDataFolder = fixture.Folder();
         dlg->m_strLeagueName = fixture.league;
         return dlg;
     }
-    static Texts Row(const Dlg& dlg, int listId, int row)
+    static AwardTexts Row(const CSeasonAwardsDlg& dlg, int listId, int row)
     {
         const fw::ListCtrl& list = dlg.Item<fw::ListCtrl>(listId);
-        Texts texts;
+        AwardTexts texts;
         for (int c = 0; c < list.GetColumnCount(); ++c)
             texts.push_back(list.GetItemText(row, c));
         return texts;
     }
     // The headings; the columns take the width of what they hold.
-    static Texts Headings(const Dlg& dlg, int listId)
+    static AwardTexts Headings(const CSeasonAwardsDlg& dlg, int listId)
     {
         const fw::ListCtrl& list = dlg.Item<fw::ListCtrl>(listId);
-        Texts texts;
+        AwardTexts texts;
         for (int c = 0; c < list.GetColumnCount(); ++c)
             texts.push_back(list.GetColumn(c).text);
         return texts;
     }
-    Texts Player(int index, const char* average = nullptr)
+    AwardTexts Player(int index, const char* average = nullptr)
     {
         const CPlayer& p = fixture.League().players[index];
-        Texts texts{p.GetPosition(), p.GetName(), fixture.League().teams[(index - 1) / 15].teamName};
+        AwardTexts texts{p.GetPosition(), p.GetName(), fixture.League().teams[(index - 1) / 15].teamName};
         if (average)
             texts.push_back(average);
         return texts;
@@ -141,45 +140,47 @@ TEST_F(SeasonAwardsDlgTest, OpensOnTheSeasonVotingPointsAndTheFirstTeams)
     EXPECT_EQ(dlg->GetWindowText(), "Season Awards");
     EXPECT_EQ(dlg->GetDlgItemText(fw::IDOK), "Exit");
     EXPECT_FALSE(dlg->GetDlgItem(fw::IDCANCEL)->IsWindowVisible());
-    for (int id : {Dlg::kPoints, Dlg::kSeason, Dlg::kAllLeagueFirst, Dlg::kAllDefenseFirst, Dlg::kAllRookieFirst})
+    for (int id : {CSeasonAwardsDlg::kPoints, CSeasonAwardsDlg::kSeason, CSeasonAwardsDlg::kAllLeagueFirst,
+                   CSeasonAwardsDlg::kAllDefenseFirst, CSeasonAwardsDlg::kAllRookieFirst})
         EXPECT_EQ(dlg->IsDlgButtonChecked(id), 1) << id;
-    for (int id : {Dlg::kRebounds, Dlg::kPlayoff, Dlg::kAllLeagueSecond, Dlg::kAllDefenseThird, Dlg::kAllRookieSecond})
+    for (int id : {CSeasonAwardsDlg::kRebounds, CSeasonAwardsDlg::kPlayoff, CSeasonAwardsDlg::kAllLeagueSecond,
+                   CSeasonAwardsDlg::kAllDefenseThird, CSeasonAwardsDlg::kAllRookieSecond})
         EXPECT_EQ(dlg->IsDlgButtonChecked(id), 0) << id;
 
-    const std::pair<int, const char*> names[] = {{Dlg::kMvpList, "most valuable player"},
-                                                 {Dlg::kDefensivePlayerList, "defensive player"},
-                                                 {Dlg::kRookieOfTheYearList, "rookie of the year"},
-                                                 {Dlg::kSixthManList, "6th man"},
-                                                 {Dlg::kAllLeagueList, "all league"},
-                                                 {Dlg::kAllDefenseList, "all defense"},
-                                                 {Dlg::kAllRookieList, "all rookie"}};
+    const std::pair<int, const char*> names[] = {{CSeasonAwardsDlg::kMvpList, "most valuable player"},
+                                                 {CSeasonAwardsDlg::kDefensivePlayerList, "defensive player"},
+                                                 {CSeasonAwardsDlg::kRookieOfTheYearList, "rookie of the year"},
+                                                 {CSeasonAwardsDlg::kSixthManList, "6th man"},
+                                                 {CSeasonAwardsDlg::kAllLeagueList, "all league"},
+                                                 {CSeasonAwardsDlg::kAllDefenseList, "all defense"},
+                                                 {CSeasonAwardsDlg::kAllRookieList, "all rookie"}};
     for (const auto& [id, name] : names) {
-        EXPECT_EQ(Headings(*dlg, id), (Texts{"po", name, "team"})) << id;
+        EXPECT_EQ(Headings(*dlg, id), (AwardTexts{"po", name, "team"})) << id;
         EXPECT_EQ(dlg->Item<fw::ListCtrl>(id).GetItemCount(), 5) << id;
     }
-    EXPECT_EQ(Headings(*dlg, Dlg::kStatLeadersList), (Texts{"po", "leader", "team", "avg"}));
+    EXPECT_EQ(Headings(*dlg, CSeasonAwardsDlg::kStatLeadersList), (AwardTexts{"po", "leader", "team", "avg"}));
 
     // The voting by place; an empty place keeps its row with empty texts.
-    EXPECT_EQ(Row(*dlg, Dlg::kMvpList, 0), Player(3));
-    EXPECT_EQ(Row(*dlg, Dlg::kMvpList, 1), Player(17));
-    EXPECT_EQ(Row(*dlg, Dlg::kMvpList, 2), (Texts{"", "", ""}));
+    EXPECT_EQ(Row(*dlg, CSeasonAwardsDlg::kMvpList, 0), Player(3));
+    EXPECT_EQ(Row(*dlg, CSeasonAwardsDlg::kMvpList, 1), Player(17));
+    EXPECT_EQ(Row(*dlg, CSeasonAwardsDlg::kMvpList, 2), (AwardTexts{"", "", ""}));
     const CPlayer& freeAgent = league.players[481];
-    EXPECT_EQ(Row(*dlg, Dlg::kMvpList, 3), (Texts{freeAgent.GetPosition(), freeAgent.GetName(), ""}));
-    EXPECT_EQ(dlg->RowPlayer(Dlg::kMvpList, 1), 17);
-    EXPECT_EQ(dlg->RowPlayer(Dlg::kMvpList, 2), 0);
-    EXPECT_EQ(Row(*dlg, Dlg::kSixthManList, 0), Player(7));
-    EXPECT_EQ(Row(*dlg, Dlg::kDefensivePlayerList, 0), Player(4));
-    EXPECT_EQ(Row(*dlg, Dlg::kRookieOfTheYearList, 0), Player(20));
+    EXPECT_EQ(Row(*dlg, CSeasonAwardsDlg::kMvpList, 3), (AwardTexts{freeAgent.GetPosition(), freeAgent.GetName(), ""}));
+    EXPECT_EQ(dlg->RowPlayer(CSeasonAwardsDlg::kMvpList, 1), 17);
+    EXPECT_EQ(dlg->RowPlayer(CSeasonAwardsDlg::kMvpList, 2), 0);
+    EXPECT_EQ(Row(*dlg, CSeasonAwardsDlg::kSixthManList, 0), Player(7));
+    EXPECT_EQ(Row(*dlg, CSeasonAwardsDlg::kDefensivePlayerList, 0), Player(4));
+    EXPECT_EQ(Row(*dlg, CSeasonAwardsDlg::kRookieOfTheYearList, 0), Player(20));
     // Teams by position, the first team first.
     for (int row = 0; row < 5; ++row) {
-        EXPECT_EQ(Row(*dlg, Dlg::kAllLeagueList, row), Player(row + 1));
-        EXPECT_EQ(Row(*dlg, Dlg::kAllDefenseList, row), Player(46 + row));
-        EXPECT_EQ(Row(*dlg, Dlg::kAllRookieList, row), Player(76 + row));
+        EXPECT_EQ(Row(*dlg, CSeasonAwardsDlg::kAllLeagueList, row), Player(row + 1));
+        EXPECT_EQ(Row(*dlg, CSeasonAwardsDlg::kAllDefenseList, row), Player(46 + row));
+        EXPECT_EQ(Row(*dlg, CSeasonAwardsDlg::kAllRookieList, row), Player(76 + row));
     }
     // Leaders with two decimals.
-    EXPECT_EQ(Row(*dlg, Dlg::kStatLeadersList, 0), Player(3, "22.54"));
-    EXPECT_EQ(Row(*dlg, Dlg::kStatLeadersList, 1), Player(5, "6.00"));
-    EXPECT_EQ(Row(*dlg, Dlg::kStatLeadersList, 2), (Texts{"", "", "", ""}));
+    EXPECT_EQ(Row(*dlg, CSeasonAwardsDlg::kStatLeadersList, 0), Player(3, "22.54"));
+    EXPECT_EQ(Row(*dlg, CSeasonAwardsDlg::kStatLeadersList, 1), Player(5, "6.00"));
+    EXPECT_EQ(Row(*dlg, CSeasonAwardsDlg::kStatLeadersList, 2), (AwardTexts{"", "", "", ""}));
     dlg->DestroyWindow();
 }
 
@@ -202,29 +203,34 @@ TEST_F(SeasonAwardsDlgTest, RadioButtonsSwitchWhatTheListsShow)
             a.m_allRookie[position][team] = 15 * team + 10 + position;
         }
     ASSERT_TRUE(dlg->Create());
-    const fw::ListCtrl& mvp = dlg->Item<fw::ListCtrl>(Dlg::kMvpList);
+    const fw::ListCtrl& mvp = dlg->Item<fw::ListCtrl>(CSeasonAwardsDlg::kMvpList);
 
     // Playoff: the Finals MVP alone under the same heading; none decided shows one empty row.
-    dlg->PressButton(Dlg::kPlayoff);
+    dlg->PressButton(CSeasonAwardsDlg::kPlayoff);
     ASSERT_EQ(mvp.GetItemCount(), 1);
-    EXPECT_EQ(Row(*dlg, Dlg::kMvpList, 0), (Texts{"", "", ""}));
+    EXPECT_EQ(Row(*dlg, CSeasonAwardsDlg::kMvpList, 0), (AwardTexts{"", "", ""}));
     EXPECT_EQ(mvp.GetColumn(1).text, "most valuable player");
     dlg->m_awards.m_finalsMvp = 9;
-    dlg->PressButton(Dlg::kPlayoff);
-    EXPECT_EQ(Row(*dlg, Dlg::kMvpList, 0), Player(9));
-    dlg->PressButton(Dlg::kSeason);
+    dlg->PressButton(CSeasonAwardsDlg::kPlayoff);
+    EXPECT_EQ(Row(*dlg, CSeasonAwardsDlg::kMvpList, 0), Player(9));
+    dlg->PressButton(CSeasonAwardsDlg::kSeason);
     ASSERT_EQ(mvp.GetItemCount(), 5);
-    EXPECT_EQ(Row(*dlg, Dlg::kMvpList, 4), Player(5));
+    EXPECT_EQ(Row(*dlg, CSeasonAwardsDlg::kMvpList, 4), Player(5));
 
     const struct {
         int button, list, first;
     } switches[] = {
-        {Dlg::kRebounds, Dlg::kStatLeadersList, 21},       {Dlg::kAssists, Dlg::kStatLeadersList, 31},
-        {Dlg::kSteals, Dlg::kStatLeadersList, 41},         {Dlg::kBlocks, Dlg::kStatLeadersList, 51},
-        {Dlg::kPoints, Dlg::kStatLeadersList, 11},         {Dlg::kAllLeagueThird, Dlg::kAllLeagueList, 46},
-        {Dlg::kAllLeagueSecond, Dlg::kAllLeagueList, 31},  {Dlg::kAllDefenseSecond, Dlg::kAllDefenseList, 36},
-        {Dlg::kAllDefenseThird, Dlg::kAllDefenseList, 51}, {Dlg::kAllRookieThird, Dlg::kAllRookieList, 56},
-        {Dlg::kAllRookieFirst, Dlg::kAllRookieList, 26},
+        {CSeasonAwardsDlg::kRebounds, CSeasonAwardsDlg::kStatLeadersList, 21},
+        {CSeasonAwardsDlg::kAssists, CSeasonAwardsDlg::kStatLeadersList, 31},
+        {CSeasonAwardsDlg::kSteals, CSeasonAwardsDlg::kStatLeadersList, 41},
+        {CSeasonAwardsDlg::kBlocks, CSeasonAwardsDlg::kStatLeadersList, 51},
+        {CSeasonAwardsDlg::kPoints, CSeasonAwardsDlg::kStatLeadersList, 11},
+        {CSeasonAwardsDlg::kAllLeagueThird, CSeasonAwardsDlg::kAllLeagueList, 46},
+        {CSeasonAwardsDlg::kAllLeagueSecond, CSeasonAwardsDlg::kAllLeagueList, 31},
+        {CSeasonAwardsDlg::kAllDefenseSecond, CSeasonAwardsDlg::kAllDefenseList, 36},
+        {CSeasonAwardsDlg::kAllDefenseThird, CSeasonAwardsDlg::kAllDefenseList, 51},
+        {CSeasonAwardsDlg::kAllRookieThird, CSeasonAwardsDlg::kAllRookieList, 56},
+        {CSeasonAwardsDlg::kAllRookieFirst, CSeasonAwardsDlg::kAllRookieList, 26},
     };
     for (const auto& s : switches) {
         dlg->PressButton(s.button);
@@ -244,11 +250,11 @@ TEST_F(SeasonAwardsDlgTest, TheLeadersLineSaysWhoQualifies)
     dlg->m_league.players[CSeasonAwards::kFirstTeamTotals].season.games = 3;
     const std::string first = dlg->m_league.teams[0].teamName;
     ASSERT_TRUE(dlg->Create());
-    EXPECT_EQ(dlg->GetDlgItemText(Dlg::kLeaderRule),
+    EXPECT_EQ(dlg->GetDlgItemText(CSeasonAwardsDlg::kLeaderRule),
               "Stat leaders qualify with 1400 points or 70 games in 82, scaled to the 3 games the " + first +
                   " have played");
-    dlg->PressButton(Dlg::kSteals);
-    EXPECT_EQ(dlg->GetDlgItemText(Dlg::kLeaderRule),
+    dlg->PressButton(CSeasonAwardsDlg::kSteals);
+    EXPECT_EQ(dlg->GetDlgItemText(CSeasonAwardsDlg::kLeaderRule),
               "Stat leaders qualify with 125 steals or 70 games in 82, scaled to the 3 games the " + first +
                   " have played");
     dlg->DestroyWindow();
@@ -264,7 +270,7 @@ TEST_F(SeasonAwardsDlgTest, ExitEndsItF1OpensTheContentsAndNoLeagueNoReport)
         ++modalRuns;
         return fw::IDOK;
     });
-    dlg->Item<fw::ListCtrl>(Dlg::kMvpList).UserDoubleClickItem(0);  // no open league to report from
+    dlg->Item<fw::ListCtrl>(CSeasonAwardsDlg::kMvpList).UserDoubleClickItem(0);  // no open league to report from
     EXPECT_EQ(modalRuns, 0);
 
     fw::ResetLastHelpRequest();
@@ -292,8 +298,8 @@ TEST_F(SeasonAwardsDlgTest, PictureOfAPlayedSeason)
     auto dlg = Dialog();
     dlg->m_awards = *awards;
     ASSERT_TRUE(dlg->Create());
-    EXPECT_NE(dlg->RowPlayer(Dlg::kMvpList, 0), 0);
-    EXPECT_NE(dlg->RowPlayer(Dlg::kAllRookieList, 0), 0);
+    EXPECT_NE(dlg->RowPlayer(CSeasonAwardsDlg::kMvpList, 0), 0);
+    EXPECT_NE(dlg->RowPlayer(CSeasonAwardsDlg::kAllRookieList, 0), 0);
     const char* shots = std::getenv("KOR_SCREENSHOT_DIR");
     TempDir dir;
     const std::string path = (shots ? std::string(shots) + "/" : dir.Path()) + "season_awards.png";

@@ -22,7 +22,6 @@
 #include <vector>
 
 using namespace camp_fixture;
-using D = CTrainingCampDlg;
 
 namespace {
 
@@ -42,7 +41,7 @@ protected:
         SetRunSeed(5);
         files.camp->m_controllers[1] = TeamController::User;
         files.camp->Open();
-        dlg = std::make_unique<D>();
+        dlg = std::make_unique<CTrainingCampDlg>();
         dlg->m_pCamp = std::move(files.camp);
         dlg->m_nInitialTeam = 1;
         ASSERT_TRUE(dlg->Create());
@@ -52,7 +51,7 @@ protected:
     bool Enabled(int id) { return dlg->GetDlgItem(id)->IsWindowEnabled(); }
 
     CampOnFiles files;
-    std::unique_ptr<D> dlg;
+    std::unique_ptr<CTrainingCampDlg> dlg;
     ScriptedPrompt prompt;
 };
 
@@ -76,8 +75,8 @@ TEST_F(TrainingCampDlgTest, OpensOnTheUsersTeamInCampOrder)
         int left = list.left;
         for (int c = 0; c < 15; ++c)
             left += dlg->m_listRoster.GetColumnWidth(c);
-        const fw::Rect offense = dlg->GetDlgItem(D::kOffenseLabel)->GetWindowRect();
-        const fw::Rect defense = dlg->GetDlgItem(D::kDefenseLabel)->GetWindowRect();
+        const fw::Rect offense = dlg->GetDlgItem(CTrainingCampDlg::kOffenseLabel)->GetWindowRect();
+        const fw::Rect defense = dlg->GetDlgItem(CTrainingCampDlg::kDefenseLabel)->GetWindowRect();
         EXPECT_NEAR(offense.left, left, 3);
         EXPECT_NEAR(defense.left, offense.left + offense.Width(), 1);
         for (const fw::CutText& cut : fw::CutTexts(*dlg))
@@ -98,20 +97,20 @@ TEST_F(TrainingCampDlgTest, OpensOnTheUsersTeamInCampOrder)
     // The retirements and releases so far.
     EXPECT_EQ(Texts(dlg->m_listReleased), Camp().ReleasedLines());
 
-    EXPECT_TRUE(Enabled(D::kReleasePlayer));
+    EXPECT_TRUE(Enabled(CTrainingCampDlg::kReleasePlayer));
     EXPECT_TRUE(Enabled(fw::IDOK));
-    EXPECT_FALSE(Enabled(D::kHallOfFameSelections));
-    EXPECT_FALSE(Enabled(D::kEndTrainingCamp));
+    EXPECT_FALSE(Enabled(CTrainingCampDlg::kHallOfFameSelections));
+    EXPECT_FALSE(Enabled(CTrainingCampDlg::kEndTrainingCamp));
 
     fw::ResetLastHelpRequest();
     dlg->PressHelpKey();
     EXPECT_EQ(fw::LastHelpRequest(), 37);
     fw::ResetLastHelpRequest();
-    dlg->RequestContextMenu(D::kRoster);
+    dlg->RequestContextMenu(CTrainingCampDlg::kRoster);
     EXPECT_EQ(fw::LastHelpRequest(), 37);
     bool written = false;
     for (const fw::HelpTopic& topic : ProgramHelpTopics())
-        written = written || (topic.number == D::kHelpTopic && !topic.text.empty());
+        written = written || (topic.number == CTrainingCampDlg::kHelpTopic && !topic.text.empty());
     EXPECT_TRUE(written);
 }
 
@@ -123,7 +122,7 @@ TEST_F(TrainingCampDlgTest, ReleasesFollowTheSortedRowsAndOnlyForPlayerTeams)
     EXPECT_EQ(Texts(dlg->m_listControl), std::vector<std::string>{"Computer"});
     const int before = dlg->m_listRoster.GetItemCount();
     dlg->m_listRoster.UserClickItem(2);
-    dlg->PressButton(D::kReleasePlayer);
+    dlg->PressButton(CTrainingCampDlg::kReleasePlayer);
     EXPECT_EQ(prompt.texts, std::vector<std::string>{"Team releasing a player must be player controlled."});
     EXPECT_EQ(dlg->m_listRoster.GetItemCount(), before);
     EXPECT_EQ(Camp().PoolCount(), 0);
@@ -134,7 +133,7 @@ TEST_F(TrainingCampDlgTest, ReleasesFollowTheSortedRowsAndOnlyForPlayerTeams)
     dlg->m_listRoster.UserClickColumn(2);  // age, oldest first
     dlg->m_listRoster.UserClickItem(3);
     const std::string chosen = RowName(3);
-    dlg->PressButton(D::kReleasePlayer);
+    dlg->PressButton(CTrainingCampDlg::kReleasePlayer);
     EXPECT_EQ(prompt.texts.size(), 1u);
     EXPECT_EQ(dlg->m_listRoster.GetItemCount(), before - 1);
     ASSERT_EQ(Camp().PoolCount(), 1);
@@ -159,28 +158,29 @@ TEST_F(TrainingCampDlgTest, ReleasesFollowTheSortedRowsAndOnlyForPlayerTeams)
 TEST_F(TrainingCampDlgTest, TheThreeStepsRunInTurnAndEndWithOk)
 {
     Open();
-    dlg->PressButton(D::kEndTrainingCamp);  // disabled: nothing happens
+    dlg->PressButton(CTrainingCampDlg::kEndTrainingCamp);  // disabled: nothing happens
     EXPECT_EQ(dlg->GetResult(), 0);
     dlg->PressButton(fw::IDOK);
     EXPECT_TRUE(Camp().Finalized());
     EXPECT_EQ(dlg->GetResult(), 0);  // the dialog stays open
-    EXPECT_FALSE(Enabled(D::kReleasePlayer));
+    EXPECT_FALSE(Enabled(CTrainingCampDlg::kReleasePlayer));
     EXPECT_FALSE(Enabled(fw::IDOK));
-    EXPECT_TRUE(Enabled(D::kHallOfFameSelections));
-    EXPECT_FALSE(Enabled(D::kEndTrainingCamp));
+    EXPECT_TRUE(Enabled(CTrainingCampDlg::kHallOfFameSelections));
+    EXPECT_FALSE(Enabled(CTrainingCampDlg::kEndTrainingCamp));
     EXPECT_EQ(Texts(dlg->m_listReleased), Camp().ReleasedLines());
     EXPECT_NE(Texts(dlg->m_listReleased).back().find(" is released"), std::string::npos);
 
-    dlg->PressButton(D::kHallOfFameSelections);
-    EXPECT_FALSE(Enabled(D::kHallOfFameSelections));
-    EXPECT_TRUE(Enabled(D::kEndTrainingCamp));
+    dlg->PressButton(CTrainingCampDlg::kHallOfFameSelections);
+    EXPECT_FALSE(Enabled(CTrainingCampDlg::kHallOfFameSelections));
+    EXPECT_TRUE(Enabled(CTrainingCampDlg::kEndTrainingCamp));
     EXPECT_EQ(Texts(dlg->m_listHallOfFamers), Camp().HallOfFameLines());
     // An inductee of a name as long as a league keeps (16 characters) is read whole.
     dlg->m_listHallOfFamers.AddString("Congratulations to Maximilian Wolde");
     dlg->ShowWindow(fw::SW_SHOW);
     fw::PumpMessages();
     for (const fw::CutText& cut : fw::CutTexts(*dlg))
-        EXPECT_NE(cut.id, D::kHallOfFamers) << cut.text << " needs " << cut.needed << " px, has " << cut.room;
+        EXPECT_NE(cut.id, CTrainingCampDlg::kHallOfFamers)
+            << cut.text << " needs " << cut.needed << " px, has " << cut.room;
 
     const std::string shots = std::getenv("KOR_SCREENSHOT_DIR") ? std::getenv("KOR_SCREENSHOT_DIR") : "";
     TempDir dir;
@@ -188,7 +188,7 @@ TEST_F(TrainingCampDlgTest, TheThreeStepsRunInTurnAndEndWithOk)
     ASSERT_TRUE(fw::GrabToPng(*dlg, path));
     EXPECT_GT(ReadWholeFile(path).size(), 1000u);
 
-    dlg->PressButton(D::kEndTrainingCamp);
+    dlg->PressButton(CTrainingCampDlg::kEndTrainingCamp);
     EXPECT_EQ(dlg->GetResult(), fw::IDOK);
     EXPECT_FALSE(CFileStream::Exists(files.league.Path(".cam")));
     EXPECT_FALSE(CFileStream::Exists(files.league.Path(".avg")));
@@ -219,7 +219,7 @@ TEST_F(TrainingCampDlgTest, FinalizeAsksAboutAShortRoster)
     // Eight left, every position played.
     while (dlg->m_listRoster.GetItemCount() > 8) {
         dlg->m_listRoster.UserClickItem(0);
-        dlg->PressButton(D::kReleasePlayer);
+        dlg->PressButton(CTrainingCampDlg::kReleasePlayer);
     }
     setPositions({"PG", "SG", "SF", "PF", " C"});
     prompt.texts.clear();
@@ -241,7 +241,7 @@ TEST_F(TrainingCampDlgTest, CancelWritesNothing)
     const std::string dta = ReadWholeFile(files.league.Path(".dta"));
     Open();
     dlg->PressButton(fw::IDOK);
-    dlg->PressButton(D::kHallOfFameSelections);
+    dlg->PressButton(CTrainingCampDlg::kHallOfFameSelections);
     dlg->PressButton(fw::IDCANCEL);
     EXPECT_EQ(dlg->GetResult(), fw::IDCANCEL);
     EXPECT_EQ(ReadWholeFile(files.league.Path(".dta")), dta);

@@ -15,7 +15,6 @@
 
 namespace {
 
-using Dlg = CAllTimeRecordsDlg;
 constexpr int kRebounds = 0, kSteals = 2, kPoints = 4;
 
 // A .rec and an .all file with one mark in every file, section and block a test looks at: the
@@ -45,9 +44,9 @@ struct RecordFiles {
         }
     }
 
-    std::unique_ptr<Dlg> Open(int section = 0) const
+    std::unique_ptr<CAllTimeRecordsDlg> Open(int section = 0) const
     {
-        auto dlg = std::make_unique<Dlg>();
+        auto dlg = std::make_unique<CAllTimeRecordsDlg>();
         dlg->m_strTeams[0] = "Owls";
         dlg->m_strTeams[2] = "Larks";  // a gap: team 1 has no name
         dlg->m_strRecFile = rec;
@@ -70,7 +69,7 @@ TEST_F(AllTimeRecordsDlgTest, FilesSectionsAndTheChoiceStayIndependent)
     RecordFiles files;
     auto dlg = files.Open();
     EXPECT_EQ(dlg->GetWindowText(), "All Time Records");
-    EXPECT_EQ(dlg->IsDlgButtonChecked(Dlg::kCurrentSeason), 1);
+    EXPECT_EQ(dlg->IsDlgButtonChecked(CAllTimeRecordsDlg::kCurrentSeason), 1);
     ASSERT_EQ(dlg->m_comboChoice.GetCount(), 3);
     EXPECT_EQ(dlg->m_comboChoice.GetLBText(0), "Fenmoor League");
     EXPECT_EQ(dlg->m_comboChoice.GetLBText(2), "Larks");
@@ -91,24 +90,24 @@ TEST_F(AllTimeRecordsDlgTest, FilesSectionsAndTheChoiceStayIndependent)
     struct Case {
         int radio, file, section;
     };
-    const Case cases[] = {{Dlg::kAllTimePlayoffs, 2, 1},
-                          {Dlg::kCurrentPlayoffs, 1, 1},
-                          {Dlg::kAllTimeSeason, 2, 0},
-                          {Dlg::kCurrentSeason, 1, 0}};
+    const Case cases[] = {{CAllTimeRecordsDlg::kAllTimePlayoffs, 2, 1},
+                          {CAllTimeRecordsDlg::kCurrentPlayoffs, 1, 1},
+                          {CAllTimeRecordsDlg::kAllTimeSeason, 2, 0},
+                          {CAllTimeRecordsDlg::kCurrentSeason, 1, 0}};
     for (const Case& c : cases) {
         dlg->Item<fw::Button>(c.radio).Click();
         EXPECT_EQ(dlg->m_comboChoice.GetCurSel(), 2) << c.radio;
         EXPECT_EQ(dlg->IsDlgButtonChecked(c.radio), 1) << c.radio;
         EXPECT_EQ(Cell(dlg->m_listScoring, 0, 1), std::to_string(RecordFiles::Mark(c.file, c.section, 2))) << c.radio;
     }
-    dlg->Item<fw::Button>(Dlg::kAllTimePlayoffs).Click();
+    dlg->Item<fw::Button>(CAllTimeRecordsDlg::kAllTimePlayoffs).Click();
     dlg->m_comboChoice.UserSelect(0);
     EXPECT_EQ(Cell(dlg->m_listScoring, 0, 1), std::to_string(RecordFiles::Mark(2, 1, 32)));
     Screenshot(*dlg, "all_time_records");
 
     fw::ResetLastHelpRequest();
     dlg->PressHelpKey();
-    EXPECT_EQ(fw::LastHelpRequest(), Dlg::kHelpTopic);
+    EXPECT_EQ(fw::LastHelpRequest(), CAllTimeRecordsDlg::kHelpTopic);
     dlg->DestroyWindow();
 }
 
@@ -126,9 +125,9 @@ TEST_F(AllTimeRecordsDlgTest, OpensOnThePlayoffsOnceTheirFirstGameIsPlayed)
     for (const Case c : {Case{2, false, false}, Case{4, false, false}, Case{4, true, true}}) {
         f.doc->m_gameType = static_cast<GameType>(c.type);
         f.doc->m_League.players[1].playoff.games = c.playoffGamePlayed ? 1 : 0;
-        std::unique_ptr<Dlg> shown;
+        std::unique_ptr<CAllTimeRecordsDlg> shown;
         ModalScript script([&](fw::Dialog& d) {
-            auto& opened = dynamic_cast<Dlg&>(d);
+            auto& opened = dynamic_cast<CAllTimeRecordsDlg&>(d);
             EXPECT_EQ(opened.m_strRecFile, f.league.Path(".rec"));
             EXPECT_EQ(opened.m_strAllFile, f.league.Path(".all"));
             EXPECT_EQ(opened.m_strLeague, "fixture");
@@ -139,8 +138,8 @@ TEST_F(AllTimeRecordsDlgTest, OpensOnThePlayoffsOnceTheirFirstGameIsPlayed)
         EXPECT_TRUE(f.doc->OnCmdMsg(CommandOf(ID_STATS_RECORDS)));
         ASSERT_TRUE(shown);
         const bool playoffs = c.playoffs;
-        EXPECT_EQ(shown->IsDlgButtonChecked(Dlg::kCurrentPlayoffs), playoffs ? 1 : 0);
-        EXPECT_EQ(shown->IsDlgButtonChecked(Dlg::kCurrentSeason), playoffs ? 0 : 1);
+        EXPECT_EQ(shown->IsDlgButtonChecked(CAllTimeRecordsDlg::kCurrentPlayoffs), playoffs ? 1 : 0);
+        EXPECT_EQ(shown->IsDlgButtonChecked(CAllTimeRecordsDlg::kCurrentSeason), playoffs ? 0 : 1);
         EXPECT_EQ(Cell(shown->m_listScoring, 0, 1), std::to_string(RecordFiles::Mark(1, playoffs, 32)));
         shown->DestroyWindow();
     }
@@ -157,7 +156,7 @@ TEST_F(AllTimeRecordsDlgTest, DamagedFilesShowBlankRows)
     EXPECT_EQ(Cell(dlg->m_listScoring, 2, 4), std::string(16, ' '));
     EXPECT_EQ(Cell(dlg->m_listScoring, 2, 5), "0");
 
-    dlg->Item<fw::Button>(Dlg::kAllTimeSeason).Click();
+    dlg->Item<fw::Button>(CAllTimeRecordsDlg::kAllTimeSeason).Click();
     dlg->m_comboChoice.UserSelect(1);  // team 0's block starts at 1001
     EXPECT_EQ(Cell(dlg->m_listDefense, 0, 1), "0");
     dlg->m_comboChoice.UserSelect(2);
@@ -167,7 +166,7 @@ TEST_F(AllTimeRecordsDlgTest, DamagedFilesShowBlankRows)
 
     // The book of the file read before does not stay on show.
     CFileStream::Remove(files.rec);
-    dlg->Item<fw::Button>(Dlg::kCurrentPlayoffs).Click();
+    dlg->Item<fw::Button>(CAllTimeRecordsDlg::kCurrentPlayoffs).Click();
     EXPECT_EQ(prompt.texts.size(), 1u);
     ASSERT_EQ(dlg->m_listScoring.GetItemCount(), 3);
     EXPECT_EQ(Cell(dlg->m_listScoring, 0, 0), "");

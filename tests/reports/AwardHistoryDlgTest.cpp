@@ -20,10 +20,9 @@
 namespace {
 
 using Award = CLeagueFile::CAwardRecord;
-using Dlg = CAwardHistoryDlg;
 using Rows = std::vector<std::vector<std::string>>;
 
-Rows RowTexts(const fw::ListCtrl& list)
+Rows AllRowTexts(const fw::ListCtrl& list)
 {
     Rows rows;
     for (int r = 0; r < list.GetItemCount(); ++r) {
@@ -111,30 +110,31 @@ TEST_F(AwardHistoryTest, ListsEachAwardsWinnersSeasonBySeasonAndOpensOnlyTheirYe
     const std::string* teams = Doc().m_strTeamNames;
 
     YearByYearSheets sheets;
-    Run<Dlg>(ID_HISTORY_AWARDS, [&](Dlg& dlg) {
-        EXPECT_EQ(dlg.IsDlgButtonChecked(Dlg::kMostValuable), 1);
-        EXPECT_EQ(RowTexts(dlg.m_listAwards),
+    Run<CAwardHistoryDlg>(ID_HISTORY_AWARDS, [&](CAwardHistoryDlg& dlg) {
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CAwardHistoryDlg::kMostValuable), 1);
+        EXPECT_EQ(AllRowTexts(dlg.m_listAwards),
                   (Rows{{"2001", "PG", "Ray Mellon", teams[0], ""}, {"2003", " C", "Big Tom Okafor", teams[2], ""}}));
         EXPECT_EQ(dlg.m_nShownIds, (std::vector<int>{3, 5}));
         EXPECT_EQ(SelectedRow(dlg.m_listAwards), 1);
         dlg.m_listAwards.UserDoubleClickItem(0);
 
-        dlg.PressButton(Dlg::kPoints);
-        EXPECT_EQ(RowTexts(dlg.m_listAwards), (Rows{{"2001", "SF", "Lee Ash", teams[1], "12.05"},
-                                                    {"2002", "PG", "Ray Mellon", "", "0.07"},
-                                                    {"2003", "SF", "Lee Ash", teams[3], "28.34"}}));
+        dlg.PressButton(CAwardHistoryDlg::kPoints);
+        EXPECT_EQ(AllRowTexts(dlg.m_listAwards), (Rows{{"2001", "SF", "Lee Ash", teams[1], "12.05"},
+                                                       {"2002", "PG", "Ray Mellon", "", "0.07"},
+                                                       {"2003", "SF", "Lee Ash", teams[3], "28.34"}}));
         EXPECT_EQ(SelectedRow(dlg.m_listAwards), 2);
         Screenshot(dlg, "award_history");
         dlg.m_listAwards.UserDoubleClickItem(2);
 
-        dlg.PressButton(Dlg::kPlayoffMvp);
-        EXPECT_EQ(RowTexts(dlg.m_listAwards), (Rows{{"2001", " C", "Big Tom Okafor", teams[2], ""}}));
-        dlg.PressButton(Dlg::kSixthMan);
+        dlg.PressButton(CAwardHistoryDlg::kPlayoffMvp);
+        EXPECT_EQ(AllRowTexts(dlg.m_listAwards), (Rows{{"2001", " C", "Big Tom Okafor", teams[2], ""}}));
+        dlg.PressButton(CAwardHistoryDlg::kSixthMan);
         EXPECT_EQ(dlg.m_listAwards.GetItemCount(), 0);
         dlg.OnDblClkList();  // nothing listed: nothing opens
 
-        dlg.PressButton(Dlg::kChampion);
-        EXPECT_EQ(RowTexts(dlg.m_listAwards), (Rows{{"2001", "", "", teams[0], ""}, {"2003", "", "", teams[2], ""}}));
+        dlg.PressButton(CAwardHistoryDlg::kChampion);
+        EXPECT_EQ(AllRowTexts(dlg.m_listAwards),
+                  (Rows{{"2001", "", "", teams[0], ""}, {"2003", "", "", teams[2], ""}}));
         EXPECT_EQ(SelectedRow(dlg.m_listAwards), 1);
         dlg.m_listAwards.UserDoubleClickItem(0);  // a champion is no player
     });
@@ -155,7 +155,7 @@ TEST_F(AwardHistoryTest, SeasonsCountedByFileLengthAndDamagedFilesListNothingWro
             a.ids[Award::kMostValuable][1] = 3;
             lf->WriteAwards(a);
         }
-        Run<Dlg>(ID_HISTORY_AWARDS, [&](Dlg& dlg) {
+        Run<CAwardHistoryDlg>(ID_HISTORY_AWARDS, [&](CAwardHistoryDlg& dlg) {
             EXPECT_EQ(dlg.m_listAwards.GetItemCount(), rows);
             EXPECT_EQ(dlg.m_listAwards.GetItemText(rows - 1, 0), std::to_string(2000 + rows));
         });
@@ -187,11 +187,12 @@ TEST_F(AwardHistoryTest, SeasonsCountedByFileLengthAndDamagedFilesListNothingWro
         else
             std::remove(Awa().c_str());
         ScriptedPrompt prompt;
-        Run<Dlg>(ID_HISTORY_AWARDS, [&](Dlg& dlg) {
-            for (int button : {Dlg::kMostValuable, Dlg::kPoints, Dlg::kPlayoffMvp, Dlg::kChampion}) {
+        Run<CAwardHistoryDlg>(ID_HISTORY_AWARDS, [&](CAwardHistoryDlg& dlg) {
+            for (int button : {CAwardHistoryDlg::kMostValuable, CAwardHistoryDlg::kPoints,
+                               CAwardHistoryDlg::kPlayoffMvp, CAwardHistoryDlg::kChampion}) {
                 dlg.PressButton(button);
                 // Whatever the digits say, a team shown is one of the league's.
-                for (const auto& row : RowTexts(dlg.m_listAwards))
+                for (const auto& row : AllRowTexts(dlg.m_listAwards))
                     EXPECT_TRUE(row[3].empty() || std::count(teams, teams + kTeamTableSize, row[3]) > 0) << row[3];
                 dlg.m_listAwards.UserDoubleClickItem(0);
             }
@@ -210,9 +211,9 @@ TEST_F(AwardHistoryTest, MissingCareerFileIsReportedAndListsNothing)
     CLeagueFile().WriteAwards(a);
     std::remove(Doc().LeaguePath(".car").c_str());
     ScriptedPrompt prompt;
-    Run<Dlg>(ID_HISTORY_AWARDS, [&](Dlg& dlg) {
+    Run<CAwardHistoryDlg>(ID_HISTORY_AWARDS, [&](CAwardHistoryDlg& dlg) {
         EXPECT_EQ(dlg.m_listAwards.GetItemCount(), 0);
-        dlg.PressButton(Dlg::kChampion);  // the champions need no career file
+        dlg.PressButton(CAwardHistoryDlg::kChampion);  // the champions need no career file
         EXPECT_EQ(dlg.m_listAwards.GetItemCount(), 1);
     });
     EXPECT_EQ(prompt.texts.size(), 1u);

@@ -21,7 +21,6 @@
 
 namespace {
 
-using Dlg = CDraftHistoryDlg;
 using Lines = std::vector<std::string>;
 
 // Rookie drafts of a two-team league of its own, one for each year, each played by the
@@ -102,7 +101,7 @@ TEST_F(HistoryDlgTest, RookieDraftsListEverySavedDraftAndTheChosenOnesPicks)
     EXPECT_TRUE(Enabled(ID_HISTORY_ROOKIE_DRAFTS));
 
     RegisterProgramHelpTopics();
-    Run<Dlg>(ID_HISTORY_ROOKIE_DRAFTS, [&](Dlg& dlg) {
+    Run<CDraftHistoryDlg>(ID_HISTORY_ROOKIE_DRAFTS, [&](CDraftHistoryDlg& dlg) {
         EXPECT_EQ(Headers(dlg.m_cbDrafts), (Lines{"***** 2001 rookie draft *****", "***** 2002 rookie draft *****",
                                                   "***** 2003 rookie draft *****"}));
         EXPECT_EQ(dlg.m_cbDrafts.GetCurSel(), 2);
@@ -113,9 +112,9 @@ TEST_F(HistoryDlgTest, RookieDraftsListEverySavedDraftAndTheChosenOnesPicks)
         EXPECT_EQ(Texts(dlg.m_lbPlayers).front(), "* Start Round 1 *");
         fw::ResetLastHelpRequest();
         dlg.PressHelpKey();
-        EXPECT_EQ(fw::LastHelpRequest(), Dlg::kHelpTopic);
+        EXPECT_EQ(fw::LastHelpRequest(), CDraftHistoryDlg::kHelpTopic);
     });
-    EXPECT_NE(fw::FindHelpTopic(Dlg::kHelpTopic), nullptr);
+    EXPECT_NE(fw::FindHelpTopic(CDraftHistoryDlg::kHelpTopic), nullptr);
 }
 
 TEST_F(HistoryDlgTest, RookieDraftsOfBlankShortOrDamagedFiles)
@@ -153,7 +152,7 @@ TEST_F(HistoryDlgTest, RookieDraftsOfBlankShortOrDamagedFiles)
         SCOPED_TRACE(c.what);
         WriteWholeFile(Doc().LeaguePath(".dra"), c.bytes);
         ScriptedPrompt prompt;
-        Run<Dlg>(ID_HISTORY_ROOKIE_DRAFTS, [&](Dlg& dlg) {
+        Run<CDraftHistoryDlg>(ID_HISTORY_ROOKIE_DRAFTS, [&](CDraftHistoryDlg& dlg) {
             EXPECT_EQ(size_t(dlg.m_cbDrafts.GetCount()), c.drafts);
             EXPECT_EQ(dlg.m_cbDrafts.GetCurSel(), int(c.drafts) - 1);
             const Lines shown = Texts(dlg.m_lbPlayers);
@@ -168,7 +167,7 @@ TEST_F(HistoryDlgTest, RookieDraftsOfBlankShortOrDamagedFiles)
     // A file that went away while the command was enabled is reported.
     std::remove(Doc().LeaguePath(".dra").c_str());
     ScriptedPrompt prompt;
-    auto dlg = std::make_unique<Dlg>();
+    auto dlg = std::make_unique<CDraftHistoryDlg>();
     dlg->m_strFolder = Doc().m_strDataFolder;
     dlg->m_strLeague = Doc().GetLeagueName();
     ASSERT_TRUE(dlg->Create());

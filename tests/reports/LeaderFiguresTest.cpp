@@ -10,8 +10,6 @@
 
 namespace {
 
-using Dlg = CLeadersDlg;
-
 // Counters of a block in the base block's terms (field goals with threes, all rebounds).
 struct Counts {
     int g, min, fgm, fga, ftm, fta, tpm, tpa, orb, reb, ast, stl, to, blk, pf;
@@ -59,7 +57,7 @@ struct League {
     }
 };
 
-constexpr int kCategories[] = {Dlg::kCatActual, Dlg::kCatSimulated, Dlg::kCatPlayoff};
+constexpr int kCategories[] = {CLeadersDlg::kCatActual, CLeadersDlg::kCatSimulated, CLeadersDlg::kCatPlayoff};
 
 }  // namespace
 
@@ -75,28 +73,34 @@ TEST(LeaderFiguresTest, PerGameFiguresAndRatiosOfEachBlock)
         std::string text;
     };
     const Case cases[] = {
-        {"points", {10, 300, 100, 200, 30, 40, 20, 50, 0, 0, 0, 0, 0, 0, 0}, Dlg::kStatPoints, "25.00"},
-        {"rebounds", {10, 300, 0, 0, 0, 0, 0, 0, 30, 100, 0, 0, 0, 0, 0}, Dlg::kStatRebounds, "10.00"},
-        {"minutes", {8, 300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Dlg::kStatMinutes, "37.50"},
+        {"points", {10, 300, 100, 200, 30, 40, 20, 50, 0, 0, 0, 0, 0, 0, 0}, CLeadersDlg::kStatPoints, "25.00"},
+        {"rebounds", {10, 300, 0, 0, 0, 0, 0, 0, 30, 100, 0, 0, 0, 0, 0}, CLeadersDlg::kStatRebounds, "10.00"},
+        {"minutes", {8, 300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, CLeadersDlg::kStatMinutes, "37.50"},
         {"assists without turnovers",
          {10, 300, 0, 0, 0, 0, 0, 0, 0, 0, 50, 0, 0, 0, 0},
-         Dlg::kStatAssistTurnover,
+         CLeadersDlg::kStatAssistTurnover,
          "50.00"},
-        {"assists per turnover", {10, 300, 0, 0, 0, 0, 0, 0, 0, 0, 50, 0, 25, 0, 0}, Dlg::kStatAssistTurnover, "2.00"},
-        {"fg pct without attempts", {10, 300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Dlg::kStatFieldGoalPct, "0.00"},
-        {"fg pct", {10, 300, 45, 100, 0, 0, 15, 40, 0, 0, 0, 0, 0, 0, 0}, Dlg::kStatFieldGoalPct, "45.00"},
-        {"3pt pct", {10, 300, 45, 100, 0, 0, 15, 40, 0, 0, 0, 0, 0, 0, 0}, Dlg::kStatThreePointPct, "37.50"},
-        {"ft pct", {10, 300, 0, 0, 30, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Dlg::kStatFreeThrowPct, "75.00"},
-        {"no games", {0, 0, 10, 20, 4, 4, 0, 0, 2, 6, 3, 1, 1, 1, 0}, Dlg::kStatPoints, "24.00"},
-        {"games", {61, 300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Dlg::kStatGames, "61"},
-        {"steals", {4, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 3, 0}, Dlg::kStatSteals, "2.50"},
-        {"blocks", {4, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 3, 0}, Dlg::kStatBlocks, "0.75"},
+        {"assists per turnover",
+         {10, 300, 0, 0, 0, 0, 0, 0, 0, 0, 50, 0, 25, 0, 0},
+         CLeadersDlg::kStatAssistTurnover,
+         "2.00"},
+        {"fg pct without attempts",
+         {10, 300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         CLeadersDlg::kStatFieldGoalPct,
+         "0.00"},
+        {"fg pct", {10, 300, 45, 100, 0, 0, 15, 40, 0, 0, 0, 0, 0, 0, 0}, CLeadersDlg::kStatFieldGoalPct, "45.00"},
+        {"3pt pct", {10, 300, 45, 100, 0, 0, 15, 40, 0, 0, 0, 0, 0, 0, 0}, CLeadersDlg::kStatThreePointPct, "37.50"},
+        {"ft pct", {10, 300, 0, 0, 30, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0}, CLeadersDlg::kStatFreeThrowPct, "75.00"},
+        {"no games", {0, 0, 10, 20, 4, 4, 0, 0, 2, 6, 3, 1, 1, 1, 0}, CLeadersDlg::kStatPoints, "24.00"},
+        {"games", {61, 300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, CLeadersDlg::kStatGames, "61"},
+        {"steals", {4, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 3, 0}, CLeadersDlg::kStatSteals, "2.50"},
+        {"blocks", {4, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 3, 0}, CLeadersDlg::kStatBlocks, "0.75"},
     };
     for (const Case& c : cases) {
         CPlayer p = WithAllBlocks(c.counts);
-        Dlg::PrepareRecord(p, *league.data, 82);
+        CLeadersDlg::PrepareRecord(p, *league.data, 82);
         for (int category : kCategories)
-            EXPECT_EQ(Dlg::ValueText(p, c.stat, category), c.text) << c.what << ", category " << category;
+            EXPECT_EQ(CLeadersDlg::ValueText(p, c.stat, category), c.text) << c.what << ", category " << category;
     }
 }
 
@@ -129,15 +133,15 @@ TEST(LeaderFiguresTest, WeightedRatingsCountPlayingTimeAgainstTheSeasonLength)
     const Counts busy{82, 3936, 600, 1300, 300, 400, 80, 230, 150, 700, 400, 100, 200, 50, 250};
     for (int mostGames : {82, 41, 0, -3}) {
         CPlayer p = WithAllBlocks(busy);
-        Dlg::PrepareRecord(p, *league.data, mostGames);
+        CLeadersDlg::PrepareRecord(p, *league.data, mostGames);
         const double factor = mostGames > 0 ? 82.0 / mostGames : 0.0;
         for (int k = 0; k < 8; ++k) {
             const double rating = p.seasonDerived[kDerivedOutsideOffense + k];
             EXPECT_NE(rating, 0) << k;
             EXPECT_NEAR(p.seasonDerived[kDerivedWeightedOutsideOffense + k], rating * factor, 1e-9)
                 << "rating " << k << ", season length " << mostGames;
-            EXPECT_NEAR(Dlg::Figure(p, 22 + k, Dlg::kCatActual), Dlg::Figure(p, 14 + k, Dlg::kCatActual) * factor,
-                        1e-9);
+            EXPECT_NEAR(CLeadersDlg::Figure(p, 22 + k, CLeadersDlg::kCatActual),
+                        CLeadersDlg::Figure(p, 14 + k, CLeadersDlg::kCatActual) * factor, 1e-9);
         }
         EXPECT_TRUE(std::isfinite(p.seasonDerived[kDerivedTrueRatings])) << mostGames;
     }
@@ -167,7 +171,7 @@ TEST(LeaderFiguresTest, TrueRatingsValueIsDefinedForEveryX)
         for (StatBlock block : {kBaseBlock, kSeasonBlock, kPlayoffBlock})
             for (int k = kDerivedWeightedOutsideDefense; k <= kDerivedWeightedTransitionDefense; ++k)
                 p.Derived(block)[k] = 5;
-        Dlg::ComputeTrueRatingsValue(p, c.leagueValue);
+        CLeadersDlg::ComputeTrueRatingsValue(p, c.leagueValue);
         for (StatBlock block : {kBaseBlock, kSeasonBlock, kPlayoffBlock})
             EXPECT_NEAR(p.Derived(block)[kDerivedTrueRatings], c.expected, 1e-9) << c.leagueValue << " " << block;
     }
@@ -175,7 +179,7 @@ TEST(LeaderFiguresTest, TrueRatingsValueIsDefinedForEveryX)
     CPlayer idle;
     idle.games = 5;
     idle.baseDerived[kDerivedTrueRatings] = 3;
-    Dlg::ComputeTrueRatingsValue(idle, 30);
+    CLeadersDlg::ComputeTrueRatingsValue(idle, 30);
     EXPECT_EQ(idle.baseDerived[kDerivedTrueRatings], 0);
 }
 
@@ -190,7 +194,7 @@ TEST(LeaderFiguresTest, EachStatRanksItsFigure)
             p.Derived(block)[i] = 100 * block + 50 + i;
     }
     p.games = 7, p.season.games = 8, p.playoff.games = 9;
-    const double expected[Dlg::kStatCount] = {
+    const double expected[CLeadersDlg::kStatCount] = {
         0, kAvgMinutes + 1, kAvgRebounds + 1, kAvgAssists + 1, kAvgSteals + 1, kAvgBlocks + 1, kAvgPoints + 1,
         kFieldGoalPct + 1, kFreeThrowPct + 1, kThreePointPct + 1, 50 + kDerivedValue, 50 + kDerivedMakesPlayersBetter,
         50 + kDerivedAssistTurnover, 50 + kDerivedDefenseScore,
@@ -199,16 +203,17 @@ TEST(LeaderFiguresTest, EachStatRanksItsFigure)
     const struct {
         int category;
         int block, games;
-    } blocks[] = {{Dlg::kCatActual, 0, 7}, {Dlg::kCatSimulated, 1, 8}, {Dlg::kCatPlayoff, 2, 9}};
+    } blocks[] = {
+        {CLeadersDlg::kCatActual, 0, 7}, {CLeadersDlg::kCatSimulated, 1, 8}, {CLeadersDlg::kCatPlayoff, 2, 9}};
     for (const auto& b : blocks) {
-        EXPECT_EQ(Dlg::Figure(p, Dlg::kStatGames, b.category), b.games);
-        for (int stat = 1; stat < Dlg::kStatCount; ++stat)
-            EXPECT_EQ(Dlg::Figure(p, stat, b.category), 100 * b.block + expected[stat])
-                << Dlg::kStatNames[stat] << ", category " << b.category;
+        EXPECT_EQ(CLeadersDlg::Figure(p, CLeadersDlg::kStatGames, b.category), b.games);
+        for (int stat = 1; stat < CLeadersDlg::kStatCount; ++stat)
+            EXPECT_EQ(CLeadersDlg::Figure(p, stat, b.category), 100 * b.block + expected[stat])
+                << CLeadersDlg::kStatNames[stat] << ", category " << b.category;
     }
-    EXPECT_STREQ(Dlg::kStatNames[Dlg::kStatPoints], "points per game");
-    EXPECT_STREQ(Dlg::kStatNames[19], "perimeter defense*");
-    EXPECT_STREQ(Dlg::kStatNames[Dlg::kStatTrueRatingsMvp], "true ratings mvp");
+    EXPECT_STREQ(CLeadersDlg::kStatNames[CLeadersDlg::kStatPoints], "points per game");
+    EXPECT_STREQ(CLeadersDlg::kStatNames[19], "perimeter defense*");
+    EXPECT_STREQ(CLeadersDlg::kStatNames[CLeadersDlg::kStatTrueRatingsMvp], "true ratings mvp");
 }
 
 // A team of 41 games in the simulated category: totals over 41 against the minimum over 82.
@@ -224,38 +229,38 @@ TEST(LeaderFiguresTest, QualificationAtTheThresholds)
     };
     // games, minutes, twos made/attempted, free throws made/attempted, threes made/attempted, ...
     const Case cases[] = {
-        {"720 points", Dlg::kStatPoints, {30, 900, 300, 600, 60, 80, 20, 50}, 41, true},
-        {"36 games", Dlg::kStatPoints, {36, 900, 10, 20}, 41, true},
-        {"690 points in 34 games", Dlg::kStatPoints, {34, 900, 300, 600, 60, 80, 10, 50}, 41, false},
-        {"160 goals", Dlg::kStatFieldGoalPct, {5, 100, 140, 300, 0, 0, 20, 50}, 41, true},
-        {"140 goals", Dlg::kStatFieldGoalPct, {41, 2000, 120, 300, 0, 0, 20, 50}, 41, false},
-        {"125 free throws of 82", Dlg::kStatFreeThrowPct, {82, 2000, 0, 0, 125, 150}, 82, true},
-        {"124 free throws of 82", Dlg::kStatFreeThrowPct, {82, 2000, 0, 0, 124, 150}, 82, false},
-        {"55 threes of 82", Dlg::kStatThreePointPct, {1, 10, 0, 0, 0, 0, 55, 150}, 82, true},
-        {"1000 minutes of 41", Dlg::kStatMinutes, {10, 1000}, 41, true},
-        {"no team games, one goal", Dlg::kStatFieldGoalPct, {1, 10, 1, 2}, 0, true},
-        {"no team games, no goal", Dlg::kStatFieldGoalPct, {1, 10, 0, 2}, 0, false},
-        {"mvp always", Dlg::kStatMvp, {}, 41, true},
+        {"720 points", CLeadersDlg::kStatPoints, {30, 900, 300, 600, 60, 80, 20, 50}, 41, true},
+        {"36 games", CLeadersDlg::kStatPoints, {36, 900, 10, 20}, 41, true},
+        {"690 points in 34 games", CLeadersDlg::kStatPoints, {34, 900, 300, 600, 60, 80, 10, 50}, 41, false},
+        {"160 goals", CLeadersDlg::kStatFieldGoalPct, {5, 100, 140, 300, 0, 0, 20, 50}, 41, true},
+        {"140 goals", CLeadersDlg::kStatFieldGoalPct, {41, 2000, 120, 300, 0, 0, 20, 50}, 41, false},
+        {"125 free throws of 82", CLeadersDlg::kStatFreeThrowPct, {82, 2000, 0, 0, 125, 150}, 82, true},
+        {"124 free throws of 82", CLeadersDlg::kStatFreeThrowPct, {82, 2000, 0, 0, 124, 150}, 82, false},
+        {"55 threes of 82", CLeadersDlg::kStatThreePointPct, {1, 10, 0, 0, 0, 0, 55, 150}, 82, true},
+        {"1000 minutes of 41", CLeadersDlg::kStatMinutes, {10, 1000}, 41, true},
+        {"no team games, one goal", CLeadersDlg::kStatFieldGoalPct, {1, 10, 1, 2}, 0, true},
+        {"no team games, no goal", CLeadersDlg::kStatFieldGoalPct, {1, 10, 0, 2}, 0, false},
+        {"mvp always", CLeadersDlg::kStatMvp, {}, 41, true},
     };
     for (const Case& c : cases) {
         CPlayer p;
         p.season = c.line;
-        Dlg::PrepareRecord(p, *league.data, 82);
-        EXPECT_EQ(Dlg::Qualifies(p, c.stat, Dlg::kCatSimulated, c.n), c.qualifies) << c.what;
+        CLeadersDlg::PrepareRecord(p, *league.data, 82);
+        EXPECT_EQ(CLeadersDlg::Qualifies(p, c.stat, CLeadersDlg::kCatSimulated, c.n), c.qualifies) << c.what;
     }
     // Rebounds: 400 offensive and 400 other of 82 games; the actual block counts its raw counters.
     CPlayer rebounder;
     rebounder.season.offensiveRebounds = 400, rebounder.season.rebounds = 400;
     rebounder.offensiveRebounds = 400, rebounder.rebounds = 400;
-    EXPECT_TRUE(Dlg::Qualifies(rebounder, Dlg::kStatRebounds, Dlg::kCatSimulated, 82));
-    EXPECT_TRUE(Dlg::Qualifies(rebounder, Dlg::kStatRebounds, Dlg::kCatActual, 82));
+    EXPECT_TRUE(CLeadersDlg::Qualifies(rebounder, CLeadersDlg::kStatRebounds, CLeadersDlg::kCatSimulated, 82));
+    EXPECT_TRUE(CLeadersDlg::Qualifies(rebounder, CLeadersDlg::kStatRebounds, CLeadersDlg::kCatActual, 82));
     rebounder.season.rebounds = 399;
-    EXPECT_FALSE(Dlg::Qualifies(rebounder, Dlg::kStatRebounds, Dlg::kCatSimulated, 82));
+    EXPECT_FALSE(CLeadersDlg::Qualifies(rebounder, CLeadersDlg::kStatRebounds, CLeadersDlg::kCatSimulated, 82));
 }
 
 TEST(LeaderFiguresTest, ReferenceGamesOfEachCategory)
 {
-    auto dlg = std::make_unique<Dlg>();
+    auto dlg = std::make_unique<CLeadersDlg>();
     dlg->m_leagueData.mostGames[0] = 90;
     dlg->m_nTeamGames[3] = 100;
     dlg->m_nTeamPlayoffGames[3] = 100;
@@ -265,9 +270,9 @@ TEST(LeaderFiguresTest, ReferenceGamesOfEachCategory)
         double n;
     };
     const Case cases[] = {
-        {Dlg::kCatSimulated, 3, 82}, {Dlg::kCatSimulated, 4, 41},  {Dlg::kCatPlayoff, 3, 100},
-        {Dlg::kCatPlayoff, 4, 0},    {Dlg::kCatActual, 4, 82},     {Dlg::kCatSimulated, 33, 82},
-        {Dlg::kCatPlayoff, 33, 90},  {Dlg::kCatSimulated, -7, 82}, {Dlg::kCatPlayoff, 5000, 90},
+        {CLeadersDlg::kCatSimulated, 3, 82}, {CLeadersDlg::kCatSimulated, 4, 41},  {CLeadersDlg::kCatPlayoff, 3, 100},
+        {CLeadersDlg::kCatPlayoff, 4, 0},    {CLeadersDlg::kCatActual, 4, 82},     {CLeadersDlg::kCatSimulated, 33, 82},
+        {CLeadersDlg::kCatPlayoff, 33, 90},  {CLeadersDlg::kCatSimulated, -7, 82}, {CLeadersDlg::kCatPlayoff, 5000, 90},
     };
     for (const Case& c : cases) {
         CPlayer p;
@@ -312,20 +317,20 @@ TEST(LeaderFiguresTest, RankingIsTheGappedInsertionSortOverAnIndex)
                      [&](int a, int b) { return players[size_t(a)].season.games > players[size_t(b)].season.games; });
     ASSERT_NE(stable, expected);
 
-    for (int stat : {Dlg::kStatGames, Dlg::kStatPoints}) {
+    for (int stat : {CLeadersDlg::kStatGames, CLeadersDlg::kStatPoints}) {
         std::vector<int> order(kCount);
         for (int i = 0; i < kCount; ++i)
             order[size_t(i)] = i;
-        Dlg::SortPlayersByCategory(players.data(), order.data(), kCount, stat, Dlg::kCatSimulated);
+        CLeadersDlg::SortPlayersByCategory(players.data(), order.data(), kCount, stat, CLeadersDlg::kCatSimulated);
         EXPECT_EQ(order, expected) << stat;
         // Sorting the sorted order again moves nothing.
-        Dlg::SortPlayersByCategory(players.data(), order.data(), kCount, stat, Dlg::kCatSimulated);
+        CLeadersDlg::SortPlayersByCategory(players.data(), order.data(), kCount, stat, CLeadersDlg::kCatSimulated);
         EXPECT_EQ(order, expected) << stat;
     }
     // An unknown category ranks nothing below anything: the order stays.
     std::vector<int> order(kCount);
     for (int i = 0; i < kCount; ++i)
         order[size_t(i)] = i;
-    Dlg::SortPlayersByCategory(players.data(), order.data(), kCount, Dlg::kStatGames, 3);
+    CLeadersDlg::SortPlayersByCategory(players.data(), order.data(), kCount, CLeadersDlg::kStatGames, 3);
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
 }

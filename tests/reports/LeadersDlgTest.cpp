@@ -19,8 +19,6 @@
 
 namespace {
 
-using D = CLeadersDlg;
-
 class LeadersDlgTest : public DialogTest {
 protected:
     void SetUp() override
@@ -43,7 +41,7 @@ protected:
                 p.playoff.games /= 2;
             }
             for (int side : {0, 1}) {
-                CPlayer& totals = players[(side ? D::kFirstDefenseSlot : D::kFirstOffenseSlot) + t];
+                CPlayer& totals = players[(side ? CLeadersDlg::kFirstDefenseSlot : CLeadersDlg::kFirstOffenseSlot) + t];
                 totals.SetName(Doc().m_strTeamNames[t]);
                 totals.season = CStatLine{40 + t,
                                           240 * (40 + t),
@@ -72,16 +70,19 @@ protected:
     CPlayer& DocPlayer(int team, int place) { return Doc().m_League.players[team * 15 + place]; }
 
     // F11 with `act` as the person at the dialog.
-    void Run(const std::function<void(D&)>& act) { RunCommandDialog<D>(Doc(), CommandOf(ID_STATS_LEADERS), act); }
+    void Run(const std::function<void(CLeadersDlg&)>& act)
+    {
+        RunCommandDialog<CLeadersDlg>(Doc(), CommandOf(ID_STATS_LEADERS), act);
+    }
 
-    static std::vector<std::string> Column(const D& dlg, int column)
+    static std::vector<std::string> Column(const CLeadersDlg& dlg, int column)
     {
         std::vector<std::string> texts;
         for (int r = 0; r < dlg.m_list.GetItemCount(); ++r)
             texts.push_back(dlg.m_list.GetItemText(r, column));
         return texts;
     }
-    static void ExpectRanked(const D& dlg)
+    static void ExpectRanked(const CLeadersDlg& dlg)
     {
         const auto ranks = Column(dlg, 0);
         const auto values = Column(dlg, 3);
@@ -101,17 +102,17 @@ protected:
 TEST_F(LeadersDlgTest, OpensOnThePointsLeadersOfTheSimulatedSeason)
 {
     Doc().m_bCareerLeague = 0;
-    Run([&](D& dlg) {
+    Run([&](CLeadersDlg& dlg) {
         EXPECT_EQ(dlg.GetWindowText(), "fixture League Leaders");
-        ASSERT_EQ(dlg.m_lbStat.GetCount(), D::kStatCount);
+        ASSERT_EQ(dlg.m_lbStat.GetCount(), CLeadersDlg::kStatCount);
         EXPECT_EQ(dlg.m_lbStat.GetText(0), "games");
-        EXPECT_EQ(dlg.m_lbStat.GetCurSel(), D::kStatPoints);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(D::kSimulated), 1);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(D::kPlayoff), 0);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(D::kPlayers), 1);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(D::kAllPlayers), 1);
-        EXPECT_TRUE(dlg.GetDlgItem(D::kActual)->IsWindowVisible());
-        EXPECT_FALSE(dlg.GetDlgItem(D::kReport)->IsWindowVisible());
+        EXPECT_EQ(dlg.m_lbStat.GetCurSel(), CLeadersDlg::kStatPoints);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CLeadersDlg::kSimulated), 1);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CLeadersDlg::kPlayoff), 0);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CLeadersDlg::kPlayers), 1);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CLeadersDlg::kAllPlayers), 1);
+        EXPECT_TRUE(dlg.GetDlgItem(CLeadersDlg::kActual)->IsWindowVisible());
+        EXPECT_FALSE(dlg.GetDlgItem(CLeadersDlg::kReport)->IsWindowVisible());
         ASSERT_EQ(dlg.m_list.GetColumnCount(), 4);
         EXPECT_EQ(dlg.m_list.GetColumn(1).text, "player");
 
@@ -138,17 +139,17 @@ TEST_F(LeadersDlgTest, OpensOnThePointsLeadersOfTheSimulatedSeason)
             }
         EXPECT_EQ(dlg.m_list.GetItemCount(), expected);
         // ... and a line says so, as Award Leaders measures against another team's games.
-        EXPECT_EQ(dlg.GetDlgItemText(D::kRuleNote),
+        EXPECT_EQ(dlg.GetDlgItemText(CLeadersDlg::kRuleNote),
                   "Leaders qualify with 1400 points or 70 games in 82, scaled to the games his team has played");
         Screenshot(dlg, "league_leaders");
 
         // The same stat again moves nothing; "games" lists games as whole numbers.
         const auto names = Column(dlg, 1);
-        dlg.m_lbStat.UserSelect(D::kStatPoints);
+        dlg.m_lbStat.UserSelect(CLeadersDlg::kStatPoints);
         EXPECT_EQ(Column(dlg, 1), names);
-        dlg.m_lbStat.UserSelect(D::kStatGames);
+        dlg.m_lbStat.UserSelect(CLeadersDlg::kStatGames);
         EXPECT_EQ(dlg.m_list.GetItemText(0, 3), "40");
-        EXPECT_EQ(dlg.GetDlgItemText(D::kRuleNote), "Every player with a figure is listed");
+        EXPECT_EQ(dlg.GetDlgItemText(CLeadersDlg::kRuleNote), "Every player with a figure is listed");
         ExpectRanked(dlg);
         Screenshot(dlg, "league_leaders_games");
     });
@@ -165,26 +166,26 @@ TEST_F(LeadersDlgTest, PlayoffsCategoriesAndCareerLeagues)
     std::vector<CStatLine> playoffs;
     for (int s = 0; s < CLeagueData::kPlayers; ++s)
         playoffs.push_back(std::exchange(Doc().m_League.players[s].playoff, CStatLine{}));
-    Run([&](D& dlg) {
-        EXPECT_EQ(dlg.m_nCategory, D::kCatSimulated);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(D::kSimulated), 1);
+    Run([&](CLeadersDlg& dlg) {
+        EXPECT_EQ(dlg.m_nCategory, CLeadersDlg::kCatSimulated);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CLeadersDlg::kSimulated), 1);
         EXPECT_GT(dlg.m_list.GetItemCount(), 0);
     });
     for (int s = 0; s < CLeagueData::kPlayers; ++s)
         Doc().m_League.players[s].playoff = playoffs[size_t(s)];
-    Run([&](D& dlg) {
-        EXPECT_EQ(dlg.m_nCategory, D::kCatPlayoff);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(D::kPlayoff), 1);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(D::kSimulated), 0);
-        EXPECT_FALSE(dlg.GetDlgItem(D::kActual)->IsWindowVisible());
-        EXPECT_FALSE(dlg.GetDlgItem(D::kActual)->IsWindowEnabled());
+    Run([&](CLeadersDlg& dlg) {
+        EXPECT_EQ(dlg.m_nCategory, CLeadersDlg::kCatPlayoff);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CLeadersDlg::kPlayoff), 1);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CLeadersDlg::kSimulated), 0);
+        EXPECT_FALSE(dlg.GetDlgItem(CLeadersDlg::kActual)->IsWindowVisible());
+        EXPECT_FALSE(dlg.GetDlgItem(CLeadersDlg::kActual)->IsWindowEnabled());
         // Playoff games are half the season's, measured against the team's 4 playoff games.
-        dlg.m_lbStat.UserSelect(D::kStatFieldGoalPct);
-        EXPECT_EQ(dlg.GetDlgItemText(D::kRuleNote),
+        dlg.m_lbStat.UserSelect(CLeadersDlg::kStatFieldGoalPct);
+        EXPECT_EQ(dlg.GetDlgItemText(CLeadersDlg::kRuleNote),
                   "Leaders qualify with 300 field goals in 82, scaled to the playoff games his team has played");
-        dlg.m_lbStat.UserSelect(D::kStatGames);
+        dlg.m_lbStat.UserSelect(CLeadersDlg::kStatGames);
         EXPECT_EQ(dlg.m_list.GetItemText(0, 3), "20");
-        dlg.PressButton(D::kSimulated);
+        dlg.PressButton(CLeadersDlg::kSimulated);
         EXPECT_EQ(dlg.m_list.GetItemText(0, 3), "40");
         ExpectRanked(dlg);
     });
@@ -194,30 +195,30 @@ TEST_F(LeadersDlgTest, PositionGroupsAndTeamViews)
 {
     // A lone "C" is no center; a center is " C".
     DocPlayer(1, 5).position = "C";
-    Run([&](D& dlg) {
+    Run([&](CLeadersDlg& dlg) {
         const CPlayer* players = dlg.m_leagueData.players.get();
         struct Group {
             int radio;
             std::string position;
         };
-        for (const Group& g :
-             {Group{D::kCenters, " C"}, Group{D::kPointGuards, "PG"}, Group{D::kPowerForwards, "PF"}}) {
+        for (const Group& g : {Group{CLeadersDlg::kCenters, " C"}, Group{CLeadersDlg::kPointGuards, "PG"},
+                               Group{CLeadersDlg::kPowerForwards, "PF"}}) {
             dlg.PressButton(g.radio);
             ASSERT_GT(dlg.m_list.GetItemCount(), 0) << g.position;
             const auto rows = dlg.RankedRows();
             ASSERT_EQ(int(rows.size()), dlg.m_list.GetItemCount());
-            for (const D::Row& row : rows)
+            for (const CLeadersDlg::Row& row : rows)
                 EXPECT_EQ(players[row.position].position, g.position);
             ExpectRanked(dlg);
         }
-        dlg.PressButton(D::kCenters);
+        dlg.PressButton(CLeadersDlg::kCenters);
         for (const std::string& name : Column(dlg, 1))
             EXPECT_NE(name, DocPlayer(1, 5).fullName);
 
         // Team offense: the four teams' totals (the fewest games, the most points a game), the
         // team column empty; the report button off.
-        dlg.PressButton(D::kAllPlayers);
-        dlg.PressButton(D::kTeamOffense);
+        dlg.PressButton(CLeadersDlg::kAllPlayers);
+        dlg.PressButton(CLeadersDlg::kTeamOffense);
         EXPECT_FALSE(dlg.m_btnReport.IsWindowEnabled());
         ASSERT_EQ(dlg.m_list.GetItemCount(), 4);
         EXPECT_EQ(Column(dlg, 2), std::vector<std::string>(4, ""));
@@ -230,14 +231,14 @@ TEST_F(LeadersDlgTest, PositionGroupsAndTeamViews)
         dlg.m_list.UserDoubleClickItem(0);
         fw::SetSheetScript(nullptr);
         EXPECT_EQ(sheets, 0);
-        D::ReportTarget target;
-        EXPECT_FALSE(dlg.ReportTargetOf(D::kFirstOffenseSlot, target));
+        CLeadersDlg::ReportTarget target;
+        EXPECT_FALSE(dlg.ReportTargetOf(CLeadersDlg::kFirstOffenseSlot, target));
 
-        dlg.PressButton(D::kTeamDefense);
+        dlg.PressButton(CLeadersDlg::kTeamDefense);
         ASSERT_EQ(dlg.m_list.GetItemCount(), 4);
-        dlg.m_lbStat.UserSelect(D::kStatFieldGoalPct);
+        dlg.m_lbStat.UserSelect(CLeadersDlg::kStatFieldGoalPct);
         EXPECT_EQ(dlg.m_list.GetItemCount(), 4);  // no team game played counts against it
-        dlg.PressButton(D::kPlayers);
+        dlg.PressButton(CLeadersDlg::kPlayers);
         EXPECT_TRUE(dlg.m_btnReport.IsWindowEnabled());
         EXPECT_GT(dlg.m_list.GetItemCount(), 4);
     });
@@ -257,10 +258,10 @@ TEST_F(LeadersDlgTest, DoubleClickOpensTheRowsOwnPlayer)
         return fw::IDCANCEL;
     });
     std::vector<std::string> expected;
-    Run([&](D& dlg) {
+    Run([&](CLeadersDlg& dlg) {
         const auto rows = dlg.RankedRows();
         ASSERT_GE(rows.size(), 2u);
-        D::ReportTarget top, agent;
+        CLeadersDlg::ReportTarget top, agent;
         ASSERT_TRUE(dlg.ReportTargetOf(rows[1].position, top));
         EXPECT_EQ(top.teamIndex, 3);
         EXPECT_EQ(top.slot, 14);
@@ -284,11 +285,11 @@ TEST_F(LeadersDlgTest, DoubleClickOpensTheRowsOwnPlayer)
 
 TEST_F(LeadersDlgTest, Help)
 {
-    Run([](D& dlg) {
+    Run([](CLeadersDlg& dlg) {
         fw::ResetLastHelpRequest();
         dlg.PressHelpKey();
-        EXPECT_EQ(fw::LastHelpRequest(), D::kHelpTopic);
+        EXPECT_EQ(fw::LastHelpRequest(), CLeadersDlg::kHelpTopic);
         RegisterProgramHelpTopics();
-        EXPECT_NE(fw::FindHelpTopic(D::kHelpTopic), nullptr);
+        EXPECT_NE(fw::FindHelpTopic(CLeadersDlg::kHelpTopic), nullptr);
     });
 }

@@ -93,7 +93,7 @@ Items Row(const CFullRowListCtrl& list, int row)
     return cells;
 }
 
-Items Texts(const fw::ListBox& list)
+Items ItemTexts(const fw::ListBox& list)
 {
     Items texts;
     for (int i = 0; i < list.GetCount(); ++i)
@@ -222,7 +222,7 @@ TEST_F(SavedGameViewersTest, LongTeamNamesFindTheirGames)
         }
         // The latest game shows, each box from the team's own side.
         EXPECT_EQ(box->m_nSide, BoxDlg::kHomeSide) << name;
-        EXPECT_EQ(Texts(pbp->m_listCommentary), (Items{"Jump ball", " "})) << name;
+        EXPECT_EQ(ItemTexts(pbp->m_listCommentary), (Items{"Jump ball", " "})) << name;
         box->m_games.m_listGames.UserClickItem(0);
         EXPECT_EQ(box->m_nSide, BoxDlg::kVisitorSide) << name;
         const int teamLine = box->m_listBox.GetItemCount() - 1;
@@ -437,9 +437,9 @@ TEST_F(SavedGameViewersTest, CommentaryOfTheChosenGame)
     logs.AddPlayByPlay(kKitesAtOwls, {"Kites start\n"});
     auto dlg = logs.Open<PbpDlg>(0);
     EXPECT_EQ(dlg->GetWindowText(), "View Saved Play by Play Logs");
-    EXPECT_EQ(Texts(dlg->m_listCommentary), (Items{"Kites start", " "}));
+    EXPECT_EQ(ItemTexts(dlg->m_listCommentary), (Items{"Kites start", " "}));
     dlg->m_games.m_listGames.UserClickItem(0);
-    EXPECT_EQ(Texts(dlg->m_listCommentary), (Items{"Jump ball", "Owls win the tip", " ", "Pass", " "}));
+    EXPECT_EQ(ItemTexts(dlg->m_listCommentary), (Items{"Jump ball", "Owls win the tip", " ", "Pass", " "}));
     Screenshot(*dlg, "saved_play_by_play");
     dlg->m_games.m_comboTeam.UserSelect(3);  // Wrens: no games
     EXPECT_EQ(dlg->m_games.m_listGames.GetItemCount(), 0);
@@ -533,7 +533,7 @@ TEST_F(SavedGameViewersTest, GamesPlayedAndKept)
     for (int i = 0; i <= last.m_nLastLine && i < kPlayByPlayMaxLines; ++i)
         PbpDlg::AddLineItems(TextField(last.m_strPlayByPlay[i], kPlayByPlayLineWidth), expected);
     EXPECT_GE(expected.size(), 2u);
-    EXPECT_EQ(Texts(pbp->m_listCommentary), expected);
+    EXPECT_EQ(ItemTexts(pbp->m_listCommentary), expected);
     box->DestroyWindow();
     pbp->DestroyWindow();
 }

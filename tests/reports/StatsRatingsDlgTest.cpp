@@ -21,7 +21,6 @@
 
 namespace {
 
-using Dlg = CStatsRatingsDlg;
 constexpr int kG = 2, kMin = 3, kFgp = 6, kFtp = 9, kTgp = 12, kOrb = 13, kPf = 19, kPpg = 20, kInj = 21;
 
 // A loaded fixture league whose first day is played (records in the standings), with a
@@ -83,7 +82,7 @@ struct StatsLeague {
     }
 
     // Opens the dialog by `command` (F7 or the button) with `act` as the person at it.
-    void Open(const std::function<void(Dlg&)>& act, int command = ID_ROSTERS_STATS_RATINGS)
+    void Open(const std::function<void(CStatsRatingsDlg&)>& act, int command = ID_ROSTERS_STATS_RATINGS)
     {
         fw::SetSheetScript([&](fw::PropertySheet& sheet) {
             auto* report = dynamic_cast<CPropSheet*>(&sheet);
@@ -95,13 +94,13 @@ struct StatsLeague {
         fw::Notify n;
         n.id = command;
         n.code = command == CKorView::kStatsRatings ? fw::Clicked : fw::Command;
-        RunCommandDialog<Dlg>(*view, n, act);
+        RunCommandDialog<CStatsRatingsDlg>(*view, n, act);
         fw::SetSheetScript(nullptr);
     }
 };
 
 // The rows of the list, each its cells.
-std::vector<std::vector<std::string>> Rows(const Dlg& dlg)
+std::vector<std::vector<std::string>> StatsRows(const CStatsRatingsDlg& dlg)
 {
     std::vector<std::vector<std::string>> rows;
     for (int r = 0; r < dlg.m_list.GetItemCount(); ++r) {
@@ -112,7 +111,7 @@ std::vector<std::vector<std::string>> Rows(const Dlg& dlg)
     return rows;
 }
 
-int RowOf(const Dlg& dlg, const std::string& name)
+int RowOf(const CStatsRatingsDlg& dlg, const std::string& name)
 {
     for (int r = 0; r < dlg.m_list.GetItemCount(); ++r)
         if (dlg.m_list.GetItemText(r, 1) == name)
@@ -120,20 +119,20 @@ int RowOf(const Dlg& dlg, const std::string& name)
     return -1;
 }
 
-std::string Cell(const Dlg& dlg, const std::string& name, int column)
+std::string CellOfPlayer(const CStatsRatingsDlg& dlg, const std::string& name, int column)
 {
     const int row = RowOf(dlg, name);
     return row < 0 ? "(no row " + name + ")" : dlg.m_list.GetItemText(row, column);
 }
 
-void Click(Dlg& dlg, int id) { dlg.Item<fw::Button>(id).Click(); }
+void Click(CStatsRatingsDlg& dlg, int id) { dlg.Item<fw::Button>(id).Click(); }
 
-void ChooseTeam(Dlg& dlg, int entry) { dlg.m_cbTeam.UserSelect(entry); }
+void ChooseTeam(CStatsRatingsDlg& dlg, int entry) { dlg.m_cbTeam.UserSelect(entry); }
 
-std::vector<std::string> Names(const Dlg& dlg)
+std::vector<std::string> Names(const CStatsRatingsDlg& dlg)
 {
     std::vector<std::string> names;
-    for (const auto& row : Rows(dlg))
+    for (const auto& row : StatsRows(dlg))
         names.push_back(row[1]);
     return names;
 }
@@ -147,12 +146,12 @@ TEST_F(StatsRatingsDlgTest, OpensOnRatingsBeforeTheFirstGameSimulatedAfterAndPla
     StatsLeague f(4, 8, false);
     f.doc->m_onCourtController[2] = TeamController::User;
     f.doc->m_bCareerLeague = 1;
-    f.Open([&](Dlg& dlg) {
+    f.Open([&](CStatsRatingsDlg& dlg) {
         EXPECT_EQ(dlg.GetWindowText(), "Statistics and Ratings");
-        EXPECT_EQ(dlg.m_nCategory, Dlg::kCatRatings);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(Dlg::kRatings), 1);
+        EXPECT_EQ(dlg.m_nCategory, CStatsRatingsDlg::kCatRatings);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CStatsRatingsDlg::kRatings), 1);
         EXPECT_EQ(dlg.m_list.GetColumn(2).text, "2ga");
-        for (int id : {Dlg::kPlayers, Dlg::kHighToLow, Dlg::kAllPlayers})
+        for (int id : {CStatsRatingsDlg::kPlayers, CStatsRatingsDlg::kHighToLow, CStatsRatingsDlg::kAllPlayers})
             EXPECT_EQ(dlg.IsDlgButtonChecked(id), 1) << id;
         // The league, then the teams; the first team a person controls is chosen.
         ASSERT_EQ(dlg.m_cbTeam.GetCount(), 5);
@@ -160,36 +159,36 @@ TEST_F(StatsRatingsDlgTest, OpensOnRatingsBeforeTheFirstGameSimulatedAfterAndPla
         EXPECT_EQ(dlg.m_cbTeam.GetCurSel(), 3);
         const CTeamStanding& row = f.doc->m_pStandings[2];
         EXPECT_EQ(row.m_nWins + row.m_nLosses, 1);
-        EXPECT_EQ(dlg.GetDlgItemText(Dlg::kRecord), Format("%d-%d", row.m_nWins, row.m_nLosses));
+        EXPECT_EQ(dlg.GetDlgItemText(CStatsRatingsDlg::kRecord), Format("%d-%d", row.m_nWins, row.m_nLosses));
         EXPECT_EQ(dlg.m_list.GetItemCount(), 14);
-        EXPECT_FALSE(dlg.GetDlgItem(Dlg::kActual)->IsWindowVisible());
+        EXPECT_FALSE(dlg.GetDlgItem(CStatsRatingsDlg::kActual)->IsWindowVisible());
         // The league entry empties the record and lists every team's players and free agents.
         ChooseTeam(dlg, 0);
-        EXPECT_EQ(dlg.GetDlgItemText(Dlg::kRecord), "");
+        EXPECT_EQ(dlg.GetDlgItemText(CStatsRatingsDlg::kRecord), "");
         EXPECT_EQ(dlg.m_list.GetItemCount(), 4 * 14 + 8);
     });
 
     f.PlaySeason();
     f.doc->m_bCareerLeague = 0;
-    f.Open([](Dlg& dlg) {
-        EXPECT_EQ(dlg.m_nCategory, Dlg::kCatSimulated);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(Dlg::kSimulated), 1);
+    f.Open([](CStatsRatingsDlg& dlg) {
+        EXPECT_EQ(dlg.m_nCategory, CStatsRatingsDlg::kCatSimulated);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CStatsRatingsDlg::kSimulated), 1);
         EXPECT_EQ(dlg.m_list.GetColumn(kPpg).text, "ppg");
-        EXPECT_TRUE(dlg.GetDlgItem(Dlg::kActual)->IsWindowVisible());
+        EXPECT_TRUE(dlg.GetDlgItem(CStatsRatingsDlg::kActual)->IsWindowVisible());
     });
     // The regular season is over and no playoff game is played: its figures stay the ones shown.
     f.doc->m_gameType = GameType::Playoffs;
-    f.Open([](Dlg& dlg) {
-        EXPECT_EQ(dlg.m_nCategory, Dlg::kCatSimulated);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(Dlg::kPlayoffs), 0);
+    f.Open([](CStatsRatingsDlg& dlg) {
+        EXPECT_EQ(dlg.m_nCategory, CStatsRatingsDlg::kCatSimulated);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CStatsRatingsDlg::kPlayoffs), 0);
         EXPECT_GT(dlg.m_list.GetItemCount(), 0);
     });
     // From the first playoff game on, the playoffs.
     f.At(1).playoff.games = 1;
-    f.Open([](Dlg& dlg) {
-        EXPECT_EQ(dlg.m_nCategory, Dlg::kCatPlayoffs);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(Dlg::kPlayoffs), 1);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(Dlg::kPlayers), 1);
+    f.Open([](CStatsRatingsDlg& dlg) {
+        EXPECT_EQ(dlg.m_nCategory, CStatsRatingsDlg::kCatPlayoffs);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CStatsRatingsDlg::kPlayoffs), 1);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(CStatsRatingsDlg::kPlayers), 1);
     });
 }
 
@@ -225,9 +224,9 @@ TEST_F(StatsRatingsDlgTest, CellsKeepTheirFormats)
     f.At(483).contractOwnerTeam = -3;
     int payroll = 55;
     for (int place = 1; place <= 14; ++place)
-        payroll += Dlg::ContractAmount(f.At(15 + place), 0);
+        payroll += CStatsRatingsDlg::ContractAmount(f.At(15 + place), 0);
 
-    f.Open([&](Dlg& dlg) {
+    f.Open([&](CStatsRatingsDlg& dlg) {
         ChooseTeam(dlg, 1);
         struct Case {
             std::string name;
@@ -252,39 +251,39 @@ TEST_F(StatsRatingsDlgTest, CellsKeepTheirFormats)
             {team1 + " opponents", kG, "4"},
         };
         for (const Case& c : simulated)
-            EXPECT_EQ(Cell(dlg, c.name, c.column), c.text) << c.name << " column " << c.column;
+            EXPECT_EQ(CellOfPlayer(dlg, c.name, c.column), c.text) << c.name << " column " << c.column;
         // Players first, then the team's offense and defense rows.
         ASSERT_EQ(dlg.m_list.GetItemCount(), 16);
         EXPECT_EQ(dlg.m_list.GetItemText(14, 1), team1);
         EXPECT_EQ(dlg.m_list.GetItemText(15, 1), team1 + " opponents");
 
-        Click(dlg, Dlg::kContracts);
+        Click(dlg, CStatsRatingsDlg::kContracts);
         ASSERT_EQ(dlg.m_list.GetColumnCount(), 10);
         EXPECT_EQ(dlg.m_list.GetColumn(4).text, Format("%d", f.doc->m_nSeasonYear));
         EXPECT_EQ(dlg.m_list.GetColumn(9).text, Format("%d", f.doc->m_nSeasonYear + 5));
-        EXPECT_EQ(Cell(dlg, rookie.fullName, 3), "R");
+        EXPECT_EQ(CellOfPlayer(dlg, rookie.fullName, 3), "R");
         const char* seasons[] = {"2.00", "3.00", "4.00", "5.00", "6.00", ""};
         for (int k = 0; k < 6; ++k) {
-            EXPECT_EQ(Cell(dlg, signed2.fullName, 4 + k), seasons[k]) << k;
-            EXPECT_EQ(Cell(dlg, f.At(5).fullName, 4 + k), "") << k;
-            EXPECT_EQ(Cell(dlg, f.At(6).fullName, 4 + k), "") << k;
+            EXPECT_EQ(CellOfPlayer(dlg, signed2.fullName, 4 + k), seasons[k]) << k;
+            EXPECT_EQ(CellOfPlayer(dlg, f.At(5).fullName, 4 + k), "") << k;
+            EXPECT_EQ(CellOfPlayer(dlg, f.At(6).fullName, 4 + k), "") << k;
         }
         EXPECT_EQ(dlg.m_list.GetItemCount(), 15);  // the players and the offense row
         ChooseTeam(dlg, 2);
         const std::string team2 = f.doc->m_strTeamNames[1];
-        EXPECT_EQ(Cell(dlg, team2, 2), "27.2");
-        EXPECT_EQ(Cell(dlg, team2, 4), Format("%.2f", payroll * 0.01));
+        EXPECT_EQ(CellOfPlayer(dlg, team2, 2), "27.2");
+        EXPECT_EQ(CellOfPlayer(dlg, team2, 4), Format("%.2f", payroll * 0.01));
 
         // A position hides the team rows; Team Defense shows the offense row in Contracts.
-        Click(dlg, Dlg::kCenters);
+        Click(dlg, CStatsRatingsDlg::kCenters);
         EXPECT_EQ(dlg.m_list.GetItemCount(), 2);
         for (int r = 0; r < 2; ++r)
             EXPECT_EQ(dlg.m_list.GetItemText(r, 0), " C");
-        Click(dlg, Dlg::kAllPlayers);
-        Click(dlg, Dlg::kTeamDefense);
+        Click(dlg, CStatsRatingsDlg::kAllPlayers);
+        Click(dlg, CStatsRatingsDlg::kTeamDefense);
         ASSERT_EQ(dlg.m_list.GetItemCount(), 1);
         EXPECT_EQ(dlg.m_list.GetItemText(0, 1), team2);
-        Click(dlg, Dlg::kSimulated);
+        Click(dlg, CStatsRatingsDlg::kSimulated);
         ASSERT_EQ(dlg.m_list.GetItemCount(), 1);
         EXPECT_EQ(dlg.m_list.GetItemText(0, 1), team2 + " opponents");
         ChooseTeam(dlg, 0);
@@ -295,24 +294,25 @@ TEST_F(StatsRatingsDlgTest, CellsKeepTheirFormats)
 TEST_F(StatsRatingsDlgTest, SortsRunTheThreeGapPassesAndKeepTeamRowsLast)
 {
     StatsLeague f;
-    f.Open([&](Dlg& dlg) {
+    f.Open([&](CStatsRatingsDlg& dlg) {
         ChooseTeam(dlg, 0);
         // Before any heading click, Low to High is the exact reverse.
-        auto high = Rows(dlg);
+        auto high = StatsRows(dlg);
         ASSERT_EQ(high.size(), 4u * 14);
-        Click(dlg, Dlg::kLowToHigh);
-        auto low = Rows(dlg);
+        Click(dlg, CStatsRatingsDlg::kLowToHigh);
+        auto low = StatsRows(dlg);
         std::reverse(low.begin(), low.end());
         EXPECT_EQ(high, low);
-        Click(dlg, Dlg::kHighToLow);
+        Click(dlg, CStatsRatingsDlg::kHighToLow);
 
         // The reference: the passes with gaps 4, 2, 1 on whole records, sorting "g" (many
         // equal keys) with the team-row rule, in both directions.
         ChooseTeam(dlg, 2);
         for (int lowToHigh : {0, 1}) {
             if (lowToHigh)
-                Click(dlg, Dlg::kLowToHigh);
-            std::vector<CPlayer> ref(dlg.m_leagueData.players.get(), dlg.m_leagueData.players.get() + Dlg::kSlots);
+                Click(dlg, CStatsRatingsDlg::kLowToHigh);
+            std::vector<CPlayer> ref(dlg.m_leagueData.players.get(),
+                                     dlg.m_leagueData.players.get() + CStatsRatingsDlg::kSlots);
             auto behind = [&](const CPlayer& a, const CPlayer& b) {
                 const bool teamA = a.seasonLineIndex > 700, teamB = b.seasonLineIndex > 700;
                 if (teamA != teamB)
@@ -320,7 +320,7 @@ TEST_F(StatsRatingsDlgTest, SortsRunTheThreeGapPassesAndKeepTeamRowsLast)
                 return a.season.games < b.season.games;
             };
             for (int h = 4; h > 0; h /= 2)
-                for (int i = 0; i < Dlg::kSlots; ++i) {
+                for (int i = 0; i < CStatsRatingsDlg::kSlots; ++i) {
                     const CPlayer x = ref[size_t(i)];
                     int j = i;
                     while (j >= h && behind(ref[size_t(j - h)], x)) {
@@ -330,9 +330,9 @@ TEST_F(StatsRatingsDlgTest, SortsRunTheThreeGapPassesAndKeepTeamRowsLast)
                     ref[size_t(j)] = x;
                 }
             dlg.m_list.UserClickColumn(kG);
-            for (int i = 0; i < Dlg::kSlots; ++i)
+            for (int i = 0; i < CStatsRatingsDlg::kSlots; ++i)
                 ASSERT_EQ(dlg.m_leagueData.players[i].seasonLineIndex, ref[size_t(i)].seasonLineIndex) << i;
-            const auto rows = Rows(dlg);
+            const auto rows = StatsRows(dlg);
             ASSERT_EQ(rows.size(), 16u);
             const std::string team = f.doc->m_strTeamNames[1];
             EXPECT_EQ(std::min(rows[14][1], rows[15][1]), team);
@@ -341,22 +341,22 @@ TEST_F(StatsRatingsDlgTest, SortsRunTheThreeGapPassesAndKeepTeamRowsLast)
                 EXPECT_TRUE(lowToHigh ? rows[r - 1][kG] <= rows[r][kG] : rows[r - 1][kG] >= rows[r][kG]) << r;
             EXPECT_EQ(dlg.m_list.GetSelectionMark(), 0);
         }
-        Click(dlg, Dlg::kHighToLow);
+        Click(dlg, CStatsRatingsDlg::kHighToLow);
 
         // "po" in Simulated: the position texts, the centre's leading blank first.
         dlg.m_list.UserClickColumn(0);
         std::vector<std::string> order;
-        for (const auto& row : Rows(dlg))
+        for (const auto& row : StatsRows(dlg))
             if (!row[0].empty() && (order.empty() || order.back() != row[0]))
                 order.push_back(row[0]);
         EXPECT_EQ(order, (std::vector<std::string>{" C", "PF", "PG", "SF", "SG"}));
-        EXPECT_EQ(Rows(dlg)[14][0], "");  // the team rows still last
+        EXPECT_EQ(StatsRows(dlg)[14][0], "");  // the team rows still last
 
         // After "ppg" the Ratings keep the players' order.
         ChooseTeam(dlg, 0);
         dlg.m_list.UserClickColumn(kPpg);
         const auto simulated = Names(dlg);
-        Click(dlg, Dlg::kRatings);
+        Click(dlg, CStatsRatingsDlg::kRatings);
         std::vector<std::string> ratings;
         for (const std::string& name : Names(dlg))
             if (std::find(simulated.begin(), simulated.end(), name) != simulated.end())
@@ -382,10 +382,10 @@ TEST_F(StatsRatingsDlgTest, GradesAreTheGradingScoutsAndAFreeAgentsAResetStaffs)
             texts.push_back(std::to_string(g));
         return texts;
     };
-    auto shown = [](const Dlg& dlg, const std::string& name) {
+    auto shown = [](const CStatsRatingsDlg& dlg, const std::string& name) {
         std::vector<std::string> texts;
         for (int c = 2; c < 14; ++c)
-            texts.push_back(Cell(dlg, name, c));
+            texts.push_back(CellOfPlayer(dlg, name, c));
         return texts;
     };
     const CPlayer player12 = f.At(11 * 15 + 1);
@@ -395,15 +395,15 @@ TEST_F(StatsRatingsDlgTest, GradesAreTheGradingScoutsAndAFreeAgentsAResetStaffs)
     ASSERT_NE(grades(player12, scout5), grades(player12, reset));
 
     f.doc->m_nScoutingTeam = 5;
-    f.Open([&](Dlg& dlg) {
-        Click(dlg, Dlg::kRatings);
+    f.Open([&](CStatsRatingsDlg& dlg) {
+        Click(dlg, CStatsRatingsDlg::kRatings);
         ChooseTeam(dlg, 0);
         EXPECT_EQ(shown(dlg, player12.fullName), grades(player12, scout5));
         EXPECT_EQ(shown(dlg, freeAgent.fullName), grades(freeAgent, reset));
     });
     f.doc->m_nScoutingTeam = 0;
-    f.Open([&](Dlg& dlg) {
-        Click(dlg, Dlg::kRatings);
+    f.Open([&](CStatsRatingsDlg& dlg) {
+        Click(dlg, CStatsRatingsDlg::kRatings);
         ChooseTeam(dlg, 0);
         EXPECT_EQ(shown(dlg, player12.fullName), grades(player12, reset));
         EXPECT_EQ(shown(dlg, f.At(4 * 15 + 1).fullName), grades(f.At(4 * 15 + 1), scout5));
@@ -413,10 +413,10 @@ TEST_F(StatsRatingsDlgTest, GradesAreTheGradingScoutsAndAFreeAgentsAResetStaffs)
 TEST_F(StatsRatingsDlgTest, ADoubleClickPointsTheReportAtThePlayersLine)
 {
     StatsLeague f(4, 12);
-    f.Open([&](Dlg& dlg) {
+    f.Open([&](CStatsRatingsDlg& dlg) {
         ChooseTeam(dlg, 0);
-        Click(dlg, Dlg::kContracts);
-        Dlg::ReportTarget target;
+        Click(dlg, CStatsRatingsDlg::kContracts);
+        CStatsRatingsDlg::ReportTarget target;
         const CPlayer& p32 = f.At(32);
         const int row32 = RowOf(dlg, p32.fullName);
         ASSERT_TRUE(dlg.ReportTargetOfRow(row32, target));
@@ -447,7 +447,7 @@ TEST_F(StatsRatingsDlgTest, ADoubleClickPointsTheReportAtThePlayersLine)
         dlg.m_list.UserDoubleClickItem(RowOf(dlg, p490.fullName));
         dlg.m_list.SetItemState(-1, 0, fw::LVIS_SELECTED);
         dlg.OnDblclkPlayer();  // no row selected
-        Click(dlg, Dlg::kTeamOffense);
+        Click(dlg, CStatsRatingsDlg::kTeamOffense);
         ASSERT_GT(dlg.m_list.GetItemCount(), 0);
         EXPECT_FALSE(dlg.ReportTargetOfRow(0, target));
         dlg.m_list.UserDoubleClickItem(0);
@@ -465,10 +465,10 @@ TEST_F(StatsRatingsDlgTest, PrintsTheTitleHeadingsAndFirstFiftyRows)
     TempDir dir;
     fw::SetPrintToPdf(dir.File("stats.pdf"));
     fw::TakePrintedJobs();
-    f.Open([&](Dlg& dlg) {
+    f.Open([&](CStatsRatingsDlg& dlg) {
         ChooseTeam(dlg, 0);
         ASSERT_EQ(dlg.m_nRowCount, 140);
-        dlg.PressButton(Dlg::kPrint);
+        dlg.PressButton(CStatsRatingsDlg::kPrint);
         auto jobs = fw::TakePrintedJobs();
         ASSERT_EQ(jobs.size(), 1u);
         std::map<int, std::vector<fw::DC::Drawn>> lines;
@@ -482,7 +482,7 @@ TEST_F(StatsRatingsDlgTest, PrintsTheTitleHeadingsAndFirstFiftyRows)
         ASSERT_EQ(headings.size(), 22u);
         for (int i = 0; i < 22; ++i) {
             EXPECT_EQ(headings[size_t(i)].x, i == 0 ? -900 : (i == 1 ? -850 : 65 * i - 780)) << i;
-            EXPECT_EQ(headings[size_t(i)].text, Dlg::StatsColumns()[size_t(i)].heading) << i;
+            EXPECT_EQ(headings[size_t(i)].text, CStatsRatingsDlg::StatsColumns()[size_t(i)].heading) << i;
         }
         for (int r = 0; r < 50; ++r) {
             const int y = 900 - 35 * r;
@@ -494,10 +494,10 @@ TEST_F(StatsRatingsDlgTest, PrintsTheTitleHeadingsAndFirstFiftyRows)
         EXPECT_EQ(lines.begin()->first, 900 - 35 * 49);
 
         // The printout follows a new order; Ratings print their headings under the team's name.
-        Click(dlg, Dlg::kLowToHigh);
+        Click(dlg, CStatsRatingsDlg::kLowToHigh);
         ChooseTeam(dlg, 3);
-        Click(dlg, Dlg::kRatings);
-        dlg.PressButton(Dlg::kPrint);
+        Click(dlg, CStatsRatingsDlg::kRatings);
+        dlg.PressButton(CStatsRatingsDlg::kPrint);
         jobs = fw::TakePrintedJobs();
         ASSERT_EQ(jobs.size(), 1u);
         EXPECT_EQ(jobs[0][0].text, f.doc->m_strTeamNames[2] + " Ratings");
@@ -508,9 +508,9 @@ TEST_F(StatsRatingsDlgTest, PrintsTheTitleHeadingsAndFirstFiftyRows)
         EXPECT_EQ(first[1].text, dlg.m_list.GetItemText(0, 1));
 
         // An empty list prints the title and the headings.
-        Click(dlg, Dlg::kPlayoffs);
+        Click(dlg, CStatsRatingsDlg::kPlayoffs);
         ASSERT_EQ(dlg.m_list.GetItemCount(), 0);
-        dlg.PressButton(Dlg::kPrint);
+        dlg.PressButton(CStatsRatingsDlg::kPrint);
         jobs = fw::TakePrintedJobs();
         ASSERT_EQ(jobs.size(), 1u);
         EXPECT_EQ(jobs[0].size(), 1u + 22u);
@@ -533,7 +533,7 @@ TEST_F(StatsRatingsDlgTest, WorksOnACopyAndHandsTheFocusBackToPlay)
         files[entry.path().string()] = ReadWholeFile(entry.path().string());
     const CLeagueData before = f.doc->m_League;
     auto same = [&](const CLeagueData& a) {
-        for (int i = 0; i < Dlg::kSlots; ++i) {
+        for (int i = 0; i < CStatsRatingsDlg::kSlots; ++i) {
             const CPlayer& p = a.players[i];
             const CPlayer& q = before.players[i];
             if (p.fullName != q.fullName || p.number != q.number || p.seasonLineIndex != q.seasonLineIndex ||
@@ -548,16 +548,16 @@ TEST_F(StatsRatingsDlgTest, WorksOnACopyAndHandsTheFocusBackToPlay)
     for (int command : {int(ID_ROSTERS_STATS_RATINGS), int(CKorView::kStatsRatings)}) {
         f.view->SetFocus();
         f.Open(
-            [&](Dlg& dlg) {
+            [&](CStatsRatingsDlg& dlg) {
                 ChooseTeam(dlg, 0);
                 dlg.m_list.UserClickColumn(kPpg);
-                Click(dlg, Dlg::kContracts);
+                Click(dlg, CStatsRatingsDlg::kContracts);
                 dlg.m_list.UserClickColumn(5);
-                Click(dlg, Dlg::kLowToHigh);
-                dlg.PressButton(Dlg::kPrint);
+                Click(dlg, CStatsRatingsDlg::kLowToHigh);
+                dlg.PressButton(CStatsRatingsDlg::kPrint);
                 fw::ResetLastHelpRequest();
                 dlg.PressHelpKey();
-                EXPECT_EQ(fw::LastHelpRequest(), Dlg::kHelpTopic);
+                EXPECT_EQ(fw::LastHelpRequest(), CStatsRatingsDlg::kHelpTopic);
             },
             command);
         EXPECT_TRUE(f.doc->m_pPlayButton->HasFocus()) << command;
@@ -568,7 +568,7 @@ TEST_F(StatsRatingsDlgTest, WorksOnACopyAndHandsTheFocusBackToPlay)
     for (const auto& [path, bytes] : files)
         EXPECT_TRUE(ReadWholeFile(path) == bytes) << path;
     RegisterProgramHelpTopics();
-    const fw::HelpTopic* topic = fw::FindHelpTopic(Dlg::kHelpTopic);
+    const fw::HelpTopic* topic = fw::FindHelpTopic(CStatsRatingsDlg::kHelpTopic);
     ASSERT_NE(topic, nullptr);
     EXPECT_EQ(topic->title, "Statistics and Ratings");
 }
@@ -580,24 +580,24 @@ TEST_F(StatsRatingsDlgTest, ScreenshotsOfAPlayedSeason)
     // Other windows the season brings up (the options offered to a league of computer teams)
     // are closed.
     ModalScript script([&](fw::Dialog& d) {
-        auto* dlg = dynamic_cast<Dlg*>(&d);
+        auto* dlg = dynamic_cast<CStatsRatingsDlg*>(&d);
         if (!dlg)
             return int(fw::IDCANCEL);
         ++shown;
         EXPECT_TRUE(dlg->Create());
         // The regular season is over and the playoffs are next: it opens on the season's figures.
-        EXPECT_EQ(dlg->m_nCategory, Dlg::kCatSimulated);
-        Click(*dlg, Dlg::kSimulated);
+        EXPECT_EQ(dlg->m_nCategory, CStatsRatingsDlg::kCatSimulated);
+        Click(*dlg, CStatsRatingsDlg::kSimulated);
         ChooseTeam(*dlg, 1);
         EXPECT_GT(dlg->m_list.GetItemCount(), 7);
         Screenshot(*dlg, "stats_ratings_simulated");
         ChooseTeam(*dlg, 0);
         dlg->m_list.UserClickColumn(kPpg);
         Screenshot(*dlg, "stats_ratings_league_by_ppg");
-        Click(*dlg, Dlg::kRatings);
+        Click(*dlg, CStatsRatingsDlg::kRatings);
         Screenshot(*dlg, "stats_ratings_ratings");
-        Click(*dlg, Dlg::kContracts);
-        Click(*dlg, Dlg::kTeamOffense);
+        Click(*dlg, CStatsRatingsDlg::kContracts);
+        Click(*dlg, CStatsRatingsDlg::kTeamOffense);
         Screenshot(*dlg, "stats_ratings_contracts");
         dlg->DestroyWindow();
         return int(fw::IDOK);
@@ -652,19 +652,19 @@ TEST_F(StatsRatingsDlgTest, ContractsListTheReleasedPlayersTheTotalPaysFor)
     released.salary[2] = 300;
     const std::string shown = released.fullName + " (released)";
     const std::string team = f.doc->m_strTeamNames[1];
-    f.Open([&](Dlg& dlg) {
-        Click(dlg, Dlg::kContracts);
+    f.Open([&](CStatsRatingsDlg& dlg) {
+        Click(dlg, CStatsRatingsDlg::kContracts);
         ChooseTeam(dlg, 2);
         ASSERT_GE(RowOf(dlg, shown), 0);
-        EXPECT_EQ(Cell(dlg, shown, 4), "2.50");
-        EXPECT_EQ(Cell(dlg, shown, 5), "3.00");
+        EXPECT_EQ(CellOfPlayer(dlg, shown, 4), "2.50");
+        EXPECT_EQ(CellOfPlayer(dlg, shown, 5), "3.00");
         // The rows add up to the team's total.
         for (int column : {4, 5}) {
             double rows = 0;
             for (int r = 0; r < dlg.m_list.GetItemCount(); ++r)
                 if (dlg.m_list.GetItemText(r, 1) != team && !dlg.m_list.GetItemText(r, column).empty())
                     rows += std::stod(dlg.m_list.GetItemText(r, column));
-            EXPECT_EQ(Format("%.2f", rows), Cell(dlg, team, column)) << column;
+            EXPECT_EQ(Format("%.2f", rows), CellOfPlayer(dlg, team, column)) << column;
         }
         ChooseTeam(dlg, 1);
         EXPECT_EQ(RowOf(dlg, shown), -1);

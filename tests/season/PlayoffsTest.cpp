@@ -30,7 +30,7 @@ TEST(Playoffs, SeriesCodes)
 namespace {
 
 // 32 teams, eight per division; the lower team number wins every regular-season meeting.
-void RoundRobin(SeasonFixture& f)
+void PlayRoundRobin(SeasonFixture& f)
 {
     for (int t = 0; t < 32; ++t)
         f.AddTeam("Team " + std::to_string(t + 1), t / 8);
@@ -145,7 +145,7 @@ TEST(Playoffs, SweepsRunEveryBracketToItsChampion)
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(shape.rule);
         SeasonFixture f;
-        RoundRobin(f);
+        PlayRoundRobin(f);
         f.SetRule(shape.rule, shape.formats[0], shape.formats[1], shape.formats[2], shape.formats[3]);
         StartPlayoffs(f);
         EXPECT_EQ(CFileStream::LengthOf(f.SchedulePath()), 72718);
@@ -188,7 +188,7 @@ TEST(Playoffs, HomeTeamsWinningPlayEverySeriesToTheLastGame)
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(shape.rule);
         SeasonFixture f;
-        RoundRobin(f);
+        PlayRoundRobin(f);
         f.SetRule(shape.rule, shape.formats[0], shape.formats[1], shape.formats[2], shape.formats[3]);
         StartPlayoffs(f);
         const PlayoffRun run = Play(f, HomeWins);
@@ -204,7 +204,7 @@ TEST(Playoffs, HomeTeamsWinningPlayEverySeriesToTheLastGame)
 TEST(Playoffs, RoundAdvancesOnTheCallAfterItsLastResult)
 {
     SeasonFixture f;
-    RoundRobin(f);
+    PlayRoundRobin(f);
     f.SetRule("2 teams per conference", "1 of 1", "2 of 3", "None", "None");
     StartPlayoffs(f);
     // Round 1: two one-game series, 1 v 9 and 17 v 25.
@@ -242,7 +242,7 @@ TEST(Playoffs, RoundAdvancesOnTheCallAfterItsLastResult)
 TEST(Playoffs, SweepLeavesLaterGamesUnplayedAndUnoffered)
 {
     SeasonFixture f;
-    RoundRobin(f);
+    PlayRoundRobin(f);
     f.SetRule("1 team per conference", "4 of 7", "None", "None", "None");
     StartPlayoffs(f);
     const PlayoffRun run = Play(f, LowerNumberWins);
@@ -273,7 +273,7 @@ TEST(Playoffs, HomeCourtPatternsOfTheFirstRound)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
         SeasonFixture f;
-        RoundRobin(f);
+        PlayRoundRobin(f);
         f.SetRule("1 team per division", c.format, c.rounds == 2 ? "1 of 1" : "None", "None", "None");
         StartPlayoffs(f);
         const std::string bytes = ReadScheduleBytes(f.SchedulePath());
@@ -357,7 +357,7 @@ TEST(Playoffs, ShortFieldPlaysOnlyItsFullPairings)
 TEST(Playoffs, FormatNoneForRoundOneSchedulesNothing)
 {
     SeasonFixture f;
-    RoundRobin(f);
+    PlayRoundRobin(f);
     f.SetRule("2 teams per conference", "None", "4 of 7", "None", "None");
     StartPlayoffs(f);
     const std::string bytes = ReadScheduleBytes(f.SchedulePath());

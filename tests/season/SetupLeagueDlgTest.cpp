@@ -24,7 +24,6 @@
 
 namespace {
 
-using D = CSetupLeagueDlg;
 using Lines = std::vector<std::string>;
 
 // Every file of a folder with its bytes.
@@ -44,9 +43,9 @@ protected:
     static void SetUpTestSuite() { fw::StartToolkitForTests(); }
 
     // The dialog on a written fixture league, open as the create command opens it.
-    std::unique_ptr<D> Open(LeagueFixture& f)
+    std::unique_ptr<CSetupLeagueDlg> Open(LeagueFixture& f)
     {
-        auto dlg = std::make_unique<D>();
+        auto dlg = std::make_unique<CSetupLeagueDlg>();
         dlg->m_strLeagueName = f.league;
         dlg->m_strDataFolder = f.Folder();
         dlg->m_leagueData = f.League();
@@ -62,21 +61,21 @@ protected:
     }
     // A person moving a team: out of its division by a double click, then selected in Current
     // Teams and placed with a click into the target division.
-    static void MoveTeam(D& dlg, const std::string& team, int fromList, int toList)
+    static void MoveTeam(CSetupLeagueDlg& dlg, const std::string& team, int fromList, int toList)
     {
         auto& from = dlg.Item<fw::ListBox>(fromList);
         from.UserDoubleClick(Find(from, team));
         dlg.m_listTeams.UserSelect(Find(dlg.m_listTeams, team));
         dlg.Item<fw::ListBox>(toList).UserFocus();
     }
-    static void AddTeam(D& dlg, const std::string& team, int toList)
+    static void AddTeam(CSetupLeagueDlg& dlg, const std::string& team, int toList)
     {
         dlg.m_comboTeams.UserType(team);
-        dlg.PressButton(D::kAddToLeague);
+        dlg.PressButton(CSetupLeagueDlg::kAddToLeague);
         dlg.m_listTeams.UserSelect(Find(dlg.m_listTeams, team));
         dlg.Item<fw::ListBox>(toList).UserFocus();
     }
-    static void ChooseRule(D& dlg, const std::string& rule)
+    static void ChooseRule(CSetupLeagueDlg& dlg, const std::string& rule)
     {
         dlg.m_listQualifiers.UserFocus();
         dlg.m_listQualifiers.UserSelect(Find(dlg.m_listQualifiers, rule));
@@ -127,14 +126,14 @@ TEST(SetupLeagueLists, QualifierRulesAndRoundsByDivisionLayout)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen + " " + std::to_string(c.divisions[0]) + std::to_string(c.divisions[3]));
         if (!c.rules.empty() || c.chosen.empty()) {
-            EXPECT_EQ(D::QualifierRules(c.divisions), c.rules);
+            EXPECT_EQ(CSetupLeagueDlg::QualifierRules(c.divisions), c.rules);
         }
-        const int teams = D::PlayoffTeams(c.chosen, c.divisions);
+        const int teams = CSetupLeagueDlg::PlayoffTeams(c.chosen, c.divisions);
         for (int r = 1; r <= 4; ++r)
-            EXPECT_EQ(D::RoundFormats(teams, r), r <= c.rounds ? kFormats : kNone) << "round " << r;
+            EXPECT_EQ(CSetupLeagueDlg::RoundFormats(teams, r), r <= c.rounds ? kFormats : kNone) << "round " << r;
     }
     const int four[4] = {4, 4, 4, 4};
-    EXPECT_EQ(D::PlayoffTeams("3 teams per division", four), 0);
+    EXPECT_EQ(CSetupLeagueDlg::PlayoffTeams("3 teams per division", four), 0);
 }
 
 TEST_F(SetupLeagueTest, OpensOnTheLeagueAndRefillsRoundsWhenTeamsChange)
@@ -160,10 +159,10 @@ TEST_F(SetupLeagueTest, OpensOnTheLeagueAndRefillsRoundsWhenTeamsChange)
     EXPECT_EQ(Texts(dlg->m_listRound3), kFormats);
     EXPECT_EQ(dlg->m_listRound3.GetText(dlg->m_listRound3.GetCurSel()), "2 of 3");
     EXPECT_EQ(Texts(dlg->m_listRound4), kNone);
-    EXPECT_EQ(dlg->GetDlgItemText(D::kYear), "2001");
-    EXPECT_EQ(dlg->IsDlgButtonChecked(D::kInjuriesRandom), 1);
-    EXPECT_EQ(dlg->IsDlgButtonChecked(D::kExistingPlayers), 1);
-    EXPECT_EQ(dlg->GetDlgItemText(D::kArenaFile), "fixture");
+    EXPECT_EQ(dlg->GetDlgItemText(CSetupLeagueDlg::kYear), "2001");
+    EXPECT_EQ(dlg->IsDlgButtonChecked(CSetupLeagueDlg::kInjuriesRandom), 1);
+    EXPECT_EQ(dlg->IsDlgButtonChecked(CSetupLeagueDlg::kExistingPlayers), 1);
+    EXPECT_EQ(dlg->GetDlgItemText(CSetupLeagueDlg::kArenaFile), "fixture");
     EXPECT_EQ(dlg->m_teamControl[3], TeamController::User);
     EXPECT_EQ(dlg->m_strRosterTeamName[16], "Penrith");
     EXPECT_EQ(dlg->RosterPlayer(2, 1).fullName, f.Player(2, 1).fullName);
@@ -172,11 +171,11 @@ TEST_F(SetupLeagueTest, OpensOnTheLeagueAndRefillsRoundsWhenTeamsChange)
 
     // The first team is selected; its controller and name are shown.
     EXPECT_EQ(Texts(dlg->m_listControl), (Lines{"Computer"}));
-    EXPECT_EQ(dlg->GetDlgItemText(D::kEditTeamName), "Ashford");
+    EXPECT_EQ(dlg->GetDlgItemText(CSetupLeagueDlg::kEditTeamName), "Ashford");
 
     // Adding a team clears the rule and offers "None" in every round.
     dlg->m_comboTeams.UserSelect(0);
-    dlg->PressButton(D::kAddToLeague);
+    dlg->PressButton(CSetupLeagueDlg::kAddToLeague);
     EXPECT_EQ(dlg->m_listTeams.GetCount(), 17);
     EXPECT_EQ(dlg->m_listTeams.GetText(16), dlg->m_comboTeams.GetLBText(0));
     EXPECT_EQ(dlg->m_teamControl[16], TeamController::Computer);
@@ -186,7 +185,7 @@ TEST_F(SetupLeagueTest, OpensOnTheLeagueAndRefillsRoundsWhenTeamsChange)
         EXPECT_EQ(Texts(*round), kNone);
     // The same name again, or a 33rd team, is refused.
     dlg->m_comboTeams.UserSelect(0);
-    dlg->PressButton(D::kAddToLeague);
+    dlg->PressButton(CSetupLeagueDlg::kAddToLeague);
     EXPECT_EQ(dlg->m_listTeams.GetCount(), 17);
 
     // A placed team is not placed twice.
@@ -198,7 +197,7 @@ TEST_F(SetupLeagueTest, OpensOnTheLeagueAndRefillsRoundsWhenTeamsChange)
 
     // Deleting the selected team takes its controller and its division place with it.
     dlg->m_listTeams.UserSelect(3);
-    dlg->PressButton(D::kDeleteFromLeague);
+    dlg->PressButton(CSetupLeagueDlg::kDeleteFromLeague);
     EXPECT_EQ(Find(dlg->m_listTeams, "Dunmore"), -1);
     EXPECT_EQ(Find(dlg->m_listDivision1, "Dunmore"), -1);
     EXPECT_EQ(dlg->m_teamControl[3], TeamController::Computer);
@@ -222,7 +221,7 @@ TEST_F(SetupLeagueTest, WithoutHeaderEveryReadyTeamIsOfferedUnassigned)
     EXPECT_EQ(dlg->m_listDivision1.GetCount() + dlg->m_listDivision4.GetCount(), 0);
     EXPECT_EQ(dlg->m_strConference1, "Eastern");
     EXPECT_EQ(dlg->m_strDivision4, "Pacific");
-    EXPECT_EQ(dlg->GetDlgItemText(D::kYear), "2000");
+    EXPECT_EQ(dlg->GetDlgItemText(CSetupLeagueDlg::kYear), "2000");
     // The missing roster file is made at once.
     EXPECT_EQ(CFileStream::LengthOf(f.Path(".dta")), 144000);
     dlg->DestroyWindow();
@@ -234,8 +233,9 @@ TEST_F(SetupLeagueTest, EachConferenceHeadsItsOwnDivisions)
     LeagueFixture f(4);
     f.WriteAll();
     auto dlg = Open(f);
-    const int conferences[2] = {D::kConference1, D::kConference2};
-    const int divisions[4] = {D::kDivision1List, D::kDivision2List, D::kDivision3List, D::kDivision4List};
+    const int conferences[2] = {CSetupLeagueDlg::kConference1, CSetupLeagueDlg::kConference2};
+    const int divisions[4] = {CSetupLeagueDlg::kDivision1List, CSetupLeagueDlg::kDivision2List,
+                              CSetupLeagueDlg::kDivision3List, CSetupLeagueDlg::kDivision4List};
     for (int c = 0; c < 2; ++c) {
         SCOPED_TRACE("conference " + std::to_string(c + 1));
         const fw::Rect head = dlg->GetDlgItem(conferences[c])->GetWindowRect();
@@ -278,7 +278,7 @@ TEST_F(SetupLeagueTest, OkAsksRefusesOrCommitsByTheArrangement)
     struct Case {
         const char* what;
         int playedDays;
-        std::function<void(D&)> arrange;
+        std::function<void(CSetupLeagueDlg&)> arrange;
         std::vector<int> answers;
         Lines texts;
         int result;           // 0: the dialog stays open
@@ -287,12 +287,12 @@ TEST_F(SetupLeagueTest, OkAsksRefusesOrCommitsByTheArrangement)
     const Case cases[] = {
         {"one team",
          0,
-         [](D& d) {
+         [](CSetupLeagueDlg& d) {
              for (int i = 0; i < 3; ++i) {
                  d.m_listTeams.UserSelect(1);
-                 d.PressButton(D::kDeleteFromLeague);
+                 d.PressButton(CSetupLeagueDlg::kDeleteFromLeague);
              }
-             d.SetDlgItemText(D::kLeagueName, "solo");
+             d.SetDlgItemText(CSetupLeagueDlg::kLeagueName, "solo");
          },
          {},
          {"A league must contain at least two teams.\n"},
@@ -300,14 +300,14 @@ TEST_F(SetupLeagueTest, OkAsksRefusesOrCommitsByTheArrangement)
          true},
         {"existing league, No",
          0,
-         [](D&) {},
+         [](CSetupLeagueDlg&) {},
          {IdNo},
          {"The league fixture already exists. Are you sure you want to overwrite?  "},
          0,
          true},
         {"existing league, Yes then No",
          0,
-         [](D& d) { ChooseRule(d, "1 team per conference"); },
+         [](CSetupLeagueDlg& d) { ChooseRule(d, "1 team per conference"); },
          {IdYes, IdNo},
          {"The league fixture already exists. Are you sure you want to overwrite?  ",
           "Are you sure you want to save the league fixture?\n"},
@@ -315,17 +315,17 @@ TEST_F(SetupLeagueTest, OkAsksRefusesOrCommitsByTheArrangement)
          true},
         {"year out of range",
          0,
-         [](D& d) { d.SetDlgItemText(D::kYear, "999"); },
+         [](CSetupLeagueDlg& d) { d.SetDlgItemText(CSetupLeagueDlg::kYear, "999"); },
          {},
          {"Please enter an integer between 1000 and 4999."},
          0,
          true},
         {"unassigned team, No",
          0,
-         [](D& d) {
-             d.SetDlgItemText(D::kLeagueName, "other");
+         [](CSetupLeagueDlg& d) {
+             d.SetDlgItemText(CSetupLeagueDlg::kLeagueName, "other");
              d.m_comboTeams.UserType("Voyagers");
-             d.PressButton(D::kAddToLeague);
+             d.PressButton(CSetupLeagueDlg::kAddToLeague);
          },
          {IdNo},
          {"All teams have not been assigned to divisions.\n Do you still want to exit?"},
@@ -333,8 +333,8 @@ TEST_F(SetupLeagueTest, OkAsksRefusesOrCommitsByTheArrangement)
          true},
         {"played league keeps its name",
          1,
-         [](D& d) {
-             d.SetDlgItemText(D::kConference1, "North");
+         [](CSetupLeagueDlg& d) {
+             d.SetDlgItemText(CSetupLeagueDlg::kConference1, "North");
              ChooseRule(d, "1 team per conference");
          },
          {},
@@ -379,9 +379,11 @@ TEST_F(SetupLeagueTest, HostileLeagueAndArenaNamesAreRefused)
         int control;
         const char* name;
     };
-    const Case cases[] = {{D::kLeagueName, ""},     {D::kLeagueName, "../up"},      {D::kLeagueName, "a/b"},
-                          {D::kLeagueName, "a\\b"}, {D::kLeagueName, ".."},         {D::kLeagueName, "tab\tname"},
-                          {D::kArenaFile, ""},      {D::kArenaFile, "../../etc/x"}, {D::kArenaFile, "sub/demo"}};
+    const Case cases[] = {{CSetupLeagueDlg::kLeagueName, ""},       {CSetupLeagueDlg::kLeagueName, "../up"},
+                          {CSetupLeagueDlg::kLeagueName, "a/b"},    {CSetupLeagueDlg::kLeagueName, "a\\b"},
+                          {CSetupLeagueDlg::kLeagueName, ".."},     {CSetupLeagueDlg::kLeagueName, "tab\tname"},
+                          {CSetupLeagueDlg::kArenaFile, ""},        {CSetupLeagueDlg::kArenaFile, "../../etc/x"},
+                          {CSetupLeagueDlg::kArenaFile, "sub/demo"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LeagueFixture f(4);
@@ -389,8 +391,8 @@ TEST_F(SetupLeagueTest, HostileLeagueAndArenaNamesAreRefused)
         auto dlg = Open(f);
         const auto before = Snapshot(f.Folder());
         dlg->SetDlgItemText(c.control, c.name);
-        if (c.control == D::kArenaFile)
-            dlg->SetDlgItemText(D::kLeagueName, "renamed");
+        if (c.control == CSetupLeagueDlg::kArenaFile)
+            dlg->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "renamed");
         prompt.texts.clear();
         dlg->PressButton(fw::IDOK);
         ASSERT_EQ(prompt.texts.size(), 1u);
@@ -410,15 +412,15 @@ TEST_F(SetupLeagueTest, FullCommitWritesEveryFileInTheNewTeamOrder)
     f.Player(2, 3).age = 0;
     f.WriteAll();
     auto dlg = Open(f);
-    MoveTeam(*dlg, "Ashford", D::kDivision1List, D::kDivision4List);
-    AddTeam(*dlg, "Voyagers", D::kDivision1List);
+    MoveTeam(*dlg, "Ashford", CSetupLeagueDlg::kDivision1List, CSetupLeagueDlg::kDivision4List);
+    AddTeam(*dlg, "Voyagers", CSetupLeagueDlg::kDivision1List);
     // A team without a roster gets its players from a draft.
-    dlg->PressButton(D::kDraftLeague);
+    dlg->PressButton(CSetupLeagueDlg::kDraftLeague);
     dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Carden"));
     dlg->m_listControl.UserSelect(0);
     EXPECT_EQ(Texts(dlg->m_listControl), (Lines{"Player"}));
     ChooseRule(*dlg, "1 team per conference");
-    dlg->SetDlgItemText(D::kLeagueName, "remade");
+    dlg->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "remade");
     prompt.texts.clear();
     dlg->PressButton(fw::IDOK);
     EXPECT_EQ(prompt.texts, (Lines{"Are you sure you want to save the league remade?\n"}));
@@ -550,7 +552,7 @@ TEST_F(SetupLeagueTest, SameTeamCountUnderANewNameReusesTheScheduleOnYes)
         f.WriteAll();
         auto dlg = Open(f);
         ChooseRule(*dlg, "1 team per conference");
-        dlg->SetDlgItemText(D::kLeagueName, "copy");
+        dlg->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "copy");
         prompt.texts.clear();
         prompt.Answer(IdYes);
         prompt.Answer(answer);
@@ -585,13 +587,14 @@ TEST_F(SetupLeagueTest, PlayedLeagueIsLockedButControllersStillSwitch)
             WriteWholeFile(f.Path(".dra"), "");
         auto dlg = Open(f);
         ASSERT_TRUE(dlg->m_bLocked);
-        for (int id : {D::kAddToLeague, D::kDeleteFromLeague, D::kSaveChanges, D::kExistingPlayers, D::kDraftLeague,
-                       D::kFictionalDraft})
+        for (int id :
+             {CSetupLeagueDlg::kAddToLeague, CSetupLeagueDlg::kDeleteFromLeague, CSetupLeagueDlg::kSaveChanges,
+              CSetupLeagueDlg::kExistingPlayers, CSetupLeagueDlg::kDraftLeague, CSetupLeagueDlg::kFictionalDraft})
             EXPECT_FALSE(dlg->GetDlgItem(id)->IsWindowEnabled()) << id;
         // ... and a line says why, also when a new name is typed.
-        dlg->SetDlgItemText(D::kLeagueName, "other");
-        EXPECT_TRUE(dlg->GetDlgItem(D::kLockedNote)->VisibleFlag());
-        EXPECT_NE(dlg->GetDlgItemText(D::kLockedNote).find("has played"), std::string::npos);
+        dlg->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "other");
+        EXPECT_TRUE(dlg->GetDlgItem(CSetupLeagueDlg::kLockedNote)->VisibleFlag());
+        EXPECT_NE(dlg->GetDlgItemText(CSetupLeagueDlg::kLockedNote).find("has played"), std::string::npos);
         if (const char* shots = std::getenv("KOR_SCREENSHOT_DIR"))
             fw::GrabToPng(*dlg, std::string(shots) + "/setup_league_played.png");
         // Teams stay where they are.
@@ -612,7 +615,7 @@ TEST_F(SetupLeagueTest, PlayedLeagueIsLockedButControllersStillSwitch)
     LeagueFixture f(4);
     f.WriteAll();
     auto dlg = Open(f);
-    EXPECT_FALSE(dlg->GetDlgItem(D::kLockedNote)->VisibleFlag());
+    EXPECT_FALSE(dlg->GetDlgItem(CSetupLeagueDlg::kLockedNote)->VisibleFlag());
     prompt.Answer(IdNo);
     dlg->PressButton(fw::IDCANCEL);
     EXPECT_EQ(prompt.texts, (Lines{"Are you sure you want to cancel?"}));
@@ -632,19 +635,19 @@ TEST_F(SetupLeagueTest, RenamingRefusesEmptyAndTakenNamesAndDeleteNeedsASelectio
     for (const char* name : {"", "Carden"}) {
         prompt.texts.clear();
         dlg->m_editTeamName.UserType(name);
-        dlg->PressButton(D::kSaveChanges);
+        dlg->PressButton(CSetupLeagueDlg::kSaveChanges);
         EXPECT_EQ(prompt.texts.size(), 1u) << name;
         EXPECT_EQ(Texts(dlg->m_listTeams), (Lines{"Ashford", "Bramley", "Carden", "Dunmore"}));
         EXPECT_EQ(dlg->m_strRosterTeamName[2], "Bramley");
     }
     dlg->m_editTeamName.UserType("Bramley Vale");
-    dlg->PressButton(D::kSaveChanges);
+    dlg->PressButton(CSetupLeagueDlg::kSaveChanges);
     EXPECT_EQ(Texts(dlg->m_listTeams), (Lines{"Ashford", "Bramley Vale", "Carden", "Dunmore"}));
     EXPECT_EQ(Texts(dlg->m_listDivision2), (Lines{"Bramley Vale"}));
     EXPECT_EQ(dlg->m_strRosterTeamName[2], "Bramley Vale");
 
     dlg->m_listTeams.SetCurSel(-1);
-    dlg->PressButton(D::kDeleteFromLeague);
+    dlg->PressButton(CSetupLeagueDlg::kDeleteFromLeague);
     EXPECT_EQ(dlg->m_listTeams.GetCount(), 4);
     EXPECT_EQ(dlg->m_listDivision1.GetCount(), 1);
     dlg->DestroyWindow();
@@ -662,13 +665,13 @@ TEST_F(SetupLeagueTest, LongTeamNameKeepsItsRosterThroughTwoCommits)
     f.WriteAll();
     std::string league = f.league;
     for (const char* next : {"first", "second"}) {
-        auto dlg = std::make_unique<D>();
+        auto dlg = std::make_unique<CSetupLeagueDlg>();
         dlg->m_strLeagueName = league;
         dlg->m_strDataFolder = f.Folder();
         dlg->m_leagueData = f.League();
         ASSERT_TRUE(dlg->Create());
         ChooseRule(*dlg, "1 team per conference");
-        dlg->SetDlgItemText(D::kLeagueName, next);
+        dlg->SetDlgItemText(CSetupLeagueDlg::kLeagueName, next);
         prompt.Answer(IdYes);
         prompt.Answer(IdYes);
         dlg->PressButton(fw::IDOK);
@@ -701,20 +704,20 @@ TEST_F(SetupLeagueTest, ImportTakesTheChosenFileWhereverItLiesInTheNewOrder)
         source.WriteFranchises(elsewhere.File("towns.frn"));
     }
     auto dlg = Open(f);
-    MoveTeam(*dlg, "Ashford", D::kDivision1List, D::kDivision4List);
+    MoveTeam(*dlg, "Ashford", CSetupLeagueDlg::kDivision1List, CSetupLeagueDlg::kDivision4List);
     std::string filter;
     fw::SetFileDialogScript([&](bool open, const std::string& f) {
         filter = f;
         return open ? elsewhere.File("towns.frn") : std::string();
     });
-    dlg->PressButton(D::kImport);
+    dlg->PressButton(CSetupLeagueDlg::kImport);
     fw::SetFileDialogScript(nullptr);
     EXPECT_EQ(filter, "Stadium Files (*.frn)|*.frn|");
     EXPECT_TRUE(dlg->m_bArenaFileImported);
-    EXPECT_EQ(dlg->GetDlgItemText(D::kArenaFile), "towns");
-    MoveTeam(*dlg, "Carden", D::kDivision3List, D::kDivision2List);
+    EXPECT_EQ(dlg->GetDlgItemText(CSetupLeagueDlg::kArenaFile), "towns");
+    MoveTeam(*dlg, "Carden", CSetupLeagueDlg::kDivision3List, CSetupLeagueDlg::kDivision2List);
     ChooseRule(*dlg, "1 team per division");
-    dlg->SetDlgItemText(D::kLeagueName, "moved");
+    dlg->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "moved");
     dlg->PressButton(fw::IDOK);
     ASSERT_EQ(dlg->GetResult(), fw::IDOK);
     // New order Bramley, Carden, Ashford, Dunmore: the records of their old blocks 1, 2, 0, 3,
@@ -734,7 +737,7 @@ TEST_F(SetupLeagueTest, FileErrorKeepsTheDialogOpenAndNothingReportedWritten)
     f.WriteAll();
     std::filesystem::create_directory(f.Folder() + "broken.dta");
     auto dlg = Open(f);
-    dlg->SetDlgItemText(D::kLeagueName, "broken");
+    dlg->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "broken");
     ChooseRule(*dlg, "1 team per conference");
     prompt.texts.clear();
     prompt.Answer(IdYes);
@@ -760,7 +763,7 @@ TEST_F(SetupLeagueTest, HelpKeyAndRightClickOpenTopic8)
     dlg->PressHelpKey();
     EXPECT_EQ(fw::LastHelpRequest(), 8);
     fw::ResetLastHelpRequest();
-    dlg->RequestContextMenu(D::kCurrentTeams);
+    dlg->RequestContextMenu(CSetupLeagueDlg::kCurrentTeams);
     EXPECT_EQ(fw::LastHelpRequest(), 8);
     dlg->DestroyWindow();
 }
@@ -786,8 +789,8 @@ TEST_F(SetupLeagueTest, SameNameBeforePlayReplacesTheDerivedFiles)
     }
     const auto before = Snapshot(f.Folder());
     auto dlg = Open(f);
-    MoveTeam(*dlg, "Ashford", D::kDivision1List, D::kDivision3List);
-    MoveTeam(*dlg, "Dunmore", D::kDivision4List, D::kDivision2List);
+    MoveTeam(*dlg, "Ashford", CSetupLeagueDlg::kDivision1List, CSetupLeagueDlg::kDivision3List);
+    MoveTeam(*dlg, "Dunmore", CSetupLeagueDlg::kDivision4List, CSetupLeagueDlg::kDivision2List);
     ChooseRule(*dlg, "1 team per division");
     prompt.texts.clear();
     dlg->PressButton(fw::IDOK);
@@ -836,26 +839,28 @@ TEST_F(SetupLeagueTest, TypedFieldsSurviveImportAndDelete)
         source.WriteFranchises(elsewhere.File("towns.frn"));
     }
     const std::pair<int, const char*> typed[] = {
-        {D::kLeagueName, "typed"}, {D::kConference1, "North"}, {D::kConference2, "South"}, {D::kDivision1, "Coast"},
-        {D::kDivision2, "Hills"},  {D::kDivision3, "Plains"},  {D::kDivision4, "Lakes"},   {D::kYear, "2042"},
+        {CSetupLeagueDlg::kLeagueName, "typed"},  {CSetupLeagueDlg::kConference1, "North"},
+        {CSetupLeagueDlg::kConference2, "South"}, {CSetupLeagueDlg::kDivision1, "Coast"},
+        {CSetupLeagueDlg::kDivision2, "Hills"},   {CSetupLeagueDlg::kDivision3, "Plains"},
+        {CSetupLeagueDlg::kDivision4, "Lakes"},   {CSetupLeagueDlg::kYear, "2042"},
     };
-    const std::pair<const char*, std::function<void(D&)>> steps[] = {
+    const std::pair<const char*, std::function<void(CSetupLeagueDlg&)>> steps[] = {
         {"Import chosen",
-         [&elsewhere](D& d) {
+         [&elsewhere](CSetupLeagueDlg& d) {
              fw::SetFileDialogScript([&](bool, const std::string&) { return elsewhere.File("towns.frn"); });
-             d.PressButton(D::kImport);
+             d.PressButton(CSetupLeagueDlg::kImport);
              fw::SetFileDialogScript(nullptr);
          }},
         {"Import cancelled",
-         [](D& d) {
+         [](CSetupLeagueDlg& d) {
              fw::SetFileDialogScript([](bool, const std::string&) { return std::string(); });
-             d.PressButton(D::kImport);
+             d.PressButton(CSetupLeagueDlg::kImport);
              fw::SetFileDialogScript(nullptr);
          }},
         {"Delete from League",
-         [](D& d) {
+         [](CSetupLeagueDlg& d) {
              d.m_listTeams.UserSelect(Find(d.m_listTeams, "Harwick"));
-             d.PressButton(D::kDeleteFromLeague);
+             d.PressButton(CSetupLeagueDlg::kDeleteFromLeague);
          }},
     };
     for (const auto& [what, step] : steps) {
@@ -863,17 +868,17 @@ TEST_F(SetupLeagueTest, TypedFieldsSurviveImportAndDelete)
         auto dlg = Open(f);
         for (const auto& [id, text] : typed)
             dlg->SetDlgItemText(id, text);
-        dlg->PressButton(D::kCareerPlay);
-        dlg->PressButton(D::kTrading);
-        dlg->PressButton(D::kInjuriesRandom);
-        const int career = dlg->IsDlgButtonChecked(D::kCareerPlay);
-        const int trading = dlg->IsDlgButtonChecked(D::kTrading);
+        dlg->PressButton(CSetupLeagueDlg::kCareerPlay);
+        dlg->PressButton(CSetupLeagueDlg::kTrading);
+        dlg->PressButton(CSetupLeagueDlg::kInjuriesRandom);
+        const int career = dlg->IsDlgButtonChecked(CSetupLeagueDlg::kCareerPlay);
+        const int trading = dlg->IsDlgButtonChecked(CSetupLeagueDlg::kTrading);
         step(*dlg);
         for (const auto& [id, text] : typed)
             EXPECT_EQ(dlg->GetDlgItemText(id), text) << id;
-        EXPECT_EQ(dlg->IsDlgButtonChecked(D::kCareerPlay), career);
-        EXPECT_EQ(dlg->IsDlgButtonChecked(D::kTrading), trading);
-        EXPECT_EQ(dlg->IsDlgButtonChecked(D::kInjuriesRandom), 1);
+        EXPECT_EQ(dlg->IsDlgButtonChecked(CSetupLeagueDlg::kCareerPlay), career);
+        EXPECT_EQ(dlg->IsDlgButtonChecked(CSetupLeagueDlg::kTrading), trading);
+        EXPECT_EQ(dlg->IsDlgButtonChecked(CSetupLeagueDlg::kInjuriesRandom), 1);
 
         ChooseRule(*dlg, "1 team per conference");
         prompt.texts.clear();
@@ -907,23 +912,26 @@ TEST_F(SetupLeagueTest, TypedNamesStopAtTheirFieldsLimit)
         int id;
         size_t limit;
     };
-    const Case cases[] = {{D::kLeagueName, 16}, {D::kConference1, 16}, {D::kDivision4, 16}, {D::kArenaFile, 32}};
+    const Case cases[] = {{CSetupLeagueDlg::kLeagueName, 16},
+                          {CSetupLeagueDlg::kConference1, 16},
+                          {CSetupLeagueDlg::kDivision4, 16},
+                          {CSetupLeagueDlg::kArenaFile, 32}};
     auto dlg = Open(f);
-    const std::string arenaFile = dlg->GetDlgItemText(D::kArenaFile);
+    const std::string arenaFile = dlg->GetDlgItemText(CSetupLeagueDlg::kArenaFile);
     for (const Case& c : cases) {
         ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, c.id, typed)) << c.id;
         EXPECT_EQ(dlg->GetDlgItemText(c.id), typed.substr(0, c.limit)) << c.id;
     }
-    EXPECT_EQ(fw::ShownText(*dlg->GetDlgItem(D::kLeagueName)), typed.substr(0, 16));
-    ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, D::kTeamCombo, typed));
-    EXPECT_EQ(dlg->GetDlgItemText(D::kTeamCombo), typed);
+    EXPECT_EQ(fw::ShownText(*dlg->GetDlgItem(CSetupLeagueDlg::kLeagueName)), typed.substr(0, 16));
+    ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, CSetupLeagueDlg::kTeamCombo, typed));
+    EXPECT_EQ(dlg->GetDlgItemText(CSetupLeagueDlg::kTeamCombo), typed);
     prompt.texts.clear();
-    dlg->PressButton(D::kAddToLeague);
+    dlg->PressButton(CSetupLeagueDlg::kAddToLeague);
     EXPECT_EQ(prompt.texts, Lines{"Please enter a team name of no more than 32 characters."});
     EXPECT_EQ(Find(dlg->m_listTeams, typed), -1);
-    EXPECT_EQ(dlg->GetDlgItemText(D::kTeamCombo), typed);
+    EXPECT_EQ(dlg->GetDlgItemText(CSetupLeagueDlg::kTeamCombo), typed);
 
-    dlg->SetDlgItemText(D::kArenaFile, arenaFile);
+    dlg->SetDlgItemText(CSetupLeagueDlg::kArenaFile, arenaFile);
     ChooseRule(*dlg, "1 team per conference");
     prompt.texts.clear();
     prompt.Answer(IdYes);
@@ -945,16 +953,16 @@ TEST_F(SetupLeagueTest, ARefusedFieldStopsOkAddAndImport)
     const char* const years[] = {"999", "5000"};
     const std::string message = "Please enter an integer between 1000 and 4999.";
     const std::pair<const char*, int> buttons[] = {
-        {"OK", fw::IDOK}, {"Add to League", D::kAddToLeague}, {"Import", D::kImport}};
+        {"OK", fw::IDOK}, {"Add to League", CSetupLeagueDlg::kAddToLeague}, {"Import", CSetupLeagueDlg::kImport}};
     const auto before = Snapshot(f.Folder());
     for (const char* year : years)
         for (const auto& [what, button] : buttons) {
             SCOPED_TRACE(std::string(year) + " " + what);
             auto dlg = Open(f);
             ChooseRule(*dlg, "1 team per conference");
-            ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, D::kLeagueName, "typed"));
-            ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, D::kDivision4, "Lakes"));
-            ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, D::kYear, year));
+            ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, CSetupLeagueDlg::kLeagueName, "typed"));
+            ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, CSetupLeagueDlg::kDivision4, "Lakes"));
+            ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, CSetupLeagueDlg::kYear, year));
             dlg->m_comboTeams.UserType("Voyagers");
             fw::SetFileDialogScript([](bool, const std::string&) { return std::string(); });
             prompt.texts.clear();
@@ -963,9 +971,9 @@ TEST_F(SetupLeagueTest, ARefusedFieldStopsOkAddAndImport)
             fw::SetFileDialogScript(nullptr);
             EXPECT_EQ(prompt.texts, Lines{message});
             EXPECT_EQ(dlg->GetResult(), 0);
-            EXPECT_EQ(dlg->GetDlgItemText(D::kLeagueName), "typed");
-            EXPECT_EQ(dlg->GetDlgItemText(D::kDivision4), "Lakes");
-            EXPECT_EQ(dlg->GetDlgItemText(D::kYear), year);
+            EXPECT_EQ(dlg->GetDlgItemText(CSetupLeagueDlg::kLeagueName), "typed");
+            EXPECT_EQ(dlg->GetDlgItemText(CSetupLeagueDlg::kDivision4), "Lakes");
+            EXPECT_EQ(dlg->GetDlgItemText(CSetupLeagueDlg::kYear), year);
             EXPECT_EQ(Find(dlg->m_listTeams, "Voyagers"), -1);
             dlg->DestroyWindow();
             EXPECT_TRUE(Snapshot(f.Folder()) == before);
@@ -982,7 +990,7 @@ TEST_F(SetupLeagueTest, ShapesAndNamesAreCommittedOrRefusedWithTheReason)
     struct Case {
         const char* what;
         int teams;
-        std::function<void(D&)> arrange;
+        std::function<void(CSetupLeagueDlg&)> arrange;
         Lines texts;  // every message, the save question included
         bool committed;
     };
@@ -994,33 +1002,33 @@ TEST_F(SetupLeagueTest, ShapesAndNamesAreCommittedOrRefusedWithTheReason)
     const Case cases[] = {
         {"three divisions (3 + 3 and 3)",
          12,
-         [](D& d) {
+         [](CSetupLeagueDlg& d) {
              for (const char* team : {"Jarrow", "Kelso", "Lanford"})
-                 MoveTeam(d, team, D::kDivision4List, D::kDivision3List);
+                 MoveTeam(d, team, CSetupLeagueDlg::kDivision4List, CSetupLeagueDlg::kDivision3List);
          },
          {kNoRule},
          false},
         {"no rule chosen (Delete from League clears it)",
          8,
-         [](D& d) {
+         [](CSetupLeagueDlg& d) {
              d.m_listTeams.UserSelect(Find(d.m_listTeams, "Harwick"));
-             d.PressButton(D::kDeleteFromLeague);
+             d.PressButton(CSetupLeagueDlg::kDeleteFromLeague);
          },
          {kChooseRule},
          false},
         {"a rule chosen, then the divisions changed under it",
          16,
-         [](D& d) {
+         [](CSetupLeagueDlg& d) {
              ChooseRule(d, "2 teams per division");
-             MoveTeam(d, "Marwood", D::kDivision4List, D::kDivision3List);
-             MoveTeam(d, "Norcliff", D::kDivision4List, D::kDivision3List);
+             MoveTeam(d, "Marwood", CSetupLeagueDlg::kDivision4List, CSetupLeagueDlg::kDivision3List);
+             MoveTeam(d, "Norcliff", CSetupLeagueDlg::kDivision4List, CSetupLeagueDlg::kDivision3List);
          },
          {kChooseRule},
          false},
         {"Existing Players with a team that has none",
          8,
-         [](D& d) {
-             AddTeam(d, "Voyagers", D::kDivision1List);
+         [](CSetupLeagueDlg& d) {
+             AddTeam(d, "Voyagers", CSetupLeagueDlg::kDivision1List);
              ChooseRule(d, "1 team per division");
          },
          {"The team Voyagers would have 0 players; a team needs at least 5.\nWith League Style \"Existing Players\" "
@@ -1029,9 +1037,9 @@ TEST_F(SetupLeagueTest, ShapesAndNamesAreCommittedOrRefusedWithTheReason)
          false},
         {"Fictional Draft with a new team, on a league with no season to model players on",
          8,
-         [](D& d) {
-             AddTeam(d, "Voyagers", D::kDivision1List);
-             d.PressButton(D::kFictionalDraft);
+         [](CSetupLeagueDlg& d) {
+             AddTeam(d, "Voyagers", CSetupLeagueDlg::kDivision1List);
+             d.PressButton(CSetupLeagueDlg::kFictionalDraft);
              ChooseRule(d, "1 team per division");
          },
          {"The team Voyagers would have 0 players; a team needs at least 5.\nThe open league has not played enough "
@@ -1040,22 +1048,26 @@ TEST_F(SetupLeagueTest, ShapesAndNamesAreCommittedOrRefusedWithTheReason)
          false},
         {"a drafted league with a new team",
          8,
-         [](D& d) {
-             AddTeam(d, "Voyagers", D::kDivision1List);
-             d.PressButton(D::kDraftLeague);
+         [](CSetupLeagueDlg& d) {
+             AddTeam(d, "Voyagers", CSetupLeagueDlg::kDivision1List);
+             d.PressButton(CSetupLeagueDlg::kDraftLeague);
              ChooseRule(d, "1 team per division");
          },
          {save("made")},
          true},
         {"one division of two",
          2,
-         [](D& d) {
-             MoveTeam(d, "Bramley", D::kDivision3List, D::kDivision1List);
+         [](CSetupLeagueDlg& d) {
+             MoveTeam(d, "Bramley", CSetupLeagueDlg::kDivision3List, CSetupLeagueDlg::kDivision1List);
              ChooseRule(d, "1 team per division");
          },
          {save("made"), reuse},
          true},
-        {"four divisions of two", 8, [](D& d) { ChooseRule(d, "1 team per division"); }, {save("made"), reuse}, true},
+        {"four divisions of two",
+         8,
+         [](CSetupLeagueDlg& d) { ChooseRule(d, "1 team per division"); },
+         {save("made"), reuse},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1063,7 +1075,7 @@ TEST_F(SetupLeagueTest, ShapesAndNamesAreCommittedOrRefusedWithTheReason)
         f.WriteAll();
         auto dlg = Open(f);
         c.arrange(*dlg);
-        dlg->SetDlgItemText(D::kLeagueName, "made");
+        dlg->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "made");
         const auto before = Snapshot(f.Folder());
         prompt.texts.clear();
         prompt.Answer(IdYes);
@@ -1080,7 +1092,7 @@ TEST_F(SetupLeagueTest, ShapesAndNamesAreCommittedOrRefusedWithTheReason)
             for (int t = 0; t < header.teamCount; ++t)
                 for (int d = 0; d < 4; ++d)
                     divisions[d] += header.teams[t].division == names[d];
-            const Lines rules = D::QualifierRules(divisions);
+            const Lines rules = CSetupLeagueDlg::QualifierRules(divisions);
             EXPECT_NE(std::find(rules.begin(), rules.end(), header.structure.qualifier), rules.end());
         }
         dlg->DestroyWindow();
@@ -1101,7 +1113,7 @@ TEST_F(SetupLeagueTest, ShapesAndNamesAreCommittedOrRefusedWithTheReason)
     for (const auto& [name, text] : refused) {
         prompt.texts.clear();
         dlg->m_comboTeams.UserType(name);
-        dlg->PressButton(D::kAddToLeague);
+        dlg->PressButton(CSetupLeagueDlg::kAddToLeague);
         EXPECT_EQ(prompt.texts, Lines{text}) << name;
         EXPECT_EQ(dlg->m_listTeams.GetCount(), 32);
         EXPECT_EQ(dlg->m_strQualifiers, "1 team per conference");
@@ -1110,7 +1122,7 @@ TEST_F(SetupLeagueTest, ShapesAndNamesAreCommittedOrRefusedWithTheReason)
     dlg->m_listTeams.UserSelect(0);
     prompt.texts.clear();
     dlg->m_editTeamName.UserType(tooLong);
-    dlg->PressButton(D::kSaveChanges);
+    dlg->PressButton(CSetupLeagueDlg::kSaveChanges);
     EXPECT_EQ(prompt.texts, Lines{"Please enter a team name of no more than 32 characters."});
     EXPECT_EQ(dlg->m_listTeams.GetText(0), "Ashford");
     dlg->DestroyWindow();
@@ -1124,11 +1136,11 @@ TEST_F(SetupLeagueTest, AfterDeleteTheNameShownIsTheSelectedTeams)
     f.WriteAll();
     auto dlg = Open(f);
     dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Dunmore"));
-    dlg->PressButton(D::kDeleteFromLeague);
+    dlg->PressButton(CSetupLeagueDlg::kDeleteFromLeague);
     ASSERT_EQ(dlg->m_listTeams.GetCurSel(), 0);
     EXPECT_EQ(dlg->m_editTeamName.GetWindowText(), "Ashford");
     prompt.texts.clear();
-    dlg->PressButton(D::kSaveChanges);
+    dlg->PressButton(CSetupLeagueDlg::kSaveChanges);
     EXPECT_EQ(Texts(dlg->m_listTeams), (Lines{"Ashford", "Bramley", "Carden"}));
     EXPECT_EQ(dlg->m_strRosterTeamName[1], "Ashford");
     dlg->DestroyWindow();
@@ -1143,8 +1155,8 @@ TEST_F(SetupLeagueTest, ReshapedUnderItsOwnNameTheOldScheduleIsCleared)
     f.WriteAll();
     auto dlg = Open(f);
     dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Dunmore"));
-    dlg->PressButton(D::kDeleteFromLeague);
-    MoveTeam(*dlg, "Carden", D::kDivision3List, D::kDivision2List);
+    dlg->PressButton(CSetupLeagueDlg::kDeleteFromLeague);
+    MoveTeam(*dlg, "Carden", CSetupLeagueDlg::kDivision3List, CSetupLeagueDlg::kDivision2List);
     ChooseRule(*dlg, "1 team per conference");
     prompt.texts.clear();
     prompt.Answer(IdYes);
@@ -1173,13 +1185,13 @@ TEST_F(SetupLeagueTest, AddedTeamsTakeSpareCitiesOfTheirOwn)
         f.WriteAll();
         auto dlg = Open(f);
         dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Bramley"));
-        dlg->PressButton(D::kDeleteFromLeague);
-        AddTeam(*dlg, "Voyagers", D::kDivision2List);
-        AddTeam(*dlg, "Gulls", D::kDivision3List);
-        AddTeam(*dlg, "Typed Name", D::kDivision4List);
-        dlg->PressButton(D::kDraftLeague);
+        dlg->PressButton(CSetupLeagueDlg::kDeleteFromLeague);
+        AddTeam(*dlg, "Voyagers", CSetupLeagueDlg::kDivision2List);
+        AddTeam(*dlg, "Gulls", CSetupLeagueDlg::kDivision3List);
+        AddTeam(*dlg, "Typed Name", CSetupLeagueDlg::kDivision4List);
+        dlg->PressButton(CSetupLeagueDlg::kDraftLeague);
         ChooseRule(*dlg, "1 team per conference");
-        dlg->SetDlgItemText(D::kLeagueName, name);
+        dlg->SetDlgItemText(CSetupLeagueDlg::kLeagueName, name);
         dlg->PressButton(fw::IDOK);
         ASSERT_EQ(dlg->GetResult(), fw::IDOK);
 
@@ -1216,12 +1228,12 @@ TEST_F(SetupLeagueTest, OneClickOnARuleTakesItAfterTheListWasRefilled)
     auto dlg = Open(f);
     dlg->ShowWindow(fw::SW_SHOWNORMAL);
     dlg->m_listTeams.UserSelect(0);
-    ASSERT_TRUE(fw::ClickDlgItem(*dlg, D::kDeleteFromLeague));
+    ASSERT_TRUE(fw::ClickDlgItem(*dlg, CSetupLeagueDlg::kDeleteFromLeague));
     EXPECT_EQ(dlg->m_listQualifiers.GetCurSel(), -1);
     const int rule = Find(dlg->m_listQualifiers, "8 teams per conference");
     ASSERT_EQ(rule, dlg->m_listQualifiers.GetCount() - 1);
     dlg->m_listQualifiers.SetTopIndex(rule);
-    ASSERT_TRUE(fw::ClickListRow(*dlg, D::kQualifiers, rule));
+    ASSERT_TRUE(fw::ClickListRow(*dlg, CSetupLeagueDlg::kQualifiers, rule));
     // The focus the click gives the list does not move its rows under the pointer.
     EXPECT_EQ(dlg->m_listQualifiers.GetTopIndex(), rule);
     EXPECT_EQ(dlg->m_strQualifiers, "8 teams per conference");

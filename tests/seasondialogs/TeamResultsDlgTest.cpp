@@ -16,7 +16,7 @@ std::string Names33(std::string (&names)[33], std::initializer_list<const char*>
     return names[0];
 }
 
-std::unique_ptr<CTeamResultsDlg> Open(const SeasonFixture& season, int team)
+std::unique_ptr<CTeamResultsDlg> OpenTeamResults(const SeasonFixture& season, int team)
 {
     season.Write();
     auto dlg = std::make_unique<CTeamResultsDlg>();
@@ -81,7 +81,7 @@ TEST_F(TeamResultsDlgTest, ShowsTheChosenTeamAndSwitchesTeams)
     season.Game(0, 0, 0, 1, 2);
     season.Game(0, 1, 0, 3, 1);
     season.Game(0, 2, 0, 2, 3, 99, 101);
-    auto dlg = Open(season, 0);
+    auto dlg = OpenTeamResults(season, 0);
     EXPECT_EQ(dlg->GetWindowText(), "Team by Team Schedule Results");
     EXPECT_EQ(dlg->m_comboTeam.GetCount(), 3);
     EXPECT_EQ(dlg->m_comboTeam.GetCurSel(), 0);
@@ -116,7 +116,7 @@ TEST_F(TeamResultsDlgTest, PrintsColumnsUnderTheTitleAndAnyNumberOfGames)
         season.AddTeam("Kites", 0);
         for (int g = 0; g < c.games; ++g)
             season.Game(g / 31, g % 31, 0, g % 2 ? 1 : 2, g % 2 ? 2 : 1, 100, 90 + g % 20);
-        auto dlg = Open(season, 0);
+        auto dlg = OpenTeamResults(season, 0);
         ASSERT_EQ(dlg->m_listResults.GetItemCount(), c.games);
         EXPECT_EQ(dlg->m_listResults.GetSelectionMark(), c.games - 1);
         if (c.games == 82)

@@ -28,7 +28,7 @@ template <class D>
 void RunCommandDialog(fw::CmdTarget& target, const fw::Notify& command, const std::function<void(D&)>& act)
 {
     int runs = 0;
-    ModalScript script([&](fw::Dialog& d) {
+    ::ModalScript script([&](fw::Dialog& d) {
         auto& dlg = dynamic_cast<D&>(d);
         ++runs;
         EXPECT_TRUE(dlg.Create());

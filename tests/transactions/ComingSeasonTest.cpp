@@ -19,13 +19,13 @@
 
 namespace {
 
-constexpr int kTeams = 8;
+constexpr int kComingSeasonTeams = 8;
 
 // What Stats/Ratings' team row and Trade/Sign show as each team's payroll for the coming season,
 // and who each shows on a team, on the rosters of last season as the league holds them.
 struct Shown {
-    int statsRow[kTeams] = {};
-    std::string tradeSign[kTeams];
+    int statsRow[kComingSeasonTeams] = {};
+    std::string tradeSign[kComingSeasonTeams];
     std::map<int, int> teamOf;  // id -> team
 };
 
@@ -40,7 +40,7 @@ Shown ShowScreens(LeagueFixture& f, const CLeagueData& lastSeason, OffseasonStag
     engine.m_League = lastSeason;
     EXPECT_TRUE(TakeComingSeasonRosters(engine.m_League, f.Folder(), f.league, stage, true));
     CUserTrade trade(engine);
-    for (int t = 0; t < kTeams; ++t) {
+    for (int t = 0; t < kComingSeasonTeams; ++t) {
         out.statsRow[t] = stats.m_leagueData.players[CStatsRatingsDlg::kFirstOffenseRow + t].salary[0];
         trade.SetTeam(0, t);
         out.tradeSign[t] = trade.PayrollText(0);
@@ -58,15 +58,15 @@ Shown ShowScreens(LeagueFixture& f, const CLeagueData& lastSeason, OffseasonStag
 TEST(ComingSeason, EveryScreenShowsTheFreeAgencyPayrollBeforeAndAfterThePeriod)
 {
     SetRunSeed(6801);
-    LeagueFixture f(kTeams, "camp", 96);
-    WriteCamp(f, kTeams);
+    LeagueFixture f(kComingSeasonTeams, "camp", 96);
+    WriteCamp(f, kComingSeasonTeams);
     const CLeagueData lastSeason = f.League();
-    auto fa = OpenPeriod(f, kTeams);
+    auto fa = OpenPeriod(f, kComingSeasonTeams);
     fa->SetUp();
     // Before the period: the window's "team payroll" is the coming season's.
     {
         const Shown shown = ShowScreens(f, lastSeason, OffseasonStage::DraftHeld);
-        for (int t = 0; t < kTeams; ++t) {
+        for (int t = 0; t < kComingSeasonTeams; ++t) {
             SCOPED_TRACE(t);
             EXPECT_EQ(shown.statsRow[t], fa->m_offices[t].payroll[1]);
             EXPECT_EQ(shown.tradeSign[t], Format("%.2f", fa->m_offices[t].payroll[1] * 0.01));
@@ -75,9 +75,9 @@ TEST(ComingSeason, EveryScreenShowsTheFreeAgencyPayrollBeforeAndAfterThePeriod)
     for (int day = 0; day < 200 && !fa->IsFreeAgencyOver(); ++day)
         fa->RunFreeAgencyDay();
     ASSERT_TRUE(fa->PackRosters());
-    int payroll[kTeams];
+    int payroll[kComingSeasonTeams];
     std::map<int, int> campTeam;  // id -> team
-    for (int t = 0; t < kTeams; ++t) {
+    for (int t = 0; t < kComingSeasonTeams; ++t) {
         payroll[t] = fa->m_offices[t].payroll[1];
         for (int e = 1 + t * CFreeAgency::kCampPlaces; e <= (t + 1) * CFreeAgency::kCampPlaces; ++e)
             if (!fa->Player(e).fullName.empty())
@@ -88,7 +88,7 @@ TEST(ComingSeason, EveryScreenShowsTheFreeAgencyPayrollBeforeAndAfterThePeriod)
     // After it, until training camp writes the rosters.
     for (OffseasonStage stage : {OffseasonStage::FreeAgencyOver, OffseasonStage::PricesSet}) {
         const Shown shown = ShowScreens(f, lastSeason, stage);
-        for (int t = 0; t < kTeams; ++t) {
+        for (int t = 0; t < kComingSeasonTeams; ++t) {
             SCOPED_TRACE(t);
             EXPECT_EQ(shown.statsRow[t], payroll[t]);
             EXPECT_EQ(shown.tradeSign[t], Format("%.2f", payroll[t] * 0.01));
@@ -112,7 +112,7 @@ TEST(ComingSeason, EveryScreenShowsTheFreeAgencyPayrollBeforeAndAfterThePeriod)
 TEST(ComingSeason, EachSalaryStandsUnderItsOwnSeason)
 {
     // A two-year contract in its first season: the coming season pays the second year.
-    LeagueFixture f(kTeams, "camp", 96);
+    LeagueFixture f(kComingSeasonTeams, "camp", 96);
     CPlayer& p = f.Player(1, 1);
     p.contractYears = 3;
     p.contractYear = 1;
@@ -121,7 +121,7 @@ TEST(ComingSeason, EachSalaryStandsUnderItsOwnSeason)
     p.salary[1] = 1274;
     p.salary[2] = 1401;
     p.salary[3] = 1500;
-    WriteCamp(f, kTeams);
+    WriteCamp(f, kComingSeasonTeams);
     CLeagueData shown = f.League();
     ASSERT_TRUE(TakeComingSeasonRosters(shown, f.Folder(), f.league, OffseasonStage::DraftHeld, true));
     const CPlayer& q = shown.players[1];

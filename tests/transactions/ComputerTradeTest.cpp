@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr int kTeams = 4;
+constexpr int kComputerTradeTeams = 4;
 
 class ComputerTrade : public ::testing::Test {
 protected:
-    void SetUp() override { engine = NewEngine(fixture, kTeams); }
+    void SetUp() override { engine = NewEngine(fixture, kComputerTradeTeams); }
 
     // Team 2 becomes a copy of team 1 under other names and ids, so that trading slot s for
     // slot s leaves both rosters worth exactly what they were.
@@ -39,7 +39,7 @@ protected:
     // picks.
     static void ScriptOneForOne(ScriptedRandom& r, int firstSlot, int secondSlot)
     {
-        r.Int(kTeams, 2).Int(kTeams, 1);  // second team, then first
+        r.Int(kComputerTradeTeams, 2).Int(kComputerTradeTeams, 1);  // second team, then first
         r.Int(2, 1).Int(2, 1);            // one player each
         r.Int(4, 2).Int(4, 2);            // no pick
         r.Int(14, firstSlot).Int(14, secondSlot);
@@ -47,7 +47,7 @@ protected:
 
     int LogCount() const { return CTransactionLog::ReadCount(fixture.Path(".tra")); }
 
-    LeagueFixture fixture{kTeams};
+    LeagueFixture fixture{kComputerTradeTeams};
     std::unique_ptr<CTransactionEngine> engine;
 };
 
@@ -235,10 +235,10 @@ TEST_F(ComputerTrade, FreeAgencySalaryMatchIsSeenFromTheFirstTeam)
 TEST_F(ComputerTrade, PicksChangeOwnersAndAreLogged)
 {
     MirrorFirstTwoTeams();
-    SetTradeFigures(engine->m_League, kTeams);
+    SetTradeFigures(engine->m_League, kComputerTradeTeams);
     {
         ScriptedRandom r;
-        r.Int(kTeams, 2).Int(kTeams, 1).Int(2, 1).Int(2, 1);
+        r.Int(kComputerTradeTeams, 2).Int(kComputerTradeTeams, 1).Int(2, 1).Int(2, 1);
         r.Int(4, 1).Int(6, 1);  // team 1 gives its own next first-round pick (1101)
         r.Int(4, 1).Int(6, 1);  // team 2 likewise (1102): the same worth
         r.Int(14, 4).Int(14, 4);

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kTeams = 8;
+constexpr int kFreeAgencyDlgTeams = 8;
 
 // Runs Career/Free Agent Preview with `body` driving the dialog; Negotiate Contract dialogs
 // go to `negotiate` (Cancel without one).
@@ -82,7 +82,7 @@ protected:
     struct Seeded {
         Seeded() { SetRunSeed(4711); }
     } seeded;
-    LoadedLeague f{kTeams, "agency"};
+    LoadedLeague f{kFreeAgencyDlgTeams, "agency"};
 };
 
 }  // namespace
@@ -98,7 +98,7 @@ TEST(FreeAgencyRosterTarget, NamedPlayersATeamLessOneWithinTenToFifteen)
 
 TEST_F(FreeAgencyDlgTest, ARealPeriodWithAUserOfferCompletesAndSavesTheFiles)
 {
-    WriteCamp(f.league, kTeams);
+    WriteCamp(f.league, kFreeAgencyDlgTeams);
     const std::string sal = File(".sal");
     const std::string cam = File(".cam");
     f.doc->m_stage = OffseasonStage::DraftHeld;
@@ -177,7 +177,7 @@ TEST_F(FreeAgencyDlgTest, TheRealPeriodReadsTheSeasonStatisticsIntoTheCampPlaces
     for (int& r : p.statRatings)
         r = 1;  // what the off-season file holds
     f.league.File().WriteSeasonStats(f.league.Path(".sta"));
-    WriteCamp(f.league, kTeams);
+    WriteCamp(f.league, kFreeAgencyDlgTeams);
     ScriptedPrompt prompt;  // Cancel's question gets Yes
     RunFreeAgency(f, [&](CFreeAgencyDlg& dlg) {
         const CPlayer& q = dlg.Period().Player(kEntry);
@@ -198,7 +198,7 @@ TEST_F(FreeAgencyDlgTest, TheRealPeriodReadsTheSeasonStatisticsIntoTheCampPlaces
 
 TEST_F(FreeAgencyDlgTest, WithoutTheSeasonStatisticsTheRealPeriodSaysSoAndStillOpens)
 {
-    WriteCamp(f.league, kTeams);
+    WriteCamp(f.league, kFreeAgencyDlgTeams);
     std::remove(f.doc->LeaguePath(".sta").c_str());
     ScriptedPrompt prompt;
     const int result = RunFreeAgency(f, [&](CFreeAgencyDlg& dlg) {
@@ -243,7 +243,7 @@ TEST_F(FreeAgencyDlgTest, TheViewPositionAndTeamFiltersShowOnlyTheirPlayers)
              return p.freeAgencySettled && p.chosenTeam == 1 && !p.rookieContract;
          }},
     };
-    WriteCamp(f.league, kTeams);
+    WriteCamp(f.league, kFreeAgencyDlgTeams);
     ScriptedPrompt prompt;
     RunFreeAgency(f, [&](CFreeAgencyDlg& dlg) {
         for (int day = 0; day < 3; ++day)
@@ -254,7 +254,7 @@ TEST_F(FreeAgencyDlgTest, TheViewPositionAndTeamFiltersShowOnlyTheirPlayers)
         int rookies = 0;
         for (int r = 0; r < everyone; ++r)
             rookies += dlg.Period().Player(dlg.RowMap()[r]).rookieContract ? 1 : 0;
-        EXPECT_EQ(rookies, 2 * kTeams);
+        EXPECT_EQ(rookies, 2 * kFreeAgencyDlgTeams);
         for (const Case& c : kCases) {
             dlg.PressButton(c.view);
             dlg.PressButton(c.position);
@@ -323,7 +323,7 @@ TEST_F(FreeAgencyDlgTest, RankingsOrderThePlayersAsTheNegotiatingTeamsStaffValue
 
 TEST_F(FreeAgencyDlgTest, CancelOfTheRealPeriodAsksAndWritesNothing)
 {
-    WriteCamp(f.league, kTeams);
+    WriteCamp(f.league, kFreeAgencyDlgTeams);
     const std::string sal = File(".sal");
     const std::string cam = File(".cam");
     f.doc->m_stage = OffseasonStage::DraftHeld;

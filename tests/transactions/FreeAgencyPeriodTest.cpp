@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kTeams = 29;
+constexpr int kFreeAgencyPeriodTeams = 29;
 
 struct PeriodFiles {
     std::string sal, cam;
@@ -25,16 +25,16 @@ struct PeriodFiles {
 PeriodFiles RunWholePeriod(unsigned seed)
 {
     SetRunSeed(seed);
-    LeagueFixture f(kTeams, "camp", 96);
-    WriteCamp(f, kTeams);
-    auto fa = OpenPeriod(f, kTeams);
+    LeagueFixture f(kFreeAgencyPeriodTeams, "camp", 96);
+    WriteCamp(f, kFreeAgencyPeriodTeams);
+    auto fa = OpenPeriod(f, kFreeAgencyPeriodTeams);
     fa->SetUp();
     PeriodFiles out;
     while (!fa->IsFreeAgencyOver() && out.days < 200) {
         out.signings += fa->RunFreeAgencyDay().signings;
         ++out.days;
         fa->CountRosters();
-        for (int t = 0; t < kTeams; ++t)
+        for (int t = 0; t < kFreeAgencyPeriodTeams; ++t)
             EXPECT_LE(fa->m_nRosterCount[t], 15) << "day " << out.days;
     }
     EXPECT_TRUE(fa->PackRosters());
@@ -63,9 +63,9 @@ TEST(FreeAgencyPeriod, ASeededPeriodReplaysByteForByte)
 
 TEST(FreeAgencyPeriod, SetUpOnTheCampFilesAndEveryPlayerStaysOnHisTeamThroughTheFiles)
 {
-    LeagueFixture f(kTeams, "camp", 96);
-    WriteCamp(f, kTeams);
-    auto fa = OpenPeriod(f, kTeams);
+    LeagueFixture f(kFreeAgencyPeriodTeams, "camp", 96);
+    WriteCamp(f, kFreeAgencyPeriodTeams);
+    auto fa = OpenPeriod(f, kFreeAgencyPeriodTeams);
     EXPECT_EQ(fa->Player(1).fullName, f.Player(1, 1).fullName);
     EXPECT_EQ(fa->Player(641).contractTeam, -1);
     // A team's places are its own, except a player whose contract has run out: he is on the
@@ -104,7 +104,7 @@ TEST(FreeAgencyPeriod, SetUpOnTheCampFilesAndEveryPlayerStaysOnHisTeamThroughThe
     fa->SaveContracts();
     fa->SaveCampFile();
 
-    auto back = OpenPeriod(f, kTeams);
+    auto back = OpenPeriod(f, kFreeAgencyPeriodTeams);
     int seen = 0;
     for (int e = 1; e < CFreeAgency::kPlayers; ++e) {
         const CPlayer& p = back->Player(e);
@@ -123,9 +123,9 @@ TEST(FreeAgencyPeriod, SetUpOnTheCampFilesAndEveryPlayerStaysOnHisTeamThroughThe
 TEST(FreeAgencyPeriod, EveryContractComesBackWholeFromTheContractFile)
 {
     SetRunSeed(4502);
-    LeagueFixture f(kTeams, "camp", 96);
-    WriteCamp(f, kTeams);
-    auto fa = OpenPeriod(f, kTeams);
+    LeagueFixture f(kFreeAgencyPeriodTeams, "camp", 96);
+    WriteCamp(f, kFreeAgencyPeriodTeams);
+    auto fa = OpenPeriod(f, kFreeAgencyPeriodTeams);
     fa->SetUp();
     for (int day = 0; day < 200 && !fa->IsFreeAgencyOver(); ++day)
         fa->RunFreeAgencyDay();
@@ -160,13 +160,13 @@ TEST(FreeAgencyPeriod, EveryContractComesBackWholeFromTheContractFile)
 TEST(FreeAgencyPeriod, PlayersWhoseContractsRanOutLeaveTheirTeamsUnlessSigned)
 {
     SetRunSeed(4501);
-    LeagueFixture f(kTeams, "camp", 96);
-    WriteCamp(f, kTeams);
-    auto fa = OpenPeriod(f, kTeams);
+    LeagueFixture f(kFreeAgencyPeriodTeams, "camp", 96);
+    WriteCamp(f, kFreeAgencyPeriodTeams);
+    auto fa = OpenPeriod(f, kFreeAgencyPeriodTeams);
     fa->SetUp();
     fa->CountRosters();
     std::map<int, int> expiring;  // id -> team
-    for (int t = 0; t < kTeams; ++t) {
+    for (int t = 0; t < kFreeAgencyPeriodTeams; ++t) {
         int signedUp = 0;
         for (int e = 1 + t * CFreeAgency::kCampPlaces; e <= (t + 1) * CFreeAgency::kCampPlaces; ++e) {
             const CPlayer& p = fa->Player(e);

@@ -674,7 +674,7 @@ public:
     Size BaseUnits(const DialogFont& font) override
     {
         static std::map<std::pair<std::string, int>, Size> cache;
-        auto key = std::make_pair(font.face, font.points);
+        const std::pair<std::string, int> key{font.face, font.points};
         auto it = cache.find(key);
         if (it != cache.end())
             return it->second;
