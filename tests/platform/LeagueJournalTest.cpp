@@ -226,36 +226,52 @@ extern "C" int rename(const char* from, const char* to)
     return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
 }
 
+namespace {
+
+// A league whose program was killed inside a save, after its commit record, with
+// `renamesDone` renames done. What the save left (all its new files in place) is `saved`.
+struct KilledCommit {
+    TempDir dir;
+    std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    std::map<std::string, std::string> saved;
+
+    explicit KilledCommit(int renamesDone)
+    {
+        WriteWholeFile(base + ".bud", "old budgets");
+        WriteWholeFile(base + ".sta", "old statistics");
+        WriteWholeFile(base + ".sch", "0123456789");
+        WriteWholeFile(base + ".sal", "contracts");
+        WriteWholeFile(base + ".bud.new-xyz789", "new budgets!");
+        WriteWholeFile(base + ".sta.new-abc123", "new statistics");
+        EXPECT_EXIT(
+            {
+                int owner = 0;
+                CLeagueJournal::Watch(&owner, base);
+                CFileStream sch(base + ".sch", CFileStream::ModeWrite);
+                sch.Write("AB");
+                sch.Close();
+                g_killAtRename = 2 + renamesDone;  // the record first
+                CLeagueJournal::Commit(base, {{base + ".bud", base + ".bud.new-xyz789"},
+                                              {base + ".sta", base + ".sta.new-abc123"}});
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(3), "");
+        saved = {{"liga.bud", "new budgets!"},
+                 {"liga.sta", "new statistics"},
+                 {"liga.sch", "AB23456789"},
+                 {"liga.sal", "contracts"}};
+    }
+};
+
+}  // namespace
+
 TEST(LeagueJournal, ACommitCutShortIsFinishedByTheLoad)
 {
-    TempDir dir;
-    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
-    WriteWholeFile(base + ".bud", "old budgets");
-    WriteWholeFile(base + ".sta", "old statistics");
-    WriteWholeFile(base + ".sch", "0123456789");
-    WriteWholeFile(base + ".bud.new-xyz789", "new budgets");
-    WriteWholeFile(base + ".sta.new-abc123", "new statistics");
-    // Killed between two renames: the budgets are in, the statistics are not.
-    EXPECT_EXIT(
-        {
-            int owner = 0;
-            CLeagueJournal::Watch(&owner, base);
-            CFileStream sch(base + ".sch", CFileStream::ModeWrite);
-            sch.Write("AB");
-            sch.Close();
-            g_killAtRename = 3;  // the record, the budgets, then the statistics
-            CLeagueJournal::Commit(base, {{base + ".bud", base + ".bud.new-xyz789"},
-                                          {base + ".sta", base + ".sta.new-abc123"}});
-            std::exit(0);
-        },
-        ::testing::ExitedWithCode(3), "");
-    EXPECT_EQ(ReadWholeFile(base + ".bud"), "new budgets");
-    EXPECT_EQ(ReadWholeFile(base + ".sta"), "old statistics");
-    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::Finished);
-    EXPECT_EQ(ReadWholeFile(base + ".bud"), "new budgets");
-    EXPECT_EQ(ReadWholeFile(base + ".sta"), "new statistics");
-    EXPECT_EQ(ReadWholeFile(base + ".sch"), "AB23456789");
-    EXPECT_EQ(Names(dir), (std::set<std::string>{"liga.bud", "liga.sch", "liga.sta"}));
+    const KilledCommit killed(1);  // the budgets are in, the statistics are not
+    EXPECT_EQ(ReadWholeFile(killed.base + ".bud"), "new budgets!");
+    EXPECT_EQ(ReadWholeFile(killed.base + ".sta"), "old statistics");
+    EXPECT_EQ(CLeagueJournal::Recover(killed.base), CLeagueJournal::Recovery::Finished);
+    EXPECT_EQ(FolderSnapshot(killed.dir.Path()), killed.saved);
 }
 
 // A commit whose rename fails puts back what it had renamed, and the load takes the step back,
@@ -778,41 +794,6 @@ extern "C" ssize_t pwrite(int fd, const void* bytes, size_t size, off_t at)
 }
 
 namespace {
-
-// A league whose program was killed inside a save, after its commit record: `keptCommit`
-// renames done. What the save left (all its new files in place) is `saved`.
-struct KilledCommit {
-    TempDir dir;
-    std::string base = LeagueFilePath(dir.Path(), "liga", "");
-    std::map<std::string, std::string> saved;
-
-    explicit KilledCommit(int renamesDone)
-    {
-        WriteWholeFile(base + ".bud", "old budgets");
-        WriteWholeFile(base + ".sta", "old statistics");
-        WriteWholeFile(base + ".sch", "0123456789");
-        WriteWholeFile(base + ".sal", "contracts");
-        WriteWholeFile(base + ".bud.new-xyz789", "new budgets!");
-        WriteWholeFile(base + ".sta.new-abc123", "new statistics");
-        EXPECT_EXIT(
-            {
-                int owner = 0;
-                CLeagueJournal::Watch(&owner, base);
-                CFileStream sch(base + ".sch", CFileStream::ModeWrite);
-                sch.Write("AB");
-                sch.Close();
-                g_killAtRename = 2 + renamesDone;  // the record first
-                CLeagueJournal::Commit(base, {{base + ".bud", base + ".bud.new-xyz789"},
-                                              {base + ".sta", base + ".sta.new-abc123"}});
-                std::exit(0);
-            },
-            ::testing::ExitedWithCode(3), "");
-        saved = {{"liga.bud", "new budgets!"},
-                 {"liga.sta", "new statistics"},
-                 {"liga.sch", "AB23456789"},
-                 {"liga.sal", "contracts"}};
-    }
-};
 
 // Runs a recovery in a child killed at its n-th file change: false when it ended before.
 bool KilledInRecovery(const std::string& base, int n)
