@@ -15,8 +15,9 @@ const fs::path kDemo = fs::path(KOR_SOURCE_DIR) / "data" / "demo";
 // What run.sh does to the data folder before it starts the game.
 int PrepareDataFolder(const std::string& folder)
 {
-    const std::string command =
-        "'" + std::string(KOR_SOURCE_DIR) + "/scripts/prepare-data.sh' '" + folder + "' >/dev/null 2>&1";
+    const std::string command = std::string("'").append(KOR_SOURCE_DIR).append("/scripts/prepare-data.sh' '")
+                                    .append(folder)
+                                    .append("' >/dev/null 2>&1");
     return std::system(command.c_str());
 }
 

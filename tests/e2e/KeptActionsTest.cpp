@@ -52,14 +52,14 @@ std::string StateOf(const CKorDoc& doc)
         for (int d = 0; d < CKorDoc::kDays; ++d)
             for (int s = 0; s < CKorDoc::kSlots; ++s)
                 if (doc.m_nResults[m][d][s] != 0)
-                    state += " " + std::to_string(doc.m_nResults[m][d][s]);
+                    state.append(" ").append(std::to_string(doc.m_nResults[m][d][s]));
     for (int n = 1; n <= kLastFreeAgent; ++n) {
         const CPlayer& p = doc.m_League.players[n];
         if (p.fullName.empty())
             continue;
-        state += "\n" + std::to_string(n) + " " + p.fullName;
+        state.append("\n").append(std::to_string(n)).append(" ").append(p.fullName);
         for (int v : {p.depthPG, p.depthSG, p.depthSF, p.depthPF, p.depthC, p.active})
-            state += " " + std::to_string(v);
+            state.append(" ").append(std::to_string(v));
     }
     return state;
 }

@@ -194,7 +194,7 @@ TEST(ContractFile, ContractTeamFollowsTheLayout)
     ContractFixture f;
     for (int k = 0; k < 840; ++k) {
         f.Players()[k].id = k;
-        f.Players()[k].fullName = "P" + std::to_string(k);
+        f.Players()[k].fullName = std::string("P").append(std::to_string(k));
         f.Players()[k].previousTeam = 9;
     }
     f.lf->WriteContracts(f.path, 1.0);

@@ -36,7 +36,7 @@ TEST_F(NamePoolsTest, PoolsHoldTheFirstThousandLines)
 {
     std::string first;
     for (int i = 1; i <= 1005; ++i)
-        first += "F" + std::to_string(i) + (i % 2 ? "\r\n" : "\n");
+        first.append("F").append(std::to_string(i)).append(i % 2 ? "\r\n" : "\n");
     Lists(first, "Only Last\n");
     EXPECT_EQ(cm->m_strFirstNames[0], "");
     EXPECT_EQ(cm->m_strFirstNames[1], "F1");

@@ -145,7 +145,7 @@ TEST(TrainingCamp, APlayerNoPickPlacesGoesToThePool)
     auto camp = NewCamp(1);
     // Nineteen guards and forwards and one center: pass 5 places one, pass 6 ten; one is left.
     for (int s = 0; s < 19; ++s)
-        camp->Camp(s) = CampPlayer("G" + std::to_string(s), kPositions[s % 4], s);
+        camp->Camp(s) = CampPlayer(std::string("G").append(std::to_string(s)), kPositions[s % 4], s);
     camp->Camp(19) = CampPlayer("Big", " C", 0);
     CPlayer weak = CampPlayer("Weak", "PG", 0);
     weak.statRatings[kRating2ptScoring] = 4;  // never placed
@@ -331,7 +331,8 @@ TEST(TrainingCamp, FinalizeKeepsTwelveAndPoolsEveryCandidateBestFirst)
     for (int t = 0; t < 32; ++t)
         for (int s = 0; s < 20; ++s)
             camp->Camp(t * 20 + s) =
-                CampPlayer("T" + std::to_string(t) + "P" + std::to_string(s), kPositions[s % 5], (t * 20 + s) % 97);
+                CampPlayer(std::string("T").append(std::to_string(t)).append("P").append(std::to_string(s)), kPositions[s % 5],
+                           (t * 20 + s) % 97);
     for (int k = 640; k < 840; ++k)
         camp->Camp(k) = CampPlayer("FA" + std::to_string(k), kPositions[k % 5], k % 89);
     camp->FinalizeRosters();
@@ -391,7 +392,7 @@ TEST(TrainingCampBaselines, SeededLinesKeepTheirBounds)
     std::vector<CPlayer> players(40);
     for (int i = 0; i < 40; ++i) {
         CPlayer& p = players[i];
-        p = CampPlayer("B" + std::to_string(i), kPositions[i % 5], i);
+        p = CampPlayer(std::string("B").append(std::to_string(i)), kPositions[i % 5], i);
         p.games = 82;
         p.minutes = 1000 + 40 * i;
         p.threesAttempted = i % 4 == 0 ? 3 : 60;

@@ -194,7 +194,7 @@ TEST_F(LeadersDlgTest, PlayoffsCategoriesAndCareerLeagues)
 TEST_F(LeadersDlgTest, PositionGroupsAndTeamViews)
 {
     // A lone "C" is no center; a center is " C".
-    DocPlayer(1, 5).position = "C";
+    DocPlayer(1, 5).position = std::string(1, 'C');
     Run([&](CLeadersDlg& dlg) {
         const CPlayer* players = dlg.m_leagueData.players.get();
         struct Group {

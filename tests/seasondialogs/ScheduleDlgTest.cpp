@@ -30,7 +30,7 @@ void AddDivisions(SeasonFixture& season, std::initializer_list<int> sizes)
     int division = 0, t = 0;
     for (int size : sizes) {
         for (int k = 0; k < size; ++k)
-            season.AddTeam("T" + std::to_string(++t), division);
+            season.AddTeam(std::string("T").append(std::to_string(++t)), division);
         ++division;
     }
     season.Write();
