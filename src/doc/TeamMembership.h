@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-struct CPlayer;
+class CPlayer;
 
 // The teams a load gives the players from their places (players[0..kLastFreeAgent]): each
 // rostered place belongs to its team, and each player carries his team's name. A save settles
