@@ -98,30 +98,17 @@ bool CLeagueHold::Take(Owner owner, const std::string& base)
     return true;
 }
 
-void CLeagueHold::Let(Owner owner, const std::string& base)
-{
-    HoldTable& holds = TheHolds();
-    const std::lock_guard guard(holds.mutex);
-    for (auto it = holds.held.begin(); it != holds.held.end(); ++it) {
-        Held& h = **it;
-        if (h.base != base)
-            continue;
-        h.owners.erase(std::remove(h.owners.begin(), h.owners.end(), owner), h.owners.end());
-        if (h.owners.empty()) {
-            Release(h);
-            holds.held.erase(it);
-        }
-        return;
-    }
-}
+namespace {
 
-void CLeagueHold::LetAllBut(Owner owner, const std::string& base)
+// The owner lets go of each league whose base `lets` names; a lock goes with its last owner.
+template <class Lets>
+void LetWhere(CLeagueHold::Owner owner, Lets lets)
 {
     HoldTable& holds = TheHolds();
     const std::lock_guard guard(holds.mutex);
     for (auto it = holds.held.begin(); it != holds.held.end();) {
         Held& h = **it;
-        if (h.base != base)
+        if (lets(h.base))
             h.owners.erase(std::remove(h.owners.begin(), h.owners.end(), owner), h.owners.end());
         if (h.owners.empty()) {
             Release(h);
@@ -130,6 +117,18 @@ void CLeagueHold::LetAllBut(Owner owner, const std::string& base)
             ++it;
         }
     }
+}
+
+}  // namespace
+
+void CLeagueHold::Let(Owner owner, const std::string& base)
+{
+    LetWhere(owner, [&](const std::string& held) { return held == base; });
+}
+
+void CLeagueHold::LetAllBut(Owner owner, const std::string& base)
+{
+    LetWhere(owner, [&](const std::string& held) { return held != base; });
 }
 
 bool CLeagueHold::Holds(Owner owner, const std::string& base)
