@@ -267,25 +267,37 @@ TEST(LeagueRefusal, ALeagueWithoutPlayersYetAndAWellFormedScheduleStillLoad)
     EXPECT_FALSE(doc->m_bNoLeague);
 }
 
+namespace {
+
+// The league of one round played, loaded, saved, then `bytes` written at `at` in each of the
+// files and closed without a save, as a program that ended inside a step leaves it.
+void CloseWithUnsavedChanges(LeagueFixture& league, std::initializer_list<const char*> extensions, int64_t at,
+                             const std::string& bytes)
+{
+    league.RoundRobin(1);
+    league.WriteAll();
+    auto doc = std::make_unique<CKorDoc>();
+    ASSERT_TRUE(league.LoadInto(*doc));
+    doc->SaveLeague();
+    for (const char* extension : extensions) {
+        CFileStream file(league.Path(extension), CFileStream::ModeReadWrite);
+        file.Seek(at);
+        file.Write(bytes);
+        file.Close();
+    }
+    doc->CloseLeague();
+}
+
+}  // namespace
+
 // What a load does with the journal a closed or killed program left: a league whose undo log
 // another program holds is refused as in use, untouched; one whose unsaved games are taken back
 // says so once.
 TEST(LeagueRefusal, ALeagueInUseIsRefusedAndTakenBackGamesAreReported)
 {
     LeagueFixture league(4, "journal");
-    league.RoundRobin(1);
-    league.WriteAll();
     ScriptedPrompt prompt;
-    {
-        auto doc = std::make_unique<CKorDoc>();
-        ASSERT_TRUE(league.LoadInto(*doc));
-        doc->SaveLeague();
-        CFileStream sch(league.Path(".sch"), CFileStream::ModeReadWrite);
-        sch.Seek(100);
-        sch.Write("played");
-        sch.Close();
-        doc->CloseLeague();
-    }
+    CloseWithUnsavedChanges(league, {".sch"}, 100, "played");
     prompt.texts.clear();
     const auto left = SnapshotOf(league.Folder());
     {
@@ -312,21 +324,8 @@ TEST(LeagueRefusal, ALeagueInUseIsRefusedAndTakenBackGamesAreReported)
 TEST(LeagueRefusal, TakenBackGamesAreToldInAPlayersWords)
 {
     LeagueFixture league(4, "journal");
-    league.RoundRobin(1);
-    league.WriteAll();
     ScriptedPrompt prompt;
-    {
-        auto doc = std::make_unique<CKorDoc>();
-        ASSERT_TRUE(league.LoadInto(*doc));
-        doc->SaveLeague();
-        for (const char* extension : {".sch", ".all", ".own"}) {
-            CFileStream file(league.Path(extension), CFileStream::ModeReadWrite);
-            file.Seek(10);
-            file.Write("x");
-            file.Close();
-        }
-        doc->CloseLeague();
-    }
+    CloseWithUnsavedChanges(league, {".sch", ".all", ".own"}, 10, "x");
     prompt.texts.clear();
     auto doc = std::make_unique<CKorDoc>();
     EXPECT_TRUE(league.LoadInto(*doc));
