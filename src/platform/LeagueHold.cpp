@@ -139,3 +139,23 @@ bool CLeagueHold::Holds(Owner owner, const std::string& base)
         return h->base == base && std::find(h->owners.begin(), h->owners.end(), owner) != h->owners.end();
     });
 }
+
+bool CLeagueHold::HeldHere(const std::string& base)
+{
+    HoldTable& holds = TheHolds();
+    const std::lock_guard guard(holds.mutex);
+    return std::any_of(holds.held.begin(), holds.held.end(), [&](const auto& h) { return h->base == base; });
+}
+
+bool CLeagueHold::HeldElsewhere(const std::string& base)
+{
+    if (HeldHere(base))
+        return false;
+    const int fd = ::open((base + kExtension).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    // A shared lock for a moment: it conflicts only with a holder's exclusive one.
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}

@@ -22,6 +22,10 @@ public:
     static void LetAllBut(Owner owner, const std::string& base);
     static void LetAll(Owner owner) { LetAllBut(owner, std::string()); }
     static bool Holds(Owner owner, const std::string& base);
+    // Whether any owner of this program holds the league.
+    static bool HeldHere(const std::string& base);
+    // Whether another program holds the league: its lock is taken, and not by this program.
+    static bool HeldElsewhere(const std::string& base);
 
     // The lock file's extension: no league file, so nothing of a league's (its journal, the
     // listing Game > Delete removes) takes it for one.

@@ -4,6 +4,7 @@
 #include "platform/LeagueJournalInternal.h"
 
 #include "platform/FileWork.h"
+#include "platform/LeagueHold.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -20,6 +21,8 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
     Watched* w = j.Find(base);
     const std::string league = NameOf(base);
     const std::string commitPath = base + kCommitExtension;
+    MustBeHeld(base, commitPath);
+    const bool stepOpen = w && w->step != 0;
     // The new files and the step's changes in place are on the disk before the record that
     // makes them the league's; each file replaced is linked aside, so that a commit that fails
     // half-way can be put back.
@@ -29,6 +32,11 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
         for (const std::string& old : olds)
             if (!old.empty())
                 ::unlink(old.c_str());
+    };
+    std::string standing;
+    const auto dropStanding = [&standing] {
+        if (!standing.empty())
+            ::unlink(standing.c_str());
     };
     try {
         std::vector<ToSync> files;
@@ -46,21 +54,17 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
             if (!FactsOf(r.path, e.replaced))
                 throw CFileException(r.path, "not a plain file");
             record.entries.push_back(std::move(e));
-            for (int n = 1; CFileStream::Exists(r.path); ++n) {
-                char number[16];
-                std::snprintf(number, sizeof number, "%06d", n);
-                const std::string old = r.path + ".old-" + number;
-                if (::link(r.path.c_str(), old.c_str()) == 0) {
-                    olds[i] = old;
-                    break;
-                }
-                if (errno != EEXIST || n >= 999999)
-                    Fail(r.path, errno);
-            }
+            if (CFileStream::Exists(r.path))
+                olds[i] = LinkAside(r.path);
         }
+        // Without a step of its own, a record that stands is not this commit's: kept aside
+        // to be put back.
+        if (!stepOpen && CFileStream::Exists(commitPath))
+            standing = LinkAside(commitPath);
         WriteWhole(commitPath, CommitBytes(league, record), true);
     } catch (...) {
         dropOlds();
+        dropStanding();
         throw;
     }
     // From here the record decides: a failure puts back what was renamed and the step's mark.
@@ -83,17 +87,21 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
         // Without its mark back, the record names work files that are gone: a load takes the
         // step back, as the failure says.
         try {
-            if (w && w->step != 0)
+            if (stepOpen)
                 WriteWhole(commitPath, CommitBytes(league, {'O', w->step, {}}), false);
+            else if (!standing.empty() && ::rename(standing.c_str(), commitPath.c_str()) == 0)
+                standing.clear();
             else
                 ::unlink(commitPath.c_str());
             SyncFolder(base);
         } catch (const CFileException&) {
         }
         dropOlds();
+        dropStanding();
         throw;
     }
     dropOlds();
+    dropStanding();
     // A log that cannot go keeps the record, which finishes the commit at the next load.
     const bool dropped = w ? w->Drop() : true;
     if (dropped && ::unlink(commitPath.c_str()) == 0) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
@@ -270,6 +271,19 @@ uint64_t NewStepId()
 
 // Writes the whole file at path through a work file, when `synced` on the disk before it takes
 // its place.
+std::string LinkAside(const std::string& path)
+{
+    for (int n = 1;; ++n) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%06d", n);
+        std::string aside = path + ".old-" + number;
+        if (::link(path.c_str(), aside.c_str()) == 0)
+            return aside;
+        if (errno != EEXIST || n >= 999999)
+            Fail(path, errno);
+    }
+}
+
 void WriteWhole(const std::string& path, const std::string& bytes, bool synced)
 {
     std::string work = path + ".new-XXXXXX";

@@ -117,6 +117,8 @@ void SyncFolder(const std::string& base);
 const std::string& BootId();
 uint64_t NewStepId();
 void WriteWhole(const std::string& path, const std::string& bytes, bool synced);
+// Links the file under a free backup name (`<path>.old-NNNNNN`), which it returns.
+std::string LinkAside(const std::string& path);
 
 // ---- the records (LeagueJournalRecords.cpp) -------------------------------------------------
 
@@ -267,6 +269,10 @@ struct Touched {
     int64_t firstLength = 0;           // its length at the first touch
     std::map<int64_t, int64_t> saved;  // ranges whose old bytes are in the log: start -> end
 };
+
+// A league's files change only in the program that holds it: raises CFileException naming
+// path when no owner of this program does.
+void MustBeHeld(const std::string& base, const std::string& path);
 
 // A watched league, and its step while one is open.
 struct Watched {

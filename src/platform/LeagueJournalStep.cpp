@@ -5,6 +5,7 @@
 #include "platform/LeagueJournalInternal.h"
 
 #include "platform/FileWork.h"
+#include "platform/LeagueHold.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -18,9 +19,18 @@ using namespace league_journal;
 
 namespace league_journal {
 
+void MustBeHeld(const std::string& base, const std::string& path)
+{
+    if (CLeagueHold::HeldHere(base))
+        return;
+    throw CFileException(path, CLeagueHold::HeldElsewhere(base) ? "another program has the league open"
+                                                                : "the league is not open in this program");
+}
+
 // The step's log, on the disk with its header, then its mark: before the first change.
 void Watched::Open()
 {
+    MustBeHeld(base, LogPath());
     const int fd = ::open(LogPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
         Fail(LogPath(), errno);
@@ -161,16 +171,7 @@ void Watched::SaveRange(const std::string& path, int readFd, const std::string& 
 // then, when `move`, goes from its place.
 void Watched::SetAside(const std::string& path, const std::string& extension, Touched& t, bool move)
 {
-    std::string aside;
-    for (int n = 1;; ++n) {
-        char number[16];
-        std::snprintf(number, sizeof number, "%06d", n);
-        aside = path + ".old-" + number;
-        if (::link(path.c_str(), aside.c_str()) == 0)
-            break;
-        if (errno != EEXIST || n >= 999999)
-            Fail(path, errno);
-    }
+    const std::string aside = LinkAside(path);
     try {
         Append({'R', extension, 0, 0, NameOf(aside)});
     } catch (...) {
@@ -300,6 +301,25 @@ namespace {
     throw CFileException(path, "the league's undo log " + NameOf(e.Path()) + " could not note the change: " + e.Cause());
 }
 
+// A league file this program does not watch is another program's while that one holds its
+// league. Probed only here, off the watched path that every save and game day takes.
+void MayChangeUnwatched(const std::string& path)
+{
+    const size_t dot = path.rfind('.');
+    if (dot == std::string::npos || dot == 0 || path.find('/', dot) != std::string::npos ||
+        path[dot - 1] == '/' || CLeagueJournal::LargestLength(path.substr(dot)) < 0)
+        return;
+    if (CLeagueHold::HeldElsewhere(path.substr(0, dot)))
+        throw CFileException(path, "another program has the league open");
+}
+
+// Before a watched league's step opens, the league must be this program's.
+void MayChange(const Watched& w, const std::string& path)
+{
+    if (w.logFd < 0)
+        MustBeHeld(w.base, path);
+}
+
 // Keeps the bytes [from, to) of a watched file, `length` long now, before they change.
 void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_t from, int64_t to)
 {
@@ -308,7 +328,8 @@ void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_
     std::string extension;
     Watched* w = j.Of(path, extension);
     if (!w)
-        return;
+        return MayChangeUnwatched(path);
+    MayChange(*w, path);
     try {
         Touched& t = w->Touch(extension, length);
         w->SaveRange(path, readFd, extension, t, from, to);
@@ -341,8 +362,13 @@ bool SetWholeAside(const std::string& path, bool remove)
     const std::lock_guard guard(j.mutex);
     std::string extension;
     Watched* w = j.Of(path, extension);
-    if (!w || (remove && length < 0))
+    if (!w) {
+        MayChangeUnwatched(path);
         return false;
+    }
+    if (remove && length < 0)
+        return false;
+    MayChange(*w, path);
     try {
         Touched& t = w->Touch(extension, length);
         if (t.whole || length < 0)

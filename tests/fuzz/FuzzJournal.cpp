@@ -7,6 +7,7 @@
 #include "files/LargestSizes.h"
 #include "platform/FileStream.h"
 #include "platform/LeagueJournal.h"
+#include "platform/LeagueHold.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +34,7 @@ std::map<std::string, std::string> FilesNow(const std::string& folder)
 void PlayStep(const std::string& base)
 {
     int owner = 0;
+    CLeagueHold::Take(&owner, base);
     CLeagueJournal::Watch(&owner, base);
     {
         CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
@@ -50,6 +52,7 @@ void PlayStep(const std::string& base)
     }
     CFileStream::Remove(base + ".dta");
     CLeagueJournal::Unwatch(&owner);
+    CLeagueHold::LetAll(&owner);
 }
 
 struct Journal {

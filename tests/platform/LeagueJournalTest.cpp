@@ -2,10 +2,12 @@
 
 #include "platform/FileStream.h"
 #include "platform/FileWork.h"
+#include "platform/LeagueHold.h"
 #include "platform/LeaguePath.h"
 #include "PreviousJournals.h"
 #include "support/FileSizeLimit.h"
 #include "support/JournalForgery.h"
+#include "support/OtherProgram.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,19 @@ struct FolderSyncs {
     std::vector<std::set<std::string>> held;
 };
 FolderSyncs* g_folderSyncs = nullptr;
+
+// The league is this program's, as the document makes it before it watches one.
+void WatchHeld(CLeagueJournal::Owner owner, const std::string& base)
+{
+    CLeagueHold::Take(owner, base);
+    CLeagueJournal::Watch(owner, base);
+}
+
+void UnwatchHeld(CLeagueJournal::Owner owner)
+{
+    CLeagueJournal::Unwatch(owner);
+    CLeagueHold::LetAll(owner);
+}
 
 std::set<std::string> Names(const TempDir& dir)
 {
@@ -87,7 +102,7 @@ TEST(LeagueJournal, AStepNobodyCommittedIsTakenBackWhole)
     WriteWholeFile(base + ".rec", "records");
     WriteWholeFile(base + ".box", "box");
     int owner = 0;
-    CLeagueJournal::Watch(&owner, base);
+    WatchHeld(&owner, base);
     {
         CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
         sch.Seek(2);
@@ -110,7 +125,7 @@ TEST(LeagueJournal, AStepNobodyCommittedIsTakenBackWhole)
     // Still watched here: the load leaves it alone.
     EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::None);
     EXPECT_EQ(ReadWholeFile(base + ".sch"), "01XY456789  Z");
-    CLeagueJournal::Unwatch(&owner);
+    UnwatchHeld(&owner);
     EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::TakenBack);
     EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123456789");
     EXPECT_EQ(ReadWholeFile(base + ".tra"), "abcdef");
@@ -128,7 +143,7 @@ TEST(LeagueJournal, BlankRoomWrittenOverIsTakenBack)
     const std::string before = "log" + std::string(10, ' ') + "end" + std::string(4, ' ');
     WriteWholeFile(base + ".pbp", before);
     int owner = 0;
-    CLeagueJournal::Watch(&owner, base);
+    WatchHeld(&owner, base);
     {
         CFileStream pbp(base + ".pbp", CFileStream::ModeReadWrite);
         pbp.Seek(4);
@@ -140,7 +155,7 @@ TEST(LeagueJournal, BlankRoomWrittenOverIsTakenBack)
         pbp.Close();
     }
     EXPECT_EQ(ReadWholeFile(base + ".pbp"), "log game   1234d past");
-    CLeagueJournal::Unwatch(&owner);
+    UnwatchHeld(&owner);
     EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::TakenBack);
     EXPECT_EQ(ReadWholeFile(base + ".pbp"), before);
 }
@@ -153,14 +168,14 @@ TEST(LeagueJournal, ACommitKeepsTheStepAndItsNewFiles)
     WriteWholeFile(base + ".sta", "old statistics");
     WriteWholeFile(base + ".sta.new-abc123", "new statistics");
     int owner = 0;
-    CLeagueJournal::Watch(&owner, base);
+    WatchHeld(&owner, base);
     {
         CFileStream sch(base + ".sch", CFileStream::ModeWrite);
         sch.Write("AB");
         sch.Close();
     }
     CLeagueJournal::Commit(base, {{base + ".sta", base + ".sta.new-abc123"}});
-    CLeagueJournal::Unwatch(&owner);
+    UnwatchHeld(&owner);
     EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::None);
     EXPECT_EQ(ReadWholeFile(base + ".sch"), "AB23456789");
     EXPECT_EQ(ReadWholeFile(base + ".sta"), "new statistics");
@@ -176,9 +191,14 @@ TEST(LeagueJournal, ACommitSyncsTheFolderAroundItsRenames)
     WriteWholeFile(base + ".sta", "old statistics");
     WriteWholeFile(base + ".sta.new-abc123", "new statistics");
     FolderSyncs syncs{std::filesystem::canonical(dir.Path()).string(), {}};
+    int owner = 0;
+    CLeagueHold::Take(&owner, base);
     g_folderSyncs = &syncs;
     CLeagueJournal::Commit(base, {{base + ".sta", base + ".sta.new-abc123"}});
     g_folderSyncs = nullptr;
+    CLeagueHold::LetAll(&owner);
+    for (auto& names : syncs.held)
+        names.erase("liga.lck");
     const auto synced = [&syncs](bool record, bool workFile) {
         for (const auto& names : syncs.held)
             if (names.count("liga.cmt") == record && names.count("liga.sta.new-abc123") == workFile)
@@ -246,7 +266,7 @@ struct KilledCommit {
         EXPECT_EXIT(
             {
                 int owner = 0;
-                CLeagueJournal::Watch(&owner, base);
+                WatchHeld(&owner, base);
                 CFileStream sch(base + ".sch", CFileStream::ModeWrite);
                 sch.Write("AB");
                 sch.Close();
@@ -256,6 +276,8 @@ struct KilledCommit {
                 std::exit(0);
             },
             ::testing::ExitedWithCode(3), "");
+        // The killed program's lock file stays, unlocked: the hold's, not the journal's.
+        std::filesystem::remove(base + CLeagueHold::kExtension);
         saved = {{"liga.bud", "new budgets!"},
                  {"liga.sta", "new statistics"},
                  {"liga.sch", "AB23456789"},
@@ -285,7 +307,7 @@ TEST(LeagueJournal, ACommitThatFailsHalfWayIsPutBack)
     WriteWholeFile(base + ".bud.new-xyz789", "new budgets");
     const auto saved = FolderSnapshot(dir.Path());
     int owner = 0;
-    CLeagueJournal::Watch(&owner, base);
+    WatchHeld(&owner, base);
     {
         CFileStream sch(base + ".sch", CFileStream::ModeWrite);
         sch.Write("AB");
@@ -299,11 +321,93 @@ TEST(LeagueJournal, ACommitThatFailsHalfWayIsPutBack)
     g_failAtRename = 0;
     EXPECT_EQ(ReadWholeFile(base + ".bud"), "old budgets");
     EXPECT_FALSE(std::filesystem::exists(base + ".sta"));
-    CLeagueJournal::Unwatch(&owner);
+    UnwatchHeld(&owner);
     EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::TakenBack);
     auto expected = saved;
     expected.erase("liga.bud.new-xyz789");  // gone with the failed commit; a save writes it anew
     EXPECT_EQ(FolderSnapshot(dir.Path()), expected);
+}
+
+// A commit of no step of its own that fails takes away only the record it wrote: one that
+// stood before it stays.
+TEST(LeagueJournal, AFailedCommitOfNoStepKeepsTheRecordThatStood)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".bud", "old budgets");
+    WriteWholeFile(base + ".bud.new-xyz789", "new budgets");
+    WriteWholeFile(base + ".cmt", "the record that stood");
+    int owner = 0;
+    CLeagueHold::Take(&owner, base);
+    g_failAtRename = 2;  // the record, then the budgets
+    EXPECT_THROW(CLeagueJournal::Commit(base, {{base + ".bud", base + ".bud.new-xyz789"}}), CFileException);
+    g_failAtRename = 0;
+    CLeagueHold::LetAll(&owner);
+    EXPECT_EQ(ReadWholeFile(base + ".cmt"), "the record that stood");
+    EXPECT_EQ(ReadWholeFile(base + ".bud"), "old budgets");
+    EXPECT_EQ(Names(dir), (std::set<std::string>{"liga.bud", "liga.bud.new-xyz789", "liga.cmt"}));
+}
+
+// A league another program holds is that program's: this one (refused, yet watching it, or not
+// watching it at all) opens no step, commits nothing and changes none of its files. A league no
+// owner of this program holds gets no step either.
+TEST(LeagueJournal, OnlyTheProgramThatHoldsALeagueChangesIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& base)> change;
+    };
+    const Case changes[] = {
+        {"a write",
+         [](const std::string& base) {
+             CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+             sch.Seek(2);
+             sch.Write("XY");
+             sch.Close();
+         }},
+        {"a cut",
+         [](const std::string& base) {
+             CFileStream sch(base + ".sch", CFileStream::ModeWrite);
+             sch.SetLength(2);
+         }},
+        {"a replacement",
+         [](const std::string& base) {
+             CFileStream sch(base + ".sch", CFileStream::ModeCreate);
+             sch.Write("empty");
+             sch.Close();
+         }},
+        {"a removal", [](const std::string& base) { CFileStream::Remove(base + ".sch"); }},
+        {"a commit", [](const std::string& base) { CLeagueJournal::Commit(base, {}); }},
+    };
+    for (const bool otherHolds : {true, false})
+        for (const bool watched : {true, false})
+            for (const Case& c : changes) {
+                if (!otherHolds && !watched)
+                    continue;  // a league nobody holds nor watches: files like any other
+                const std::string what = std::string(c.what) + (otherHolds ? ", another program holding it" : "") +
+                                         (watched ? ", watched" : ", not watched");
+                TempDir dir;
+                const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+                WriteWholeFile(base + ".sch", "0123456789");
+                WriteWholeFile(base + ".cmt", "the other program's mark");
+                OtherProgram other(otherHolds ? base : dir.File("other"));
+                ASSERT_TRUE(other.Holds()) << what;
+                const auto before = FolderSnapshot(dir.Path());
+                int owner = 0;
+                if (watched)
+                    CLeagueJournal::Watch(&owner, base);
+                try {
+                    c.change(base);
+                    ADD_FAILURE() << what << ": let pass";
+                } catch (const CFileException& e) {
+                    EXPECT_EQ(e.Path(), base + (std::string(c.what) == "a commit" ? ".cmt" : ".sch")) << what;
+                    EXPECT_EQ(e.Cause(), otherHolds ? "another program has the league open"
+                                                    : "the league is not open in this program")
+                        << what;
+                }
+                CLeagueJournal::Unwatch(&owner);
+                EXPECT_EQ(FolderSnapshot(dir.Path()), before) << what;
+            }
 }
 
 // The program's document is a static object that outlives every function-local static: letting go
@@ -315,12 +419,12 @@ TEST(LeagueJournal, AnOwnerLettingGoAtProgramExitEndsNormally)
     EXPECT_EXIT(
         {
             struct Owner {
-                ~Owner() { CLeagueJournal::Unwatch(this); }
+                ~Owner() { UnwatchHeld(this); }
             };
             static Owner* owner = nullptr;
             static Owner made;  // made before the journal's first use
             owner = &made;
-            CLeagueJournal::Watch(owner, base);
+            WatchHeld(owner, base);
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
@@ -356,7 +460,7 @@ struct OpenStep {
     static void Play(const std::string& base)
     {
         int owner = 0;
-        CLeagueJournal::Watch(&owner, base);
+        WatchHeld(&owner, base);
         {
             CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
             sch.Seek(2);
@@ -373,7 +477,7 @@ struct OpenStep {
             pbp.Close();
         }
         CFileStream::Remove(base + ".box");
-        CLeagueJournal::Unwatch(&owner);
+        UnwatchHeld(&owner);
     }
     std::string Und() const { return base + ".und"; }
     std::string Cmt() const { return base + ".cmt"; }
@@ -645,7 +749,7 @@ TEST(LeagueJournal, ATornAppendIsCutOffAndFailsItsChange)
     WriteWholeFile(base + ".car", std::string(4000, 'c'));
     const auto saved = FolderSnapshot(dir.Path());
     int owner = 0;
-    CLeagueJournal::Watch(&owner, base);
+    WatchHeld(&owner, base);
     {
         CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
         sch.Write("AB");
@@ -675,7 +779,7 @@ TEST(LeagueJournal, ATornAppendIsCutOffAndFailsItsChange)
         car.Write("later");
         car.Close();
     }
-    CLeagueJournal::Unwatch(&owner);
+    UnwatchHeld(&owner);
     EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::TakenBack);
     EXPECT_EQ(FolderSnapshot(dir.Path()), saved);
 }
@@ -687,13 +791,13 @@ TEST(LeagueJournal, ACutBlankTailComesBackAsBlanks)
     const std::string before = "log" + std::string(20, ' ');
     WriteWholeFile(base + ".pbp", before);
     int owner = 0;
-    CLeagueJournal::Watch(&owner, base);
+    WatchHeld(&owner, base);
     {
         CFileStream pbp(base + ".pbp", CFileStream::ModeReadWrite);
         pbp.SetLength(5);
         pbp.Close();
     }
-    CLeagueJournal::Unwatch(&owner);
+    UnwatchHeld(&owner);
     EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::TakenBack);
     EXPECT_EQ(ReadWholeFile(base + ".pbp"), before);
 }
@@ -909,13 +1013,13 @@ TEST(LeagueJournal, AJournalOfAnotherStateOfTheFilesIsRefused)
     {
         // The next step adds to the contracts and is saved.
         int owner = 0;
-        CLeagueJournal::Watch(&owner, step.base);
+        WatchHeld(&owner, step.base);
         CFileStream sal(step.base + ".sal", CFileStream::ModeReadWrite);
         sal.Seek(9);
         sal.Write(" and more");
         sal.Close();
         CLeagueJournal::Commit(step.base, {});
-        CLeagueJournal::Unwatch(&owner);
+        UnwatchHeld(&owner);
     }
     for (const auto& [name, bytes] : journal)
         WriteWholeFile(step.dir.File(name), bytes);
@@ -1068,7 +1172,7 @@ TEST(LeagueJournal, FailuresSayWhatWasChangedAndWhichFile)
         WriteWholeFile(base + ".sch", "0123456789");
         std::filesystem::create_directory(base + ".und");  // no log can be made
         int owner = 0;
-        CLeagueJournal::Watch(&owner, base);
+        WatchHeld(&owner, base);
         try {
             CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
             sch.Write("XY");
@@ -1077,7 +1181,7 @@ TEST(LeagueJournal, FailuresSayWhatWasChangedAndWhichFile)
             EXPECT_EQ(e.Path(), base + ".sch");
             EXPECT_NE(e.Cause().find("liga.und"), std::string::npos) << e.Cause();
         }
-        CLeagueJournal::Unwatch(&owner);
+        UnwatchHeld(&owner);
         EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123456789");
     }
 }
@@ -1093,7 +1197,7 @@ TEST(LeagueJournal, AReplacementDoesNotHoldTheJournalWhileItWaitsForPostedWork)
         {
             ::alarm(20);  // a deadlock ends the child here
             int owner = 0;
-            CLeagueJournal::Watch(&owner, base);
+            WatchHeld(&owner, base);
             {
                 const CFileWork::Scope run;
                 // Held until someone waits for posted work: the replacement's wait.
@@ -1106,7 +1210,7 @@ TEST(LeagueJournal, AReplacementDoesNotHoldTheJournalWhileItWaitsForPostedWork)
                 });
                 CLeagueJournal::BeforeReplace(base + ".box");
             }
-            CLeagueJournal::Unwatch(&owner);
+            UnwatchHeld(&owner);
             std::exit(ReadWholeFile(base + ".box") == "new!" ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
