@@ -212,9 +212,12 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
     // go, before anything of the league is read.
     try {
         std::vector<std::string> takenBack;
-        switch (CLeagueJournal::Recover(base, &takenBack)) {
+        const CLeagueJournal::Recovery recovery = CLeagueJournal::Recover(base, &takenBack);
+        switch (recovery) {
         case CLeagueJournal::Recovery::InUse: return inUse();
         case CLeagueJournal::Recovery::TakenBack: ReportTakenBack(takenBack); break;
+        case CLeagueJournal::Recovery::DamagedLog:
+        case CLeagueJournal::Recovery::TakenBackInPart:
         case CLeagueJournal::Recovery::TakenBackAfterStop: {
             // A power cut may have kept changes whose records the disk lost: only a league that
             // passes its checks is played.
@@ -224,16 +227,30 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
             } catch (const std::exception& error) {
                 problem = ExceptionText(error);
             }
+            const bool damaged = recovery == CLeagueJournal::Recovery::DamagedLog;
             if (!problem.empty()) {
                 m_bNoLeague = m_bNoLeague || m_nTeamCount == 0;
-                Prompt(Format("The league %s cannot be loaded.\n\nThe system stopped while the league was open. "
-                              "Its changes since the last save were taken back as far as its undo log held them, "
-                              "but the league does not pass its checks:\n%s",
-                              m_strLeagueName.c_str(), problem.c_str()),
+                Prompt(damaged ? Format("The league %s cannot be loaded.\n\nIts undo log is damaged, so its changes "
+                                        "since the last save could not be taken back, and the league does not pass "
+                                        "its checks:\n%s",
+                                        m_strLeagueName.c_str(), problem.c_str())
+                               : Format("The league %s cannot be loaded.\n\nThe system stopped while the league was "
+                                        "open. Its changes since the last save were taken back as far as its undo "
+                                        "log held them, but the league does not pass its checks:\n%s",
+                                        m_strLeagueName.c_str(), problem.c_str()),
                        MbOk, MbIconStop);
                 return false;
             }
-            if (!takenBack.empty())
+            if (damaged)
+                Prompt("The league's undo log is damaged and could not take back the changes since the last save. "
+                       "The league passes its checks and is loaded as its files were left.",
+                       MbOk, MbIconInformation);
+            else if (recovery == CLeagueJournal::Recovery::TakenBackInPart)
+                Prompt("The system stopped while the league was open, and its undo log had lost records: the "
+                       "changes since the last save were taken back only as far as it held them, so the league is "
+                       "not as it was at the last save. It passes its checks and is loaded.",
+                       MbOk, MbIconInformation);
+            else if (!takenBack.empty())
                 ReportTakenBack(takenBack);
             else
                 Prompt("The system stopped while the league was open, and its undo log could not take back the "

@@ -61,7 +61,13 @@ public:
         // power cut took its bytes or its mark's): what the log holds whole was taken back. After a kill that is every change; after a power cut
         // changes whose records the disk lost may be left, so the league must pass its checks
         // before it is played.
-        TakenBackAfterStop
+        TakenBackAfterStop,
+        // As TakenBackAfterStop, but the log had lost records it counted: changes after what it
+        // held stay, so the league is not as it was at the last save.
+        TakenBackInPart,
+        // A step was open, but its undo log is damaged (empty, or cut within its header):
+        // nothing could be taken back; the league must pass its checks before it is played.
+        DamagedLog
     };
     // At the start of a load: finishes or takes back what a killed program left of the
     // league's step (a step open in this program is left to go on), then removes its leftover work files (`<league>.<ext>.new-XXXXXX`) and

@@ -237,6 +237,7 @@ struct LogHead {
     // Left unsealed by another boot: the system stopped with the step open. After a kill the
     // log is whole; after a power cut records may be missing, and only the whole ones are read.
     bool stopped = false;
+    bool recordsLost = false;  // of a stopped log: records its header counted are not whole
     std::vector<PresentFile> present;  // the league's files at the step's start
     bool factsKnown = true;            // false: a previous version's log, naming them only
     LogState state;

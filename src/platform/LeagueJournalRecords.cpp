@@ -272,6 +272,7 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
     // A kill leaves the log whole; a power cut may not have let its state and records reach the
     // disk. Of a log the system stopped with, every whole record is read, whatever the state.
     head.stopped = !head.sameBoot && (!stateRead || !head.state.sealed);
+    const int64_t counted = stateRead ? head.state.length : size;
     if (head.stopped) {
         head.state = {size, false};
     } else if (!stateRead) {
@@ -293,6 +294,7 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
                 return false;
             // What the disk did not keep whole ends what can be taken back.
             head.state.length = at;
+            head.recordsLost = counted > at;
             break;
         }
         at += length;

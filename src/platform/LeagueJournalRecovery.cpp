@@ -280,13 +280,13 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
     // opened leaves, and guards nothing. Beside a mark, it is the header a power cut took: the
     // system stopped with the step open, and nothing of it can be taken back.
     const bool hasLog = log.fd >= 0;
-    bool unopened = false;
+    bool unopened = false, damaged = false;
     if (hasLog && !ReadLog(league, source, head, files, why)) {
         unopened = mark.kind != 'C' && HoldsNoMoreThanAHeadersStart(source);
         if (!unopened)
             Refuse(logPath, why);
         head = {};
-        head.stopped = hasMark;
+        head.stopped = damaged = hasMark;
         files.clear();
     }
     if (emptyMark) {
@@ -383,8 +383,11 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
             takeBack();
             done = Recovery::TakenBack;
         }
-        if (head.stopped)
-            done = Recovery::TakenBackAfterStop;
+        if (damaged)
+            done = Recovery::DamagedLog;
+        else if (head.stopped)
+            done = done == Recovery::TakenBack && head.recordsLost ? Recovery::TakenBackInPart
+                                                                   : Recovery::TakenBackAfterStop;
         finish();
     };
     if (!hasMark) {

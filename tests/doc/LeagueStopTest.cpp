@@ -21,10 +21,14 @@ TEST(LeagueStop, ALeagueTheSystemStoppedWithOpensAtItsLastSaveOrIsRefusedByItsCh
         bool rostersCut;  // on the disk without a record, as a power cut can leave
         bool loaded;
         const char* message;
+        int logCutTo = -1;  // the undo log damaged: cut to so many bytes
     };
     const Case cases[] = {
         {"a kill and a restart", false, true, "The games played since the last save were taken back: results."},
         {"a power cut that cut the rosters", true, false, "does not pass its checks"},
+        {"an undo log cut to 4 bytes", false, true,
+         "The league's undo log is damaged and could not take back the changes since the last save.", 4},
+        {"an emptied undo log, the rosters cut", true, false, "Its undo log is damaged", 0},
     };
     for (const Case& c : cases) {
         LeagueFixture league(4, "stopped");
@@ -39,13 +43,16 @@ TEST(LeagueStop, ALeagueTheSystemStoppedWithOpensAtItsLastSaveOrIsRefusedByItsCh
             saved = ReadWholeFile(league.Path(".sch"));
             CFileStream sch(league.Path(".sch"), CFileStream::ModeReadWrite);
             sch.Seek(100);
-            sch.Write("played");
+            // Beside a damaged log, a change that keeps the results as they were.
+            sch.Write(c.logCutTo < 0 ? std::string("played") : saved.substr(100, 6));
             sch.Close();
             doc->CloseLeague();
         }
         WriteWholeFile(league.Path(".und"), journal_forgery::OfAnotherBoot(ReadWholeFile(league.Path(".und")), false));
         if (c.rostersCut)
             std::filesystem::resize_file(league.Path(".dta"), 10);
+        if (c.logCutTo >= 0)
+            std::filesystem::resize_file(league.Path(".und"), static_cast<uintmax_t>(c.logCutTo));
         prompt.texts.clear();
         auto doc = std::make_unique<CKorDoc>();
         EXPECT_EQ(league.LoadInto(*doc), c.loaded) << c.what;

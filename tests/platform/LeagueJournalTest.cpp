@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <random>
 #include <set>
 #include <sys/file.h>
@@ -27,6 +28,7 @@
 #include <string>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,8 +65,38 @@ std::set<std::string> Names(const TempDir& dir)
 
 // Every fsync of the program passes here on its way to the system, so that the test below sees
 // when the league's folder is synced.
+namespace {
+
+// The flushes and renames seen while set, in order: "sync <name>" or "rename <name>".
+std::mutex g_eventsMutex;
+std::vector<std::string>* g_events = nullptr;
+
+void NoteEvent(const char* what, const std::string& path)
+{
+    const std::lock_guard guard(g_eventsMutex);
+    if (g_events)
+        g_events->push_back(std::string(what) + " " + std::filesystem::path(path).filename().string());
+}
+
+void NoteSync(int fd)
+{
+    std::error_code error;
+    const auto target = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+    if (!error)
+        NoteEvent("sync", target.string());
+}
+
+}  // namespace
+
+extern "C" int fdatasync(int fd)
+{
+    NoteSync(fd);
+    return static_cast<int>(::syscall(SYS_fdatasync, fd));
+}
+
 extern "C" int fsync(int fd)
 {
+    NoteSync(fd);
     if (g_folderSyncs) {
         std::error_code error;
         const auto target = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
@@ -211,6 +243,61 @@ TEST(LeagueJournal, ACommitSyncsTheFolderAroundItsRenames)
     EXPECT_EQ(syncs.held.back(), (std::set<std::string>{"liga.sta"}));
 }
 
+// The step's log and mark are named on the disk before its first change is made.
+TEST(LeagueJournal, AStepSyncsTheFolderBeforeItsFirstChange)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".sch", "0123456789");
+    int owner = 0;
+    WatchHeld(&owner, base);
+    FolderSyncs syncs{std::filesystem::canonical(dir.Path()).string(), {}};
+    g_folderSyncs = &syncs;
+    {
+        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+        sch.Write("AB");
+        sch.Close();
+    }
+    g_folderSyncs = nullptr;
+    UnwatchHeld(&owner);
+    ASSERT_FALSE(syncs.held.empty());
+    EXPECT_TRUE(syncs.held.front().count("liga.und") && syncs.held.front().count("liga.cmt"));
+}
+
+// A commit's new files and the files its step changed in place are on the disk before its
+// record, and the record is before it takes its name.
+TEST(LeagueJournal, ACommitFlushesItsFilesAndItsRecordBeforeTheRecordStands)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".sch", "0123456789");
+    WriteWholeFile(base + ".bud", "old budgets");
+    int owner = 0;
+    WatchHeld(&owner, base);
+    {
+        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+        sch.Write("AB");
+        sch.Close();
+    }
+    WriteWholeFile(base + ".bud.new-xyz789", "new budgets");
+    std::vector<std::string> events;
+    g_events = &events;
+    CLeagueJournal::Commit(base, {{base + ".bud", base + ".bud.new-xyz789"}});
+    g_events = nullptr;
+    UnwatchHeld(&owner);
+    const auto at = [&events](const std::string& event) {
+        return std::find(events.begin(), events.end(), event) - events.begin();
+    };
+    const auto recordStands = at("rename liga.cmt");
+    ASSERT_LT(recordStands, std::ssize(events));
+    EXPECT_LT(at("sync liga.bud.new-xyz789"), recordStands);
+    EXPECT_LT(at("sync liga.sch"), recordStands);
+    const auto recordSynced = std::find_if(events.begin(), events.end(), [](const std::string& e) {
+        return e.starts_with("sync liga.cmt.new-");
+    });
+    EXPECT_LT(recordSynced - events.begin(), recordStands);
+}
+
 namespace {
 
 // The file changes a load's recovery makes: the n-th one (counted from 1) kills the program,
@@ -243,6 +330,7 @@ extern "C" int rename(const char* from, const char* to)
         errno = EIO;
         return -1;
     }
+    NoteEvent("rename", to);
     return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
 }
 
@@ -552,7 +640,7 @@ std::string ForeignLog()
 // Damaged journal files: each is refused before anything changes, or applied exactly.
 TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
 {
-    enum Outcome { Refused, TakenBack, Committed, LogSwept, Stopped, StoppedTakenBack };
+    enum Outcome { Refused, TakenBack, Committed, LogSwept, Stopped, StoppedTakenBack, Damaged };
     struct Case {
         const char* what;
         std::function<void(OpenStep&)> damage;
@@ -572,10 +660,10 @@ TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
         {"the log as it was left", [](OpenStep&) {}, TakenBack, ""},
         {"random bytes", setLog(random), Refused, ".und"},
         {"zeros", setLog(std::string(log.size(), '\0')), Refused, ".und"},
-        // Only a power cut leaves a header or a mark whose bytes are not there: the journal
-        // goes, and the league's checks decide.
-        {"cut to its first bytes", [](OpenStep& s) { std::filesystem::resize_file(s.Und(), 5); }, Stopped, ""},
-        {"an empty log beside the open step", [](OpenStep& s) { std::filesystem::resize_file(s.Und(), 0); }, Stopped,
+        // A header or a mark whose bytes are not there: the journal goes, and the league's
+        // checks decide. A log damaged so says so, whichever boot it is of.
+        {"cut to its first bytes", [](OpenStep& s) { std::filesystem::resize_file(s.Und(), 5); }, Damaged, ""},
+        {"an empty log beside the open step", [](OpenStep& s) { std::filesystem::resize_file(s.Und(), 0); }, Damaged,
          ""},
         {"an empty mark beside a log of another boot",
          [](OpenStep& s) {
@@ -692,6 +780,7 @@ TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
             const auto result = CLeagueJournal::Recover(step.base, &takenBack);
             EXPECT_EQ(result, c.outcome == TakenBack   ? CLeagueJournal::Recovery::TakenBack
                               : c.outcome == Committed ? CLeagueJournal::Recovery::Finished
+                              : c.outcome == Damaged   ? CLeagueJournal::Recovery::DamagedLog
                               : c.outcome == Stopped || c.outcome == StoppedTakenBack
                                   ? CLeagueJournal::Recovery::TakenBackAfterStop
                                   : CLeagueJournal::Recovery::None)
@@ -715,7 +804,8 @@ TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
             EXPECT_EQ(takenBack, (std::vector<std::string>{".sch", ".tra", ".rec", ".pbp", ".box"})) << c.what;
             break;
         case LogSwept:
-        case Stopped: {
+        case Stopped:
+        case Damaged: {
             EXPECT_EQ(refusal, "") << c.what;
             auto kept = before;
             kept.erase("liga.und");
@@ -802,6 +892,18 @@ TEST(LeagueJournal, ACutBlankTailComesBackAsBlanks)
     EXPECT_EQ(ReadWholeFile(base + ".pbp"), before);
 }
 
+// A league let go with a step open leaves its log sealed: whole on the disk, so that a load
+// after a restart takes it back as the last save, not as what a stopped system left.
+TEST(LeagueJournal, ALeagueLetGoLeavesItsLogSealed)
+{
+    OpenStep step;
+    const std::string log = ReadWholeFile(step.Und());
+    EXPECT_EQ(Get(log, 16, 8), 1u);
+    WriteWholeFile(step.Und(), OfAnotherBoot(log, Get(log, 16, 8) == 1));
+    EXPECT_EQ(CLeagueJournal::Recover(step.base), CLeagueJournal::Recovery::TakenBack);
+    EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.saved);
+}
+
 // Another program that holds the league's undo log has the league: a load leaves it alone.
 TEST(LeagueJournal, ALogAnotherProgramHoldsIsInUse)
 {
@@ -842,11 +944,14 @@ TEST(LeagueJournal, ALogTheSystemStoppedWithIsTakenBackAsFarAsItIsWhole)
             }
         };
     };
+    const auto cutLog = [](size_t size) {
+        return [size](OpenStep& s) { std::filesystem::resize_file(s.Und(), size); };
+    };
     const Case cases[] = {
         {"sealed", true, [](OpenStep&) {}, CLeagueJournal::Recovery::TakenBack, AllBack},
         {"unsealed and whole", false, [](OpenStep&) {}, CLeagueJournal::Recovery::TakenBackAfterStop, AllBack},
         {"unsealed, its last records lost", false, lastRecordsLost(false),
-         CLeagueJournal::Recovery::TakenBackAfterStop, AllBack},
+         CLeagueJournal::Recovery::TakenBackInPart, AllBack},
         {"unsealed, a removal on the disk without its record", false, lastRecordsLost(true),
          CLeagueJournal::Recovery::TakenBackAfterStop, NoneBack},
         {"unsealed, a change on the disk without its record", false,
@@ -855,6 +960,10 @@ TEST(LeagueJournal, ALogTheSystemStoppedWithIsTakenBackAsFarAsItIsWhole)
              std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(100));
          },
          CLeagueJournal::Recovery::TakenBackAfterStop, NoneBack},
+        // Damaged in the same boot: no stop of the system, and nothing to take back.
+        {"sealed, cut to 8 bytes", true, cutLog(8), CLeagueJournal::Recovery::DamagedLog, NoneBack},
+        {"sealed, cut to 4 bytes", true, cutLog(4), CLeagueJournal::Recovery::DamagedLog, NoneBack},
+        {"sealed, emptied", true, cutLog(0), CLeagueJournal::Recovery::DamagedLog, NoneBack},
     };
     for (const Case& c : cases) {
         OpenStep step;
@@ -985,11 +1094,15 @@ TEST(LeagueJournal, AJournalOfAnotherStateOfTheFilesIsRefused)
     struct Case {
         const char* what;
         std::function<void(KilledCommit&)> damage;
+        const char* refused = ".cmt";
     };
     const Case cases[] = {
         {"a commit record without its step's log", [](KilledCommit& c) { std::filesystem::remove(c.base + ".und"); }},
         {"a commit record whose replaced file changed since",
          [](KilledCommit& c) { WriteWholeFile(c.base + ".sta", "statistics of another copy"); }},
+        {"a file its step did not touch changed since",
+         [](KilledCommit& c) { WriteWholeFile(c.base + ".sal", "contracts of another copy"); }, ".und"},
+        {"a league file that came since", [](KilledCommit& c) { WriteWholeFile(c.base + ".fro", "staff"); }, ".und"},
     };
     for (const Case& c : cases) {
         KilledCommit commit(0);
@@ -999,7 +1112,7 @@ TEST(LeagueJournal, AJournalOfAnotherStateOfTheFilesIsRefused)
             CLeagueJournal::Recover(commit.base);
             ADD_FAILURE() << c.what << ": not refused";
         } catch (const CLeagueJournalRefusal& e) {
-            EXPECT_EQ(e.Path(), commit.base + ".cmt") << c.what;
+            EXPECT_EQ(e.Path(), commit.base + c.refused) << c.what;
         }
         EXPECT_EQ(FolderSnapshot(commit.dir.Path()), before) << c.what;
     }
@@ -1118,6 +1231,26 @@ TEST(LeagueJournal, JournalsOfThePreviousVersionLoadAtTheLastSave)
         EXPECT_THROW(CLeagueJournal::Recover(base), CLeagueJournalRefusal) << extension;
         EXPECT_EQ(FolderSnapshot(dir.Path()), before) << extension;
     }
+
+    // Its log removing a file its header lists as there at the step's start (the contracts,
+    // named by the record that made the play-by-play).
+    {
+        TempDir dir;
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        for (const auto& [name, bytes] : kLeftAtExit)
+            if (name != "liga.pbp")
+                WriteWholeFile(dir.File(name), bytes);
+        std::string log = ReadWholeFile(base + ".und");
+        const size_t record = log.find(std::string("L\x04\x00.pbp", 7)) - 4;
+        log.replace(record + 7, 4, ".sal");
+        std::string sum;
+        Put(sum, Fnv(log.substr(record, 19)), 8);
+        log.replace(record + 19, 8, sum);
+        WriteWholeFile(base + ".und", log);
+        const auto before = FolderSnapshot(dir.Path());
+        EXPECT_THROW(CLeagueJournal::Recover(base), CLeagueJournalRefusal);
+        EXPECT_EQ(FolderSnapshot(dir.Path()), before);
+    }
 }
 
 // A take-back that cannot finish says which files it changed; a change the undo log cannot
@@ -1214,4 +1347,42 @@ TEST(LeagueJournal, AReplacementDoesNotHoldTheJournalWhileItWaitsForPostedWork)
             std::exit(ReadWholeFile(base + ".box") == "new!" ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+namespace {
+
+std::function<void()> g_beforeFlock;  // runs once, before the next flock
+
+}  // namespace
+
+extern "C" int flock(int fd, int operation)
+{
+    if (auto before = std::exchange(g_beforeFlock, nullptr))
+        before();
+    return static_cast<int>(::syscall(SYS_flock, fd, operation));
+}
+
+// A holder that lets go between another program's open of the lock file and its lock removes
+// the file: a lock taken on the removed file holds nothing, and the taker locks the file anew.
+TEST(LeagueHold, ALockFileRemovedBeforeItWasLockedIsTakenAnew)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    const std::string lock = base + CLeagueHold::kExtension;
+    int holder = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    g_beforeFlock = [&] {
+        ::unlink(lock.c_str());
+        ::close(holder);
+    };
+    int owner = 0;
+    EXPECT_TRUE(CLeagueHold::Take(&owner, base));
+    g_beforeFlock = nullptr;
+    // A third program finds the league held.
+    const int third = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(third, 0);
+    EXPECT_NE(::flock(third, LOCK_EX | LOCK_NB), 0);
+    ::close(third);
+    CLeagueHold::LetAll(&owner);
 }
