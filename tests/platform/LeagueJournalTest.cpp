@@ -1349,6 +1349,49 @@ TEST(LeagueJournal, AReplacementDoesNotHoldTheJournalWhileItWaitsForPostedWork)
         ::testing::ExitedWithCode(0), "");
 }
 
+// The version before this one knew the files by their lengths and times: a league it left,
+// its files' times kept, loads at its last save.
+TEST(LeagueJournal, JournalsTiedToTheFilesTimesLoadAtTheLastSave)
+{
+    using namespace previous_journals;
+    struct Case {
+        const char* what;
+        const std::vector<TimedFile>& left;
+        CLeagueJournal::Recovery done;
+        std::map<std::string, std::string> after;
+    };
+    const Case cases[] = {
+        {"left at Game > Exit", kLeftAtExitWithTimes, CLeagueJournal::Recovery::TakenBack,
+         {{"liga.sch", "0123456789"},
+          {"liga.tra", "abcdef    "},
+          {"liga.rec", "records"},
+          {"liga.box", "box"},
+          {"liga.sal", "contracts"},
+          {"liga.lge", "header"},
+          {"liga.dta", "rosters"}}},
+        {"killed in a save", kKilledInSaveWithTimes, CLeagueJournal::Recovery::Finished,
+         {{"liga.bud", "new budgets!"},
+          {"liga.sta", "new statistics"},
+          {"liga.sch", "AB23456789"},
+          {"liga.sal", "contracts"}}},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        for (const TimedFile& f : c.left) {
+            WriteWholeFile(dir.File(f.name), f.bytes);
+            const timespec times[2] = {{f.seconds, f.nanoseconds}, {f.seconds, f.nanoseconds}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, dir.File(f.name).c_str(), times, 0), 0);
+        }
+        try {
+            EXPECT_EQ(CLeagueJournal::Recover(base), c.done) << c.what;
+        } catch (const CLeagueJournalRefusal& e) {
+            ADD_FAILURE() << c.what << ": refused: " << e.Cause();
+        }
+        EXPECT_EQ(FolderSnapshot(dir.Path()), c.after) << c.what;
+    }
+}
+
 namespace {
 
 std::function<void()> g_beforeFlock;  // runs once, before the next flock

@@ -2,6 +2,7 @@
 // Journal files the previous version of the program left, byte for byte (its undo log
 // "KORUNDO3", its commit record "KORCMT02"), with the league files beside them: made by that
 // version's journal, in a folder of its own, with the same plays as OpenStep and KilledCommit.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,6 +91,132 @@ inline const std::vector<std::pair<std::string, std::string>> kKilledInSave = {
                  "\x00\x00!\x00\x00\x00" "B\x04\x00.sch\x00\x00\x00\x00\x00\x00\x00\x00" "01\xbdL\xf6[7\x87"
                  "\xf3\x0f!\x00\x00\x00",
                  184)},
+};
+
+// The journal files of the version before this one (its undo log "KORUNDO4", its commit record
+// "KORCMT03", which tie the journal to the files by their lengths and modification times), made
+// by that version's journal with the same plays: each file with its modification time.
+struct TimedFile {
+    std::string name;
+    std::string bytes;
+    int64_t seconds;
+    int64_t nanoseconds;
+};
+
+// Game > Exit with a step open: a sealed log beside its step's mark.
+inline const std::vector<TimedFile> kLeftAtExitWithTimes = {
+    {"liga.box.old-000001",
+     std::string("box",
+                 3),
+     1797467920, 517030953},
+    {"liga.cmt",
+     std::string("KORCMT03O\xb5\xd9j\x18!\x90T{\x04\x00liga\x00\x00\x00\x00>=\xed" "e\xf2[`\x04",
+                 35),
+     1797467920, 517811437},
+    {"liga.dta",
+     std::string("rosters",
+                 7),
+     1797467920, 517030953},
+    {"liga.lge",
+     std::string("header",
+                 6),
+     1797467920, 517030953},
+    {"liga.pbp",
+     std::string("made in the step",
+                 16),
+     1797467920, 523793446},
+    {"liga.rec",
+     std::string("new records",
+                 11),
+     1797467920, 517811437},
+    {"liga.rec.old-000001",
+     std::string("records",
+                 7),
+     1797467920, 517030953},
+    {"liga.sal",
+     std::string("contracts",
+                 9),
+     1797467920, 517030953},
+    {"liga.sch",
+     std::string("01XY456789",
+                 10),
+     1797467920, 517811437},
+    {"liga.tra",
+     std::string("abc",
+                 3),
+     1797467920, 517811437},
+    {"liga.und",
+     std::string("KORUNDO4L\x02\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x12\x93=\x08{\xad\xd8"
+                 " \xb5\xd9j\x18!\x90T{558bf44d-e9a0-4fc0-99a6-e6eaa75d0644\x0a\x00\x00\x00\x04\x00liga\x07\x00"
+                 "\x04\x00.box\x03\x00\x00\x00\x00\x00\x00\x00\x10/#k\x00\x00\x00\x00)D\xd1\x1e\x04\x00.dta\x07"
+                 "\x00\x00\x00\x00\x00\x00\x00\x10/#k\x00\x00\x00\x00)D\xd1\x1e\x04\x00.lge\x06\x00\x00\x00\x00"
+                 "\x00\x00\x00\x10/#k\x00\x00\x00\x00)D\xd1\x1e\x04\x00.rec\x07\x00\x00\x00\x00\x00\x00\x00\x10"
+                 "/#k\x00\x00\x00\x00)D\xd1\x1e\x04\x00.sal\x09\x00\x00\x00\x00\x00\x00\x00\x10/#k\x00\x00\x00"
+                 "\x00)D\xd1\x1e\x04\x00.sch\x0a\x00\x00\x00\x00\x00\x00\x00\x10/#k\x00\x00\x00\x00)D\xd1\x1e"
+                 "\x04\x00.tra\x0a\x00\x00\x00\x00\x00\x00\x00\x10/#k\x00\x00\x00\x00)D\xd1\x1e" "d,\xd9\xe1"
+                 "}x\xae,\x1f\x00\x00\x00L\x04\x00.sch\x0a\x00\x00\x00\x00\x00\x00\x00@f\xde\x09\xf9\x00n\xa8"
+                 "\x1f\x00\x00\x00!\x00\x00\x00" "B\x04\x00.sch\x02\x00\x00\x00\x00\x00\x00\x00" "23\x17\xcb"
+                 "[U0\x0f\xb0\xde!\x00\x00\x00\x1f\x00\x00\x00L\x04\x00.tra\x0a\x00\x00\x00\x00\x00\x00\x00\x83"
+                 "O\xae" "7YT\xeb" "1\x1f\x00\x00\x00&\x00\x00\x00" "B\x04\x00.tra\x03\x00\x00\x00\x00\x00\x00"
+                 "\x00" "def    \xce\x9b\xdb\x8egzV|&\x00\x00\x00\x1f\x00\x00\x00L\x04\x00.rec\x07\x00\x00\x00"
+                 "\x00\x00\x00\x00\xb1w\xf4\xa9R*\xae\xfa\x1f\x00\x00\x00*\x00\x00\x00R\x04\x00.recliga.rec."
+                 "old-000001y\xf4&\x97\xe5\xce\x00=*\x00\x00\x00\x1f\x00\x00\x00L\x04\x00.pbp\xff\xff\xff\xff"
+                 "\xff\xff\xff\xff" "b\x8d_4\x0a\x8a" "3F\x1f\x00\x00\x00\x1f\x00\x00\x00L\x04\x00.box\x03\x00"
+                 "\x00\x00\x00\x00\x00\x00\x22\xb4\xa5i\x8a\x94\x82\x9e\x1f\x00\x00\x00*\x00\x00\x00R\x04\x00"
+                 ".boxliga.box.old-000001\xa9#\x8f\xdf\x92^\xe2j*\x00\x00\x00",
+                 588),
+     1797467920, 539793447},
+};
+
+// A save killed between its two renames.
+inline const std::vector<TimedFile> kKilledInSaveWithTimes = {
+    {"liga.bud",
+     std::string("new budgets!",
+                 12),
+     1797467920, 543793447},
+    {"liga.bud.old-000001",
+     std::string("old budgets",
+                 11),
+     1797467920, 543793447},
+    {"liga.cmt",
+     std::string("KORCMT03C\xcb\xda\x95\xf0" "d\xeam\xbf\x04\x00liga\x02\x00\x00\x00\x13\x00liga.bud.new-xyz"
+                 "789\x08\x00liga.bud\x0c\x00\x00\x00\x00\x00\x00\x00\xb8.\x88\xde\x12*\xd0" "7\x0b\x00\x00\x00"
+                 "\x00\x00\x00\x00\x10/#k\x00\x00\x00\x00'\xa1i \x13\x00liga.sta.new-abc123\x08\x00liga.sta\x0e"
+                 "\x00\x00\x00\x00\x00\x00\x00\x13\x08\xa0\xb6\xa1\x9aK&\x0e\x00\x00\x00\x00\x00\x00\x00\x10"
+                 "/#k\x00\x00\x00\x00'\xa1i \xac+X\x8b~\xb1R)",
+                 169),
+     1797467920, 563793448},
+    {"liga.sal",
+     std::string("contracts",
+                 9),
+     1797467920, 543793447},
+    {"liga.sch",
+     std::string("AB23456789",
+                 10),
+     1797467920, 551793447},
+    {"liga.sta",
+     std::string("old statistics",
+                 14),
+     1797467920, 543793447},
+    {"liga.sta.new-abc123",
+     std::string("new statistics",
+                 14),
+     1797467920, 543793447},
+    {"liga.sta.old-000001",
+     std::string("old statistics",
+                 14),
+     1797467920, 543793447},
+    {"liga.und",
+     std::string("KORUNDO4\x08\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00" "2\xaa\xf1\xc9\xcc"
+                 "\x93+\xde\xcb\xda\x95\xf0" "d\xeam\xbf" "558bf44d-e9a0-4fc0-99a6-e6eaa75d0644\x0a\x00\x00\x00"
+                 "\x04\x00liga\x04\x00\x04\x00.bud\x0b\x00\x00\x00\x00\x00\x00\x00\x10/#k\x00\x00\x00\x00'\xa1"
+                 "i \x04\x00.sal\x09\x00\x00\x00\x00\x00\x00\x00\x10/#k\x00\x00\x00\x00'\xa1i \x04\x00.sch\x0a"
+                 "\x00\x00\x00\x00\x00\x00\x00\x10/#k\x00\x00\x00\x00'\xa1i \x04\x00.sta\x0e\x00\x00\x00\x00"
+                 "\x00\x00\x00\x10/#k\x00\x00\x00\x00'\xa1i L\x1dxf\xeb\xc2tX\x1f\x00\x00\x00L\x04\x00.sch\x0a"
+                 "\x00\x00\x00\x00\x00\x00\x00@f\xde\x09\xf9\x00n\xa8\x1f\x00\x00\x00!\x00\x00\x00" "B\x04\x00"
+                 ".sch\x00\x00\x00\x00\x00\x00\x00\x00" "01\xbdL\xf6[7\x87\xf3\x0f!\x00\x00\x00",
+                 264),
+     1797467920, 551793447},
 };
 
 }  // namespace previous_journals
