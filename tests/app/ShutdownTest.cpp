@@ -4,6 +4,7 @@
 #include "doc/KorDoc.h"
 #include "framework/Backend.h"
 #include "platform/FileStream.h"
+#include "platform/LeagueHold.h"
 #include "view/KorView.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@ protected:
         m_doc->m_strSeasonFilePath = m_dir.File("season.txt");
         m_doc->m_strDataFolder = m_dir.Path();
         m_doc->SetLeagueName("pros");
+        // Held, as the start-up load holds it: only the program that holds a league saves it.
+        ASSERT_TRUE(CLeagueHold::Take(m_doc.get(), m_doc->LeaguePath("")));
         m_doc->m_nPlayByPlaySpeed = 55;
         // The files a league save writes into, as a load leaves them.
         CKorDoc::EnsureLeagueFile(m_doc->LeaguePath(".sch"), 64000);
