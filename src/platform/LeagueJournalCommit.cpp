@@ -51,7 +51,7 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
             // Known by their bytes, which a copy of the folder keeps, and tied to the files
             // they replace as they are now.
             CommitEntry e{NameOf(r.workPath), NameOf(r.path), digests[i].length, digests[i].value, {}};
-            if (!FactsOf(r.path, e.replaced))
+            if (!SampledFactsOf(r.path, e.replaced))
                 throw CFileException(r.path, "not a plain file");
             record.entries.push_back(std::move(e));
             if (CFileStream::Exists(r.path))

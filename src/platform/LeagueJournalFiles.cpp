@@ -71,6 +71,48 @@ bool FactsOf(const std::string& path, FileFacts& facts)
     return true;
 }
 
+uint64_t SampleOf(int fd, int64_t length)
+{
+    constexpr int64_t kSlice = 1024, kSlices = 4;
+    uint64_t sample = Checksum(reinterpret_cast<const char*>(&length), sizeof length);
+    char slice[kSlice * kSlices];
+    const int64_t whole = std::min<int64_t>(length, sizeof slice);
+    if (length <= static_cast<int64_t>(sizeof slice)) {
+        if (::pread(fd, slice, static_cast<size_t>(whole), 0) != whole)
+            return 0;
+        return Checksum(slice, static_cast<size_t>(whole), sample);
+    }
+    for (int64_t i = 0; i < kSlices; ++i) {
+        const int64_t at = (length - kSlice) * i / (kSlices - 1);
+        if (::pread(fd, slice, kSlice, at) != kSlice)
+            return 0;
+        sample = Checksum(slice, kSlice, sample);
+    }
+    return sample;
+}
+
+bool SampledFactsOf(const std::string& path, FileFacts& facts)
+{
+    if (!FactsOf(path, facts))
+        return false;
+    if (facts.length < 0)
+        return true;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    facts.sample = SampleOf(fd, facts.length);
+    ::close(fd);
+    return true;
+}
+
+bool IsSameFile(const FileFacts& was, const std::string& path, const FileFacts& now, bool bySample)
+{
+    if (was.length != now.length || was.length < 0 || was.SameTime(now))
+        return was.length == now.length;
+    FileFacts sampled;
+    return bySample && SampledFactsOf(path, sampled) && sampled.length == was.length && sampled.sample == was.sample;
+}
+
 bool StatOf(const std::string& path, struct stat& st) { return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode); }
 
 // A checksum of an open file's bytes, eight at a time: a commit's new files are read back

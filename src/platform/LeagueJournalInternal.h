@@ -21,11 +21,11 @@
 namespace league_journal {
 
 // The undo log (`.und`):
-//   "KORUNDO4", then a part rewritten after every record: the length of the whole records
+//   "KORUNDO5", then a part rewritten after every record: the length of the whole records
 //   (header included), a sealed flag (1: the whole log is on the disk) and their checksum;
 //   then the step's id, the id of the system boot that wrote it (40 bytes), the league's name
 //   and the league's files there at the step's start (a count, then each one's extension,
-//   length and modification time), with their checksum.
+//   length, modification time and the checksum of a sample of its bytes), with their checksum.
 // Each record: its length (4), its kind, the file's extension (with its dot), then by kind:
 //   'L' the file's length when the step first touched it (-1: it did not exist)
 //   'B' an offset and the bytes that stood there
@@ -35,21 +35,26 @@ namespace league_journal {
 // Bytes past the header's length (a record cut short by a kill, or written whole when the kill
 // came before the header took it) announced changes that were not made.
 //
-// The commit record (`.cmt`): "KORCMT03", 'O' (a step is open) or 'C' (a commit), the step's id
+// The commit record (`.cmt`): "KORCMT04", 'O' (a step is open) or 'C' (a commit), the step's id
 // (0: a commit without a step), the league's name, the count of new files and for each its
-// work name, the league file it replaces, its length and the checksum of its bytes (what a copy
-// of the folder keeps), and the replaced file's length (-1: none) and modification time; a
-// checksum of all that.
+// work name, the league file it replaces, its length and the checksum of its bytes, and the
+// replaced file's length (-1: none), modification time and sample checksum; a checksum of all
+// that.
+//
+// A file is known by what a copy of the folder keeps: its length, and its time or, where a
+// plain copy (`cp -r`) gave it a new one, the sample of its bytes.
 constexpr const char* kUndoExtension = ".und";
 constexpr const char* kCommitExtension = ".cmt";
-constexpr char kUndoMagic[] = "KORUNDO4";
-constexpr char kCommitMagic[] = "KORCMT03";
-// A league left by the previous version of the program holds its journal files: after Game >
-// Exit a sealed log beside its step's mark, after a kill in a save a commit record. They are
-// read here too. Its log ("KORUNDO3") lists the files at the step's start by extension alone, so
-// the checks that need their lengths and times are skipped for it; its commit record
-// ("KORCMT02") gives each new file its inode and its length, where this one has the length and
-// a checksum and the replaced file's facts (see IsPreviousNewFile).
+constexpr char kUndoMagic[] = "KORUNDO5";
+constexpr char kCommitMagic[] = "KORCMT04";
+// A league left by an earlier version holds its journal files: after Game > Exit a sealed log
+// beside its step's mark, after a kill in a save a commit record. They are read here too, each
+// by its own rules. The previous version ("KORUNDO4", "KORCMT03") knew the files by their
+// lengths and times alone. The one before ("KORUNDO3") lists the files at the step's start by
+// extension alone, so the checks that need their lengths and times are skipped for it; its
+// commit record ("KORCMT02") gives each new file its inode and its length (see IsPreviousNewFile).
+constexpr char kUndoMagicByTimes[] = "KORUNDO4";
+constexpr char kCommitMagicByTimes[] = "KORCMT03";
 constexpr char kUndoMagicBefore[] = "KORUNDO3";
 constexpr char kCommitMagicBefore[] = "KORCMT02";
 constexpr size_t kMagicSize = 8;
@@ -81,17 +86,26 @@ struct FileFacts {
     int64_t length = -1;  // -1: not there
     int64_t seconds = 0;
     int64_t nanoseconds = 0;
+    uint64_t sample = 0;  // SampleOf its bytes
 
-    bool Matches(const FileFacts& now) const
+    bool SameTime(const FileFacts& now) const
     {
-        return length == now.length &&
-               (length < 0 || (seconds == now.seconds && (nanoseconds == now.nanoseconds || now.nanoseconds == 0)));
+        return seconds == now.seconds && (nanoseconds == now.nanoseconds || now.nanoseconds == 0);
     }
 };
+
+// A checksum of a few slices of the file's bytes, spread over it (all of a small one): cheap
+// enough for every file at every step's start.
+uint64_t SampleOf(int fd, int64_t length);
+// Whether the file at path, `now` as FactsOf gives it, is the one `was` describes: the same
+// length, and the same time or (`bySample`) the same sample of its bytes.
+bool IsSameFile(const FileFacts& was, const std::string& path, const FileFacts& now, bool bySample);
 
 // Whether path is a plain file (not followed if a link), and its facts in st.
 bool StatOf(const std::string& path, struct stat& st);
 bool FactsOf(const std::string& path, FileFacts& facts);
+// FactsOf with the sample of its bytes.
+bool SampledFactsOf(const std::string& path, FileFacts& facts);
 bool DigestOfOpen(int fd, int64_t& length, uint64_t& digest);
 bool DigestOf(const std::string& path, int64_t& length, uint64_t& digest);
 void PutAllAt(int fd, const std::string& bytes, int64_t at, const std::string& path);
@@ -174,7 +188,8 @@ struct CommitRecord {
     char kind = 0;  // 'O' a step is open, 'C' a commit
     uint64_t step = 0;
     std::vector<CommitEntry> entries;
-    bool previous = false;  // of the previous version's format
+    bool previous = false;  // of the format before the previous version's (KORCMT02)
+    bool samplesKnown = true;  // false: an earlier version's, without samples
 };
 
 bool IsPreviousNewFile(const std::string& path, const CommitEntry& e, bool byLength);
@@ -239,7 +254,8 @@ struct LogHead {
     bool stopped = false;
     bool recordsLost = false;  // of a stopped log: records its header counted are not whole
     std::vector<PresentFile> present;  // the league's files at the step's start
-    bool factsKnown = true;            // false: a previous version's log, naming them only
+    bool factsKnown = true;            // false: an earlier version's log, naming them only
+    bool samplesKnown = true;          // false: an earlier version's log, without samples
     LogState state;
     int64_t firstRecord = 0;
 

@@ -1,7 +1,7 @@
 // The league journal's two files, record by record: the undo log's header, state and records,
 // and the commit record, each written and read back with its checks. A reader refuses anything
-// that is not whole and this league's; it changes nothing. The previous version's formats are
-// read here too (see kUndoMagicBefore).
+// that is not whole and this league's; it changes nothing. Earlier versions' formats are read
+// here too (see kUndoMagicByTimes).
 #include "platform/LeagueJournalInternal.h"
 
 #include <algorithm>
@@ -82,6 +82,7 @@ std::string CommitBytes(const std::string& league, const CommitRecord& record)
         PutInt(out, e.replaced.length, 8);
         PutInt(out, e.replaced.seconds, 8);
         PutInt(out, e.replaced.nanoseconds, 4);
+        PutInt(out, static_cast<int64_t>(e.replaced.sample), 8);
     }
     PutInt(out, static_cast<int64_t>(Checksum(out)), 8);
     return out;
@@ -91,8 +92,10 @@ std::string CommitBytes(const std::string& league, const CommitRecord& record)
 bool ParseCommit(const std::string& league, const std::string& bytes, CommitRecord& record, std::string& why)
 {
     why = "The league's commit record is damaged or is not this league's.";
-    record.previous = bytes.size() >= kMagicSize && bytes.compare(0, kMagicSize, kCommitMagicBefore) == 0;
-    if (bytes.size() < kMagicSize + 8 || (bytes.compare(0, kMagicSize, kCommitMagic) != 0 && !record.previous))
+    const auto magic = [&bytes](const char* m) { return bytes.size() >= kMagicSize && bytes.compare(0, kMagicSize, m) == 0; };
+    record.previous = magic(kCommitMagicBefore);
+    record.samplesKnown = magic(kCommitMagic);
+    if (bytes.size() < kMagicSize + 8 || !(record.samplesKnown || record.previous || magic(kCommitMagicByTimes)))
         return false;
     const std::string body = bytes.substr(0, bytes.size() - 8);
     Reader sum{bytes, bytes.size() - 8};
@@ -120,6 +123,8 @@ bool ParseCommit(const std::string& league, const std::string& bytes, CommitReco
             e.replaced.length = r.Int(8);
             e.replaced.seconds = r.Int(8);
             e.replaced.nanoseconds = r.Int(4);
+            if (record.samplesKnown)
+                e.replaced.sample = static_cast<uint64_t>(r.Int(8));
         }
         // Only a work file of ours taking the place of one of the league's own files.
         const std::string head = league + ".";
@@ -159,6 +164,7 @@ std::string HeaderBytes(const std::string& league, uint64_t step, const std::vec
         PutInt(identity, f.facts.length, 8);
         PutInt(identity, f.facts.seconds, 8);
         PutInt(identity, f.facts.nanoseconds, 4);
+        PutInt(identity, static_cast<int64_t>(f.facts.sample), 8);
     }
     PutInt(identity, static_cast<int64_t>(Checksum(identity)), 8);
     std::string out(kUndoMagic, kMagicSize);
@@ -227,7 +233,8 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
     std::string fixed(kIdentityAt, '\0');
     if (size < kIdentityAt + 8 + static_cast<int64_t>(kBootSize) + 2 + 2 + 8 || !source.Get(fixed, 0))
         return false;
-    head.factsKnown = fixed.compare(0, kMagicSize, kUndoMagic) == 0;
+    head.samplesKnown = fixed.compare(0, kMagicSize, kUndoMagic) == 0;
+    head.factsKnown = head.samplesKnown || fixed.compare(0, kMagicSize, kUndoMagicByTimes) == 0;
     if (!head.factsKnown && fixed.compare(0, kMagicSize, kUndoMagicBefore) != 0)
         return false;
     const std::string stateBytes = fixed.substr(kStateAt, kStateSize);
@@ -238,7 +245,7 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
     const bool stateRead = static_cast<uint64_t>(s.Int(8)) == Checksum(stateBytes.data(), 16) && (sealed == 0 || sealed == 1);
     // The identity is read as far as its longest reaches, then parsed.
     const int64_t mostIdentity =
-        8 + static_cast<int64_t>(kBootSize + 2 + league.size()) + 2 + kMostFiles * (2 + kLongestExtension + 20) + 8;
+        8 + static_cast<int64_t>(kBootSize + 2 + league.size()) + 2 + kMostFiles * (2 + kLongestExtension + 28) + 8;
     std::string identity(static_cast<size_t>(std::min(size - kIdentityAt, mostIdentity)), '\0');
     if (!source.Get(identity, kIdentityAt))
         return false;
@@ -260,6 +267,8 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
             f.facts.seconds = id.Int(8);
             f.facts.nanoseconds = id.Int(4);
         }
+        if (head.samplesKnown)
+            f.facts.sample = static_cast<uint64_t>(id.Int(8));
         if (CLeagueJournal::LargestLength(f.extension) < 0 || (head.factsKnown && f.facts.length < 0) ||
             head.Present(f.extension))
             return false;
@@ -339,14 +348,18 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
     return true;
 }
 
-// Whether the log is empty or holds only the first bytes of the magic a header begins with.
+// Whether the log is empty or holds only the first bytes of a magic a header begins with.
 bool HoldsNoMoreThanAHeadersStart(const LogSource& source)
 {
+    static const char* const kUndoMagics[] = {kUndoMagic, kUndoMagicByTimes, kUndoMagicBefore};
     const int64_t size = source.Size();
     if (size < 0 || size > static_cast<int64_t>(kMagicSize))
         return false;
     std::string bytes(static_cast<size_t>(size), '\0');
-    return source.Get(bytes, 0) && bytes.compare(0, bytes.size(), kUndoMagic, bytes.size()) == 0;
+    if (!source.Get(bytes, 0))
+        return false;
+    return std::any_of(std::begin(kUndoMagics), std::end(kUndoMagics),
+                       [&bytes](const char* magic) { return bytes.compare(0, bytes.size(), magic, bytes.size()) == 0; });
 }
 
 }  // namespace league_journal

@@ -170,7 +170,7 @@ void CheckFilesState(const std::string& base, const LogHead& head,
             continue;
         if (!FactsOf(base + f.extension, now) || now.length < 0)
             refuse(f.extension, "is gone since its step began");
-        if (head.factsKnown && !f.facts.Matches(now))
+        if (head.factsKnown && !IsSameFile(f.facts, base + f.extension, now, head.samplesKnown))
             refuse(f.extension, "changed since its step began");
     }
     const std::string folder = FolderOf(base);
@@ -426,7 +426,8 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
                 targets.push_back(e.target.substr(league.size()));
                 if (isNew(folder + e.work, e)) {
                     FileFacts now;
-                    if (!mark.previous && (!FactsOf(folder + e.target, now) || !e.replaced.Matches(now)))
+                    if (!mark.previous && (!FactsOf(folder + e.target, now) ||
+                                           !IsSameFile(e.replaced, folder + e.target, now, mark.samplesKnown)))
                         Refuse(commitPath, "The league's commit record belongs to another state of the league's files: " +
                                                e.target + " is not the file its commit replaces (the record is left "
                                                "from another save, or from another copy of the league).");

@@ -75,7 +75,7 @@ std::vector<PresentFile> Watched::PresentFiles() const
         PresentFile f{name.size() > league.size() ? name.substr(league.size()) : std::string(), {}};
         if (name.size() > league.size() && name.compare(0, league.size(), league) == 0 &&
             name[league.size()] == '.' && CLeagueJournal::LargestLength(f.extension) >= 0 &&
-            FactsOf(folder + name, f.facts) && f.facts.length >= 0)
+            SampledFactsOf(folder + name, f.facts) && f.facts.length >= 0)
             present.push_back(std::move(f));
     }
     ::closedir(dir);

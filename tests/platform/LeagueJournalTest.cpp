@@ -743,10 +743,7 @@ TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
          Refused, ".und"},
         // The files are not those the step found.
         {"a file the step did not touch changed since",
-         [](OpenStep& s) {
-             const auto path = s.base + ".lge";
-             std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(100));
-         },
+         [](OpenStep& s) { WriteWholeFile(s.base + ".lge", "HEADER"); },
          Refused, ".und"},
         {"a league file made since the step began", [](OpenStep& s) { WriteWholeFile(s.base + ".car", "careers"); },
          Refused, ".und"},
@@ -955,10 +952,7 @@ TEST(LeagueJournal, ALogTheSystemStoppedWithIsTakenBackAsFarAsItIsWhole)
         {"unsealed, a removal on the disk without its record", false, lastRecordsLost(true),
          CLeagueJournal::Recovery::TakenBackAfterStop, NoneBack},
         {"unsealed, a change on the disk without its record", false,
-         [](OpenStep& s) {
-             const auto path = s.base + ".lge";
-             std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(100));
-         },
+         [](OpenStep& s) { WriteWholeFile(s.base + ".lge", "HEADER"); },
          CLeagueJournal::Recovery::TakenBackAfterStop, NoneBack},
         // Damaged in the same boot: no stop of the system, and nothing to take back.
         {"sealed, cut to 8 bytes", true, cutLog(8), CLeagueJournal::Recovery::DamagedLog, NoneBack},
@@ -1071,12 +1065,23 @@ TEST(LeagueJournal, ARecoveryKilledAtAnyOfItsChangesIsFinishedByTheNextLoad)
 // kept) is finished as the folder itself would be.
 TEST(LeagueJournal, ACommitCutShortIsFinishedInACopyOfTheFolder)
 {
-    KilledCommit commit(1);
-    TempDir copy;
-    ASSERT_EQ(std::system(("cp -a '" + commit.dir.Path() + "/.' '" + copy.Path() + "/'").c_str()), 0);
-    const std::string base = LeagueFilePath(copy.Path(), "liga", "");
-    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::Finished);
-    EXPECT_EQ(FolderSnapshot(copy.Path()), commit.saved);
+    for (const char* copying : {"cp -a", "cp -r"}) {
+        KilledCommit commit(0);  // the replaced files still there, as the commit found them
+        TempDir copy;
+        ASSERT_EQ(std::system((std::string(copying) + " '" + commit.dir.Path() + "/.' '" + copy.Path() + "/'").c_str()),
+                  0);
+        if (std::string(copying) == "cp -r")
+            for (const auto& e : std::filesystem::directory_iterator(copy.Path()))
+                std::filesystem::last_write_time(e.path(),
+                                                 std::filesystem::last_write_time(e.path()) + std::chrono::hours(1));
+        const std::string base = LeagueFilePath(copy.Path(), "liga", "");
+        try {
+            EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::Finished) << copying;
+        } catch (const CLeagueJournalRefusal& e) {
+            ADD_FAILURE() << copying << ": refused: " << e.Cause();
+        }
+        EXPECT_EQ(FolderSnapshot(copy.Path()), commit.saved) << copying;
+    }
 
     // A work file of that name with other bytes is not the commit's: the step goes back.
     KilledCommit other(0);
@@ -1084,6 +1089,46 @@ TEST(LeagueJournal, ACommitCutShortIsFinishedInACopyOfTheFolder)
     EXPECT_EQ(CLeagueJournal::Recover(other.base), CLeagueJournal::Recovery::TakenBack);
     EXPECT_EQ(ReadWholeFile(other.base + ".sta"), "old statistics");
     EXPECT_EQ(ReadWholeFile(other.base + ".bud"), "old budgets");
+}
+
+// A plain copy of the folder (new times) with a step open is taken back as the folder itself
+// would be, also when the copy is loaded as after a stopped system; a file whose bytes changed
+// since is still found.
+TEST(LeagueJournal, AStepIsTakenBackInAPlainCopyOfTheFolder)
+{
+    struct Case {
+        const char* what;
+        bool stopped;
+        std::function<void(const std::string& base)> change;
+        CLeagueJournal::Recovery recovery;
+    };
+    const Case cases[] = {
+        {"as left", false, nullptr, CLeagueJournal::Recovery::TakenBack},
+        {"after a stopped system", true, nullptr, CLeagueJournal::Recovery::TakenBackAfterStop},
+        {"a file the step did not touch changed", false,
+         [](const std::string& base) { WriteWholeFile(base + ".lge", "HEADER"); }, CLeagueJournal::Recovery::None},
+    };
+    for (const Case& c : cases) {
+        OpenStep step;
+        if (c.stopped)
+            WriteWholeFile(step.Und(), OfAnotherBoot(ReadWholeFile(step.Und()), false));
+        TempDir copy;
+        ASSERT_EQ(std::system(("cp -r '" + step.dir.Path() + "/.' '" + copy.Path() + "/'").c_str()), 0);
+        // New times, whatever the grain of the system's clock.
+        for (const auto& e : std::filesystem::directory_iterator(copy.Path()))
+            std::filesystem::last_write_time(e.path(), std::filesystem::last_write_time(e.path()) + std::chrono::hours(1));
+        const std::string base = LeagueFilePath(copy.Path(), "liga", "");
+        if (c.change)
+            c.change(base);
+        const auto before = FolderSnapshot(copy.Path());
+        try {
+            EXPECT_EQ(CLeagueJournal::Recover(base), c.recovery) << c.what;
+            EXPECT_EQ(FolderSnapshot(copy.Path()), step.saved) << c.what;
+        } catch (const CLeagueJournalRefusal& e) {
+            EXPECT_TRUE(c.change) << c.what << ": refused: " << e.Cause();
+            EXPECT_EQ(FolderSnapshot(copy.Path()), before) << c.what;
+        }
+    }
 }
 
 // A journal is tied to the files it was written beside: a commit record without its step's

@@ -43,7 +43,7 @@ inline size_t IdentitySumAt(const std::string& log)
     const uint64_t count = Get(log, at, 2);
     at += 2;
     for (uint64_t i = 0; i < count; ++i)
-        at += 2 + Get(log, at, 2) + 20;
+        at += 2 + Get(log, at, 2) + (log.compare(0, 8, "KORUNDO5") == 0 ? 28 : 20);
     return at;
 }
 
