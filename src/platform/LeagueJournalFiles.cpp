@@ -35,42 +35,8 @@ void SyncPath(const std::string& path, int flags)
     ::close(fd);
 }
 
-}  // namespace
-
-namespace league_journal {
-
-[[noreturn]] void Fail(const std::string& path, int err) { throw CFileException(path, std::strerror(err)); }
-[[noreturn]] void Refuse(const std::string& path, const std::string& why)
-{
-    throw CLeagueJournalRefusal(path, Refused(why));
-}
-
-std::string FolderOf(const std::string& base)
-{
-    const size_t cut = base.find_last_of('/');
-    return cut == std::string::npos ? std::string() : base.substr(0, cut + 1);
-}
-
-std::string NameOf(const std::string& path)
-{
-    const size_t cut = path.find_last_of('/');
-    return cut == std::string::npos ? path : path.substr(cut + 1);
-}
-
-// The facts of a plain file, or length -1 when nothing is there; false for anything else.
-bool FactsOf(const std::string& path, FileFacts& facts)
-{
-    struct stat st {};
-    facts = {};
-    if (::lstat(path.c_str(), &st) != 0)
-        return errno == ENOENT;
-    if (!S_ISREG(st.st_mode))
-        return false;
-    facts = {static_cast<int64_t>(st.st_size), static_cast<int64_t>(st.st_mtim.tv_sec),
-             static_cast<int64_t>(st.st_mtim.tv_nsec)};
-    return true;
-}
-
+// A checksum of a few slices of the file's bytes, spread over it (all of a small one): cheap
+// enough for every file at every step's start.
 uint64_t SampleOf(int fd, int64_t length)
 {
     constexpr int64_t kSlice = 1024, kSlices = 4;
@@ -90,30 +56,6 @@ uint64_t SampleOf(int fd, int64_t length)
     }
     return sample;
 }
-
-bool SampledFactsOf(const std::string& path, FileFacts& facts)
-{
-    if (!FactsOf(path, facts))
-        return false;
-    if (facts.length < 0)
-        return true;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-    if (fd < 0)
-        return false;
-    facts.sample = SampleOf(fd, facts.length);
-    ::close(fd);
-    return true;
-}
-
-bool IsSameFile(const FileFacts& was, const std::string& path, const FileFacts& now, bool bySample)
-{
-    if (was.length != now.length || was.length < 0 || was.SameTime(now))
-        return was.length == now.length;
-    FileFacts sampled;
-    return bySample && SampledFactsOf(path, sampled) && sampled.length == was.length && sampled.sample == was.sample;
-}
-
-bool StatOf(const std::string& path, struct stat& st) { return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode); }
 
 // A checksum of an open file's bytes, eight at a time: a commit's new files are read back
 // once each, some hundred kilobytes, while their flushes go on.
@@ -153,6 +95,66 @@ bool DigestOfOpen(int fd, int64_t& length, uint64_t& digest)
     digest = hash;
     return true;
 }
+
+}  // namespace
+
+namespace league_journal {
+
+[[noreturn]] void Fail(const std::string& path, int err) { throw CFileException(path, std::strerror(err)); }
+[[noreturn]] void Refuse(const std::string& path, const std::string& why)
+{
+    throw CLeagueJournalRefusal(path, Refused(why));
+}
+
+std::string FolderOf(const std::string& base)
+{
+    const size_t cut = base.find_last_of('/');
+    return cut == std::string::npos ? std::string() : base.substr(0, cut + 1);
+}
+
+std::string NameOf(const std::string& path)
+{
+    const size_t cut = path.find_last_of('/');
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+// The facts of a plain file, or length -1 when nothing is there; false for anything else.
+bool FactsOf(const std::string& path, FileFacts& facts)
+{
+    struct stat st {};
+    facts = {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return errno == ENOENT;
+    if (!S_ISREG(st.st_mode))
+        return false;
+    facts = {static_cast<int64_t>(st.st_size), static_cast<int64_t>(st.st_mtim.tv_sec),
+             static_cast<int64_t>(st.st_mtim.tv_nsec)};
+    return true;
+}
+
+bool SampledFactsOf(const std::string& path, FileFacts& facts)
+{
+    if (!FactsOf(path, facts))
+        return false;
+    if (facts.length < 0)
+        return true;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    facts.sample = SampleOf(fd, facts.length);
+    ::close(fd);
+    return true;
+}
+
+bool IsSameFile(const FileFacts& was, const std::string& path, const FileFacts& now, bool bySample)
+{
+    if (was.length != now.length || was.length < 0 || was.SameTime(now))
+        return was.length == now.length;
+    FileFacts sampled;
+    return bySample && SampledFactsOf(path, sampled) && sampled.length == was.length && sampled.sample == was.sample;
+}
+
+bool StatOf(const std::string& path, struct stat& st) { return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode); }
 
 // The same of a plain file by its path (never waiting on anything else); false when it is not one.
 bool DigestOf(const std::string& path, int64_t& length, uint64_t& digest)
@@ -313,6 +315,18 @@ uint64_t NewStepId()
 
 // Writes the whole file at path through a work file, when `synced` on the disk before it takes
 // its place.
+bool FolderNames(const std::string& base, std::vector<std::string>& names)
+{
+    const std::string folder = FolderOf(base);
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return false;
+    while (const dirent* entry = ::readdir(dir))
+        names.emplace_back(entry->d_name);
+    ::closedir(dir);
+    return true;
+}
+
 std::string LinkAside(const std::string& path)
 {
     for (int n = 1;; ++n) {

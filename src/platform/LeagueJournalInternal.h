@@ -1,6 +1,6 @@
 #pragma once
-// What the parts of the league journal share (LeagueJournal.h is its interface): the formats of
-// its two files and their fields, a step's state, and the functions each part gives the others.
+// What the parts of the league journal share (LeagueJournal.h is its interface): the fields of
+// its two files, a step's state, and the functions each part gives the others.
 // LeagueJournalRecords.cpp  the two files' records, read and written, and their checks
 // LeagueJournalFiles.cpp    the file work every part does: reads, writes, flushes, checksums
 // LeagueJournalStep.cpp     a step: opened, each change noted before it is made, sealed
@@ -20,57 +20,15 @@
 
 namespace league_journal {
 
-// The undo log (`.und`):
-//   "KORUNDO5", then a part rewritten after every record: the length of the whole records
-//   (header included), a sealed flag (1: the whole log is on the disk) and their checksum;
-//   then the step's id, the id of the system boot that wrote it (40 bytes), the league's name
-//   and the league's files there at the step's start (a count, then each one's extension,
-//   length, modification time and the checksum of a sample of its bytes), with their checksum.
-// Each record: its length (4), its kind, the file's extension (with its dot), then by kind:
-//   'L' the file's length when the step first touched it (-1: it did not exist)
-//   'B' an offset and the bytes that stood there
-//   'S' an offset and a count of the blanks that stood there (the logs' unwritten room)
-//   'R' the name (in the league's folder) of the file's old self, linked aside
-// then a checksum of all that and the length once more, so that the log reads backwards.
-// Bytes past the header's length (a record cut short by a kill, or written whole when the kill
-// came before the header took it) announced changes that were not made.
-//
-// The commit record (`.cmt`): "KORCMT04", 'O' (a step is open) or 'C' (a commit), the step's id
-// (0: a commit without a step), the league's name, the count of new files and for each its
-// work name, the league file it replaces, its length and the checksum of its bytes, and the
-// replaced file's length (-1: none), modification time and sample checksum; a checksum of all
-// that.
-//
-// A file is known by what a copy of the folder keeps: its length, and its time or, where a
-// plain copy (`cp -r`) gave it a new one, the sample of its bytes.
+// The formats of the two files are told in LeagueJournalRecords.cpp.
 constexpr const char* kUndoExtension = ".und";
 constexpr const char* kCommitExtension = ".cmt";
-constexpr char kUndoMagic[] = "KORUNDO5";
-constexpr char kCommitMagic[] = "KORCMT04";
-// A league left by an earlier version holds its journal files: after Game > Exit a sealed log
-// beside its step's mark, after a kill in a save a commit record. They are read here too, each
-// by its own rules. The previous version ("KORUNDO4", "KORCMT03") knew the files by their
-// lengths and times alone. The one before ("KORUNDO3") lists the files at the step's start by
-// extension alone, so the checks that need their lengths and times are skipped for it; its
-// commit record ("KORCMT02") gives each new file its inode and its length (see IsPreviousNewFile).
-constexpr char kUndoMagicByTimes[] = "KORUNDO4";
-constexpr char kCommitMagicByTimes[] = "KORCMT03";
-constexpr char kUndoMagicBefore[] = "KORUNDO3";
-constexpr char kCommitMagicBefore[] = "KORCMT02";
-constexpr size_t kMagicSize = 8;
 constexpr int64_t kStateAt = 8;     // length, sealed, checksum
 constexpr size_t kStateSize = 24;
-constexpr int64_t kIdentityAt = 32;  // step, boot, league name, checksum
 constexpr size_t kBootSize = 40;
-// The league's files at a step's start: one of each kind, far fewer than this, each named by
-// an extension of a few letters.
-constexpr int64_t kMostFiles = 64;
-constexpr int64_t kLongestExtension = 16;
 constexpr size_t kLeastRecord = 4 + 1 + 2 + 2 + 8 + 4;
-// No record holds more than this: larger old bytes go in several.
-constexpr int64_t kMostSaved = 16 << 20;
-constexpr int64_t kLargestRecord = kMostSaved + 1024;
-constexpr int64_t kLargestCommitRecord = 1 << 20;
+// No record holds more than this (larger old bytes go in several).
+constexpr int64_t kLargestRecord = (16 << 20) + 1024;
 
 // ---- the file work (LeagueJournalFiles.cpp) -----------------------------------------------
 
@@ -94,9 +52,6 @@ struct FileFacts {
     }
 };
 
-// A checksum of a few slices of the file's bytes, spread over it (all of a small one): cheap
-// enough for every file at every step's start.
-uint64_t SampleOf(int fd, int64_t length);
 // Whether the file at path, `now` as FactsOf gives it, is the one `was` describes: the same
 // length, and the same time or (`bySample`) the same sample of its bytes.
 bool IsSameFile(const FileFacts& was, const std::string& path, const FileFacts& now, bool bySample);
@@ -106,7 +61,6 @@ bool StatOf(const std::string& path, struct stat& st);
 bool FactsOf(const std::string& path, FileFacts& facts);
 // FactsOf with the sample of its bytes.
 bool SampledFactsOf(const std::string& path, FileFacts& facts);
-bool DigestOfOpen(int fd, int64_t& length, uint64_t& digest);
 bool DigestOf(const std::string& path, int64_t& length, uint64_t& digest);
 void PutAllAt(int fd, const std::string& bytes, int64_t at, const std::string& path);
 bool GetAllAt(int fd, std::string& bytes, int64_t at);
@@ -131,6 +85,8 @@ void SyncFolder(const std::string& base);
 const std::string& BootId();
 uint64_t NewStepId();
 void WriteWhole(const std::string& path, const std::string& bytes, bool synced);
+// The names in the league's folder; false when it cannot be listed.
+bool FolderNames(const std::string& base, std::vector<std::string>& names);
 // Links the file under a free backup name (`<path>.old-NNNNNN`), which it returns.
 std::string LinkAside(const std::string& path);
 
@@ -138,8 +94,6 @@ std::string LinkAside(const std::string& path);
 
 uint64_t Checksum(const char* bytes, size_t size, uint64_t hash = 14695981039346656037ULL);
 uint64_t Checksum(const std::string& bytes);
-void PutInt(std::string& out, int64_t value, int bytes);
-void PutText(std::string& out, const std::string& text);
 
 // Reads fields off bytes; past the end sets `bad` and reads as 0 or "".
 struct Reader {
@@ -258,6 +212,7 @@ struct LogHead {
     bool samplesKnown = true;          // false: an earlier version's log, without samples
     LogState state;
     int64_t firstRecord = 0;
+    std::vector<std::pair<int64_t, int64_t>> records;  // each whole record's place and length
 
     const PresentFile* Present(const std::string& extension) const
     {
@@ -272,6 +227,7 @@ struct LogHead {
 struct FileUndo {
     int64_t firstLength = -1;
     bool aside = false;
+    std::string asideName;  // its old self, in the league's folder
 };
 
 bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,

@@ -14,6 +14,60 @@ using namespace league_journal;
 
 namespace {
 
+// The undo log (`.und`):
+//   "KORUNDO5", then a part rewritten after every record: the length of the whole records
+//   (header included), a sealed flag (1: the whole log is on the disk) and their checksum;
+//   then the step's id, the id of the system boot that wrote it (40 bytes), the league's name
+//   and the league's files there at the step's start (a count, then each one's extension,
+//   length, modification time and the checksum of a sample of its bytes), with their checksum.
+// Each record: its length (4), its kind, the file's extension (with its dot), then by kind:
+//   'L' the file's length when the step first touched it (-1: it did not exist)
+//   'B' an offset and the bytes that stood there
+//   'S' an offset and a count of the blanks that stood there (the logs' unwritten room)
+//   'R' the name (in the league's folder) of the file's old self, linked aside
+// then a checksum of all that and the length once more, so that the log reads backwards.
+// Bytes past the header's length (a record cut short by a kill, or written whole when the kill
+// came before the header took it) announced changes that were not made.
+//
+// The commit record (`.cmt`): "KORCMT04", 'O' (a step is open) or 'C' (a commit), the step's id
+// (0: a commit without a step), the league's name, the count of new files and for each its
+// work name, the league file it replaces, its length and the checksum of its bytes, and the
+// replaced file's length (-1: none), modification time and sample checksum; a checksum of all
+// that.
+//
+// A file is known by what a copy of the folder keeps: its length, and its time or, where a
+// plain copy (`cp -r`) gave it a new one, the sample of its bytes.
+constexpr char kUndoMagic[] = "KORUNDO5";
+constexpr char kCommitMagic[] = "KORCMT04";
+// A league left by an earlier version holds its journal files: after Game > Exit a sealed log
+// beside its step's mark, after a kill in a save a commit record. They are read here too, each
+// by its own rules. The previous version ("KORUNDO4", "KORCMT03") knew the files by their
+// lengths and times alone. The one before ("KORUNDO3") lists the files at the step's start by
+// extension alone, so the checks that need their lengths and times are skipped for it; its
+// commit record ("KORCMT02") gives each new file its inode and its length (see IsPreviousNewFile).
+constexpr char kUndoMagicByTimes[] = "KORUNDO4";
+constexpr char kCommitMagicByTimes[] = "KORCMT03";
+constexpr char kUndoMagicBefore[] = "KORUNDO3";
+constexpr char kCommitMagicBefore[] = "KORCMT02";
+constexpr size_t kMagicSize = 8;
+constexpr int64_t kIdentityAt = 32;  // step, boot, league name, checksum
+// The league's files at a step's start: one of each kind, far fewer than this, each named by
+// an extension of a few letters.
+constexpr int64_t kMostFiles = 64;
+constexpr int64_t kLongestExtension = 16;
+
+void PutInt(std::string& out, int64_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>(static_cast<uint64_t>(value) >> (8 * i));
+}
+
+void PutText(std::string& out, const std::string& text)
+{
+    PutInt(out, static_cast<int64_t>(text.size()), 2);
+    out += text;
+}
+
 // The file formats' table of largest lengths, installed by the layer that knows them (a
 // document made while another plays installs it again).
 std::atomic<CLeagueJournal::LargestLengthTable> g_largestLengths{nullptr};
@@ -40,18 +94,6 @@ uint64_t Checksum(const char* bytes, size_t size, uint64_t hash)
     return hash;
 }
 uint64_t Checksum(const std::string& bytes) { return Checksum(bytes.data(), bytes.size()); }
-
-void PutInt(std::string& out, int64_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>(static_cast<uint64_t>(value) >> (8 * i));
-}
-
-void PutText(std::string& out, const std::string& text)
-{
-    PutInt(out, static_cast<int64_t>(text.size()), 2);
-    out += text;
-}
 
 bool IsAlnumText(const std::string& text, size_t from)
 {
@@ -291,6 +333,7 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
         return false;
     }
     std::string bytes;
+    head.records.clear();
     for (int64_t at = head.firstRecord; at < head.state.length;) {
         std::string lengthBytes(4, '\0');
         int64_t length = 0;
@@ -306,6 +349,7 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
             head.recordsLost = counted > at;
             break;
         }
+        head.records.emplace_back(at, length);
         at += length;
         const int64_t largest = CLeagueJournal::LargestLength(r.extension);
         if (largest < 0) {
@@ -327,7 +371,7 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
                 why = "The league's undo log gives " + league + r.extension + " a length it did not have when the step began.";
                 return false;
             }
-            files.push_back({r.extension, FileUndo{r.value, false}});
+            files.push_back({r.extension, FileUndo{r.value, false, {}}});
             continue;
         }
         if (found == files.end() || found->second.firstLength < 0)
@@ -339,6 +383,7 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
                 return false;
             }
             f.aside = true;
+            f.asideName = r.payload;
             continue;
         }
         const int64_t count = r.kind == 'B' ? static_cast<int64_t>(r.payload.size()) : r.blanks;

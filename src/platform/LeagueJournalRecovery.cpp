@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -15,6 +14,8 @@
 using namespace league_journal;
 
 namespace {
+
+constexpr int64_t kLargestCommitRecord = 1 << 20;
 
 // Our own work names of a league's files: `<league>.<ext>.new-XXXXXX` and `.old-XXXXXX`.
 bool IsLeftoverOf(const std::string& name, const std::string& league)
@@ -41,14 +42,11 @@ void TakeBack(const std::string& base, const LogSource& source, const LogHead& h
     const std::string folder = FolderOf(base);
     static const std::string kBlankBlock(65536, ' ');
     std::string bytes;
-    for (int64_t end = head.state.length; end > head.firstRecord;) {
-        std::string lengthBytes(4, '\0');
-        const int64_t length = source.Get(lengthBytes, end - 4) ? Reader{lengthBytes}.Int(4) : 0;
+    for (auto record = head.records.rbegin(); record != head.records.rend(); ++record) {
+        const auto [at, length] = *record;
         UndoRecord r;
-        if (length < static_cast<int64_t>(kLeastRecord) || length > std::min(kLargestRecord, end - head.firstRecord) ||
-            !(bytes.assign(static_cast<size_t>(length), '\0'), source.Get(bytes, end - length)) || !ParseRecord(bytes, r))
+        if (!(bytes.assign(static_cast<size_t>(length), '\0'), source.Get(bytes, at)) || !ParseRecord(bytes, r))
             throw CFileException(base + kUndoExtension, "the undo log changed while it was applied");
-        end -= length;
         const std::string path = base + r.extension;
         switch (r.kind) {
         case 'L':
@@ -103,38 +101,23 @@ void RemoveLeftovers(const std::string& base)
 {
     const std::string folder = FolderOf(base);
     const std::string league = NameOf(base);
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir)
-        return;
     std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(dir))
-        if (IsLeftoverOf(entry->d_name, league))
-            names.emplace_back(entry->d_name);
-    ::closedir(dir);
+    FolderNames(base, names);
     for (const std::string& name : names)
-        ::unlink((folder + name).c_str());
+        if (IsLeftoverOf(name, league))
+            ::unlink((folder + name).c_str());
 }
 
 // The files a read log needs to be applied are there: each old self it names, and each file
 // that was there at its first touch and was not moved aside.
-void CheckLogFiles(const std::string& base, const LogSource& source, const LogHead& head,
-                   const std::vector<std::pair<std::string, FileUndo>>& files)
+void CheckLogFiles(const std::string& base, const std::vector<std::pair<std::string, FileUndo>>& files)
 {
     struct stat st {};
     const std::string folder = FolderOf(base);
-    std::string bytes;
-    for (int64_t at = head.firstRecord; at < head.state.length;) {
-        std::string lengthBytes(4, '\0');
-        const int64_t length = source.Get(lengthBytes, at) ? Reader{lengthBytes}.Int(4) : 0;
-        if (length < static_cast<int64_t>(kLeastRecord) || length > std::min(kLargestRecord, head.state.length - at))
-            Refuse(base + kUndoExtension, "The league's undo log changed while it was read.");
-        bytes.assign(static_cast<size_t>(length), '\0');
-        UndoRecord r;
-        if (source.Get(bytes, at) && ParseRecord(bytes, r) && r.kind == 'R' && !StatOf(folder + r.payload, st))
+    for (const auto& [extension, f] : files)
+        if (f.aside && !StatOf(folder + f.asideName, st))
             Refuse(base + kUndoExtension, "The league's undo log names a kept old file that is not there: " +
-                                              r.payload + ".");
-        at += length;
-    }
+                                              f.asideName + ".");
     for (const auto& [extension, f] : files) {
         if (f.firstLength >= 0 && !f.aside && !StatOf(base + extension, st))
             Refuse(base + kUndoExtension,
@@ -173,14 +156,9 @@ void CheckFilesState(const std::string& base, const LogHead& head,
         if (head.factsKnown && !IsSameFile(f.facts, base + f.extension, now, head.samplesKnown))
             refuse(f.extension, "changed since its step began");
     }
-    const std::string folder = FolderOf(base);
     const std::string league = NameOf(base);
     std::vector<std::string> names;
-    if (DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str())) {
-        while (const dirent* entry = ::readdir(dir))
-            names.emplace_back(entry->d_name);
-        ::closedir(dir);
-    }
+    FolderNames(base, names);
     for (const std::string& name : names) {
         if (name.size() <= league.size() || name.compare(0, league.size(), league) != 0 || name[league.size()] != '.')
             continue;
@@ -303,8 +281,8 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
         return changed.empty() ? std::string("No file of the league was changed.")
                                : "Changed so far: " + NamesText(changed) + "; the league's other files were not.";
     };
+    // Run only where `fits` checked the log and its files.
     auto takeBack = [&]() {
-        CheckLogFiles(base, source, head, files);
         try {
             TakeBack(base, source, head, changed);
             for (const auto& [extension, f] : files) {
@@ -369,7 +347,7 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
             return true;
         try {
             CheckFilesState(base, head, files);
-            CheckLogFiles(base, source, head, files);
+            CheckLogFiles(base, files);
         } catch (const CLeagueJournalRefusal&) {
             if (!head.stopped)
                 throw;

@@ -10,12 +10,19 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 using namespace league_journal;
+
+namespace {
+
+// No record holds more old bytes than this: larger ones go in several.
+constexpr int64_t kMostSaved = 16 << 20;
+static_assert(kMostSaved + 1024 <= kLargestRecord);
+
+}  // namespace
 
 namespace league_journal {
 
@@ -67,18 +74,16 @@ std::vector<PresentFile> Watched::PresentFiles() const
     std::vector<PresentFile> present;
     const std::string folder = FolderOf(base);
     const std::string league = League();
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir)
+    std::vector<std::string> names;
+    if (!FolderNames(base, names))
         Fail(folder, errno);
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
+    for (const std::string& name : names) {
         PresentFile f{name.size() > league.size() ? name.substr(league.size()) : std::string(), {}};
         if (name.size() > league.size() && name.compare(0, league.size(), league) == 0 &&
             name[league.size()] == '.' && CLeagueJournal::LargestLength(f.extension) >= 0 &&
             SampledFactsOf(folder + name, f.facts) && f.facts.length >= 0)
             present.push_back(std::move(f));
     }
-    ::closedir(dir);
     std::sort(present.begin(), present.end(),
               [](const PresentFile& a, const PresentFile& b) { return a.extension < b.extension; });
     return present;
