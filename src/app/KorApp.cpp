@@ -26,7 +26,10 @@ CKorApp::CKorApp()
     AddHandlers(kKorAppHandlers);
 }
 
-std::string CKorApp::MainTitle(const std::string& leagueName) { return "CORVANE BASKETBALL - " + leagueName; }
+std::string CKorApp::MainTitle(const CKorDoc& doc)
+{
+    return "CORVANE BASKETBALL - " + (doc.m_bNoLeague ? std::string("no league open") : doc.GetLeagueName());
+}
 
 bool CKorApp::InitInstance()
 {
@@ -58,7 +61,8 @@ bool CKorApp::InitInstance()
 
     auto* view = dynamic_cast<CKorView*>(m_pMainWnd->GetActiveView());
     CKorDoc* doc = view ? view->GetDocument() : nullptr;
-    m_pMainWnd->SetWindowText(MainTitle(doc ? doc->GetLeagueName() : "demo"));
+    if (doc)
+        m_pMainWnd->SetWindowText(MainTitle(*doc));
     m_pMainWnd->UpdateWindow();
     // The window is up: the options offer of the start comes over it.
     if (view)
@@ -79,10 +83,9 @@ bool CKorApp::ReadyToEnd()
     return !view || view->ReadyToEnd();
 }
 
-void CKorApp::OnDisplayLost(bool dialogUp)
+void CKorApp::OnEndAsked()
 {
-    // Nothing can be shown: what the save or the league's release would say goes to the error
-    // output, and a question gets No or Cancel.
+    // Texts go to the error output, and a question gets No or Cancel.
     class ErrorOutput : public IPrompt {
     public:
         int Ask(const std::string& text, MessageButtons buttons, MessageIcon) override
@@ -93,6 +96,11 @@ void CKorApp::OnDisplayLost(bool dialogUp)
     };
     static ErrorOutput output;
     SetPrompt(&output);
+}
+
+void CKorApp::OnDisplayLost(bool dialogUp)
+{
+    OnEndAsked();
     auto* doc = dynamic_cast<CKorDoc*>(GetDocument());
     if (!doc)
         return;

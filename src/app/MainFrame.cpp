@@ -2,6 +2,8 @@
 
 #include "app/Resource.h"
 #include "app/SplashWnd.h"
+#include "doc/KorDoc.h"
+#include "view/KorView.h"
 #include "view/ProgressDlg.h"
 
 CMainFrame::CMainFrame() = default;
@@ -47,7 +49,25 @@ bool CMainFrame::OnCmdMsg(const fw::Notify& n)
     // The job runs in this thread and pumps the window's events; nothing may start meanwhile.
     if (CProgressDlg::IsActive())
         return true;
+    if (CKorDoc* doc = Document(); doc && (n.code == fw::Command || n.code == fw::Clicked) &&
+                                   doc->RefusedWithoutLeague(n.id))
+        return true;
     return fw::FrameWnd::OnCmdMsg(n);
+}
+
+bool CMainFrame::OnUpdateCmdUI(fw::CmdUI& ui)
+{
+    if (CKorDoc* doc = Document(); doc && doc->m_bNoLeague && CKorDoc::NeedsLeague(ui.m_nID)) {
+        ui.Enable(false);
+        return true;
+    }
+    return fw::FrameWnd::OnUpdateCmdUI(ui);
+}
+
+CKorDoc* CMainFrame::Document()
+{
+    auto* view = dynamic_cast<CKorView*>(GetActiveView());
+    return view ? view->GetDocument() : nullptr;
 }
 
 void CMainFrame::OnClose()

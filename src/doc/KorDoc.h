@@ -120,8 +120,15 @@ public:
     // Why the league named by the folder and name cannot be loaded (the file and what is wrong
     // with it), or empty when it can. Reads only (into the staging league).
     std::string LeagueLoadProblem();
+    // The off-season stage the league's staff file holds (0, in season, when it holds none).
+    static int SavedStage(const std::string& base);
     // No league: nothing to play and nothing to save.
     void CloseLeague();
+    // While no league is open only the commands that lead to one (Open, Create/Draft, Delete)
+    // and those that touch no league run: any other is refused with NoLeagueText.
+    static bool NeedsLeague(int id);
+    std::string NoLeagueText() const;
+    bool RefusedWithoutLeague(int id);
     // Header fields, team names and on-court controllers; nothing when the header is missing.
     void ReadLeagueHeader();
     void ReadLeagueStartYear();

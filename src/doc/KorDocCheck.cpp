@@ -360,3 +360,5 @@ std::string CKorDoc::LeagueLoadProblem()
     }
     return std::string();
 }
+
+int CKorDoc::SavedStage(const std::string& base) { return StageOf(base); }

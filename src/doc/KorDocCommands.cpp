@@ -3,6 +3,39 @@
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
 #include "model/LeagueLimits.h"
+#include "platform/Format.h"
+#include "platform/Prompt.h"
+#include "view/KorView.h"
+
+#include <algorithm>
+#include <iterator>
+
+bool CKorDoc::NeedsLeague(int id)
+{
+    // What leads to a league, and what reads or writes none.
+    static const int kWithoutLeague[] = {
+        ID_GAME_OPEN,          ID_GAME_DELETE,      ID_GAME_CREATE_DRAFT, ID_SIMULATE_AUTO_SPEED,
+        fw::ID_APP_EXIT,       fw::ID_APP_ABOUT,    fw::ID_HELP_FINDER,   fw::ID_CONTEXT_HELP,
+        fw::ID_HELP,           fw::ID_DEFAULT_HELP, fw::ID_VIEW_TOOLBAR,  fw::ID_VIEW_STATUS_BAR,
+        CKorView::kPlay,
+    };
+    return std::find(std::begin(kWithoutLeague), std::end(kWithoutLeague), id) == std::end(kWithoutLeague);
+}
+
+std::string CKorDoc::NoLeagueText() const
+{
+    return Format("No league is open: the league %s could not be loaded.\nOpen a league with Game > Open, or set "
+                  "up a new one with Game > Create/Draft.",
+                  m_strLeagueName.c_str());
+}
+
+bool CKorDoc::RefusedWithoutLeague(int id)
+{
+    if (!m_bNoLeague || !NeedsLeague(id))
+        return false;
+    Prompt(NoLeagueText(), MbOk, MbIconStop);
+    return true;
+}
 
 void CKorDoc::FindFirstHumanTeam()
 {

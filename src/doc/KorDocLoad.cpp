@@ -65,9 +65,9 @@ void ZeroTable(Table& table)
     std::fill_n(&table[0], sizeof(table) / sizeof(table[0]), std::remove_reference_t<decltype(table[0])>{});
 }
 
-// What a killed program's unsaved step was, by the files it changed, said once at the load
-// that took it back.
-void ReportTakenBack(const std::vector<std::string>& extensions)
+// What a killed program's unsaved step was, by the files it changed. `games`: the step played
+// games (the schedule changed in a season under way), not an off-season stage or a creation.
+std::string TakenBackText(const std::vector<std::string>& extensions, bool games)
 {
     static const std::pair<const char*, const char*> kWhat[] = {
         {".sch", "results"},       {".sta", "statistics"},     {".box", "box scores"},
@@ -82,20 +82,20 @@ void ReportTakenBack(const std::vector<std::string>& extensions)
         {".dra", "the draft history"},
     };
     std::string what;
-    const bool games = std::find(extensions.begin(), extensions.end(), ".sch") != extensions.end();
     for (const std::string& extension : extensions) {
         const auto found = std::find_if(std::begin(kWhat), std::end(kWhat),
                                         [&](const auto& w) { return extension == w.first; });
         std::string name = found != std::end(kWhat) ? found->second : "the league's " + extension + " file";
+        if (extension == ".sch" && !games)
+            name = "the schedule";
         // Picks change hands between games only in computer teams' trades.
         if (games && extension == ".own")
             name += " (traded by computer teams between the games)";
         if (what.find(name) == std::string::npos)
             what += (what.empty() ? "" : ", ") + name;
     }
-    Prompt(Format("%s since the last save were taken back: %s.",
-                  games ? "The games played" : "The changes made", what.c_str()),
-           MbOk, MbIconInformation);
+    return Format("%s since the last save were taken back: %s.", games ? "The games played" : "The changes made",
+                  what.c_str());
 }
 
 }  // namespace
@@ -186,19 +186,18 @@ bool CKorDoc::CheckNameLists() const
 bool CKorDoc::LoadOpenLeague(LoadWrites writes)
 {
     const std::string base = LeaguePath("");
-    // The league is this program's until it lets go of it; one that another program has open is
-    // left to it untouched. A load that does not end with the league open lets go of it again
-    // (the league the document had stays held).
-    struct Hold {
+    // A load that does not end with this league open leaves no league open: nothing held,
+    // nothing watched, nothing that a save or a command could write over the league's files
+    // (a caller that wants the league it had back loads it again).
+    struct Refused {
         CKorDoc* doc;
-        const std::string& base;
-        bool had, kept = false;
-        ~Hold()
+        bool loaded = false;
+        ~Refused()
         {
-            if (!kept && !had)
-                CLeagueHold::Let(doc, base);
+            if (!loaded)
+                doc->CloseLeague();
         }
-    } hold{this, base, CLeagueHold::Holds(this, base)};
+    } refused{this};
     const auto inUse = [this] {
         Prompt(Format("The league %s cannot be loaded: another program has it open.\n\nNo file of the league "
                       "was changed.",
@@ -210,62 +209,33 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
         return inUse();
     // A step that a killed program left half done is finished or taken back, and its work files
     // go, before anything of the league is read.
+    std::vector<std::string> takenBack;
+    CLeagueJournal::Recovery recovery = CLeagueJournal::Recovery::None;
     try {
-        std::vector<std::string> takenBack;
-        const CLeagueJournal::Recovery recovery = CLeagueJournal::Recover(base, &takenBack);
-        switch (recovery) {
-        case CLeagueJournal::Recovery::InUse: return inUse();
-        case CLeagueJournal::Recovery::TakenBack: ReportTakenBack(takenBack); break;
-        case CLeagueJournal::Recovery::DamagedLog:
-        case CLeagueJournal::Recovery::TakenBackInPart:
-        case CLeagueJournal::Recovery::TakenBackAfterStop: {
-            // A power cut may have kept changes whose records the disk lost: only a league that
-            // passes its checks is played.
-            std::string problem;
-            try {
-                problem = LeagueLoadProblem();
-            } catch (const std::exception& error) {
-                problem = ExceptionText(error);
-            }
-            const bool damaged = recovery == CLeagueJournal::Recovery::DamagedLog;
-            if (!problem.empty()) {
-                m_bNoLeague = m_bNoLeague || m_nTeamCount == 0;
-                Prompt(damaged ? Format("The league %s cannot be loaded.\n\nIts undo log is damaged, so its changes "
-                                        "since the last save could not be taken back, and the league does not pass "
-                                        "its checks:\n%s",
-                                        m_strLeagueName.c_str(), problem.c_str())
-                               : Format("The league %s cannot be loaded.\n\nThe system stopped while the league was "
-                                        "open. Its changes since the last save were taken back as far as its undo "
-                                        "log held them, but the league does not pass its checks:\n%s",
-                                        m_strLeagueName.c_str(), problem.c_str()),
-                       MbOk, MbIconStop);
-                return false;
-            }
-            if (damaged)
-                Prompt("The league's undo log is damaged and could not take back the changes since the last save. "
-                       "The league passes its checks and is loaded as its files were left.",
-                       MbOk, MbIconInformation);
-            else if (recovery == CLeagueJournal::Recovery::TakenBackInPart)
-                Prompt("The system stopped while the league was open, and its undo log had lost records: the "
-                       "changes since the last save were taken back only as far as it held them, so the league is "
-                       "not as it was at the last save. It passes its checks and is loaded.",
-                       MbOk, MbIconInformation);
-            else if (!takenBack.empty())
-                ReportTakenBack(takenBack);
-            else
-                Prompt("The system stopped while the league was open, and its undo log could not take back the "
-                       "changes since the last save. The league passes its checks and is loaded as the system "
-                       "left its files.",
-                       MbOk, MbIconInformation);
-            break;
-        }
-        default: break;
-        }
+        recovery = CLeagueJournal::Recover(base, &takenBack);
+        if (recovery == CLeagueJournal::Recovery::InUse)
+            return inUse();
     } catch (const CFileException& error) {
         ReportFileError(error);
         return false;
     }
-    // Refused before the header is read, so the document keeps the league it had.
+    // A power cut may have kept changes whose records the disk lost, and a damaged log took
+    // nothing back: like every league, it is played only when it passes its checks.
+    const bool stopped = recovery == CLeagueJournal::Recovery::TakenBackAfterStop ||
+                         recovery == CLeagueJournal::Recovery::TakenBackInPart;
+    const bool damaged = recovery == CLeagueJournal::Recovery::DamagedLog;
+    std::string takenBackText;
+    if (!takenBack.empty()) {
+        bool games = false;
+        try {
+            games = std::find(takenBack.begin(), takenBack.end(), ".sch") != takenBack.end() &&
+                    CFileStream::Exists(LeaguePath(".lge")) &&
+                    SavedStage(base) == static_cast<int>(OffseasonStage::InSeason);
+        } catch (const CFileException&) {
+            games = false;  // the checks below name what cannot be read
+        }
+        takenBackText = TakenBackText(takenBack, games);
+    }
     std::string problem;
     try {
         if (!CheckNameLists())
@@ -278,12 +248,39 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
         problem = ExceptionText(error);
     }
     if (!problem.empty()) {
-        m_bNoLeague = m_bNoLeague || m_nTeamCount == 0;
-        Prompt(Format("The league %s cannot be loaded.\n\n%s\n\nNo file of the league was changed.",
-                      m_strLeagueName.c_str(), problem.c_str()),
-               MbOk, MbIconStop);
+        std::string what;
+        if (damaged)
+            what = "Its undo log is damaged, so its changes since the last save could not be taken back, and the "
+                   "league does not pass its checks:\n" +
+                   problem;
+        else if (stopped)
+            what = "The system stopped while the league was open. Its changes since the last save were taken back as "
+                   "far as its undo log held them, but the league does not pass its checks:\n" +
+                   problem;
+        else if (!takenBackText.empty())
+            what = takenBackText + "\n\nThen the league did not pass its checks:\n" + problem;
+        else
+            what = problem + "\n\nNo file of the league was changed.";
+        Prompt(Format("The league %s cannot be loaded.\n\n%s", m_strLeagueName.c_str(), what.c_str()), MbOk,
+               MbIconStop);
         return false;
     }
+    if (damaged)
+        Prompt("The league's undo log is damaged and could not take back the changes since the last save. The league "
+               "passes its checks and is loaded as its files were left.",
+               MbOk, MbIconInformation);
+    else if (recovery == CLeagueJournal::Recovery::TakenBackInPart)
+        Prompt("The system stopped while the league was open, and its undo log had lost records: the changes since "
+               "the last save were taken back only as far as it held them, so the league is not as it was at the "
+               "last save. It passes its checks and is loaded.",
+               MbOk, MbIconInformation);
+    else if (!takenBackText.empty())
+        Prompt(takenBackText, MbOk, MbIconInformation);
+    else if (stopped)
+        Prompt("The system stopped while the league was open, and its undo log could not take back the "
+               "changes since the last save. The league passes its checks and is loaded as the system "
+               "left its files.",
+               MbOk, MbIconInformation);
     try {
         // From here on every change to the league's files belongs to the step the next save
         // commits.
@@ -299,17 +296,15 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
         FindNextGame();
     } catch (const CFileException& error) {
         // Part of the league was read: none of it may be played or saved.
-        CloseLeague();
         ReportFileError(error);
         return false;
     } catch (const std::exception& error) {
-        CloseLeague();
         Prompt(Format("The league %s cannot be loaded.\n\n%s", m_strLeagueName.c_str(), ExceptionText(error).c_str()),
                MbOk, MbIconStop);
         return false;
     }
     m_bNoLeague = false;
-    hold.kept = true;
+    refused.loaded = true;
     CLeagueHold::LetAllBut(this, base);
     // A commit flushes: only a load that wrote something pays for one.
     if (writes == LoadWrites::Committed && CLeagueJournal::StepLength(base) > 0) {

@@ -56,6 +56,9 @@ public:
     // then closes the main window as Game > Exit does, once this says it may: false asks again
     // shortly, for a few seconds at most.
     virtual bool ReadyToEnd() { return true; }
+    // The system asked the program to end, or the display went away: from here on nothing may
+    // wait for the user (what would be asked or reported is said without waiting).
+    virtual void OnEndAsked() {}
     // The display went away: nothing can be shown or asked any more, and the process ends with
     // code 0 when this returns. `dialogUp`: a dialog or message box was open.
     virtual void OnDisplayLost(bool dialogUp) {}

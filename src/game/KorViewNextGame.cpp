@@ -159,6 +159,7 @@ void CKorView::StartNextGame(bool setUp)
             // modal window is up.
             if (auto* frame = dynamic_cast<fw::FrameWnd*>(GetParent()))
                 frame->UpdateCommandStates();
+            SaveBeforeWindow();
             doc.ShowStandings();
             PostSetUpStep();
         }

@@ -115,8 +115,7 @@ void CKorView::OnPlay()
     if (doc->m_bNoLeague) {
         doc->m_nAutoPlay = 0;
         doc->ShowAutoPlayState();
-        Prompt(Format("No league is open: the league %s could not be loaded.", doc->GetLeagueName().c_str()), MbOk,
-               MbIconStop);
+        Prompt(doc->NoLeagueText(), MbOk, MbIconStop);
         return;
     }
     doc->m_bPlayLoopRunning = true;
@@ -248,6 +247,15 @@ void CKorView::SaveAfterLoop()
 {
     try {
         GetDocument()->SaveLeague();
+    } catch (const CFileException& e) {
+        ReportFileError(e);
+    }
+}
+
+void CKorView::SaveBeforeWindow()
+{
+    try {
+        GetDocument()->SaveChanges();
     } catch (const CFileException& e) {
         ReportFileError(e);
     }

@@ -113,6 +113,8 @@ void CKorView::ShowStageText()
 
 std::string CKorDoc::UpdateStageText()
 {
+    if (m_bNoLeague)
+        return NoLeagueText();
     bool anyCoached = false;
     bool anyManaged = false;
     auto build = [&] {

@@ -155,7 +155,7 @@ void CKorDoc::OnCreateLeague()
     CLeagueHold::LetAll(LeagueCreationStep());
 
     if (fw::Application* app = fw::App(); app && app->m_pMainWnd)
-        app->m_pMainWnd->SetWindowText(CKorApp::MainTitle(m_strLeagueName));
+        app->m_pMainWnd->SetWindowText(CKorApp::MainTitle(*this));
     if (ok && view) {
         view->OnExitGame();
         if (m_stage == OffseasonStage::InSeason)

@@ -83,7 +83,7 @@ void CKorView::OnOpenLeague()
     }
 
     if (fw::Application* app = fw::App(); app && app->m_pMainWnd)
-        app->m_pMainWnd->SetWindowText(CKorApp::MainTitle(doc->GetLeagueName()));
+        app->m_pMainWnd->SetWindowText(CKorApp::MainTitle(*doc));
     OnExitGame();
     if (doc->m_stage == OffseasonStage::InSeason)
         doc->ShowPlayStep(PlayStep::Play);

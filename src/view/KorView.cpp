@@ -386,6 +386,9 @@ bool CKorView::OnNotify(const fw::Notify& n)
 {
     if (CProgressDlg::IsActive())
         return true;
+    if (CKorDoc* doc = GetDocument(); doc && (n.code == fw::Command || n.code == fw::Clicked) &&
+                                      doc->RefusedWithoutLeague(n.id))
+        return true;
     return fw::View::OnNotify(n);
 }
 

@@ -318,6 +318,9 @@ private:
     void RunLoopPass();
     void AnnounceAfterLoop();
     void SaveAfterLoop();
+    // The games of a run so far, committed before a window that waits for the player opens
+    // over it: however the program ends while the window is up, they are kept.
+    void SaveBeforeWindow();
     // Every action a player finishes is saved when it finishes (see CKorDoc::SaveChanges): an
     // off-season stage, a game played with Play (at its end, not between possessions), a dialog's
     // OK. A run of the play loop is saved when it stops.

@@ -1,12 +1,14 @@
 // The program left through Game > Exit of its real frame, as a person does it: the whole
 // application runs over a copy of the demo league, in a process of its own.
 #include "app/KorApp.h"
+#include "app/Resource.h"
 #include "doc/KorDoc.h"
 #include "framework/Application.h"
 #include "framework/Dialog.h"
 #include "framework/TestDriver.h"
 #include "platform/FileStream.h"
 #include "support/DemoFolder.h"
+#include "support/OtherProgram.h"
 #include "support/ScriptedPrompt.h"
 #include "view/KorView.h"
 
@@ -16,6 +18,8 @@
 #include <cstdlib>
 #include <functional>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -152,6 +156,88 @@ TEST(ExitCommand, ASignalToEndEndsAsGameExitDoesIdleOrDuringAutoPlay)
     }
     DemoFolder demo;
     EXPECT_EXIT(std::exit(RunUntilSignalled(demo.Folder(), SIGTERM, true)), ::testing::ExitedWithCode(0), "");
+}
+
+
+// A second copy of the program started on a league the first has open: refused, it holds no
+// league, says so, and however it ends it writes nothing of the league.
+enum class SecondEnd { Exit, Signal, OptionsOk };
+
+class SecondApp : public CKorApp {
+public:
+    SecondEnd end = SecondEnd::Exit;
+    std::string caption, board;
+    std::optional<ScriptedPrompt> prompt;  // over the toolkit's message boxes
+    bool InitInstance() override
+    {
+        prompt.emplace();
+        if (!CKorApp::InitInstance())
+            return false;
+        fw::PostCall([this] {
+            caption = m_pMainWnd->GetWindowText();
+            if (auto* view = dynamic_cast<CKorView*>(m_pMainWnd->GetActiveView()))
+                board = view->m_strScreenText;
+            if (end == SecondEnd::Signal)
+                ::raise(SIGTERM);
+            else
+                fw::ChooseMenuItemWithKeyboard(*m_pMainWnd, end == SecondEnd::OptionsOk ? ID_GAME_OPTIONS : fw::ID_APP_EXIT);
+            if (end == SecondEnd::OptionsOk)
+                fw::ChooseMenuItemWithKeyboard(*m_pMainWnd, fw::ID_APP_EXIT);
+        });
+        return true;
+    }
+};
+
+std::map<std::string, std::string> LeagueFiles(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().filename() != "season.txt")
+            files[entry.path().filename().string()] = ReadWholeFile(entry.path().string());
+    return files;
+}
+
+int RunRefusedSecond(const std::string& folder, SecondEnd end)
+{
+    alarm(300);
+    OtherProgram first(folder + "demo");
+    if (!first.Holds())
+        return 5;
+    const auto before = LeagueFiles(folder);
+    std::filesystem::current_path(folder);
+    const std::string config = folder + "../config-" + std::to_string(::getpid());
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    // Every dialog that opens is accepted, every question answered with its first button.
+    fw::SetModalScript([](fw::Dialog&) { return fw::IDOK; });
+    SecondApp app;
+    app.end = end;
+    static char name[] = "corvane";
+    static char nologo[] = "/nologo";
+    char* argv[] = {name, nologo, nullptr};
+    const int code = fw::RunApplication(app, 2, argv);
+    if (code != 0)
+        return 10 + code;
+    // Every file of the league as the first program has it, byte for byte.
+    if (LeagueFiles(folder) != before)
+        return 6;
+    const std::vector<std::string>& texts = app.prompt->texts;
+    if (texts.empty() || texts[0].find("another program has it open") == std::string::npos)
+        return 2;
+    if (app.caption.find("no league open") == std::string::npos)
+        return 3;
+    if (app.board.find("Game > Open") == std::string::npos || app.board.find("Create/Draft") == std::string::npos)
+        return 4;
+    return 0;
+}
+
+TEST(ExitCommand, ASecondProgramRefusedTheLeagueWritesNoneOfItHoweverItEnds)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const SecondEnd end : {SecondEnd::Exit, SecondEnd::Signal, SecondEnd::OptionsOk}) {
+        DemoFolder demo;
+        EXPECT_EXIT(std::exit(RunRefusedSecond(demo.Folder(), end)), ::testing::ExitedWithCode(0), "")
+            << static_cast<int>(end);
+    }
 }
 
 }  // namespace

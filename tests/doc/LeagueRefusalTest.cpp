@@ -7,6 +7,7 @@
 #include "files/LeagueHeader.h"
 #include "files/ScheduleFile.h"
 #include "platform/FileStream.h"
+#include "platform/LeagueHold.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
@@ -197,7 +198,7 @@ TEST(LeagueRefusal, EveryOffseasonStageIsRefusedWithoutAFileItNeeds)
     }
 }
 
-TEST(LeagueRefusal, ALockedFileIsRefusedAndARefusalKeepsThePreviousLeague)
+TEST(LeagueRefusal, ALockedFileIsRefusedAndARefusalLeavesNoLeagueOpen)
 {
     LeagueFixture first(4, "first");
     first.RoundRobin(1);
@@ -218,10 +219,15 @@ TEST(LeagueRefusal, ALockedFileIsRefusedAndARefusalKeepsThePreviousLeague)
     EXPECT_NE(prompt.texts[0].find(locked.Path(".sta") + "\ncannot be opened (the file is in use)"), std::string::npos)
         << prompt.texts[0];
     EXPECT_EQ(SnapshotOf(locked.Folder()), before);
-    // The league that was open stays open.
-    EXPECT_FALSE(doc->m_bNoLeague);
-    EXPECT_EQ(doc->m_nTeamCount, 4);
-    EXPECT_EQ(doc->m_strTeamNames[3], first.header.teams[3].name);
+    // Neither league is open: nothing of either is held, and nothing a save or a command could
+    // write is left (Game > Open loads the league it had again).
+    EXPECT_TRUE(doc->m_bNoLeague);
+    EXPECT_EQ(doc->m_nTeamCount, 0);
+    EXPECT_FALSE(CLeagueHold::Holds(doc.get(), first.Path("")));
+    EXPECT_FALSE(CLeagueHold::Holds(doc.get(), locked.Path("")));
+    const auto firstFiles = SnapshotOf(first.Folder());
+    doc->SaveLeague();
+    EXPECT_EQ(SnapshotOf(first.Folder()), firstFiles);
 }
 
 TEST(LeagueRefusal, TheFilesOfAPlayedSeasonAreMadeAnewOnlyForALeagueNotStarted)

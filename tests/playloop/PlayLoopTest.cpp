@@ -516,7 +516,8 @@ TEST(PlayLoop, PlayNeverStopsWithoutAWord)
         ASSERT_FALSE(league.LoadInto(*doc));
         view->OnSimulateDay();
         ASSERT_EQ(prompt.texts.size(), 2u);
-        EXPECT_EQ(prompt.texts[1], "No league is open: the league fixture could not be loaded.");
+        EXPECT_EQ(prompt.texts[1], "No league is open: the league fixture could not be loaded.\nOpen a league with Game > "
+                                   "Open, or set up a new one with Game > Create/Draft.");
         EXPECT_EQ(doc->m_nAutoPlay, 0);
     }
 }

@@ -867,6 +867,8 @@ void EndAsked()
     static QTimer* ending = nullptr;
     if (ending)
         return;
+    if (Application* app = App())
+        app->OnEndAsked();
     ending = new QTimer(g_qapp);
     ending->setInterval(50);
     auto asked = std::make_shared<QElapsedTimer>();
