@@ -169,24 +169,32 @@ TEST(DeleteLeague, RefusesTheOpenAndTheDefaultLeagueAndAsksFirst)
 {
     LoadedLeague f(4, "first");
     TempDir elsewhere;
-    auto makeLeague = [&](const std::string& name) {
+    auto makeLeague = [&](const std::string& name, bool league) {
         for (const char* ext : {".lge", ".sch", ".dta", ".sta", ".avg"})
             WriteWholeFile(elsewhere.File(name + ext), "x");
+        if (league)
+            WriteWholeFile(elsewhere.File(name + ".lge"), EncodeLeagueHeader(f.league.header));
     };
     struct Case {
         const char* name;
         int answer;
-        const char* message;
+        std::string message;
         bool deleted;
+        bool league = true;
     };
     const Case cases[] = {
         {"first", IdYes, "currently open league cannot be deleted", false},
         {"demo", IdYes, "default league cannot be deleted", false},
         {"Demo", IdNo, "Are you absolutely sure you want to delete all league files?", false},
         {"Demo", IdYes, "Are you absolutely sure you want to delete all league files?", true},
+        // A text file of the name is no league: nothing is asked, nothing goes.
+        {"x", IdYes,
+         "x is no league: " + elsewhere.File("x.lge") +
+             " is not 4004 bytes long, as a league's header is.\n\nNo file was deleted.",
+         false, false},
     };
     for (const Case& c : cases) {
-        makeLeague(c.name);
+        makeLeague(c.name, c.league);
         ScriptedPrompt prompt;
         prompt.Answer(c.answer);
         ChooseFile choose(elsewhere.File(std::string(c.name) + ".lge"));
