@@ -218,7 +218,7 @@ bool CKorDoc::OnNewDocument()
         folder.clear();
         league.clear();
     }
-    // A folder kept relative is the folder of season.txt's, wherever that is now.
+    // A blank or relative folder lies in the folder of season.txt, wherever that is now.
     if (!IsAbsoluteFolder(folder))
         folder = FolderOfSeasonFile(m_strSeasonFilePath) + NormalizeDataFolder(folder);
     m_strDataFolder = folder;

@@ -485,7 +485,7 @@ void CLeagueJournal::Discard(const std::string& base)
         if (inUse)
             throw CFileException(logPath, "Another program has the league's step open.");
     }
-    // The log first: a mark without its log is refused at a load, never applied.
+    // A delete stopped between the two leaves a journal that a load refuses, never applies.
     for (const std::string& path : {logPath, base + kCommitExtension})
         if (::unlink(path.c_str()) != 0 && errno != ENOENT)
             Fail(path, errno);
