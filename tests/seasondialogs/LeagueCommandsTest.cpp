@@ -208,6 +208,51 @@ TEST(DeleteLeague, RefusesTheOpenAndTheDefaultLeagueAndAsksFirst)
     EXPECT_TRUE(CFileStream::Exists(f.league.Path(".sch")));
 }
 
+// Nothing of a deleted league's journal stays: the league put back under its name (from a
+// backup) opens, not refused as a league whose unsaved step a killed program left.
+TEST(DeleteLeague, ALeaguePutBackUnderTheNameOpens)
+{
+    ModalScript declineOptions([](fw::Dialog&) { return int(fw::IDCANCEL); });
+    LoadedLeague f(4, "first");
+    LeagueFixture gone(6, "gone");
+    gone.RoundRobin(1);
+    gone.WriteAll();
+    std::map<std::string, std::string> backup;
+    for (const auto& e : std::filesystem::directory_iterator(gone.Folder()))
+        backup[e.path().filename().string()] = ReadWholeFile(e.path().string());
+    {
+        // Closed with a change since its last save: its undo log stays beside it.
+        ScriptedPrompt prompt;
+        CKorDoc other;
+        ASSERT_TRUE(gone.LoadInto(other));
+        other.SaveLeague();
+        CFileStream file(gone.Path(".sch"), CFileStream::ModeReadWrite);
+        file.Seek(100);
+        file.Write("played");
+        file.Close();
+        other.CloseLeague();
+    }
+    ASSERT_TRUE(CFileStream::Exists(gone.Path(".und")));
+    {
+        ScriptedPrompt prompt;
+        prompt.Answer(IdYes);
+        ChooseFile choose(gone.Path(".lge"));
+        f.view->OnDeleteLeague();
+        ASSERT_EQ(prompt.texts.size(), 1u) << prompt.texts.back();
+    }
+    for (const auto& e : std::filesystem::directory_iterator(gone.Folder()))
+        EXPECT_NE(e.path().filename().string().rfind("gone.", 0), 0u) << e.path();
+
+    for (const auto& [name, bytes] : backup)
+        WriteWholeFile(gone.Folder() + name, bytes);
+    ScriptedPrompt prompt;
+    ChooseFile choose(gone.Path(".lge"));
+    f.view->OnOpenLeague();
+    EXPECT_TRUE(prompt.texts.empty()) << prompt.texts.front();
+    EXPECT_EQ(f.doc->GetLeagueName(), "gone");
+    EXPECT_EQ(f.doc->m_nTeamCount, 6);
+}
+
 // The chooser says what it is for: opening a league, or deleting one, which it leaves to the
 // user to name.
 TEST(DeleteLeague, TheChooserReadsAsDeleting)
