@@ -205,8 +205,16 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
                MbOk, MbIconStop);
         return false;
     };
-    if (!CLeagueHold::Take(this, base))
-        return inUse();
+    try {
+        if (!CLeagueHold::Take(this, base))
+            return inUse();
+    } catch (const CFileException& error) {
+        m_bNoLeague = m_bNoLeague || m_nTeamCount == 0;
+        Prompt(Format("The league %s cannot be loaded.\n\n%s\n\nNo file of the league was changed.",
+                      m_strLeagueName.c_str(), error.Cause().c_str()),
+               MbOk, MbIconStop);
+        return false;
+    }
     // A step that a killed program left half done is finished or taken back, and its work files
     // go, before anything of the league is read.
     std::vector<std::string> takenBack;

@@ -7,6 +7,7 @@
 #include "platform/Prompt.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -86,6 +87,42 @@ std::string FullPathOf(const char* name)
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(name, error);
     return error ? std::string(name) : full.string();
+}
+
+// The folder of season.txt, with its separator.
+std::string FolderOfSeasonFile(const std::string& seasonFilePath)
+{
+    const size_t nameLength = std::char_traits<char>::length(kSeasonFile);
+    return seasonFilePath.size() > nameLength ? seasonFilePath.substr(0, seasonFilePath.size() - nameLength)
+                                              : std::string();
+}
+
+bool IsAbsoluteFolder(const std::string& folder) { return !folder.empty() && (folder[0] == '/' || folder[0] == '\\'); }
+
+// A data folder inside the folder of season.txt is kept relative to it ("" for that folder
+// itself), so that a copy of the whole folder plays its own leagues, not the original's.
+std::string SeasonFolderField(const std::string& dataFolder, const std::string& seasonFolder)
+{
+    namespace fs = std::filesystem;
+    if (seasonFolder.empty() || !IsAbsoluteFolder(dataFolder))
+        return dataFolder;
+    const auto inside = [](const fs::path& folder, const fs::path& home, std::string& field) {
+        const std::string relative = folder.lexically_normal().lexically_relative(home.lexically_normal()).string();
+        if (relative.empty() || relative == ".." || relative.rfind("../", 0) == 0)
+            return false;
+        field = relative == "." ? std::string() : NormalizeDataFolder(relative);
+        return true;
+    };
+    std::string field;
+    if (inside(NormalizeDataFolder(dataFolder), seasonFolder, field))
+        return field;
+    // The same folders reached through a link.
+    std::error_code e1, e2;
+    const fs::path folder = fs::weakly_canonical(NormalizeDataFolder(dataFolder), e1);
+    const fs::path home = fs::weakly_canonical(seasonFolder, e2);
+    if (!e1 && !e2 && inside(folder / "", home / "", field))
+        return field;
+    return dataFolder;
 }
 
 }  // namespace
@@ -181,12 +218,9 @@ bool CKorDoc::OnNewDocument()
         folder.clear();
         league.clear();
     }
-    if (folder.empty()) {
-        const size_t nameLength = std::char_traits<char>::length(kSeasonFile);
-        folder = m_strSeasonFilePath.size() > nameLength
-                     ? m_strSeasonFilePath.substr(0, m_strSeasonFilePath.size() - nameLength)
-                     : std::string();
-    }
+    // A blank or relative folder lies in the folder of season.txt, wherever that is now.
+    if (!IsAbsoluteFolder(folder))
+        folder = FolderOfSeasonFile(m_strSeasonFilePath) + NormalizeDataFolder(folder);
     m_strDataFolder = folder;
 
     if (league.empty())
@@ -200,7 +234,7 @@ bool CKorDoc::OnNewDocument()
 void CKorDoc::SaveSeasonFile()
 {
     SeasonFileRecord record;
-    record.dataFolder = m_strDataFolder;
+    record.dataFolder = SeasonFolderField(m_strDataFolder, FolderOfSeasonFile(m_strSeasonFilePath));
     record.leagueName = GetLeagueName();
     record.speed = m_nPlayByPlaySpeed;
     std::string refused;
@@ -211,6 +245,9 @@ void CKorDoc::SaveSeasonFile()
                           refused.c_str(), kSeasonFieldWidth),
                    MbOk, MbIconWarning);
     } catch (const CFileException& error) {
-        ReportFileError(error);
+        // It only tells the next start which league to open: no reason for a message box,
+        // least of all at the end.
+        std::fprintf(stderr, "%s cannot be written (%s): the next start opens the league it remembered.\n",
+                     error.Path().c_str(), error.Cause().c_str());
     }
 }

@@ -2,6 +2,7 @@
 
 #include "model/Random.h"
 #include "platform/FileStream.h"
+#include "platform/LeagueJournal.h"
 #include "platform/LeaguePath.h"
 
 #include <algorithm>
@@ -68,8 +69,16 @@ void CLeagueFile::DeleteLeagueFiles(const std::string& dataFolder, const std::st
     std::string paths[sizeof(kLeagueFileExtensions) / sizeof(kLeagueFileExtensions[0])];
     for (int i = 0; i < kLeagueFileExtensionCount; ++i)
         paths[i] = LeagueFilePath(dataFolder, leagueName, kLeagueFileExtensions[i]);
+    // A journal left behind would be taken for a step of a league later put under this name.
+    CLeagueJournal::Discard(LeagueFilePath(dataFolder, leagueName, ""));
+    // The header last: a delete that stops on the way leaves a league the chooser still offers.
+    std::string header;
     for (int i = 0; i < kLeagueFileExtensionCount; ++i)
-        DeleteFileIfPresent(paths[i]);
+        if (std::string(kLeagueFileExtensions[i]) == ".lge")
+            header = paths[i];
+        else
+            DeleteFileIfPresent(paths[i]);
+    DeleteFileIfPresent(header);
 }
 
 void CLeagueFile::DeleteLeagueFiles(const std::string& base)

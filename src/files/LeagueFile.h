@@ -51,8 +51,9 @@ public:
     // Appends n blanks; the new length is set before the blanks are written.
     static void ExtendFile(const std::string& path, int n);
     static void DeleteFileIfPresent(const std::string& path);
-    // Deletes every file of one league in its data folder. The name and folder are checked
-    // before they reach a path (a bad one raises CFileException and deletes nothing).
+    // Deletes every file of one league in its data folder, its journal and work files too, the
+    // header (.lge) last. The name and folder are checked before they reach a path (a bad one
+    // raises CFileException and deletes nothing).
     static void DeleteLeagueFiles(const std::string& dataFolder, const std::string& leagueName);
     // The same for data folder + league name in one string, split at its last separator.
     static void DeleteLeagueFiles(const std::string& base);

@@ -5,6 +5,8 @@
 #include "platform/Format.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 std::string TwoByteNumberField(int value)
 {
@@ -78,6 +80,19 @@ bool ReadLeagueHeaderFile(const std::string& path, CLeagueHeader& header)
     const std::string bytes = file.Read(static_cast<size_t>(kHeaderLength));
     header = ParseLeagueHeader(bytes);
     return true;
+}
+
+std::string LeagueHeaderFileProblem(const std::string& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return CFileStream::Exists(path) ? "is not a file." : "is not there.";
+    CFileStream file(path, CFileStream::ModeRead);
+    if (file.Length() != kHeaderLength)
+        return Format("is not %d bytes long, as a league's header is.", kHeaderLength);
+    if (ParseLeagueHeader(file.Read(static_cast<size_t>(kHeaderLength))).teamCount < 1)
+        return "names no teams.";
+    return std::string();
 }
 
 void WriteLeagueHeaderFile(const std::string& path, const CLeagueHeader& header)

@@ -64,6 +64,11 @@ CLeagueHeader ParseLeagueHeader(std::string_view bytes);
 // Reads the file with one read; false (header untouched) when it does not exist.
 bool ReadLeagueHeaderFile(const std::string& path, CLeagueHeader& header);
 
+// Whether the file is a league's header as a load first checks it: a plain file of the header's
+// length naming at least one team. Empty when it is; otherwise what it is instead ("is not a
+// file.", ...), to follow the file's name.
+std::string LeagueHeaderFileProblem(const std::string& path);
+
 // Creates the file anew and writes it whole.
 void WriteLeagueHeaderFile(const std::string& path, const CLeagueHeader& header);
 

@@ -1,7 +1,11 @@
 #include "platform/LeagueHold.h"
 
+#include "platform/FileStream.h"
+#include "platform/Format.h"
+
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
@@ -41,20 +45,46 @@ bool SameFile(int fd, const std::string& path)
            open.st_dev == named.st_dev;
 }
 
-// The lock file locked, kHeldElsewhere, or kNoLock where none can be made or locked.
+std::string FolderOf(const std::string& path)
+{
+    const size_t cut = path.find_last_of('/');
+    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+}
+
+// The lock file locked, or kHeldElsewhere. A league that cannot be locked is refused rather
+// than played unguarded: a league is played by writing its files, and without the lock two
+// programs could write them at once.
 int Lock(const std::string& path)
 {
+    const std::string folder = FolderOf(path);
+    if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0)
+        throw CFileException(folder, Format("The folder %s cannot be written (%s): a league is played by writing "
+                                            "its files.",
+                                            folder.c_str(), std::strerror(errno)));
     // A holder that lets go removes the file: one locked after that is no longer the league's.
     for (int attempt = 0; attempt < 16; ++attempt) {
-        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+        if (fd < 0 && errno != ELOOP)
+            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        struct stat st {};
+        if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(fd);
+            fd = -1;
+            errno = ELOOP;
+        }
         if (fd < 0)
-            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0)
-            return kNoLock;
+            throw CFileException(path, errno == ELOOP ? std::string("The league's lock file is not a plain file (a "
+                                                                    "link, a folder): the league cannot be locked.")
+                                                      : Format("The league's lock file cannot be made (%s).",
+                                                               std::strerror(errno)));
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int err = errno;
             ::close(fd);
-            return err == EWOULDBLOCK ? kHeldElsewhere : kNoLock;
+            if (err == EWOULDBLOCK)
+                return kHeldElsewhere;
+            throw CFileException(path, Format("The folder %s does not let the league be locked (%s): another program "
+                                              "could change its files at the same time.",
+                                              folder.c_str(), std::strerror(err)));
         }
         if (SameFile(fd, path))
             return fd;

@@ -13,8 +13,9 @@ class CLeagueHold {
 public:
     using Owner = const void*;
     // True when the owner now holds the league; false, and nothing changed, when another
-    // program holds it. In a folder where no lock file can be made (nothing can be written
-    // there, so no program changes the league) the hold is taken without one.
+    // program holds it. A league that cannot be locked (its folder cannot be written, the
+    // folder's file system has no locks, the lock file is a link) is never played unguarded:
+    // CFileException, whose cause says why for the player.
     static bool Take(Owner owner, const std::string& base);
     // The owner lets go of the league; the lock goes when the program's last owner of it does.
     static void Let(Owner owner, const std::string& base);

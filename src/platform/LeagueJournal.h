@@ -76,6 +76,11 @@ public:
     // Raises CLeagueJournalRefusal for journal files it cannot trust (nothing was changed then),
     // and CFileException when a change fails on the way (the cause says what was changed).
     static Recovery Recover(const std::string& base, std::vector<std::string>* takenBack = nullptr);
+    // The league is deleted: its undo log, its commit record and its work files and backups go,
+    // so that a league later put under its name is not taken for a step of this one. A step this
+    // program has open, or another program's, is left alone (CFileException); so is a file that
+    // cannot be removed, the files before it gone.
+    static void Discard(const std::string& base);
 
     // The largest length a league file of this kind can have; -1 for an extension that is no
     // league file. The table is the file formats' own, which the layer that knows them installs

@@ -450,3 +450,38 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
     RemoveLeftovers(base);
     return done;
 }
+
+void CLeagueJournal::Discard(const std::string& base)
+{
+    CFileStream::CloseKeptFiles();
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    const std::string logPath = base + kUndoExtension;
+    if (Watched* w = j.Find(base); w && w->logFd >= 0)
+        throw CFileException(logPath, "The league's step is open in this program.");
+    {
+        const int fd = ::open(logPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        const bool inUse = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (inUse)
+            throw CFileException(logPath, "Another program has the league's step open.");
+    }
+    // A delete stopped between the two leaves a journal that a load refuses, never applies.
+    for (const std::string& path : {logPath, base + kCommitExtension})
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+            Fail(path, errno);
+    const std::string folder = FolderOf(base);
+    const std::string league = NameOf(base);
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        Fail(folder, errno);
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir))
+        if (IsLeftoverOf(entry->d_name, league))
+            names.emplace_back(entry->d_name);
+    ::closedir(dir);
+    for (const std::string& name : names)
+        if (::unlink((folder + name).c_str()) != 0 && errno != ENOENT)
+            Fail(folder + name, errno);
+}

@@ -5,6 +5,7 @@
 #include "doc/GameOptionsHold.h"
 #include "doc/KorDoc.h"
 #include "files/LeagueFile.h"
+#include "files/LeagueHeader.h"
 #include "framework/Dialog.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
@@ -107,6 +108,19 @@ void CKorView::OnDeleteLeague()
     }
     if (chosen.title == "demo") {
         Prompt("default league cannot be deleted");
+        return;
+    }
+    try {
+        // Only what a load would take for a league: its name picks files of no league too.
+        const std::string header = LeagueFilePath(chosen.folder, chosen.title, ".lge");
+        if (const std::string problem = LeagueHeaderFileProblem(header); !problem.empty()) {
+            Prompt(Format("%s is no league: %s %s\n\nNo file was deleted.", chosen.title.c_str(), header.c_str(),
+                          problem.c_str()),
+                   MbOk, MbIconStop);
+            return;
+        }
+    } catch (const CFileException& error) {
+        ReportFileError(error);
         return;
     }
     if (Prompt("Are you absolutely sure you want to delete all league files?", MbYesNo) != IdYes)

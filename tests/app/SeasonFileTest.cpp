@@ -144,7 +144,42 @@ TEST_F(SeasonStartupTest, FirstRunCreatesTheFileAndTakesTheDefaults)
     EXPECT_EQ(ReadWholeFile(m_dir.File("season.txt")).size(), 131u);
     EXPECT_EQ(r.leagueName, "demo");
     EXPECT_EQ(r.speed, 100);
-    EXPECT_EQ(r.dataFolder, doc->m_strDataFolder);
+    EXPECT_EQ(r.dataFolder, "");  // the folder of season.txt, wherever it is then
+}
+
+// A league in the folder of season.txt, or below it, is remembered relative to it: a copy of
+// the whole folder plays its own copy of the league, not the original. Others stay absolute.
+TEST_F(SeasonStartupTest, ALeagueInsideTheFolderIsRememberedRelativeToIt)
+{
+    TempDir outside;
+    std::filesystem::create_directories(m_dir.File("leagues/pro"));
+    const struct {
+        std::string folder;  // as the document holds it: absolute
+        std::string field;   // as season.txt keeps it
+    } cases[] = {
+        {m_dir.Path(), ""},
+        {m_dir.File("leagues/pro/"), "leagues/pro/"},
+        {m_dir.File("leagues/../leagues/pro"), "leagues/pro/"},
+        {outside.Path(), outside.Path()},
+        {m_dir.File("../"), m_dir.File("../")},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(CKorDoc::WriteSeasonFile(m_dir.File("season.txt"), Record{m_dir.Path(), "demo", 50}));
+        auto doc = std::make_unique<CKorDoc>();
+        ASSERT_TRUE(doc->OnNewDocument());
+        doc->m_strDataFolder = c.folder;
+        doc->SaveSeasonFile();
+        EXPECT_EQ(CKorDoc::ReadSeasonFile(m_dir.File("season.txt")).dataFolder, c.field) << c.folder;
+    }
+
+    ASSERT_TRUE(CKorDoc::WriteSeasonFile(m_dir.File("season.txt"), Record{"leagues/pro/", "pros", 50}));
+    TempDir copy;
+    std::filesystem::copy(m_dir.Path(), copy.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::current_path(copy.Path());
+    auto doc = std::make_unique<CKorDoc>();
+    ASSERT_TRUE(doc->OnNewDocument());
+    EXPECT_EQ(std::filesystem::path(doc->m_strDataFolder), std::filesystem::path(copy.File("leagues/pro/")));
+    EXPECT_EQ(doc->GetLeagueName(), "pros");
 }
 
 TEST_F(SeasonStartupTest, LaterRunsTakeTheRememberedLeague)
@@ -268,6 +303,22 @@ TEST_F(SeasonStartupTest, ShutdownRefusesAFolderTooLongToRememberAndSaysSo)
     ASSERT_EQ(m_prompt.texts.size(), 1u);
     EXPECT_NE(m_prompt.texts[0].find("longer than 64 characters"), std::string::npos);
     EXPECT_EQ(CKorDoc::ReadSeasonFile(m_dir.File("season.txt")).dataFolder, m_dir.Path());
+}
+
+// season.txt only says which league the next start opens: one that cannot be written (a folder
+// the player may not write) is said on standard error, never in a message box at the end.
+TEST_F(SeasonStartupTest, ASeasonFileThatCannotBeWrittenIsNoMessageBox)
+{
+    auto doc = std::make_unique<CKorDoc>();
+    ASSERT_TRUE(doc->OnNewDocument());
+    m_prompt.texts.clear();
+    doc->m_strSeasonFilePath = m_dir.File("gone/season.txt");
+    ::testing::internal::CaptureStderr();
+    doc->SaveSeasonFile();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(m_prompt.texts.empty()) << m_prompt.texts.front();
+    EXPECT_NE(said.find(m_dir.File("gone/season.txt")), std::string::npos) << said;
+    EXPECT_NE(said.find("the next start opens the league it remembered"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(ShutdownTest, SavesTheLastLeagueAndTheLeagueThenTakesTheScreenDown)
         ADD_FAILURE() << t;
     EXPECT_EQ(ReadWholeFile(m_dir.File("season.txt")).size(), 131u);
     const CKorDoc::SeasonFileRecord r = CKorDoc::ReadSeasonFile(m_dir.File("season.txt"));
-    EXPECT_EQ(r.dataFolder, m_dir.Path());
+    EXPECT_EQ(r.dataFolder, "");  // the league lies in the folder of season.txt itself
     EXPECT_EQ(r.leagueName, "pros");
     EXPECT_EQ(r.speed, 55);
     // The league save always writes the budgets.

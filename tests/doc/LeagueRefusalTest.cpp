@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -228,6 +229,94 @@ TEST(LeagueRefusal, ALockedFileIsRefusedAndARefusalLeavesNoLeagueOpen)
     const auto firstFiles = SnapshotOf(first.Folder());
     doc->SaveLeague();
     EXPECT_EQ(SnapshotOf(first.Folder()), firstFiles);
+}
+
+namespace {
+
+// The load as another program run by a user who may not write the league's folder (root may
+// write anywhere, so a root test run loads as nobody): "1" or "0" for the result, then the
+// messages.
+std::string LoadAsAnotherUser(const LeagueFixture& league)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        return "no pipe";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(out[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        ScriptedPrompt prompt;
+        CKorDoc doc;
+        std::string said = league.LoadInto(doc) ? "1" : "0";
+        for (const std::string& text : prompt.texts)
+            said += text;
+        (void)!::write(out[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<size_t>(n));
+    ::close(out[0]);
+    ::waitpid(pid, nullptr, 0);
+    return said;
+}
+
+}  // namespace
+
+// A league is played by writing its files, and one program at a time: a league that cannot be
+// locked, or whose folder cannot be written, is refused at once, untouched, never played
+// unguarded.
+TEST(LeagueRefusal, ALeagueThatCannotBeLockedIsRefusedAtOnce)
+{
+    LeagueFixture first(4, "first");
+    first.WriteAll();
+    LeagueFixture league(6, "locked");
+    league.WriteAll();
+    TempDir elsewhere;
+    WriteWholeFile(elsewhere.File("target"), "");
+    const std::string notAFile = "The league locked cannot be loaded.\n\nThe league's lock file is not a plain file (a "
+                                 "link, a folder): the league cannot be locked.\n\nNo file of the league was changed.";
+    struct Case {
+        const char* what;
+        std::function<void()> make, undo;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"a link", [&] { std::filesystem::create_symlink(elsewhere.File("target"), league.Path(".lck")); },
+         [&] { std::filesystem::remove(league.Path(".lck")); }, notAFile},
+        {"a folder", [&] { std::filesystem::create_directory(league.Path(".lck")); },
+         [&] { std::filesystem::remove(league.Path(".lck")); }, notAFile},
+    };
+    for (const Case& c : cases) {
+        auto doc = std::make_unique<CKorDoc>();
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(first.LoadInto(*doc));
+        c.make();
+        const auto before = SnapshotOf(league.Folder());
+        EXPECT_FALSE(league.LoadInto(*doc)) << c.what;
+        ASSERT_EQ(prompt.texts.size(), 1u) << c.what;
+        EXPECT_EQ(prompt.texts[0], c.said) << c.what;
+        EXPECT_EQ(SnapshotOf(league.Folder()), before) << c.what;
+        // The league that was open stays open.
+        EXPECT_FALSE(doc->m_bNoLeague) << c.what;
+        EXPECT_EQ(doc->m_nTeamCount, 4) << c.what;
+        c.undo();
+    }
+
+    // A folder the player may read but not write: one message naming the folder.
+    namespace fs = std::filesystem;
+    fs::permissions(league.Folder(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const auto before = SnapshotOf(league.Folder());
+    const std::string said = LoadAsAnotherUser(league);
+    fs::permissions(league.Folder(), fs::perms::owner_all);
+    EXPECT_EQ(said, "0The league locked cannot be loaded.\n\nThe folder " + league.Folder() +
+                        " cannot be written (Permission denied): a league is played by writing its files.\n\nNo file "
+                        "of the league was changed.");
+    EXPECT_EQ(SnapshotOf(league.Folder()), before);
 }
 
 TEST(LeagueRefusal, TheFilesOfAPlayedSeasonAreMadeAnewOnlyForALeagueNotStarted)

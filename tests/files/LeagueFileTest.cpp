@@ -81,10 +81,15 @@ TEST(LeagueFile, DeleteLeagueFilesRemovesOnlyThatLeaguesFiles)
 {
     for (const bool oneString : {false, true}) {
         LeagueFileFixture f;
-        const std::set<std::string> ours = {"demo.dta", "demo.sta", "demo.own", "demo.tra", "demo.all"};
+        // The journal and the work files a killed step leaves go too: a league later put under
+        // the name would be refused for them.
+        const std::set<std::string> ours = {"demo.dta", "demo.sta", "demo.own",           "demo.tra",
+                                            "demo.all", "demo.lge", "demo.und",           "demo.cmt",
+                                            "demo.sch.new-Ab12Cd",  "demo.dta.old-000001"};
         // Other leagues, other kinds of file, and names that belong to no league file stay.
-        const std::set<std::string> kept = {"demo2.dta", "dem.sta",  "demo.txt", "demo.con",
-                                            "demo.mis",  "demo.fra", "demo.dea", "fnames.txt"};
+        const std::set<std::string> kept = {"demo2.dta", "dem.sta",  "demo.txt",  "demo.con",
+                                            "demo.mis",  "demo.fra", "demo.dea",  "fnames.txt",
+                                            "demo2.und", "demo2.cmt", "demo2.sch.new-Ab12Cd", "demo.sch.new-Ab12"};
         for (const auto& name : ours)
             WriteWholeFile(f.dir.File(name), "x");
         for (const auto& name : kept)

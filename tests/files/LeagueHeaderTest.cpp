@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 CLeagueHeader LeagueOf(int teams)
@@ -157,4 +159,32 @@ TEST(LeagueHeader, FieldUpdatesTouchOnlyTheirBytes)
     expected.replace(3998, 2, std::string("1\0", 2));
     expected.replace(3992, 4, "9999");
     EXPECT_EQ(after, expected);
+}
+
+// What Game > Delete takes for a league: the header a load would read, not any file of the name.
+TEST(LeagueHeader, FileProblemTellsALeaguesHeaderFromOtherFiles)
+{
+    TempDir dir;
+    const std::string header = EncodeLeagueHeader(LeagueOf(4));
+    struct Case {
+        const char* what;
+        std::string bytes;  // empty: a folder of the name
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"a league's header", header, ""},
+        {"a text file", "not a league\n", "is not 4004 bytes long, as a league's header is."},
+        {"a header and more", header + "x", "is not 4004 bytes long, as a league's header is."},
+        {"no teams", EncodeLeagueHeader(LeagueOf(0)), "names no teams."},
+        {"a folder", "", "is not a file."},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir.File(std::string(c.what) + ".lge");
+        if (c.bytes.empty())
+            std::filesystem::create_directory(path);
+        else
+            WriteWholeFile(path, c.bytes);
+        EXPECT_EQ(LeagueHeaderFileProblem(path), c.problem) << c.what;
+    }
+    EXPECT_EQ(LeagueHeaderFileProblem(dir.File("none.lge")), "is not there.");
 }

@@ -751,6 +751,30 @@ TEST_F(SetupLeagueTest, FileErrorKeepsTheDialogOpenAndNothingReportedWritten)
     dlg->DestroyWindow();
 }
 
+// A league that cannot be made this program's (its folder cannot be written, its lock file is
+// no plain file) is refused at OK before any question, and nothing is written.
+TEST_F(SetupLeagueTest, ALeagueThatCannotBeLockedIsRefusedBeforeAnyQuestion)
+{
+    LeagueFixture f(4);
+    f.WriteAll();
+    std::filesystem::create_directory(f.Folder() + "broken.lck");
+    const auto before = Snapshot(f.Folder());
+    auto dlg = Open(f);
+    dlg->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "broken");
+    ChooseRule(*dlg, "1 team per conference");
+    prompt.texts.clear();
+    prompt.Answer(IdYes);
+    prompt.Answer(IdYes);
+    dlg->PressButton(fw::IDOK);
+    ASSERT_EQ(prompt.texts.size(), 1u);
+    EXPECT_EQ(prompt.texts[0], "A file error occurred while accessing " + f.Folder() +
+                                   "broken.lck.\nThe league's lock file is not a plain file (a link, a folder): the "
+                                   "league cannot be locked.");
+    EXPECT_EQ(dlg->GetResult(), 0);
+    EXPECT_EQ(Snapshot(f.Folder()), before);
+    dlg->DestroyWindow();
+}
+
 TEST_F(SetupLeagueTest, HelpKeyAndRightClickOpenTopic8)
 {
     RegisterProgramHelpTopics();

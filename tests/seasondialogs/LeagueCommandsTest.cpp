@@ -169,24 +169,32 @@ TEST(DeleteLeague, RefusesTheOpenAndTheDefaultLeagueAndAsksFirst)
 {
     LoadedLeague f(4, "first");
     TempDir elsewhere;
-    auto makeLeague = [&](const std::string& name) {
+    auto makeLeague = [&](const std::string& name, bool league) {
         for (const char* ext : {".lge", ".sch", ".dta", ".sta", ".avg"})
             WriteWholeFile(elsewhere.File(name + ext), "x");
+        if (league)
+            WriteWholeFile(elsewhere.File(name + ".lge"), EncodeLeagueHeader(f.league.header));
     };
     struct Case {
         const char* name;
         int answer;
-        const char* message;
+        std::string message;
         bool deleted;
+        bool league = true;
     };
     const Case cases[] = {
         {"first", IdYes, "currently open league cannot be deleted", false},
         {"demo", IdYes, "default league cannot be deleted", false},
         {"Demo", IdNo, "Are you absolutely sure you want to delete all league files?", false},
         {"Demo", IdYes, "Are you absolutely sure you want to delete all league files?", true},
+        // A text file of the name is no league: nothing is asked, nothing goes.
+        {"x", IdYes,
+         "x is no league: " + elsewhere.File("x.lge") +
+             " is not 4004 bytes long, as a league's header is.\n\nNo file was deleted.",
+         false, false},
     };
     for (const Case& c : cases) {
-        makeLeague(c.name);
+        makeLeague(c.name, c.league);
         ScriptedPrompt prompt;
         prompt.Answer(c.answer);
         ChooseFile choose(elsewhere.File(std::string(c.name) + ".lge"));
@@ -198,6 +206,51 @@ TEST(DeleteLeague, RefusesTheOpenAndTheDefaultLeagueAndAsksFirst)
     }
     // The open league's own files were never touched.
     EXPECT_TRUE(CFileStream::Exists(f.league.Path(".sch")));
+}
+
+// Nothing of a deleted league's journal stays: the league put back under its name (from a
+// backup) opens, not refused as a league whose unsaved step a killed program left.
+TEST(DeleteLeague, ALeaguePutBackUnderTheNameOpens)
+{
+    ModalScript declineOptions([](fw::Dialog&) { return int(fw::IDCANCEL); });
+    LoadedLeague f(4, "first");
+    LeagueFixture gone(6, "gone");
+    gone.RoundRobin(1);
+    gone.WriteAll();
+    std::map<std::string, std::string> backup;
+    for (const auto& e : std::filesystem::directory_iterator(gone.Folder()))
+        backup[e.path().filename().string()] = ReadWholeFile(e.path().string());
+    {
+        // Closed with a change since its last save: its undo log stays beside it.
+        ScriptedPrompt prompt;
+        CKorDoc other;
+        ASSERT_TRUE(gone.LoadInto(other));
+        other.SaveLeague();
+        CFileStream file(gone.Path(".sch"), CFileStream::ModeReadWrite);
+        file.Seek(100);
+        file.Write("played");
+        file.Close();
+        other.CloseLeague();
+    }
+    ASSERT_TRUE(CFileStream::Exists(gone.Path(".und")));
+    {
+        ScriptedPrompt prompt;
+        prompt.Answer(IdYes);
+        ChooseFile choose(gone.Path(".lge"));
+        f.view->OnDeleteLeague();
+        ASSERT_EQ(prompt.texts.size(), 1u) << prompt.texts.back();
+    }
+    for (const auto& e : std::filesystem::directory_iterator(gone.Folder()))
+        EXPECT_NE(e.path().filename().string().rfind("gone.", 0), 0u) << e.path();
+
+    for (const auto& [name, bytes] : backup)
+        WriteWholeFile(gone.Folder() + name, bytes);
+    ScriptedPrompt prompt;
+    ChooseFile choose(gone.Path(".lge"));
+    f.view->OnOpenLeague();
+    EXPECT_TRUE(prompt.texts.empty()) << prompt.texts.front();
+    EXPECT_EQ(f.doc->GetLeagueName(), "gone");
+    EXPECT_EQ(f.doc->m_nTeamCount, 6);
 }
 
 // The chooser says what it is for: opening a league, or deleting one, which it leaves to the
