@@ -207,10 +207,17 @@ bool IsTeamRow(const CPlayer& p) { return p.seasonLineIndex > CStatsRatingsDlg::
 
 // The team (number) that still pays a released player, a free agent (by his league slot `s`)
 // whose contract it holds; 0 for anyone else. His pay counts in that team's contract totals.
+// A free agent owed nothing from this season on is nobody's: his last team may still be
+// marked, but he was never released or his contract has run out.
 int PayingTeam(const CPlayer& p, int s)
 {
     const int team = p.contractOwnerTeam;
-    return s >= kFirstFreeAgent && s <= kLastStoredFreeAgent && team >= 1 && team <= kMaxTeams ? team : 0;
+    if (s < kFirstFreeAgent || s > kLastStoredFreeAgent || team < 1 || team > kMaxTeams)
+        return 0;
+    for (int k = 0; k < kSeasons; ++k)
+        if (CStatsRatingsDlg::ContractAmount(p, k) != 0)
+            return team;
+    return 0;
 }
 
 // A released player's row says so: the team's own players are the other rows.

@@ -673,3 +673,42 @@ TEST_F(StatsRatingsDlgTest, ContractsListTheReleasedPlayersTheTotalPaysFor)
         EXPECT_EQ(RowOf(dlg, released.fullName), -1);
     });
 }
+
+// A free agent whose last team is still marked but who is owed nothing (never released, or
+// his contract ran out) is no released player: no marked row with blank amounts.
+TEST_F(StatsRatingsDlgTest, ContractsMarkNoFreeAgentOwedNothingAsReleased)
+{
+    StatsLeague f(4, 8);
+    struct Case {
+        const char* what;
+        int contractYear, contractYears;
+        int salary1;
+    } const cases[] = {
+        {"without a contract", 0, 0, 0},
+        {"past his contract's last year", 2, 1, 80},
+    };
+    int slot = kFirstFreeAgent + 3;
+    for (const Case& c : cases) {
+        CPlayer& p = f.At(slot++);
+        ASSERT_FALSE(p.fullName.empty());
+        p.contractOwnerTeam = 2;
+        p.contractYear = c.contractYear;
+        p.contractYears = c.contractYears;
+        std::fill(std::begin(p.salary), std::end(p.salary), 0);
+        p.salary[1] = c.salary1;
+    }
+    f.Open([&](CStatsRatingsDlg& dlg) {
+        Click(dlg, CStatsRatingsDlg::kContracts);
+        int row = kFirstFreeAgent + 3;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const std::string name = f.At(row++).fullName;
+            ChooseTeam(dlg, 2);
+            EXPECT_EQ(RowOf(dlg, name + " (released)"), -1);
+            EXPECT_EQ(RowOf(dlg, name), -1);
+            ChooseTeam(dlg, 0);
+            EXPECT_EQ(RowOf(dlg, name + " (released)"), -1);
+            EXPECT_GE(RowOf(dlg, name), 0);
+        }
+    });
+}
