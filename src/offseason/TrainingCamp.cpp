@@ -446,10 +446,15 @@ void CTrainingCamp::CollectFreeAgentPool()
 {
     for (int k = 0; k < kCampEntries; ++k) {
         const CPlayer& p = m_camp[k];
-        if (Named(p) && k >= kFirstCampFreeAgent)
-            AddToPool(p);
-        else if (Named(p) && k % kCampSlots >= kKeptPlayers)
+        if (Named(p) && k >= kFirstCampFreeAgent) {
+            // The team his record names may be one whose contract with him ran out.
+            CPlayer agent = p;
+            if (!StillOwed(agent))
+                agent.contractOwnerTeam = 0;
+            AddToPool(agent);
+        } else if (Named(p) && k % kCampSlots >= kKeptPlayers) {
             AddToPool(LetGo(p, k / kCampSlots));
+        }
     }
 }
 

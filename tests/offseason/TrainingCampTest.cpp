@@ -377,8 +377,10 @@ TEST(TrainingCamp, PlayersLetGoWhileOwedStayOnTheirTeamsBooks)
                 p.salary[2] = 216;
             }
         }
-    for (int k = 640; k < 840; ++k)
+    for (int k = 640; k < 840; ++k) {
         camp->Camp(k) = CampPlayer("FA" + std::to_string(k), kPositions[k % 5], 40);
+        camp->Camp(k).contractOwnerTeam = 1 + k % 3;  // his last team, which owes him nothing
+    }
     const std::string released = camp->Camp(3).fullName;
     ASSERT_EQ(camp->ReleasePlayer(0, 3), CTrainingCamp::Release::Released);
     camp->FinalizeRosters();
@@ -390,8 +392,10 @@ TEST(TrainingCamp, PlayersLetGoWhileOwedStayOnTheirTeamsBooks)
     int owed = 0;
     for (int k = 1; k <= camp->PoolCount(); ++k) {
         const CPlayer& p = camp->Pool(k);
-        if (p.fullName.rfind("FA", 0) == 0)
+        if (p.fullName.rfind("FA", 0) == 0) {
+            EXPECT_EQ(p.contractOwnerTeam, 0) << p.fullName;
             continue;
+        }
         const int team = std::stoi(p.fullName.substr(1));
         SCOPED_TRACE(p.fullName);
         EXPECT_EQ(p.contractOwnerTeam, team <= 1 ? team + 1 : 0);
