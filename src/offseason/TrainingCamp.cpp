@@ -28,6 +28,22 @@ constexpr size_t kStoredHistoryRows = 24;
 
 bool Named(const CPlayer& p) { return !p.fullName.empty(); }
 
+bool StillOwed(const CPlayer& p)
+{
+    for (int k = 0; k <= CPlayer::kContractYears; ++k)
+        if (p.SalaryOfYear(p.contractYear + k) != 0)
+            return true;
+    return false;
+}
+
+// A team that lets a player go pays him what his contract still owes.
+CPlayer LetGo(const CPlayer& p, int team)
+{
+    CPlayer released = p;
+    released.contractOwnerTeam = StillOwed(p) ? team + 1 : 0;
+    return released;
+}
+
 // The coach's age-adjusted value of a player, on a copy: the ranking stores none of it.
 double CoachValue(const CPlayer& player, const CStaffMember& coach)
 {
@@ -374,7 +390,7 @@ CTrainingCamp::Release CTrainingCamp::ReleasePlayer(int team, int campIndex)
 
     const CPlayer& player = m_camp[campIndex];
     m_released.push_back(TeamNameOf(team) + ": " + player.fullName + " is released");
-    AddToPool(player);
+    AddToPool(LetGo(player, team));
     std::move(m_camp.begin() + campIndex + 1, end, m_camp.begin() + campIndex);
     *(end - 1) = CPlayer();
     return Release::Released;
@@ -430,8 +446,15 @@ void CTrainingCamp::CollectFreeAgentPool()
 {
     for (int k = 0; k < kCampEntries; ++k) {
         const CPlayer& p = m_camp[k];
-        if (Named(p) && (k >= kFirstCampFreeAgent || k % kCampSlots >= kKeptPlayers))
-            AddToPool(p);
+        if (Named(p) && k >= kFirstCampFreeAgent) {
+            // The team his record names may be one whose contract with him ran out.
+            CPlayer agent = p;
+            if (!StillOwed(agent))
+                agent.contractOwnerTeam = 0;
+            AddToPool(agent);
+        } else if (Named(p) && k % kCampSlots >= kKeptPlayers) {
+            AddToPool(LetGo(p, k / kCampSlots));
+        }
     }
 }
 
@@ -452,6 +475,10 @@ void CTrainingCamp::SortFreeAgentPool()
     std::vector<CPlayer> sorted(static_cast<size_t>(n) + 1);
     for (int i = 1; i <= n; ++i)
         sorted[static_cast<size_t>(i)] = std::move(m_pool[static_cast<size_t>(order[static_cast<size_t>(i)])]);
+    // Those a team still pays first: the roster file keeps the first 96, and a player cut from
+    // it would take his team's debt with him.
+    std::stable_partition(sorted.begin() + 1, sorted.end(),
+                          [](const CPlayer& p) { return p.contractOwnerTeam >= 1 && StillOwed(p); });
     m_pool = std::move(sorted);
 }
 

@@ -207,10 +207,26 @@ bool IsTeamRow(const CPlayer& p) { return p.seasonLineIndex > CStatsRatingsDlg::
 
 // The team (number) that still pays a released player, a free agent (by his league slot `s`)
 // whose contract it holds; 0 for anyone else. His pay counts in that team's contract totals.
+// A free agent owed nothing from this season on is nobody's: his last team may still be
+// marked, but he was never released or his contract has run out.
 int PayingTeam(const CPlayer& p, int s)
 {
     const int team = p.contractOwnerTeam;
-    return s >= kFirstFreeAgent && s <= kLastStoredFreeAgent && team >= 1 && team <= kMaxTeams ? team : 0;
+    if (s < kFirstFreeAgent || s > kLastStoredFreeAgent || team < 1 || team > kMaxTeams)
+        return 0;
+    for (int k = 0; k < kSeasons; ++k)
+        if (CStatsRatingsDlg::ContractAmount(p, k) != 0)
+            return team;
+    return 0;
+}
+
+static_assert(kLastPastRosterPlaces <= CStatsRatingsDlg::kLastPlayerSlot);
+
+// The team (number) a player past the roster places goes to camp with; 0 for an empty entry.
+int CampTeamPastPlaces(const CPlayer& p)
+{
+    const int team = p.contractOwnerTeam;
+    return !p.fullName.empty() && team >= 1 && team <= kMaxTeams ? team : 0;
 }
 
 // A released player's row says so: the team's own players are the other rows.
@@ -315,6 +331,8 @@ bool CStatsRatingsDlg::OnInitDialog()
         players[s].number = s;
         players[s].reportTeam = (s - 1) / kRosterPlaces + 1;
     }
+    for (int s = kFirstPastRosterPlaces; s <= kLastPastRosterPlaces; ++s)
+        players[s].reportTeam = CampTeamPastPlaces(players[s]);
     for (int s = kFirstDefenseRow; s <= kLastTeamRow; ++s)
         players[s].fullName += " opponents";
     // The name column holds any player's or team's row of the league, whichever team is shown.
@@ -400,10 +418,11 @@ void CStatsRatingsDlg::BuildTeamRows()
         std::fill(std::begin(row.salary), std::end(row.salary), 0);
         std::copy(std::begin(payroll), std::end(payroll), row.salary);
     }
-    // A released player's pay counts for the team that holds his contract.
-    for (int s = kFirstFreeAgent; s <= kLastStoredFreeAgent; ++s) {
+    // A released player's pay counts for the team that holds his contract, and so does the pay
+    // of a player the team takes to camp past its roster places.
+    for (int s = kFirstFreeAgent; s <= kLastPastRosterPlaces; ++s) {
         const CPlayer& p = players[s];
-        const int g = PayingTeam(p, s);
+        const int g = s >= kFirstPastRosterPlaces ? CampTeamPastPlaces(p) : PayingTeam(p, s);
         if (g == 0)
             continue;
         CPlayer& row = players[kFirstOffenseRow + g - 1];

@@ -49,8 +49,9 @@ void CKorDoc::RunLeagueDraft(const std::string& originalLeague, int originalTeam
     dlg.reset();
 
     // What the load made of the players before the draft is keyed by their old places and ids:
-    // the steps below and the reload make it again from the drafted league.
-    for (const char* ext : {".msc", ".csm", ".car"})
+    // the steps below and the reload make it again from the drafted league. A contract file
+    // under this name would hand the drafted players the contracts of others.
+    for (const char* ext : {".msc", ".csm", ".sal", ".car"})
         CLeagueFile::DeleteFileIfPresent(LeaguePath(ext));
 }
 
@@ -118,6 +119,7 @@ void CKorDoc::OnCreateLeague()
             if (style == 3) {
                 CLeagueFile& lf = StagingLeagueFile();
                 lf.m_League = m_League;
+                lf.CreateBlankFile(LeaguePath(".sal"), blank_size::kContracts);
                 lf.WriteContracts(LeaguePath(".sal"), 1.0);
             }
         }

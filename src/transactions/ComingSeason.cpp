@@ -68,6 +68,9 @@ bool TakeComingSeasonRosters(CLeagueData& league, const std::string& folder, con
     }
 
     CPlayer* players = league.players.get();
+    for (int e = kFirstPastRosterPlaces; e <= kLastPastRosterPlaces; ++e)
+        players[e] = CPlayer();
+    int pastPlaces = kFirstPastRosterPlaces;
     for (int t = 0; t < kMaxTeams; ++t) {
         const int first = t * kRosterPlaces + 1;
         const int campFirst = t * kCampPlaces;
@@ -94,6 +97,11 @@ bool TakeComingSeasonRosters(CLeagueData& league, const std::string& folder, con
         for (int s = first; s < first + kRosterPlaces; ++s) {
             const size_t k = static_cast<size_t>(s - first);
             players[s] = k < kept.size() ? kept[k] : CPlayer();
+        }
+        for (size_t k = kRosterPlaces; k < kept.size() && pastPlaces <= kLastPastRosterPlaces; ++k) {
+            CPlayer& p = players[pastPlaces++];
+            p = kept[k];
+            p.contractOwnerTeam = t + 1;
         }
     }
     // The free agents, those whose pay is still owed by a team first: it counts in its payroll.

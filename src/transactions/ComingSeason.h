@@ -1,4 +1,5 @@
 #pragma once
+#include "model/LeagueLimits.h"
 #include "model/OffseasonStage.h"
 
 #include <string>
@@ -15,5 +16,13 @@ class CLeagueData;
 // their contracts of the coming season, as training camp will take them (a player who left his
 // team is no longer on it; one who joined it is). `freeAgency`: the league plays a free agency
 // period, which moves the contract file on to the coming season when it is completed.
+// A team may take more players to camp than its roster places hold (two rookies drafted onto
+// fourteen): those past the places follow the free agents, from kFirstPastRosterPlaces on, each
+// with his team's number in contractOwnerTeam, so that the screens list him with his team and
+// count his pay in its payroll as the free agency period does. The screens keep the entries
+// past kLastPastRosterPlaces for rows of their own.
+inline constexpr int kFirstPastRosterPlaces = kLastFreeAgent + 1;  // 581
+inline constexpr int kLastPastRosterPlaces = 700;
+
 bool TakeComingSeasonRosters(CLeagueData& league, const std::string& folder, const std::string& leagueName,
                              OffseasonStage stage, bool freeAgency);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/Format.h"
+#include "transactions/ComingSeason.h"
 #include "transactions/FrontOffice.h"
 #include "transactions/TransactionEngine.h"
 #include "transactions/TransactionLog.h"
@@ -88,6 +89,10 @@ void CUserTrade::SetTeam(int side, int team)
         for (int k = 1; k <= kStoredFreeAgents; ++k)
             if (m_engine.FreeAgent(k).contractOwnerTeam == s.team + 1 && !m_engine.FreeAgent(k).fullName.empty())
                 s.payroll += m_engine.FreeAgent(k).currentSalary;
+        // So do the players the team takes to camp past its roster places.
+        for (int e = kFirstPastRosterPlaces; e <= kLastPastRosterPlaces; ++e)
+            if (const CPlayer& p = m_engine.m_League.players[e]; p.contractOwnerTeam == s.team + 1 && !p.fullName.empty())
+                s.payroll += p.currentSalary;
     }
     ListOwnedPicks(side);
     if (!SidesDiffer()) {

@@ -359,6 +359,54 @@ TEST(TrainingCamp, FinalizeKeepsTwelveAndPoolsEveryCandidateBestFirst)
     EXPECT_EQ(everyone.size(), 32u * 20 + 200);
 }
 
+// A player let go at camp while his team still owes him stays on its books: it holds his
+// contract, and he is among the free agents the roster file keeps however little he is worth.
+// A player owed nothing is nobody's, whatever team his record named.
+TEST(TrainingCamp, PlayersLetGoWhileOwedStayOnTheirTeamsBooks)
+{
+    auto camp = NewCamp(32);
+    camp->m_controllers[0] = TeamController::User;
+    for (int t = 0; t < 32; ++t)
+        for (int s = 0; s < 20; ++s) {
+            CPlayer& p = camp->Camp(t * 20 + s);
+            p = CampPlayer("T" + std::to_string(t) + "P" + std::to_string(s), kPositions[s % 5], t == 1 ? 0 : 20);
+            p.contractOwnerTeam = t + 1;
+            if (t <= 1) {  // the first two teams owe every player two seasons
+                p.contractYears = 2;
+                p.salary[1] = 214;
+                p.salary[2] = 216;
+            }
+        }
+    for (int k = 640; k < 840; ++k) {
+        camp->Camp(k) = CampPlayer("FA" + std::to_string(k), kPositions[k % 5], 40);
+        camp->Camp(k).contractOwnerTeam = 1 + k % 3;  // his last team, which owes him nothing
+    }
+    const std::string released = camp->Camp(3).fullName;
+    ASSERT_EQ(camp->ReleasePlayer(0, 3), CTrainingCamp::Release::Released);
+    camp->FinalizeRosters();
+
+    std::map<std::string, int> owner;
+    for (int k = 1; k <= camp->PoolCount(); ++k)
+        owner[camp->Pool(k).fullName] = camp->Pool(k).contractOwnerTeam;
+    EXPECT_EQ(owner.at(released), 1);
+    int owed = 0;
+    for (int k = 1; k <= camp->PoolCount(); ++k) {
+        const CPlayer& p = camp->Pool(k);
+        if (p.fullName.rfind("FA", 0) == 0) {
+            EXPECT_EQ(p.contractOwnerTeam, 0) << p.fullName;
+            continue;
+        }
+        const int team = std::stoi(p.fullName.substr(1));
+        SCOPED_TRACE(p.fullName);
+        EXPECT_EQ(p.contractOwnerTeam, team <= 1 ? team + 1 : 0);
+        if (team <= 1) {
+            ++owed;
+            EXPECT_LE(k, kStoredFreeAgents);  // kept by the roster file
+        }
+    }
+    EXPECT_EQ(owed, (1 + 7) + 8);  // the user's release and each team's eight past twelve
+}
+
 // ---------------------------------------------------------------------------------------------
 // Baselines
 

@@ -10,6 +10,7 @@
 #include "seasondialogs/SeasonDialogsFixture.h"
 #include "support/FullSeason.h"
 #include "support/ScriptedPrompt.h"
+#include "transactions/ComingSeason.h"
 
 #include <gtest/gtest.h>
 
@@ -671,5 +672,77 @@ TEST_F(StatsRatingsDlgTest, ContractsListTheReleasedPlayersTheTotalPaysFor)
         ChooseTeam(dlg, 0);
         EXPECT_GE(RowOf(dlg, shown), 0);
         EXPECT_EQ(RowOf(dlg, released.fullName), -1);
+    });
+}
+
+// From the rookie draft to camp a team may have more players than roster places: the one past
+// them is listed with his team, unmarked, and its total counts him.
+TEST_F(StatsRatingsDlgTest, ContractsListAPlayerPastTheRosterPlacesWithHisTeam)
+{
+    StatsLeague f(4, 8);
+    CPlayer& rookie = f.At(kFirstPastRosterPlaces);
+    rookie = f.At(15 + 14);
+    rookie.fullName = "Second Rounder";
+    rookie.id = 900;
+    rookie.contractOwnerTeam = 2;
+    rookie.contractYear = 1;
+    rookie.contractYears = 2;
+    std::fill(std::begin(rookie.salary), std::end(rookie.salary), 0);
+    rookie.salary[1] = 35;
+    rookie.salary[2] = 40;
+    const std::string team = f.doc->m_strTeamNames[1];
+    f.Open([&](CStatsRatingsDlg& dlg) {
+        Click(dlg, CStatsRatingsDlg::kContracts);
+        ChooseTeam(dlg, 2);
+        ASSERT_GE(RowOf(dlg, rookie.fullName), 0);
+        EXPECT_EQ(CellOfPlayer(dlg, rookie.fullName, 4), "0.35");
+        for (int column : {4, 5}) {
+            double rows = 0;
+            for (int r = 0; r < dlg.m_list.GetItemCount(); ++r)
+                if (dlg.m_list.GetItemText(r, 1) != team && !dlg.m_list.GetItemText(r, column).empty())
+                    rows += std::stod(dlg.m_list.GetItemText(r, column));
+            EXPECT_EQ(Format("%.2f", rows), CellOfPlayer(dlg, team, column)) << column;
+        }
+        ChooseTeam(dlg, 1);
+        EXPECT_EQ(RowOf(dlg, rookie.fullName), -1);
+    });
+}
+
+// A free agent whose last team is still marked but who is owed nothing (never released, or
+// his contract ran out) is no released player: no marked row with blank amounts.
+TEST_F(StatsRatingsDlgTest, ContractsMarkNoFreeAgentOwedNothingAsReleased)
+{
+    StatsLeague f(4, 8);
+    struct Case {
+        const char* what;
+        int contractYear, contractYears;
+        int salary1;
+    } const cases[] = {
+        {"without a contract", 0, 0, 0},
+        {"past his contract's last year", 2, 1, 80},
+    };
+    int slot = kFirstFreeAgent + 3;
+    for (const Case& c : cases) {
+        CPlayer& p = f.At(slot++);
+        ASSERT_FALSE(p.fullName.empty());
+        p.contractOwnerTeam = 2;
+        p.contractYear = c.contractYear;
+        p.contractYears = c.contractYears;
+        std::fill(std::begin(p.salary), std::end(p.salary), 0);
+        p.salary[1] = c.salary1;
+    }
+    f.Open([&](CStatsRatingsDlg& dlg) {
+        Click(dlg, CStatsRatingsDlg::kContracts);
+        int row = kFirstFreeAgent + 3;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const std::string name = f.At(row++).fullName;
+            ChooseTeam(dlg, 2);
+            EXPECT_EQ(RowOf(dlg, name + " (released)"), -1);
+            EXPECT_EQ(RowOf(dlg, name), -1);
+            ChooseTeam(dlg, 0);
+            EXPECT_EQ(RowOf(dlg, name + " (released)"), -1);
+            EXPECT_GE(RowOf(dlg, name), 0);
+        }
     });
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -149,6 +150,7 @@ TEST_F(CreateLeagueTest, EveryStyleEndsInALoadedLeagueUnderTheNewName)
                 ASSERT_FALSE(p.fullName.empty()) << s;
                 EXPECT_TRUE(ids.insert(p.id).second);
                 EXPECT_GT(p.contractYears, 0) << p.fullName;
+                EXPECT_GT(p.SalaryOfYear(p.contractYear), 0) << p.fullName;
                 if (c.drafted && s <= 10) {
                     EXPECT_EQ(p.position, kPositions[(s - 1) % 5]);
                 }
@@ -204,4 +206,32 @@ TEST_F(CreateLeagueTest, OverwritingTheOpenLeagueRewritesItsContracts)
     EXPECT_NE(ReadWholeFile(f.league.Path(".sal")), before);
     EXPECT_EQ(frame.GetWindowText(), "CORVANE BASKETBALL - fixture");
     EXPECT_FALSE(f.doc->m_bNoLeague);
+}
+
+// A contract file left under the new league's name belongs to players the draft has
+// renumbered: the drafted league's contracts replace it, each at its player's id.
+TEST_F(CreateLeagueTest, ADraftedLeagueDoesNotKeepAnOldContractFileOfItsName)
+{
+    for (int style : {Setup::kDraftLeague, Setup::kFictionalDraft}) {
+        SCOPED_TRACE(style);
+        LoadedLeague f(4);
+        f.doc->SetView(f.view.get());
+        const std::string stale = LeagueFilePath(f.league.Folder(), "fresh", ".sal");
+        std::filesystem::copy_file(f.league.Path(".sal"), stale);
+        {
+            ModalScript script(CreateScript("fresh", style));
+            f.doc->OnCreateLeague();
+        }
+        CKorDoc& doc = *f.doc;
+        ASSERT_EQ(doc.GetLeagueName(), "fresh");
+        const std::string sal = ReadWholeFile(stale);
+        for (int k = 1; k <= kLastRostered; ++k) {
+            const CPlayer& p = doc.m_League.players[k];
+            if (p.fullName.empty())
+                continue;
+            EXPECT_EQ(TextAt(sal, 2001 + 500 * static_cast<size_t>(p.id), 16), p.fullName) << k;
+            EXPECT_GT(p.SalaryOfYear(p.contractYear), 0) << p.fullName;
+            EXPECT_FALSE(p.contractEnds && p.contractYears == 0) << p.fullName;
+        }
+    }
 }

@@ -10,18 +10,18 @@
 constexpr int kKept = 12;  // roster players who stay into camp; two rookies join them
 
 // A league at the free-agency stage, written with the program's writers into the fixture's
-// folder: `teams` teams of 12 players (a third of them on the market) and two drafted rookies each,
+// folder: `teams` teams of `kept` players (a third of them on the market) and two drafted rookies each,
 // the 96 free agents, a few of them released with money still owed, and undrafted prospects.
-inline void WriteCamp(LeagueFixture& f, int teams)
+inline void WriteCamp(LeagueFixture& f, int teams, int kept = kKept)
 {
     auto file = std::make_unique<CLeagueFile>();
     CPlayer* camp = file->m_League.players.get();  // camp entry e is file player e
     int id = 600;                                  // past the fixture's ids, inside the contract file
     for (int t = 0; t < teams; ++t) {
-        for (int i = 1; i <= kKept; ++i)
+        for (int i = 1; i <= kept; ++i)
             camp[1 + 20 * t + i - 1] = f.Player(t + 1, i);
         for (int round = 1; round <= 2; ++round) {
-            CPlayer& r = camp[1 + 20 * t + kKept + round - 1];
+            CPlayer& r = camp[1 + 20 * t + kept + round - 1];
             r = f.Player(t + 1, 12 + round);  // statistics and ratings of a bench player
             r.fullName = "Rookie " + std::to_string(round) + "-" + std::to_string(t);
             r.id = ++id;

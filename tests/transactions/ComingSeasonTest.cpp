@@ -50,6 +50,11 @@ Shown ShowScreens(LeagueFixture& f, const CLeagueData& lastSeason, OffseasonStag
                 out.teamOf[p.id] = t;
         }
     }
+    for (int e = kFirstPastRosterPlaces; e <= kLastPastRosterPlaces; ++e) {
+        const CPlayer& p = engine.m_League.players[e];
+        if (!p.fullName.empty())
+            out.teamOf[p.id] = p.contractOwnerTeam - 1;
+    }
     return out;
 }
 
@@ -129,4 +134,26 @@ TEST(ComingSeason, EachSalaryStandsUnderItsOwnSeason)
     EXPECT_EQ(CStatsRatingsDlg::ContractAmount(q, 0), 1401);
     EXPECT_EQ(CStatsRatingsDlg::ContractAmount(q, 1), 1500);
     EXPECT_EQ(CStatsRatingsDlg::ContractAmount(q, 2), 0);
+}
+
+// Two rookies drafted onto fourteen players make sixteen in camp, one past the roster places:
+// every screen counts him with his team, as the free agency period does.
+TEST(ComingSeason, EveryScreenCountsThePlayersPastTheRosterPlaces)
+{
+    SetRunSeed(6802);
+    LeagueFixture f(kComingSeasonTeams, "camp", 96);
+    WriteCamp(f, kComingSeasonTeams, kRosterPlaces - 1);
+    const CLeagueData lastSeason = f.League();
+    auto fa = OpenPeriod(f, kComingSeasonTeams);
+    fa->SetUp();
+    const Shown shown = ShowScreens(f, lastSeason, OffseasonStage::DraftHeld);
+    for (int t = 0; t < kComingSeasonTeams; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(shown.statsRow[t], fa->m_offices[t].payroll[1]);
+        EXPECT_EQ(shown.tradeSign[t], Format("%.2f", fa->m_offices[t].payroll[1] * 0.01));
+        const auto rookie = shown.teamOf.find(fa->Player(1 + t * CFreeAgency::kCampPlaces + kRosterPlaces).id);
+        ASSERT_NE(rookie, shown.teamOf.end());
+        EXPECT_EQ(rookie->second, t);
+    }
+    ClearRunSeed();
 }
