@@ -591,6 +591,11 @@ TEST_F(SetupLeagueTest, PlayedLeagueIsLockedButControllersStillSwitch)
              {CSetupLeagueDlg::kAddToLeague, CSetupLeagueDlg::kDeleteFromLeague, CSetupLeagueDlg::kSaveChanges,
               CSetupLeagueDlg::kExistingPlayers, CSetupLeagueDlg::kDraftLeague, CSetupLeagueDlg::kFictionalDraft})
             EXPECT_FALSE(dlg->GetDlgItem(id)->IsWindowEnabled()) << id;
+        // The style that made it is kept in no file: none is shown as its own, not even after an
+        // exchange of the controls.
+        dlg->UpdateData(false);
+        for (int id : {CSetupLeagueDlg::kExistingPlayers, CSetupLeagueDlg::kDraftLeague, CSetupLeagueDlg::kFictionalDraft})
+            EXPECT_EQ(dlg->IsDlgButtonChecked(id), 0) << id;
         // ... and a line says why, also when a new name is typed.
         dlg->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "other");
         EXPECT_TRUE(dlg->GetDlgItem(CSetupLeagueDlg::kLockedNote)->VisibleFlag());
