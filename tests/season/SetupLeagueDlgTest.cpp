@@ -1222,6 +1222,40 @@ TEST_F(SetupLeagueTest, AddedTeamsTakeSpareCitiesOfTheirOwn)
     }
 }
 
+// Where the spare records name no city, an added team takes the city a deleted team left
+// before a placeholder.
+TEST_F(SetupLeagueTest, AddedTeamsTakeTheCitiesOfDeletedTeamsBeforeUnnamedOnes)
+{
+    LeagueFixture f(4);
+    f.RoundRobin(1);
+    for (int r = 0; r < 100; ++r) {
+        f.League().teams[r].cityName = r < 4 ? "Town " + std::to_string(r) : std::string();
+        f.League().teams[r].arenaName = r < 4 ? "Hall " + std::to_string(r) : std::string();
+    }
+    f.WriteAll();
+    auto dlg = Open(f);
+    dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Bramley"));
+    dlg->PressButton(CSetupLeagueDlg::kDeleteFromLeague);
+    AddTeam(*dlg, "Voyagers", CSetupLeagueDlg::kDivision2List);
+    AddTeam(*dlg, "Gulls", CSetupLeagueDlg::kDivision3List);
+    dlg->PressButton(CSetupLeagueDlg::kDraftLeague);
+    ChooseRule(*dlg, "1 team per conference");
+    dlg->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "grown");
+    dlg->PressButton(fw::IDOK);
+    ASSERT_EQ(dlg->GetResult(), fw::IDOK);
+
+    const CLeagueHeader header = ParseLeagueHeader(ReadWholeFile(LeagueFilePath(f.Folder(), "grown", ".lge")));
+    CLeagueFile franchises;
+    franchises.ReadFranchises(LeagueFilePath(f.Folder(), "grown", ".frn"));
+    std::map<std::string, std::string> places;
+    for (int t = 0; t < header.teamCount; ++t)
+        places[header.teams[t].name] = franchises.m_League.teams[t].cityName + "|" + franchises.m_League.teams[t].arenaName;
+    EXPECT_EQ(places["Voyagers"], "Town 1|Hall 1");
+    EXPECT_EQ(places["Gulls"], "City 5|Arena 5");  // none named is left
+    EXPECT_EQ(places["Carden"], "Town 2|Hall 2");
+    dlg->DestroyWindow();
+}
+
 // After Delete from League refilled the Playoffs list, one click on a rule, as a person gives it
 // to the list where it is shown (scrolled to its end here), takes that rule: the rounds offer
 // its formats.
