@@ -180,8 +180,8 @@ int NewestLoggedSeason(const CKorDoc& doc, const std::string& path, int stride)
     // does not make the log's last game one of it, a result on its own date does.
     bool thisSeason = false;
     if (last.month == kScheduleMonths)
-        thisSeason = doc.m_gameType == GameType::Playoffs ||
-                     CFileStream::LengthOf(doc.LeaguePath(".sch")) > kPlayoffFlagOffset;
+        thisSeason =
+            doc.m_gameType == GameType::Playoffs || CFileStream::LengthOf(doc.LeaguePath(".sch")) > kPlayoffFlagOffset;
     else if (last.month >= 0 && last.month < kScheduleMonths && last.day >= 0 && last.day < CKorDoc::kDays)
         for (int result : doc.m_nResults[last.month][last.day])
             thisSeason = thisSeason || result != 0;

@@ -120,7 +120,8 @@ void ImportFranchises(const std::string& source, const std::string& target, cons
     };
     for (int& record : from)
         if (record < 0) {
-            for (const auto& [start, mustBeNamed] : {std::pair{firstSpare, true}, {0, true}, {firstSpare, false}, {0, false}})
+            for (const auto& [start, mustBeNamed] :
+                 {std::pair{firstSpare, true}, {0, true}, {firstSpare, false}, {0, false}})
                 if (record < 0)
                     record = firstFree(start, mustBeNamed);
             taken[record] = true;  // at most 32 teams among 100 records: one is always free

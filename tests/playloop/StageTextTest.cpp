@@ -1,9 +1,9 @@
 #include "doc/KorDoc.h"
 #include "files/ScheduleFile.h"
 #include "framework/Wnd.h"
-#include "support/TempDir.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
 #include "view/KorView.h"
 
 #include <gtest/gtest.h>

@@ -594,7 +594,8 @@ TEST_F(SetupLeagueTest, PlayedLeagueIsLockedButControllersStillSwitch)
         // The style that made it is kept in no file: none is shown as its own, not even after an
         // exchange of the controls.
         dlg->UpdateData(false);
-        for (int id : {CSetupLeagueDlg::kExistingPlayers, CSetupLeagueDlg::kDraftLeague, CSetupLeagueDlg::kFictionalDraft})
+        for (int id :
+             {CSetupLeagueDlg::kExistingPlayers, CSetupLeagueDlg::kDraftLeague, CSetupLeagueDlg::kFictionalDraft})
             EXPECT_EQ(dlg->IsDlgButtonChecked(id), 0) << id;
         // ... and a line says why, also when a new name is typed.
         dlg->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "other");
@@ -1249,7 +1250,8 @@ TEST_F(SetupLeagueTest, AddedTeamsTakeTheCitiesOfDeletedTeamsBeforeUnnamedOnes)
     franchises.ReadFranchises(LeagueFilePath(f.Folder(), "grown", ".frn"));
     std::map<std::string, std::string> places;
     for (int t = 0; t < header.teamCount; ++t)
-        places[header.teams[t].name] = franchises.m_League.teams[t].cityName + "|" + franchises.m_League.teams[t].arenaName;
+        places[header.teams[t].name] =
+            franchises.m_League.teams[t].cityName + "|" + franchises.m_League.teams[t].arenaName;
     EXPECT_EQ(places["Voyagers"], "Town 1|Hall 1");
     EXPECT_EQ(places["Gulls"], "City 5|Arena 5");  // none named is left
     EXPECT_EQ(places["Carden"], "Town 2|Hall 2");
