@@ -458,7 +458,10 @@ void CKorView::OnGameOptions()
     // The player has the options in front of him: when his OK leaves no team in his hands, the
     // screen's text that follows does not offer them again at once.
     doc->m_bGameOptionsShown = true;
-    if (!doc->RunGameOptions())
+    // A board that tells what comes next (the end of the regular season, the playoffs) stays;
+    // the stage's text follows what the options change.
+    const bool stageShown = m_strScreenText == doc->UpdateStageText();
+    if (!doc->RunGameOptions() || !stageShown)
         return;
     m_strScreenText = doc->UpdateStageText();
     RepaintTextBox();

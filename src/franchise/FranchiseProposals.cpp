@@ -172,6 +172,8 @@ void CFranchiseProposals::RunCityDecisions()
     engine->teamCount = m_nTeamCount;
     engine->dataFolder = m_strDataFolder;
     engine->leagueName = m_strLeagueName;
+    for (int t = 0; t < kTeamTableSize; ++t)
+        engine->userClub[t] = IsUser(m_controller[t]);
     for (int i = 0; i < CLeagueData::kFranchises; ++i) {
         engine->league.teams[i] = Team(i);
         engine->league.franchises[i].CopyArenaProject(Project(i));

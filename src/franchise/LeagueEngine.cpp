@@ -151,6 +151,8 @@ void CLeagueEngine::DecideCityProposals()
 
     // The clubs look for a city.
     for (int j = 0; j < clubs; ++j) {
+        if (j < kTeamTableSize && userClub[j])
+            continue;
         int site = RandomInt(kCitySlots) - 1;
         if (!teams[site].teamName.empty() && site != j)
             continue;

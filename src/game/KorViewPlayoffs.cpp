@@ -4,6 +4,7 @@
 #include "view/KorView.h"
 
 #include "doc/KorDoc.h"
+#include "framework/FrameWnd.h"
 #include "framework/Wnd.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
@@ -95,6 +96,10 @@ void CKorView::FinishPlayoffSetUp(bool roundCompleted, bool playoffsOver)
         doc.m_nAutoPlay = 0;
         doc.m_bAutoPlayRequested = false;
         doc.ShowAutoPlayState();
+        // The toolbar's Auto Play button too, before the Playoff Results open: command states
+        // are not refreshed while a modal window is up.
+        if (auto* frame = dynamic_cast<fw::FrameWnd*>(GetParent()))
+            frame->UpdateCommandStates();
         std::string why;
         try {
             why = WhyPlayoffsStopped(doc);

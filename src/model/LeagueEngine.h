@@ -13,6 +13,8 @@ public:
     std::string dataFolder;
     std::string leagueName;
     CLeagueData league;
+    // Clubs the user runs off the court: they propose only what the user submits.
+    bool userClub[kTeamTableSize] = {};
 
     // Only when the league's off-court ratings file (.msc) or contract file (.sal) is missing:
     // years in the league, Bird years, projections and a contract for players 1..480 (scaled
@@ -20,7 +22,7 @@ public:
     // factors of players 0..580. Returns whether it acted.
     bool InitContracts(double scale);
 
-    // Computer clubs 0..teamCount-1 look for a city or a new arena, and the cities answer
+    // Computer clubs among 0..teamCount-1 look for a city or a new arena, and the cities answer
     // with the new arena's size and the split of its cost. Works on the clubs' proposal
     // fields and their franchises' project fields. The caller sets every club's proposal
     // site to -1 (none) beforehand.

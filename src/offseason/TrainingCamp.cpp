@@ -498,6 +498,10 @@ void CTrainingCamp::ReleaseSurplusPlayers()
             m_released.push_back(TeamNameOf(team) + ": " + p.fullName + " is released");
         }
     }
+    // The chart was of the whole camp: the ranks the released held go to those kept.
+    for (int t = 0; t < std::min(m_nTeams, kMaxTeams); ++t)
+        SetDepthChart(std::span<CPlayer>(&m_roster[static_cast<size_t>(t * kRosterPlaces + 1)], kKeptPlayers),
+                      m_dValueBenchmark);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -160,10 +160,38 @@ std::string CSavedGamePicker::Title(int row) const
     return title;
 }
 
+int NewestLoggedSeason(const CKorDoc& doc, const std::string& path, int stride)
+{
+    // From the rookie draft on (which moves the year) every logged game is of a season before.
+    if (doc.m_stage >= OffseasonStage::DraftHeld)
+        return doc.m_nSeasonYear - 1;
+    CGameLogHeader last;
+    try {
+        CFileStream file(path, CFileStream::ModeRead);
+        const int count = std::min(ReadGameLogCount(file, stride), kMaxSavedGames);
+        if (count == 0)
+            return doc.m_nSeasonYear;
+        file.Seek(kGameLogFirstRecord + static_cast<int64_t>(count - 1) * stride);
+        last = DecodeGameLogHeader(file.Read(kGameLogHeaderSize));
+    } catch (const CFileException&) {
+        return doc.m_nSeasonYear;  // the viewer reports the log it cannot read
+    }
+    // Only the games of teams whose logs are kept are there: a result elsewhere in the season
+    // does not make the log's last game one of it, a result on its own date does.
+    bool thisSeason = false;
+    if (last.month == kScheduleMonths)
+        thisSeason =
+            doc.m_gameType == GameType::Playoffs || CFileStream::LengthOf(doc.LeaguePath(".sch")) > kPlayoffFlagOffset;
+    else if (last.month >= 0 && last.month < kScheduleMonths && last.day >= 0 && last.day < CKorDoc::kDays)
+        for (int result : doc.m_nResults[last.month][last.day])
+            thisSeason = thisSeason || result != 0;
+    return doc.m_nSeasonYear - (thisSeason ? 0 : 1);
+}
+
 namespace {
 // Either viewer on the league's log with extension `ext`, the first user team chosen.
 template <class Viewer>
-void RunViewer(CKorDoc& doc, const char* ext)
+void RunViewer(CKorDoc& doc, const char* ext, int stride)
 {
     Viewer dlg;
     for (int t = 0; t < kMaxTeams; ++t)
@@ -171,15 +199,7 @@ void RunViewer(CKorDoc& doc, const char* ext)
     doc.FindFirstHumanTeam();
     dlg.m_nFirstTeam = doc.m_nFirstHumanTeam;
     dlg.m_strFile = doc.LeaguePath(ext);
-    // The log's last game is of the season under way once it has a result; before that, and
-    // from the rookie draft on (which moves the year), of the season before.
-    bool played = doc.m_gameType == GameType::Playoffs;
-    for (const auto& month : doc.m_nResults)
-        for (const auto& day : month)
-            for (int result : day)
-                played = played || result != 0;
-    const bool yearMoved = doc.m_stage >= OffseasonStage::DraftHeld;
-    dlg.m_games.m_nNewestSeason = doc.m_nSeasonYear - (played && !yearMoved ? 0 : 1);
+    dlg.m_games.m_nNewestSeason = NewestLoggedSeason(doc, dlg.m_strFile, stride);
     dlg.DoModal();
 }
 }  // namespace
@@ -187,13 +207,13 @@ void RunViewer(CKorDoc& doc, const char* ext)
 void CKorView::OnViewSavedBoxScores()
 {
     if (CKorDoc* doc = GetDocument())
-        RunViewer<CSavedBoxScoresDlg>(*doc, ".box");
+        RunViewer<CSavedBoxScoresDlg>(*doc, ".box", kBoxScoreStride);
 }
 
 void CKorView::OnViewSavedPlayByPlay()
 {
     if (CKorDoc* doc = GetDocument())
-        RunViewer<CPlayByPlayLogDlg>(*doc, ".pbp");
+        RunViewer<CPlayByPlayLogDlg>(*doc, ".pbp", kPlayByPlayStride);
 }
 
 const fw::HandlerTable& CKorView::SavedGameHandlers()

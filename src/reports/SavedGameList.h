@@ -29,6 +29,11 @@ std::string SavedGameDate(int month, int day);
 std::vector<CSavedGameRow> ReadSavedGames(const std::string& path, int stride, const std::string& team,
                                           int newestSeason = 0);
 
+class CKorDoc;
+// The year of the season of the last game in the league's log at `path`, which ReadSavedGames
+// counts each game's season back from.
+int NewestLoggedSeason(const CKorDoc& doc, const std::string& path, int stride);
+
 // The team choice and the game list of both viewers. The combo's entries carry their team
 // indexes and the list's rows their game numbers, so neither can point at another team's game.
 class CSavedGamePicker {

@@ -7,9 +7,11 @@
 #include "files/StaffFile.h"
 #include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
+#include "platform/Format.h"
 #include "platform/LeaguePath.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -107,18 +109,21 @@ void ImportFranchises(const std::string& source, const std::string& target, cons
             taken[from[i]] = true;
         }
     // A team new to the league gets a city of its own: the first one no team of the old league
-    // had, else any city left over.
-    auto firstFree = [&taken](int start) {
+    // had, else one a deleted team left; a record that names no city (it reads as its
+    // placeholder) only when no named one is left.
+    auto named = [&file](int r) { return file.m_League.teams[r].cityName != Format("City %d", r + 1); };
+    auto firstFree = [&taken, &named](int start, bool mustBeNamed) {
         for (int r = std::clamp(start, 0, kFranchiseRecords); r < kFranchiseRecords; ++r)
-            if (!taken[r])
+            if (!taken[r] && (!mustBeNamed || named(r)))
                 return r;
         return -1;
     };
     for (int& record : from)
         if (record < 0) {
-            record = firstFree(firstSpare);
-            if (record < 0)
-                record = firstFree(0);
+            for (const auto& [start, mustBeNamed] :
+                 {std::pair{firstSpare, true}, {0, true}, {firstSpare, false}, {0, false}})
+                if (record < 0)
+                    record = firstFree(start, mustBeNamed);
             taken[record] = true;  // at most 32 teams among 100 records: one is always free
         }
 

@@ -37,8 +37,8 @@ void WriteTeamControlFlags(const std::string& staffPath,
 // Writes the franchise file `target` from `source` in the new team order: team i takes the
 // source record rosterSource[i]; a team new to the league (rosterSource[i] < 0) takes the first
 // record no other team took from `firstSpare` on (the old league's team count), or failing
-// that from the start. The records no team took follow in their order, up to 100. Nothing
-// happens when the source does not exist.
+// that from the start, one that names a city before any that does not. The records no team
+// took follow in their order, up to 100. Nothing happens when the source does not exist.
 void ImportFranchises(const std::string& source, const std::string& target, const int* rosterSource, int teams,
                       int firstSpare);
 

@@ -33,9 +33,9 @@ void SetUpFromCell(CNextGameState& doc, int code, int result)
         doc.seasonOver = true;
         doc.gameType = GameType::League;
     }
-    const CGameTeams teams = DecodeGameCode(code);
-    const int visitor = teams.visitor;
-    const int home = teams.home;
+    // The code's own teams: decoding stands in teams 1 and 2 for a cell without a game.
+    const int visitor = code / 100;
+    const int home = code % 100;
     if (!NameOf(doc, visitor) || !NameOf(doc, home)) {
         // No game at all (a schedule that holds none): no teams to name or to coach.
         doc.visitorTeam.clear();
@@ -174,9 +174,9 @@ std::pair<std::string, std::string> NextGameOfType(const CNextGameState& doc, Ga
     const CalendarCell cell = SearchCell(doc, type);
     if (!IsCalendarCell(cell.month, cell.day, cell.slot))
         return {};
-    const CGameTeams teams = DecodeGameCode(doc.schedule[CalendarIndex(cell.month, cell.day, cell.slot)]);
-    const std::string* visitor = NameOf(doc, teams.visitor);
-    const std::string* home = NameOf(doc, teams.home);
+    const int code = doc.schedule[CalendarIndex(cell.month, cell.day, cell.slot)];
+    const std::string* visitor = NameOf(doc, code / 100);
+    const std::string* home = NameOf(doc, code % 100);
     if (!visitor || !home)
         return {};
     return {*visitor, *home};

@@ -391,7 +391,9 @@ bool CSetupLeagueDlg::OnInitDialog()
     if (CFileStream::Exists(LeaguePath(".dra")))
         m_bLocked = true;
 
-    CheckRadioButton(kExistingPlayers, kFictionalDraft, kExistingPlayers);
+    // A league that has played keeps the players it has, whichever style made them, and no file
+    // tells which did: no style is shown as its own.
+    CheckRadioButton(kExistingPlayers, kFictionalDraft, m_bLocked ? 0 : kExistingPlayers);
     if (m_bLocked)
         for (int id : {kAddToLeague, kSaveChanges, kDeleteFromLeague, kExistingPlayers, kDraftLeague, kFictionalDraft})
             GetDlgItem(id)->EnableWindow(false);
@@ -469,7 +471,7 @@ void CSetupLeagueDlg::DoDataExchange(fw::DataExchange& dx)
     dx.ComboText(kTeamCombo, m_strNewTeam);
     dx.Text(kArenaFile, m_strArenaFile, 32);
     dx.Radio(kInjuriesNone, m_nInjuries);
-    int style = m_nLeagueStyle - 1;
+    int style = m_bLocked ? -1 : m_nLeagueStyle - 1;
     dx.Radio(kExistingPlayers, style);
     if (dx.m_bSaveAndValidate && style >= 0)
         m_nLeagueStyle = style + 1;

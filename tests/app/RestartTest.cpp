@@ -8,6 +8,7 @@
 #include "framework/Application.h"
 #include "framework/Dialog.h"
 #include "framework/Resources.h"
+#include "season/PlayoffResultsDlg.h"
 #include "season/StandingsDlg.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
@@ -161,4 +162,56 @@ TEST_F(RestartTest, TheSeasonsStandingsOpenOverAStoppedAutoPlay)
     ASSERT_TRUE(Frame().IsMenuItemChecked(ID_SIMULATE_AUTO_PLAY));
     View().OnPlay();
     EXPECT_EQ(standings, 1);
+}
+
+// The Playoff Results that end the playoffs open over a stopped auto play, the toolbar's button
+// too, as the standings that end the regular season do.
+TEST_F(RestartTest, TheLastPlayoffResultsOpenOverAStoppedAutoPlay)
+{
+    Start();
+    PlayUntilStopped();
+    View().m_pStartPlayoffsButton->Click();
+    int results = 0;
+    bool stopped = false;
+    fw::SetModalScript([&](fw::Dialog& dlg) {
+        if (dlg.Template().id == CPlayoffResultsDlg::kTemplateId) {
+            ++results;
+            stopped = Doc().m_pAutoPlayButton->GetWindowText() == "Auto Play Off" &&
+                      !Frame().IsMenuItemChecked(ID_SIMULATE_AUTO_PLAY);
+        }
+        return int(fw::IDOK);
+    });
+    View().OnAutoPlay();
+    Frame().UpdateCommandStates();
+    ASSERT_TRUE(Frame().IsMenuItemChecked(ID_SIMULATE_AUTO_PLAY));
+    View().OnPlay();
+    ASSERT_EQ(View().m_strScreenText.rfind("The playoffs have ended.\n", 0), 0u);
+    ASSERT_GT(results, 0);
+    EXPECT_TRUE(stopped);  // of the last round's results
+}
+
+// The options' OK leaves the board as it was where it tells what to do next, after a restart
+// as before one.
+TEST_F(RestartTest, GameOptionsKeepTheEndOfTheRegularSeasonOnTheBoard)
+{
+    const std::string ended = "The regular season has ended.\nClick the Start Playoffs Button";
+    Start();
+    PlayUntilStopped();
+    ASSERT_EQ(View().m_strScreenText, ended);
+    for (const char* when : {"before a restart", "after a restart"}) {
+        SCOPED_TRACE(when);
+        if (std::string(when) == "after a restart") {
+            Close();
+            fw::SetModalScript([](fw::Dialog& dlg) {
+                return dlg.Template().id == CGameOptionsDlg::kTemplateId ? int(fw::IDOK) : int(fw::IDCANCEL);
+            });
+            Start();
+            EXPECT_EQ(View().m_strScreenText, ended);
+        }
+        fw::SetModalScript([](fw::Dialog& dlg) {
+            return dlg.Template().id == CGameOptionsDlg::kTemplateId ? int(fw::IDOK) : int(fw::IDCANCEL);
+        });
+        Frame().ChooseMenuItem(ID_GAME_OPTIONS);
+        EXPECT_EQ(View().m_strScreenText, ended);
+    }
 }

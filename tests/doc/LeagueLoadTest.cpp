@@ -99,12 +99,12 @@ TEST(LeagueLoad, HeaderOnlyLeagueBecomesPlayable)
     EXPECT_DOUBLE_EQ(doc->m_dSalaryCap, 35.5);
     EXPECT_EQ(doc->m_offCourtController[2], TeamController::Computer);
 
-    // No game yet: the search reads the empty first cell.
+    // No game yet: the search reads the empty first cell, which names no teams.
     EXPECT_TRUE(doc->m_bSeasonOver);
     EXPECT_EQ(doc->m_nMonth, 0);
     EXPECT_EQ(doc->m_nDay, 0);
-    EXPECT_EQ(doc->m_strVisitorTeam, "Ashford");
-    EXPECT_EQ(doc->m_strHomeTeam, "Bramley");
+    EXPECT_EQ(doc->m_strVisitorTeam, "");
+    EXPECT_EQ(doc->m_strHomeTeam, "");
     EXPECT_EQ(doc->m_pStandings[9].m_strTeam, "Jarrow");
 }
 

@@ -308,6 +308,7 @@ TEST_F(GameOptionsTest, HandingTheLastTeamToTheComputerDoesNotReopenTheOptions)
         EXPECT_TRUE(view.OnCmdMsg(CommandOf(ID_GAME_OPTIONS)));
     }
     ASSERT_TRUE(IsUser(Doc().m_onCourtController[0]));
+    view.ShowStageText();  // the board between games
     Doc().SaveLeague();
     ModalScript script([&](fw::Dialog& d) {
         ++m_runs;

@@ -2,6 +2,7 @@
 #include "files/BlankSizes.h"
 #include "files/CampFile.h"
 #include "files/LeagueFile.h"
+#include "model/Random.h"
 #include "seasondialogs/SeasonDialogsFixture.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,32 @@ TEST_F(FranchiseProposalsTest, EachCityGoesToOneTeamTheBestAndNeverTwice)
     EXPECT_NE(std::find(lines.begin(), lines.end(), granted), lines.end());
     EXPECT_TRUE(p->DecideCities().empty());  // only once
     EXPECT_FALSE(p->CanPropose(1, 1));
+}
+
+// The computer proposes for its own teams only: a user's team that submitted nothing gets no
+// project, whatever the draws.
+TEST_F(FranchiseProposalsTest, AUserTeamThatProposedNothingGetsNoProject)
+{
+    int computerProposals = 0;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        SeedRandom(seed);
+        auto p = Open();
+        // A city that would take any proposal it is given.
+        for (int t = 0; t < 4; ++t)
+            p->Team(t).arenaValue = 10;
+        const Lines lines = p->DecideCities();
+        EXPECT_EQ(p->Team(1).proposalTarget, -1);
+        EXPECT_FALSE(p->Team(1).projectGranted);
+        EXPECT_EQ(p->Project(1).yearsLeft, 0);
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.find(p->Team(1).teamName + " "), std::string::npos) << line;
+        for (int t : {0, 2, 3})
+            computerProposals += p->Team(t).proposalTarget != -1;
+        Close(*p);
+        EXPECT_EQ(doc.m_pTeams[1].capacity, p->Team(1).capacity);
+    }
+    EXPECT_GT(computerProposals, 0);
 }
 
 TEST_F(FranchiseProposalsTest, AnArenaAtHomeNamesTheCityOnce)

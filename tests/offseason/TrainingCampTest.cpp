@@ -246,6 +246,49 @@ TEST(TrainingCamp, EveryRankAtAPositionIsHeldOnce)
     EXPECT_EQ(rookies[1].depthSG, 0);
 }
 
+// The chart is of the twelve a team keeps: ranks held by players camp releases leave no hole.
+TEST(TrainingCamp, KeptPlayersHoldEveryRankFromFirstWithoutAGap)
+{
+    auto camp = NewCamp(1);
+    const std::pair<const char*, int> best[] = {{"PG", 60}, {"PG", 59}, {"SG", 58}, {"SG", 57},
+                                                {"SF", 56}, {"SF", 55}, {"PF", 54}, {"PF", 53}};
+    int slot = 0;
+    for (const auto& [position, points] : best)
+        camp->Camp(slot++) = CampPlayer(position + std::to_string(points), position, points);
+    // Twelve small forwards for the open pass: the first four are kept, the next six released.
+    for (int points = 40; points > 28; --points)
+        camp->Camp(slot++) = CampPlayer("SF" + std::to_string(points), "SF", points);
+    // Last season's ranks: a center-less team played forwards at C, and a released forward started at SG.
+    camp->Camp(8).depthC = 3;    // SF40, kept
+    camp->Camp(12).depthC = 1;   // SF36
+    camp->Camp(13).depthC = 2;   // SF35
+    camp->Camp(14).depthSG = 1;  // SF34
+    CStaffMember coach, manager;
+    camp->SetStaff(0, coach, manager);
+    camp->FinalizeRosters();
+
+    for (int position = 0; position < 5; ++position) {
+        std::vector<int> ranks;
+        bool played = false;
+        for (int s = 1; s <= CTrainingCamp::kKeptPlayers; ++s) {
+            const CPlayer& p = camp->Roster(s);
+            ASSERT_FALSE(p.fullName.empty()) << s;
+            const int rank = p.*kDepthFields[position];
+            played = played || rank != 0 || p.position == kPositions[position];
+            if (rank >= 1 && rank <= 4)
+                ranks.push_back(rank);
+        }
+        std::sort(ranks.begin(), ranks.end());
+        std::vector<int> expected(ranks.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            expected[i] = static_cast<int>(i) + 1;
+        EXPECT_EQ(ranks, expected) << kPositions[position];
+        EXPECT_EQ(!ranks.empty(), played) << kPositions[position];
+    }
+    EXPECT_EQ(camp->Roster(9).fullName, "SF40");
+    EXPECT_EQ(camp->Roster(9).depthC, 1);
+}
+
 TEST(TrainingCamp, FactoredSalariesBringTheContractIn)
 {
     // A fairly paid better player and a cheaper one: without the factor value decides; with it,

@@ -1,7 +1,10 @@
 #include "doc/KorDoc.h"
 #include "files/ScheduleFile.h"
 #include "framework/Wnd.h"
+#include "support/LeagueFixture.h"
+#include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+#include "view/KorView.h"
 
 #include <gtest/gtest.h>
 
@@ -123,4 +126,23 @@ TEST(StageText, PlayButtonStepsReadBackFromTheirCaptions)
     }
     f.doc->m_pPlayButton = nullptr;
     EXPECT_EQ(f.doc->PlayStepShown(), PlayStep::Play);
+}
+
+// A schedule without a game names no next game, at its first load and at every later one.
+TEST(StageText, AnEmptyScheduleNamesNoNextGame)
+{
+    LeagueFixture league(4);
+    league.WriteAll();
+    for (int load = 0; load < 2; ++load) {
+        auto doc = std::make_unique<CKorDoc>();
+        auto view = std::make_unique<CKorView>();
+        view->SetDocument(doc.get());
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(league.LoadInto(*doc));
+        view->OnInitialUpdate();
+        EXPECT_EQ(view->m_strScreenText.find("Next Scheduled Game"), std::string::npos) << view->m_strScreenText;
+        EXPECT_EQ(doc->UpdateStageText().find("Next Scheduled Game"), std::string::npos);
+        EXPECT_EQ(doc->NextGameOfType(GameType::League), (std::pair<std::string, std::string>{}));
+        EXPECT_EQ(doc->NextGameOfType(GameType::TeamSchedule), (std::pair<std::string, std::string>{}));
+    }
 }

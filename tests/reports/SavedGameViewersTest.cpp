@@ -556,3 +556,46 @@ TEST(SavedGameCommands, OpenOnTheFirstUserTeam)
         EXPECT_EQ(seen, "2" + f.doc->m_strTeamNames[2] + "|" + f.league.Path(ext));
     }
 }
+
+// The log keeps only the games of teams whose logs are on: another team's result this season
+// leaves its last game one of the season before.
+TEST(SavedGameCommands, TheLogsLastGameIsOfTheSeasonThatHasAResultOnItsDate)
+{
+    struct Case {
+        const char* what;
+        CGameLogHeader last;
+        bool resultOnItsDate, resultElsewhere, playoffsUnderWay;
+        int season;
+    };
+    const Case cases[] = {
+        {"last season's playoff game, another team has played", {12, 2, "A", 90, "B", 80}, false, true, false, 2027},
+        {"last season's playoff game, nothing played", {12, 2, "A", 90, "B", 80}, false, false, false, 2027},
+        {"this season's playoff game", {12, 2, "A", 90, "B", 80}, false, true, true, 2028},
+        {"last season's game on a date not yet played", {5, 3, "A", 90, "B", 80}, false, true, false, 2027},
+        {"this season's game", {0, 4, "A", 90, "B", 80}, true, false, false, 2028},
+    };
+    for (const Case& c : cases) {
+        LoadedLeague f(4);
+        CKorDoc& doc = *f.doc;
+        doc.m_nSeasonYear = 2028;
+        doc.m_stage = OffseasonStage::InSeason;
+        doc.m_gameType = c.playoffsUnderWay ? GameType::Playoffs : GameType::League;
+        std::fill_n(&doc.m_nResults[0][0][0], CKorDoc::kMonths * CKorDoc::kDays * CKorDoc::kSlots, 0);
+        if (c.resultElsewhere)
+            doc.m_nResults[0][0][1] = 1;
+        if (c.resultOnItsDate)
+            doc.m_nResults[c.last.month][c.last.day][3] = 1;
+        CPlayer players[31];
+        CPlayerGameLine lines[31];
+        AppendBoxScore(f.league.Path(".box"), {0, 0, "A", 70, "B", 60}, players, lines, 0, 1);
+        AppendBoxScore(f.league.Path(".box"), c.last, players, lines, 0, 1);
+        int seen = 0;
+        ModalScript script([&](fw::Dialog& d) {
+            if (auto* box = dynamic_cast<BoxDlg*>(&d))
+                seen = box->m_games.m_nNewestSeason;
+            return fw::IDOK;
+        });
+        EXPECT_TRUE(f.view->OnCmdMsg(CommandOf(ID_VIEW_SAVED_BOX_SCORES)));
+        EXPECT_EQ(seen, c.season) << c.what;
+    }
+}

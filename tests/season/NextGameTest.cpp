@@ -167,21 +167,25 @@ TEST(NextGame, AFinishedSeasonFoundFromItsStartStandsOnItsLastGame)
     EXPECT_EQ(team.visitorTeam + " @ " + team.homeTeam, "Team 3 @ Team 4");
 }
 
-TEST(NextGame, EmptyCellNamesTeamsOneAndTwo)
+// A cell without a game, or with a team outside the league's range, names no game: no team
+// stands in for the one it lacks.
+TEST(NextGame, EmptyCellNamesNoTeams)
 {
     FakeDoc doc;
+    doc.visitorTeam = "Team 3";  // of an earlier search
+    doc.homeTeam = "Team 4";
     doc.month = 5;
     doc.day = 6;
     doc.Find();
     EXPECT_TRUE(doc.seasonOver);
-    EXPECT_EQ(doc.visitorTeam, "Team 1");
-    EXPECT_EQ(doc.homeTeam, "Team 2");
-    // A code outside the team range: visitor 34 becomes team 1, home 5 stays.
+    EXPECT_EQ(doc.visitorTeam, "");
+    EXPECT_EQ(doc.homeTeam, "");
+    // A code outside the team range: visitor 34.
     FakeDoc bad;
     bad.Set(0, 0, 0, 3405);
     bad.Find();
-    EXPECT_EQ(bad.visitorTeam, "Team 1");
-    EXPECT_EQ(bad.homeTeam, "Team 5");
+    EXPECT_EQ(bad.visitorTeam, "");
+    EXPECT_EQ(bad.homeTeam, "");
     // A date that lies outside the tables reads as an empty cell.
     FakeDoc wild;
     wild.gameType = GameType::Exhibition;

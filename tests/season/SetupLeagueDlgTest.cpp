@@ -591,6 +591,12 @@ TEST_F(SetupLeagueTest, PlayedLeagueIsLockedButControllersStillSwitch)
              {CSetupLeagueDlg::kAddToLeague, CSetupLeagueDlg::kDeleteFromLeague, CSetupLeagueDlg::kSaveChanges,
               CSetupLeagueDlg::kExistingPlayers, CSetupLeagueDlg::kDraftLeague, CSetupLeagueDlg::kFictionalDraft})
             EXPECT_FALSE(dlg->GetDlgItem(id)->IsWindowEnabled()) << id;
+        // The style that made it is kept in no file: none is shown as its own, not even after an
+        // exchange of the controls.
+        dlg->UpdateData(false);
+        for (int id :
+             {CSetupLeagueDlg::kExistingPlayers, CSetupLeagueDlg::kDraftLeague, CSetupLeagueDlg::kFictionalDraft})
+            EXPECT_EQ(dlg->IsDlgButtonChecked(id), 0) << id;
         // ... and a line says why, also when a new name is typed.
         dlg->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "other");
         EXPECT_TRUE(dlg->GetDlgItem(CSetupLeagueDlg::kLockedNote)->VisibleFlag());
@@ -1239,6 +1245,41 @@ TEST_F(SetupLeagueTest, AddedTeamsTakeSpareCitiesOfTheirOwn)
         EXPECT_EQ(cities.count("Town 1"), 1u);
         dlg->DestroyWindow();
     }
+}
+
+// Where the spare records name no city, an added team takes the city a deleted team left
+// before a placeholder.
+TEST_F(SetupLeagueTest, AddedTeamsTakeTheCitiesOfDeletedTeamsBeforeUnnamedOnes)
+{
+    LeagueFixture f(4);
+    f.RoundRobin(1);
+    for (int r = 0; r < 100; ++r) {
+        f.League().teams[r].cityName = r < 4 ? "Town " + std::to_string(r) : std::string();
+        f.League().teams[r].arenaName = r < 4 ? "Hall " + std::to_string(r) : std::string();
+    }
+    f.WriteAll();
+    auto dlg = Open(f);
+    dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Bramley"));
+    dlg->PressButton(CSetupLeagueDlg::kDeleteFromLeague);
+    AddTeam(*dlg, "Voyagers", CSetupLeagueDlg::kDivision2List);
+    AddTeam(*dlg, "Gulls", CSetupLeagueDlg::kDivision3List);
+    dlg->PressButton(CSetupLeagueDlg::kDraftLeague);
+    ChooseRule(*dlg, "1 team per conference");
+    dlg->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "grown");
+    dlg->PressButton(fw::IDOK);
+    ASSERT_EQ(dlg->GetResult(), fw::IDOK);
+
+    const CLeagueHeader header = ParseLeagueHeader(ReadWholeFile(LeagueFilePath(f.Folder(), "grown", ".lge")));
+    CLeagueFile franchises;
+    franchises.ReadFranchises(LeagueFilePath(f.Folder(), "grown", ".frn"));
+    std::map<std::string, std::string> places;
+    for (int t = 0; t < header.teamCount; ++t)
+        places[header.teams[t].name] =
+            franchises.m_League.teams[t].cityName + "|" + franchises.m_League.teams[t].arenaName;
+    EXPECT_EQ(places["Voyagers"], "Town 1|Hall 1");
+    EXPECT_EQ(places["Gulls"], "City 5|Arena 5");  // none named is left
+    EXPECT_EQ(places["Carden"], "Town 2|Hall 2");
+    dlg->DestroyWindow();
 }
 
 // After Delete from League refilled the Playoffs list, one click on a rule, as a person gives it

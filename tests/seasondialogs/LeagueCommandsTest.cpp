@@ -46,6 +46,7 @@ TEST(OpenLeague, SavesTheOpenLeagueAndLoadsTheChosenOne)
     ModalScript declineOptions([](fw::Dialog&) { return int(fw::IDCANCEL); });
     LoadedLeague f(4, "first");
     LeagueFixture other(6, "test");
+    other.RoundRobin(1);  // a next game to name
     other.WriteAll();
     struct TestApp : fw::Application {
     } app;
