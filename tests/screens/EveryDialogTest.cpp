@@ -213,6 +213,10 @@ private:
     std::set<std::string> m_opened;
 };
 
+// The widest names a team may have: thirty-two of the widest letter (the first team), and
+// nearly so (the team that proposes the trade; names stay apart).
+std::string WidestTeamName(int t) { return std::string(31, 'W') + (t == 0 ? "W" : "M"); }
+
 class EveryDialogTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
@@ -234,7 +238,7 @@ protected:
             CLeagueJournal::Commit(LeagueFilePath(m_demo.Folder(), "demo", ""), {});
             std::vector<std::pair<std::string, std::string>> renames;
             for (int t = 0; t < doc->m_nTeamCount; ++t)
-                renames.emplace_back(doc->m_strTeamNames[t], LongTeamName(t));
+                renames.emplace_back(doc->m_strTeamNames[t], t < 2 ? WidestTeamName(t) : LongTeamName(t));
             std::set<std::string> players;
             for (int k = 0; k < CLeagueData::kPlayers; ++k)
                 if (const CPlayer& p = doc->m_League.players[k]; !p.fullName.empty() && players.insert(p.fullName).second)

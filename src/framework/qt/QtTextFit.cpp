@@ -143,7 +143,11 @@ int ItemTextRoom(const QAbstractScrollArea* view)
 
 void MeasureList(const ListCtrl& list, QTreeView* view, std::vector<CutText>& cuts)
 {
-    if (!(list.GetStyle() & kHScroll)) {
+    // A list whose names give way shows every column without scrolling sideways.
+    bool givesWay = false;
+    for (int c = 0; c < list.GetColumnCount(); ++c)
+        givesWay = givesWay || list.ColumnGivesWay(c);
+    if (!(list.GetStyle() & kHScroll) || givesWay) {
         int columns = 0;
         for (int c = 0; c < list.GetColumnCount(); ++c)
             columns += list.GetColumnWidth(c);
@@ -159,7 +163,17 @@ void MeasureList(const ListCtrl& list, QTreeView* view, std::vector<CutText>& cu
         DrawRowInfo info;
         info.item = row;
         info.rect = Rect{0, row * height, width, (row + 1) * height};
+        const size_t before = cuts.size();
         const_cast<ListCtrl&>(list).DrawItem(dc, info);
+        // A name cut in a column that gives way shows whole in its tip.
+        for (int c = 0; c < list.GetColumnCount() && givesWay; ++c) {
+            const std::string tip = list.CellTip(row, c);
+            if (tip.empty())
+                continue;
+            cuts.erase(std::remove_if(cuts.begin() + std::ptrdiff_t(before), cuts.end(),
+                                      [&tip](const CutText& cut) { return cut.text == tip; }),
+                       cuts.end());
+        }
     }
     // Headings: the header elides a heading at its label's room less 4 pixels.
     const int margin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view->header());

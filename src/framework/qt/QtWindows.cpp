@@ -564,6 +564,7 @@ public:
         setFrameShape(QFrame::Box);
     }
     QtPeer* m_peer;
+    bool m_refitting = false;
     ListCtrl* L() const { return static_cast<ListCtrl*>(m_peer->Owner()); }
 
     Rect RowRect(int row) const
@@ -629,6 +630,30 @@ protected:
             return;
         const int row = indexAt(e->pos()).row();
         L()->NotifyParent(ItemDoubleClick, row);
+    }
+    bool viewportEvent(QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize && !m_refitting) {
+            const bool result = QTreeView::viewportEvent(e);
+            m_refitting = true;
+            Guard([&] { L()->OnRowsAreaResized(); });
+            m_refitting = false;
+            return result;
+        }
+        if (e->type() == QEvent::ToolTip) {
+            const QPoint at = static_cast<QHelpEvent*>(e)->pos();
+            const int row = indexAt(at).row();
+            const int column = header()->logicalIndexAt(at.x());
+            std::string tip;
+            if (row >= 0 && column >= 0)
+                Guard([&] { tip = L()->CellTip(row, column); });
+            if (tip.empty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), ToQ(tip), viewport());
+            return true;
+        }
+        return QTreeView::viewportEvent(e);
     }
     void mouseMoveEvent(QMouseEvent*) override {}
     void mouseReleaseEvent(QMouseEvent*) override {}
