@@ -1009,6 +1009,8 @@ void QtPeer::Build()
             auto* l = new QLineEdit(parent);
             l->setText(ToQ(o.GetWindowText()));
             l->setReadOnly(style & kReadOnly);
+            if (style & kReadOnly)
+                l->setCursorPosition(0);
             l->setFrame(true);
             if (style & kCenter)
                 l->setAlignment(Qt::AlignHCenter);
@@ -1446,8 +1448,12 @@ void QtPeer::Update(int aspect, int index)
         const QString t = ToQ(o.GetWindowText());
         if (auto* l = qobject_cast<QLabel*>(m_w.data()))
             l->setText(kind == WndKind::StaticText ? StripMnemonic(t) : t);
-        else if (auto* e = qobject_cast<QLineEdit*>(m_w.data()))
+        else if (auto* e = qobject_cast<QLineEdit*>(m_w.data())) {
             e->setText(t);
+            // A read-only line too long for its box shows its start, not its end.
+            if (e->isReadOnly())
+                e->setCursorPosition(0);
+        }
         else if (auto* te = qobject_cast<QPlainTextEdit*>(m_w.data()))
             te->setPlainText(t);
         else if (kind == WndKind::GroupBox) {
