@@ -235,6 +235,11 @@ void MeasureLabel(const Wnd& wnd, QLabel* l, std::vector<CutText>& cuts)
     const QString text = l->text();
     if (text.isEmpty())
         return;
+    // A name that gives way may be cut, when its tip shows it whole.
+    if (wnd.TextGivesWay() && text != ToQ(wnd.GetWindowText()) && l->toolTip() == ToQ(wnd.GetWindowText())) {
+        Note(cuts, wnd, text, TextWidth(l->font(), text), l->contentsRect().width());
+        return;
+    }
     const QRect room = l->contentsRect();
     const QFontMetrics fm = l->fontMetrics();
     if (!l->wordWrap()) {

@@ -1446,8 +1446,19 @@ void QtPeer::Update(int aspect, int index)
     switch (aspect) {
     case AText: {
         const QString t = ToQ(o.GetWindowText());
-        if (auto* l = qobject_cast<QLabel*>(m_w.data()))
-            l->setText(kind == WndKind::StaticText ? StripMnemonic(t) : t);
+        if (auto* l = qobject_cast<QLabel*>(m_w.data())) {
+            const QString shown = kind == WndKind::StaticText ? StripMnemonic(t) : t;
+            if (o.TextGivesWay()) {
+                l->setWordWrap(false);
+                const int room = l->contentsRect().width();
+                const QString cut = l->fontMetrics().elidedText(shown, Qt::ElideRight, room);
+                l->setText(cut);
+                if (o.GetToolTip().empty())
+                    l->setToolTip(cut == shown ? QString() : shown);
+            } else {
+                l->setText(shown);
+            }
+        }
         else if (auto* e = qobject_cast<QLineEdit*>(m_w.data())) {
             e->setText(t);
             // A read-only line too long for its box shows its start, not its end.
