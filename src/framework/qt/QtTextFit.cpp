@@ -282,6 +282,9 @@ void MeasureReadOnlyText(const Wnd& wnd, QPlainTextEdit* t, std::vector<CutText>
     const int room = t->viewport()->height() - 2 * margin;
     if (LinesShown(fm, laid.height()) > LinesShown(fm, room))
         Note(cuts, wnd, text, laid.height(), room);
+    // A box that must be scrolled to show its lines hides some of them.
+    else if (t->verticalScrollBar()->isVisibleTo(t))
+        Note(cuts, wnd, text, room + t->verticalScrollBar()->maximum() * fm.height(), room);
 }
 
 void Measure(const Wnd& wnd, std::vector<CutText>& cuts)

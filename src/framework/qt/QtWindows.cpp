@@ -998,6 +998,10 @@ void QtPeer::Build()
             auto* t = new QPlainTextEdit(parent);
             t->setPlainText(ToQ(o.GetWindowText()));
             t->setReadOnly(style & kReadOnly);
+            // A box that only shows lines keeps the thin margin of a classic dialog's box, so
+            // that the lines its height was given for stand without a scroll bar.
+            if (style & kReadOnly)
+                t->document()->setDocumentMargin(1);
             QObject::connect(t, &QPlainTextEdit::textChanged, t, GuardedSlot([this, t] {
                                  if (m_guard)
                                      return;
