@@ -23,8 +23,7 @@ const fw::DialogTemplate kPlayoffResultsTemplate{
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::ListBoxCtl, CPlayoffResultsDlg::kResults, 7, 7, 316, 228, "",
-         fw::kBorder | fw::kVScroll | fw::kTabStop},
+        {fw::ListBoxCtl, CPlayoffResultsDlg::kResults, 7, 7, 316, 228, "", fw::kBorder | fw::kVScroll | fw::kTabStop},
         {fw::PushButton, CPlayoffResultsDlg::kPrint, 7, 241, 50, 14, "Print", fw::kTabStop},
         {fw::PushButton, fw::IDOK, 273, 241, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};

@@ -45,24 +45,32 @@ void CFullRowListCtrl::FitColumns()
         widths[size_t(c)] = width;
         total += width;
     }
-    // Names give way to figures: the widest giving column narrows first, none below its heading.
+    // Names give way to figures: the widest giving column narrows first (columns as wide narrow
+    // together), none below its heading.
+    std::vector<int> least(widths.size());
+    for (int c : m_givingWay)
+        if (c < GetColumnCount())
+            least[size_t(c)] = dc.GetTextExtent(GetColumn(c).text).cx + kHeadingMargin;
     int excess = total - GetClientRect().Width();
     while (excess > 0) {
         int widest = -1;
-        for (int c : m_givingWay) {
-            if (c >= GetColumnCount())
-                continue;
-            const int least = dc.GetTextExtent(GetColumn(c).text).cx + kHeadingMargin;
-            if (widths[size_t(c)] > least && (widest < 0 || widths[size_t(c)] > widths[size_t(widest)]))
+        for (int c : m_givingWay)
+            if (c < GetColumnCount() && widths[size_t(c)] > least[size_t(c)] &&
+                (widest < 0 || widths[size_t(c)] > widths[size_t(widest)]))
                 widest = c;
-        }
         if (widest < 0)
             break;
-        int next = dc.GetTextExtent(GetColumn(widest).text).cx + kHeadingMargin;
-        for (int c : m_givingWay)
-            if (c != widest && c < GetColumnCount() && widths[size_t(c)] < widths[size_t(widest)])
+        int next = least[size_t(widest)];
+        bool tied = false;
+        for (int c : m_givingWay) {
+            if (c == widest || c >= GetColumnCount() || widths[size_t(c)] <= least[size_t(c)])
+                continue;
+            if (widths[size_t(c)] == widths[size_t(widest)])
+                tied = true;
+            else
                 next = std::max(next, widths[size_t(c)]);
-        const int cut = std::min(excess, std::max(1, widths[size_t(widest)] - next));
+        }
+        const int cut = tied ? 1 : std::min(excess, widths[size_t(widest)] - next);
         widths[size_t(widest)] -= cut;
         excess -= cut;
     }

@@ -1,12 +1,12 @@
 #include "app/Resource.h"
 #include "files/LeagueFile.h"
+#include "framework/TestDriver.h"
 #include "franchise/ArenaCityEditorDlg.h"
 #include "franchise/BudgetSheetDlg.h"
 #include "franchise/CityProfileDlg.h"
 #include "platform/Format.h"
 #include "seasondialogs/SeasonDialogsFixture.h"
 #include "support/ScriptedPrompt.h"
-#include "framework/TestDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -250,7 +250,8 @@ TEST_F(PlayoffResultsDlgTest, LinesOfTheWidestNamesShowTheirFiguresWhole)
     EXPECT_FALSE(list.GetStyle() & fw::kHScroll);
     EXPECT_GT(list.GetCount(), 24);
     for (const fw::CutText& cut : fw::CutTexts(*dlg))
-        ADD_FAILURE() << "control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed << " px, has " << cut.room;
+        ADD_FAILURE() << "control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed << " px, has "
+                      << cut.room;
     bool score = false;
     for (int r = 0; r < list.GetCount(); ++r)
         score = score || list.GetText(r).find(" 101-98") != std::string::npos;

@@ -140,7 +140,7 @@ TEST_F(LeagueResetTest, ThePlayersDataFolderShowsWhole)
     // Data folders of 58 characters, and of 56 in wide letters, and the file he imports: the
     // whole path in sight.
     for (const std::string& folder : {std::string("/home/abcdefghijklmnop/Documents/BasketballLeagues/corvane"),
-                                     std::string("/home/MWMWMWMWMWMWMWMW/Documents/WMWMWMWMWMWMWMW/corvane")}) {
+                                      std::string("/home/MWMWMWMWMWMWMWMW/Documents/WMWMWMWMWMWMWMW/corvane")}) {
         SCOPED_TRACE(folder);
         CLeagueResetDlg dlg;
         dlg.m_strDataFolder = folder;

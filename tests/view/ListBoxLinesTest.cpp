@@ -1,8 +1,8 @@
+#include "view/ListBoxLines.h"
 #include "framework/Backend.h"
 #include "framework/Controls.h"
 #include "framework/DC.h"
 #include "framework/Gdi.h"
-#include "view/ListBoxLines.h"
 
 #include <gtest/gtest.h>
 

@@ -318,8 +318,9 @@ void Measure(const Wnd& wnd, std::vector<CutText>& cuts)
             break;
         case WndKind::ComboBox: MeasureCombo(static_cast<const ComboBox&>(wnd), w, cuts); break;
         case WndKind::ListBox:
-            // A box that scrolls sideways shows each line whole.
-            if (auto* l = qobject_cast<QListWidget*>(w); l && !(wnd.GetStyle() & kHScroll)) {
+            // A box that scrolls sideways shows each line whole; one whose names give way shows
+            // a cut one whole in its tip.
+            if (auto* l = qobject_cast<QListWidget*>(w); l && !(wnd.GetStyle() & kHScroll) && !wnd.TextGivesWay()) {
                 for (const auto& item : static_cast<const ListBox&>(wnd).Items().items)
                     Note(cuts, wnd, ToQ(item.text), TextWidth(l->font(), ToQ(item.text)), ItemTextRoom(l));
             }

@@ -39,6 +39,7 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTabBar>
@@ -547,6 +548,29 @@ protected:
     }
 };
 
+// The rows of a list box whose names give way: a row cut for want of room shows whole in its tip.
+class CutRowTips : public QObject {
+public:
+    CutRowTips(QtPeer* peer, QListWidget* list) : QObject(list), m_peer(peer), m_list(list) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::ToolTip || !m_peer->Owner()->TextGivesWay())
+            return false;
+        const QPoint at = static_cast<QHelpEvent*>(e)->pos();
+        const QListWidgetItem* item = m_list->itemAt(at);
+        const int margin = m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1;
+        if (item && TextWidth(m_list->font(), item->text()) > m_list->viewport()->width() - 2 * margin)
+            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), item->text(), m_list->viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    QtPeer* m_peer;
+    QListWidget* m_list;
+};
+
 // A report list: the toolkit gives the headings, scrolling and row geometry; the object paints
 // every row (DrawItem) and keeps the selection.
 class ReportView : public QTreeView {
@@ -1034,6 +1058,7 @@ void QtPeer::Build()
     }
     case WndKind::ListBox: {
         auto* l = new QListWidget(parent);
+        l->viewport()->installEventFilter(new CutRowTips(this, l));
         l->setSelectionMode((style & kMultipleSel) ? QAbstractItemView::ExtendedSelection
                                                    : QAbstractItemView::SingleSelection);
         l->setFrameShape(QFrame::Box);
@@ -1462,14 +1487,12 @@ void QtPeer::Update(int aspect, int index)
             } else {
                 l->setText(shown);
             }
-        }
-        else if (auto* e = qobject_cast<QLineEdit*>(m_w.data())) {
+        } else if (auto* e = qobject_cast<QLineEdit*>(m_w.data())) {
             e->setText(t);
             // A read-only line too long for its box shows its start, not its end.
             if (e->isReadOnly())
                 e->setCursorPosition(0);
-        }
-        else if (auto* te = qobject_cast<QPlainTextEdit*>(m_w.data()))
+        } else if (auto* te = qobject_cast<QPlainTextEdit*>(m_w.data()))
             te->setPlainText(t);
         else if (kind == WndKind::GroupBox) {
             static_cast<GroupBoxWidget*>(m_w.data())->m_title = StripMnemonic(t);
