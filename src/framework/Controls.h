@@ -284,6 +284,12 @@ public:
     // Draws one row. The default paints the row with the list's colours, the selection and
     // grid lines; owner-drawn lists (kOwnerDraw) override it.
     virtual void DrawItem(DC& dc, const DrawRowInfo& info);
+    // A column whose texts may be cut so that the columns fit the rows' area; the cell's whole
+    // text shown in a tip when its column cuts it (empty: no tip).
+    virtual bool ColumnGivesWay(int column) const { return false; }
+    virtual std::string CellTip(int item, int column) const { return {}; }
+    // The rows' area changed its size (a scroll bar came or went, the list was resized).
+    virtual void OnRowsAreaResized() {}
 
     // A person clicking row `item` (selects it; ItemClick), double-clicking it, or clicking
     // heading `column` (ColumnClick).

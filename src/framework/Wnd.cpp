@@ -251,6 +251,12 @@ void Wnd::SetToolTip(const std::string& text, bool activate)
     PushToPeer(AToolTip);
 }
 
+void Wnd::SetTextGivesWay(bool on)
+{
+    m_bTextGivesWay = on;
+    PushToPeer(AText);
+}
+
 void Wnd::SetCursor(const Cursor* cursor)
 {
     m_pCursor = cursor;

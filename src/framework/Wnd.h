@@ -285,6 +285,10 @@ public:
     void UpdateWindow();
     void SetToolTip(const std::string& text, bool activate = true);
     const std::string& GetToolTip() const { return m_strToolTip; }
+    // A one-line static text that holds a name: too long for its room, it is cut with an
+    // ellipsis and shows whole in its tip.
+    void SetTextGivesWay(bool on = true);
+    bool TextGivesWay() const { return m_bTextGivesWay; }
     void SetCursor(const Cursor* cursor);  // shown over this window; null: the default arrow
     bool SetTimer(int id, int milliseconds);
     void KillTimer(int id);
@@ -361,6 +365,7 @@ private:
     const Font* m_pFont = nullptr;
     std::string m_strToolTip;
     bool m_bToolTipActive = false;
+    bool m_bTextGivesWay = false;
     const Cursor* m_pCursor = nullptr;
 };
 

@@ -111,6 +111,7 @@ void CArenaCityEditorDlg::DoDataExchange(fw::DataExchange& dx)
 bool CArenaCityEditorDlg::OnInitDialog()
 {
     fw::Dialog::OnInitDialog();
+    GetDlgItem(kTeam)->SetTextGivesWay();
     m_comboCity.ResetContent();
     for (int s = 0; s < kSlots; ++s)
         m_comboCity.AddString(m_pTeams[s].cityName);

@@ -257,6 +257,7 @@ void CBudgetSheetDlg::ShowView(int view)
 {
     m_nView = view;
     m_listTeams.SetColumns(Columns(view));
+    m_listTeams.GiveWay(0);
     FillTeams();
 }
 

@@ -129,6 +129,7 @@ bool CMoveTeamDlg::OnInitDialog()
                                                    {"Comp", 39}, {"Eco", 36},  {"Cost", 36}, {"Pop", 36}};
     for (int c = 0; c < int(std::size(columns)); ++c)
         m_listCities.InsertColumn(c, columns[c].first, fw::LVCFMT_LEFT, columns[c].second);
+    m_listCities.GiveWay(1);
 
     m_comboTeam.ResetContent();
     for (int t = 0; t < kTeamTableSize; ++t) {

@@ -7,21 +7,23 @@ namespace {
 const fw::DialogTemplate kStaffProfileTemplate{
     CStaffProfileDlg::kTemplateId,
     "Staff Member Profile",
-    {304, 266},
+    {304, 288},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::GroupBox, fw::IDC_STATIC, 7, 4, 130, 236, "Resume"},
-        {fw::ListView, CStaffProfileDlg::kResumeList, 14, 16, 116, 86, "",
+        // Who the staff member is, his team and age, on two lines for the longest names.
+        {fw::StaticText, CStaffProfileDlg::kHeadline, 7, 4, 290, 18, ""},
+        {fw::GroupBox, fw::IDC_STATIC, 7, 26, 130, 236, "Resume"},
+        {fw::ListView, CStaffProfileDlg::kResumeList, 14, 38, 116, 86, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
-        {fw::ListView, CStaffProfileDlg::kDevelopmentList, 14, 106, 116, 128, "",
+        {fw::ListView, CStaffProfileDlg::kDevelopmentList, 14, 128, 116, 128, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
-        {fw::GroupBox, fw::IDC_STATIC, 144, 4, 149, 236, "Evaluation"},
-        {fw::ListView, CStaffProfileDlg::kScoutingList, 151, 16, 135, 110, "",
+        {fw::GroupBox, fw::IDC_STATIC, 144, 26, 149, 236, "Evaluation"},
+        {fw::ListView, CStaffProfileDlg::kScoutingList, 151, 38, 135, 110, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
-        {fw::ListView, CStaffProfileDlg::kCoachingList, 151, 130, 135, 68, "",
+        {fw::ListView, CStaffProfileDlg::kCoachingList, 151, 152, 135, 68, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
-        {fw::PushButton, fw::IDOK, 125, 246, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 125, 268, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
 constexpr fw::Color kStaffProfileListColor = fw::Rgb(253, 236, 170);
@@ -101,6 +103,7 @@ bool CStaffProfileDlg::OnInitDialog()
 {
     fw::Dialog::OnInitDialog();
     SetWindowText(Caption(m_staff));
+    SetDlgItemText(kHeadline, Caption(m_staff));
     SetListLook();
     FillResume();
     FillScouting();

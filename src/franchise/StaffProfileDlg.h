@@ -12,7 +12,13 @@
 // a coach his development and coaching ratings. The caption names the person, his team and age.
 class CStaffProfileDlg : public fw::Dialog {
 public:
-    enum Control : int { kResumeList = 1421, kDevelopmentList = 1422, kScoutingList = 1425, kCoachingList = 1426 };
+    enum Control : int {
+        kResumeList = 1421,
+        kDevelopmentList = 1422,
+        kScoutingList = 1425,
+        kCoachingList = 1426,
+        kHeadline = 1427
+    };
     static constexpr int kTemplateId = 294;
     static constexpr int kHelpTopic = 39;
     enum Kind : int { kScout = 1, kCoach = 2, kGeneralManager = 3 };

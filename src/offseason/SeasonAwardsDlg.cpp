@@ -226,6 +226,8 @@ void CSeasonAwardsDlg::SetUpLists()
         list.SetTextColor(fw::kBlack);
         list.SetExtendedStyle(fw::LVS_EX_FULLROWSELECT);
         list.SetFont(&m_font);
+        list.GiveWay(1);
+        list.GiveWay(2);
     };
     for (const auto& [id, heading] : kNameHeadings) {
         CFullRowListCtrl& list = ListOf(id);

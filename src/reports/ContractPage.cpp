@@ -22,8 +22,8 @@ const fw::DialogTemplate kContractPageTemplate{
         {fw::ListView, CContractPage::kFactorList, 17, 21, 92, 97, "", kListStyle},
         {fw::ListView, CContractPage::kContractList, 135, 23, 92, 97, "", kListStyle},
         {fw::ListView, CContractPage::kStatusList, 253, 23, 92, 97, "", kListStyle},
-        // Wide enough for "contract owned by: " and the longest team name.
-        {fw::EditBox, CContractPage::kOwner, 61, 135, 241, 14, "", fw::kReadOnly | fw::kBorder | fw::kAutoHScroll},
+        // Wide enough for "contract owned by: " and the widest team name.
+        {fw::EditBox, CContractPage::kOwner, 9, 135, 343, 14, "", fw::kReadOnly | fw::kBorder | fw::kAutoHScroll},
     }};
 
 constexpr fw::Color kContractPageListColor = fw::Rgb(253, 236, 170);

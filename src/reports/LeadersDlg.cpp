@@ -455,16 +455,10 @@ bool CLeadersDlg::OnInitDialog()
         m_lbStat.AddString(name);
 
     m_list.SetReportLook(m_font);
-    static const fw::ColumnSpec kColumns[] = {{"rank", 32}, {"player", 92}, {"team", 92}, {"", 42}};
-    m_list.SetColumns(kColumns);
+    m_list.GiveWay(1);
+    m_list.GiveWay(2);
 
     PrepareLeague();
-    // Any player and team of the league may lead a statistic.
-    std::vector<std::string> players;
-    for (int p = 0; p < kSlots; ++p)
-        players.push_back(m_leagueData.players[p].fullName);
-    m_list.KeepRoomFor(1, std::move(players));
-    m_list.KeepRoomFor(2, {std::begin(m_strTeams), std::end(m_strTeams)});
 
     if (m_bCareerLeague) {
         GetDlgItem(kActual)->EnableWindow(false);
@@ -492,9 +486,28 @@ void CLeadersDlg::RefreshLeaders()
     if (selected >= 0 && selected < kStatCount)
         m_nStat = selected;
     m_rowPositions.clear();
+    // A team's view names its teams in one column, with no player's team column beside it.
+    static const fw::ColumnSpec kPlayerColumns[] = {{"rank", 32}, {"player", 92}, {"team", 92}, {"", 42}};
+    static const fw::ColumnSpec kTeamColumns[] = {{"rank", 32}, {"team", 92}, {"", 42}};
+    if (m_bPlayers) {
+        m_list.SetColumns(kPlayerColumns);
+        // Any player and team of the league may lead a statistic.
+        std::vector<std::string> players;
+        for (int p = 0; p < kSlots; ++p)
+            players.push_back(m_leagueData.players[p].fullName);
+        m_list.KeepRoomFor(1, std::move(players));
+        m_list.KeepRoomFor(2, {std::begin(m_strTeams), std::end(m_strTeams)});
+    } else {
+        m_list.SetColumns(kTeamColumns);
+        m_list.KeepRoomFor(1, {std::begin(m_strTeams), std::end(m_strTeams)});
+        m_list.KeepRoomFor(2, {});
+    }
     std::vector<std::vector<std::string>> texts;
     for (const Row& row : RankedRows()) {
-        texts.push_back({Format("%d", int(texts.size()) + 1), row.name, row.team, row.value});
+        if (m_bPlayers)
+            texts.push_back({Format("%d", int(texts.size()) + 1), row.name, row.team, row.value});
+        else
+            texts.push_back({Format("%d", int(texts.size()) + 1), row.name, row.value});
         m_rowPositions.push_back(row.position);
     }
     m_list.SetRows(texts);

@@ -168,6 +168,7 @@ bool CSavedBoxScoresDlg::OnInitDialog()
         if (!team.empty())
             names.push_back(team);
     m_listBox.KeepRoomFor(0, names);
+    m_listBox.GiveWay(0);
     OnSelectTeam();
     return true;
 }

@@ -73,6 +73,8 @@ void CSavedGamePicker::SetUp(const std::string (&teams)[kTeamTableSize], int fir
             names.push_back(teams[t]);
     m_listGames.KeepRoomFor(kVisitor, names);
     m_listGames.KeepRoomFor(kHome, names);
+    m_listGames.GiveWay(kVisitor);
+    m_listGames.GiveWay(kHome);
     m_listGames.FitColumns();
 
     m_strTeams.assign(std::begin(teams), std::end(teams));

@@ -800,12 +800,16 @@ void CStatsRatingsDlg::OnPrint()
     const int entry = m_cbTeam.GetCurSel();
     dc->TextOut(-900, 1000, (entry >= 0 ? m_cbTeam.GetLBText(entry) : m_strLeague) + suffix);
 
+    auto cellX = [](int i) { return i == 0 ? -900 : (i == 1 ? -850 : 65 * i - 780); };
     auto printRow = [&](int y, const std::string* cells) {
         for (int i = 0; i < kPrintCells; ++i) {
             if (cells[i].empty())
                 continue;
-            const int x = i == 0 ? -900 : (i == 1 ? -850 : 65 * i - 780);
-            dc->TextOut(x, y, cells[i]);
+            // A long name is cut short of the next cell's figure.
+            constexpr int kGap = 10;
+            const std::string text =
+                i + 1 < kPrintCells ? FitToColumn(*dc, cells[i], cellX(i + 1) - cellX(i) - kGap, 1).front() : cells[i];
+            dc->TextOut(cellX(i), y, text);
         }
     };
     printRow(950, m_strHeadings[headings]);

@@ -9,6 +9,7 @@
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
 #include "season/Standings.h"
+#include "view/ListBoxLines.h"
 #include "view/Printing.h"
 
 #include <memory>
@@ -22,8 +23,7 @@ const fw::DialogTemplate kPlayoffResultsTemplate{
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::ListBoxCtl, CPlayoffResultsDlg::kResults, 7, 7, 316, 228, "",
-         fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kTabStop},
+        {fw::ListBoxCtl, CPlayoffResultsDlg::kResults, 7, 7, 316, 228, "", fw::kBorder | fw::kVScroll | fw::kTabStop},
         {fw::PushButton, CPlayoffResultsDlg::kPrint, 7, 241, 50, 14, "Print", fw::kTabStop},
         {fw::PushButton, fw::IDOK, 273, 241, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
@@ -164,9 +164,7 @@ void CPlayoffResultsDlg::DoDataExchange(fw::DataExchange& dx) { dx.Control(kResu
 bool CPlayoffResultsDlg::OnInitDialog()
 {
     fw::Dialog::OnInitDialog();
-    m_listResults.ResetContent();
-    for (const std::string& line : ReportLines())
-        m_listResults.AddString(line);
+    FillWrapped(m_listResults, ReportLines());
     m_listResults.SetCurSel(m_listResults.GetCount() - 1);
     return true;
 }

@@ -22,6 +22,8 @@ std::vector<std::string> DayChoices()
 
 // A long team name scrolls to its end rather than being cut.
 constexpr uint32_t kColumnStyle = fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kNotify | fw::kTabStop;
+// Names cut to the list's width, each whole in its tip.
+constexpr uint32_t kNamesStyle = fw::kBorder | fw::kVScroll | fw::kNotify | fw::kTabStop;
 
 const fw::DialogTemplate kScheduleTemplate{
     CScheduleDlg::kTemplateId,
@@ -33,7 +35,7 @@ const fw::DialogTemplate kScheduleTemplate{
         {fw::EditBox, CScheduleDlg::kLeagueName, 7, 7, 115, 12, "", fw::kReadOnly | fw::kAutoHScroll},
         {fw::EditBox, CScheduleDlg::kMessage, 130, 7, 256, 12, "", fw::kReadOnly | fw::kAutoHScroll},
         {fw::GroupBox, fw::IDC_STATIC, 7, 24, 115, 180, "Teams Not Scheduled"},
-        {fw::ListBoxCtl, CScheduleDlg::kUnscheduled, 13, 35, 103, 134, "", kColumnStyle | fw::kSort | fw::kMultipleSel},
+        {fw::ListBoxCtl, CScheduleDlg::kUnscheduled, 13, 35, 103, 134, "", kNamesStyle | fw::kSort | fw::kMultipleSel},
         {fw::PushButton, CScheduleDlg::kAddToVisitor, 13, 172, 103, 13, "Add to Visitor", fw::kTabStop},
         {fw::PushButton, CScheduleDlg::kAddToHome, 13, 187, 103, 13, "Add to Home", fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 130, 26, 96, 8, "Visitor"},
@@ -207,6 +209,7 @@ bool CScheduleDlg::OnInitDialog()
 {
     fw::Dialog::OnInitDialog();
     SetDlgItemText(fw::IDOK, "Exit");
+    GetDlgItem(kUnscheduled)->SetTextGivesWay();
     ReadSchedule();
     for (int id : kEditButtons) {
         fw::Wnd* button = GetDlgItem(id);

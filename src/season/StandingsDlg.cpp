@@ -23,22 +23,22 @@ namespace {
 const fw::DialogTemplate kStandingsTemplate{
     CStandingsDlg::kTemplateId,
     "League Standings",
-    {618, 287},
+    {522, 287},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        // Room for a team name of 32 characters, its two figures and the scroll bar of a full league.
+        // Narrow enough for a screen 800 pixels wide: the team names give way to the figures.
         {fw::GroupBox, fw::IDC_STATIC, 7, 7, 198, 80, "Conference or Division"},
         {fw::ListBoxCtl, CStandingsDlg::kGroups, 14, 19, 184, 62, "",
          fw::kNotify | fw::kVScroll | fw::kBorder | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 7, 91, 198, 170, "Record versus Opponents"},
         {fw::ListView, CStandingsDlg::kOpponents, 14, 103, 184, 152, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 211, 7, 400, 254, "Double Click to View Team Schedule"},
-        {fw::ListView, CStandingsDlg::kStandings, 218, 19, 386, 236, "",
+        {fw::GroupBox, fw::IDC_STATIC, 211, 7, 304, 254, "Double Click to View Team Schedule"},
+        {fw::ListView, CStandingsDlg::kStandings, 218, 19, 290, 236, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
         {fw::PushButton, CStandingsDlg::kPrint, 211, 266, 50, 14, "Print", fw::kTabStop},
-        {fw::PushButton, fw::IDOK, 561, 266, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 465, 266, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
 const fw::Handlers<CStandingsDlg> kStandingsHandlers{
@@ -232,6 +232,8 @@ bool CStandingsDlg::OnInitDialog()
     m_listOpponents.SetColumns(kOpponentColumns);
     m_listStandings.SetFont(&m_font);
     m_listOpponents.SetFont(&m_font);
+    m_listStandings.GiveWay(0);
+    m_listOpponents.GiveWay(0);
 
     LoadRecords();
     // Every group's list keeps room for the league's longest team name.

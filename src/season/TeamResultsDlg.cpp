@@ -112,6 +112,7 @@ bool CTeamResultsDlg::OnInitDialog()
     for (const std::string& name : m_strTeamName)
         opponents.push_back("@" + name);
     m_listResults.KeepRoomFor(1, std::move(opponents));
+    m_listResults.GiveWay(1);
 
     try {
         m_schedule = ReadScheduleBytes(LeagueFilePath(m_strDataFolder, m_strLeagueName, ".sch"));

@@ -1,4 +1,5 @@
 #include "transactions/FreeAgencyDlg.h"
+#include "view/ListBoxLines.h"
 
 #include "platform/FileStream.h"
 #include "platform/Format.h"
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr uint32_t kListBoxStyle = fw::kBorder | fw::kVScroll | fw::kHScroll;
+// The day's lines wrap instead: their amounts stand at their ends.
+constexpr uint32_t kDayLinesStyle = fw::kBorder | fw::kVScroll;
 constexpr uint32_t kFreeAgencyComboStyle = fw::kDropDownList | fw::kVScroll | fw::kTabStop;
 
 const fw::DialogTemplate kFreeAgencyTemplate{
@@ -46,10 +49,10 @@ const fw::DialogTemplate kFreeAgencyTemplate{
         {fw::StaticText, fw::IDC_STATIC, 544, 244, 40, 8, "salary cap:"},
         {fw::EditBox, CFreeAgencyDlg::kCap, 585, 242, 38, 12, "", fw::kReadOnly | fw::kBorder},
         {fw::StaticText, fw::IDC_STATIC, 5, 258, 60, 8, "Signings"},
-        {fw::ListBoxCtl, CFreeAgencyDlg::kSignings, 5, 268, 200, 58, "", kListBoxStyle},
+        {fw::ListBoxCtl, CFreeAgencyDlg::kSignings, 5, 268, 200, 58, "", kDayLinesStyle},
         {fw::StaticText, fw::IDC_STATIC, 210, 258, 40, 8, "Offers"},
         {fw::StaticText, fw::IDC_STATIC, 255, 258, 168, 8, "Only a team's last offer will be considered"},
-        {fw::ListBoxCtl, CFreeAgencyDlg::kOffers, 210, 268, 223, 58, "", kListBoxStyle},
+        {fw::ListBoxCtl, CFreeAgencyDlg::kOffers, 210, 268, 223, 58, "", kDayLinesStyle},
         {fw::PushButton, CFreeAgencyDlg::kBegin, 438, 264, 185, 14, "Begin Free Agency Period", fw::kTabStop},
         {fw::PushButton, CFreeAgencyDlg::kNegotiate, 438, 281, 185, 14, "Negotiate Contract", fw::kTabStop},
         {fw::PushButton, fw::IDOK, 438, 298, 185, 14, "Complete Free Agency Period", fw::kDefault | fw::kTabStop},
@@ -333,12 +336,8 @@ void CFreeAgencyDlg::ShowCapSummary()
 
 void CFreeAgencyDlg::ShowDayLines()
 {
-    m_listSignings.ResetContent();
-    for (const std::string& line : Period().m_signingLines)
-        m_listSignings.AddString(line);
-    m_listOffers.ResetContent();
-    for (const std::string& line : Period().m_offerLines)
-        m_listOffers.AddString(line);
+    FillWrapped(m_listSignings, Period().m_signingLines);
+    FillWrapped(m_listOffers, Period().m_offerLines);
     if (m_listOffers.GetCount() > 0)
         m_listOffers.SetTopIndex(m_listOffers.GetCount() - 1);
 }

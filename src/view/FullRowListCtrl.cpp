@@ -33,6 +33,8 @@ void CFullRowListCtrl::FitColumns()
     fw::DC dc;
     dc.SelectObject(GetFont());
     const int margin = CellMargin(dc);
+    std::vector<int> widths(static_cast<size_t>(GetColumnCount()));
+    int total = 0;
     for (int c = 0; c < GetColumnCount(); ++c) {
         int width = dc.GetTextExtent(GetColumn(c).text).cx + kHeadingMargin;
         for (int r = 0; r < GetItemCount(); ++r)
@@ -40,9 +42,68 @@ void CFullRowListCtrl::FitColumns()
         if (c < int(m_roomFor.size()))
             for (const std::string& text : m_roomFor[size_t(c)])
                 width = std::max(width, dc.GetTextExtent(text).cx + margin);
-        if (width != GetColumnWidth(c))
-            SetColumnWidth(c, width);
+        widths[size_t(c)] = width;
+        total += width;
     }
+    // Names give way to figures: the widest giving column narrows first (columns as wide narrow
+    // together), none below its heading.
+    std::vector<int> least(widths.size());
+    for (int c : m_givingWay)
+        if (c < GetColumnCount())
+            least[size_t(c)] = dc.GetTextExtent(GetColumn(c).text).cx + kHeadingMargin;
+    int excess = total - GetClientRect().Width();
+    while (excess > 0) {
+        int widest = -1;
+        for (int c : m_givingWay)
+            if (c < GetColumnCount() && widths[size_t(c)] > least[size_t(c)] &&
+                (widest < 0 || widths[size_t(c)] > widths[size_t(widest)]))
+                widest = c;
+        if (widest < 0)
+            break;
+        int next = least[size_t(widest)];
+        bool tied = false;
+        for (int c : m_givingWay) {
+            if (c == widest || c >= GetColumnCount() || widths[size_t(c)] <= least[size_t(c)])
+                continue;
+            if (widths[size_t(c)] == widths[size_t(widest)])
+                tied = true;
+            else
+                next = std::max(next, widths[size_t(c)]);
+        }
+        const int cut = tied ? 1 : std::min(excess, widths[size_t(widest)] - next);
+        widths[size_t(widest)] -= cut;
+        excess -= cut;
+    }
+    for (int c = 0; c < GetColumnCount(); ++c)
+        if (widths[size_t(c)] != GetColumnWidth(c))
+            SetColumnWidth(c, widths[size_t(c)]);
+}
+
+void CFullRowListCtrl::GiveWay(int column)
+{
+    if (column >= 0 && !ColumnGivesWay(column))
+        m_givingWay.push_back(column);
+}
+
+bool CFullRowListCtrl::ColumnGivesWay(int column) const
+{
+    return std::find(m_givingWay.begin(), m_givingWay.end(), column) != m_givingWay.end();
+}
+
+std::string CFullRowListCtrl::CellTip(int item, int column) const
+{
+    if (!ColumnGivesWay(column) || item < 0 || item >= GetItemCount())
+        return {};
+    fw::DC dc;
+    dc.SelectObject(GetFont());
+    const std::string text = GetItemText(item, column);
+    return dc.GetTextExtent(text).cx + CellMargin(dc) > GetColumnWidth(column) ? text : std::string();
+}
+
+void CFullRowListCtrl::OnRowsAreaResized()
+{
+    if (!m_givingWay.empty())
+        FitColumns();
 }
 
 fw::FontSpec CFullRowListCtrl::RowFont() const

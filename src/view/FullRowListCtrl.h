@@ -41,6 +41,14 @@ public:
     // the league: another team or category must not cut them).
     void KeepRoomFor(int column, std::vector<std::string> texts);
 
+    // Column `column` holds names that give way: when the columns are wider than the rows'
+    // area it narrows, down to its heading, and its cut names show whole in their tip, so that
+    // the figures beside it stay in view.
+    void GiveWay(int column);
+    bool ColumnGivesWay(int column) const override;
+    std::string CellTip(int item, int column) const override;
+    void OnRowsAreaResized() override;
+
     // The background of row `item`.
     static fw::Color RowColor(int item) { return item % 2 == 0 ? kEvenRow : kOddRow; }
 
@@ -53,4 +61,5 @@ private:
 
     int m_nHighlight = 1;  // the highlight runs from the first column's label to the row's end
     std::vector<std::vector<std::string>> m_roomFor;  // by column
+    std::vector<int> m_givingWay;                     // columns
 };

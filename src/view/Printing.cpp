@@ -110,20 +110,26 @@ void PrintInColumns(const std::string& document, const std::string& title, const
     const fw::Font* previous = dc->SelectObject(&font);
 
     const int room = kColumnWidth - kColumnGap;
-    // The title has the room of two rows above the first line.
-    const std::vector<std::string> titleRows = FitToColumn(*dc, title, room, 2);
+    // The title has the room of two rows above the first line, or more (the columns' lines
+    // start lower) when its names are long: a game's title holds two teams' names.
+    constexpr size_t kTitleRows = 2;
+    constexpr size_t kMostTitleRows = 6;
+    const std::vector<std::string> titleRows = FitToColumn(*dc, title, room, kMostTitleRows);
+    const int titleExtra = static_cast<int>(std::max(titleRows.size(), kTitleRows) - kTitleRows);
+    const int top = 950 - kLineHeight * titleExtra;
+    const int linesPerColumn = kLinesPerColumn - titleExtra;
     auto printTitle = [&](int x) {
         for (size_t r = 0; r < titleRows.size(); ++r)
             dc->TextOut(x + (r ? kIndent : 0), 1000 - kLineHeight * static_cast<int>(r), titleRows[r]);
     };
     int x = -900;
-    int y = 950;
+    int y = top;
     int inColumn = 0;
     printTitle(x);
     for (const std::string& line : lines) {
-        const std::vector<std::string> rows = FitToColumn(*dc, line, room, kLinesPerColumn);
+        const std::vector<std::string> rows = FitToColumn(*dc, line, room, size_t(linesPerColumn));
         // A line's rows stay together in one column.
-        if (inColumn > 0 && inColumn + static_cast<int>(rows.size()) > kLinesPerColumn) {
+        if (inColumn > 0 && inColumn + static_cast<int>(rows.size()) > linesPerColumn) {
             if (x == 300) {
                 dc->EndPage();
                 dc->StartPage();
@@ -132,7 +138,7 @@ void PrintInColumns(const std::string& document, const std::string& title, const
                 x += kColumnWidth;
             }
             printTitle(x);
-            y = 950;
+            y = top;
             inColumn = 0;
         }
         for (size_t r = 0; r < rows.size(); ++r) {

@@ -1,5 +1,6 @@
 #include "app/Resource.h"
 #include "files/LeagueFile.h"
+#include "framework/TestDriver.h"
 #include "franchise/ArenaCityEditorDlg.h"
 #include "franchise/BudgetSheetDlg.h"
 #include "franchise/CityProfileDlg.h"
@@ -308,6 +309,28 @@ TEST_F(BudgetSheetTest, CityEditorLimitsTheSeatsKeepsUntouchedFiguresAndCancelKe
         EXPECT_EQ(slots[40].clubSeats, 1600);
         EXPECT_EQ(slots[40].parkingSpots, 1600);
     }
+}
+
+// The widest team name gives way on the editor's Team line: cut, whole in its tip.
+TEST_F(BudgetSheetTest, CityEditorCutsTheWidestTeamNameWithItsTip)
+{
+    Load(false);
+    const std::string widest(32, 'W');
+    doc->m_strTeamNames[1] = widest;
+    fw::SetModalScript([&](fw::Dialog& d) {
+        auto& dlg = dynamic_cast<CArenaCityEditorDlg&>(d);
+        EXPECT_TRUE(dlg.Create());
+        dlg.ShowWindow(fw::SW_SHOW);
+        fw::PumpMessages();
+        EXPECT_EQ(dlg.GetDlgItemText(CArenaCityEditorDlg::kTeam), widest);
+        for (const fw::CutText& cut : fw::CutTexts(dlg))
+            ADD_FAILURE() << "control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed << " px, has "
+                          << cut.room;
+        EXPECT_NE(fw::ShownText(*dlg.GetDlgItem(CArenaCityEditorDlg::kTeam)), widest);
+        return int(fw::IDCANCEL);
+    });
+    EXPECT_TRUE(view->OnCmdMsg(CommandOf(ID_GAME_CITY_EDITOR)));
+    fw::SetModalScript(nullptr);
 }
 
 // A named city can't lose its name: the editor refuses an empty one, as it refuses a number out

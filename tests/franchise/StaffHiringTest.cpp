@@ -422,6 +422,8 @@ TEST(StaffProfile, ShowsTheResumeAndTheRatingsOfItsKind)
     dlg->m_nKind = CStaffProfileDlg::kCoach;
     ASSERT_TRUE(dlg->Create());
     EXPECT_EQ(dlg->GetWindowText(), "Ned Walwood of the Carden  age: 61");
+    // Team and age stand in the dialog too, where the window's title may cut them.
+    EXPECT_EQ(dlg->GetDlgItemText(CStaffProfileDlg::kHeadline), "Ned Walwood of the Carden  age: 61");
     EXPECT_TRUE(dlg->m_listCoaching.IsWindowVisible());
     EXPECT_EQ(dlg->m_listCoaching.GetItemText(3, 0), "transition");
     EXPECT_EQ(dlg->m_listCoaching.GetItemText(3, 1), "4");

@@ -234,6 +234,31 @@ TEST_F(PlayoffResultsDlgTest, PrintsThreeColumnsOf76LinesAPage)
     dlg->DestroyWindow();
 }
 
+// The widest team names: each line breaks into rows the list shows whole, its score and series
+// in sight without scrolling sideways.
+TEST_F(PlayoffResultsDlgTest, LinesOfTheWidestNamesShowTheirFiguresWhole)
+{
+    PlayoffLeague league(32, "1 team per conference", "4 of 7", "None", "None", "None");
+    PlayFinal(league);
+    auto dlg = DialogFor(league);
+    for (int t = 0; t < 32; ++t)
+        dlg->m_strTeamName[t] = std::string(30, 'W') + char('A' + t / 26) + char('A' + t % 26);
+    ASSERT_TRUE(dlg->Create());
+    dlg->ShowWindow(fw::SW_SHOW);
+    fw::PumpMessages();
+    const fw::ListBox& list = dlg->m_listResults;
+    EXPECT_FALSE(list.GetStyle() & fw::kHScroll);
+    EXPECT_GT(list.GetCount(), 24);
+    for (const fw::CutText& cut : fw::CutTexts(*dlg))
+        ADD_FAILURE() << "control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed << " px, has "
+                      << cut.room;
+    bool score = false;
+    for (int r = 0; r < list.GetCount(); ++r)
+        score = score || list.GetText(r).find(" 101-98") != std::string::npos;
+    EXPECT_TRUE(score);
+    dlg->DestroyWindow();
+}
+
 TEST_F(PlayoffResultsDlgTest, PictureAfterAPlayedPlayoff)
 {
     struct TestApp : fw::Application {

@@ -215,13 +215,15 @@ TEST_F(LeadersDlgTest, PositionGroupsAndTeamViews)
         for (const std::string& name : Column(dlg, 1))
             EXPECT_NE(name, DocPlayer(1, 5).fullName);
 
-        // Team offense: the four teams' totals (the fewest games, the most points a game), the
-        // team column empty; the report button off.
+        // Team offense: the four teams' totals (the fewest games, the most points a game) in a
+        // column headed "team", the figure beside it; the report button off.
         dlg.PressButton(CLeadersDlg::kAllPlayers);
         dlg.PressButton(CLeadersDlg::kTeamOffense);
         EXPECT_FALSE(dlg.m_btnReport.IsWindowEnabled());
         ASSERT_EQ(dlg.m_list.GetItemCount(), 4);
-        EXPECT_EQ(Column(dlg, 2), std::vector<std::string>(4, ""));
+        ASSERT_EQ(dlg.m_list.GetColumnCount(), 3);
+        EXPECT_EQ(dlg.m_list.GetColumn(1).text, "team");
+        EXPECT_NE(dlg.m_list.GetItemText(0, 2), "");
         EXPECT_EQ(dlg.m_list.GetItemText(0, 1), Doc().m_strTeamNames[0]);
         int sheets = 0;
         fw::SetSheetScript([&](fw::PropertySheet&) {
@@ -241,6 +243,8 @@ TEST_F(LeadersDlgTest, PositionGroupsAndTeamViews)
         dlg.PressButton(CLeadersDlg::kPlayers);
         EXPECT_TRUE(dlg.m_btnReport.IsWindowEnabled());
         EXPECT_GT(dlg.m_list.GetItemCount(), 4);
+        EXPECT_EQ(dlg.m_list.GetColumn(1).text, "player");
+        EXPECT_EQ(dlg.m_list.GetColumnCount(), 4);
     });
 }
 

@@ -612,8 +612,8 @@ TEST_F(PlayerReportTest, ExitEscapeAndEnterCloseTheReportAfterEachPage)
 {
     CPlayer& p = Player();
     p.salary[1] = 150;
-    p.contractOwner = "Corvane Harriers of Westhaven Co";  // as long as a team name may be
-    const std::string owner = "contract owned by: Corvane Harriers of Westhaven Co";
+    p.contractOwner = std::string(32, 'W');  // as wide as a team name may be
+    const std::string owner = "contract owned by: " + p.contractOwner;
     struct How {
         const char* what;
         std::function<bool(fw::PropertySheet&)> close;

@@ -522,6 +522,34 @@ TEST_F(StatsRatingsDlgTest, PrintsTheTitleHeadingsAndFirstFiftyRows)
     EXPECT_GT(pdf.size(), 500u);
 }
 
+TEST_F(StatsRatingsDlgTest, PrintedTeamRowsCutTheirNamesShortOfTheFigures)
+{
+    StatsLeague f(4);
+    for (int t = 0; t < 4; ++t)
+        f.doc->m_strTeamNames[t] = std::string(31, 'W') + char('A' + t);
+    TempDir dir;
+    fw::SetPrintToPdf(dir.File("teams.pdf"));
+    fw::TakePrintedJobs();
+    f.Open([&](CStatsRatingsDlg& dlg) {
+        for (int view : {CStatsRatingsDlg::kTeamOffense, CStatsRatingsDlg::kTeamDefense}) {
+            Click(dlg, view);
+            ASSERT_GT(dlg.m_list.GetItemCount(), 0);
+            dlg.PressButton(CStatsRatingsDlg::kPrint);
+            auto jobs = fw::TakePrintedJobs();
+            ASSERT_EQ(jobs.size(), 1u);
+            std::map<int, std::vector<fw::DC::Drawn>> lines;
+            for (const auto& d : jobs[0])
+                lines[d.y].push_back(d);
+            for (auto& [y, texts] : lines) {
+                std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+                for (size_t i = 1; i < texts.size(); ++i)
+                    EXPECT_LE(texts[i - 1].x + texts[i - 1].width, texts[i].x)
+                        << "\"" << texts[i - 1].text << "\" runs into \"" << texts[i].text << "\"";
+            }
+        }
+    });
+}
+
 TEST_F(StatsRatingsDlgTest, WorksOnACopyAndHandsTheFocusBackToPlay)
 {
     StatsLeague f;

@@ -191,6 +191,10 @@ public:
         m_opened.insert(name);
         for (const fw::CutText& cut : fw::CutTexts(wnd))
             m_cuts[name].push_back(cut);
+        // Exit and Cancel in reach on a screen 800 pixels wide.
+        const bool narrow = name == "League Standings" || name == "Trade Sign and Release Players";
+        if (const int width = wnd.GetWindowRect().Width(); narrow && width > 800)
+            m_cuts[name].push_back(fw::CutText{0, "(window)", width, 800});
         // The saved games' lists and box show every column: no score or figure behind a scroll bar.
         if (name == "Saved Box Scores" || name == "View Saved Play by Play Logs")
             for (const fw::CutText& cut : fw::HiddenColumns(wnd))
@@ -213,6 +217,10 @@ private:
     std::set<std::string> m_opened;
 };
 
+// The widest names a team may have: thirty-two of the widest letter, and nearly so (names stay
+// apart). Teams 2 and 3 have them: every list of the league's teams holds them.
+std::string WidestTeamName(int t) { return std::string(31, 'W') + (t == 2 ? "W" : "M"); }
+
 class EveryDialogTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
@@ -234,7 +242,7 @@ protected:
             CLeagueJournal::Commit(LeagueFilePath(m_demo.Folder(), "demo", ""), {});
             std::vector<std::pair<std::string, std::string>> renames;
             for (int t = 0; t < doc->m_nTeamCount; ++t)
-                renames.emplace_back(doc->m_strTeamNames[t], LongTeamName(t));
+                renames.emplace_back(doc->m_strTeamNames[t], t == 2 || t == 3 ? WidestTeamName(t) : LongTeamName(t));
             std::set<std::string> players;
             for (int k = 0; k < CLeagueData::kPlayers; ++k)
                 if (const CPlayer& p = doc->m_League.players[k]; !p.fullName.empty() && players.insert(p.fullName).second)

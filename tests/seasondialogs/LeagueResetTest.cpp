@@ -137,18 +137,24 @@ TEST_F(LeagueResetTest, TheDialogChoosesTheSourceAndAsksFirst)
 
 TEST_F(LeagueResetTest, ThePlayersDataFolderShowsWhole)
 {
-    // A data folder of 58 characters, and the file he imports: the whole path in sight.
-    const std::string folder = "/home/abcdefghijklmnop/Documents/BasketballLeagues/corvane";
-    CLeagueResetDlg dlg;
-    dlg.m_strDataFolder = folder;
-    dlg.m_strLeagueName = "demo";
-    ASSERT_TRUE(dlg.Create());
-    dlg.ShowWindow(fw::SW_SHOW);
-    fw::PumpMessages();
-    EXPECT_EQ(dlg.GetDlgItemText(CLeagueResetDlg::kImportPath), folder + "/demo.frn");
-    for (const fw::CutText& cut : fw::CutTexts(dlg))
-        ADD_FAILURE() << "control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed << " px, has " << cut.room;
-    dlg.DestroyWindow();
+    // Data folders of 58 characters, and of 56 in wide letters, and the file he imports: the
+    // whole path in sight.
+    for (const std::string& folder : {std::string("/home/abcdefghijklmnop/Documents/BasketballLeagues/corvane"),
+                                      std::string("/home/MWMWMWMWMWMWMWMW/Documents/WMWMWMWMWMWMWMW/corvane")}) {
+        SCOPED_TRACE(folder);
+        CLeagueResetDlg dlg;
+        dlg.m_strDataFolder = folder;
+        dlg.m_strLeagueName = "demo";
+        ASSERT_TRUE(dlg.Create());
+        dlg.ShowWindow(fw::SW_SHOW);
+        fw::PumpMessages();
+        EXPECT_EQ(dlg.GetDlgItemText(CLeagueResetDlg::kImportPath), folder + "/demo.frn");
+        for (const fw::CutText& cut : fw::CutTexts(dlg))
+            ADD_FAILURE() << "control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed << " px, has "
+                          << cut.room;
+        Screenshot(dlg, "league_reset_folder_" + std::to_string(folder.size()));
+        dlg.DestroyWindow();
+    }
 }
 
 TEST_F(LeagueResetTest, CancelChangesNothing)

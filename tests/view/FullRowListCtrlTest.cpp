@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace fw;
 
 namespace {
@@ -105,6 +107,58 @@ TEST_F(FullRowListTest, ListFromATemplateKeepsShowSelectionAlways)
     list.DrawItem(dc, info);
     ASSERT_GE(dc.log.fills.size(), 2u);
     EXPECT_EQ(dc.log.fills[1].color, CFullRowListCtrl::kSelectedRow);
+}
+
+// A name column gives way to the figures beside it: cut to the list's width, its cut names
+// whole in their tips; with room to spare it keeps its names whole.
+TEST_F(FullRowListTest, NameColumnGivesWayToTheFigures)
+{
+    const std::string widest(32, 'W');
+    const std::vector<std::vector<std::string>> rows = {{widest, "41-41", "0.500", "102"},
+                                                        {"Cats", "50-32", "0.610", "99"}};
+    for (const bool givesWay : {false, true}) {
+        CFullRowListCtrl list;
+        list.Create(kBorder, Rect{0, 0, 200, 120}, nullptr, 9);
+        list.InsertColumn(0, "team");
+        list.InsertColumn(1, "record");
+        list.InsertColumn(2, "pct");
+        list.InsertColumn(3, "pts");
+        if (givesWay)
+            list.GiveWay(0);
+        list.SetRows(rows);
+        int total = 0;
+        for (int c = 0; c < list.GetColumnCount(); ++c)
+            total += list.GetColumnWidth(c);
+        SCOPED_TRACE(givesWay);
+        EXPECT_EQ(total <= list.GetClientRect().Width(), givesWay);
+        EXPECT_EQ(list.CellTip(0, 0), givesWay ? widest : "");
+        EXPECT_EQ(list.CellTip(1, 0), "");
+        EXPECT_EQ(list.CellTip(0, 1), "");
+    }
+    // Two name columns: the wider gives way first, and then both narrow together, so that a
+    // player's short name is not cut to its heading beside a team's long one.
+    for (const int width : {160, 200, 260}) {
+        CFullRowListCtrl list;
+        list.Create(kBorder, Rect{0, 0, width, 120}, nullptr, 9);
+        for (const char* heading : {"player", "team", "pts"})
+            list.InsertColumn(list.GetColumnCount(), heading);
+        list.GiveWay(0);
+        list.GiveWay(1);
+        list.SetRows({{"Maxwell Woodward", widest, "25.00"}});
+        SCOPED_TRACE(width);
+        EXPECT_NE(list.CellTip(0, 1), "");
+        if (!list.CellTip(0, 0).empty()) {
+            EXPECT_LE(std::abs(list.GetColumnWidth(0) - list.GetColumnWidth(1)), 1);
+        }
+    }
+    // A list wide enough cuts nothing.
+    CFullRowListCtrl wide;
+    wide.Create(kBorder, Rect{0, 0, 2000, 120}, nullptr, 9);
+    for (const char* heading : {"team", "record", "pct", "pts"})
+        wide.InsertColumn(wide.GetColumnCount(), heading);
+    wide.GiveWay(0);
+    wide.SetRows(rows);
+    EXPECT_EQ(wide.CellTip(0, 0), "");
 }
 
 }  // namespace

@@ -80,3 +80,39 @@ TEST(Printing, EveryWordStaysInsideItsColumn)
     EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const Word& w) { return w.text == "defeat"; }), 80);
     EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const Word& w) { return w.text == "***"; }), 160);
 }
+
+// A saved game's title names two teams: with the widest names it takes more than two rows, and
+// keeps every word (the home team and "play by play" too), the lines starting below it.
+TEST(Printing, ALongTitleKeepsEveryWordAboveTheLines)
+{
+    fw::StartToolkitForTests();
+    TempDir dir;
+    fw::SetPrintToPdf(dir.File("title.pdf"));
+    fw::TakePrintedJobs();
+    const std::string title =
+        "2026 10/31 " + std::string(32, 'W') + " 101 " + std::string(31, 'W') + "M 99 play by play";
+    PrintInColumns("Saved Play by Play", title, std::vector<std::string>(100, "a play"));
+    fw::SetPrintToPdf("");
+    const auto jobs = fw::TakePrintedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    std::string shown;
+    int lowestTitleRow = 1000;
+    int highestLine = -1000;
+    for (const fw::DC::Drawn& d : jobs[0]) {
+        if (d.x > -800)
+            continue;  // the first column only
+        if (d.text == "a play") {
+            highestLine = std::max(highestLine, d.y);
+        } else {
+            shown += (shown.empty() ? "" : " ") + d.text;
+            lowestTitleRow = std::min(lowestTitleRow, d.y);
+        }
+    }
+    // A word wider than the column breaks inside: every letter is there, in order.
+    auto letters = [](std::string s) {
+        s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+        return s;
+    };
+    EXPECT_EQ(letters(shown), letters(title)) << shown;
+    EXPECT_LT(highestLine, lowestTitleRow);
+}

@@ -143,7 +143,11 @@ int ItemTextRoom(const QAbstractScrollArea* view)
 
 void MeasureList(const ListCtrl& list, QTreeView* view, std::vector<CutText>& cuts)
 {
-    if (!(list.GetStyle() & kHScroll)) {
+    // A list whose names give way shows every column without scrolling sideways.
+    bool givesWay = false;
+    for (int c = 0; c < list.GetColumnCount(); ++c)
+        givesWay = givesWay || list.ColumnGivesWay(c);
+    if (!(list.GetStyle() & kHScroll) || givesWay) {
         int columns = 0;
         for (int c = 0; c < list.GetColumnCount(); ++c)
             columns += list.GetColumnWidth(c);
@@ -159,7 +163,17 @@ void MeasureList(const ListCtrl& list, QTreeView* view, std::vector<CutText>& cu
         DrawRowInfo info;
         info.item = row;
         info.rect = Rect{0, row * height, width, (row + 1) * height};
+        const size_t before = cuts.size();
         const_cast<ListCtrl&>(list).DrawItem(dc, info);
+        // A name cut in a column that gives way shows whole in its tip.
+        for (int c = 0; c < list.GetColumnCount() && givesWay; ++c) {
+            const std::string tip = list.CellTip(row, c);
+            if (tip.empty())
+                continue;
+            cuts.erase(std::remove_if(cuts.begin() + std::ptrdiff_t(before), cuts.end(),
+                                      [&tip](const CutText& cut) { return cut.text == tip; }),
+                       cuts.end());
+        }
     }
     // Headings: the header elides a heading at its label's room less 4 pixels.
     const int margin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view->header());
@@ -221,6 +235,11 @@ void MeasureLabel(const Wnd& wnd, QLabel* l, std::vector<CutText>& cuts)
     const QString text = l->text();
     if (text.isEmpty())
         return;
+    // A name that gives way may be cut, when its tip shows it whole.
+    if (wnd.TextGivesWay() && text != ToQ(wnd.GetWindowText()) && l->toolTip() == ToQ(wnd.GetWindowText())) {
+        Note(cuts, wnd, text, TextWidth(l->font(), text), l->contentsRect().width());
+        return;
+    }
     const QRect room = l->contentsRect();
     const QFontMetrics fm = l->fontMetrics();
     if (!l->wordWrap()) {
@@ -263,6 +282,9 @@ void MeasureReadOnlyText(const Wnd& wnd, QPlainTextEdit* t, std::vector<CutText>
     const int room = t->viewport()->height() - 2 * margin;
     if (LinesShown(fm, laid.height()) > LinesShown(fm, room))
         Note(cuts, wnd, text, laid.height(), room);
+    // A box that must be scrolled to show its lines hides some of them.
+    else if (t->verticalScrollBar()->isVisibleTo(t))
+        Note(cuts, wnd, text, room + t->verticalScrollBar()->maximum() * fm.height(), room);
 }
 
 void Measure(const Wnd& wnd, std::vector<CutText>& cuts)
@@ -296,8 +318,9 @@ void Measure(const Wnd& wnd, std::vector<CutText>& cuts)
             break;
         case WndKind::ComboBox: MeasureCombo(static_cast<const ComboBox&>(wnd), w, cuts); break;
         case WndKind::ListBox:
-            // A box that scrolls sideways shows each line whole.
-            if (auto* l = qobject_cast<QListWidget*>(w); l && !(wnd.GetStyle() & kHScroll)) {
+            // A box that scrolls sideways shows each line whole; one whose names give way shows
+            // a cut one whole in its tip.
+            if (auto* l = qobject_cast<QListWidget*>(w); l && !(wnd.GetStyle() & kHScroll) && !wnd.TextGivesWay()) {
                 for (const auto& item : static_cast<const ListBox&>(wnd).Items().items)
                     Note(cuts, wnd, ToQ(item.text), TextWidth(l->font(), ToQ(item.text)), ItemTextRoom(l));
             }

@@ -39,6 +39,7 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTabBar>
@@ -547,6 +548,29 @@ protected:
     }
 };
 
+// The rows of a list box whose names give way: a row cut for want of room shows whole in its tip.
+class CutRowTips : public QObject {
+public:
+    CutRowTips(QtPeer* peer, QListWidget* list) : QObject(list), m_peer(peer), m_list(list) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::ToolTip || !m_peer->Owner()->TextGivesWay())
+            return false;
+        const QPoint at = static_cast<QHelpEvent*>(e)->pos();
+        const QListWidgetItem* item = m_list->itemAt(at);
+        const int margin = m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1;
+        if (item && TextWidth(m_list->font(), item->text()) > m_list->viewport()->width() - 2 * margin)
+            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), item->text(), m_list->viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    QtPeer* m_peer;
+    QListWidget* m_list;
+};
+
 // A report list: the toolkit gives the headings, scrolling and row geometry; the object paints
 // every row (DrawItem) and keeps the selection.
 class ReportView : public QTreeView {
@@ -564,6 +588,7 @@ public:
         setFrameShape(QFrame::Box);
     }
     QtPeer* m_peer;
+    bool m_refitting = false;
     ListCtrl* L() const { return static_cast<ListCtrl*>(m_peer->Owner()); }
 
     Rect RowRect(int row) const
@@ -629,6 +654,30 @@ protected:
             return;
         const int row = indexAt(e->pos()).row();
         L()->NotifyParent(ItemDoubleClick, row);
+    }
+    bool viewportEvent(QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize && !m_refitting) {
+            const bool result = QTreeView::viewportEvent(e);
+            m_refitting = true;
+            Guard([&] { L()->OnRowsAreaResized(); });
+            m_refitting = false;
+            return result;
+        }
+        if (e->type() == QEvent::ToolTip) {
+            const QPoint at = static_cast<QHelpEvent*>(e)->pos();
+            const int row = indexAt(at).row();
+            const int column = header()->logicalIndexAt(at.x());
+            std::string tip;
+            if (row >= 0 && column >= 0)
+                Guard([&] { tip = L()->CellTip(row, column); });
+            if (tip.empty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), ToQ(tip), viewport());
+            return true;
+        }
+        return QTreeView::viewportEvent(e);
     }
     void mouseMoveEvent(QMouseEvent*) override {}
     void mouseReleaseEvent(QMouseEvent*) override {}
@@ -973,6 +1022,10 @@ void QtPeer::Build()
             auto* t = new QPlainTextEdit(parent);
             t->setPlainText(ToQ(o.GetWindowText()));
             t->setReadOnly(style & kReadOnly);
+            // A box that only shows lines keeps the thin margin of a classic dialog's box, so
+            // that the lines its height was given for stand without a scroll bar.
+            if (style & kReadOnly)
+                t->document()->setDocumentMargin(1);
             QObject::connect(t, &QPlainTextEdit::textChanged, t, GuardedSlot([this, t] {
                                  if (m_guard)
                                      return;
@@ -984,6 +1037,8 @@ void QtPeer::Build()
             auto* l = new QLineEdit(parent);
             l->setText(ToQ(o.GetWindowText()));
             l->setReadOnly(style & kReadOnly);
+            if (style & kReadOnly)
+                l->setCursorPosition(0);
             l->setFrame(true);
             if (style & kCenter)
                 l->setAlignment(Qt::AlignHCenter);
@@ -1003,6 +1058,7 @@ void QtPeer::Build()
     }
     case WndKind::ListBox: {
         auto* l = new QListWidget(parent);
+        l->viewport()->installEventFilter(new CutRowTips(this, l));
         l->setSelectionMode((style & kMultipleSel) ? QAbstractItemView::ExtendedSelection
                                                    : QAbstractItemView::SingleSelection);
         l->setFrameShape(QFrame::Box);
@@ -1419,11 +1475,24 @@ void QtPeer::Update(int aspect, int index)
     switch (aspect) {
     case AText: {
         const QString t = ToQ(o.GetWindowText());
-        if (auto* l = qobject_cast<QLabel*>(m_w.data()))
-            l->setText(kind == WndKind::StaticText ? StripMnemonic(t) : t);
-        else if (auto* e = qobject_cast<QLineEdit*>(m_w.data()))
+        if (auto* l = qobject_cast<QLabel*>(m_w.data())) {
+            const QString shown = kind == WndKind::StaticText ? StripMnemonic(t) : t;
+            if (o.TextGivesWay()) {
+                l->setWordWrap(false);
+                const int room = l->contentsRect().width();
+                const QString cut = l->fontMetrics().elidedText(shown, Qt::ElideRight, room);
+                l->setText(cut);
+                if (o.GetToolTip().empty())
+                    l->setToolTip(cut == shown ? QString() : shown);
+            } else {
+                l->setText(shown);
+            }
+        } else if (auto* e = qobject_cast<QLineEdit*>(m_w.data())) {
             e->setText(t);
-        else if (auto* te = qobject_cast<QPlainTextEdit*>(m_w.data()))
+            // A read-only line too long for its box shows its start, not its end.
+            if (e->isReadOnly())
+                e->setCursorPosition(0);
+        } else if (auto* te = qobject_cast<QPlainTextEdit*>(m_w.data()))
             te->setPlainText(t);
         else if (kind == WndKind::GroupBox) {
             static_cast<GroupBoxWidget*>(m_w.data())->m_title = StripMnemonic(t);
