@@ -6,6 +6,7 @@
 #include "platform/Format.h"
 #include "platform/Prompt.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -104,6 +105,19 @@ bool FileDialog(bool open, const std::string& defaultExt, const std::string& ini
 
 // ---- DataExchange ----
 
+namespace {
+
+// A longer text of the program's own (a league named before the box had its limit) is shown
+// whole, not cut, and taken back unchanged: only a text the person made is held to the limit.
+int TextBoxLimit(const std::string& value, int limit) { return limit > 0 ? std::max(limit, int(value.size())) : limit; }
+
+bool TypedPastLimit(const std::string& text, const std::string& value, int limit)
+{
+    return limit > 0 && int(text.size()) > limit && text != value;
+}
+
+}  // namespace
+
 void DataExchange::Fail(int id, const std::string& message)
 {
     Prompt(message, MbOk, MbIconWarning);
@@ -124,21 +138,21 @@ void DataExchange::Text(int id, std::string& value, int maxChars)
         return;
     // Only what a person can type is held to the length: a read-only field or a label shows
     // the program's whole text and never stops the dialog from closing. A typed field takes no
-    // more than the limit; the check on saving catches a longer text the program put there.
+    // more than the limit; the check on saving catches a longer text put there some other way.
     auto* edit = dynamic_cast<Edit*>(w);
     auto* combo = dynamic_cast<ComboBox*>(w);
     const bool typed = (edit && !edit->IsReadOnly()) || (combo && combo->HasEdit());
     const int limit = typed ? maxChars : 0;
     if (m_bSaveAndValidate) {
         std::string t = w->GetWindowText();
-        if (limit > 0 && int(t.size()) > limit)
+        if (TypedPastLimit(t, value, limit))
             Fail(id, FormatMessage("Please enter no more than %1 characters.", {std::to_string(limit)}));
         value = t;
     } else {
         if (edit)
-            edit->SetLimitText(limit);
+            edit->SetLimitText(TextBoxLimit(value, limit));
         else if (combo)
-            combo->LimitText(limit);
+            combo->LimitText(TextBoxLimit(value, limit));
         w->SetWindowText(value);
     }
 }
@@ -304,12 +318,12 @@ void DataExchange::ComboText(int id, std::string& value, int maxChars)
         return;
     if (m_bSaveAndValidate) {
         std::string t = c->GetWindowText();
-        if (maxChars > 0 && int(t.size()) > maxChars)
+        if (TypedPastLimit(t, value, maxChars))
             Fail(id, FormatMessage("Please enter no more than %1 characters.", {std::to_string(maxChars)}));
         value = t;
     } else {
         if (c->HasEdit()) {
-            c->LimitText(maxChars);
+            c->LimitText(TextBoxLimit(value, maxChars));
             c->SetWindowText(value);
         } else {
             c->SelectString(-1, value);

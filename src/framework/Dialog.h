@@ -90,8 +90,9 @@ public:
     // control's content and window).
     void Control(int id, Wnd& control);
     // Text, at most maxChars characters: an editable box takes no more as it is typed, and saving
-    // refuses a longer text ("Please enter no more than %1 characters."). Read-only boxes and
-    // labels show the whole text, unlimited.
+    // refuses a longer text ("Please enter no more than %1 characters."). A longer `value` the
+    // program put there is shown whole and taken back unchanged. Read-only boxes and labels show
+    // the whole text, unlimited.
     void Text(int id, std::string& value, int maxChars = 0);
     // Integers: "Please enter an integer." / "Please enter an integer between %1 and %2."
     void Int(int id, int& value);

@@ -34,6 +34,9 @@ bool ClickActiveMessageBoxButton(int answer);
 // sends real input (through the application's input filter). False when there is no such
 // window or control.
 bool ClickDlgItem(const Wnd& wnd, int id);
+// The same at a point of the control `id`, given as fractions of its width and height: the
+// click goes to whatever the window shows there, another control lying over it included.
+bool ClickDlgItemAt(const Wnd& wnd, int id, double across, double down);
 // The same on row `row` of the list box `id` of a window, where the list shows it now.
 bool ClickListRow(const Wnd& wnd, int id, int row);
 // A person typing `text` over the whole text of the edit box (or a combo box's edit field)

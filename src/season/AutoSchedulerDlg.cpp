@@ -109,6 +109,13 @@ void CAutoSchedulerDlg::OnCreateSchedule()
             for (int s = 0; s < kScheduleSlots; ++s)
                 m_grid[m][d][s] = scheduler.Game(m, d, s);
     m_nGamesPerTeam = scheduler.GamesPerTeam();
-    Prompt(Format("The computer has generated a %d schedule for each team.", m_nGamesPerTeam));
+    std::string made = Format("The computer has generated a %d schedule for each team.", m_nGamesPerTeam);
+    // The meetings chosen in the other lists come first: a smaller total can't be kept.
+    if (m_nGamesPerTeam > settings.totalGames)
+        made = Format("The games chosen against division, conference and non-conference teams need at least %d "
+                      "games for each team, more than the %d total games chosen.\n\n",
+                      m_nGamesPerTeam, settings.totalGames) +
+               made;
+    Prompt(made);
     EndDialog(fw::IDOK);
 }

@@ -14,6 +14,8 @@
 #include "platform/Prompt.h"
 #include "view/KorView.h"
 
+#include <filesystem>
+
 namespace {
 
 bool ChooseLeague(fw::FileDialogResult& chosen, fw::Wnd* parent, const std::string& initialName,
@@ -28,6 +30,22 @@ bool CanKeepInSeasonFile(const std::string& name, const std::string& folder)
 {
     return IsValidLeagueName(name) && IsValidDataFolder(folder) && name.size() <= size_t(CKorDoc::kSeasonFieldWidth) &&
            folder.size() <= size_t(CKorDoc::kSeasonFieldWidth);
+}
+
+// A chosen header file that no league wrote: refused as such before any of the league's checks
+// (the name lists a new league needs, say) could speak of it as a league.
+bool IsLeagueHeaderFile(const std::string& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) || CFileStream::LengthOf(path) < kHeaderLength)
+        return false;
+    CLeagueHeader header;
+    if (!ReadLeagueHeaderFile(path, header) || header.teamCount < 1)
+        return false;
+    for (int t = 0; t < header.teamCount; ++t)
+        if (header.teams[t].name.empty())
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -50,8 +68,24 @@ void CKorView::OnOpenLeague()
                MbOk, MbIconStop);
         return;
     }
+    const std::string header = LeagueFilePath(folder, name, ".lge");
+    bool isLeague = false;
+    try {
+        isLeague = IsLeagueHeaderFile(header);
+    } catch (const CFileException&) {
+        isLeague = false;  // unreadable: the load would say no more
+    }
+    if (!isLeague) {
+        Prompt(Format("%s is not a league: it holds no league header naming the league's teams.\n\nNo file was "
+                      "changed.",
+                      header.c_str()),
+               MbOk, MbIconStop);
+        return;
+    }
 
     CGameOptionsHold hold(*doc);
+    // A refused league leaves the one open as it was, its options offer made or not.
+    const bool optionsShown = doc->m_bGameOptionsShown;
     // A game in progress, and a running loop, stop first: nothing more of them reaches a league.
     m_bPlayAgain = false;
     OnExitGame();
@@ -81,6 +115,8 @@ void CKorView::OnOpenLeague()
         } catch (const CFileException& error) {
             ReportFileError(error);
         }
+        doc->m_bGameOptionsShown = optionsShown;
+        doc->m_bGameOptionsWaiting = doc->m_bGameOptionsWaiting && !optionsShown;
     }
 
     if (fw::Application* app = fw::App(); app && app->m_pMainWnd)

@@ -346,6 +346,8 @@ void CSetupLeagueDlg::ReadRosters(const std::string (&headerNames)[kTeamTableSiz
 bool CSetupLeagueDlg::OnInitDialog()
 {
     fw::Dialog::OnInitDialog();
+    // Save Changes reads the box itself, so data exchange does not limit it.
+    m_editTeamName.SetLimitText(kTeamNameChars);
     m_bLocked = false;
     m_nLeagueStyle = 1;
     m_bArenaFileImported = false;
@@ -468,7 +470,7 @@ void CSetupLeagueDlg::DoDataExchange(fw::DataExchange& dx)
     dx.ComboText(kDivision2, m_strDivision2, 16);
     dx.ComboText(kDivision3, m_strDivision3, 16);
     dx.ComboText(kDivision4, m_strDivision4, 16);
-    dx.ComboText(kTeamCombo, m_strNewTeam);
+    dx.ComboText(kTeamCombo, m_strNewTeam, kTeamNameChars);
     dx.Text(kArenaFile, m_strArenaFile, 32);
     dx.Radio(kInjuriesNone, m_nInjuries);
     int style = m_bLocked ? -1 : m_nLeagueStyle - 1;
@@ -697,6 +699,11 @@ void CSetupLeagueDlg::OnCancel()
 
 bool CSetupLeagueDlg::CheckFileNames()
 {
+    if (m_strLeagueName.empty()) {
+        Prompt("Please enter a league name.", MbOk, MbIconWarning);
+        GotoDlgCtrl(kLeagueName);
+        return false;
+    }
     // Both names become file names in the data folder: nothing may lead out of it.
     if (!IsValidLeagueName(m_strLeagueName)) {
         Prompt("Please enter a league name without folder separators, \"..\" or control characters.", MbOk,

@@ -282,6 +282,23 @@ TEST_F(EditRatingsTest, TheNameTakesNoMoreThanTheRosterKeeps)
     dlg->DestroyWindow();
 }
 
+// A click anywhere on a box puts the caret in that box, not in a neighbour lying over it: an age
+// typed after a click on the Age box is the age, and the name stays.
+TEST_F(EditRatingsTest, AClickOnABoxPutsTheCaretThere)
+{
+    auto dlg = Open(Sixty());
+    const int boxes[] = {CEditRatingsDlg::kName,   CEditRatingsDlg::kAge,    CEditRatingsDlg::kGames,
+                         CEditRatingsDlg::kAvgMin, CEditRatingsDlg::kClutch, CEditRatingsDlg::kConsistent};
+    for (int box : boxes)
+        for (double across : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+            SCOPED_TRACE(std::to_string(box) + " at " + std::to_string(across));
+            dlg->GetDlgItem(CEditRatingsDlg::kCalculate)->SetFocus();
+            ASSERT_TRUE(fw::ClickDlgItemAt(*dlg, box, across, 0.5));
+            EXPECT_TRUE(dlg->GetDlgItem(box)->HasFocus());
+        }
+    dlg->DestroyWindow();
+}
+
 TEST_F(EditRatingsTest, HelpAndScreenshot)
 {
     auto dlg = Open(Sixty());

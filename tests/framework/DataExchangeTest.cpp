@@ -105,6 +105,65 @@ TEST_F(DataExchangeTest, TypingStopsAtTheLimitOfAnEditableBoxOnly)
 }
 
 namespace {
+// A name in an edit box or in a combo box's edit field, held to 32 characters.
+class NameDlg : public Dialog {
+public:
+    static constexpr int kName = 1001;
+    explicit NameDlg(bool combo) : Dialog(combo ? ComboTemplate() : EditTemplate()) {}
+    std::string m_strName;
+    void DoDataExchange(DataExchange& dx) override
+    {
+        if (dynamic_cast<ComboBox*>(GetDlgItem(kName)))
+            dx.ComboText(kName, m_strName, 32);
+        else
+            dx.Text(kName, m_strName, 32);
+    }
+
+private:
+    static const DialogTemplate& EditTemplate()
+    {
+        static const DialogTemplate t{
+            1,         "Name",
+            {120, 40}, {"Arial", 8},
+            0,         {{EditBox, kName, 5, 5, 100, 12, "", kBorder | kAutoHScroll | kTabStop}}};
+        return t;
+    }
+    static const DialogTemplate& ComboTemplate()
+    {
+        static const DialogTemplate t{
+            1,         "Name",
+            {120, 60}, {"Arial", 8},
+            0,         {{ComboBoxCtl, kName, 5, 5, 100, 50, "", kDropDown | kVScroll | kTabStop}}};
+        return t;
+    }
+};
+}  // namespace
+
+// A longer text the program put in a box (a name kept elsewhere in more room) is neither cut
+// nor refused: the box takes it whole and saving gives it back as it is. Any other text past the
+// limit is still refused.
+TEST_F(DataExchangeTest, TheProgramsOwnLongerTextIsTakenAsItIs)
+{
+    const std::string programs = "Westhaven and Northern Highlands Club";
+    ASSERT_GT(programs.size(), 32u);
+    for (bool combo : {false, true}) {
+        SCOPED_TRACE(combo);
+        ScriptedPrompt prompt;
+        NameDlg dlg(combo);
+        dlg.m_strName = programs;
+        ASSERT_TRUE(dlg.UpdateData(false));
+        EXPECT_EQ(dlg.GetDlgItemText(NameDlg::kName), programs);
+        EXPECT_TRUE(dlg.UpdateData(true));
+        EXPECT_EQ(dlg.m_strName, programs);
+        EXPECT_TRUE(prompt.texts.empty());
+        dlg.SetDlgItemText(NameDlg::kName, "Westhaven and Northern Highlands Cl");
+        EXPECT_FALSE(dlg.UpdateData(true));
+        EXPECT_EQ(prompt.texts, std::vector<std::string>{"Please enter no more than 32 characters."});
+        EXPECT_EQ(dlg.m_strName, programs);
+    }
+}
+
+namespace {
 class UIntDlg : public Dialog {
 public:
     UIntDlg() : Dialog(SampleTemplate()) {}

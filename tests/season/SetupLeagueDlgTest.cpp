@@ -396,7 +396,11 @@ TEST_F(SetupLeagueTest, HostileLeagueAndArenaNamesAreRefused)
         prompt.texts.clear();
         dlg->PressButton(fw::IDOK);
         ASSERT_EQ(prompt.texts.size(), 1u);
-        EXPECT_NE(prompt.texts[0].find("without folder separators"), std::string::npos);
+        // No name at all is not a name with a wrong character.
+        if (c.control == CSetupLeagueDlg::kLeagueName && *c.name == '\0')
+            EXPECT_EQ(prompt.texts[0], "Please enter a league name.");
+        else
+            EXPECT_NE(prompt.texts[0].find("without folder separators"), std::string::npos);
         EXPECT_EQ(dlg->GetResult(), 0);
         EXPECT_TRUE(Snapshot(f.Folder()) == before);
         dlg->DestroyWindow();
@@ -931,8 +935,7 @@ TEST_F(SetupLeagueTest, TypedFieldsSurviveImportAndDelete)
 }
 
 // Names are typed through the toolkit: each field takes as many characters as the league files
-// keep of it, and what it took is what OK writes. The new team's name has no limit of its own
-// and is refused with its message instead.
+// keep of it, and what it took is what OK writes.
 TEST_F(SetupLeagueTest, TypedNamesStopAtTheirFieldsLimit)
 {
     LeagueFixture f(8);
@@ -954,12 +957,7 @@ TEST_F(SetupLeagueTest, TypedNamesStopAtTheirFieldsLimit)
     }
     EXPECT_EQ(fw::ShownText(*dlg->GetDlgItem(CSetupLeagueDlg::kLeagueName)), typed.substr(0, 16));
     ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, CSetupLeagueDlg::kTeamCombo, typed));
-    EXPECT_EQ(dlg->GetDlgItemText(CSetupLeagueDlg::kTeamCombo), typed);
-    prompt.texts.clear();
-    dlg->PressButton(CSetupLeagueDlg::kAddToLeague);
-    EXPECT_EQ(prompt.texts, Lines{"Please enter a team name of no more than 32 characters."});
-    EXPECT_EQ(Find(dlg->m_listTeams, typed), -1);
-    EXPECT_EQ(dlg->GetDlgItemText(CSetupLeagueDlg::kTeamCombo), typed);
+    EXPECT_EQ(dlg->GetDlgItemText(CSetupLeagueDlg::kTeamCombo), typed.substr(0, 32));
 
     dlg->SetDlgItemText(CSetupLeagueDlg::kArenaFile, arenaFile);
     ChooseRule(*dlg, "1 team per conference");
@@ -971,6 +969,62 @@ TEST_F(SetupLeagueTest, TypedNamesStopAtTheirFieldsLimit)
         ParseLeagueHeader(ReadWholeFile(LeagueFilePath(f.Folder(), typed.substr(0, 16), ".lge")));
     EXPECT_EQ(header.structure.conference[0], typed.substr(0, 16));
     EXPECT_EQ(header.structure.division[3], typed.substr(0, 16));
+    dlg->DestroyWindow();
+}
+
+// A team's name stops at the 32 characters the header and the rosters keep of it, typed as a
+// new team's or over a team's in Edit Team Name; what the box took is the team's name.
+TEST_F(SetupLeagueTest, TeamNamesStopAtTheFieldsSize)
+{
+    LeagueFixture f(8);
+    f.WriteAll();
+    const std::string typed = "Northern Highlands Wanderers of the Westhaven Coast";
+    auto dlg = Open(f);
+    struct Case {
+        const char* what;
+        int box;
+        int button;
+    };
+    const Case cases[] = {{"Select Teams", CSetupLeagueDlg::kTeamCombo, CSetupLeagueDlg::kAddToLeague},
+                          {"Edit Team Name", CSetupLeagueDlg::kEditTeamName, CSetupLeagueDlg::kSaveChanges}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int teams = dlg->m_listTeams.GetCount();
+        if (c.box == CSetupLeagueDlg::kEditTeamName)
+            dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Ashford"));
+        const std::string text = c.box == CSetupLeagueDlg::kEditTeamName ? "Renamed " + typed : typed;
+        ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, c.box, text));
+        EXPECT_EQ(dlg->GetDlgItemText(c.box), text.substr(0, CSetupLeagueDlg::kTeamNameChars));
+        prompt.texts.clear();
+        dlg->PressButton(c.button);
+        EXPECT_TRUE(prompt.texts.empty()) << prompt.texts.front();
+        EXPECT_GE(Find(dlg->m_listTeams, text.substr(0, CSetupLeagueDlg::kTeamNameChars)), 0);
+        EXPECT_EQ(dlg->m_listTeams.GetCount(), teams + (c.box == CSetupLeagueDlg::kTeamCombo ? 1 : 0));
+    }
+    EXPECT_EQ(Find(dlg->m_listTeams, "Ashford"), -1);
+    dlg->DestroyWindow();
+}
+
+// A league named longer than the box's 16 characters (season.txt and Game > Open take longer
+// names) is shown whole, in the arena file's box too, and OK takes both as they are.
+TEST_F(SetupLeagueTest, ALongerLeagueNameIsShownWholeAndKept)
+{
+    const std::string name = "Westhaven Winter League of the North Coast";
+    ASSERT_GT(name.size(), 32u);
+    LeagueFixture f(4, name);
+    f.WriteAll();
+    auto dlg = Open(f);
+    for (int box : {CSetupLeagueDlg::kLeagueName, CSetupLeagueDlg::kArenaFile}) {
+        EXPECT_EQ(dlg->GetDlgItemText(box), name) << box;
+        EXPECT_EQ(fw::ShownText(*dlg->GetDlgItem(box)), name) << box;
+    }
+    ChooseRule(*dlg, "1 team per conference");
+    prompt.texts.clear();
+    dlg->PressButton(fw::IDOK);
+    ASSERT_EQ(dlg->GetResult(), fw::IDOK) << ::testing::PrintToString(prompt.texts);
+    EXPECT_EQ(dlg->m_strLeagueName, name);
+    EXPECT_EQ(dlg->m_strArenaFile, name);
+    EXPECT_TRUE(CFileStream::Exists(LeagueFilePath(f.Folder(), name, ".lge")));
     dlg->DestroyWindow();
 }
 
@@ -1137,7 +1191,8 @@ TEST_F(SetupLeagueTest, ShapesAndNamesAreCommittedOrRefusedWithTheReason)
     const std::pair<std::string, std::string> refused[] = {
         {"", "Please enter a name for the team."},
         {"Ashford", "The league already has a team named Ashford."},
-        {tooLong, "Please enter a team name of no more than 32 characters."},
+        // Typing stops at the 32 characters a team's name keeps: the full league is what refuses it.
+        {tooLong, "A league holds at most 32 teams."},
         {"Voyagers", "A league holds at most 32 teams."},
     };
     for (const auto& [name, text] : refused) {
@@ -1151,7 +1206,8 @@ TEST_F(SetupLeagueTest, ShapesAndNamesAreCommittedOrRefusedWithTheReason)
     }
     dlg->m_listTeams.UserSelect(0);
     prompt.texts.clear();
-    dlg->m_editTeamName.UserType(tooLong);
+    // Put there other than by typing, a longer name is refused with the limit.
+    dlg->SetDlgItemText(CSetupLeagueDlg::kEditTeamName, tooLong);
     dlg->PressButton(CSetupLeagueDlg::kSaveChanges);
     EXPECT_EQ(prompt.texts, Lines{"Please enter a team name of no more than 32 characters."});
     EXPECT_EQ(dlg->m_listTeams.GetText(0), "Ashford");

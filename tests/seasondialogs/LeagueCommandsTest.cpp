@@ -4,6 +4,7 @@
 #include "files/BlankSizes.h"
 #include "files/CampFile.h"
 #include "files/LeagueFile.h"
+#include "files/LeagueHeader.h"
 #include "framework/FrameWnd.h"
 #include "framework/TestDriver.h"
 #include "platform/FileStream.h"
@@ -138,6 +139,71 @@ TEST(OpenLeague, RefusesWhatSeasonFileCannotKeepBeforeSaving)
         EXPECT_EQ(doc.m_strDataFolder, f.league.Folder());
     }
     EXPECT_EQ(StageOf(f.league), 0);  // nothing was saved
+}
+
+// A chosen file that is no league is refused as such, whatever its folder lacks, before the
+// open league is saved or let go; the league open stays as it was, its options not offered again.
+TEST(OpenLeague, AFileThatIsNoLeagueIsRefusedAsSuch)
+{
+    int offers = 0;
+    ModalScript decline([&](fw::Dialog&) {
+        ++offers;
+        return int(fw::IDCANCEL);
+    });
+    LoadedLeague f(4, "first");
+    f.doc->ShowGameOptionsOnce();  // as the league's first screen offers them
+    f.doc->m_stage = OffseasonStage::DraftHeld;
+    TempDir elsewhere;  // without name lists
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"text", "Notes on the season: the Herons look strong.\n"},
+        {"blank header", std::string(kHeaderLength, ' ')},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        const std::string path = elsewhere.File(std::string("notes ") + what + ".lge");
+        WriteWholeFile(path, bytes);
+        ScriptedPrompt prompt;
+        offers = 0;
+        ChooseFile choose(path);
+        f.view->OnOpenLeague();
+        EXPECT_EQ(prompt.texts, std::vector<std::string>{path + " is not a league: it holds no league header naming "
+                                                                "the league's teams.\n\nNo file was changed."});
+        EXPECT_EQ(offers, 0);
+        EXPECT_EQ(f.doc->GetLeagueName(), "first");
+        EXPECT_EQ(f.doc->m_strDataFolder, f.league.Folder());
+        EXPECT_FALSE(f.doc->m_bNoLeague);
+    }
+    EXPECT_EQ(StageOf(f.league), 0);  // nothing was saved
+}
+
+// A league refused by its own checks gives the one open back as it was: its options, offered
+// when it was loaded, are not offered again.
+TEST(OpenLeague, ARefusedLeagueDoesNotOfferTheOptionsAgain)
+{
+    int offers = 0;
+    ModalScript decline([&](fw::Dialog&) {
+        ++offers;
+        return int(fw::IDCANCEL);
+    });
+    LoadedLeague f(4, "first");
+    f.doc->ShowGameOptionsOnce();
+    ASSERT_EQ(offers, 1);
+    LeagueFixture other(6, "test");
+    other.WriteAll();
+    WriteWholeFile(other.Path(".dta"), "cut short");
+    offers = 0;
+    {
+        ScriptedPrompt prompt;
+        ChooseFile choose(other.Path(".lge"));
+        f.view->OnOpenLeague();
+        ASSERT_EQ(prompt.texts.size(), 1u);
+        EXPECT_NE(prompt.texts[0].find("The league test cannot be loaded."), std::string::npos) << prompt.texts[0];
+    }
+    EXPECT_EQ(f.doc->GetLeagueName(), "first");
+    EXPECT_EQ(offers, 0);
+    EXPECT_FALSE(f.doc->m_bGameOptionsHeld);
+    EXPECT_FALSE(f.doc->m_bGameOptionsWaiting);
 }
 
 TEST(OpenLeague, StopsARunningLoopWhichThenLeavesBothLeaguesAlone)

@@ -87,6 +87,17 @@ TEST_F(AutoSchedulerDlgTest, CreateMakesTheSeasonOrSaysWhyNotAndStaysOpen)
         {{8, 8, 8, 8}, -1, -1, -1, -1, "The computer has generated a 82 schedule for each team.", 1312, 8, 82},
         {{1, 1, 1, 1}, -1, -1, -1, -1, "The computer has generated a 82 schedule for each team.", 164, 1, 82},
         {{2, 2, 1, 1}, -1, -1, -1, -1, "The computer has generated a 82 schedule for each team.", 246, 1, 82},
+        // Fewer games than the meetings chosen make: the least they make, said.
+        {{2, 2, 2, 2},
+         -1,
+         -1,
+         -1,
+         0,
+         "The games chosen against division, conference and non-conference teams need at least 16 games for each "
+         "team, more than the 2 total games chosen.\n\nThe computer has generated a 16 schedule for each team.",
+         64,
+         2,
+         16},
         // More than a team can play: refused before anything is placed.
         {{8, 8, 8, 8}, 4, 4, 4, -1, kUnable, 0, 0, 0},
         // A lone team in its conference cannot be topped up.

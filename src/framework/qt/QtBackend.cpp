@@ -1200,6 +1200,27 @@ bool ClickDlgItem(const Wnd& wnd, int id)
     return true;
 }
 
+bool ClickDlgItemAt(const Wnd& wnd, int id, double across, double down)
+{
+    const Wnd* item = wnd.GetDlgItem(id);
+    QWidget* w = item ? qt::WidgetOf(item) : nullptr;
+    if (!w || !w->isVisible())
+        return false;
+    QWidget* top = w->window();
+    const QPoint at = w->mapTo(top, QPoint(int(w->width() * across), int(w->height() * down)));
+    // The press goes where the pointer is: to whatever the window shows on top there.
+    QWidget* target = top->childAt(at);
+    if (!target)
+        target = top;
+    top->activateWindow();
+    QCoreApplication::processEvents();
+    // The toolkit gives a click's focus only for input from the system.
+    if (target->focusPolicy() & Qt::ClickFocus)
+        target->setFocus(Qt::MouseFocusReason);
+    ClickWidget(target, QPointF(target->mapFrom(top, at)));
+    return true;
+}
+
 bool ClickListRow(const Wnd& wnd, int id, int row)
 {
     const Wnd* item = wnd.GetDlgItem(id);
