@@ -209,7 +209,6 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
         if (!CLeagueHold::Take(this, base))
             return inUse();
     } catch (const CFileException& error) {
-        m_bNoLeague = m_bNoLeague || m_nTeamCount == 0;
         Prompt(Format("The league %s cannot be loaded.\n\n%s\n\nNo file of the league was changed.",
                       m_strLeagueName.c_str(), error.Cause().c_str()),
                MbOk, MbIconStop);

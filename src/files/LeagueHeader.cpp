@@ -90,8 +90,12 @@ std::string LeagueHeaderFileProblem(const std::string& path)
     CFileStream file(path, CFileStream::ModeRead);
     if (file.Length() != kHeaderLength)
         return Format("is not %d bytes long, as a league's header is.", kHeaderLength);
-    if (ParseLeagueHeader(file.Read(static_cast<size_t>(kHeaderLength))).teamCount < 1)
+    const CLeagueHeader header = ParseLeagueHeader(file.Read(static_cast<size_t>(kHeaderLength)));
+    if (header.teamCount < 1)
         return "names no teams.";
+    for (int t = 0; t < header.teamCount && t < kMaxTeams; ++t)
+        if (header.teams[t].name.empty())
+            return Format("names no team %d.", t + 1);
     return std::string();
 }
 

@@ -32,20 +32,22 @@ bool CanKeepInSeasonFile(const std::string& name, const std::string& folder)
            folder.size() <= size_t(CKorDoc::kSeasonFieldWidth);
 }
 
-// A chosen header file that no league wrote: refused as such before any of the league's checks
-// (the name lists a new league needs, say) could speak of it as a league.
-bool IsLeagueHeaderFile(const std::string& path)
+// Only what a load would take for a league: a chosen name picks files of no league too. The
+// refusal comes before any of the league's own checks (the name lists a new league needs, say)
+// could speak of it as a league. False, after saying why, when the file is no league's header.
+bool IsLeagueHeader(const std::string& title, const std::string& header, const char* nothingDone)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) || CFileStream::LengthOf(path) < kHeaderLength)
-        return false;
-    CLeagueHeader header;
-    if (!ReadLeagueHeaderFile(path, header) || header.teamCount < 1)
-        return false;
-    for (int t = 0; t < header.teamCount; ++t)
-        if (header.teams[t].name.empty())
-            return false;
-    return true;
+    std::string problem;
+    try {
+        problem = LeagueHeaderFileProblem(header);
+    } catch (const CFileException& error) {
+        problem = "cannot be read (" + error.Cause() + ").";
+    }
+    if (problem.empty())
+        return true;
+    Prompt(Format("%s is no league: %s %s\n\n%s", title.c_str(), header.c_str(), problem.c_str(), nothingDone),
+           MbOk, MbIconStop);
+    return false;
 }
 
 }  // namespace
@@ -68,20 +70,8 @@ void CKorView::OnOpenLeague()
                MbOk, MbIconStop);
         return;
     }
-    const std::string header = LeagueFilePath(folder, name, ".lge");
-    bool isLeague = false;
-    try {
-        isLeague = IsLeagueHeaderFile(header);
-    } catch (const CFileException&) {
-        isLeague = false;  // unreadable: the load would say no more
-    }
-    if (!isLeague) {
-        Prompt(Format("%s is not a league: it holds no league header naming the league's teams.\n\nNo file was "
-                      "changed.",
-                      header.c_str()),
-               MbOk, MbIconStop);
+    if (!IsLeagueHeader(name, LeagueFilePath(folder, name, ".lge"), "No file was changed."))
         return;
-    }
 
     CGameOptionsHold hold(*doc);
     // A refused league leaves the one open as it was, its options offer made or not.
@@ -98,6 +88,7 @@ void CKorView::OnOpenLeague()
 
     const std::string oldName = doc->GetLeagueName();
     const std::string oldFolder = doc->m_strDataFolder;
+    const bool hadLeague = !doc->m_bNoLeague;
     bool loaded = false;
     try {
         doc->SetLeagueName(name);
@@ -106,7 +97,7 @@ void CKorView::OnOpenLeague()
     } catch (const CFileException& error) {
         ReportFileError(error);
     }
-    if (!loaded) {
+    if (!loaded && hadLeague) {
         // The league just saved comes back whole rather than half of the refused one.
         doc->SetLeagueName(oldName);
         doc->m_strDataFolder = oldFolder;
@@ -146,19 +137,8 @@ void CKorView::OnDeleteLeague()
         Prompt("default league cannot be deleted");
         return;
     }
-    try {
-        // Only what a load would take for a league: its name picks files of no league too.
-        const std::string header = LeagueFilePath(chosen.folder, chosen.title, ".lge");
-        if (const std::string problem = LeagueHeaderFileProblem(header); !problem.empty()) {
-            Prompt(Format("%s is no league: %s %s\n\nNo file was deleted.", chosen.title.c_str(), header.c_str(),
-                          problem.c_str()),
-                   MbOk, MbIconStop);
-            return;
-        }
-    } catch (const CFileException& error) {
-        ReportFileError(error);
+    if (!IsLeagueHeader(chosen.title, LeagueFilePath(chosen.folder, chosen.title, ".lge"), "No file was deleted."))
         return;
-    }
     if (Prompt("Are you absolutely sure you want to delete all league files?", MbYesNo) != IdYes)
         return;
     try {

@@ -154,12 +154,17 @@ TEST(OpenLeague, AFileThatIsNoLeagueIsRefusedAsSuch)
     f.doc->ShowGameOptionsOnce();  // as the league's first screen offers them
     f.doc->m_stage = OffseasonStage::DraftHeld;
     TempDir elsewhere;  // without name lists
-    const std::pair<const char*, std::string> cases[] = {
-        {"empty", ""},
-        {"text", "Notes on the season: the Herons look strong.\n"},
-        {"blank header", std::string(kHeaderLength, ' ')},
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* problem;
     };
-    for (const auto& [what, bytes] : cases) {
+    const Case cases[] = {
+        {"empty", "", "is not 4004 bytes long, as a league's header is."},
+        {"text", "Notes on the season: the Herons look strong.\n", "is not 4004 bytes long, as a league's header is."},
+        {"blank header", std::string(kHeaderLength, ' '), "names no teams."},
+    };
+    for (const auto& [what, bytes, problem] : cases) {
         SCOPED_TRACE(what);
         const std::string path = elsewhere.File(std::string("notes ") + what + ".lge");
         WriteWholeFile(path, bytes);
@@ -167,8 +172,8 @@ TEST(OpenLeague, AFileThatIsNoLeagueIsRefusedAsSuch)
         offers = 0;
         ChooseFile choose(path);
         f.view->OnOpenLeague();
-        EXPECT_EQ(prompt.texts, std::vector<std::string>{path + " is not a league: it holds no league header naming "
-                                                                "the league's teams.\n\nNo file was changed."});
+        EXPECT_EQ(prompt.texts, std::vector<std::string>{std::string("notes ") + what + " is no league: " + path + " " +
+                                                         problem + "\n\nNo file was changed."});
         EXPECT_EQ(offers, 0);
         EXPECT_EQ(f.doc->GetLeagueName(), "first");
         EXPECT_EQ(f.doc->m_strDataFolder, f.league.Folder());
