@@ -313,8 +313,6 @@ uint64_t NewStepId()
     return id;
 }
 
-// Writes the whole file at path through a work file, when `synced` on the disk before it takes
-// its place.
 bool FolderNames(const std::string& base, std::vector<std::string>& names)
 {
     const std::string folder = FolderOf(base);
@@ -340,6 +338,8 @@ std::string LinkAside(const std::string& path)
     }
 }
 
+// Writes the whole file at path through a work file, when `synced` on the disk before it takes
+// its place.
 void WriteWhole(const std::string& path, const std::string& bytes, bool synced)
 {
     std::string work = path + ".new-XXXXXX";

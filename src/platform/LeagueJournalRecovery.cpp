@@ -473,15 +473,10 @@ void CLeagueJournal::Discard(const std::string& base)
             Fail(path, errno);
     const std::string folder = FolderOf(base);
     const std::string league = NameOf(base);
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir)
-        Fail(folder, errno);
     std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(dir))
-        if (IsLeftoverOf(entry->d_name, league))
-            names.emplace_back(entry->d_name);
-    ::closedir(dir);
+    if (!FolderNames(base, names))
+        Fail(folder, errno);
     for (const std::string& name : names)
-        if (::unlink((folder + name).c_str()) != 0 && errno != ENOENT)
+        if (IsLeftoverOf(name, league) && ::unlink((folder + name).c_str()) != 0 && errno != ENOENT)
             Fail(folder + name, errno);
 }
