@@ -240,6 +240,7 @@ bool CKorView::ReadyToEnd()
         doc->m_bTeamsLocked == 0)
         return true;
     doc->m_bStopRequested = true;  // the next set-up stops the run
+    m_bEndAsked = true;            // and the game under way is played out unpaced
     return false;
 }
 

@@ -313,7 +313,7 @@ int CKorView::PaceMilliseconds(int speed)
 int CKorView::PassWait() const
 {
     const CKorDoc* doc = GetDocument();
-    if (!doc || doc->m_nAutoPlay != 1 || !HasWindow())
+    if (!doc || doc->m_nAutoPlay != 1 || !HasWindow() || m_bEndAsked)
         return 0;
     return PaceMilliseconds(doc->m_nPlayByPlaySpeed);
 }

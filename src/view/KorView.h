@@ -294,6 +294,7 @@ public:
     // construction adds it: AddHandlers(PlayLoopHandlers()).
     static const fw::HandlerTable& PlayLoopHandlers();
 
+    bool m_bEndAsked = false;    // the program ends once the game under way is over
     bool m_bGameOver = false;    // the final buzzer has sounded; the next pass closes the game
     int m_bNextGamePending = 1;  // the next pass sets up a game instead of playing a possession
     int m_nLoopDepth = 0;        // OnPlay loops running (only ever 0 or 1)

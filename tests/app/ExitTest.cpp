@@ -7,6 +7,7 @@
 #include "framework/Dialog.h"
 #include "framework/TestDriver.h"
 #include "platform/FileStream.h"
+#include "season/StandingsDlg.h"
 #include "support/DemoFolder.h"
 #include "support/OtherProgram.h"
 #include "support/ScriptedPrompt.h"
@@ -76,6 +77,7 @@ class SignalledApp : public CKorApp {
 public:
     int signal = SIGTERM;
     bool autoPlay = false;
+    int playedAtSignal = 0;
     bool InitInstance() override
     {
         if (!CKorApp::InitInstance())
@@ -87,11 +89,19 @@ public:
         fw::PostCall([this] {
             auto* view = dynamic_cast<CKorView*>(m_pMainWnd->GetActiveView());
             // Raised from the run's own message pump once some games are played.
+            // In the middle of a game: the end waits for it.
             std::function<void()> whenPlayed = [this, view, &whenPlayed] {
-                if (Results(*view->GetDocument()) >= 5)
-                    ::raise(signal);
-                else
-                    fw::PostCall(whenPlayed);
+                CKorDoc& doc = *view->GetDocument();
+                if (Results(doc) >= 5) {
+                    // Paced: the loop takes its messages between possessions too.
+                    doc.m_nPlayByPlaySpeed = 98;
+                    if (doc.m_bTipOffDone && !view->m_bGameOver) {
+                        playedAtSignal = Results(doc);
+                        ::raise(signal);
+                        return;
+                    }
+                }
+                fw::PostCall(whenPlayed);
             };
             fw::PostCall(whenPlayed);
             view->GetDocument()->m_nPlayByPlaySpeed = 100;
@@ -133,6 +143,8 @@ int RunUntilSignalled(const std::string& folder, int signal, bool autoPlay)
         played = SignalledApp::Results(*dynamic_cast<CKorDoc*>(app.GetDocument()));
         if (autoPlay && played < 5)
             return 3;
+        if (autoPlay && played <= app.playedAtSignal)
+            return 6;  // the game under way was not finished
     }
     // The next start finds the league as it was left, every game played kept.
     ScriptedPrompt prompt;
@@ -167,6 +179,7 @@ class SecondApp : public CKorApp {
 public:
     SecondEnd end = SecondEnd::Exit;
     std::string caption, board;
+    bool commandsGreyed = false;
     std::optional<ScriptedPrompt> prompt;  // over the toolkit's message boxes
     bool InitInstance() override
     {
@@ -175,6 +188,11 @@ public:
             return false;
         fw::PostCall([this] {
             caption = m_pMainWnd->GetWindowText();
+            // A league command is greyed; what leads to a league is not.
+            fw::CmdUI trade(ID_ROSTERS_TRADE_SIGN), open(ID_GAME_OPEN);
+            m_pMainWnd->OnUpdateCmdUI(trade);
+            m_pMainWnd->OnUpdateCmdUI(open);
+            commandsGreyed = trade.m_bEnableSet && !trade.m_bEnabled && open.m_bEnabled;
             if (auto* view = dynamic_cast<CKorView*>(m_pMainWnd->GetActiveView()))
                 board = view->m_strScreenText;
             if (end == SecondEnd::Signal)
@@ -225,6 +243,8 @@ int RunRefusedSecond(const std::string& folder, SecondEnd end)
         return 2;
     if (app.caption.find("no league open") == std::string::npos)
         return 3;
+    if (!app.commandsGreyed)
+        return 7;
     if (app.board.find("Game > Open") == std::string::npos || app.board.find("Create/Draft") == std::string::npos)
         return 4;
     return 0;
@@ -238,6 +258,121 @@ TEST(ExitCommand, ASecondProgramRefusedTheLeagueWritesNoneOfItHoweverItEnds)
         EXPECT_EXIT(std::exit(RunRefusedSecond(demo.Folder(), end)), ::testing::ExitedWithCode(0), "")
             << static_cast<int>(end);
     }
+}
+
+
+// What the end does when it meets a window: a dialog up is cancelled as Cancel would close it,
+// and a failure of the last save is said on the error output, never in a box that waits.
+class EndOverWindowApp : public CKorApp {
+public:
+    bool failSave = false;
+    bool InitInstance() override
+    {
+        // Runs inside the options dialog that the start offers (the demo has no user team).
+        fw::PostCall([this] {
+            if (failSave) {
+                std::filesystem::remove("demo.bud");
+                std::filesystem::create_directory("demo.bud");
+            }
+            ::raise(SIGTERM);
+        });
+        return CKorApp::InitInstance();
+    }
+};
+
+int RunEndOverWindow(const std::string& folder, bool failSave)
+{
+    alarm(120);
+    std::filesystem::current_path(folder);
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    fw::SetModalScript(nullptr);  // the offer is a real window
+    EndOverWindowApp app;
+    app.failSave = failSave;
+    static char name[] = "corvane";
+    static char nologo[] = "/nologo";
+    char* argv[] = {name, nologo, nullptr};
+    const int code = fw::RunApplication(app, 2, argv);
+    if (code != 0)
+        return 10 + code;
+    if (!failSave && (CFileStream::Exists(folder + "demo.und") || CFileStream::Exists(folder + "demo.cmt")))
+        return 2;
+    return 0;
+}
+
+TEST(ExitCommand, AnEndCancelsTheDialogUpAndWaitsForNoPress)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    {
+        DemoFolder demo;
+        EXPECT_EXIT(std::exit(RunEndOverWindow(demo.Folder(), false)), ::testing::ExitedWithCode(0), "");
+    }
+    DemoFolder demo;
+    EXPECT_EXIT(std::exit(RunEndOverWindow(demo.Folder(), true)), ::testing::ExitedWithCode(0),
+                "A file error occurred while accessing .*demo.bud");
+}
+
+// The display lost while the season's standings are up after Auto Play ended the regular season:
+// the run's games were kept before the window opened.
+class DisplayLostApp : public CKorApp {
+public:
+    bool InitInstance() override
+    {
+        if (!CKorApp::InitInstance())
+            return false;
+        fw::PostCall([this] {
+            auto* view = dynamic_cast<CKorView*>(m_pMainWnd->GetActiveView());
+            view->GetDocument()->m_nPlayByPlaySpeed = 100;
+            view->OnAutoPlay();
+            view->OnPlay();
+        });
+        return true;
+    }
+};
+
+void RunUntilDisplayLost(const std::string& folder)
+{
+    alarm(300);
+    std::filesystem::current_path(folder);
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    DisplayLostApp app;
+    fw::SetModalScript([&app](fw::Dialog& dialog) {
+        // What the toolkit's last message does with a window up.
+        if (dynamic_cast<CStandingsDlg*>(&dialog)) {
+            app.OnDisplayLost(true);
+            std::fflush(nullptr);
+            std::_Exit(0);
+        }
+        return int(fw::IDCANCEL);
+    });
+    static char name[] = "corvane";
+    static char nologo[] = "/nologo";
+    char* argv[] = {name, nologo, nullptr};
+    std::exit(20 + fw::RunApplication(app, 2, argv));
+}
+
+TEST(ExitCommand, ADisplayLostOverTheSeasonsStandingsKeepsTheRun)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");  // the league is looked at here afterwards
+    DemoFolder demo;
+    const std::filesystem::path here = std::filesystem::current_path();
+    EXPECT_EXIT(RunUntilDisplayLost(demo.Folder()), ::testing::ExitedWithCode(0), "");
+    std::filesystem::current_path(here);
+    EXPECT_FALSE(CFileStream::Exists(demo.Path(".und")));
+    ScriptedPrompt prompt;
+    CKorDoc doc;
+    doc.m_strDataFolder = demo.Folder();
+    doc.SetLeagueName("demo");
+    ASSERT_TRUE(doc.LoadOpenLeague());
+    EXPECT_TRUE(prompt.texts.empty()) << prompt.texts[0];
+    int scheduled = 0, played = 0;
+    for (int m = 0; m < CKorDoc::kMonths; ++m)
+        for (int d = 0; d < CKorDoc::kDays; ++d)
+            for (int s = 0; s < CKorDoc::kSlots; ++s) {
+                scheduled += doc.m_nSchedule[m][d][s] != 0 ? 1 : 0;
+                played += doc.m_nResults[m][d][s] != 0 ? 1 : 0;
+            }
+    EXPECT_GT(scheduled, 0);
+    EXPECT_EQ(played, scheduled);
 }
 
 }  // namespace

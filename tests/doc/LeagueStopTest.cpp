@@ -3,6 +3,10 @@
 // only when it passes its checks. Nothing asks for files to be deleted by hand.
 #include "doc/KorDoc.h"
 
+#include "files/BlankSizes.h"
+#include "files/CampFile.h"
+#include "files/LeagueFile.h"
+
 #include "platform/FileStream.h"
 #include "support/JournalForgery.h"
 #include "support/LeagueFixture.h"
@@ -13,6 +17,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 TEST(LeagueStop, ALeagueTheSystemStoppedWithOpensAtItsLastSaveOrIsRefusedByItsChecks)
 {
@@ -64,5 +69,63 @@ TEST(LeagueStop, ALeagueTheSystemStoppedWithOpensAtItsLastSaveOrIsRefusedByItsCh
         if (c.loaded) {
             EXPECT_EQ(ReadWholeFile(league.Path(".sch")), saved) << c.what;
         }
+    }
+}
+
+// What a load says of a step a killed program left: the games played only when games were (not
+// an off-season stage's changes), and a league that fails its checks after the take-back is
+// not said to be unchanged.
+TEST(LeagueStop, ATakeBackSaysWhatItTookBackAndWhatTheChecksFoundAfterIt)
+{
+    struct Case {
+        const char* what;
+        OffseasonStage stage;
+        bool badGameAfter;  // a game the checks refuse, written where the step did not write
+        bool loaded;
+        std::vector<const char*> said;
+        const char* notSaid;
+    };
+    const Case cases[] = {
+        {"games of the season", OffseasonStage::InSeason, false, true,
+         {"The games played since the last save were taken back: results."}, "No file"},
+        {"an off-season stage", OffseasonStage::DraftHeld, false, true,
+         {"The changes made since the last save were taken back: the schedule."}, "games played"},
+        {"refused after", OffseasonStage::InSeason, true, false,
+         {"The games played since the last save were taken back: results.", "Then the league did not pass its checks",
+          "team 2 against itself"},
+         "No file of the league was changed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LeagueFixture league(4, "undone");
+        league.RoundRobin(1);
+        league.WriteAll();
+        if (c.stage != OffseasonStage::InSeason) {
+            league.File().WriteOffseasonStage(league.Path(".fro"), c.stage);
+            CreateBlankCampFile(league.Path(".cam"));
+            CLeagueFile::CreateBlankFile(league.Path(".avg"), blank_size::kAverages);
+        }
+        ScriptedPrompt prompt;
+        {
+            auto doc = std::make_unique<CKorDoc>();
+            ASSERT_TRUE(league.LoadInto(*doc));
+            doc->SaveLeague();
+            CFileStream sch(league.Path(".sch"), CFileStream::ModeReadWrite);
+            sch.Seek(100);
+            sch.Write("played");
+            sch.Close();
+            doc->CloseLeague();  // as a kill leaves it
+        }
+        if (c.badGameAfter) {
+            league.Game(3, 10, 0, 2, 2);
+            league.WriteSchedule();
+        }
+        prompt.texts.clear();
+        auto doc = std::make_unique<CKorDoc>();
+        EXPECT_EQ(league.LoadInto(*doc), c.loaded);
+        ASSERT_EQ(prompt.texts.size(), 1u);
+        for (const char* text : c.said)
+            EXPECT_NE(prompt.texts[0].find(text), std::string::npos) << text << " in " << prompt.texts[0];
+        EXPECT_EQ(prompt.texts[0].find(c.notSaid), std::string::npos) << prompt.texts[0];
     }
 }
