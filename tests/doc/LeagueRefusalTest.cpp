@@ -300,9 +300,9 @@ TEST(LeagueRefusal, ALeagueThatCannotBeLockedIsRefusedAtOnce)
         ASSERT_EQ(prompt.texts.size(), 1u) << c.what;
         EXPECT_EQ(prompt.texts[0], c.said) << c.what;
         EXPECT_EQ(SnapshotOf(league.Folder()), before) << c.what;
-        // The league that was open stays open.
-        EXPECT_FALSE(doc->m_bNoLeague) << c.what;
-        EXPECT_EQ(doc->m_nTeamCount, 4) << c.what;
+        // No league is left open (Game > Open brings the one it had back).
+        EXPECT_TRUE(doc->m_bNoLeague) << c.what;
+        EXPECT_EQ(doc->m_nTeamCount, 0) << c.what;
         c.undo();
     }
 
