@@ -331,6 +331,18 @@ TEST_F(SetupLeagueTest, OkAsksRefusesOrCommitsByTheArrangement)
          {"All teams have not been assigned to divisions.\n Do you still want to exit?"},
          0,
          true},
+        // Leaving makes no league: nothing of the typed one is written.
+        {"unassigned team, Yes",
+         0,
+         [](CSetupLeagueDlg& d) {
+             d.SetDlgItemText(CSetupLeagueDlg::kLeagueName, "other");
+             d.m_comboTeams.UserType("Voyagers");
+             d.PressButton(CSetupLeagueDlg::kAddToLeague);
+         },
+         {IdYes},
+         {"All teams have not been assigned to divisions.\n Do you still want to exit?"},
+         fw::IDCANCEL,
+         true},
         {"played league keeps its name",
          1,
          [](CSetupLeagueDlg& d) {
