@@ -88,7 +88,14 @@ void CKorDoc::OnCreateLeague()
                 view->OnExitGame();
             newLeague = setup->m_bLeagueWritten && setup->m_bLeagueReplaced;
             style = setup->m_nLeagueStyle;
-            if (newLeague &&
+            // An attempt under the open league's own name that failed wrote into its step: the
+            // league goes back to its last save, as the document has it, before it is left.
+            const bool oldWritten = builtBase != oldBase && CLeagueJournal::StepLength(oldBase) > oldStep;
+            if (oldWritten) {
+                CloseLeague();
+                CLeagueJournal::Recover(oldBase);
+            }
+            if (newLeague && !oldWritten &&
                 (setup->m_strLeagueName != m_strLeagueName || setup->m_strDataFolder != m_strDataFolder))
                 SaveLeague();
             m_bCareerLeague = setup->m_bCareerLeague ? 1 : 0;

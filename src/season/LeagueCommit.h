@@ -12,8 +12,8 @@
 // extension); a file error raises CFileException.
 
 // The owner of the undo log of the league Setup League writes, from its commit to the end of
-// Game/Create/Draft: that commits the league it built, or leaves the log for the next load of
-// the league to take back, so that a league appears whole or not at all.
+// Game/Create/Draft: that commits the league it built, or takes back what was written of it,
+// so that a league appears whole or not at all.
 const void* LeagueCreationStep();
 
 // Ends the creation step on `base` without its league: what the step wrote there is taken back

@@ -12,6 +12,7 @@
 #include "season/LeagueCommit.h"
 #include "season/SetupLeagueDlg.h"
 #include "support/DemoFolder.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
@@ -343,4 +344,56 @@ TEST_F(CreateLeagueTest, ACreationThatFailsLeavesNoFileAndTheOpenLeagueOpen)
         ExpectPlayable(*f.doc, *f.view, "fixture", 4);
         prompt.texts.clear();
     }
+}
+
+// A commit over the open league's own name that fails on the way (a full disk) leaves what it
+// wrote in the open league's step; a new league made next under another name leaves the open
+// league's files as its last save left them, not as the failed commit did.
+TEST_F(CreateLeagueTest, AFailedCommitOverTheOpenLeagueIsNotSavedWhenItIsLeft)
+{
+    LoadedLeague f(4);
+    f.doc->SetView(f.view.get());
+    f.doc->SaveLeague();
+    auto ownFiles = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& [file, bytes] : Snapshot(f.league.Folder()))
+            if (file.rfind("fixture.", 0) == 0 && file != "fixture.lck")
+                files[file] = bytes;
+        return files;
+    };
+    const auto before = ownFiles();
+    int errors = 0;
+    {
+        ModalScript script([&](fw::Dialog& d) {
+            auto* setup = dynamic_cast<CSetupLeagueDlg*>(&d);
+            if (!setup)
+                return int(fw::IDCANCEL);
+            EXPECT_TRUE(setup->Create());
+            setup->m_listQualifiers.UserFocus();
+            setup->m_listQualifiers.UserSelect(setup->m_listQualifiers.FindStringExact(-1, "1 team per conference"));
+            {
+                FileSizeLimit full(50000);
+                setup->PressButton(fw::IDOK);
+            }
+            EXPECT_EQ(setup->GetResult(), 0);
+            for (const std::string& text : prompt.texts)
+                errors += text.rfind("A file error occurred", 0) == 0 ? 1 : 0;
+            setup->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "fresh");
+            setup->PressButton(fw::IDOK);
+            const int result = setup->GetResult();
+            setup->DestroyWindow();
+            return result;
+        });
+        f.doc->OnCreateLeague();
+    }
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(f.doc->GetLeagueName(), "fresh");
+    EXPECT_FALSE(f.doc->m_bNoLeague);
+    const auto after = ownFiles();
+    for (const auto& [file, bytes] : after)
+        if (!before.count(file) || before.at(file) != bytes)
+            ADD_FAILURE() << file << " changed or came";
+    for (const auto& [file, bytes] : before)
+        if (!after.count(file))
+            ADD_FAILURE() << file << " went";
 }
