@@ -180,10 +180,11 @@ void CKorDoc::OnCreateLeague()
     }
     setup.reset();
 
-    // A league that did not come whole goes whole, and the league that was open is open again
-    // as its last save left it.
+    // What was written of a league that did not come whole goes, and the league that was open
+    // is open again as its last save left it.
     const bool touched = CLeagueJournal::StepLength(oldBase) > oldStep;
-    if (!made || (!ok && touched)) {
+    const bool failed = ok ? !made || (hadLeague && m_bNoLeague) : touched;
+    if (failed) {
         const bool reopen = m_bNoLeague || m_strLeagueName != oldName || m_strDataFolder != oldFolder || touched;
         if (reopen)
             CloseLeague();
