@@ -115,12 +115,15 @@ int PlayedGames(const CKorDoc& doc)
 }
 
 // The open league is the one it was, whole and playable: a simulated day plays its games.
+// Installs its own modal script.
 void ExpectPlayable(CKorDoc& doc, CKorView& view, const std::string& name, int teams)
 {
     EXPECT_EQ(doc.GetLeagueName(), name);
     EXPECT_FALSE(doc.m_bNoLeague);
     EXPECT_EQ(doc.m_nTeamCount, teams);
     const int before = PlayedGames(doc);
+    // The options a league of computer teams offers after a run are declined.
+    ModalScript decline([](fw::Dialog&) { return int(fw::IDCANCEL); });
     view.OnSimulateDay();
     EXPECT_GT(PlayedGames(doc), before);
 }
@@ -347,53 +350,64 @@ TEST_F(CreateLeagueTest, ACreationThatFailsLeavesNoFileAndTheOpenLeagueOpen)
 }
 
 // A commit over the open league's own name that fails on the way (a full disk) leaves what it
-// wrote in the open league's step; a new league made next under another name leaves the open
-// league's files as its last save left them, not as the failed commit did.
-TEST_F(CreateLeagueTest, AFailedCommitOverTheOpenLeagueIsNotSavedWhenItIsLeft)
+// wrote in the open league's step. Whether the person then makes a new league under another
+// name or cancels, the open league's files are as its last save left them, not as the failed
+// commit did; after a cancel it is still the league open.
+TEST_F(CreateLeagueTest, AFailedCommitOverTheOpenLeagueIsTakenBack)
 {
-    LoadedLeague f(4);
-    f.doc->SetView(f.view.get());
-    f.doc->SaveLeague();
-    auto ownFiles = [&] {
-        std::map<std::string, std::string> files;
-        for (const auto& [file, bytes] : Snapshot(f.league.Folder()))
-            if (file.rfind("fixture.", 0) == 0 && file != "fixture.lck")
-                files[file] = bytes;
-        return files;
-    };
-    const auto before = ownFiles();
-    int errors = 0;
-    {
-        ModalScript script([&](fw::Dialog& d) {
-            auto* setup = dynamic_cast<CSetupLeagueDlg*>(&d);
-            if (!setup)
-                return int(fw::IDCANCEL);
-            EXPECT_TRUE(setup->Create());
-            setup->m_listQualifiers.UserFocus();
-            setup->m_listQualifiers.UserSelect(setup->m_listQualifiers.FindStringExact(-1, "1 team per conference"));
-            {
-                FileSizeLimit full(50000);
-                setup->PressButton(fw::IDOK);
-            }
-            EXPECT_EQ(setup->GetResult(), 0);
-            for (const std::string& text : prompt.texts)
-                errors += text.rfind("A file error occurred", 0) == 0 ? 1 : 0;
-            setup->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "fresh");
-            setup->PressButton(fw::IDOK);
-            const int result = setup->GetResult();
-            setup->DestroyWindow();
-            return result;
-        });
-        f.doc->OnCreateLeague();
+    for (const bool retry : {true, false}) {
+        SCOPED_TRACE(retry ? "a new league next" : "cancelled");
+        LoadedLeague f(4, "fixture", 2);
+        f.doc->SetView(f.view.get());
+        f.doc->SaveLeague();
+        auto ownFiles = [&] {
+            std::map<std::string, std::string> files;
+            for (const auto& [file, bytes] : Snapshot(f.league.Folder()))
+                if (file.rfind("fixture.", 0) == 0 && file != "fixture.lck")
+                    files[file] = bytes;
+            return files;
+        };
+        const auto before = ownFiles();
+        int errors = 0;
+        prompt.texts.clear();
+        {
+            ModalScript script([&](fw::Dialog& d) {
+                auto* setup = dynamic_cast<CSetupLeagueDlg*>(&d);
+                if (!setup)
+                    return int(fw::IDCANCEL);
+                EXPECT_TRUE(setup->Create());
+                setup->m_listQualifiers.UserFocus();
+                setup->m_listQualifiers.UserSelect(
+                    setup->m_listQualifiers.FindStringExact(-1, "1 team per conference"));
+                {
+                    FileSizeLimit full(50000);
+                    setup->PressButton(fw::IDOK);
+                }
+                EXPECT_EQ(setup->GetResult(), 0);
+                for (const std::string& text : prompt.texts)
+                    errors += text.rfind("A file error occurred", 0) == 0 ? 1 : 0;
+                int result = fw::IDCANCEL;
+                if (retry) {
+                    setup->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "fresh");
+                    setup->PressButton(fw::IDOK);
+                    result = setup->GetResult();
+                }
+                setup->DestroyWindow();
+                return result;
+            });
+            f.doc->OnCreateLeague();
+        }
+        EXPECT_EQ(errors, 1);
+        EXPECT_EQ(f.doc->GetLeagueName(), retry ? "fresh" : "fixture");
+        EXPECT_FALSE(f.doc->m_bNoLeague);
+        const auto after = ownFiles();
+        for (const auto& [file, bytes] : after)
+            if (!before.count(file) || before.at(file) != bytes)
+                ADD_FAILURE() << file << " changed or came";
+        for (const auto& [file, bytes] : before)
+            if (!after.count(file))
+                ADD_FAILURE() << file << " went";
+        if (!retry)
+            ExpectPlayable(*f.doc, *f.view, "fixture", 4);
     }
-    EXPECT_EQ(errors, 1);
-    EXPECT_EQ(f.doc->GetLeagueName(), "fresh");
-    EXPECT_FALSE(f.doc->m_bNoLeague);
-    const auto after = ownFiles();
-    for (const auto& [file, bytes] : after)
-        if (!before.count(file) || before.at(file) != bytes)
-            ADD_FAILURE() << file << " changed or came";
-    for (const auto& [file, bytes] : before)
-        if (!after.count(file))
-            ADD_FAILURE() << file << " went";
 }
