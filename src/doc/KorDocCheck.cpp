@@ -153,6 +153,22 @@ constexpr std::string_view kMadeAnew[] = {".lge", ".dta", ".sch", ".sta", ".tra"
                                           ".pbp", ".box", ".fro", ".fut", ".dub", ".arf", ".awa",
                                           ".frn", ".bud", ".own", ".car", ".msc", ".csm", ".sal", ".kie"};
 
+// What a league is made of before its first game that a load cannot make again: the header, the
+// rosters, the staff with its general managers, the cities and arenas. The rest it makes as it
+// was then: blank logs, records and schedule, a new team's budgets and picks, and careers,
+// contracts and ratings anew from the rosters (which the commands that take them away to have
+// them remade rely on).
+constexpr std::string_view kHeldBeforePlay[] = {".lge", ".dta", ".fro", ".frn"};
+
+// A file only a load makes is there: the league was set up whole, though it may not have played.
+bool IsSetUp(const std::string& base)
+{
+    for (const char* extension : {".car", ".own", ".bud"})
+        if (CFileStream::Exists(base + extension))
+            return true;
+    return false;
+}
+
 // A result in the season grid or a playoff section.
 bool SeasonHasGames(const std::string& schedule)
 {
@@ -266,20 +282,27 @@ std::string CKorDoc::LeagueLoadProblem()
             return Refusal(path, Format("is too long: %lld bytes where a league's has at most %lld.", length, largest));
     }
 
-    // A league that has played is refused when a file is missing that a load would make other
-    // than it was; only a new league has its files made.
-    std::optional<bool> played;
+    // A league that has played, or was set up, is refused when a file is missing that a load
+    // would make other than it was; only a new league has its files made.
+    std::optional<bool> played, setUp;
     for (const std::string_view extension : kMadeAnew) {
         const std::string path = LeaguePath(std::string(extension));
         if (CFileStream::Exists(path) || std::filesystem::is_symlink(path))
             continue;
         if (!played)
             played = HasPlayed(LeaguePath(""));
-        if (!*played)
+        if (*played) {
+            if (extension == ".rec" && !SeasonHasGames(LeaguePath(".sch")))
+                continue;
+            return Refusal(path, "is missing, but the league has played: a new one would lose what it held.");
+        }
+        if (!setUp)
+            setUp = IsSetUp(LeaguePath(""));
+        if (!*setUp)
             break;
-        if (extension == ".rec" && !SeasonHasGames(LeaguePath(".sch")))
+        if (std::find(std::begin(kHeldBeforePlay), std::end(kHeldBeforePlay), extension) == std::end(kHeldBeforePlay))
             continue;
-        return Refusal(path, "is missing, but the league has played: a new one would lose what it held.");
+        return Refusal(path, "is missing, but the league has been set up: a new one would lose what it held.");
     }
     if (const std::string history = MissingHistory(LeaguePath("")); !history.empty())
         return Refusal(LeaguePath(history), "is missing, but the league has played the seasons it records.");

@@ -13,11 +13,13 @@
 #include "platform/FileStream.h"
 #include "platform/LeagueHold.h"
 #include "platform/LeagueJournal.h"
+#include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
 #include "season/LeagueCommit.h"
 #include "season/SetupLeagueDlg.h"
 #include "view/KorView.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -59,6 +61,13 @@ void CKorDoc::OnCreateLeague()
 {
     CGameOptionsHold hold(*this);
     const std::string oldName = m_strLeagueName;
+    const std::string oldFolder = m_strDataFolder;
+    const bool hadLeague = !m_bNoLeague;
+    const std::string oldBase =
+        IsValidLeagueName(m_strLeagueName) && IsValidDataFolder(m_strDataFolder) ? LeaguePath("") : std::string();
+    // Between commands the open league's step holds nothing: what it holds more at the end is
+    // what a creation that did not end wrote into its files.
+    const int64_t oldStep = CLeagueJournal::StepLength(oldBase);
     const double talentBefore = TalentLevel(m_League);
 
     auto setup = std::make_unique<CSetupLeagueDlg>();
@@ -69,90 +78,128 @@ void CKorDoc::OnCreateLeague()
     bool newLeague = false;
     int style = 1;
     auto* view = dynamic_cast<CKorView*>(GetFirstView());
-    if (ok) {
-        // A game in progress, and a running loop, stop first: nothing more of them reaches a league.
-        if (view)
-            view->OnExitGame();
-        newLeague = setup->m_bLeagueWritten && setup->m_bLeagueReplaced;
-        style = setup->m_nLeagueStyle;
-        if (newLeague && (setup->m_strLeagueName != m_strLeagueName || setup->m_strDataFolder != m_strDataFolder))
-            SaveLeague();
-        m_bCareerLeague = setup->m_bCareerLeague ? 1 : 0;
-        m_nSeasonYear = setup->m_nYear;
-        m_bComputerTrading = setup->m_bTrading ? 1 : 0;
-        m_strLeagueName = setup->m_strLeagueName;
-        m_strDataFolder = setup->m_strDataFolder;
-        if (setup->m_bRostersWritten && style == 1)
-            for (int i = 0; i <= kLastFreeAgent; ++i)
-                m_League.players[i] = setup->m_leagueData.players[i];
-        ReadLeagueHeader();
-        if (!setup->m_bLeagueReplaced && setup->m_bArenaFileImported)
-            LoadLeague();
-    }
-    const std::string originalLeague = setup->m_strOriginalLeagueName;
-    const int originalTeams = setup->m_nOriginalTeamCount;
-    setup.reset();
-
-    bool loaded = true;
-    if (newLeague) {
-        m_stage = OffseasonStage::InSeason;
-        if (style == 3) {
-            CLeagueFile& lf = StagingLeagueFile();
-            lf.m_League = m_League;
-            lf.LoadNameLists(DataFolderFile("fnames.txt"), DataFolderFile("lnames.txt"));
-            if (lf.CreateFictionalPlayers()) {
-                for (int t = 0; t < kMaxTeams; ++t)
-                    lf.m_strTeamNames[t] = m_strTeamNames[t];
-                lf.WriteRosters(LeaguePath(".dta"));
-                for (const char* ext : {".msc", ".csm", ".sal", ".car"})
-                    lf.DeleteFileIfPresent(LeaguePath(ext));
-                loaded = LoadOpenLeague(LoadWrites::InStep);
-            } else {
-                Prompt("The open league has not played enough to model fictional players on.\nThe new league keeps "
-                       "its players.",
-                       MbOk, MbIconWarning);
-                style = 1;
+    // The league the creation step built: only an OK leaves one.
+    std::string builtBase = oldBase;
+    bool made = !ok;
+    try {
+        if (ok) {
+            builtBase = LeagueFilePath(setup->m_strDataFolder, setup->m_strLeagueName, "");
+            // A game in progress, and a running loop, stop first: nothing more of them reaches a league.
+            if (view)
+                view->OnExitGame();
+            newLeague = setup->m_bLeagueWritten && setup->m_bLeagueReplaced;
+            style = setup->m_nLeagueStyle;
+            // An attempt under the open league's own name that failed wrote into its step: the
+            // league goes back to its last save, as the document has it, before it is left.
+            const bool oldWritten = builtBase != oldBase && CLeagueJournal::StepLength(oldBase) > oldStep;
+            if (oldWritten) {
+                CloseLeague();
+                CLeagueJournal::Recover(oldBase);
             }
+            if (newLeague && !oldWritten &&
+                (setup->m_strLeagueName != m_strLeagueName || setup->m_strDataFolder != m_strDataFolder))
+                SaveLeague();
+            m_bCareerLeague = setup->m_bCareerLeague ? 1 : 0;
+            m_nSeasonYear = setup->m_nYear;
+            m_bComputerTrading = setup->m_bTrading ? 1 : 0;
+            m_strLeagueName = setup->m_strLeagueName;
+            m_strDataFolder = setup->m_strDataFolder;
+            if (setup->m_bRostersWritten && style == 1)
+                for (int i = 0; i <= kLastFreeAgent; ++i)
+                    m_League.players[i] = setup->m_leagueData.players[i];
+            ReadLeagueHeader();
+            if (!setup->m_bLeagueReplaced && setup->m_bArenaFileImported)
+                LoadLeague();
         }
-        if (loaded && (style == 2 || style == 3)) {
-            RunLeagueDraft(originalLeague, originalTeams);
+        const std::string originalLeague = setup->m_strOriginalLeagueName;
+        const int originalTeams = setup->m_nOriginalTeamCount;
+        setup.reset();
+
+        bool loaded = true;
+        if (newLeague) {
+            m_stage = OffseasonStage::InSeason;
             if (style == 3) {
                 CLeagueFile& lf = StagingLeagueFile();
                 lf.m_League = m_League;
-                lf.CreateBlankFile(LeaguePath(".sal"), blank_size::kContracts);
-                lf.WriteContracts(LeaguePath(".sal"), 1.0);
+                lf.LoadNameLists(DataFolderFile("fnames.txt"), DataFolderFile("lnames.txt"));
+                if (lf.CreateFictionalPlayers()) {
+                    for (int t = 0; t < kMaxTeams; ++t)
+                        lf.m_strTeamNames[t] = m_strTeamNames[t];
+                    lf.WriteRosters(LeaguePath(".dta"));
+                    for (const char* ext : {".msc", ".csm", ".sal", ".car"})
+                        lf.DeleteFileIfPresent(LeaguePath(ext));
+                    loaded = LoadOpenLeague(LoadWrites::InStep);
+                } else {
+                    Prompt("The open league has not played enough to model fictional players on.\nThe new league "
+                           "keeps its players.",
+                           MbOk, MbIconWarning);
+                    style = 1;
+                }
+            }
+            if (loaded && (style == 2 || style == 3)) {
+                RunLeagueDraft(originalLeague, originalTeams);
+                if (style == 3) {
+                    CLeagueFile& lf = StagingLeagueFile();
+                    lf.m_League = m_League;
+                    lf.CreateBlankFile(LeaguePath(".sal"), blank_size::kContracts);
+                    lf.WriteContracts(LeaguePath(".sal"), 1.0);
+                }
             }
         }
-    }
 
-    if (ok && loaded) {
-        CLeagueFile& lf = StagingLeagueFile();
-        lf.m_League = m_League;
-        lf.ReadRosters(LeaguePath(".dta"), 0);
-        lf.m_League.ComputePositionAverages();
-        const double talentAfter = TalentLevel(lf.m_League);
-        // A league without a measurable level on either side keeps its contracts as they are.
-        const double scale = talentBefore > 0 && talentAfter > 0 ? talentBefore / talentAfter : 1.0;
-        for (const char* ext : {".msc", ".csm"})
-            if (!lf.FileExists(LeaguePath(ext))) {
-                lf.CreateBlankFile(LeaguePath(ext), blank_size::kContractRatings);
-                lf.WriteContractRatings(LeaguePath(ext));
+        if (ok && loaded) {
+            CLeagueFile& lf = StagingLeagueFile();
+            lf.m_League = m_League;
+            lf.ReadRosters(LeaguePath(".dta"), 0);
+            lf.m_League.ComputePositionAverages();
+            const double talentAfter = TalentLevel(lf.m_League);
+            // A league without a measurable level on either side keeps its contracts as they are.
+            const double scale = talentBefore > 0 && talentAfter > 0 ? talentBefore / talentAfter : 1.0;
+            for (const char* ext : {".msc", ".csm"})
+                if (!lf.FileExists(LeaguePath(ext))) {
+                    lf.CreateBlankFile(LeaguePath(ext), blank_size::kContractRatings);
+                    lf.WriteContractRatings(LeaguePath(ext));
+                }
+            const std::string contracts = LeaguePath(".sal");
+            const bool rewrite = oldName == m_strLeagueName && newLeague;
+            if (rewrite)
+                lf.DeleteFileIfPresent(contracts);
+            if (rewrite || !lf.FileExists(contracts)) {
+                lf.CreateBlankFile(contracts, blank_size::kContracts);
+                lf.WriteContracts(contracts, scale);
             }
-        const std::string contracts = LeaguePath(".sal");
-        const bool rewrite = oldName == m_strLeagueName && newLeague;
-        if (rewrite)
-            lf.DeleteFileIfPresent(contracts);
-        if (rewrite || !lf.FileExists(contracts)) {
-            lf.CreateBlankFile(contracts, blank_size::kContracts);
-            lf.WriteContracts(contracts, scale);
+            if (newLeague)
+                loaded = LoadOpenLeague(LoadWrites::InStep);
+            // The new league is whole: its files become the league's at once.
+            if (newLeague && loaded)
+                CLeagueJournal::Commit(LeaguePath(""), {});
+            made = loaded;
         }
-        if (newLeague)
-            loaded = LoadOpenLeague(LoadWrites::InStep);
+    } catch (const CFileException& error) {
+        ReportFileError(error);
+    } catch (const std::exception& error) {
+        ReportFailure(error.what());
     }
-    // The new league is whole: its files become the league's at once. Otherwise what was
-    // written of it stays in its undo log, which the league's next load takes back.
-    if (ok && newLeague && loaded)
-        CLeagueJournal::Commit(LeaguePath(""), {});
+    setup.reset();
+
+    // What was written of a league that did not come whole goes, and the league that was open
+    // is open again as its last save left it.
+    const bool touched = CLeagueJournal::StepLength(oldBase) > oldStep;
+    const bool failed = ok ? !made || (hadLeague && m_bNoLeague) : touched;
+    if (failed) {
+        const bool reopen = m_bNoLeague || m_strLeagueName != oldName || m_strDataFolder != oldFolder || touched;
+        if (reopen)
+            CloseLeague();
+        TakeBackLeagueCreation(builtBase);
+        if (builtBase != oldBase && touched)
+            TakeBackLeagueCreation(oldBase);
+        if (reopen) {
+            m_strLeagueName = oldName;
+            m_strDataFolder = oldFolder;
+            if (hadLeague)
+                LoadOpenLeague();
+        }
+    }
     CLeagueJournal::Unwatch(LeagueCreationStep());
     CLeagueHold::LetAll(LeagueCreationStep());
 

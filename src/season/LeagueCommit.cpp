@@ -8,6 +8,8 @@
 #include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
+#include "platform/LeagueHold.h"
+#include "platform/LeagueJournal.h"
 #include "platform/LeaguePath.h"
 
 #include <algorithm>
@@ -38,6 +40,19 @@ const void* LeagueCreationStep()
 {
     static const char step = 0;
     return &step;
+}
+
+void TakeBackLeagueCreation(const std::string& base)
+{
+    CLeagueJournal::Unwatch(LeagueCreationStep());
+    try {
+        if (!base.empty())
+            CLeagueJournal::Recover(base);
+    } catch (const CFileException&) {
+        // What cannot be taken back now stays in the undo log: the league's next load takes it
+        // back or says why it cannot, naming the file.
+    }
+    CLeagueHold::LetAll(LeagueCreationStep());
 }
 
 void DeleteDerivedLeagueFiles(const std::string& dataFolder, const std::string& leagueName)

@@ -12,9 +12,14 @@
 // extension); a file error raises CFileException.
 
 // The owner of the undo log of the league Setup League writes, from its commit to the end of
-// Game/Create/Draft: that commits the league it built, or leaves the log for the next load of
-// the league to take back, so that a league appears whole or not at all.
+// Game/Create/Draft: that commits the league it built, or takes back what was written of it,
+// so that a league appears whole or not at all.
 const void* LeagueCreationStep();
+
+// Ends the creation step on `base` without its league: what the step wrote there is taken back
+// and the hold goes. A league the program has open under that base keeps its own step, which
+// holds the changes then: its owner closes it before this, or takes them back itself.
+void TakeBackLeagueCreation(const std::string& base);
 
 // Deletes the files derived from play (statistics, logs, histories, staff, franchises, ...)
 // of one league. The header, schedule and roster files, contracts, league averages and arena

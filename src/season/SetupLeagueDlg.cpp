@@ -743,18 +743,24 @@ void CSetupLeagueDlg::OnOK()
         // ends with the league made whole.
         CLeagueJournal::Watch(LeagueCreationStep(), LeaguePath(""));
         Commit(close);
-        if (!close) {
+        // Leaving with teams out of the divisions makes no league: nothing of it may be
+        // written, and the league that is open stays open.
+        if (!close || !m_bLeagueWritten) {
+            CLeagueJournal::Unwatch(LeagueCreationStep());
             CLeagueHold::Let(LeagueCreationStep(), LeaguePath(""));
+            if (close)
+                EndDialog(fw::IDCANCEL);
             return;
         }
         CreateLeagueFiles();
         if (m_bArenaFileImported || m_bLeagueWritten)
             LoadArenaCityData();
     } catch (const CFileException& error) {
-        // Whatever was written is not a committed league: the dialog stays open.
+        // Whatever was written is not a committed league: it goes, and the dialog stays open.
         m_bLeagueWritten = false;
         m_bRostersWritten = false;
         ReportFileError(error);
+        TakeBackLeagueCreation(LeaguePath(""));
         return;
     }
     fw::Dialog::OnOK();

@@ -346,6 +346,46 @@ TEST(LeagueRefusal, TheFilesOfAPlayedSeasonAreMadeAnewOnlyForALeagueNotStarted)
     EXPECT_NE(prompt.texts[0].find(f.Path(".car") + "\nis missing"), std::string::npos) << prompt.texts[0];
 }
 
+// Right after its creation, before its first game, a league is made of its header, rosters,
+// staff and cities: without one it is refused by the file's name, untouched. What the load makes
+// as it was then (blank logs, records and schedule, a new team's budgets and picks) or anew from
+// the rosters (careers, contracts, off-court ratings, prospects) it still makes.
+TEST(LeagueRefusal, ALeagueJustCreatedIsRefusedWithoutAFileItIsMadeOf)
+{
+    const struct {
+        const char* extension;
+        bool refused;
+    } cases[] = {
+        {".lge", true},  {".dta", true},  {".fro", true},  {".frn", true},  {".sch", false}, {".bud", false},
+        {".own", false}, {".sta", false}, {".tra", false}, {".rec", false}, {".all", false}, {".pbp", false},
+        {".box", false}, {".fut", false}, {".dub", false}, {".arf", false}, {".awa", false}, {".car", false},
+        {".msc", false}, {".csm", false}, {".sal", false}, {".kie", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extension);
+        LeagueFixture f(4);
+        f.RoundRobin(1);
+        f.WriteAll();
+        std::filesystem::remove(f.Path(c.extension));
+        const auto before = SnapshotOf(f.Folder());
+        auto doc = std::make_unique<CKorDoc>();
+        ScriptedPrompt prompt;
+        if (!c.refused) {
+            EXPECT_TRUE(f.LoadInto(*doc));
+            EXPECT_TRUE(prompt.texts.empty()) << prompt.texts.front();
+            EXPECT_TRUE(CFileStream::Exists(f.Path(c.extension)));
+            continue;
+        }
+        EXPECT_FALSE(f.LoadInto(*doc));
+        ASSERT_EQ(prompt.texts.size(), 1u);
+        EXPECT_NE(prompt.texts[0].find(f.Path(c.extension) + "\nis missing, but the league has been set up"),
+                  std::string::npos)
+            << prompt.texts[0];
+        EXPECT_TRUE(doc->m_bNoLeague);
+        EXPECT_TRUE(SnapshotOf(f.Folder()) == before);
+    }
+}
+
 TEST(LeagueRefusal, ALeagueWithoutPlayersYetAndAWellFormedScheduleStillLoad)
 {
     // Header and empty rosters: a league whose draft is still to come.

@@ -9,6 +9,7 @@
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
 #include "support/LeagueFixture.h"
+#include "support/OtherProgram.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
@@ -331,6 +332,18 @@ TEST_F(SetupLeagueTest, OkAsksRefusesOrCommitsByTheArrangement)
          {"All teams have not been assigned to divisions.\n Do you still want to exit?"},
          0,
          true},
+        // Leaving makes no league: nothing of the typed one is written.
+        {"unassigned team, Yes",
+         0,
+         [](CSetupLeagueDlg& d) {
+             d.SetDlgItemText(CSetupLeagueDlg::kLeagueName, "other");
+             d.m_comboTeams.UserType("Voyagers");
+             d.PressButton(CSetupLeagueDlg::kAddToLeague);
+         },
+         {IdYes},
+         {"All teams have not been assigned to divisions.\n Do you still want to exit?"},
+         fw::IDCANCEL,
+         true},
         {"played league keeps its name",
          1,
          [](CSetupLeagueDlg& d) {
@@ -368,6 +381,32 @@ TEST_F(SetupLeagueTest, OkAsksRefusesOrCommitsByTheArrangement)
             EXPECT_TRUE(dlg->m_bLeagueWritten);
             EXPECT_FALSE(dlg->m_bRostersWritten);
         }
+        dlg->DestroyWindow();
+    }
+}
+
+// A league another program has open, new or one that exists, is left to it: OK says so before
+// any question, writes nothing and the dialog stays open.
+TEST_F(SetupLeagueTest, OkLeavesALeagueAnotherProgramHasOpenToIt)
+{
+    for (const char* name : {"other", "fixture"}) {
+        SCOPED_TRACE(name);
+        LeagueFixture f(4);
+        f.WriteAll();
+        OtherProgram other(LeagueFilePath(f.Folder(), name, ""));
+        ASSERT_TRUE(other.Holds());
+        auto dlg = Open(f);
+        dlg->SetDlgItemText(CSetupLeagueDlg::kLeagueName, name);
+        ChooseRule(*dlg, "1 team per conference");
+        const auto before = Snapshot(f.Folder());
+        prompt.texts.clear();
+        dlg->PressButton(fw::IDOK);
+        EXPECT_EQ(prompt.texts, Lines{"The league " + std::string(name) +
+                                      " cannot be set up: another program has it open.\n\nNo file of the league "
+                                      "was changed."});
+        EXPECT_EQ(dlg->GetResult(), 0);
+        EXPECT_FALSE(dlg->m_bLeagueWritten);
+        EXPECT_TRUE(Snapshot(f.Folder()) == before);
         dlg->DestroyWindow();
     }
 }

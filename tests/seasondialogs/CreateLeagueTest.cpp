@@ -1,18 +1,25 @@
 #include "SeasonDialogsFixture.h"
 
+#include "app/KorApp.h"
 #include "app/Resource.h"
 #include "draft/LeagueDraftDlg.h"
 #include "editors/GameOptionsDlg.h"
+#include "files/ScheduleFile.h"
 #include "framework/FrameWnd.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
+#include "season/LeagueCommit.h"
 #include "season/SetupLeagueDlg.h"
+#include "support/DemoFolder.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace {
@@ -86,6 +93,39 @@ std::multiset<std::string> NamesOf(const CLeagueData& league)
         if (!league.players[i].fullName.empty())
             names.insert(league.players[i].fullName);
     return names;
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> Snapshot(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename().string()] = ReadWholeFile(entry.path().string());
+    return files;
+}
+
+int PlayedGames(const CKorDoc& doc)
+{
+    int played = 0;
+    for (const auto& month : doc.m_nResults)
+        for (const auto& day : month)
+            for (int result : day)
+                played += result != 0 ? 1 : 0;
+    return played;
+}
+
+// The open league is the one it was, whole and playable: a simulated day plays its games.
+// Installs its own modal script.
+void ExpectPlayable(CKorDoc& doc, CKorView& view, const std::string& name, int teams)
+{
+    EXPECT_EQ(doc.GetLeagueName(), name);
+    EXPECT_FALSE(doc.m_bNoLeague);
+    EXPECT_EQ(doc.m_nTeamCount, teams);
+    const int before = PlayedGames(doc);
+    // The options a league of computer teams offers after a run are declined.
+    ModalScript decline([](fw::Dialog&) { return int(fw::IDCANCEL); });
+    view.OnSimulateDay();
+    EXPECT_GT(PlayedGames(doc), before);
 }
 
 }  // namespace
@@ -233,5 +273,170 @@ TEST_F(CreateLeagueTest, ADraftedLeagueDoesNotKeepAnOldContractFileOfItsName)
             EXPECT_GT(p.SalaryOfYear(p.contractYear), 0) << p.fullName;
             EXPECT_FALSE(p.contractEnds && p.contractYears == 0) << p.fullName;
         }
+    }
+}
+
+// Leaving Setup League with a team out of the divisions makes no league: nothing of the typed
+// one is written, and the open league stays open, as it was and playable.
+TEST_F(CreateLeagueTest, LeavingWithATeamOutOfTheDivisionsKeepsTheOpenLeague)
+{
+    DemoFolder demo;
+    auto doc = std::make_unique<CKorDoc>();
+    auto view = std::make_unique<CKorView>();
+    view->SetDocument(doc.get());
+    doc->m_pPlayButton = new CIconButton;
+    doc->m_pAutoPlayButton = new CIconButton;
+    doc->m_pPlayButton->SetWindowText("Play");
+    doc->m_nPlayByPlaySpeed = 100;
+    doc->m_strDataFolder = demo.Folder();
+    doc->SetLeagueName("demo");
+    ASSERT_TRUE(doc->LoadOpenLeague());
+    doc->SetView(view.get());
+    frame.SetWindowText(CKorApp::MainTitle("demo"));
+    const auto before = Snapshot(demo.Folder());
+
+    // Setup League as the person does; the options a league of computer teams offers declined.
+    int setups = 0;
+    ModalScript script([&](fw::Dialog& d) {
+        auto* dialog = dynamic_cast<CSetupLeagueDlg*>(&d);
+        if (!dialog)
+            return int(fw::IDCANCEL);
+        CSetupLeagueDlg& setup = *dialog;
+        ++setups;
+        EXPECT_TRUE(setup.Create());
+        setup.SetDlgItemText(CSetupLeagueDlg::kLeagueName, "Nine Draft");
+        for (int i = 0; i < 19; ++i) {
+            setup.m_listTeams.UserSelect(0);
+            setup.PressButton(CSetupLeagueDlg::kDeleteFromLeague);
+        }
+        EXPECT_EQ(setup.m_listTeams.GetCount(), 9);
+        fw::ListBox* lists[] = {&setup.m_listDivision1, &setup.m_listDivision2, &setup.m_listDivision3,
+                                &setup.m_listDivision4};
+        for (fw::ListBox* list : lists)
+            if (list->GetCount() > 0) {
+                list->UserDoubleClick(0);
+                break;
+            }
+        setup.CheckRadioButton(CSetupLeagueDlg::kExistingPlayers, CSetupLeagueDlg::kFictionalDraft, CSetupLeagueDlg::kDraftLeague);
+        setup.PressButton(CSetupLeagueDlg::kDraftLeague);
+        setup.PressButton(fw::IDOK);
+        const int result = setup.GetResult();
+        setup.DestroyWindow();
+        return result;
+    });
+    prompt.Answer(IdYes);
+    doc->OnCreateLeague();
+
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(prompt.texts, std::vector<std::string>{"All teams have not been assigned to divisions.\n Do you still "
+                                                     "want to exit?"});
+    EXPECT_TRUE(Snapshot(demo.Folder()) == before);
+    EXPECT_EQ(frame.GetWindowText(), "CORVANE BASKETBALL - demo");
+    EXPECT_EQ(doc->GetLeagueName(), "demo");
+    // The demo comes without a schedule: given a day of games, it opens again and plays them.
+    std::vector<int> codes(kScheduleMonths * kScheduleDays * kScheduleSlots, 0);
+    for (int slot = 0; slot < 14; ++slot)
+        codes[slot] = (2 * slot + 1) * 100 + 2 * slot + 2;
+    WriteCommittedSchedule(demo.Path(".sch"), codes.data());
+    ASSERT_TRUE(doc->LoadOpenLeague());
+    EXPECT_TRUE(prompt.texts.size() == 1);
+    ExpectPlayable(*doc, *view, "demo", 28);
+}
+
+// A league whose load fails at the end of Game/Create/Draft (here: no name lists to make its
+// careers from) goes whole, under a new name and over the open league's own; the open league is
+// open again as its last save left it, and playable.
+TEST_F(CreateLeagueTest, ACreationThatFailsLeavesNoFileAndTheOpenLeagueOpen)
+{
+    for (const char* name : {"fresh", "fixture"}) {
+        SCOPED_TRACE(name);
+        LoadedLeague f(4, "fixture", 2);
+        f.doc->SetView(f.view.get());
+        for (const char* list : {"fnames.txt", "lnames.txt"})
+            std::filesystem::remove(f.league.Folder() + list);
+        frame.SetWindowText(CKorApp::MainTitle("fixture"));
+        // As its last save left it, which the command's save of it before the switch repeats.
+        f.doc->SaveLeague();
+        const auto before = Snapshot(f.league.Folder());
+        {
+            ModalScript script(CreateScript(name, CSetupLeagueDlg::kExistingPlayers));
+            f.doc->OnCreateLeague();
+        }
+        EXPECT_TRUE(std::any_of(prompt.texts.begin(), prompt.texts.end(), [](const std::string& text) {
+            return text.find("the name lists fnames.txt and lnames.txt must be in") != std::string::npos;
+        }));
+        const auto after = Snapshot(f.league.Folder());
+        for (const auto& [file, bytes] : after)
+            if (!before.count(file) || before.at(file) != bytes)
+                ADD_FAILURE() << file << " changed or came";
+        for (const auto& [file, bytes] : before)
+            if (!after.count(file))
+                ADD_FAILURE() << file << " went";
+        EXPECT_EQ(frame.GetWindowText(), "CORVANE BASKETBALL - fixture");
+        ExpectPlayable(*f.doc, *f.view, "fixture", 4);
+        prompt.texts.clear();
+    }
+}
+
+// A commit over the open league's own name that fails on the way (a full disk) leaves what it
+// wrote in the open league's step. Whether the person then makes a new league under another
+// name or cancels, the open league's files are as its last save left them, not as the failed
+// commit did; after a cancel it is still the league open.
+TEST_F(CreateLeagueTest, AFailedCommitOverTheOpenLeagueIsTakenBack)
+{
+    for (const bool retry : {true, false}) {
+        SCOPED_TRACE(retry ? "a new league next" : "cancelled");
+        LoadedLeague f(4, "fixture", 2);
+        f.doc->SetView(f.view.get());
+        f.doc->SaveLeague();
+        auto ownFiles = [&] {
+            std::map<std::string, std::string> files;
+            for (const auto& [file, bytes] : Snapshot(f.league.Folder()))
+                if (file.rfind("fixture.", 0) == 0 && file != "fixture.lck")
+                    files[file] = bytes;
+            return files;
+        };
+        const auto before = ownFiles();
+        int errors = 0;
+        prompt.texts.clear();
+        {
+            ModalScript script([&](fw::Dialog& d) {
+                auto* setup = dynamic_cast<CSetupLeagueDlg*>(&d);
+                if (!setup)
+                    return int(fw::IDCANCEL);
+                EXPECT_TRUE(setup->Create());
+                setup->m_listQualifiers.UserFocus();
+                setup->m_listQualifiers.UserSelect(
+                    setup->m_listQualifiers.FindStringExact(-1, "1 team per conference"));
+                {
+                    FileSizeLimit full(50000);
+                    setup->PressButton(fw::IDOK);
+                }
+                EXPECT_EQ(setup->GetResult(), 0);
+                for (const std::string& text : prompt.texts)
+                    errors += text.rfind("A file error occurred", 0) == 0 ? 1 : 0;
+                int result = fw::IDCANCEL;
+                if (retry) {
+                    setup->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "fresh");
+                    setup->PressButton(fw::IDOK);
+                    result = setup->GetResult();
+                }
+                setup->DestroyWindow();
+                return result;
+            });
+            f.doc->OnCreateLeague();
+        }
+        EXPECT_EQ(errors, 1);
+        EXPECT_EQ(f.doc->GetLeagueName(), retry ? "fresh" : "fixture");
+        EXPECT_FALSE(f.doc->m_bNoLeague);
+        const auto after = ownFiles();
+        for (const auto& [file, bytes] : after)
+            if (!before.count(file) || before.at(file) != bytes)
+                ADD_FAILURE() << file << " changed or came";
+        for (const auto& [file, bytes] : before)
+            if (!after.count(file))
+                ADD_FAILURE() << file << " went";
+        if (!retry)
+            ExpectPlayable(*f.doc, *f.view, "fixture", 4);
     }
 }
