@@ -26,6 +26,18 @@
 
 namespace {
 
+// Runs the program as main() runs it, in `folder` (its settings kept there too), until it ends;
+// its exit code.
+int RunProgram(fw::Application& app, const std::string& folder)
+{
+    std::filesystem::current_path(folder);
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);  // the program's settings stay out of the user's
+    static char name[] = "corvane";
+    static char nologo[] = "/nologo";
+    char* argv[] = {name, nologo, nullptr};
+    return fw::RunApplication(app, 2, argv);
+}
+
 // The program as main() runs it; once it has started, Game > Exit is chosen from the menu.
 class ExitingApp : public CKorApp {
 public:
@@ -44,15 +56,10 @@ public:
 int RunUntilExit(const std::string& folder)
 {
     alarm(300);  // a message box nobody answers must fail the test, not hang it
-    std::filesystem::current_path(folder);
-    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);  // the program's settings stay out of the user's
     // The options offered at start (the demo league has no user team) are declined.
     fw::SetModalScript([](fw::Dialog&) { return fw::IDCANCEL; });
     ExitingApp app;
-    static char name[] = "corvane";
-    static char nologo[] = "/nologo";
-    char* argv[] = {name, nologo, nullptr};
-    const int code = fw::RunApplication(app, 2, argv);
+    const int code = RunProgram(app, folder);
     if (code != 0)
         return 10 + code;
     if (!app.menuOutlivedItsKey)
@@ -124,18 +131,13 @@ public:
 int RunUntilSignalled(const std::string& folder, int signal, bool autoPlay)
 {
     alarm(300);
-    std::filesystem::current_path(folder);
-    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     fw::SetModalScript([](fw::Dialog&) { return fw::IDCANCEL; });
     int played = 0;
     {
         SignalledApp app;
         app.signal = signal;
         app.autoPlay = autoPlay;
-        static char name[] = "corvane";
-        static char nologo[] = "/nologo";
-        char* argv[] = {name, nologo, nullptr};
-        const int code = fw::RunApplication(app, 2, argv);
+        const int code = RunProgram(app, folder);
         if (code != 0)
             return 10 + code;
         if (CFileStream::Exists(folder + "demo.und") || CFileStream::Exists(folder + "demo.cmt"))
@@ -222,17 +224,11 @@ int RunRefusedSecond(const std::string& folder, SecondEnd end)
     if (!first.Holds())
         return 5;
     const auto before = LeagueFiles(folder);
-    std::filesystem::current_path(folder);
-    const std::string config = folder + "../config-" + std::to_string(::getpid());
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     // Every dialog that opens is accepted, every question answered with its first button.
     fw::SetModalScript([](fw::Dialog&) { return fw::IDOK; });
     SecondApp app;
     app.end = end;
-    static char name[] = "corvane";
-    static char nologo[] = "/nologo";
-    char* argv[] = {name, nologo, nullptr};
-    const int code = fw::RunApplication(app, 2, argv);
+    const int code = RunProgram(app, folder);
     if (code != 0)
         return 10 + code;
     // Every file of the league as the first program has it, byte for byte.
@@ -283,15 +279,10 @@ public:
 int RunEndOverWindow(const std::string& folder, bool failSave)
 {
     alarm(120);
-    std::filesystem::current_path(folder);
-    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     fw::SetModalScript(nullptr);  // the offer is a real window
     EndOverWindowApp app;
     app.failSave = failSave;
-    static char name[] = "corvane";
-    static char nologo[] = "/nologo";
-    char* argv[] = {name, nologo, nullptr};
-    const int code = fw::RunApplication(app, 2, argv);
+    const int code = RunProgram(app, folder);
     if (code != 0)
         return 10 + code;
     if (!failSave && (CFileStream::Exists(folder + "demo.und") || CFileStream::Exists(folder + "demo.cmt")))
@@ -332,8 +323,6 @@ public:
 void RunUntilDisplayLost(const std::string& folder)
 {
     alarm(300);
-    std::filesystem::current_path(folder);
-    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     DisplayLostApp app;
     fw::SetModalScript([&app](fw::Dialog& dialog) {
         // What the toolkit's last message does with a window up.
@@ -344,10 +333,7 @@ void RunUntilDisplayLost(const std::string& folder)
         }
         return int(fw::IDCANCEL);
     });
-    static char name[] = "corvane";
-    static char nologo[] = "/nologo";
-    char* argv[] = {name, nologo, nullptr};
-    std::exit(20 + fw::RunApplication(app, 2, argv));
+    std::exit(20 + RunProgram(app, folder));
 }
 
 TEST(ExitCommand, ADisplayLostOverTheSeasonsStandingsKeepsTheRun)
