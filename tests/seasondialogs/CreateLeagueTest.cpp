@@ -292,7 +292,7 @@ TEST_F(CreateLeagueTest, LeavingWithATeamOutOfTheDivisionsKeepsTheOpenLeague)
     doc->SetLeagueName("demo");
     ASSERT_TRUE(doc->LoadOpenLeague());
     doc->SetView(view.get());
-    frame.SetWindowText(CKorApp::MainTitle("demo"));
+    frame.SetWindowText(CKorApp::MainTitle(*doc));
     const auto before = Snapshot(demo.Folder());
 
     // Setup League as the person does; the options a league of computer teams offers declined.
@@ -354,7 +354,7 @@ TEST_F(CreateLeagueTest, ACreationThatFailsLeavesNoFileAndTheOpenLeagueOpen)
         f.doc->SetView(f.view.get());
         for (const char* list : {"fnames.txt", "lnames.txt"})
             std::filesystem::remove(f.league.Folder() + list);
-        frame.SetWindowText(CKorApp::MainTitle("fixture"));
+        frame.SetWindowText(CKorApp::MainTitle(*f.doc));
         // As its last save left it, which the command's save of it before the switch repeats.
         f.doc->SaveLeague();
         const auto before = Snapshot(f.league.Folder());
