@@ -193,6 +193,7 @@ void CPlayerEditorDlg::DoDataExchange(fw::DataExchange& dx)
 bool CPlayerEditorDlg::OnInitDialog()
 {
     fw::Dialog::OnInitDialog();
+    GetDlgItem(kTeamName)->SetTextGivesWay();
     m_comboTeam.ResetContent();
     // Teams whose name is empty are left out, so each entry carries its team.
     for (int t = 0; t < kMaxTeams; ++t) {

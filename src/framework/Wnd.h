@@ -285,8 +285,9 @@ public:
     void UpdateWindow();
     void SetToolTip(const std::string& text, bool activate = true);
     const std::string& GetToolTip() const { return m_strToolTip; }
-    // A one-line static text that holds a name: too long for its room, it is cut with an
-    // ellipsis and shows whole in its tip.
+    // A one-line static text, read-only edit box or push button that holds a name: too long
+    // for its room, it is cut with an ellipsis and shows whole in its tip. A dialog's caption so
+    // marked is cut to what its title bar shows.
     void SetTextGivesWay(bool on = true);
     bool TextGivesWay() const { return m_bTextGivesWay; }
     void SetCursor(const Cursor* cursor);  // shown over this window; null: the default arrow

@@ -211,6 +211,8 @@ bool CCityProfileDlg::OnInitDialog()
     fw::Dialog::OnInitDialog();
     const CTeam& current = m_pTeams[kTeamShown];
     const CTeam& last = m_pTeams[kLastSeasonShown];
+    // The title bar cannot show a tip: a long name is cut there.
+    SetTextGivesWay();
     SetWindowText(Caption(current));
     m_font.Create("Arial", 12, 100);
     struct Report {

@@ -102,6 +102,8 @@ void CStaffProfileDlg::DoDataExchange(fw::DataExchange& dx)
 bool CStaffProfileDlg::OnInitDialog()
 {
     fw::Dialog::OnInitDialog();
+    // The headline shows what the title bar must cut.
+    SetTextGivesWay();
     SetWindowText(Caption(m_staff));
     SetDlgItemText(kHeadline, Caption(m_staff));
     SetListLook();

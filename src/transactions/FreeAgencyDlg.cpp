@@ -131,6 +131,7 @@ bool CFreeAgencyDlg::OnInitDialog()
     m_dCap = fa.m_nLeagueCap * 0.01;
     fw::Dialog::OnInitDialog();
     SetWindowText("Free Agency Period");
+    GetDlgItem(kRankings)->SetTextGivesWay();
     GetDlgItem(fw::IDOK)->EnableWindow(false);
     if (!IsPreview()) {
         // Without the statistics the period still runs: only the season figures lack them.

@@ -117,6 +117,8 @@ bool CTradeProposalDlg::OnInitDialog()
         m_nProposingTeam >= 0 && m_nProposingTeam < kTeamTableSize ? m_strTeamNames[m_nProposingTeam] : std::string();
     m_strHeadline = Format("The %s propose a trade", proposing.c_str());
     fw::Dialog::OnInitDialog();
+    for (int id : {kSide1Name, kHeadline, kSide2Name})
+        GetDlgItem(id)->SetTextGivesWay();
     m_font.Create("Arial", 12, 100);
     static const fw::ColumnSpec kColumns[] = {{"po", 30}, {"player", 90}, {"age", 30}, {"salary", 60}, {"inj", 30}};
     auto fill = [&](CFullRowListCtrl& list, const std::vector<ProposalRow>& rows) {

@@ -192,7 +192,9 @@ public:
         for (const fw::CutText& cut : fw::CutTexts(wnd))
             m_cuts[name].push_back(cut);
         // Exit and Cancel in reach on a screen 800 pixels wide.
-        const bool narrow = name == "League Standings" || name == "Trade Sign and Release Players";
+        static const std::set<std::string> narrows{"League Standings",
+                                                   "Trade Sign and Release Players"};
+        const bool narrow = narrows.count(name) > 0;
         if (const int width = wnd.GetWindowRect().Width(); narrow && width > 800)
             m_cuts[name].push_back(fw::CutText{0, "(window)", width, 800});
         // The saved games' lists and box show every column: no score or figure behind a scroll bar.
@@ -218,8 +220,14 @@ private:
 };
 
 // The widest names a team may have: thirty-two of the widest letter, and nearly so (names stay
-// apart). Teams 2 and 3 have them: every list of the league's teams holds them.
-std::string WidestTeamName(int t) { return std::string(31, 'W') + (t == 2 ? "W" : "M"); }
+// apart). Teams 0, 2 and 3 have them: every list of the league's teams holds them, and so does
+// every screen of the first team (the user's).
+bool HasWidestName(int t) { return t == 0 || t == 2 || t == 3; }
+std::string WidestTeamName(int t)
+{
+    const std::string w(31, 'W');
+    return t == 0 ? w + "W" : t == 2 ? "M" + w : w + "M";
+}
 
 class EveryDialogTest : public ::testing::TestWithParam<bool> {
 protected:
@@ -242,7 +250,7 @@ protected:
             CLeagueJournal::Commit(LeagueFilePath(m_demo.Folder(), "demo", ""), {});
             std::vector<std::pair<std::string, std::string>> renames;
             for (int t = 0; t < doc->m_nTeamCount; ++t)
-                renames.emplace_back(doc->m_strTeamNames[t], t == 2 || t == 3 ? WidestTeamName(t) : LongTeamName(t));
+                renames.emplace_back(doc->m_strTeamNames[t], HasWidestName(t) ? WidestTeamName(t) : LongTeamName(t));
             std::set<std::string> players;
             for (int k = 0; k < CLeagueData::kPlayers; ++k)
                 if (const CPlayer& p = doc->m_League.players[k]; !p.fullName.empty() && players.insert(p.fullName).second)
@@ -351,11 +359,8 @@ TEST_P(EveryDialogTest, NoTextIsWiderThanItsRoom)
         Doc().m_nSaveBoxScores[t] = Doc().m_nSavePlayByPlay[t] = 1;
     Frame().ChooseMenuItem(ID_SIMULATE_WEEK);
     {
-        // A trade offer to the first team from the team of the longest name, a player each.
-        int proposer = 1;
-        for (int t = 1; t < Doc().m_nTeamCount; ++t)
-            if (Doc().m_strTeamNames[t].size() > Doc().m_strTeamNames[proposer].size())
-                proposer = t;
+        // A trade offer to the first team from a team of the widest name, a player each.
+        const int proposer = GetParam() ? 2 : 1;
         CTradeProposalDlg offer;
         *offer.m_pLeague = Doc().m_League;
         for (int s = 1; s <= kRosterPlaces; ++s) {

@@ -44,6 +44,7 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
@@ -148,6 +149,49 @@ int TitleBarWidth(const QFont& windowFont, const QString& caption)
     title.setBold(true);
     constexpr int kDecorations = 4 * 22;  // the icon and three buttons, with their spacing
     return TextWidth(title, caption) * 11 / 10 + kDecorations;
+}
+
+QString GiveWay(const QFont& font, const QString& text, int room)
+{
+    const QFontMetrics fm(font);
+    QString cut = text;
+    // The toolkit's eliding rounds its widths: step down until the cut fits as measured.
+    for (int r = room; r > 0 && TextWidth(font, cut) > room; --r)
+        cut = fm.elidedText(text, Qt::ElideRight, r);
+    return cut;
+}
+
+QString TitleGivingWay(const QFont& windowFont, const QString& caption, int width)
+{
+    QFont title = windowFont;
+    title.setBold(true);
+    QString cut = caption;
+    for (int r = width; r > 0 && TitleBarWidth(windowFont, cut) > width; --r)
+        cut = QFontMetrics(title).elidedText(caption, Qt::ElideRight, r);
+    return cut;
+}
+
+int LineTextRoom(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+        // The frame's contents less the box's own text margins and the two pixels it keeps each side.
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.rect = e->contentsRect();
+        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        opt.midLineWidth = 0;
+        opt.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+        return e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins()).width() -
+               4;
+    }
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        opt.rect = b->rect();
+        return b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+    }
+    return w->width();
 }
 
 namespace {

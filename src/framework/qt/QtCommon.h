@@ -35,6 +35,13 @@ int TextWidth(const QFont& font, const QString& text, const QPaintDevice* device
 // caption in a bold title font a little wider than the window's, beside the bar's icon and
 // its three buttons.
 int TitleBarWidth(const QFont& windowFont, const QString& caption);
+// A name that gives way: `text` cut at its end with an ellipsis to fit `room` pixels (whole
+// when it fits), and a window's caption so cut that the title bar of a window `width` wide
+// shows it.
+QString GiveWay(const QFont& font, const QString& text, int room);
+QString TitleGivingWay(const QFont& windowFont, const QString& caption, int width);
+// The room a read-only one-line edit box or a push button gives its text.
+int LineTextRoom(const QWidget* w);
 // The room a drop-down combo box's list gives its rows' texts, and the width its list takes
 // so that the widest of them shows whole (a combo box narrower than its names drops a wider
 // list, and shows the chosen name cut short with a trailing ellipsis and the whole name in its

@@ -227,7 +227,10 @@ void MeasureButton(const Button& button, QWidget* w, std::vector<CutText>& cuts)
                                     : button.Kind() == WndKind::RadioButton ? QStyle::SE_RadioButtonContents
                                                                             : QStyle::SE_PushButtonContents;
     const int room = b->style()->subElementRect(part, &opt, b).width();
-    Note(cuts, button, b->text(), LinesWidth(b->font(), Shown(b->text())), room);
+    // A name that gives way may be cut, when its tip shows it whole.
+    const QString whole = ToQ(button.GetWindowText());
+    const QString text = button.TextGivesWay() && b->toolTip() != whole ? whole : b->text();
+    Note(cuts, button, text, LinesWidth(b->font(), Shown(text)), room);
 }
 
 void MeasureLabel(const Wnd& wnd, QLabel* l, std::vector<CutText>& cuts)
@@ -259,14 +262,10 @@ void MeasureReadOnlyEdit(const Wnd& wnd, QLineEdit* e, std::vector<CutText>& cut
 {
     if (!e->isReadOnly() || e->text().isEmpty())
         return;
-    QStyleOptionFrame opt;
-    opt.initFrom(e);
-    opt.rect = e->contentsRect();
-    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
-    opt.midLineWidth = 0;
-    opt.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
-    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
-    Note(cuts, wnd, e->text(), TextWidth(e->font(), e->text()), r.width() - 4);
+    // A name that gives way may be cut, when its tip shows it whole.
+    const QString whole = ToQ(wnd.GetWindowText());
+    const QString text = wnd.TextGivesWay() && e->toolTip() != whole ? whole : e->text();
+    Note(cuts, wnd, text, TextWidth(e->font(), text), LineTextRoom(e));
 }
 
 // A read-only box of several lines wraps its text anywhere: it must have room for every line.

@@ -1488,7 +1488,14 @@ void QtPeer::Update(int aspect, int index)
                 l->setText(shown);
             }
         } else if (auto* e = qobject_cast<QLineEdit*>(m_w.data())) {
-            e->setText(t);
+            if (o.TextGivesWay() && e->isReadOnly()) {
+                const QString cut = GiveWay(e->font(), t, LineTextRoom(e));
+                e->setText(cut);
+                if (o.GetToolTip().empty())
+                    e->setToolTip(cut == t ? QString() : t);
+            } else {
+                e->setText(t);
+            }
             // A read-only line too long for its box shows its start, not its end.
             if (e->isReadOnly())
                 e->setCursorPosition(0);
@@ -1497,10 +1504,19 @@ void QtPeer::Update(int aspect, int index)
         else if (kind == WndKind::GroupBox) {
             static_cast<GroupBoxWidget*>(m_w.data())->m_title = StripMnemonic(t);
             m_w->update();
-        } else if (auto* b = qobject_cast<QAbstractButton*>(m_w.data()))
-            b->setText(t);
-        else if (kind == WndKind::ComboBox)
+        } else if (auto* b = qobject_cast<QAbstractButton*>(m_w.data())) {
+            if (o.TextGivesWay() && kind == WndKind::PushButton) {
+                const QString cut = GiveWay(b->font(), t, LineTextRoom(b));
+                b->setText(cut);
+                if (o.GetToolTip().empty())
+                    b->setToolTip(cut == t ? QString() : t);
+            } else {
+                b->setText(t);
+            }
+        } else if (kind == WndKind::ComboBox)
             SyncSelection();
+        else if (m_w->isWindow() && o.TextGivesWay())
+            m_w->setWindowTitle(TitleGivingWay(m_w->font(), t, m_w->width()));
         else
             m_w->setWindowTitle(t);
         break;
