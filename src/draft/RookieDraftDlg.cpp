@@ -27,14 +27,14 @@ constexpr Column kProspectColumns[CRookieDraftDlg::kColumns] = {
 const fw::DialogTemplate kRookieDraftTemplate{
     CRookieDraftDlg::kTemplateId,
     "Rookie Draft",
-    {560, 334},
+    {522, 334},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::GroupBox, fw::IDC_STATIC, 4, 2, 552, 152, "Double Click for Scouting Report"},
+        {fw::GroupBox, fw::IDC_STATIC, 4, 2, 514, 152, "Double Click for Scouting Report"},
         {fw::StaticText, CRookieDraftDlg::kOffenseLabel, 296, 12, 44, 8, "Offense"},
         {fw::StaticText, CRookieDraftDlg::kDefenseLabel, 341, 12, 44, 8, "Defense"},
-        {fw::ListView, CRookieDraftDlg::kProspects, 10, 22, 540, 126, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
+        {fw::ListView, CRookieDraftDlg::kProspects, 10, 22, 502, 126, "", fw::kSingleSel | fw::kBorder | fw::kTabStop},
         {fw::GroupBox, fw::IDC_STATIC, 4, 158, 130, 30, "Select Team"},
         {fw::ComboBoxCtl, CRookieDraftDlg::kTeam, 10, 168, 118, 120, "",
          fw::kDropDownList | fw::kVScroll | fw::kTabStop},
@@ -44,14 +44,15 @@ const fw::DialogTemplate kRookieDraftTemplate{
         {fw::ListBoxCtl, CRookieDraftDlg::kRoster, 10, 230, 118, 96, "", kRookieDraftListStyle},
         {fw::GroupBox, fw::IDC_STATIC, 138, 158, 120, 172, "Draft Order"},
         {fw::ListBoxCtl, CRookieDraftDlg::kDraftOrder, 144, 168, 108, 158, "", kRookieDraftListStyle},
-        {fw::GroupBox, fw::IDC_STATIC, 262, 158, 172, 172, "Lottery Odds / Draft List"},
-        {fw::ListBoxCtl, CRookieDraftDlg::kLog, 268, 168, 160, 158, "", kRookieDraftListStyle | fw::kHScroll},
-        {fw::PushButton, CRookieDraftDlg::kDraft, 440, 162, 112, 16, "Draft", fw::kTabStop},
-        {fw::PushButton, CRookieDraftDlg::kDraftSelected, 440, 182, 112, 14, "Draft Selected Player", fw::kTabStop},
-        {fw::PushButton, CRookieDraftDlg::kLottery, 440, 200, 112, 14, "Draft Lottery", fw::kTabStop},
-        {fw::PushButton, CRookieDraftDlg::kRandom, 440, 218, 112, 14, "Randomly Sort", fw::kTabStop},
-        {fw::PushButton, fw::IDOK, 440, 296, 112, 14, "Save Draft", fw::kTabStop},
-        {fw::PushButton, fw::IDCANCEL, 440, 314, 112, 14, "Cancel", fw::kDefault | fw::kTabStop},
+        // Narrow enough for a screen 800 pixels wide: the log scrolls sideways.
+        {fw::GroupBox, fw::IDC_STATIC, 262, 158, 140, 172, "Lottery Odds / Draft List"},
+        {fw::ListBoxCtl, CRookieDraftDlg::kLog, 268, 168, 128, 158, "", kRookieDraftListStyle | fw::kHScroll},
+        {fw::PushButton, CRookieDraftDlg::kDraft, 408, 162, 110, 16, "Draft", fw::kTabStop},
+        {fw::PushButton, CRookieDraftDlg::kDraftSelected, 408, 182, 110, 14, "Draft Selected Player", fw::kTabStop},
+        {fw::PushButton, CRookieDraftDlg::kLottery, 408, 200, 110, 14, "Draft Lottery", fw::kTabStop},
+        {fw::PushButton, CRookieDraftDlg::kRandom, 408, 218, 110, 14, "Randomly Sort", fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 408, 296, 110, 14, "Save Draft", fw::kTabStop},
+        {fw::PushButton, fw::IDCANCEL, 408, 314, 110, 14, "Cancel", fw::kDefault | fw::kTabStop},
     }};
 
 const fw::Handlers<CRookieDraftDlg> kRookieDraftHandlers{

@@ -9,25 +9,25 @@ namespace {
 const fw::DialogTemplate kPlayByPlayLogTemplate{
     CPlayByPlayLogDlg::kTemplateId,
     "View Saved Play by Play Logs",
-    {630, 192},
+    {522, 192},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
         {fw::GroupBox, fw::IDC_STATIC, 4, 0, 114, 29, "Select Team"},
         {fw::ComboBoxCtl, CPlayByPlayLogDlg::kTeam, 9, 11, 103, 133, "",
          fw::kDropDownList | fw::kVScroll | fw::kTabStop},
-        // The game list is wide enough for all its columns, 32-character team names too: no score
-        // behind a scroll bar.
-        {fw::GroupBox, fw::IDC_STATIC, 4, 36, 356, 136, "Saved Game"},
-        {fw::ListView, CPlayByPlayLogDlg::kGames, 6, 47, 351, 122, "",
+        // Narrow enough for a screen 800 pixels wide: the team names give way, and no score
+        // stands behind a scroll bar.
+        {fw::GroupBox, fw::IDC_STATIC, 4, 36, 250, 136, "Saved Game"},
+        {fw::ListView, CPlayByPlayLogDlg::kGames, 6, 47, 245, 122, "",
          fw::kSingleSel | fw::kShowSelAlways | fw::kNoSortHeader | fw::kOwnerDraw | fw::kBorder | fw::kTabStop},
         // A line of play by play stands whole, or scrolls sideways when long team names make
         // it wider than the box.
-        {fw::GroupBox, fw::IDC_STATIC, 363, 1, 263, 173, "Play By Play"},
-        {fw::ListBoxCtl, CPlayByPlayLogDlg::kCommentary, 369, 12, 250, 165, "",
+        {fw::GroupBox, fw::IDC_STATIC, 257, 1, 261, 173, "Play By Play"},
+        {fw::ListBoxCtl, CPlayByPlayLogDlg::kCommentary, 263, 12, 249, 165, "",
          fw::kNotify | fw::kBorder | fw::kVScroll | fw::kHScroll | fw::kTabStop},
-        {fw::PushButton, CPlayByPlayLogDlg::kPrint, 369, 177, 62, 12, "Print", fw::kTabStop},
-        {fw::PushButton, CPlayByPlayLogDlg::kExit, 455, 177, 62, 12, "Exit", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, CPlayByPlayLogDlg::kPrint, 263, 177, 62, 12, "Print", fw::kTabStop},
+        {fw::PushButton, CPlayByPlayLogDlg::kExit, 349, 177, 62, 12, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
 const fw::Handlers<CPlayByPlayLogDlg> kPlayByPlayLogHandlers{

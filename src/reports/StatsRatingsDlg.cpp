@@ -21,7 +21,7 @@ namespace {
 const fw::DialogTemplate kStatsRatingsTemplate{
     CStatsRatingsDlg::kTemplateId,
     "Statistics and Ratings",
-    {674, 303},
+    {634, 303},
     {"Arial", 7},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
@@ -47,14 +47,14 @@ const fw::DialogTemplate kStatsRatingsTemplate{
         {fw::RadioButton, CStatsRatingsDlg::kSmallForwards, 445, 16, 72, 10, "Small Forwards"},
         {fw::RadioButton, CStatsRatingsDlg::kPowerForwards, 445, 30, 72, 10, "Power Forwards"},
         {fw::RadioButton, CStatsRatingsDlg::kCenters, 445, 44, 72, 10, "Centers"},
-        {fw::GroupBox, fw::IDC_STATIC, 568, 4, 99, 64, "Sort"},
-        {fw::RadioButton, CStatsRatingsDlg::kHighToLow, 576, 16, 80, 10, "High to Low", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, CStatsRatingsDlg::kLowToHigh, 576, 30, 80, 10, "Low to High"},
-        {fw::ListView, CStatsRatingsDlg::kList, 7, 73, 660, 204, "",
+        {fw::GroupBox, fw::IDC_STATIC, 528, 4, 99, 64, "Sort"},
+        {fw::RadioButton, CStatsRatingsDlg::kHighToLow, 536, 16, 80, 10, "High to Low", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CStatsRatingsDlg::kLowToHigh, 536, 30, 80, 10, "Low to High"},
+        {fw::ListView, CStatsRatingsDlg::kList, 7, 73, 620, 204, "",
          fw::kGroup | fw::kOwnerDraw | fw::kBorder | fw::kSingleSel | fw::kShowSelAlways | fw::kHScroll | fw::kTabStop},
         {fw::PushButton, CStatsRatingsDlg::kPrint, 7, 283, 50, 14, "Print", fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 65, 286, 150, 9, "Double Click for Player Report"},
-        {fw::PushButton, CStatsRatingsDlg::kExit, 617, 283, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, CStatsRatingsDlg::kExit, 577, 283, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
 const fw::Handlers<CStatsRatingsDlg> kStatsRatingsHandlers{

@@ -193,7 +193,11 @@ public:
             m_cuts[name].push_back(cut);
         // Exit and Cancel in reach on a screen 800 pixels wide.
         static const std::set<std::string> narrows{"League Standings",
-                                                   "Trade Sign and Release Players"};
+                                                   "Trade Sign and Release Players",
+                                                   "Rookie Draft",
+                                                   "Saved Box Scores",
+                                                   "View Saved Play by Play Logs",
+                                                   "Statistics and Ratings"};
         const bool narrow = narrows.count(name) > 0;
         if (const int width = wnd.GetWindowRect().Width(); narrow && width > 800)
             m_cuts[name].push_back(fw::CutText{0, "(window)", width, 800});
