@@ -20,43 +20,44 @@ constexpr uint32_t kFreeAgencyComboStyle = fw::kDropDownList | fw::kVScroll | fw
 const fw::DialogTemplate kFreeAgencyTemplate{
     CFreeAgencyDlg::kTemplateId,
     "Free Agency Period",
-    {628, 350},
+    {522, 350},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::ListView, CFreeAgencyDlg::kPlayers, 5, 5, 618, 180, "",
+        // Narrow enough for a screen 800 pixels wide: the Rankings button's team name and the
+        // day lines give way, the player list and the cap lines scroll sideways.
+        {fw::ListView, CFreeAgencyDlg::kPlayers, 5, 5, 512, 180, "",
          fw::kSingleSel | fw::kBorder | fw::kHScroll | fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 5, 188, 119, 66, "View Players"},
+        {fw::GroupBox, fw::IDC_STATIC, 5, 188, 95, 66, "View Players"},
         {fw::RadioButton, CFreeAgencyDlg::kViewFreeAgents, 12, 199, 70, 10, "Free Agents", fw::kGroup | fw::kTabStop},
         {fw::RadioButton, CFreeAgencyDlg::kViewAll, 12, 211, 70, 10, "All Players"},
         {fw::RadioButton, CFreeAgencyDlg::kViewSigned, 12, 223, 80, 10, "Signed Free Agents"},
-        {fw::ComboBoxCtl, CFreeAgencyDlg::kViewTeam, 12, 237, 105, 150, "", kFreeAgencyComboStyle},
-        // The Rankings button names the negotiating team: room for a 32-character name.
-        {fw::GroupBox, fw::IDC_STATIC, 129, 188, 186, 66, "Position Group"},
-        {fw::RadioButton, CFreeAgencyDlg::kPositionAll, 136, 199, 72, 10, "All Players", fw::kGroup | fw::kTabStop},
-        {fw::RadioButton, CFreeAgencyDlg::kPositionPG, 136, 211, 72, 10, "Point Guards"},
-        {fw::RadioButton, CFreeAgencyDlg::kPositionSG, 136, 223, 72, 10, "Shooting Guards"},
-        {fw::RadioButton, CFreeAgencyDlg::kPositionSF, 238, 199, 72, 10, "Small Forwards"},
-        {fw::RadioButton, CFreeAgencyDlg::kPositionPF, 238, 211, 72, 10, "Power Forwards"},
-        {fw::RadioButton, CFreeAgencyDlg::kPositionC, 238, 223, 72, 10, "Centers"},
-        {fw::PushButton, CFreeAgencyDlg::kRankings, 136, 237, 172, 13, "Rankings", fw::kTabStop},
-        {fw::GroupBox, fw::IDC_STATIC, 320, 188, 113, 30, "Select Negotiating Team"},
-        {fw::ComboBoxCtl, CFreeAgencyDlg::kNegotiatingTeam, 326, 199, 101, 150, "", kFreeAgencyComboStyle},
-        {fw::GroupBox, fw::IDC_STATIC, 320, 220, 113, 34, "Control"},
-        {fw::ListBoxCtl, CFreeAgencyDlg::kControl, 326, 232, 101, 14, "", fw::kNotify | fw::kBorder | fw::kTabStop},
-        {fw::ListBoxCtl, CFreeAgencyDlg::kCapBox, 438, 192, 185, 50, "", kListBoxStyle},
-        {fw::StaticText, fw::IDC_STATIC, 438, 244, 104, 8, "( ) released player payments"},
-        {fw::StaticText, fw::IDC_STATIC, 544, 244, 40, 8, "salary cap:"},
-        {fw::EditBox, CFreeAgencyDlg::kCap, 585, 242, 38, 12, "", fw::kReadOnly | fw::kBorder},
+        {fw::ComboBoxCtl, CFreeAgencyDlg::kViewTeam, 12, 237, 82, 150, "", kFreeAgencyComboStyle},
+        {fw::GroupBox, fw::IDC_STATIC, 105, 188, 160, 66, "Position Group"},
+        {fw::RadioButton, CFreeAgencyDlg::kPositionAll, 112, 199, 72, 10, "All Players", fw::kGroup | fw::kTabStop},
+        {fw::RadioButton, CFreeAgencyDlg::kPositionPG, 112, 211, 72, 10, "Point Guards"},
+        {fw::RadioButton, CFreeAgencyDlg::kPositionSG, 112, 223, 72, 10, "Shooting Guards"},
+        {fw::RadioButton, CFreeAgencyDlg::kPositionSF, 188, 199, 72, 10, "Small Forwards"},
+        {fw::RadioButton, CFreeAgencyDlg::kPositionPF, 188, 211, 72, 10, "Power Forwards"},
+        {fw::RadioButton, CFreeAgencyDlg::kPositionC, 188, 223, 72, 10, "Centers"},
+        {fw::PushButton, CFreeAgencyDlg::kRankings, 112, 237, 146, 13, "Rankings", fw::kTabStop},
+        {fw::GroupBox, fw::IDC_STATIC, 270, 188, 92, 30, "Select Negotiating Team"},
+        {fw::ComboBoxCtl, CFreeAgencyDlg::kNegotiatingTeam, 276, 199, 80, 150, "", kFreeAgencyComboStyle},
+        {fw::GroupBox, fw::IDC_STATIC, 270, 220, 92, 34, "Control"},
+        {fw::ListBoxCtl, CFreeAgencyDlg::kControl, 276, 232, 80, 14, "", fw::kNotify | fw::kBorder | fw::kTabStop},
+        {fw::ListBoxCtl, CFreeAgencyDlg::kCapBox, 367, 192, 150, 50, "", kListBoxStyle},
+        {fw::StaticText, fw::IDC_STATIC, 367, 244, 150, 8, "( ) released player payments"},
+        {fw::StaticText, fw::IDC_STATIC, 367, 258, 40, 8, "salary cap:"},
+        {fw::EditBox, CFreeAgencyDlg::kCap, 409, 256, 38, 12, "", fw::kReadOnly | fw::kBorder},
         {fw::StaticText, fw::IDC_STATIC, 5, 258, 60, 8, "Signings"},
-        {fw::ListBoxCtl, CFreeAgencyDlg::kSignings, 5, 268, 200, 58, "", kDayLinesStyle},
-        {fw::StaticText, fw::IDC_STATIC, 210, 258, 40, 8, "Offers"},
-        {fw::StaticText, fw::IDC_STATIC, 255, 258, 168, 8, "Only a team's last offer will be considered"},
-        {fw::ListBoxCtl, CFreeAgencyDlg::kOffers, 210, 268, 223, 58, "", kDayLinesStyle},
-        {fw::PushButton, CFreeAgencyDlg::kBegin, 438, 264, 185, 14, "Begin Free Agency Period", fw::kTabStop},
-        {fw::PushButton, CFreeAgencyDlg::kNegotiate, 438, 281, 185, 14, "Negotiate Contract", fw::kTabStop},
-        {fw::PushButton, fw::IDOK, 438, 298, 185, 14, "Complete Free Agency Period", fw::kDefault | fw::kTabStop},
-        {fw::PushButton, fw::IDCANCEL, 438, 315, 185, 14, "Cancel Free Agency Period", fw::kTabStop},
+        {fw::ListBoxCtl, CFreeAgencyDlg::kSignings, 5, 268, 170, 58, "", kDayLinesStyle},
+        {fw::StaticText, fw::IDC_STATIC, 180, 258, 30, 8, "Offers"},
+        {fw::StaticText, fw::IDC_STATIC, 212, 258, 150, 8, "Only a team's last offer will be considered"},
+        {fw::ListBoxCtl, CFreeAgencyDlg::kOffers, 180, 268, 182, 58, "", kDayLinesStyle},
+        {fw::PushButton, CFreeAgencyDlg::kBegin, 367, 272, 150, 14, "Begin Free Agency Period", fw::kTabStop},
+        {fw::PushButton, CFreeAgencyDlg::kNegotiate, 367, 289, 150, 14, "Negotiate Contract", fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 367, 306, 150, 14, "Complete Free Agency Period", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, fw::IDCANCEL, 367, 323, 150, 14, "Cancel Free Agency Period", fw::kTabStop},
         {fw::StaticText, fw::IDC_STATIC, 5, 334, 200, 8, "Click F1 for Help with Cap Rules"},
     }};
 
@@ -131,7 +132,8 @@ bool CFreeAgencyDlg::OnInitDialog()
     m_dCap = fa.m_nLeagueCap * 0.01;
     fw::Dialog::OnInitDialog();
     SetWindowText("Free Agency Period");
-    GetDlgItem(kRankings)->SetTextGivesWay();
+    for (int id : {kRankings, kSignings, kOffers})
+        GetDlgItem(id)->SetTextGivesWay();
     GetDlgItem(fw::IDOK)->EnableWindow(false);
     if (!IsPreview()) {
         // Without the statistics the period still runs: only the season figures lack them.

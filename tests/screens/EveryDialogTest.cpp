@@ -195,6 +195,7 @@ public:
         static const std::set<std::string> narrows{"League Standings",
                                                    "Trade Sign and Release Players",
                                                    "Rookie Draft",
+                                                   "Free Agency Period",
                                                    "Saved Box Scores",
                                                    "View Saved Play by Play Logs",
                                                    "Statistics and Ratings"};
