@@ -12,19 +12,21 @@ using T = CTeam;
 const fw::DialogTemplate kCityProfileTemplate{
     CCityProfileDlg::kTemplateId,
     "City Profile",
-    {376, 300},
+    {376, 310},
     {"Arial", 8},
     fw::kSystemMenu | fw::kModalFrame | fw::kContextHelpButton,
     {
-        {fw::ListView, CCityProfileDlg::kExpenseList, 7, 7, 176, 110, "",
+        // Team and arena stand here too, where the window's title may cut them.
+        {fw::StaticText, CCityProfileDlg::kHeadline, 7, 4, 361, 9, ""},
+        {fw::ListView, CCityProfileDlg::kExpenseList, 7, 17, 176, 110, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
-        {fw::ListView, CCityProfileDlg::kAttendanceList, 7, 122, 176, 150, "",
+        {fw::ListView, CCityProfileDlg::kAttendanceList, 7, 132, 176, 150, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
-        {fw::ListView, CCityProfileDlg::kRevenueList, 190, 7, 178, 196, "",
+        {fw::ListView, CCityProfileDlg::kRevenueList, 190, 17, 178, 196, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
-        {fw::ListView, CCityProfileDlg::kCityList, 190, 208, 178, 86, "",
+        {fw::ListView, CCityProfileDlg::kCityList, 190, 218, 178, 86, "",
          fw::kSingleSel | fw::kOwnerDraw | fw::kBorder},
-        {fw::PushButton, fw::IDOK, 70, 278, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
+        {fw::PushButton, fw::IDOK, 70, 288, 50, 14, "Exit", fw::kDefault | fw::kTabStop},
     }};
 
 constexpr fw::Color kCityProfileListColor = fw::Rgb(253, 236, 170);
@@ -211,9 +213,11 @@ bool CCityProfileDlg::OnInitDialog()
     fw::Dialog::OnInitDialog();
     const CTeam& current = m_pTeams[kTeamShown];
     const CTeam& last = m_pTeams[kLastSeasonShown];
-    // The title bar cannot show a tip: a long name is cut there.
+    // The title bar cannot show a tip: a long name is cut there, and stands in the headline.
     SetTextGivesWay();
     SetWindowText(Caption(current));
+    GetDlgItem(kHeadline)->SetTextGivesWay();
+    SetDlgItemText(kHeadline, Caption(current));
     m_font.Create("Arial", 12, 100);
     struct Report {
         CFullRowListCtrl& list;

@@ -26,7 +26,13 @@ double SeasonProfit(const CTeam& team);
 // against the last. It only shows; Exit closes it.
 class CCityProfileDlg : public fw::Dialog {
 public:
-    enum Control : int { kAttendanceList = 1702, kCityList = 1703, kRevenueList = 1704, kExpenseList = 1705 };
+    enum Control : int {
+        kAttendanceList = 1702,
+        kCityList = 1703,
+        kRevenueList = 1704,
+        kExpenseList = 1705,
+        kHeadline = 1706
+    };
     static constexpr int kTemplateId = 341;
     static constexpr int kHelpTopic = 44;
     static constexpr int kTeamShown = 100;

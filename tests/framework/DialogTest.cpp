@@ -352,3 +352,45 @@ TEST_F(DialogTest, ScriptedPromptRecordsAndAnswers)
     EXPECT_EQ(Prompt("Saved.", MbOk), IdOk);
     EXPECT_EQ(prompt.texts, (std::vector<std::string>{"Delete the league?", "Saved."}));
 }
+
+// A name too long for a read-only box, a push button or the title bar gives way: each shows it
+// cut with an ellipsis (the box and the button whole in their tip) and keeps it whole.
+TEST_F(DialogTest, NamesGiveWayInReadOnlyBoxesButtonsAndTheTitle)
+{
+    const DialogTemplate tmpl{900,
+                              "",
+                              {120, 60},
+                              {"Arial", 8},
+                              kSystemMenu | kModalFrame,
+                              {{EditBox, 1001, 5, 5, 80, 12, "", kReadOnly | kBorder | kCenter},
+                               {PushButton, 1002, 5, 22, 80, 14, "", kTabStop},
+                               {EditBox, 1003, 5, 40, 80, 12, "", kReadOnly | kBorder}}};
+    Dialog dlg(tmpl);
+    ASSERT_TRUE(dlg.Create());
+    const std::string name(32, 'W');
+    dlg.SetTextGivesWay();
+    dlg.SetWindowText(name + " - Tidewater Hall");
+    dlg.SetDlgItemText(1001, name);
+    dlg.SetDlgItemText(1002, "Ranked by " + name + " staff");
+    dlg.GetDlgItem(1001)->SetTextGivesWay();
+    dlg.GetDlgItem(1002)->SetTextGivesWay();
+    // A short name stands whole.
+    dlg.GetDlgItem(1003)->SetTextGivesWay();
+    dlg.SetDlgItemText(1003, "Harlow");
+    dlg.ShowWindow(SW_SHOW);
+    PumpMessages();
+    for (const CutText& cut : CutTexts(dlg))
+        ADD_FAILURE() << "control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed << " px, has "
+                      << cut.room;
+    EXPECT_EQ(dlg.GetWindowText(), name + " - Tidewater Hall");
+    EXPECT_EQ(dlg.GetDlgItemText(1001), name);
+    EXPECT_EQ(dlg.GetDlgItemText(1002), "Ranked by " + name + " staff");
+    const std::string ellipsis = "\xE2\x80\xA6";
+    for (int id : {1001, 1002}) {
+        const std::string shown = ShownText(*dlg.GetDlgItem(id));
+        ASSERT_GT(shown.size(), ellipsis.size()) << id;
+        EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis) << id;
+    }
+    EXPECT_EQ(ShownText(*dlg.GetDlgItem(1003)), "Harlow");
+    dlg.DestroyWindow();
+}

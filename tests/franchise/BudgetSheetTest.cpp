@@ -239,6 +239,28 @@ TEST(CityProfile, ShowsPricesInDollarsAndNoDivisionWithoutGamesOrSeats)
     dlg->DestroyWindow();
 }
 
+// A team of the widest name: the title bar cuts team and arena, the headline shows them whole.
+TEST(CityProfile, NamesTheWidestTeamAndItsArenaInsideTheDialog)
+{
+    fw::StartToolkitForTests();
+    auto dlg = std::make_unique<CCityProfileDlg>();
+    CTeam& team = dlg->m_pTeams[CCityProfileDlg::kTeamShown];
+    team.cityName = "Harlow";
+    team.teamName = std::string(32, 'W');
+    team.arenaName = "Tidewater Hall";
+    ASSERT_TRUE(dlg->Create());
+    dlg->ShowWindow(fw::SW_SHOW);
+    fw::PumpMessages();
+    const std::string caption = "Harlow " + team.teamName + " - Tidewater Hall";
+    EXPECT_EQ(dlg->GetWindowText(), caption);
+    EXPECT_EQ(dlg->GetDlgItemText(CCityProfileDlg::kHeadline), caption);
+    EXPECT_EQ(fw::ShownText(*dlg->GetDlgItem(CCityProfileDlg::kHeadline)), caption);
+    for (const fw::CutText& cut : fw::CutTexts(*dlg))
+        ADD_FAILURE() << "control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed << " px, has "
+                      << cut.room;
+    dlg->DestroyWindow();
+}
+
 TEST_F(BudgetSheetTest, DoubleClickShowsTheRowsCityProfile)
 {
     Load(false);
