@@ -340,6 +340,7 @@ bool CStatsRatingsDlg::OnInitDialog()
     for (int p = 0; p < kSlots; ++p)
         names.push_back(PayingTeam(players[p], p) > 0 ? ReleasedName(players[p].fullName) : players[p].fullName);
     m_list.KeepRoomFor(1, std::move(names));
+    m_list.GiveWay(1);
     ComputeAllPlayerAverages(players, kSlots);
     RecomputeRatings();
     OnSelchangeTeam();

@@ -202,8 +202,9 @@ public:
         const bool narrow = narrows.count(name) > 0;
         if (const int width = wnd.GetWindowRect().Width(); narrow && width > 800)
             m_cuts[name].push_back(fw::CutText{0, "(window)", width, 800});
-        // The saved games' lists and box show every column: no score or figure behind a scroll bar.
-        if (name == "Saved Box Scores" || name == "View Saved Play by Play Logs")
+        // The saved games' lists and box, and the players' figures, show every column: no score
+        // or figure behind a scroll bar.
+        if (name == "Saved Box Scores" || name == "View Saved Play by Play Logs" || name == "Statistics and Ratings")
             for (const fw::CutText& cut : fw::HiddenColumns(wnd))
                 m_cuts[name].push_back(cut);
         // The records book shows its three places of each record at once.
