@@ -181,8 +181,8 @@ int LineTextRoom(const QWidget* w)
         opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
         opt.midLineWidth = 0;
         opt.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
-        return e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins()).width() -
-               4;
+        const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+        return r.marginsRemoved(e->textMargins()).width() - 4;
     }
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
         QStyleOptionButton opt;
