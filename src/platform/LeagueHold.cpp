@@ -2,6 +2,7 @@
 
 #include "platform/FileStream.h"
 #include "platform/Format.h"
+#include "platform/LeaguePath.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -43,12 +44,6 @@ bool SameFile(int fd, const std::string& path)
     struct stat open {}, named {};
     return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_ino == named.st_ino &&
            open.st_dev == named.st_dev;
-}
-
-std::string FolderOf(const std::string& path)
-{
-    const size_t cut = path.find_last_of('/');
-    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
 }
 
 // The lock file locked, or kHeldElsewhere. A league that cannot be locked is refused rather

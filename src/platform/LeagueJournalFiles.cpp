@@ -106,12 +106,6 @@ namespace league_journal {
     throw CLeagueJournalRefusal(path, Refused(why));
 }
 
-std::string FolderOf(const std::string& base)
-{
-    const size_t cut = base.find_last_of('/');
-    return cut == std::string::npos ? std::string() : base.substr(0, cut + 1);
-}
-
 std::string NameOf(const std::string& path)
 {
     const size_t cut = path.find_last_of('/');

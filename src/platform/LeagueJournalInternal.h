@@ -7,6 +7,7 @@
 // LeagueJournalCommit.cpp   the commit that ends a step
 // LeagueJournalRecovery.cpp the load's recovery: a commit finished, a step taken back
 #include "platform/LeagueJournal.h"
+#include "platform/LeaguePath.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,7 +36,6 @@ constexpr int64_t kLargestRecord = (16 << 20) + 1024;
 [[noreturn]] void Fail(const std::string& path, int err);
 // The league is not loaded: the refusal names path and says why.
 [[noreturn]] void Refuse(const std::string& path, const std::string& why);
-std::string FolderOf(const std::string& base);
 std::string NameOf(const std::string& path);
 
 // What a file is at a moment, as a copy of the folder (`cp -a`, a backup) keeps it: its length

@@ -97,15 +97,18 @@ void TakeBack(const std::string& base, const LogSource& source, const LogHead& h
     }
 }
 
-void RemoveLeftovers(const std::string& base)
+// The league's leftover work files and backups go; `mustGo`: a failure raises CFileException
+// (else what cannot go is left to the next load).
+void RemoveLeftovers(const std::string& base, bool mustGo)
 {
     const std::string folder = FolderOf(base);
     const std::string league = NameOf(base);
     std::vector<std::string> names;
-    FolderNames(base, names);
+    if (!FolderNames(base, names) && mustGo)
+        Fail(folder, errno);
     for (const std::string& name : names)
-        if (IsLeftoverOf(name, league))
-            ::unlink((folder + name).c_str());
+        if (IsLeftoverOf(name, league) && ::unlink((folder + name).c_str()) != 0 && errno != ENOENT && mustGo)
+            Fail(folder + name, errno);
 }
 
 // The files a read log needs to be applied are there: each old self it names, and each file
@@ -447,7 +450,7 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
                                "already took their places: the league cannot be made whole.");
         }
     }
-    RemoveLeftovers(base);
+    RemoveLeftovers(base, false);
     return done;
 }
 
@@ -471,12 +474,5 @@ void CLeagueJournal::Discard(const std::string& base)
     for (const std::string& path : {logPath, base + kCommitExtension})
         if (::unlink(path.c_str()) != 0 && errno != ENOENT)
             Fail(path, errno);
-    const std::string folder = FolderOf(base);
-    const std::string league = NameOf(base);
-    std::vector<std::string> names;
-    if (!FolderNames(base, names))
-        Fail(folder, errno);
-    for (const std::string& name : names)
-        if (IsLeftoverOf(name, league) && ::unlink((folder + name).c_str()) != 0 && errno != ENOENT)
-            Fail(folder + name, errno);
+    RemoveLeftovers(base, true);
 }

@@ -27,6 +27,12 @@ bool IsValidLeagueName(const std::string& name)
 
 bool IsValidDataFolder(const std::string& folder) { return !HasControl(folder); }
 
+std::string FolderOf(const std::string& path)
+{
+    const size_t cut = path.find_last_of('/');
+    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+}
+
 namespace {
 // The folder appended to out, with '/' for every '\\' and a trailing separator.
 void AppendNormalizedFolder(std::string& out, const std::string& folder)

@@ -11,4 +11,7 @@ bool IsValidDataFolder(const std::string& folder);
 // The data folder with its trailing separator ("" stays "", the current folder).
 std::string NormalizeDataFolder(const std::string& folder);
 
+// The folder part of a path, with its trailing separator ("" for a bare name).
+std::string FolderOf(const std::string& path);
+
 std::string LeagueFilePath(const std::string& dataFolder, const std::string& leagueName, const std::string& extension);
