@@ -49,8 +49,7 @@ bool CMainFrame::OnCmdMsg(const fw::Notify& n)
     // The job runs in this thread and pumps the window's events; nothing may start meanwhile.
     if (CProgressDlg::IsActive())
         return true;
-    if (CKorDoc* doc = Document(); doc && (n.code == fw::Command || n.code == fw::Clicked) &&
-                                   doc->RefusedWithoutLeague(n.id))
+    if (CKorDoc* doc = Document(); doc && doc->RefusedWithoutLeague(n))
         return true;
     return fw::FrameWnd::OnCmdMsg(n);
 }

@@ -128,7 +128,7 @@ public:
     // and those that touch no league run: any other is refused with NoLeagueText.
     static bool NeedsLeague(int id);
     std::string NoLeagueText() const;
-    bool RefusedWithoutLeague(int id);
+    bool RefusedWithoutLeague(const fw::Notify& n);
     // Header fields, team names and on-court controllers; nothing when the header is missing.
     void ReadLeagueHeader();
     void ReadLeagueStartYear();

@@ -187,16 +187,6 @@ bool HasAwardSeason(const std::string& base)
     return CFileStream::Exists(awards) && CLeagueFile().ReadAwardsFirstSeason(awards) != 0;
 }
 
-// The off-season stage the staff file holds (in season when it holds none).
-int StageOf(const std::string& base)
-{
-    const std::string staff = base + ".fro";
-    if (!CFileStream::Exists(staff))
-        return 0;
-    CFileStream file(staff, CFileStream::ModeRead);
-    return ReadIntFieldAt(file, staff_file::kStage.offset, staff_file::kStage.width);
-}
-
 // The histories a load never makes: the team history from the first closed season on (its
 // awards are filed after it), the draft log from the first rookie draft on. A league without a
 // hall of fame has no file of it, so its loss cannot be told.
@@ -206,7 +196,7 @@ std::string MissingHistory(const std::string& base)
         return std::string();
     if (!CFileStream::Exists(base + ".his"))
         return ".his";
-    const int stage = StageOf(base);
+    const int stage = CKorDoc::SavedStage(base);
     const bool drafted = stage == static_cast<int>(OffseasonStage::InSeason) ||
                          stage >= static_cast<int>(OffseasonStage::DraftHeld);
     if (drafted && !CFileStream::Exists(base + ".dra"))
@@ -230,7 +220,7 @@ constexpr StageFile kStageFiles[] = {
 // The first file the league's off-season stage needs that is not there; empty when none.
 std::string MissingStageFile(const std::string& base)
 {
-    const int stage = StageOf(base);
+    const int stage = CKorDoc::SavedStage(base);
     for (const StageFile& f : kStageFiles) {
         const std::string path = base + f.extension;
         if (stage >= static_cast<int>(f.from) && stage <= static_cast<int>(f.to) && !CFileStream::Exists(path) &&
@@ -384,4 +374,11 @@ std::string CKorDoc::LeagueLoadProblem()
     return std::string();
 }
 
-int CKorDoc::SavedStage(const std::string& base) { return StageOf(base); }
+int CKorDoc::SavedStage(const std::string& base)
+{
+    const std::string staff = base + ".fro";
+    if (!CFileStream::Exists(staff))
+        return 0;
+    CFileStream file(staff, CFileStream::ModeRead);
+    return ReadIntFieldAt(file, staff_file::kStage.offset, staff_file::kStage.width);
+}

@@ -29,9 +29,9 @@ std::string CKorDoc::NoLeagueText() const
                   m_strLeagueName.c_str());
 }
 
-bool CKorDoc::RefusedWithoutLeague(int id)
+bool CKorDoc::RefusedWithoutLeague(const fw::Notify& n)
 {
-    if (!m_bNoLeague || !NeedsLeague(id))
+    if (!m_bNoLeague || (n.code != fw::Command && n.code != fw::Clicked) || !NeedsLeague(n.id))
         return false;
     Prompt(NoLeagueText(), MbOk, MbIconStop);
     return true;

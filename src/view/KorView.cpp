@@ -386,8 +386,7 @@ bool CKorView::OnNotify(const fw::Notify& n)
 {
     if (CProgressDlg::IsActive())
         return true;
-    if (CKorDoc* doc = GetDocument(); doc && (n.code == fw::Command || n.code == fw::Clicked) &&
-                                      doc->RefusedWithoutLeague(n.id))
+    if (CKorDoc* doc = GetDocument(); doc && doc->RefusedWithoutLeague(n))
         return true;
     return fw::View::OnNotify(n);
 }

@@ -1475,27 +1475,24 @@ void QtPeer::Update(int aspect, int index)
     switch (aspect) {
     case AText: {
         const QString t = ToQ(o.GetWindowText());
+        // A name that gives way: cut to its room, whole in its tip (unless the control has a tip
+        // of its own).
+        const auto givingWay = [&o](QWidget* w, const QString& text, int room) {
+            const QString cut = GiveWay(w->font(), text, room);
+            if (o.GetToolTip().empty())
+                w->setToolTip(cut == text ? QString() : text);
+            return cut;
+        };
         if (auto* l = qobject_cast<QLabel*>(m_w.data())) {
             const QString shown = kind == WndKind::StaticText ? StripMnemonic(t) : t;
             if (o.TextGivesWay()) {
                 l->setWordWrap(false);
-                const int room = l->contentsRect().width();
-                const QString cut = l->fontMetrics().elidedText(shown, Qt::ElideRight, room);
-                l->setText(cut);
-                if (o.GetToolTip().empty())
-                    l->setToolTip(cut == shown ? QString() : shown);
+                l->setText(givingWay(l, shown, l->contentsRect().width()));
             } else {
                 l->setText(shown);
             }
         } else if (auto* e = qobject_cast<QLineEdit*>(m_w.data())) {
-            if (o.TextGivesWay() && e->isReadOnly()) {
-                const QString cut = GiveWay(e->font(), t, LineTextRoom(e));
-                e->setText(cut);
-                if (o.GetToolTip().empty())
-                    e->setToolTip(cut == t ? QString() : t);
-            } else {
-                e->setText(t);
-            }
+            e->setText(o.TextGivesWay() && e->isReadOnly() ? givingWay(e, t, LineTextRoom(e)) : t);
             // A read-only line too long for its box shows its start, not its end.
             if (e->isReadOnly())
                 e->setCursorPosition(0);
@@ -1505,14 +1502,7 @@ void QtPeer::Update(int aspect, int index)
             static_cast<GroupBoxWidget*>(m_w.data())->m_title = StripMnemonic(t);
             m_w->update();
         } else if (auto* b = qobject_cast<QAbstractButton*>(m_w.data())) {
-            if (o.TextGivesWay() && kind == WndKind::PushButton) {
-                const QString cut = GiveWay(b->font(), t, LineTextRoom(b));
-                b->setText(cut);
-                if (o.GetToolTip().empty())
-                    b->setToolTip(cut == t ? QString() : t);
-            } else {
-                b->setText(t);
-            }
+            b->setText(o.TextGivesWay() && kind == WndKind::PushButton ? givingWay(b, t, LineTextRoom(b)) : t);
         } else if (kind == WndKind::ComboBox)
             SyncSelection();
         else if (m_w->isWindow() && o.TextGivesWay())
