@@ -160,9 +160,27 @@ constexpr std::string_view kMadeAnew[] = {".lge", ".dta", ".sch", ".sta", ".tra"
 // them remade rely on).
 constexpr std::string_view kHeldBeforePlay[] = {".lge", ".dta", ".fro", ".frn"};
 
+// A player in the rosters, free agents too.
+bool HasPlayers(const std::string& roster)
+{
+    if (!CFileStream::Exists(roster))
+        return false;
+    auto file = std::make_unique<CLeagueFile>();
+    file->ReadRosters(roster, 0);
+    const CPlayer* players = file->m_League.players.get();
+    for (int n = 1; n <= kLastFreeAgent; ++n)
+        if (!players[n].fullName.empty())
+            return true;
+    return false;
+}
+
 // A file only a load makes is there: the league was set up whole, though it may not have played.
+// Without its header, a load makes those files for a name that has no league too (blank rosters,
+// a drawn staff), so players tell a league: the verdict is the same before a load and after it.
 bool IsSetUp(const std::string& base)
 {
+    if (!CFileStream::Exists(base + ".lge"))
+        return HasPlayers(base + ".dta");
     for (const char* extension : {".car", ".own", ".bud"})
         if (CFileStream::Exists(base + extension))
             return true;

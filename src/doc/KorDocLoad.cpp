@@ -231,6 +231,16 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
     const bool stopped = recovery == CLeagueJournal::Recovery::TakenBackAfterStop ||
                          recovery == CLeagueJournal::Recovery::TakenBackInPart;
     const bool damaged = recovery == CLeagueJournal::Recovery::DamagedLog;
+    // A league whose header went with the step was being created: nothing of it is left, and a
+    // load would make a new league's files under its name with no header to go with them.
+    if (std::find(takenBack.begin(), takenBack.end(), ".lge") != takenBack.end() &&
+        !CFileStream::Exists(LeaguePath(".lge"))) {
+        Prompt(Format("The league %s cannot be loaded: the program stopped while it was being created, and its "
+                      "creation was taken back. Nothing of it is left.",
+                      m_strLeagueName.c_str()),
+               MbOk, MbIconStop);
+        return false;
+    }
     std::string takenBackText;
     if (!takenBack.empty()) {
         bool games = false;

@@ -129,7 +129,8 @@ void CKorView::OnDeleteLeague()
     fw::FileDialogResult chosen;
     if (!ChooseLeague(chosen, this, {}, "Delete League", "&Delete"))
         return;
-    if (chosen.title == doc->GetLeagueName()) {
+    // A document that refused its league holds none: the name it keeps is no open league.
+    if (!doc->m_bNoLeague && chosen.title == doc->GetLeagueName()) {
         Prompt("currently open league cannot be deleted");
         return;
     }
@@ -139,24 +140,33 @@ void CKorView::OnDeleteLeague()
     }
     if (!IsLeagueHeader(chosen.title, LeagueFilePath(chosen.folder, chosen.title, ".lge"), "No file was deleted."))
         return;
+    // Held from before the question until its files are gone: a league another program has open,
+    // or one in a folder that cannot be written, is refused before the person is asked, and no
+    // program opens the league half deleted.
+    const std::string base = LeagueFilePath(chosen.folder, chosen.title, "");
+    const char owner = 0;
+    const auto cannot = [&](const std::string& why) {
+        Prompt(Format("The league %s cannot be deleted%s\n\nNo file of the league was changed.", chosen.title.c_str(),
+                      why.c_str()),
+               MbOk, MbIconStop);
+    };
+    try {
+        if (!CLeagueHold::Take(&owner, base)) {
+            cannot(": another program has it open.");
+            return;
+        }
+    } catch (const CFileException& error) {
+        cannot(".\n\n" + error.Cause());
+        return;
+    }
+    struct Let {
+        const void* owner;
+        const std::string& base;
+        ~Let() { CLeagueHold::Let(owner, base); }
+    } let{&owner, base};
     if (Prompt("Are you absolutely sure you want to delete all league files?", MbYesNo) != IdYes)
         return;
     try {
-        // Held while its files go, so that no program opens the league half deleted.
-        const std::string base = LeagueFilePath(chosen.folder, chosen.title, "");
-        const char owner = 0;
-        if (!CLeagueHold::Take(&owner, base)) {
-            Prompt(Format("The league %s cannot be deleted: another program has it open.\n\nNo file of the league "
-                          "was changed.",
-                          chosen.title.c_str()),
-                   MbOk, MbIconStop);
-            return;
-        }
-        struct Let {
-            const void* owner;
-            const std::string& base;
-            ~Let() { CLeagueHold::Let(owner, base); }
-        } let{&owner, base};
         doc->StagingLeagueFile().DeleteLeagueFiles(chosen.folder, chosen.title);
     } catch (const CFileException& error) {
         ReportFileError(error);

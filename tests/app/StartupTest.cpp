@@ -110,4 +110,22 @@ TEST_F(StartupTest, AFolderNothingCanBeWrittenToIsReportedAndTheProgramRunsOn)
         << (m_prompt.texts.empty() ? "" : m_prompt.texts[0]);
 }
 
+// A start in a folder without the league season.txt names loads the name as a new league, whose
+// files it makes until Setup League gives it a header: the next start takes them for that again,
+// not for a league set up that lost its header.
+TEST_F(StartupTest, AStartWithoutItsLeagueLeavesNothingTheNextStartRefuses)
+{
+    for (const auto& entry : fs::directory_iterator(m_demo.Folder()))
+        if (entry.path().filename().string().rfind("demo.", 0) == 0)
+            fs::remove(entry.path());
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        m_prompt.texts.clear();
+        ASSERT_TRUE(StartAndClose());
+        EXPECT_TRUE(Mentions(m_prompt.texts, "Go to League Edit to set up your new league"));
+        EXPECT_FALSE(Mentions(m_prompt.texts, "cannot be loaded")) << m_prompt.texts.back();
+    }
+    EXPECT_TRUE(fs::exists(m_demo.Path(".car")));
+}
+
 }  // namespace

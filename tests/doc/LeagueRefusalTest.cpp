@@ -386,6 +386,29 @@ TEST(LeagueRefusal, ALeagueJustCreatedIsRefusedWithoutAFileItIsMadeOf)
     }
 }
 
+// Without its header a league with players is refused by its first load as by every later one:
+// a load that went on would make the files that tell a league set up, and the next one would
+// refuse what this one let pass.
+TEST(LeagueRefusal, ALeagueWithPlayersWithoutItsHeaderIsRefusedFromItsFirstLoad)
+{
+    LeagueFixture f(4);
+    f.WriteAll();
+    for (const char* extension : {".lge", ".car", ".own", ".bud"})
+        std::filesystem::remove(f.Path(extension));
+    const auto before = SnapshotOf(f.Folder());
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        auto doc = std::make_unique<CKorDoc>();
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(f.LoadInto(*doc));
+        ASSERT_EQ(prompt.texts.size(), 1u);
+        EXPECT_NE(prompt.texts[0].find(f.Path(".lge") + "\nis missing, but the league has been set up"),
+                  std::string::npos)
+            << prompt.texts[0];
+        EXPECT_TRUE(SnapshotOf(f.Folder()) == before);
+    }
+}
+
 TEST(LeagueRefusal, ALeagueWithoutPlayersYetAndAWellFormedScheduleStillLoad)
 {
     // Header and empty rosters: a league whose draft is still to come.

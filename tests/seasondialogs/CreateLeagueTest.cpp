@@ -18,9 +18,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -438,5 +441,62 @@ TEST_F(CreateLeagueTest, AFailedCommitOverTheOpenLeagueIsTakenBack)
                 ADD_FAILURE() << file << " went";
         if (!retry)
             ExpectPlayable(*f.doc, *f.view, "fixture", 4);
+    }
+}
+
+// A program killed inside the creation of a new league leaves the league's header, which
+// Game > Open offers. Opening it takes the creation back and says so; nothing of the league is
+// left and nothing is made under its name, and the league that was open stays open. A later
+// load of the name (as a start with it in season.txt makes) finds no league, and the next load
+// takes what that one made for a new league again, not for one set up that lost its header.
+TEST_F(CreateLeagueTest, ALeagueKilledWhileCreatedIsTakenBackAndNeverRefused)
+{
+    LoadedLeague f(4, "fixture", 2);
+    f.doc->SetView(f.view.get());
+    f.doc->CloseLeague();
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Killed at the League Draft: Setup League's OK has written the new league.
+        ModalScript script([](fw::Dialog& d) {
+            if (dynamic_cast<CLeagueDraftDlg*>(&d))
+                ::raise(SIGKILL);
+            return CreateScript("career", Setup::kDraftLeague)(d);
+        });
+        if (f.league.LoadInto(*f.doc))
+            f.doc->OnCreateLeague();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    const std::string career = f.league.Folder() + "career";
+    ASSERT_TRUE(CFileStream::Exists(career + ".lge"));
+
+    ASSERT_TRUE(f.league.LoadInto(*f.doc));
+    prompt.texts.clear();
+    {
+        fw::SetFileDialogScript([&](bool, const std::string&) { return career + ".lge"; });
+        ModalScript decline([](fw::Dialog&) { return int(fw::IDCANCEL); });
+        f.view->OnOpenLeague();
+        fw::SetFileDialogScript(nullptr);
+    }
+    ASSERT_EQ(prompt.texts.size(), 1u) << prompt.texts.back();
+    EXPECT_EQ(prompt.texts[0], "The league career cannot be loaded: the program stopped while it was being created, "
+                               "and its creation was taken back. Nothing of it is left.");
+    for (const auto& e : std::filesystem::directory_iterator(f.league.Folder()))
+        EXPECT_NE(e.path().filename().string().rfind("career.", 0), 0u) << e.path();
+    ExpectPlayable(*f.doc, *f.view, "fixture", 4);
+
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        prompt.texts.clear();
+        auto doc = std::make_unique<CKorDoc>();
+        doc->m_strDataFolder = f.league.Folder();
+        doc->SetLeagueName("career");
+        EXPECT_TRUE(doc->LoadOpenLeague());
+        ASSERT_EQ(prompt.texts.size(), 1u) << prompt.texts.back();
+        EXPECT_EQ(prompt.texts[0], "Go to League Edit to set up your new league");
+        doc->SaveLeague();
     }
 }

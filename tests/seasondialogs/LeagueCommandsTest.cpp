@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -390,8 +392,8 @@ TEST(OpenLeague, ALeagueAnotherProgramHasOpenIsNeitherOpenedNorDeleted)
         prompt.Answer(IdYes);
         ChooseFile choose(other.Path(".lge"));
         f.view->OnDeleteLeague();
-        ASSERT_EQ(prompt.texts.size(), 2u);
-        EXPECT_EQ(prompt.texts[1], "The league test cannot be deleted: another program has it open.\n\nNo file of "
+        ASSERT_EQ(prompt.texts.size(), 1u);
+        EXPECT_EQ(prompt.texts[0], "The league test cannot be deleted: another program has it open.\n\nNo file of "
                                    "the league was changed.");
     }
     EXPECT_TRUE(files() == before);
@@ -408,4 +410,96 @@ TEST(OpenLeague, ALeagueAnotherProgramHasOpenIsNeitherOpenedNorDeleted)
     // Held by this program now: the league "first" it let go of is free again.
     EXPECT_TRUE(CFileStream::Exists(other.Path(".lck")));
     EXPECT_FALSE(CFileStream::Exists(f.league.Path(".lck")));
+}
+
+namespace {
+
+// Game > Delete of `lge` in another program with no league open, run by a user who may not write
+// the league's folder (root may write anywhere, so a root test run deletes as nobody): the
+// messages, each ended by "|".
+std::string DeleteAsAnotherUser(const std::string& lge)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        return "no pipe";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(out[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        std::string said;
+        {
+            ScriptedPrompt prompt;
+            prompt.Answer(IdYes);
+            ChooseFile choose(lge);
+            CKorDoc doc;
+            CKorView view;
+            view.SetDocument(&doc);
+            view.OnDeleteLeague();
+            for (const std::string& text : prompt.texts)
+                said += text + "|";
+        }
+        (void)!::write(out[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<size_t>(n));
+    ::close(out[0]);
+    ::waitpid(pid, nullptr, 0);
+    return said;
+}
+
+}  // namespace
+
+// Delete refuses before it asks, and says why: a league another program has open (also when
+// this program was refused that league for it, and keeps its name with no league open), or one
+// whose folder cannot be written.
+TEST(DeleteLeague, ALeagueThatCannotBeDeletedIsRefusedBeforeTheQuestion)
+{
+    LoadedLeague f(4, "first");
+    LeagueFixture other(6, "test");
+    other.WriteAll();
+    auto files = [&other] {
+        std::map<std::string, std::string> bytes;
+        for (const auto& e : std::filesystem::directory_iterator(other.Folder()))
+            bytes[e.path().filename().string()] = ReadWholeFile(e.path().string());
+        return bytes;
+    };
+    const std::string inUse =
+        "The league test cannot be deleted: another program has it open.\n\nNo file of the league was changed.";
+    {
+        OtherProgram holder(other.Path(""));
+        ASSERT_TRUE(holder.Holds());
+        const auto before = files();
+        for (const bool refusedHere : {false, true}) {
+            SCOPED_TRACE(refusedHere ? "refused here" : "another league open");
+            ScriptedPrompt prompt;
+            prompt.Answer(IdYes);
+            if (refusedHere) {
+                f.doc->SetLeagueName("test");
+                f.doc->m_strDataFolder = other.Folder();
+                ASSERT_FALSE(f.doc->LoadOpenLeague());
+                prompt.texts.clear();
+            }
+            ChooseFile choose(other.Path(".lge"));
+            f.view->OnDeleteLeague();
+            ASSERT_EQ(prompt.texts.size(), 1u);
+            EXPECT_EQ(prompt.texts[0], inUse);
+            EXPECT_TRUE(files() == before);
+        }
+    }
+
+    namespace fs = std::filesystem;
+    const auto before = files();
+    fs::permissions(other.Folder(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string said = DeleteAsAnotherUser(other.Path(".lge"));
+    fs::permissions(other.Folder(), fs::perms::owner_all);
+    EXPECT_EQ(said, "The league test cannot be deleted.\n\nThe folder " + other.Folder() +
+                        " cannot be written (Permission denied): a league is played by writing its files.\n\nNo file "
+                        "of the league was changed.|");
+    EXPECT_TRUE(files() == before);
 }
