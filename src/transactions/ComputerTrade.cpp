@@ -100,16 +100,18 @@ void CTransactionEngine::PlaceRebuiltRoster(int t, const std::vector<RosterEntry
             slot = section[s - 1].player;
             if (activateAll || section[s - 1].poolEntry > 0)
                 slot.SetActive(1);
-            if (section[s - 1].poolEntry > 0 || std::find(stayed.begin(), stayed.end(), slot.id) == stayed.end())
+            if (section[s - 1].poolEntry > 0 || std::find(stayed.begin(), stayed.end(), slot.id) == stayed.end()) {
+                slot.depthPG = slot.depthSG = slot.depthSF = slot.depthPF = slot.depthC = 0;
                 arrived.push_back(s);
+            }
             slot.contractOwnerTeam = t;
             slot.contractOwner = m_strTeamNames[t - 1];
         } else {
             slot = CPlayer();
         }
     }
-    // A newcomer's ranks were his old team's: ranked once the whole roster is in place, he
-    // takes only a first place that nobody here holds.
+    // A newcomer's ranks were his old team's (cleared above, so that none of them counts here):
+    // ranked once the whole roster is in place, he takes only a first place nobody here holds.
     for (int s : arrived)
         RankArrival(std::span<CPlayer>(&RosterPlayer(t, 1), kRosterPlaces), RosterPlayer(t, s));
 }
