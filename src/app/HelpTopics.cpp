@@ -189,9 +189,11 @@ const std::vector<fw::HelpTopic>& ProgramHelpTopics()
          "three-point shot out of the game, and with it the free throws on fouled threes. The "
          "Scoring slider sets how high the scores run. Computer Trading lets computer teams trade "
          "among themselves during the season. The injury box tells you when a player of your teams "
-         "is out for at least the given number of games. The Assistant GM fills the rosters of "
-         "your teams when they run short. Factor Salaries in Trades, Finances, Free Agency and the "
-         "Salary Cap (35.5 to 1035.49 million) set the money side of the league.\n\n"
+         "is out for at least the given number of games. The Assistant GM acts in trades with "
+         "computer teams only: when such a trade leaves one of your teams without two players at a "
+         "position, he signs the best free agents who play it; without him a computer team's "
+         "offer that would leave your team short is not made. Factor Salaries in Trades, Finances, "
+         "Free Agency and the Salary Cap (35.5 to 1035.49 million) set the money side of the league.\n\n"
          "OK stores the options in the league's files; Cancel leaves them as they were."},
         {21, "All Time Records",
          "Shows the three best marks of a single game in points, rebounds, assists, steals and blocks, "

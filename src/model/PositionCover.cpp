@@ -49,3 +49,12 @@ std::string PositionsWithoutFirst(std::span<const CPlayer> roster)
 {
     return PositionsWhere([&](int k) { return Covered(roster, k) && !HasFirst(roster, k); });
 }
+
+void RankArrival(std::span<CPlayer> roster, CPlayer& arrival)
+{
+    for (int k = 0; k < 5; ++k)
+        arrival.*kDepthFields[k] = 0;
+    const int own = PositionIndex(arrival.position);
+    if (own >= 0 && Plays(arrival) && !HasFirst(roster, own))
+        arrival.*kDepthFields[own] = 1;
+}

@@ -563,13 +563,21 @@ void CSetupLeagueDlg::OnSetfocusDivision(int id)
 {
     const int k = id == kDivision1List ? 0 : id - kDivision2List + 1;
     fw::ListBox& list = DivisionList(k);
-    if (m_bLocked || m_nSelectedTeam < 0 || list.GetCount() >= 8 || m_listTeams.GetCount() == 0)
+    if (m_bLocked || m_nSelectedTeam < 0 || m_listTeams.GetCount() == 0)
         return;
     if (m_nSelectedTeam >= m_listTeams.GetCount())
         return;
     const std::string name = m_listTeams.GetText(m_nSelectedTeam);
     if (IsTeamInDivision(name))
         return;
+    if (list.GetCount() >= kDivisionPlaces) {
+        // The focus goes back to the team first: kept here, it would come back to this list
+        // when the message closes and ask again.
+        GotoDlgCtrl(kCurrentTeams);
+        Prompt(fw::FormatMessage("A division holds at most %1 teams.", {std::to_string(kDivisionPlaces)}), MbOk,
+               MbIconInformation);
+        return;
+    }
     list.AddString(name);
     m_listTeams.SetCurSel(m_nSelectedTeam);
     FillQualifierList();
@@ -791,9 +799,9 @@ void CSetupLeagueDlg::Commit(bool& close)
     }
     if (checks) {
         if (teams != m_nAssignedTeams) {
-            if (Prompt("All teams have not been assigned to divisions.\n Do you still want to exit?", MbYesNo,
-                       MbIconQuestion) != IdYes)
-                close = false;
+            // Yes leaves without a league, whether or not an overwrite was agreed to.
+            close = Prompt("All teams have not been assigned to divisions.\n Do you still want to exit?", MbYesNo,
+                           MbIconQuestion) == IdYes;
             return;
         }
         if (teams < 2) {
@@ -841,7 +849,10 @@ void CSetupLeagueDlg::Commit(bool& close)
     const bool reshaped = !newName && !keptLeague && !reuse;
     if (newName || reshaped)
         WriteCommittedSchedule(LeaguePath(".sch"), reuse ? m_pSchedule.get() : nullptr);
-    if (reshaped)
+    // Only a schedule that held games has anything to lose.
+    const bool hadGames =
+        std::any_of(m_pSchedule.get(), m_pSchedule.get() + kScheduleCells, [](int code) { return code != 0; });
+    if (reshaped && hadGames)
         Prompt(fw::FormatMessage(
                    "The league %1 now has %2 teams: its schedule, made for %3 teams, has been cleared.\n"
                    "Make a new one %4.",

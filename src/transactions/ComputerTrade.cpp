@@ -4,7 +4,9 @@
 #include "transactions/TransactionEngine.h"
 
 #include <algorithm>
+#include <span>
 
+#include "model/PositionCover.h"
 #include "model/Random.h"
 #include "transactions/TransactionLog.h"
 
@@ -91,22 +93,27 @@ void CTransactionEngine::PlaceRebuiltRoster(int t, const std::vector<RosterEntry
     for (int s = 1; s <= kRosterPlaces; ++s)
         if (!RosterPlayer(t, s).fullName.empty())
             stayed.push_back(RosterPlayer(t, s).id);
+    std::vector<int> arrived;
     for (int s = 1; s <= kRosterPlaces; ++s) {
         CPlayer& slot = RosterPlayer(t, s);
         if (s <= kRebuildKeep && s <= static_cast<int>(section.size())) {
             slot = section[s - 1].player;
             if (activateAll || section[s - 1].poolEntry > 0)
                 slot.SetActive(1);
-            // A newcomer's ranks were his old team's: he joins unlisted rather than beside the
-            // first-stringers already here.
-            if (section[s - 1].poolEntry > 0 || std::find(stayed.begin(), stayed.end(), slot.id) == stayed.end())
+            if (section[s - 1].poolEntry > 0 || std::find(stayed.begin(), stayed.end(), slot.id) == stayed.end()) {
                 slot.depthPG = slot.depthSG = slot.depthSF = slot.depthPF = slot.depthC = 0;
+                arrived.push_back(s);
+            }
             slot.contractOwnerTeam = t;
             slot.contractOwner = m_strTeamNames[t - 1];
         } else {
             slot = CPlayer();
         }
     }
+    // A newcomer's ranks were his old team's (cleared above, so that none of them counts here):
+    // ranked once the whole roster is in place, he takes only a first place nobody here holds.
+    for (int s : arrived)
+        RankArrival(std::span<CPlayer>(&RosterPlayer(t, 1), kRosterPlaces), RosterPlayer(t, s));
 }
 
 void CTransactionEngine::PackFreeAgents(const FreeAgentPool& pool)

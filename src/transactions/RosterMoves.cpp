@@ -4,7 +4,9 @@
 #include "transactions/TransactionEngine.h"
 
 #include <algorithm>
+#include <span>
 
+#include "model/PositionCover.h"
 #include "transactions/TransactionLog.h"
 
 namespace {
@@ -102,11 +104,11 @@ int CTransactionEngine::SeatNewPlayer(int t)
     seat.contractOwnerTeam = t + 1;
     seat.contractOwner = m_strTeamNames[t];
     seat.SignMinimumContract();
-    // His ranks were his old team's: kept, they would stand beside the ranks of the players
-    // already here (two "1st" at a position). He joins unlisted, as the game set-up can take.
-    seat.depthPG = seat.depthSG = seat.depthSF = seat.depthPF = seat.depthC = 0;
     if (s != kArrivalSlot)
         TeamSlot(t, kArrivalSlot) = CPlayer();
+    // His old team's ranks would stand beside those of the players here (two "1st" at a
+    // position); he is ranked only where his position has no first choice.
+    RankArrival(std::span<CPlayer>(&TeamSlot(t, 1), kRosterPlaces), seat);
     return t * kRosterPlaces + s;
 }
 

@@ -48,3 +48,18 @@ TEST(HelpTopics, TheContentsStayUpOnceTheHelpWindowHasTheFocus)
     EXPECT_EQ(fw::HelpWindowText(), "Contents");
     EXPECT_NE(fw::HelpWindowBody().find("Choose a topic"), std::string::npos);
 }
+
+// The Assistant GM of Game Options signs free agents only for the trades made with computer
+// teams; Help must not promise rosters kept full.
+TEST(HelpTopics, TheAssistantGmIsDescribedByTheTradesHeActsIn)
+{
+    const auto& topics = ProgramHelpTopics();
+    const auto options = std::find_if(topics.begin(), topics.end(),
+                                      [](const fw::HelpTopic& t) { return t.title == "Game Options"; });
+    ASSERT_NE(options, topics.end());
+    const size_t from = options->text.find("The Assistant GM");
+    ASSERT_NE(from, std::string::npos);
+    const std::string sentence = options->text.substr(from, options->text.find('.', from) - from);
+    EXPECT_NE(sentence.find("trades with computer teams"), std::string::npos) << sentence;
+    EXPECT_EQ(sentence.find("run short"), std::string::npos) << sentence;
+}

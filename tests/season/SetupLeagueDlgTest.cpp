@@ -344,6 +344,18 @@ TEST_F(SetupLeagueTest, OkAsksRefusesOrCommitsByTheArrangement)
          {"All teams have not been assigned to divisions.\n Do you still want to exit?"},
          fw::IDCANCEL,
          true},
+        // Under the league's own name, the overwrite agreed to, Yes leaves as well.
+        {"existing league, Yes, unassigned team, Yes",
+         0,
+         [](CSetupLeagueDlg& d) {
+             d.m_comboTeams.UserType("Voyagers");
+             d.PressButton(CSetupLeagueDlg::kAddToLeague);
+         },
+         {IdYes, IdYes},
+         {"The league fixture already exists. Are you sure you want to overwrite?  ",
+          "All teams have not been assigned to divisions.\n Do you still want to exit?"},
+         fw::IDCANCEL,
+         true},
         {"played league keeps its name",
          1,
          [](CSetupLeagueDlg& d) {
@@ -1273,25 +1285,54 @@ TEST_F(SetupLeagueTest, AfterDeleteTheNameShownIsTheSelectedTeams)
 
 // The open league reshaped under its own name: the schedule made for the old number of teams
 // is cleared, and the player is told.
+// A league that had no games is told nothing of a schedule cleared.
 TEST_F(SetupLeagueTest, ReshapedUnderItsOwnNameTheOldScheduleIsCleared)
 {
+    for (const int rounds : {2, 0}) {
+        SCOPED_TRACE(rounds);
+        LeagueFixture f(4);
+        f.RoundRobin(rounds);
+        f.WriteAll();
+        auto dlg = Open(f);
+        dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Dunmore"));
+        dlg->PressButton(CSetupLeagueDlg::kDeleteFromLeague);
+        MoveTeam(*dlg, "Carden", CSetupLeagueDlg::kDivision3List, CSetupLeagueDlg::kDivision2List);
+        ChooseRule(*dlg, "1 team per conference");
+        prompt.texts.clear();
+        prompt.Answer(IdYes);
+        prompt.Answer(IdYes);
+        dlg->PressButton(fw::IDOK);
+        ASSERT_EQ(dlg->GetResult(), fw::IDOK);
+        ASSERT_EQ(prompt.texts.size(), rounds > 0 ? 3u : 2u);
+        if (rounds > 0) {
+            EXPECT_EQ(prompt.texts[2],
+                      "The league fixture now has 3 teams: its schedule, made for 4 teams, has been cleared.\n"
+                      "Make a new one with Auto Schedule in League Scores and Schedule (Season > Schedule).");
+        }
+        EXPECT_EQ(ReadWholeFile(f.Path(".sch")), std::string(64000, ' '));
+        dlg->DestroyWindow();
+    }
+}
+
+// A ninth team for a division is refused with the reason; the division keeps its eight.
+TEST_F(SetupLeagueTest, AFullDivisionSaysSo)
+{
     LeagueFixture f(4);
-    f.RoundRobin(2);
     f.WriteAll();
     auto dlg = Open(f);
-    dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Dunmore"));
-    dlg->PressButton(CSetupLeagueDlg::kDeleteFromLeague);
-    MoveTeam(*dlg, "Carden", CSetupLeagueDlg::kDivision3List, CSetupLeagueDlg::kDivision2List);
-    ChooseRule(*dlg, "1 team per conference");
+    auto& division = dlg->Item<fw::ListBox>(CSetupLeagueDlg::kDivision1List);
+    for (int i = 0; division.GetCount() < 8; ++i)
+        AddTeam(*dlg, "Added " + std::to_string(i), CSetupLeagueDlg::kDivision1List);
     prompt.texts.clear();
-    prompt.Answer(IdYes);
-    prompt.Answer(IdYes);
-    dlg->PressButton(fw::IDOK);
-    ASSERT_EQ(dlg->GetResult(), fw::IDOK);
-    ASSERT_EQ(prompt.texts.size(), 3u);
-    EXPECT_EQ(prompt.texts[2], "The league fixture now has 3 teams: its schedule, made for 4 teams, has been cleared.\n"
-                               "Make a new one with Auto Schedule in League Scores and Schedule (Season > Schedule).");
-    EXPECT_EQ(ReadWholeFile(f.Path(".sch")), std::string(64000, ' '));
+    AddTeam(*dlg, "Ninth", CSetupLeagueDlg::kDivision1List);
+    EXPECT_EQ(prompt.texts, Lines{"A division holds at most 8 teams."});
+    EXPECT_EQ(division.GetCount(), 8);
+    EXPECT_EQ(Find(division, "Ninth"), -1);
+    // Another division takes him.
+    prompt.texts.clear();
+    dlg->Item<fw::ListBox>(CSetupLeagueDlg::kDivision2List).UserFocus();
+    EXPECT_TRUE(prompt.texts.empty());
+    EXPECT_NE(Find(dlg->Item<fw::ListBox>(CSetupLeagueDlg::kDivision2List), "Ninth"), -1);
     dlg->DestroyWindow();
 }
 

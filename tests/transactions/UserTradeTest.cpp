@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -457,4 +458,52 @@ TEST_F(UserTrade, SignAndRelease)
     const int kept = engine->TeamSlot(0, 1).id;
     EXPECT_NE(engine->UserReleasePlayer(0, 1, &record).find("free agent pool is full"), std::string::npos);
     EXPECT_EQ(engine->TeamSlot(0, 1).id, kept);
+}
+
+// A team that has no shooting guard left (camp kept none): the guard who joins it, signed or
+// traded for, is its first choice there, whatever his old team ranked him.
+TEST_F(UserTrade, AGuardWhoJoinsATeamWithoutOneIsItsFirstChoice)
+{
+    struct Case {
+        const char* what;
+        std::function<int()> join;  // the id of the player who joined team 0
+    };
+    const Case cases[] = {
+        {"signed",
+         [&] {
+             int k = 1;
+             while (engine->FreeAgent(k).position != "SG")
+                 ++k;
+             engine->FreeAgent(k).depthPG = 1;
+             const int id = engine->FreeAgent(k).id;
+             EXPECT_EQ(engine->UserSignFreeAgent(0, k, nullptr), "");
+             return id;
+         }},
+        {"traded for",
+         [&] {
+             const int id = engine->TeamSlot(1, 7).id;  // second at SG there
+             trade->AddPlayer(0, 1);
+             trade->AddPlayer(1, 7);
+             const UserTradeVerdict v = AttemptAndExecute();
+             EXPECT_EQ(v.outcome, UserTradeOutcome::Accepted) << v.message;
+             return id;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        for (int s : {12, 7, 2}) {
+            ASSERT_EQ(engine->TeamSlot(0, s).position, "SG");
+            ASSERT_EQ(engine->UserReleasePlayer(0, s, nullptr), "");
+        }
+        const int id = c.join();
+        const CPlayer* joined = nullptr;
+        for (int s = 1; s <= 14; ++s)
+            if (engine->TeamSlot(0, s).id == id)
+                joined = &engine->TeamSlot(0, s);
+        ASSERT_NE(joined, nullptr);
+        EXPECT_EQ(joined->depthSG, 1);
+        for (int rank : {joined->depthPG, joined->depthSF, joined->depthPF, joined->depthC})
+            EXPECT_EQ(rank, 0);
+    }
 }
