@@ -205,28 +205,14 @@ bool ContractsKey(const CPlayer& p, int column, SortKey& key)
 
 bool IsTeamRow(const CPlayer& p) { return p.seasonLineIndex > CStatsRatingsDlg::kLastPlayerSlot; }
 
-// The team (number) that still pays a released player, a free agent (by his league slot `s`)
-// whose contract it holds; 0 for anyone else. His pay counts in that team's contract totals.
-// A free agent owed nothing from this season on is nobody's: his last team may still be
-// marked, but he was never released or his contract has run out.
-int PayingTeam(const CPlayer& p, int s)
-{
-    const int team = p.contractOwnerTeam;
-    if (s < kFirstFreeAgent || s > kLastStoredFreeAgent || team < 1 || team > kMaxTeams)
-        return 0;
-    for (int k = 0; k < kSeasons; ++k)
-        if (CStatsRatingsDlg::ContractAmount(p, k) != 0)
-            return team;
-    return 0;
-}
-
 static_assert(kLastPastRosterPlaces <= CStatsRatingsDlg::kLastPlayerSlot);
 
-// The team (number) a player past the roster places goes to camp with; 0 for an empty entry.
-int CampTeamPastPlaces(const CPlayer& p)
+// The team (number) that still pays a released player, the player at league slot `s`; 0 for
+// anyone else. His pay counts in that team's contract totals.
+int PayingTeam(const CPlayer& p, int s)
 {
-    const int team = p.contractOwnerTeam;
-    return !p.fullName.empty() && team >= 1 && team <= kMaxTeams ? team : 0;
+    const PayrollPlace place = PayrollPlaceOf(p, s, PlayerTable::Rosters);
+    return place.released ? place.team + 1 : 0;
 }
 
 // A released player's row says so: the team's own players are the other rows.
@@ -273,9 +259,7 @@ std::string CStatsRatingsDlg::PerGameText(double value) { return value == 0 ? "0
 
 int CStatsRatingsDlg::ContractAmount(const CPlayer& p, int k)
 {
-    if (p.contractYear < 0 || p.contractYear > CPlayer::kContractYears || k < 0)
-        return 0;
-    return p.SalaryOfYear(p.contractYear + k);
+    return SeasonPay(p, k);
 }
 
 std::string CStatsRatingsDlg::TeamName(int teamNumber) const
@@ -327,12 +311,13 @@ bool CStatsRatingsDlg::OnInitDialog()
     m_cbTeam.SetCurSel(preselected);
 
     m_nRowCount = 0;
-    for (int s = 1; s <= kLastRostered; ++s) {
+    for (int s = 1; s <= kLastRostered; ++s)
         players[s].number = s;
-        players[s].reportTeam = (s - 1) / kRosterPlaces + 1;
+    // A released player is on no team: the contracts list shows him under the team that pays him.
+    for (int s = 1; s <= kLastPlayerSlot; ++s) {
+        const PayrollPlace place = PayrollPlaceOf(players[s], s, PlayerTable::Rosters);
+        players[s].reportTeam = place.released ? 0 : place.team + 1;
     }
-    for (int s = kFirstPastRosterPlaces; s <= kLastPastRosterPlaces; ++s)
-        players[s].reportTeam = CampTeamPastPlaces(players[s]);
     for (int s = kFirstDefenseRow; s <= kLastTeamRow; ++s)
         players[s].fullName += " opponents";
     // The name column holds any player's or team's row of the league, whichever team is shown.
@@ -399,36 +384,25 @@ void CStatsRatingsDlg::BuildTeamRows()
 {
     CPlayer* players = m_leagueData.players.get();
     for (int i = 0; i < kMaxTeams; ++i) {
-        int payroll[kSeasons] = {};
         int count = 0;
         double ages = 0, years = 0;
         for (int s = kRosterPlaces * i + 1; s <= kRosterPlaces * (i + 1); ++s) {
             const CPlayer& p = players[s];
-            for (int k = 0; k < kSeasons; ++k)
-                payroll[k] += ContractAmount(p, k);
             if (!p.fullName.empty()) {
                 ++count;
                 ages += p.age;
                 years += p.yearsPro;
             }
         }
+        // The pay of the players it still pays after releasing them counts, as does that of
+        // the players it takes to camp past its roster places.
+        const TeamPayroll books = TeamPayrollOf(players, i, PlayerTable::Rosters);
         CPlayer& row = players[kFirstOffenseRow + i];
         row.age = count == 0 ? 0 : WholePart(10 * (ages / count));
         row.yearsPro = count == 0 ? 0 : WholePart(10 * (years / count));
         row.contractYear = 0;
         std::fill(std::begin(row.salary), std::end(row.salary), 0);
-        std::copy(std::begin(payroll), std::end(payroll), row.salary);
-    }
-    // A released player's pay counts for the team that holds his contract, and so does the pay
-    // of a player the team takes to camp past its roster places.
-    for (int s = kFirstFreeAgent; s <= kLastPastRosterPlaces; ++s) {
-        const CPlayer& p = players[s];
-        const int g = s >= kFirstPastRosterPlaces ? CampTeamPastPlaces(p) : PayingTeam(p, s);
-        if (g == 0)
-            continue;
-        CPlayer& row = players[kFirstOffenseRow + g - 1];
-        for (int k = 0; k < kSeasons; ++k)
-            row.salary[k] += ContractAmount(p, k);
+        std::copy(std::begin(books.payroll), std::end(books.payroll), row.salary);
     }
 }
 

@@ -105,10 +105,11 @@ bool TakeComingSeasonRosters(CLeagueData& league, const std::string& folder, con
         }
     }
     // The free agents, those whose pay is still owed by a team first: it counts in its payroll.
+    // The file's entry c is entry c + 1 of the period's table.
     std::vector<const CPlayer*> agents;
     for (bool owed : {true, false})
         for (int c = kFirstCampFreeAgent; c < kCampEntries; ++c)
-            if (!camp[c].fullName.empty() && (camp[c].contractOwnerTeam >= 1) == owed)
+            if (!camp[c].fullName.empty() && PayrollPlaceOf(camp[c], c + 1, PlayerTable::Camp).released == owed)
                 agents.push_back(&camp[c]);
     for (int k = 0; k < kStoredFreeAgents; ++k)
         players[kFirstFreeAgent + k] = k < static_cast<int>(agents.size()) ? *agents[size_t(k)] : CPlayer();

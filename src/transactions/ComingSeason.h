@@ -1,6 +1,7 @@
 #pragma once
 #include "model/LeagueLimits.h"
 #include "model/OffseasonStage.h"
+#include "transactions/FrontOffice.h"
 
 #include <string>
 
@@ -17,12 +18,9 @@ class CLeagueData;
 // team is no longer on it; one who joined it is). `freeAgency`: the league plays a free agency
 // period, which moves the contract file on to the coming season when it is completed.
 // A team may take more players to camp than its roster places hold (two rookies drafted onto
-// fourteen): those past the places follow the free agents, from kFirstPastRosterPlaces on, each
-// with his team's number in contractOwnerTeam, so that the screens list him with his team and
-// count his pay in its payroll as the free agency period does. The screens keep the entries
-// past kLastPastRosterPlaces for rows of their own.
-inline constexpr int kFirstPastRosterPlaces = kLastFreeAgent + 1;  // 581
-inline constexpr int kLastPastRosterPlaces = 700;
+// fourteen): those past the places follow the free agents as TeamPayrollOf reads them, so that
+// the screens list him with his team and count his pay in its payroll as the free agency period
+// does. The screens keep the entries past kLastPastRosterPlaces for rows of their own.
 
 bool TakeComingSeasonRosters(CLeagueData& league, const std::string& folder, const std::string& leagueName,
                              OffseasonStage stage, bool freeAgency);

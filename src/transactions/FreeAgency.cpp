@@ -17,9 +17,6 @@
 namespace {
 
 constexpr int kContractYears = CPlayer::kContractYears;
-constexpr int kRosterFreeAgents = kFirstFreeAgent;  // 481..576 in the roster layout
-constexpr int kLastRosterFreeAgent = kLastStoredFreeAgent;
-constexpr int kLastCampFreeAgent = CFreeAgency::kPlayers - 1;  // 840
 
 // First-round scale by row 1..32, contract years 1..3; the second round pays 35 and 40.
 constexpr int kFirstRoundScale[33][3] = {
@@ -118,25 +115,14 @@ void CFreeAgency::SetCaps()
 
 void CFreeAgency::ComputeTeamPayrolls()
 {
-    const CPlayer* players = Players();
-    for (int t = 0; t < kTeamTableSize; ++t) {
-        m_offices[t].ComputePayrollByYear(players, FirstEntry(t), m_bRealPeriod);
-        std::fill(std::begin(m_offices[t].releasedPayments), std::end(m_offices[t].releasedPayments), 0);
-    }
     // Every free agent counts, also those past the ninety-six the roster file keeps.
-    const int first = m_bRealPeriod ? kFirstCampFreeAgent : kRosterFreeAgents;
-    const int last = m_bRealPeriod ? kLastCampFreeAgent : kLastRosterFreeAgent;
-    for (int e = first; e <= last; ++e) {
-        const CPlayer& p = players[e];
-        const int d = p.contractOwnerTeam;
-        if (d < 1 || d > kTeamTableSize)
-            continue;
-        CFrontOffice& office = m_offices[d - 1];
-        for (int k = 0; k <= 5; ++k) {
-            const int owed = p.SalaryOfYear(p.contractYear + k);  // 0 past the sixth year
-            office.payroll[k] += owed;
-            office.releasedPayments[k] += owed;
-        }
+    const PlayerTable table = m_bRealPeriod ? PlayerTable::Camp : PlayerTable::Rosters;
+    for (int t = 0; t < kTeamTableSize; ++t) {
+        const TeamPayroll books = TeamPayrollOf(Players(), t, table);
+        CFrontOffice& office = m_offices[t];
+        std::copy(std::begin(books.payroll), std::end(books.payroll), office.payroll);
+        std::fill(std::begin(office.releasedPayments), std::end(office.releasedPayments), 0);
+        std::copy(std::begin(books.releasedPayments), std::end(books.releasedPayments), office.releasedPayments);
     }
 }
 

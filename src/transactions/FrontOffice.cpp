@@ -6,27 +6,71 @@
 
 namespace {
 
-constexpr int kRosterPlayers = 15;
-constexpr int kCampPlayers = 20;
+constexpr int kCampPlaces = 20;
+constexpr int kLastCampPlace = kMaxTeams * kCampPlaces;  // 640
+constexpr int kLastCampFreeAgent = CFrontOfficeFields::kLeaguePlayers - 1;
 constexpr int kStrengthPlayers = 12;
-constexpr int kPayrollSeasons = 6;  // payroll[0..5] are computed
 constexpr int kFirstCapSeason = 1;
 constexpr int kLastCapSeason = 5;
 constexpr int kBirdYears = 3;
 
+bool IsTeamNumber(int number) { return number >= 1 && number <= kMaxTeams; }
+
+bool Owed(const CPlayer& p)
+{
+    for (int k = 0; k < TeamPayroll::kSeasons; ++k)
+        if (SeasonPay(p, k) != 0)
+            return true;
+    return false;
+}
+
 }  // namespace
 
-void CFrontOffice::ComputePayrollByYear(const CPlayer* players, int firstSlot, bool campLayout)
+int SeasonPay(const CPlayer& p, int k)
 {
-    const int count = campLayout ? kCampPlayers : kRosterPlayers;
-    int sums[kPayrollSeasons] = {};
-    for (int i = 0; i < count; ++i) {
-        const CPlayer& player = players[firstSlot + i];
-        for (int k = 0; k < kPayrollSeasons; ++k)
-            sums[k] += player.SalaryOfYear(player.contractYear + k);
+    if (p.contractYear < 0 || p.contractYear > CPlayer::kContractYears || k < 0)
+        return 0;
+    return p.SalaryOfYear(p.contractYear + k);
+}
+
+PayrollPlace PayrollPlaceOf(const CPlayer& p, int entry, PlayerTable table)
+{
+    const bool camp = table == PlayerTable::Camp;
+    const int places = camp ? kCampPlaces : kRosterPlaces;
+    if (entry >= 1 && entry <= kMaxTeams * places)
+        return {(entry - 1) / places, false};
+    const bool named = !p.fullName.empty();
+    const int team = p.contractOwnerTeam;
+    const bool freeAgent = camp ? entry > kLastCampPlace && entry <= kLastCampFreeAgent
+                                : entry >= kFirstFreeAgent && entry <= kLastStoredFreeAgent;
+    if (freeAgent && named && IsTeamNumber(team) && Owed(p))
+        return {team - 1, true};
+    if (!camp && entry >= kFirstPastRosterPlaces && entry <= kLastPastRosterPlaces && named && IsTeamNumber(team))
+        return {team - 1, false};
+    return {};
+}
+
+TeamPayroll TeamPayrollOf(const CPlayer* players, int team, PlayerTable table)
+{
+    TeamPayroll books;
+    if (team < 0 || team >= kMaxTeams)
+        return books;
+    for (int e = 1; e < CFrontOfficeFields::kLeaguePlayers; ++e) {
+        const CPlayer& p = players[e];
+        const PayrollPlace place = PayrollPlaceOf(p, e, table);
+        if (place.team != team)
+            continue;
+        for (int k = 0; k < TeamPayroll::kSeasons; ++k) {
+            books.payroll[k] += SeasonPay(p, k);
+            if (place.released)
+                books.releasedPayments[k] += SeasonPay(p, k);
+        }
+        if (place.released)
+            books.released.push_back(e);
+        else if (!p.fullName.empty())
+            books.players.push_back(e);
     }
-    for (int k = 0; k < kPayrollSeasons; ++k)
-        payroll[k] = sums[k];
+    return books;
 }
 
 int CFrontOffice::SumRosterValues(const CPlayer* players, int firstSlot)

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
 
+#include "model/LeagueLimits.h"
 #include "model/StaffMember.h"
 
 class CPlayer;
@@ -67,9 +69,6 @@ public:
     // Copies the front-office part of another front office; the staff base stays.
     void CopyOwnFields(const CFrontOffice& other) { CFrontOfficeFields::operator=(other); }
 
-    // payroll[0..5] from the team's 15 players (20 in the camp layout) starting at
-    // players[firstSlot]; the caller's array must hold them.
-    void ComputePayrollByYear(const CPlayer* players, int firstSlot, bool campLayout);
     // Sum of the age-adjusted values of the 12 players from firstSlot, negatives as 0,
     // truncated; stored as the roster strength and returned.
     int SumRosterValues(const CPlayer* players, int firstSlot);
@@ -196,3 +195,42 @@ private:
     static int CoachScoutGM(StaffJob job) { return job == kCoachJob ? 0 : job == kScoutJob ? 1 : 2; }
     void MakeOneSeasonOffer(int amount);
 };
+
+// ---- A team's players and payroll ----
+//
+// How a league's player table (CLeagueData::kPlayers entries) holds the teams' players:
+//   Rosters: 15 places a team (team t at 1 + 15t .. 15 + 15t) and the stored free agents
+//       (kFirstFreeAgent .. kLastStoredFreeAgent). From the rookie draft to training camp the
+//       coming season's rosters (TakeComingSeasonRosters) add the players a team takes to camp
+//       past its places, at kFirstPastRosterPlaces .. kLastPastRosterPlaces, each with his team's
+//       number in contractOwnerTeam.
+//   Camp: the free agency period's 20 places a team (1 + 20t .. 20 + 20t), its free agents at
+//       641..840.
+// A free agent whose contract a team still pays (contractOwnerTeam, a team number) is in its
+// payroll as a released player while he is owed anything.
+enum class PlayerTable { Rosters, Camp };
+
+inline constexpr int kFirstPastRosterPlaces = kLastFreeAgent + 1;  // 581
+inline constexpr int kLastPastRosterPlaces = 700;
+
+// A player's pay for the season k seasons after that of his current contract year; 0 past
+// his contract or without one.
+int SeasonPay(const CPlayer& player, int k);
+
+// Whose payroll the player at table entry `entry` counts in.
+struct PayrollPlace {
+    int team = -1;          // team index 0..31; -1: nobody's
+    bool released = false;  // a free agent the team still pays
+};
+PayrollPlace PayrollPlaceOf(const CPlayer& player, int entry, PlayerTable table);
+
+// A team's players and payroll as the table holds them: what every screen and the free agency
+// period count. Seasons k = 0..5 as SeasonPay counts them.
+struct TeamPayroll {
+    static constexpr int kSeasons = 6;
+    std::vector<int> players;   // entries of its named players: its places, then those past them
+    std::vector<int> released;  // entries of the released players it still pays
+    int payroll[kSeasons] = {};           // its places', those past them and the released players'
+    int releasedPayments[kSeasons] = {};  // the released players' part of it
+};
+TeamPayroll TeamPayrollOf(const CPlayer* players, int team, PlayerTable table);

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "platform/Format.h"
-#include "transactions/ComingSeason.h"
 #include "transactions/FrontOffice.h"
 #include "transactions/TransactionEngine.h"
 #include "transactions/TransactionLog.h"
@@ -80,20 +79,8 @@ void CUserTrade::SetTeam(int side, int team)
     UserTradeSide& s = m_side[side];
     s.team = team >= 0 && team < kMaxTeams ? team : -1;
     ClearSide(side);
-    s.payroll = 0;
-    if (s.team >= 0) {
-        CFrontOffice office;
-        office.ComputePayrollByYear(m_engine.m_League.players.get(), s.team * kRosterPlaces + 1, false);
-        s.payroll = office.payroll[0];
-        // A released player's salary stays on the books of the team that released him.
-        for (int k = 1; k <= kStoredFreeAgents; ++k)
-            if (m_engine.FreeAgent(k).contractOwnerTeam == s.team + 1 && !m_engine.FreeAgent(k).fullName.empty())
-                s.payroll += m_engine.FreeAgent(k).currentSalary;
-        // So do the players the team takes to camp past its roster places.
-        for (int e = kFirstPastRosterPlaces; e <= kLastPastRosterPlaces; ++e)
-            if (const CPlayer& p = m_engine.m_League.players[e]; p.contractOwnerTeam == s.team + 1 && !p.fullName.empty())
-                s.payroll += p.currentSalary;
-    }
+    // With what it still pays players it released and those it takes to camp past its places.
+    s.payroll = TeamPayrollOf(m_engine.m_League.players.get(), s.team, PlayerTable::Rosters).payroll[0];
     ListOwnedPicks(side);
     if (!SidesDiffer()) {
         ClearSide(1 - side);

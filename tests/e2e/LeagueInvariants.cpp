@@ -348,12 +348,11 @@ void CheckFreeAgencyPayrolls(const CFreeAgency& period)
 {
     SCOPED_TRACE("free agency payrolls");
     for (int t = 0; t < period.m_nTeamCount; ++t) {
-        CFrontOffice held;
-        held.ComputePayrollByYear(period.Players(), period.FirstEntry(t), true);
+        const TeamPayroll held = TeamPayrollOf(period.Players(), t, PlayerTable::Camp);
         const CFrontOffice& kept = period.m_offices[t];
         // The period's seasons count from the one just played; the contracts now from the next.
         for (int k = 0; k + 1 < CFrontOffice::kSeasons - 1; ++k)
-            EXPECT_EQ(kept.payroll[k + 1] - kept.releasedPayments[k + 1], held.payroll[k])
+            EXPECT_EQ(kept.payroll[k + 1] - kept.releasedPayments[k + 1], held.payroll[k] - held.releasedPayments[k])
                 << "team " << t << ", " << k << " seasons ahead";
     }
 }

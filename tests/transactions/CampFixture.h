@@ -4,6 +4,7 @@
 #include "support/LeagueFixture.h"
 #include "transactions/FreeAgency.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,7 +13,8 @@ constexpr int kKept = 12;  // roster players who stay into camp; two rookies joi
 // A league at the free-agency stage, written with the program's writers into the fixture's
 // folder: `teams` teams of `kept` players (a third of them on the market) and two drafted rookies each,
 // the 96 free agents, a few of them released with money still owed, and undrafted prospects.
-inline void WriteCamp(LeagueFixture& f, int teams, int kept = kKept)
+// `edit` may change the camp entries before they are written.
+inline void WriteCamp(LeagueFixture& f, int teams, int kept = kKept, const std::function<void(CPlayer*)>& edit = {})
 {
     auto file = std::make_unique<CLeagueFile>();
     CPlayer* camp = file->m_League.players.get();  // camp entry e is file player e
@@ -61,6 +63,8 @@ inline void WriteCamp(LeagueFixture& f, int teams, int kept = kKept)
         for (int& s : u.salary)
             s = 0;
     }
+    if (edit)
+        edit(camp);
     const std::string cam = f.Path(".cam");
     CreateBlankCampFile(cam);
     file->WriteCampFile(cam);

@@ -114,6 +114,21 @@ TEST(ComingSeason, EveryScreenShowsTheFreeAgencyPayrollBeforeAndAfterThePeriod)
     ClearRunSeed();
 }
 
+// The free agents whose pay a team still owes come first among the stored ones, as their pay
+// counts in its payroll; one whose record names a team that owes him nothing waits his turn.
+TEST(ComingSeason, AFreeAgentOwedNothingTakesNoPlaceAheadOfOthers)
+{
+    LeagueFixture f(kComingSeasonTeams, "camp", 96);
+    WriteCamp(f, kComingSeasonTeams, kKept, [](CPlayer* camp) { camp[766].contractOwnerTeam = 3; });
+    CLeagueData shown = f.League();
+    ASSERT_TRUE(TakeComingSeasonRosters(shown, f.Folder(), f.league, OffseasonStage::DraftHeld, true));
+    std::set<std::string> stored;
+    for (int s = kFirstFreeAgent; s <= kLastStoredFreeAgent; ++s)
+        stored.insert(shown.players[s].fullName);
+    EXPECT_FALSE(stored.count("Undrafted 29"));
+    EXPECT_TRUE(stored.count(f.League().players[481 + 95].fullName));
+}
+
 TEST(ComingSeason, EachSalaryStandsUnderItsOwnSeason)
 {
     // A two-year contract in its first season: the coming season pays the second year.

@@ -78,23 +78,20 @@ TEST(FrontOffice, DefaultsAndCopyOfOwnFields)
 TEST(FrontOffice, PayrollBySeasonFollowsEachContractYear)
 {
     auto players = std::make_unique<CPlayer[]>(841);
-    // Team 1 in the roster layout starts at slot 16.
+    // Team 1 in the roster layout holds slots 16..30.
     players[16] = ContractPlayer(1, {100, 110, 120});
     players[17] = ContractPlayer(3, {50, 60, 70, 80, 90, 95});  // seasons 0..3 from year 3
     players[18] = ContractPlayer(0, {});                        // no contract
     players[31] = ContractPlayer(1, {1000});                    // team 2: never counted
-    CFrontOffice fo;
-    fo.payroll[6] = 77;  // not computed here
-    fo.ComputePayrollByYear(players.get(), 16, false);
-    const int expected[7] = {170, 190, 210, 95, 0, 0, 77};
-    for (int k = 0; k < 7; ++k)
-        EXPECT_EQ(fo.payroll[k], expected[k]) << k;
+    const TeamPayroll books = TeamPayrollOf(players.get(), 1, PlayerTable::Rosters);
+    const int expected[6] = {170, 190, 210, 95, 0, 0};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(books.payroll[k], expected[k]) << k;
 
-    // The camp layout counts 20 players: slots 16..35 take in 31 and 35 as well.
-    players[16 + 19] = ContractPlayer(1, {5});
-    players[36] = ContractPlayer(1, {7});
-    fo.ComputePayrollByYear(players.get(), 16, true);
-    EXPECT_EQ(fo.payroll[0], 170 + 1000 + 5);
+    // The camp layout gives team 1 its 20 places 21..40: 31 and 40, no longer 16..18.
+    players[40] = ContractPlayer(1, {5});
+    players[41] = ContractPlayer(1, {7});
+    EXPECT_EQ(TeamPayrollOf(players.get(), 1, PlayerTable::Camp).payroll[0], 1000 + 5);
 }
 
 TEST(FrontOffice, RosterStrengthSumsTwelvePositiveValues)
