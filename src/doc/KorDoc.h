@@ -162,8 +162,10 @@ public:
     void SaveChanges();
     // A run of play saves (SaveChanges) at a game's end once this has passed since the league
     // was last saved or loaded: a crash or a power cut then costs seconds of play, never a run.
-    std::chrono::steady_clock::duration m_runSaveInterval = std::chrono::seconds(5);
-    bool RunSaveDue() const { return std::chrono::steady_clock::now() - m_lastSaved >= m_runSaveInterval; }
+    // Tests set their own, so that no save of theirs falls where the clock says.
+    static constexpr std::chrono::seconds kRunSaveInterval{5};
+    inline static std::chrono::steady_clock::duration s_runSaveInterval = kRunSaveInterval;
+    bool RunSaveDue() const { return std::chrono::steady_clock::now() - m_lastSaved >= s_runSaveInterval; }
     // Since the last save or load: the league's step noted a change to a file, or what a save
     // writes from the document (rosters, budgets, the stage) changed.
     bool ChangedSinceSave() const;

@@ -379,7 +379,7 @@ public:
             view = dynamic_cast<CKorView*>(m_pMainWnd->GetActiveView());
             CKorDoc& doc = *view->GetDocument();
             if (end == PacedEnd::Kill)
-                doc.m_runSaveInterval = {};  // saved at every game's end, rather than waited for
+                CKorDoc::s_runSaveInterval = {};  // saved at every game's end, rather than waited for
             doc.m_nPlayByPlaySpeed = 100;
             Watch();
             view->OnAutoPlay();
