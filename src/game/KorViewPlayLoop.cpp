@@ -170,7 +170,8 @@ void CKorView::RunPlayLoop()
     };
     const bool hadWindow = HasWindow();
     bool autoPlayed = false;
-    bool savesWithinRun = true;  // until one fails: then the run's end tries again
+    // The run saves on the way until a save fails: then only its end tries again.
+    bool savesWithinRun = true;
     std::chrono::steady_clock::time_point lastPump;  // long ago: the first game's end is shown
     {
         // A finished game's logs are written while the next one is played.
