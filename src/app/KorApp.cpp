@@ -105,6 +105,9 @@ void CKorApp::OnDisplayLost(bool dialogUp)
     if (!doc)
         return;
     if (!dialogUp && !CProgressDlg::IsActive()) {
+        // A game a run is playing is finished and kept, as an end the system asks for keeps it.
+        if (auto* view = m_pMainWnd ? dynamic_cast<CKorView*>(m_pMainWnd->GetActiveView()) : nullptr)
+            view->FinishGameUnderWay();
         doc->SaveSeasonFile();
         try {
             doc->SaveLeague();

@@ -143,6 +143,7 @@ void CKorDoc::NoteUnchanged()
 {
     m_nSavedState = SavedStateFingerprint();
     m_nStepLengthSaved = CLeagueJournal::StepLength(LeaguePath(""));
+    m_lastSaved = std::chrono::steady_clock::now();
 }
 
 void CKorDoc::SaveChanges()

@@ -159,7 +159,7 @@ void CKorView::StartNextGame(bool setUp)
             // modal window is up.
             if (auto* frame = dynamic_cast<fw::FrameWnd*>(GetParent()))
                 frame->UpdateCommandStates();
-            SaveBeforeWindow();
+            SaveRunSoFar();
             doc.ShowStandings();
             PostSetUpStep();
         }

@@ -170,6 +170,8 @@ void CKorView::RunPlayLoop()
     };
     const bool hadWindow = HasWindow();
     bool autoPlayed = false;
+    // The run saves on the way until a save fails: then only its end tries again.
+    bool savesWithinRun = true;
     std::chrono::steady_clock::time_point lastPump;  // long ago: the first game's end is shown
     {
         // A finished game's logs are written while the next one is played.
@@ -180,6 +182,8 @@ void CKorView::RunPlayLoop()
                 autoPlayed = autoPlayed || doc->m_nAutoPlay == 1;
                 m_bPlayAgain = false;
                 RunLoopPass();
+                if (savesWithinRun && m_bGameOver && doc->m_nAutoPlay == 1 && doc->RunSaveDue())
+                    savesWithinRun = SaveRunSoFar();
                 m_bRunStopping = autoPlayed && doc->m_nAutoPlay != 1;
                 // Menus, keys and the Auto Play button stay live between steps, and during the wait
                 // that paces auto play. Only a window's pump interval and a pace need the clock: a
@@ -226,22 +230,36 @@ void CKorView::RunPlayLoop()
         doc->m_bStopRequested = false;
     }
     // A run of auto play (Simulate Day, Week or Month, Auto Play until it is turned off, the end
-    // of the season or of the playoffs) is saved when it stops: a crash then loses at most the
-    // games since the run began.
+    // of the season or of the playoffs) is saved when it stops, and at a game's end every few
+    // seconds on the way: a crash then loses seconds of play, never a run.
     if (autoPlayed)
         SaveAfterLoop();
     AnnounceAfterLoop();
 }
 
+bool CKorView::GameUnderWayInRun() const
+{
+    const CKorDoc* doc = GetDocument();
+    return doc && IsPlayLoopActive() && doc->m_nAutoPlay == 1 && !m_bGameOver && doc->m_bTipOffDone &&
+           doc->m_bTeamsLocked != 0;
+}
+
 bool CKorView::ReadyToEnd()
 {
-    CKorDoc* doc = GetDocument();
-    if (!doc || !IsPlayLoopActive() || doc->m_nAutoPlay != 1 || m_bGameOver || !doc->m_bTipOffDone ||
-        doc->m_bTeamsLocked == 0)
+    if (!GameUnderWayInRun())
         return true;
-    doc->m_bStopRequested = true;  // the next set-up stops the run
-    m_bEndAsked = true;            // and the game under way is played out unpaced
+    GetDocument()->m_bStopRequested = true;  // the next set-up stops the run
+    m_bEndAsked = true;                      // and the game under way is played out unpaced
     return false;
+}
+
+void CKorView::FinishGameUnderWay()
+{
+    // Between two passes only: a step half done is left as it is.
+    if (m_bInStep || ReadyToEnd())
+        return;
+    while (GameUnderWayInRun())
+        RunLoopPass();
 }
 
 void CKorView::SaveAfterLoop()
@@ -253,12 +271,14 @@ void CKorView::SaveAfterLoop()
     }
 }
 
-void CKorView::SaveBeforeWindow()
+bool CKorView::SaveRunSoFar()
 {
     try {
         GetDocument()->SaveChanges();
+        return true;
     } catch (const CFileException& e) {
         ReportFileError(e);
+        return false;
     }
 }
 

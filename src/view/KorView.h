@@ -236,6 +236,9 @@ public:
     // Whether the program may end now as Game > Exit ends it: not while a run plays a game,
     // which is asked to stop at that game's end.
     bool ReadyToEnd();
+    // The program ends at once (its display went away): the game a run is playing is played
+    // out here, unpaced, when the loop is between two passes.
+    void FinishGameUnderWay();
 
     // Invalidates the play-by-play text box (no erase).
     void RepaintTextBox();
@@ -319,9 +322,12 @@ private:
     void RunLoopPass();
     void AnnounceAfterLoop();
     void SaveAfterLoop();
-    // The games of a run so far, committed before a window that waits for the player opens
-    // over it: however the program ends while the window is up, they are kept.
-    void SaveBeforeWindow();
+    // A game a run plays, begun and not over.
+    bool GameUnderWayInRun() const;
+    // The games of a run so far, committed every few seconds at a game's end, and before a
+    // window that waits for the player opens over the run: however the program ends then, they
+    // are kept. False when the save failed (it was reported).
+    bool SaveRunSoFar();
     // Every action a player finishes is saved when it finishes (see CKorDoc::SaveChanges): an
     // off-season stage, a game played with Play (at its end, not between possessions), a dialog's
     // OK. A run of the play loop is saved when it stops.

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <functional>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -359,6 +360,84 @@ TEST(ExitCommand, ADisplayLostOverTheSeasonsStandingsKeepsTheRun)
             }
     EXPECT_GT(scheduled, 0);
     EXPECT_EQ(played, scheduled);
+}
+
+// A paced run (its games watched at play-by-play speed) that ends in the middle of a game, a few
+// games in: killed, it keeps the games it finished; its display lost, it finishes the game under
+// way and keeps it too.
+enum class PacedEnd { Kill, DisplayLost };
+
+class PacedRunApp : public CKorApp {
+public:
+    PacedEnd end = PacedEnd::Kill;
+    CKorView* view = nullptr;
+    bool InitInstance() override
+    {
+        if (!CKorApp::InitInstance())
+            return false;
+        fw::PostCall([this] {
+            view = dynamic_cast<CKorView*>(m_pMainWnd->GetActiveView());
+            CKorDoc& doc = *view->GetDocument();
+            if (end == PacedEnd::Kill)
+                CKorDoc::s_runSaveInterval = {};  // saved at every game's end, rather than waited for
+            doc.m_nPlayByPlaySpeed = 100;
+            Watch();
+            view->OnAutoPlay();
+            view->OnPlay();
+        });
+        return true;
+    }
+    // Looks from the run's own message pump.
+    void Watch()
+    {
+        CKorDoc& doc = *view->GetDocument();
+        if (SignalledApp::Results(doc) >= 3) {
+            doc.m_nPlayByPlaySpeed = 98;  // the loop takes its messages between possessions too
+            if (doc.m_bTipOffDone && !view->m_bGameOver) {
+                std::ofstream("played") << SignalledApp::Results(doc);
+                if (end == PacedEnd::Kill)
+                    ::raise(SIGKILL);
+                OnDisplayLost(false);  // as the toolkit's last message has it done
+                std::fflush(nullptr);
+                std::_Exit(0);
+            }
+        }
+        fw::PostCall([this] { Watch(); });
+    }
+};
+
+void RunPacedUntilItEnds(const std::string& folder, PacedEnd end)
+{
+    alarm(300);
+    fw::SetModalScript([](fw::Dialog&) { return fw::IDCANCEL; });
+    PacedRunApp app;
+    app.end = end;
+    std::exit(20 + RunProgram(app, folder));
+}
+
+TEST(ExitCommand, APacedRunKilledOrLosingItsDisplayKeepsTheGamesItFinished)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");  // the league is looked at here afterwards
+    for (const PacedEnd end : {PacedEnd::Kill, PacedEnd::DisplayLost}) {
+        SCOPED_TRACE(end == PacedEnd::Kill ? "killed" : "display lost");
+        DemoFolder demo;
+        const std::filesystem::path here = std::filesystem::current_path();
+        if (end == PacedEnd::Kill)
+            EXPECT_EXIT(RunPacedUntilItEnds(demo.Folder(), end), ::testing::KilledBySignal(SIGKILL), "");
+        else
+            EXPECT_EXIT(RunPacedUntilItEnds(demo.Folder(), end), ::testing::ExitedWithCode(0), "");
+        std::filesystem::current_path(here);
+        int played = -1;
+        std::ifstream(demo.Folder() + "played") >> played;
+        ASSERT_GE(played, 3);
+        ScriptedPrompt prompt;
+        CKorDoc doc;
+        doc.m_strDataFolder = demo.Folder();
+        doc.SetLeagueName("demo");
+        ASSERT_TRUE(doc.LoadOpenLeague());
+        // The kill takes back only the game it cut short.
+        EXPECT_EQ(SignalledApp::Results(doc), end == PacedEnd::Kill ? played : played + 1);
+    }
 }
 
 }  // namespace

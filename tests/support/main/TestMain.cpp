@@ -1,5 +1,6 @@
 // The main of every test program: the toolkit's warnings fail the tests, and every test starts
-// from the same seeded generator.
+// from the same seeded generator, with no save of a run that the clock would time.
+#include "doc/KorDoc.h"
 #include "files/LargestSizes.h"
 #include "model/Random.h"
 #include "support/ToolkitWarnings.h"
@@ -10,10 +11,19 @@ namespace {
 
 // Without it a test that draws from a clock-seeded generator passes or fails by the clock: a
 // rare draw turns a run red that the next run passes. Seeded runs also fix the seeds the
-// game engines and schedulers take.
+// game engines and schedulers take. So would the saves a run makes every few seconds: a slow
+// machine would put them elsewhere in the run than a fast one (a test asks for them itself).
 class SeedEveryTest : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { SetRunSeed(20261216); }
-    void OnTestEnd(const ::testing::TestInfo&) override { ClearRunSeed(); }
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        SetRunSeed(20261216);
+        CKorDoc::s_runSaveInterval = std::chrono::steady_clock::duration::max();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        ClearRunSeed();
+        CKorDoc::s_runSaveInterval = CKorDoc::kRunSaveInterval;
+    }
 };
 
 }  // namespace
