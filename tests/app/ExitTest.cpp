@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -98,7 +99,9 @@ public:
             auto* view = dynamic_cast<CKorView*>(m_pMainWnd->GetActiveView());
             // Raised from the run's own message pump once some games are played.
             // In the middle of a game: the end waits for it.
-            std::function<void()> whenPlayed = [this, view, &whenPlayed] {
+            // Shared by its posted copies, which may outlive this call.
+            auto whenPlayed = std::make_shared<std::function<void()>>();
+            *whenPlayed = [this, view, next = std::weak_ptr(whenPlayed)] {
                 CKorDoc& doc = *view->GetDocument();
                 if (Results(doc) >= 5) {
                     // Paced: the loop takes its messages between possessions too.
@@ -109,9 +112,10 @@ public:
                         return;
                     }
                 }
-                fw::PostCall(whenPlayed);
+                if (auto again = next.lock())
+                    fw::PostCall([again] { (*again)(); });
             };
-            fw::PostCall(whenPlayed);
+            fw::PostCall([whenPlayed] { (*whenPlayed)(); });
             view->GetDocument()->m_nPlayByPlaySpeed = 100;
             view->OnAutoPlay();
             view->OnPlay();
