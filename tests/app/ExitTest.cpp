@@ -226,8 +226,18 @@ int RunRefusedSecond(const std::string& folder, SecondEnd end, Refused why)
     std::optional<OtherProgram> first;
     if (why == Refused::ByAnotherProgram && !first.emplace(folder + "demo").Holds())
         return 5;
-    if (why == Refused::ByItsChecks)
+    if (why == Refused::ByItsChecks) {
+        {
+            // Loaded once before, so that every file a save writes is there.
+            ScriptedPrompt loaded;
+            CKorDoc doc;
+            doc.m_strDataFolder = folder;
+            doc.SetLeagueName("demo");
+            if (!doc.LoadOpenLeague())
+                return 8;
+        }
         WriteWholeFile(folder + "demo.lge", ReadWholeFile(folder + "demo.lge") + "x");  // longer than a header
+    }
     const auto before = LeagueFiles(folder);
     // Every dialog that opens is accepted, every question answered with its first button.
     fw::SetModalScript([](fw::Dialog&) { return fw::IDOK; });
@@ -241,7 +251,7 @@ int RunRefusedSecond(const std::string& folder, SecondEnd end, Refused why)
         return 6;
     const std::vector<std::string>& texts = app.prompt->texts;
     if (texts.empty() || texts[0].find(why == Refused::ByAnotherProgram ? "another program has it open"
-                                                                         : "demo.lge is too long") == std::string::npos)
+                                                                         : "demo.lge\nis too long") == std::string::npos)
         return 2;
     if (app.caption.find("no league open") == std::string::npos)
         return 3;
