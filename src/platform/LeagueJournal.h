@@ -76,8 +76,9 @@ public:
     };
     // At the start of a load: finishes or takes back what a killed program left of the
     // league's step (a step open in this program is left to go on; a league this program
-    // claimed and does not hold, or another program's, is refused: CFileException), then removes its leftover work files (`<league>.<ext>.new-XXXXXX`) and
-    // backups (`<league>.<ext>.old-XXXXXX`); nothing of any other league is touched.
+    // claimed and does not hold, or another program's, is refused: CFileException), then
+    // removes its leftover work files (`<league>.<ext>.new-XXXXXX`) and backups
+    // (`<league>.<ext>.old-XXXXXX`); nothing of any other league is touched.
     // `takenBack` receives the extensions (".sch", ...) whose changes were taken back.
     // Raises CLeagueJournalRefusal for journal files it cannot trust (nothing was changed then),
     // and CFileException when a change fails on the way (the cause says what was changed).
@@ -85,8 +86,8 @@ public:
     // The league is deleted: its undo log, its commit record and its work files and backups go,
     // so that a league later put under its name is not taken for a step of this one. A step this
     // program has open, or another program's, is left alone (CFileException), and so is a league
-    // that is not this program's to change, as Recover; so is a file that
-    // cannot be removed, the files before it gone.
+    // that is not this program's to change, as Recover; so is a file that cannot be removed,
+    // the files before it gone.
     static void Discard(const std::string& base);
 
     // The largest length a league file of this kind can have; -1 for an extension that is no

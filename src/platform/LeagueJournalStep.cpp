@@ -270,9 +270,6 @@ Journal& TheJournal()
 
 namespace {
 
-// The owner watches base, and no other league; one that watches it already goes on as it was.
-void Watch(CLeagueJournal::Owner owner, const std::string& base);
-
 // The owner watches nothing any more; the league it watched, or "".
 std::string Unwatch(CLeagueJournal::Owner owner)
 {
@@ -296,6 +293,7 @@ std::string Unwatch(CLeagueJournal::Owner owner)
     return {};
 }
 
+// The owner watches base, and no other league; one that watches it already goes on as it was.
 void Watch(CLeagueJournal::Owner owner, const std::string& base)
 {
     {

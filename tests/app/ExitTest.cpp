@@ -250,8 +250,8 @@ int RunRefusedSecond(const std::string& folder, SecondEnd end, Refused why)
     if (LeagueFiles(folder) != before)
         return 6;
     const std::vector<std::string>& texts = app.prompt->texts;
-    if (texts.empty() || texts[0].find(why == Refused::ByAnotherProgram ? "another program has it open"
-                                                                         : "demo.lge\nis too long") == std::string::npos)
+    const char* said = why == Refused::ByAnotherProgram ? "another program has it open" : "demo.lge\nis too long";
+    if (texts.empty() || texts[0].find(said) == std::string::npos)
         return 2;
     if (app.caption.find("no league open") == std::string::npos)
         return 3;
@@ -280,8 +280,8 @@ TEST(ExitCommand, AProgramThatRefusedTheLeagueOnItsChecksWritesNoneOfItHoweverIt
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const SecondEnd end : {SecondEnd::Exit, SecondEnd::Signal, SecondEnd::OptionsOk}) {
         DemoFolder demo;
-        EXPECT_EXIT(std::exit(RunRefusedSecond(demo.Folder(), end, Refused::ByItsChecks)),
-                    ::testing::ExitedWithCode(0), "")
+        EXPECT_EXIT(std::exit(RunRefusedSecond(demo.Folder(), end, Refused::ByItsChecks)), ::testing::ExitedWithCode(0),
+                    "")
             << static_cast<int>(end);
     }
 }
