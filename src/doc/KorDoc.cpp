@@ -6,7 +6,6 @@
 #include "game/GameEngine.h"
 #include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
-#include "platform/LeagueHold.h"
 #include "platform/LeagueJournal.h"
 #include "platform/LeaguePath.h"
 #include "transactions/TransactionEngine.h"
@@ -43,9 +42,7 @@ CKorDoc::~CKorDoc()
 {
     CFileStream::CloseKeptFiles();  // the league's logs, kept open from game to game
     // What was not saved stays in the undo log, for the next load to take back.
-    CLeagueJournal::Unwatch(this);
-    // Only once the log is sealed may another program take the league.
-    CLeagueHold::LetAll(this);
+    CLeagueJournal::Let(this);
     delete[] m_pFrontOffices;
     delete[] m_pStandings;
     delete[] m_pDraftPicks;

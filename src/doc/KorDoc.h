@@ -123,8 +123,10 @@ public:
     std::string LeagueLoadProblem();
     // The off-season stage the league's staff file holds (0, in season, when it holds none).
     static int SavedStage(const std::string& base);
-    // No league: nothing to play and nothing to save.
-    void CloseLeague();
+    // No league: nothing to play and nothing to save. With `takeBack`, what the league's step
+    // changed since the last save is taken back first, while the league is still held
+    // (CFileException when it cannot be; the league is let go all the same).
+    void CloseLeague(bool takeBack = false);
     // While no league is open only the commands that lead to one (Open, Create/Draft, Delete)
     // and those that touch no league run: any other is refused with NoLeagueText.
     static bool NeedsLeague(int id);
@@ -468,6 +470,7 @@ public:
     std::shared_ptr<CLeagueFile> m_pStagingFile;  // the load's and save's staging league, kept warm
 
 private:
+    void ForgetLeague();
     // The save itself; SaveLeague renews the Game Options offer first.
     void WriteLeague();
     // What a save writes from the document, as one figure.

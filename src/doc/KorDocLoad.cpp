@@ -12,7 +12,6 @@
 #include "offseason/CareerManager.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
-#include "platform/LeagueHold.h"
 #include "platform/LeagueJournal.h"
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
@@ -206,7 +205,8 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
         return false;
     };
     try {
-        if (!CLeagueHold::Take(this, base))
+        // The league this document had is let go: a refusal leaves none open.
+        if (!CLeagueJournal::Take(this, base))
             return inUse();
     } catch (const CFileException& error) {
         Prompt(Format("The league %s cannot be loaded.\n\n%s\n\nNo file of the league was changed.",
@@ -299,9 +299,7 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
                "left its files.",
                MbOk, MbIconInformation);
     try {
-        // From here on every change to the league's files belongs to the step the next save
-        // commits.
-        CLeagueJournal::Watch(this, LeaguePath(""));
+        // Every change to the league's files belongs to the step the next save commits.
         std::fill(&m_nGameWork[0], &m_nGameWork[0] + 775, 0);
         std::fill(&m_nOnCourt[0][0], &m_nOnCourt[0][0] + 3 * 6, 0);
         ReadLeagueHeader();
@@ -322,7 +320,6 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
     }
     m_bNoLeague = false;
     refused.loaded = true;
-    CLeagueHold::LetAllBut(this, base);
     // A commit flushes: only a load that wrote something pays for one.
     if (writes == LoadWrites::Committed && CLeagueJournal::StepLength(base) > 0) {
         try {
@@ -336,10 +333,17 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
     return true;
 }
 
-void CKorDoc::CloseLeague()
+void CKorDoc::CloseLeague(bool takeBack)
 {
-    CLeagueJournal::Unwatch(this);
-    CLeagueHold::LetAll(this);
+    struct Closed {
+        CKorDoc& doc;
+        ~Closed() { doc.ForgetLeague(); }
+    } closed{*this};
+    CLeagueJournal::Let(this, takeBack);
+}
+
+void CKorDoc::ForgetLeague()
+{
     m_bNoLeague = true;
     m_nTeamCount = 0;
     for (std::string& name : m_strTeamNames)

@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +33,7 @@ struct Held {
 struct HoldTable {
     std::mutex mutex;
     std::vector<std::unique_ptr<Held>> held;
+    std::vector<std::string> claimed;  // every league an owner took or tried to
 };
 
 HoldTable& TheHolds()
@@ -111,6 +115,8 @@ bool CLeagueHold::Take(Owner owner, const std::string& base)
                 h->owners.push_back(owner);
             return true;
         }
+    if (std::find(holds.claimed.begin(), holds.claimed.end(), base) == holds.claimed.end())
+        holds.claimed.push_back(base);
     const int fd = Lock(base + kExtension);
     if (fd == kHeldElsewhere)
         return false;
@@ -172,14 +178,56 @@ bool CLeagueHold::HeldHere(const std::string& base)
     return std::any_of(holds.held.begin(), holds.held.end(), [&](const auto& h) { return h->base == base; });
 }
 
+bool CLeagueHold::Claimed(const std::string& base)
+{
+    HoldTable& holds = TheHolds();
+    const std::lock_guard guard(holds.mutex);
+    return std::find(holds.claimed.begin(), holds.claimed.end(), base) != holds.claimed.end();
+}
+
+namespace {
+
+// Whether the system's table of locks has a holder's exclusive flock on the file: read, so
+// that nothing is taken. The file is known by its inode alone: on some file systems (btrfs
+// subvolumes) the device the table names is not the one stat gives. Nothing when the table
+// cannot be read.
+std::optional<bool> LockedInTable(const struct stat& file)
+{
+    FILE* table = std::fopen("/proc/locks", "re");
+    if (!table)
+        return std::nullopt;
+    const std::string inode = ":" + std::to_string(static_cast<unsigned long long>(file.st_ino));
+    bool locked = false;
+    char line[512];
+    while (!locked && std::fgets(line, sizeof line, table)) {
+        // "1: FLOCK  ADVISORY  WRITE 4242 fe:00:1234 0 EOF"; a waiter's line ("1: -> FLOCK ...")
+        // holds nothing.
+        std::istringstream fields(line);
+        std::string number, kind, mode, access, pid, id;
+        fields >> number >> kind >> mode >> access >> pid >> id;
+        locked = kind == "FLOCK" && access == "WRITE" && id.size() > inode.size() &&
+                 id.compare(id.size() - inode.size(), inode.size(), inode) == 0;
+    }
+    std::fclose(table);
+    return locked;
+}
+
+}  // namespace
+
 bool CLeagueHold::HeldElsewhere(const std::string& base)
 {
     if (HeldHere(base))
         return false;
-    const int fd = ::open((base + kExtension).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    const std::string path = base + kExtension;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    if (const std::optional<bool> locked = LockedInTable(st))
+        return *locked;
+    // Without the table, a shared lock for a moment: it conflicts only with a holder's exclusive one.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return false;
-    // A shared lock for a moment: it conflicts only with a holder's exclusive one.
     const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(fd);
     return held;

@@ -25,7 +25,11 @@ public:
     static bool Holds(Owner owner, const std::string& base);
     // Whether any owner of this program holds the league.
     static bool HeldHere(const std::string& base);
+    // Whether an owner of this program has taken the league, or tried to, since the program
+    // started: its files are then this program's to change only while it holds it.
+    static bool Claimed(const std::string& base);
     // Whether another program holds the league: its lock is taken, and not by this program.
+    // It only looks: the probe takes no lock that could stand in another program's way.
     static bool HeldElsewhere(const std::string& base);
 
     // The lock file's extension: no league file, so nothing of a league's (its journal, the

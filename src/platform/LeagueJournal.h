@@ -26,13 +26,18 @@
 // extension. Only the base's own files (`<base>.<ext>`, a league file kind) are watched.
 class CLeagueJournal {
 public:
-    // Who watches a league: the document that has it open, or a step that builds it. A league
-    // is watched while anyone watches it; an owner watches one league at a time.
+    // Who has a league open: the document, or a step that builds it. An owner has one league
+    // at a time, held (CLeagueHold: no other program changes it) and watched, taken and let go
+    // as one. A league is watched while any owner has it.
     using Owner = const void*;
-    static void Watch(Owner owner, const std::string& base);
-    // The owner watches nothing any more. A league nobody watches keeps its undo log (sealed:
+    // True when the owner now has the league, having let go of the one it had; false, and
+    // nothing changed, when another program holds it. CFileException as CLeagueHold::Take.
+    static bool Take(Owner owner, const std::string& base);
+    // The owner has no league any more. A league nobody watches keeps its undo log (sealed:
     // whole on the disk), which the next load applies: what was not committed is taken back.
-    static void Unwatch(Owner owner);
+    // With `takeBack` that is done at once, while the league is still held (CFileException
+    // when it cannot be; the owner has let go all the same).
+    static void Let(Owner owner, bool takeBack = false);
 
     // A new file of the step, written beside the league file it replaces.
     struct Replacement {
@@ -70,16 +75,19 @@ public:
         DamagedLog
     };
     // At the start of a load: finishes or takes back what a killed program left of the
-    // league's step (a step open in this program is left to go on), then removes its leftover work files (`<league>.<ext>.new-XXXXXX`) and
-    // backups (`<league>.<ext>.old-XXXXXX`); nothing of any other league is touched.
+    // league's step (a step open in this program is left to go on; a league this program
+    // claimed and does not hold, or another program's, is refused: CFileException), then
+    // removes its leftover work files (`<league>.<ext>.new-XXXXXX`) and backups
+    // (`<league>.<ext>.old-XXXXXX`); nothing of any other league is touched.
     // `takenBack` receives the extensions (".sch", ...) whose changes were taken back.
     // Raises CLeagueJournalRefusal for journal files it cannot trust (nothing was changed then),
     // and CFileException when a change fails on the way (the cause says what was changed).
     static Recovery Recover(const std::string& base, std::vector<std::string>* takenBack = nullptr);
     // The league is deleted: its undo log, its commit record and its work files and backups go,
     // so that a league later put under its name is not taken for a step of this one. A step this
-    // program has open, or another program's, is left alone (CFileException); so is a file that
-    // cannot be removed, the files before it gone.
+    // program has open, or another program's, is left alone (CFileException), and so is a league
+    // that is not this program's to change, as Recover; so is a file that cannot be removed,
+    // the files before it gone.
     static void Discard(const std::string& base);
 
     // The largest length a league file of this kind can have; -1 for an extension that is no
@@ -91,8 +99,9 @@ public:
 
     // ---- for the file stream --------------------------------------------------------------
     // Each is called before the change it names and raises CFileException when the undo log
-    // cannot take what it needs (the change must not be made then). Paths of no watched league
-    // are let pass.
+    // cannot take what it needs (the change must not be made then). A path of no watched
+    // league is let pass only while no other program holds its league and this program either
+    // holds it or never claimed it (CLeagueHold::Claimed).
     // `length`: the file's length before the write or cut; `readFd`: the file open for
     // reading at path, or -1 (then it is opened by its path).
     static void BeforeWrite(const std::string& path, int64_t offset, int64_t size, int64_t length, int readFd);

@@ -246,6 +246,10 @@ struct Touched {
 // A league's files change only in the program that holds it: raises CFileException naming
 // path when no owner of this program does.
 void MustBeHeld(const std::string& base, const std::string& path);
+// A league's files change only while this program holds it, when it ever claimed the league
+// (loaded, set up or deleted it), and never while another program holds it: raises
+// CFileException naming path otherwise.
+void MayChangeLeague(const std::string& base, const std::string& path);
 
 // A watched league, and its step while one is open.
 struct Watched {

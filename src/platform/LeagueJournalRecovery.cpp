@@ -222,6 +222,7 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
         return Recovery::None;
     const std::string league = NameOf(base);
     const std::string logPath = base + kUndoExtension;
+    MayChangeLeague(base, logPath);
     const std::string commitPath = base + kCommitExtension;
     struct Closer {
         int fd;
@@ -462,6 +463,7 @@ void CLeagueJournal::Discard(const std::string& base)
     const std::string logPath = base + kUndoExtension;
     if (Watched* w = j.Find(base); w && w->logFd >= 0)
         throw CFileException(logPath, "The league's step is open in this program.");
+    MayChangeLeague(base, logPath);
     {
         const int fd = ::open(logPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         const bool inUse = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;

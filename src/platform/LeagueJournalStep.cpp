@@ -34,6 +34,12 @@ void MustBeHeld(const std::string& base, const std::string& path)
                                                                 : "the league is not open in this program");
 }
 
+void MayChangeLeague(const std::string& base, const std::string& path)
+{
+    if (!CLeagueHold::HeldHere(base) && (CLeagueHold::Claimed(base) || CLeagueHold::HeldElsewhere(base)))
+        MustBeHeld(base, path);
+}
+
 // The step's log, on the disk with its header, then its mark: before the first change.
 void Watched::Open()
 {
@@ -262,8 +268,40 @@ Journal& TheJournal()
 
 }  // namespace league_journal
 
-void CLeagueJournal::Watch(Owner owner, const std::string& base)
+namespace {
+
+// The owner watches nothing any more; the league it watched, or "".
+std::string Unwatch(CLeagueJournal::Owner owner)
 {
+    // Work posted on the league's files is noted while the league is still watched.
+    CFileWork::WaitForAll();
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    for (auto it = j.watched.begin(); it != j.watched.end(); ++it) {
+        auto& owners = (*it)->owners;
+        const auto found = std::find(owners.begin(), owners.end(), owner);
+        if (found == owners.end())
+            continue;
+        std::string base = (*it)->base;
+        owners.erase(found);
+        if (owners.empty()) {
+            (*it)->Close();
+            j.watched.erase(it);
+        }
+        return base;
+    }
+    return {};
+}
+
+// The owner watches base, and no other league; one that watches it already goes on as it was.
+void Watch(CLeagueJournal::Owner owner, const std::string& base)
+{
+    {
+        Journal& j = TheJournal();
+        const std::lock_guard guard(j.mutex);
+        if (Watched* w = j.Find(base); w && std::find(w->owners.begin(), w->owners.end(), owner) != w->owners.end())
+            return;
+    }
     Unwatch(owner);
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
@@ -276,24 +314,27 @@ void CLeagueJournal::Watch(Owner owner, const std::string& base)
     w->owners.push_back(owner);
 }
 
-void CLeagueJournal::Unwatch(Owner owner)
+}  // namespace
+
+bool CLeagueJournal::Take(Owner owner, const std::string& base)
 {
-    // Work posted on the league's files is noted while the league is still watched.
-    CFileWork::WaitForAll();
-    Journal& j = TheJournal();
-    const std::lock_guard guard(j.mutex);
-    for (auto it = j.watched.begin(); it != j.watched.end(); ++it) {
-        auto& owners = (*it)->owners;
-        const auto found = std::find(owners.begin(), owners.end(), owner);
-        if (found == owners.end())
-            continue;
-        owners.erase(found);
-        if (owners.empty()) {
-            (*it)->Close();
-            j.watched.erase(it);
-        }
-        return;
-    }
+    if (!CLeagueHold::Take(owner, base))
+        return false;
+    // The league it had is sealed before it is let go: only then may another program take it.
+    Watch(owner, base);
+    CLeagueHold::LetAllBut(owner, base);
+    return true;
+}
+
+void CLeagueJournal::Let(Owner owner, bool takeBack)
+{
+    const std::string base = Unwatch(owner);
+    struct LetGo {
+        Owner owner;
+        ~LetGo() { CLeagueHold::LetAll(owner); }
+    } letGo{owner};
+    if (takeBack && !base.empty())
+        Recover(base);
 }
 
 namespace {
@@ -306,16 +347,15 @@ namespace {
     throw CFileException(path, "the league's undo log " + NameOf(e.Path()) + " could not note the change: " + e.Cause());
 }
 
-// A league file this program does not watch is another program's while that one holds its
-// league. Probed only here, off the watched path that every save and game day takes.
+// A league file this program does not watch. Probed only here, off the watched path that
+// every save and game day takes.
 void MayChangeUnwatched(const std::string& path)
 {
     const size_t dot = path.rfind('.');
     if (dot == std::string::npos || dot == 0 || path.find('/', dot) != std::string::npos ||
         path[dot - 1] == '/' || CLeagueJournal::LargestLength(path.substr(dot)) < 0)
         return;
-    if (CLeagueHold::HeldElsewhere(path.substr(0, dot)))
-        throw CFileException(path, "another program has the league open");
+    MayChangeLeague(path.substr(0, dot), path);
 }
 
 // Before a watched league's step opens, the league must be this program's.

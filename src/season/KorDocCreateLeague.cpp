@@ -11,7 +11,6 @@
 #include "files/LeagueFile.h"
 #include "framework/Application.h"
 #include "platform/FileStream.h"
-#include "platform/LeagueHold.h"
 #include "platform/LeagueJournal.h"
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
@@ -92,10 +91,8 @@ void CKorDoc::OnCreateLeague()
             // An attempt under the open league's own name that failed wrote into its step: the
             // league goes back to its last save, as the document has it, before it is left.
             const bool oldWritten = builtBase != oldBase && CLeagueJournal::StepLength(oldBase) > oldStep;
-            if (oldWritten) {
-                CloseLeague();
-                CLeagueJournal::Recover(oldBase);
-            }
+            if (oldWritten)
+                CloseLeague(true);
             if (newLeague && !oldWritten &&
                 (setup->m_strLeagueName != m_strLeagueName || setup->m_strDataFolder != m_strDataFolder))
                 SaveLeague();
@@ -188,11 +185,14 @@ void CKorDoc::OnCreateLeague()
     const bool failed = ok ? !made || (hadLeague && m_bNoLeague) : touched;
     if (failed) {
         const bool reopen = m_bNoLeague || m_strLeagueName != oldName || m_strDataFolder != oldFolder || touched;
-        if (reopen)
-            CloseLeague();
+        try {
+            // What the open league's step took of the creation is taken back while it is held.
+            if (reopen)
+                CloseLeague(touched);
+        } catch (const CFileException&) {
+            // Left in the undo log: the load below takes it back or says why it cannot.
+        }
         TakeBackLeagueCreation(builtBase);
-        if (builtBase != oldBase && touched)
-            TakeBackLeagueCreation(oldBase);
         if (reopen) {
             m_strLeagueName = oldName;
             m_strDataFolder = oldFolder;
@@ -200,8 +200,7 @@ void CKorDoc::OnCreateLeague()
                 LoadOpenLeague();
         }
     }
-    CLeagueJournal::Unwatch(LeagueCreationStep());
-    CLeagueHold::LetAll(LeagueCreationStep());
+    CLeagueJournal::Let(LeagueCreationStep());
 
     if (fw::Application* app = fw::App(); app && app->m_pMainWnd)
         app->m_pMainWnd->SetWindowText(CKorApp::MainTitle(*this));

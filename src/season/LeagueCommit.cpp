@@ -44,15 +44,13 @@ const void* LeagueCreationStep()
 
 void TakeBackLeagueCreation(const std::string& base)
 {
-    CLeagueJournal::Unwatch(LeagueCreationStep());
     try {
-        if (!base.empty())
-            CLeagueJournal::Recover(base);
+        // Taken back while the step still holds the league.
+        CLeagueJournal::Let(LeagueCreationStep(), !base.empty() && CLeagueHold::Holds(LeagueCreationStep(), base));
     } catch (const CFileException&) {
         // What cannot be taken back now stays in the undo log: the league's next load takes it
         // back or says why it cannot, naming the file.
     }
-    CLeagueHold::LetAll(LeagueCreationStep());
 }
 
 void DeleteDerivedLeagueFiles(const std::string& dataFolder, const std::string& leagueName)

@@ -5,7 +5,6 @@
 #include "files/ScheduleFile.h"
 #include "framework/Resources.h"
 #include "platform/FileStream.h"
-#include "platform/LeagueHold.h"
 #include "platform/LeagueJournal.h"
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
@@ -740,22 +739,20 @@ void CSetupLeagueDlg::OnOK()
     bool close = true;
     try {
         // Held until Game/Create/Draft ends: a league another program has open is left to it.
-        if (!CLeagueHold::Take(LeagueCreationStep(), LeaguePath(""))) {
+        // Everything written from here on is taken back by the next load unless Game/Create/Draft
+        // ends with the league made whole.
+        if (!CLeagueJournal::Take(LeagueCreationStep(), LeaguePath(""))) {
             Prompt(fw::FormatMessage("The league %1 cannot be set up: another program has it open.\n\nNo file of "
                                      "the league was changed.",
                                      {m_strLeagueName}),
                    MbOk, MbIconStop);
             return;
         }
-        // Everything written from here on is taken back by the next load unless Game/Create/Draft
-        // ends with the league made whole.
-        CLeagueJournal::Watch(LeagueCreationStep(), LeaguePath(""));
         Commit(close);
         // Leaving with teams out of the divisions makes no league: nothing of it may be
         // written, and the league that is open stays open.
         if (!close || !m_bLeagueWritten) {
-            CLeagueJournal::Unwatch(LeagueCreationStep());
-            CLeagueHold::Let(LeagueCreationStep(), LeaguePath(""));
+            CLeagueJournal::Let(LeagueCreationStep());
             if (close)
                 EndDialog(fw::IDCANCEL);
             return;

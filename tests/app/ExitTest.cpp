@@ -222,12 +222,27 @@ std::map<std::string, std::string> LeagueFiles(const std::string& folder)
     return files;
 }
 
-int RunRefusedSecond(const std::string& folder, SecondEnd end)
+// Why the league is refused: the first program has it open, or its own checks fail it.
+enum class Refused { ByAnotherProgram, ByItsChecks };
+
+int RunRefusedSecond(const std::string& folder, SecondEnd end, Refused why)
 {
     alarm(300);
-    OtherProgram first(folder + "demo");
-    if (!first.Holds())
+    std::optional<OtherProgram> first;
+    if (why == Refused::ByAnotherProgram && !first.emplace(folder + "demo").Holds())
         return 5;
+    if (why == Refused::ByItsChecks) {
+        {
+            // Loaded once before, so that every file a save writes is there.
+            ScriptedPrompt loaded;
+            CKorDoc doc;
+            doc.m_strDataFolder = folder;
+            doc.SetLeagueName("demo");
+            if (!doc.LoadOpenLeague())
+                return 8;
+        }
+        WriteWholeFile(folder + "demo.lge", ReadWholeFile(folder + "demo.lge") + "x");  // longer than a header
+    }
     const auto before = LeagueFiles(folder);
     // Every dialog that opens is accepted, every question answered with its first button.
     fw::SetModalScript([](fw::Dialog&) { return fw::IDOK; });
@@ -240,7 +255,8 @@ int RunRefusedSecond(const std::string& folder, SecondEnd end)
     if (LeagueFiles(folder) != before)
         return 6;
     const std::vector<std::string>& texts = app.prompt->texts;
-    if (texts.empty() || texts[0].find("another program has it open") == std::string::npos)
+    const char* said = why == Refused::ByAnotherProgram ? "another program has it open" : "demo.lge\nis too long";
+    if (texts.empty() || texts[0].find(said) == std::string::npos)
         return 2;
     if (app.caption.find("no league open") == std::string::npos)
         return 3;
@@ -256,7 +272,21 @@ TEST(ExitCommand, ASecondProgramRefusedTheLeagueWritesNoneOfItHoweverItEnds)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const SecondEnd end : {SecondEnd::Exit, SecondEnd::Signal, SecondEnd::OptionsOk}) {
         DemoFolder demo;
-        EXPECT_EXIT(std::exit(RunRefusedSecond(demo.Folder(), end)), ::testing::ExitedWithCode(0), "")
+        EXPECT_EXIT(std::exit(RunRefusedSecond(demo.Folder(), end, Refused::ByAnotherProgram)),
+                    ::testing::ExitedWithCode(0), "")
+            << static_cast<int>(end);
+    }
+}
+
+// A league its own checks refuse is held by no program once the load let it go: however the
+// program ends, none of its files is written.
+TEST(ExitCommand, AProgramThatRefusedTheLeagueOnItsChecksWritesNoneOfItHoweverItEnds)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const SecondEnd end : {SecondEnd::Exit, SecondEnd::Signal, SecondEnd::OptionsOk}) {
+        DemoFolder demo;
+        EXPECT_EXIT(std::exit(RunRefusedSecond(demo.Folder(), end, Refused::ByItsChecks)), ::testing::ExitedWithCode(0),
+                    "")
             << static_cast<int>(end);
     }
 }

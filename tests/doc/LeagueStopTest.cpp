@@ -8,6 +8,7 @@
 #include "files/LeagueFile.h"
 
 #include "platform/FileStream.h"
+#include "platform/LeagueHold.h"
 #include "support/JournalForgery.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
@@ -117,8 +118,12 @@ TEST(LeagueStop, ATakeBackSaysWhatItTookBackAndWhatTheChecksFoundAfterIt)
             doc->CloseLeague();  // as a kill leaves it
         }
         if (c.badGameAfter) {
+            // Written by another program that held the league after the kill, outside the step.
+            static const char other = 0;
+            ASSERT_TRUE(CLeagueHold::Take(&other, league.Path("")));
             league.Game(3, 10, 0, 2, 2);
             league.WriteSchedule();
+            CLeagueHold::LetAll(&other);
         }
         prompt.texts.clear();
         auto doc = std::make_unique<CKorDoc>();

@@ -34,8 +34,7 @@ std::map<std::string, std::string> FilesNow(const std::string& folder)
 void PlayStep(const std::string& base)
 {
     int owner = 0;
-    CLeagueHold::Take(&owner, base);
-    CLeagueJournal::Watch(&owner, base);
+    CLeagueJournal::Take(&owner, base);
     {
         CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
         sch.Seek(2);
@@ -51,8 +50,7 @@ void PlayStep(const std::string& base)
         sta.Close();
     }
     CFileStream::Remove(base + ".dta");
-    CLeagueJournal::Unwatch(&owner);
-    CLeagueHold::LetAll(&owner);
+    CLeagueJournal::Let(&owner);
 }
 
 struct Journal {
@@ -105,6 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     j.Reset();
     PlayStep(j.base);
     fuzz::WriteBytes(j.base + (undo ? ".und" : ".cmt"), input);
+    static const char loader = 0;
+    CLeagueHold::Take(&loader, j.base);  // as a load holds the league it recovers
     const auto before = FilesNow(j.folder);
     try {
         CLeagueJournal::Recover(j.base);
@@ -113,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();  // a refusal changed a file
     } catch (const CFileException&) {
     }
+    CLeagueHold::LetAll(&loader);
     for (const auto& [name, bytes] : FilesNow(j.folder)) {
         const size_t dot = name.find('.');
         const int64_t largest = CLeagueJournal::LargestLength(dot == std::string::npos ? "" : name.substr(dot));

@@ -40,17 +40,21 @@ struct FolderSyncs {
 };
 FolderSyncs* g_folderSyncs = nullptr;
 
-// The league is this program's, as the document makes it before it watches one.
-void WatchHeld(CLeagueJournal::Owner owner, const std::string& base)
-{
-    CLeagueHold::Take(owner, base);
-    CLeagueJournal::Watch(owner, base);
-}
+// The league is this program's, as the document makes it.
+void WatchHeld(CLeagueJournal::Owner owner, const std::string& base) { CLeagueJournal::Take(owner, base); }
 
-void UnwatchHeld(CLeagueJournal::Owner owner)
+void UnwatchHeld(CLeagueJournal::Owner owner) { CLeagueJournal::Let(owner); }
+
+// A load's recovery, which runs while the load holds the league.
+CLeagueJournal::Recovery RecoverHeld(const std::string& base, std::vector<std::string>* takenBack = nullptr)
 {
-    CLeagueJournal::Unwatch(owner);
-    CLeagueHold::LetAll(owner);
+    static const char loader = 0;
+    CLeagueHold::Take(&loader, base);
+    struct LetGo {
+        const std::string& base;
+        ~LetGo() { CLeagueHold::Let(&loader, base); }
+    } letGo{base};
+    return CLeagueJournal::Recover(base, takenBack);
 }
 
 std::set<std::string> Names(const TempDir& dir)
@@ -121,7 +125,7 @@ TEST(LeagueJournal, ALoadRemovesOnlyTheLeaguesOwnWorkFiles)
     for (const auto* names : {&kept, &gone})
         for (const std::string& name : *names)
             WriteWholeFile(dir.File(name), "x");
-    EXPECT_EQ(CLeagueJournal::Recover(LeagueFilePath(dir.Path(), "liga", "")), CLeagueJournal::Recovery::None);
+    EXPECT_EQ(RecoverHeld(LeagueFilePath(dir.Path(), "liga", "")), CLeagueJournal::Recovery::None);
     EXPECT_EQ(Names(dir), kept);
 }
 
@@ -155,10 +159,10 @@ TEST(LeagueJournal, AStepNobodyCommittedIsTakenBackWhole)
     CFileStream::Remove(base + ".box");
     EXPECT_EQ(ReadWholeFile(base + ".sch"), "01XY456789  Z");
     // Still watched here: the load leaves it alone.
-    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::None);
+    EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::None);
     EXPECT_EQ(ReadWholeFile(base + ".sch"), "01XY456789  Z");
     UnwatchHeld(&owner);
-    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::TakenBack);
+    EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::TakenBack);
     EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123456789");
     EXPECT_EQ(ReadWholeFile(base + ".tra"), "abcdef");
     EXPECT_EQ(ReadWholeFile(base + ".rec"), "records");
@@ -188,7 +192,7 @@ TEST(LeagueJournal, BlankRoomWrittenOverIsTakenBack)
     }
     EXPECT_EQ(ReadWholeFile(base + ".pbp"), "log game   1234d past");
     UnwatchHeld(&owner);
-    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::TakenBack);
+    EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::TakenBack);
     EXPECT_EQ(ReadWholeFile(base + ".pbp"), before);
 }
 
@@ -208,7 +212,7 @@ TEST(LeagueJournal, ACommitKeepsTheStepAndItsNewFiles)
     }
     CLeagueJournal::Commit(base, {{base + ".sta", base + ".sta.new-abc123"}});
     UnwatchHeld(&owner);
-    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::None);
+    EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::None);
     EXPECT_EQ(ReadWholeFile(base + ".sch"), "AB23456789");
     EXPECT_EQ(ReadWholeFile(base + ".sta"), "new statistics");
     EXPECT_EQ(Names(dir), (std::set<std::string>{"liga.sch", "liga.sta"}));
@@ -380,7 +384,7 @@ TEST(LeagueJournal, ACommitCutShortIsFinishedByTheLoad)
     const KilledCommit killed(1);  // the budgets are in, the statistics are not
     EXPECT_EQ(ReadWholeFile(killed.base + ".bud"), "new budgets!");
     EXPECT_EQ(ReadWholeFile(killed.base + ".sta"), "old statistics");
-    EXPECT_EQ(CLeagueJournal::Recover(killed.base), CLeagueJournal::Recovery::Finished);
+    EXPECT_EQ(RecoverHeld(killed.base), CLeagueJournal::Recovery::Finished);
     EXPECT_EQ(FolderSnapshot(killed.dir.Path()), killed.saved);
 }
 
@@ -410,7 +414,7 @@ TEST(LeagueJournal, ACommitThatFailsHalfWayIsPutBack)
     EXPECT_EQ(ReadWholeFile(base + ".bud"), "old budgets");
     EXPECT_FALSE(std::filesystem::exists(base + ".sta"));
     UnwatchHeld(&owner);
-    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::TakenBack);
+    EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::TakenBack);
     auto expected = saved;
     expected.erase("liga.bud.new-xyz789");  // gone with the failed commit; a save writes it anew
     EXPECT_EQ(FolderSnapshot(dir.Path()), expected);
@@ -436,44 +440,47 @@ TEST(LeagueJournal, AFailedCommitOfNoStepKeepsTheRecordThatStood)
     EXPECT_EQ(Names(dir), (std::set<std::string>{"liga.bud", "liga.bud.new-xyz789", "liga.cmt"}));
 }
 
-// A league another program holds is that program's: this one (refused, yet watching it, or not
-// watching it at all) opens no step, commits nothing and changes none of its files. A league no
-// owner of this program holds gets no step either.
+// A league another program holds is that program's: this one (refused when it tried to take
+// it, or never having tried) opens no step, commits nothing, takes nothing back and changes none
+// of its files. Nor does it change a league it let go, which no owner of it holds any more.
 TEST(LeagueJournal, OnlyTheProgramThatHoldsALeagueChangesIt)
 {
     struct Case {
         const char* what;
+        const char* named;  // the extension of the file the refusal names
         std::function<void(const std::string& base)> change;
     };
     const Case changes[] = {
-        {"a write",
+        {"a write", ".sch",
          [](const std::string& base) {
              CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
              sch.Seek(2);
              sch.Write("XY");
              sch.Close();
          }},
-        {"a cut",
+        {"a cut", ".sch",
          [](const std::string& base) {
              CFileStream sch(base + ".sch", CFileStream::ModeWrite);
              sch.SetLength(2);
          }},
-        {"a replacement",
+        {"a replacement", ".sch",
          [](const std::string& base) {
              CFileStream sch(base + ".sch", CFileStream::ModeCreate);
              sch.Write("empty");
              sch.Close();
          }},
-        {"a removal", [](const std::string& base) { CFileStream::Remove(base + ".sch"); }},
-        {"a commit", [](const std::string& base) { CLeagueJournal::Commit(base, {}); }},
+        {"a removal", ".sch", [](const std::string& base) { CFileStream::Remove(base + ".sch"); }},
+        {"a commit", ".cmt", [](const std::string& base) { CLeagueJournal::Commit(base, {}); }},
+        {"a recovery", ".und", [](const std::string& base) { CLeagueJournal::Recover(base); }},
+        {"a discard", ".und", [](const std::string& base) { CLeagueJournal::Discard(base); }},
     };
     for (const bool otherHolds : {true, false})
-        for (const bool watched : {true, false})
+        for (const bool taken : {true, false})
             for (const Case& c : changes) {
-                if (!otherHolds && !watched)
-                    continue;  // a league nobody holds nor watches: files like any other
+                if (!otherHolds && !taken)
+                    continue;  // a league nobody holds and this program never took: files like any other
                 const std::string what = std::string(c.what) + (otherHolds ? ", another program holding it" : "") +
-                                         (watched ? ", watched" : ", not watched");
+                                         (taken ? ", taken by this program and let go" : ", never taken");
                 TempDir dir;
                 const std::string base = LeagueFilePath(dir.Path(), "liga", "");
                 WriteWholeFile(base + ".sch", "0123456789");
@@ -482,18 +489,19 @@ TEST(LeagueJournal, OnlyTheProgramThatHoldsALeagueChangesIt)
                 ASSERT_TRUE(other.Holds()) << what;
                 const auto before = FolderSnapshot(dir.Path());
                 int owner = 0;
-                if (watched)
-                    CLeagueJournal::Watch(&owner, base);
+                if (taken) {
+                    EXPECT_EQ(CLeagueJournal::Take(&owner, base), !otherHolds) << what;
+                    CLeagueJournal::Let(&owner);
+                }
                 try {
                     c.change(base);
                     ADD_FAILURE() << what << ": let pass";
                 } catch (const CFileException& e) {
-                    EXPECT_EQ(e.Path(), base + (std::string(c.what) == "a commit" ? ".cmt" : ".sch")) << what;
+                    EXPECT_EQ(e.Path(), base + c.named) << what;
                     EXPECT_EQ(e.Cause(), otherHolds ? "another program has the league open"
                                                     : "the league is not open in this program")
                         << what;
                 }
-                CLeagueJournal::Unwatch(&owner);
                 EXPECT_EQ(FolderSnapshot(dir.Path()), before) << what;
             }
 }
@@ -774,7 +782,7 @@ TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
         std::string refusal;
         std::vector<std::string> takenBack;
         try {
-            const auto result = CLeagueJournal::Recover(step.base, &takenBack);
+            const auto result = RecoverHeld(step.base, &takenBack);
             EXPECT_EQ(result, c.outcome == TakenBack   ? CLeagueJournal::Recovery::TakenBack
                               : c.outcome == Committed ? CLeagueJournal::Recovery::Finished
                               : c.outcome == Damaged   ? CLeagueJournal::Recovery::DamagedLog
@@ -867,7 +875,7 @@ TEST(LeagueJournal, ATornAppendIsCutOffAndFailsItsChange)
         car.Close();
     }
     UnwatchHeld(&owner);
-    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::TakenBack);
+    EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::TakenBack);
     EXPECT_EQ(FolderSnapshot(dir.Path()), saved);
 }
 
@@ -885,7 +893,7 @@ TEST(LeagueJournal, ACutBlankTailComesBackAsBlanks)
         pbp.Close();
     }
     UnwatchHeld(&owner);
-    EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::TakenBack);
+    EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::TakenBack);
     EXPECT_EQ(ReadWholeFile(base + ".pbp"), before);
 }
 
@@ -897,7 +905,7 @@ TEST(LeagueJournal, ALeagueLetGoLeavesItsLogSealed)
     const std::string log = ReadWholeFile(step.Und());
     EXPECT_EQ(Get(log, 16, 8), 1u);
     WriteWholeFile(step.Und(), OfAnotherBoot(log, Get(log, 16, 8) == 1));
-    EXPECT_EQ(CLeagueJournal::Recover(step.base), CLeagueJournal::Recovery::TakenBack);
+    EXPECT_EQ(RecoverHeld(step.base), CLeagueJournal::Recovery::TakenBack);
     EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.saved);
 }
 
@@ -908,10 +916,10 @@ TEST(LeagueJournal, ALogAnotherProgramHoldsIsInUse)
     const int held = ::open(step.Und().c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
-    EXPECT_EQ(CLeagueJournal::Recover(step.base), CLeagueJournal::Recovery::InUse);
+    EXPECT_EQ(RecoverHeld(step.base), CLeagueJournal::Recovery::InUse);
     EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.left);
     ::close(held);
-    EXPECT_EQ(CLeagueJournal::Recover(step.base), CLeagueJournal::Recovery::TakenBack);
+    EXPECT_EQ(RecoverHeld(step.base), CLeagueJournal::Recovery::TakenBack);
 }
 
 // A log that the system stopped with (unsealed, of another boot) is whole after a kill and a
@@ -965,7 +973,7 @@ TEST(LeagueJournal, ALogTheSystemStoppedWithIsTakenBackAsFarAsItIsWhole)
         c.damage(step);
         const auto left = FolderSnapshot(step.dir.Path());
         std::vector<std::string> takenBack;
-        EXPECT_EQ(CLeagueJournal::Recover(step.base, &takenBack), c.recovery) << c.what;
+        EXPECT_EQ(RecoverHeld(step.base, &takenBack), c.recovery) << c.what;
         auto expected = step.saved;
         if (c.outcome == NoneBack) {
             expected = left;
@@ -1007,6 +1015,8 @@ bool KilledInRecovery(const std::string& base, int n)
 {
     const pid_t child = ::fork();
     if (child == 0) {
+        static const char loader = 0;
+        CLeagueHold::Take(&loader, base);  // as a load holds it; the kill leaves the lock file
         g_killAtChange = n;
         try {
             CLeagueJournal::Recover(base);
@@ -1038,7 +1048,7 @@ TEST(LeagueJournal, ARecoveryKilledAtAnyOfItsChangesIsFinishedByTheNextLoad)
             if (!KilledInRecovery(base, n))
                 break;
             try {
-                CLeagueJournal::Recover(base);
+                RecoverHeld(base);
             } catch (const CFileException& e) {
                 ADD_FAILURE() << what << ", killed at change " << n << ": " << e.Cause();
             }
@@ -1076,7 +1086,7 @@ TEST(LeagueJournal, ACommitCutShortIsFinishedInACopyOfTheFolder)
                                                  std::filesystem::last_write_time(e.path()) + std::chrono::hours(1));
         const std::string base = LeagueFilePath(copy.Path(), "liga", "");
         try {
-            EXPECT_EQ(CLeagueJournal::Recover(base), CLeagueJournal::Recovery::Finished) << copying;
+            EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::Finished) << copying;
         } catch (const CLeagueJournalRefusal& e) {
             ADD_FAILURE() << copying << ": refused: " << e.Cause();
         }
@@ -1086,7 +1096,7 @@ TEST(LeagueJournal, ACommitCutShortIsFinishedInACopyOfTheFolder)
     // A work file of that name with other bytes is not the commit's: the step goes back.
     KilledCommit other(0);
     WriteWholeFile(other.base + ".sta.new-abc123", "new statistict");
-    EXPECT_EQ(CLeagueJournal::Recover(other.base), CLeagueJournal::Recovery::TakenBack);
+    EXPECT_EQ(RecoverHeld(other.base), CLeagueJournal::Recovery::TakenBack);
     EXPECT_EQ(ReadWholeFile(other.base + ".sta"), "old statistics");
     EXPECT_EQ(ReadWholeFile(other.base + ".bud"), "old budgets");
 }
@@ -1122,7 +1132,7 @@ TEST(LeagueJournal, AStepIsTakenBackInAPlainCopyOfTheFolder)
             c.change(base);
         const auto before = FolderSnapshot(copy.Path());
         try {
-            EXPECT_EQ(CLeagueJournal::Recover(base), c.recovery) << c.what;
+            EXPECT_EQ(RecoverHeld(base), c.recovery) << c.what;
             EXPECT_EQ(FolderSnapshot(copy.Path()), step.saved) << c.what;
         } catch (const CLeagueJournalRefusal& e) {
             EXPECT_TRUE(c.change) << c.what << ": refused: " << e.Cause();
@@ -1154,7 +1164,7 @@ TEST(LeagueJournal, AJournalOfAnotherStateOfTheFilesIsRefused)
         c.damage(commit);
         const auto before = FolderSnapshot(commit.dir.Path());
         try {
-            CLeagueJournal::Recover(commit.base);
+            RecoverHeld(commit.base);
             ADD_FAILURE() << c.what << ": not refused";
         } catch (const CLeagueJournalRefusal& e) {
             EXPECT_EQ(e.Path(), commit.base + c.refused) << c.what;
@@ -1167,7 +1177,7 @@ TEST(LeagueJournal, AJournalOfAnotherStateOfTheFilesIsRefused)
     for (const auto& [name, bytes] : step.left)
         if (name.ends_with(".und") || name.ends_with(".cmt") || name.find(".old-") != std::string::npos)
             journal[name] = bytes;
-    EXPECT_EQ(CLeagueJournal::Recover(step.base), CLeagueJournal::Recovery::TakenBack);
+    EXPECT_EQ(RecoverHeld(step.base), CLeagueJournal::Recovery::TakenBack);
     {
         // The next step adds to the contracts and is saved.
         int owner = 0;
@@ -1183,7 +1193,7 @@ TEST(LeagueJournal, AJournalOfAnotherStateOfTheFilesIsRefused)
         WriteWholeFile(step.dir.File(name), bytes);
     const auto before = FolderSnapshot(step.dir.Path());
     try {
-        CLeagueJournal::Recover(step.base);
+        RecoverHeld(step.base);
         ADD_FAILURE() << "an earlier step's journal applied";
     } catch (const CLeagueJournalRefusal& e) {
         EXPECT_EQ(e.Path(), step.Und());
@@ -1256,7 +1266,7 @@ TEST(LeagueJournal, JournalsOfThePreviousVersionLoadAtTheLastSave)
         if (c.inodesHere)
             WriteWholeFile(base + ".cmt", WithInodesHere(dir.Path(), ReadWholeFile(base + ".cmt")));
         try {
-            EXPECT_EQ(CLeagueJournal::Recover(base), c.done) << c.what;
+            EXPECT_EQ(RecoverHeld(base), c.done) << c.what;
         } catch (const CLeagueJournalRefusal& e) {
             ADD_FAILURE() << c.what << ": refused: " << e.Cause();
         }
@@ -1273,7 +1283,7 @@ TEST(LeagueJournal, JournalsOfThePreviousVersionLoadAtTheLastSave)
         damaged[at] ^= 0x10;
         WriteWholeFile(base + extension, damaged);
         const auto before = FolderSnapshot(dir.Path());
-        EXPECT_THROW(CLeagueJournal::Recover(base), CLeagueJournalRefusal) << extension;
+        EXPECT_THROW(RecoverHeld(base), CLeagueJournalRefusal) << extension;
         EXPECT_EQ(FolderSnapshot(dir.Path()), before) << extension;
     }
 
@@ -1293,7 +1303,7 @@ TEST(LeagueJournal, JournalsOfThePreviousVersionLoadAtTheLastSave)
         log.replace(record + 19, 8, sum);
         WriteWholeFile(base + ".und", log);
         const auto before = FolderSnapshot(dir.Path());
-        EXPECT_THROW(CLeagueJournal::Recover(base), CLeagueJournalRefusal);
+        EXPECT_THROW(RecoverHeld(base), CLeagueJournalRefusal);
         EXPECT_EQ(FolderSnapshot(dir.Path()), before);
     }
 }
@@ -1306,7 +1316,7 @@ TEST(LeagueJournal, FailuresSayWhatWasChangedAndWhichFile)
         OpenStep step;
         g_failChangeOf = "liga.cmt";  // as in a folder where nothing can be removed
         try {
-            CLeagueJournal::Recover(step.base);
+            RecoverHeld(step.base);
             ADD_FAILURE() << "no failure";
         } catch (const CFileException& e) {
             EXPECT_EQ(e.Path(), step.Cmt());
@@ -1314,7 +1324,7 @@ TEST(LeagueJournal, FailuresSayWhatWasChangedAndWhichFile)
                 EXPECT_NE(e.Cause().find(name), std::string::npos) << name << " in " << e.Cause();
         }
         g_failChangeOf.clear();
-        EXPECT_EQ(CLeagueJournal::Recover(step.base), CLeagueJournal::Recovery::None);
+        EXPECT_EQ(RecoverHeld(step.base), CLeagueJournal::Recovery::None);
         EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.saved);
     }
     {
@@ -1323,20 +1333,20 @@ TEST(LeagueJournal, FailuresSayWhatWasChangedAndWhichFile)
         OpenStep step;
         g_failChangeOf = "liga.rec.new-undone";
         try {
-            CLeagueJournal::Recover(step.base);
+            RecoverHeld(step.base);
             ADD_FAILURE() << "no failure";
         } catch (const CFileException& e) {
             EXPECT_NE(e.Cause().find("Changed so far: liga.box, liga.pbp;"), std::string::npos) << e.Cause();
         }
         g_failChangeOf.clear();
-        EXPECT_EQ(CLeagueJournal::Recover(step.base), CLeagueJournal::Recovery::TakenBack);
+        EXPECT_EQ(RecoverHeld(step.base), CLeagueJournal::Recovery::TakenBack);
         EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.saved);
     }
     {
         OpenStep step;
         g_failChangeOf = "liga.box.new-undone";  // the last record's change, the first made
         try {
-            CLeagueJournal::Recover(step.base);
+            RecoverHeld(step.base);
             ADD_FAILURE() << "no failure";
         } catch (const CFileException& e) {
             EXPECT_NE(e.Cause().find("No file of the league was changed."), std::string::npos) << e.Cause();
@@ -1429,7 +1439,7 @@ TEST(LeagueJournal, JournalsTiedToTheFilesTimesLoadAtTheLastSave)
             ASSERT_EQ(::utimensat(AT_FDCWD, dir.File(f.name).c_str(), times, 0), 0);
         }
         try {
-            EXPECT_EQ(CLeagueJournal::Recover(base), c.done) << c.what;
+            EXPECT_EQ(RecoverHeld(base), c.done) << c.what;
         } catch (const CLeagueJournalRefusal& e) {
             ADD_FAILURE() << c.what << ": refused: " << e.Cause();
         }
@@ -1440,6 +1450,7 @@ TEST(LeagueJournal, JournalsTiedToTheFilesTimesLoadAtTheLastSave)
 namespace {
 
 std::function<void()> g_beforeFlock;  // runs once, before the next flock
+std::function<void()> g_afterFlock;   // runs once, after the next flock
 
 }  // namespace
 
@@ -1447,7 +1458,10 @@ extern "C" int flock(int fd, int operation)
 {
     if (auto before = std::exchange(g_beforeFlock, nullptr))
         before();
-    return static_cast<int>(::syscall(SYS_flock, fd, operation));
+    const int result = static_cast<int>(::syscall(SYS_flock, fd, operation));
+    if (auto after = std::exchange(g_afterFlock, nullptr))
+        after();
+    return result;
 }
 
 // A holder that lets go between another program's open of the lock file and its lock removes
@@ -1473,4 +1487,21 @@ TEST(LeagueHold, ALockFileRemovedBeforeItWasLockedIsTakenAnew)
     EXPECT_NE(::flock(third, LOCK_EX | LOCK_NB), 0);
     ::close(third);
     CLeagueHold::LetAll(&owner);
+}
+
+// Whether another program holds a league is seen without taking a lock: a program that takes
+// the league at that moment must not find it taken.
+TEST(LeagueHold, LookingForAnotherHolderStandsInNoProgramsWay)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + CLeagueHold::kExtension, "");  // as a crash leaves it: nobody holds it
+    bool otherRefused = false;
+    g_afterFlock = [&] { otherRefused = !OtherProgram(base).Holds(); };
+    EXPECT_FALSE(CLeagueHold::HeldElsewhere(base));
+    g_afterFlock = nullptr;
+    EXPECT_FALSE(otherRefused);
+    OtherProgram other(base);
+    ASSERT_TRUE(other.Holds());
+    EXPECT_TRUE(CLeagueHold::HeldElsewhere(base));
 }
