@@ -3,6 +3,7 @@
 #include "framework/Gdi.h"
 #include "framework/Types.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,7 @@ enum Aspect : int {
     APaneText,
     AButtons,
     ADock,
+    AMinSize,  // a view's least client size
 };
 
 class WndPeer {
@@ -90,6 +92,12 @@ public:
         return Size{-1, -1};
     }
     virtual Size TextMetrics(const FontSpec& font) = 0;  // average width, height
+    // `text` cut with an ellipsis to fit `room` pixels, its last `keptEnd` bytes kept whole (the
+    // text before them gives way); whole when it fits. A device that cannot measure keeps it whole.
+    virtual std::string GiveWay(const FontSpec& font, const std::string& text, int room, size_t keptEnd)
+    {
+        return text;
+    }
     virtual void SetClip(const Rect* r) = 0;             // null: none
     virtual void DrawPicture(const char* kind, int id, const Rect& dest, bool tile, bool disabled) = 0;
     virtual void Blit(Point dest, Size size, DCPeer& source, Point src) = 0;
@@ -111,6 +119,8 @@ public:
     virtual Size BaseUnits(const DialogFont& font) = 0;
     virtual Size TextExtent(const FontSpec& font, const std::string& text) = 0;
     virtual Size TextMetrics(const FontSpec& font) = 0;
+    // As DCPeer::GiveWay, on the screen.
+    virtual std::string GiveWay(const FontSpec& font, const std::string& text, int room, size_t keptEnd) = 0;
     virtual Size PictureSize(const char* kind, int id) = 0;
     // A printer context: the print dialog (null when cancelled), or a PDF file when pdfPath is set.
     virtual std::unique_ptr<DCPeer> CreatePrinter(const std::string& pdfPath) = 0;

@@ -252,6 +252,18 @@ Size DC::GetTextExtent(const std::string& text) const
     return Size{int(std::lround(d.cx / sx)), int(std::lround(d.cy / sy))};
 }
 
+std::string DC::GiveWay(const std::string& text, int width, size_t keptEnd) const
+{
+    const FontSpec f = DeviceFont();
+    const int room = int(std::lround(width * std::fabs(ScaleX())));
+    keptEnd = std::min(keptEnd, text.size());
+    if (m_pPeer)
+        return m_pPeer->GiveWay(f, text, room, keptEnd);
+    if (Backend* b = CurrentBackend())
+        return b->GiveWay(f, text, room, keptEnd);
+    return text;
+}
+
 Size DC::TextBoxExtent(const std::string& text, int width, unsigned format) const
 {
     const double sx = std::fabs(ScaleX()), sy = std::fabs(ScaleY());

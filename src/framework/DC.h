@@ -2,6 +2,7 @@
 #include "framework/Gdi.h"
 #include "framework/Types.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +119,10 @@ public:
     int DrawText(const std::string& text, Rect& r, unsigned format);
     int DrawText(const std::string& text, const Rect& r, unsigned format);
     Size GetTextExtent(const std::string& text) const;
+    // A name that gives way: `text` cut at its end with an ellipsis to fit `width`, whole when it
+    // fits. Its last `keptEnd` bytes (a note such as a record) stay whole while the text before
+    // them gives way, unless even they do not fit.
+    std::string GiveWay(const std::string& text, int width, size_t keptEnd = 0) const;
     // Average character width and height of the selected font (as text metrics give them).
     Size GetTextMetrics() const;
     void DrawBitmap(const Bitmap& bmp, int x, int y);

@@ -118,6 +118,12 @@ bool View::Create(FrameWnd* frame)
     return OnCreate() != -1;
 }
 
+void View::SetMinimumSize(Size size)
+{
+    m_minSize = size;
+    PushToPeer(AMinSize);
+}
+
 struct View::Routing {
     View& view;
     Routing* outer;

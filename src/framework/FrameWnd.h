@@ -95,6 +95,10 @@ public:
     virtual void OnInitialUpdate() {}
     void OnPaint(DC& dc) override { OnDraw(dc); }
     bool Create(FrameWnd* frame);
+    // The least client size the view keeps (the room its layout takes): its frame cannot be
+    // made smaller than what shows it whole.
+    void SetMinimumSize(Size size);
+    Size GetMinimumSize() const { return m_minSize; }
     // Commands go to the view, then its document. Once one of them has handled a command or a
     // control's notification that no other is around (one that a nested message loop of a
     // command dispatched is inside that command), OnCommandDone follows.
@@ -111,6 +115,7 @@ private:
     struct Routing;
     Document* m_pDocument = nullptr;
     Routing* m_pRouting = nullptr;  // the innermost
+    Size m_minSize;
 };
 
 // The document: owns the data; commands reach it after the view.

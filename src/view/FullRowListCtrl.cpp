@@ -10,6 +10,19 @@ namespace {
 // would round up on both sides.
 int CellMargin(const fw::DC& dc) { return std::max(2, dc.GetTextExtent("  ").cx); }
 
+// The bytes of a name's closing note in brackets (a record, with any mark after it) and the blank
+// before it: a name that gives way keeps its note in view. 0 without one.
+size_t NoteLength(const std::string& text)
+{
+    const size_t open = text.rfind(" (");
+    if (open == 0 || open == std::string::npos)
+        return 0;
+    const size_t close = text.find(')', open);
+    if (close == std::string::npos || text.find_first_of(" (", close) != std::string::npos)
+        return 0;
+    return text.size() - open;
+}
+
 }  // namespace
 
 CFullRowListCtrl::CFullRowListCtrl() = default;
@@ -30,6 +43,7 @@ void CFullRowListCtrl::SetRows(const std::vector<std::vector<std::string>>& rows
 
 void CFullRowListCtrl::FitColumns()
 {
+    m_bFitsColumns = true;
     fw::DC dc;
     dc.SelectObject(GetFont());
     const int margin = CellMargin(dc);
@@ -79,6 +93,12 @@ void CFullRowListCtrl::FitColumns()
             SetColumnWidth(c, widths[size_t(c)]);
 }
 
+std::string CFullRowListCtrl::ShownCell(const fw::DC& dc, int item, int column, int room) const
+{
+    const std::string text = GetItemText(item, column);
+    return ColumnGivesWay(column) ? dc.GiveWay(text, room, NoteLength(text)) : text;
+}
+
 void CFullRowListCtrl::GiveWay(int column)
 {
     if (column >= 0 && !ColumnGivesWay(column))
@@ -102,7 +122,8 @@ std::string CFullRowListCtrl::CellTip(int item, int column) const
 
 void CFullRowListCtrl::OnRowsAreaResized()
 {
-    if (!m_givingWay.empty())
+    // Columns set by hand keep their widths.
+    if (m_bFitsColumns && !m_givingWay.empty())
         FitColumns();
 }
 
@@ -174,7 +195,7 @@ void CFullRowListCtrl::DrawItem(fw::DC& dc, const fw::DrawRowInfo& info)
     fw::Rect text = label;
     text.left += margin / 2;
     text.right -= margin / 2;
-    dc.DrawText(GetItemText(item, 0), text,
+    dc.DrawText(ShownCell(dc, item, 0, text.Width()), text,
                 fw::DT_LEFT | fw::DT_SINGLELINE | fw::DT_VCENTER | fw::DT_NOPREFIX | fw::DT_NOCLIP |
                     fw::DT_END_ELLIPSIS);
     dc.RestoreDC();
@@ -188,8 +209,7 @@ void CFullRowListCtrl::DrawItem(fw::DC& dc, const fw::DrawRowInfo& info)
     for (int c = 1; c < GetColumnCount(); ++c) {
         column.left = column.right;
         column.right = column.left + GetColumnWidth(c);
-        const std::string cell = GetItemText(item, c);
-        if (cell.empty())
+        if (GetItemText(item, c).empty())
             continue;
         const int format = GetColumn(c).format;
         const unsigned align = format == fw::LVCFMT_RIGHT    ? fw::DT_RIGHT
@@ -199,7 +219,7 @@ void CFullRowListCtrl::DrawItem(fw::DC& dc, const fw::DrawRowInfo& info)
         // Half a margin each side: the game screen's narrow number columns keep two digits whole.
         cellText.left += margin / 2;
         cellText.right -= margin / 2;
-        dc.DrawText(cell, cellText, align | fw::DT_SINGLELINE | fw::DT_VCENTER | fw::DT_NOPREFIX | fw::DT_END_ELLIPSIS);
+        dc.DrawText(ShownCell(dc, item, c, cellText.Width()), cellText, align | fw::DT_SINGLELINE | fw::DT_VCENTER | fw::DT_NOPREFIX | fw::DT_END_ELLIPSIS);
     }
 
     // Grid lines, as the list's extended style asks.

@@ -42,8 +42,9 @@ public:
     void KeepRoomFor(int column, std::vector<std::string> texts);
 
     // Column `column` holds names that give way: when the columns are wider than the rows'
-    // area it narrows, down to its heading, and its cut names show whole in their tip, so that
-    // the figures beside it stay in view.
+    // area it narrows, down to its heading (in a list whose columns fit their texts), and its
+    // cut names show whole in their tip, so that the figures beside it stay in view. A name's
+    // closing note in brackets (a record) stays whole while the name before it gives way.
     void GiveWay(int column);
     bool ColumnGivesWay(int column) const override;
     std::string CellTip(int item, int column) const override;
@@ -58,8 +59,11 @@ public:
 
 private:
     void RepaintFocusRows();
+    // A cell's text as its row draws it in `room` pixels.
+    std::string ShownCell(const fw::DC& dc, int item, int column, int room) const;
 
     int m_nHighlight = 1;  // the highlight runs from the first column's label to the row's end
     std::vector<std::vector<std::string>> m_roomFor;  // by column
     std::vector<int> m_givingWay;                     // columns
+    bool m_bFitsColumns = false;                      // the columns follow their texts
 };

@@ -62,6 +62,8 @@ constexpr ColumnInfo kMatchupColumns[] = {{"Pos", 34}, {"Player", 96}, {"Defende
 constexpr const char* kShotRows[] = {"Auto", "Three", "Outside", "Drive", "Post"};
 constexpr int kShotListWidth = 56;
 constexpr int kLineupRows = 6;  // "Auto", then PG to C
+// The text box's font steps down to this height for a text that does not fit.
+constexpr int kLeastTextBoxFont = 10;
 // Room for a list's heading (about a row high) and its frame, besides its rows.
 constexpr int kHeadingAndFrame = 8;
 
@@ -157,6 +159,17 @@ fw::Rect CKorView::ControlRect(int id, int w, int rowHeight)
     }
 }
 
+fw::Size CKorView::LayoutSize(int w, int rowHeight)
+{
+    // The text box's frame ends at 7W/10 + 1 and y = 401.
+    fw::Rect all{0, 0, 7 * w / 10 + 1, 401};
+    for (const ButtonInfo& info : kButtons)
+        all = all.Union(ControlRect(info.id, w));
+    for (int id : {kVisitorMatchups, kHomeMatchups, kScoreboard, kVisitorShots, kHomeShots, kVisitorBox, kHomeBox})
+        all = all.Union(ControlRect(id, w, rowHeight));
+    return {all.right, all.bottom};
+}
+
 int CKorView::OnCreate()
 {
     if (fw::View::OnCreate() == -1)
@@ -238,11 +251,13 @@ int CKorView::OnCreate()
         list->SetTextColor(kListText);
     };
 
+    // The names give way in their fixed columns (whole in their tips); the teams' records stay.
     for (CFullRowListCtrl* box : {m_pVisitorBoxList, m_pHomeBoxList}) {
         makeList(box, box == m_pVisitorBoxList ? kVisitorBox : kHomeBox, fw::kShowSelAlways);
         int c = 0;
         for (const ColumnInfo& col : kBoxColumns)
             box->InsertColumn(c++, col.heading, fw::LVCFMT_LEFT, col.width);
+        box->GiveWay(0);
         finishList(box);
     }
 
@@ -255,12 +270,18 @@ int CKorView::OnCreate()
     m_pScoreboard->InsertColumn(0, "Visitor", fw::LVCFMT_LEFT);
     m_pScoreboard->InsertColumn(1, "Quarter  Time", fw::LVCFMT_LEFT);
     m_pScoreboard->InsertColumn(2, "Home", fw::LVCFMT_LEFT);
+    m_pScoreboard->GiveWay(0);
+    m_pScoreboard->GiveWay(2);
     finishList(m_pScoreboard);
 
     makeList(m_pHomeMatchups, kHomeMatchups, fw::kShowSelAlways);
     for (int c = 0; c < 3; ++c)
         m_pHomeMatchups->InsertColumn(c, kMatchupColumns[c].heading, fw::LVCFMT_LEFT, kMatchupColumns[c].width);
     finishList(m_pHomeMatchups);
+    for (CFullRowListCtrl* lineup : {m_pVisitorMatchups, m_pHomeMatchups}) {
+        lineup->GiveWay(1);
+        lineup->GiveWay(2);
+    }
 
     for (CFullRowListCtrl* shots : {m_pHomeShotList, m_pVisitorShotList}) {
         makeList(shots, shots == m_pHomeShotList ? kHomeShots : kVisitorShots, fw::kSingleSel | fw::kShowSelAlways);
@@ -287,6 +308,8 @@ int CKorView::OnCreate()
     for (auto [list, id] : {std::pair{m_pVisitorMatchups, kVisitorMatchups}, std::pair{m_pHomeMatchups, kHomeMatchups},
                             std::pair{m_pVisitorShotList, kVisitorShots}, std::pair{m_pHomeShotList, kHomeShots}})
         list->MoveWindow(ControlRect(id, w, rowHeight));
+    // The layout is fixed in pixels: a window too small for it would hide controls.
+    SetMinimumSize(LayoutSize(w, rowHeight));
     // The scoreboard's clock column as wide as its widest text, the teams' columns share the rest.
     {
         fw::DC dc;
@@ -364,8 +387,9 @@ void CKorView::OnDraw(fw::DC& dc)
     std::string text = m_strScreenText;
     while (!text.empty() && text.back() == '\n')
         text.pop_back();
-    // Text that fits is drawn whole in the middle of the box. Taller text gives way at its top,
-    // line by line, so that its last lines (the newest) are drawn whole.
+    // Text that fits is drawn whole in the middle of the box; taller text in a smaller font, down
+    // to the least that reads well. Text taller still gives way at its top, line by line, so that
+    // its last lines (the newest) are drawn whole.
     const unsigned format = fw::DT_CENTER | fw::DT_WORDBREAK;
     auto heightOf = [&](const std::string& lines) {
         fw::Rect r = box;
@@ -373,6 +397,14 @@ void CKorView::OnDraw(fw::DC& dc)
         return r.Height();
     };
     int height = heightOf(text);
+    fw::FontSpec smaller = m_fontTextBox.Description();
+    fw::Font stepped;
+    while (height > box.Height() && smaller.height > kLeastTextBoxFont) {
+        --smaller.height;
+        stepped = fw::Font(smaller);
+        dc.SelectObject(&stepped);
+        height = heightOf(text);
+    }
     for (size_t cut; height > box.Height() && (cut = text.find('\n')) != std::string::npos; height = heightOf(text))
         text.erase(0, cut + 1);
     fw::Rect place = box;

@@ -56,6 +56,9 @@ public:
     // tall as their rows of `rowHeight` pixels, a heading and the frame need.
     static fw::Rect ControlRect(int id, int screenWidth, int rowHeight = kLayoutRowHeight);
     static constexpr int kLayoutRowHeight = 14;
+    // The room the whole layout takes on such a screen, from the view's top left corner: the
+    // least client size of the view.
+    static fw::Size LayoutSize(int screenWidth, int rowHeight = kLayoutRowHeight);
     // Window creation: the fonts, the twelve buttons (Play and Auto Play held by the document)
     // and the seven lists, laid out, coloured and labelled.
     int OnCreate() override;

@@ -427,10 +427,6 @@ TEST_P(EveryDialogTest, NoTextIsWiderThanItsRoom)
     if (const char* dir = std::getenv("KOR_SCREENSHOT_DIR"))
         fw::GrabToPng(Frame(), std::string(dir) + "/main-screen.png");
     for (const fw::CutText& cut : fw::CutTexts(View())) {
-        // Between the button columns of a screen 800 pixels wide, the scoreboard cuts a name of
-        // more than 25 characters with its record short, with an ellipsis.
-        if (GetParam() && cut.id == CKorView::kScoreboard)
-            continue;
         ADD_FAILURE() << "game screen: control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed
                       << " px, has " << cut.room;
     }

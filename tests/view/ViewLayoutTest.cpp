@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 #include <ostream>
 
 namespace fw {
@@ -90,7 +92,18 @@ protected:
     {
         StartToolkitForTests();
         RegisterAppResources();
-        SetScreenSizeForTests(1024, 768);
+        Make(1024, 768);
+    }
+    void TearDown() override
+    {
+        Drop();
+        SetScreenSizeForTests(0, 0);
+    }
+    // The screen as a screen of that size shows it.
+    void Make(int width, int height)
+    {
+        Drop();
+        SetScreenSizeForTests(width, height);
         m_doc = std::make_unique<CKorDoc>();
         m_frame = std::make_unique<CMainFrame>();
         ASSERT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME));
@@ -99,13 +112,12 @@ protected:
         m_doc->SetView(m_view.get());
         ASSERT_TRUE(m_view->Create(m_frame.get()));
     }
-    void TearDown() override
+    void Drop()
     {
         // The view goes without its shutdown (that saves a league): only its controls go.
         m_view.reset();
         m_frame.reset();
         m_doc.reset();
-        SetScreenSizeForTests(0, 0);
     }
 
     Wnd* Control(int id) const { return m_view->GetDlgItem(id); }
@@ -212,55 +224,138 @@ TEST_F(GameScreenTest, ListsHaveTheirColumnsRowsFontsAndColours)
     }
 }
 
-// The text box between the box lists (307..716 x 200..400 at 1024): text that fits is drawn
-// whole in its middle; taller text gives way at its top, so that its last lines are drawn whole.
+// The text box between the box lists (3W/10..7W/10 x 200..400): text that fits is drawn whole
+// in its middle, in a smaller font when it needs one; text taller even in the least font gives
+// way at its top, so that its last lines are drawn whole.
 TEST_F(GameScreenTest, TheTextBoxDrawsWhatFitsWholeAndOtherwiseTheLastLines)
 {
-    const Rect box{307, 200, 716, 400};
-    struct Shown {
+    for (const Size screen : {Size{1024, 768}, Size{800, 600}}) {
+        SCOPED_TRACE(screen.cx);
+        Make(screen.cx, screen.cy);
+        const Rect box{3 * screen.cx / 10, 200, 7 * screen.cx / 10, 400};
+        auto show = [&](const std::string& text) {
+            m_view->m_strScreenText = text;
+            DC dc(CurrentBackend()->CreateMemory(Size{screen.cx, screen.cy}));
+            dc.RecordTexts(true);
+            m_view->OnDraw(dc);
+            return dc.DrawnTexts().empty() ? DC::Drawn{} : dc.DrawnTexts().back();
+        };
+
+        const DC::Drawn jumpBall = show("Jump Ball\n");
+        EXPECT_EQ(jumpBall.text, "Jump Ball");
+        Rect place{box.left, jumpBall.y, box.right, jumpBall.y};
+        DC measure(CurrentBackend()->CreateMemory(Size{screen.cx, screen.cy}));
+        measure.SelectObject(&m_view->m_fontTextBox);
+        measure.DrawText(jumpBall.text, place, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+        EXPECT_NEAR(place.top - box.top, box.bottom - place.bottom, 1);
+
+        // The guidance, the next game between the longest names and the set-up game's line
+        // after a Simulate command: every line of it, the first ones too.
+        m_doc->m_strVisitorTeam = std::string(32, 'W');
+        m_doc->m_strHomeTeam = std::string(31, 'W') + "P";
+        const std::string guidance = m_doc->UpdateStageText() + "\nPrepare for the opening tap";
+        ASSERT_EQ(guidance.rfind("Teams are all currently being coached by the computer\n", 0), 0u);
+        const DC::Drawn whole = show(guidance);
+        EXPECT_EQ(whole.text, guidance);
+        EXPECT_GE(whole.y, box.top);
+        // A name wider than the box breaks between its letters, not at the box's edges.
+        Rect name{0, 0, box.Width(), 0};
+        measure.DrawText(m_doc->m_strVisitorTeam, name, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+        EXPECT_LE(name.Width(), box.Width());
+
+        // Far too many lines: the last ones, up to a line below the box's top.
+        std::string many;
+        for (int line = 1; line <= 40; ++line)
+            many += "Line " + std::to_string(line) + "\n";
+        const DC::Drawn tall = show(many);
+        EXPECT_GE(tall.y, box.top);
+        EXPECT_LT(tall.y - box.top, 16);
+        const std::string last = "Line 40";
+        ASSERT_GE(tall.text.size(), last.size());
+        EXPECT_EQ(tall.text.substr(tall.text.size() - last.size()), last);
+        EXPECT_EQ(tall.text.rfind("Line ", 0), 0u);
+        EXPECT_LT(tall.text.size(), many.size() - 1);
+    }
+}
+
+// Names give way in their columns, whole in their tips; a team's record stays in view beside
+// its name on the scoreboard.
+TEST_F(GameScreenTest, NamesGiveWayKeepingTheRecordsAndShowWholeInTheirTips)
+{
+    const std::string lastName = "Wolfenbarger" + std::string(4, 'w');
+    struct Case {
+        int id;
+        int column;
         std::string text;
-        Rect place;
+        std::string kept;  // the end that stays in view
     };
-    auto show = [&](const std::string& text) {
-        m_view->m_strScreenText = text;
-        DC dc(CurrentBackend()->CreateMemory(Size{1024, 768}));
+    const Case cases[] = {
+        {CKorView::kScoreboard, 0, std::string(32, 'W') + " (12-3)", " (12-3)"},
+        {CKorView::kScoreboard, 2, std::string(31, 'W') + "P (3-12)*", " (3-12)*"},
+        {CKorView::kVisitorMatchups, 1, lastName, ""},
+        {CKorView::kHomeMatchups, 2, lastName, ""},
+        {CKorView::kVisitorBox, 0, lastName, ""},
+        {CKorView::kHomeBox, 0, lastName, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto* list = dynamic_cast<CFullRowListCtrl*>(Control(c.id));
+        ASSERT_NE(list, nullptr);
+        list->DeleteAllItems();
+        list->InsertItem(0, "");
+        list->SetItemText(0, c.column, c.text);
+        EXPECT_EQ(list->CellTip(0, c.column), c.text);
+
+        DC dc(CurrentBackend()->CreateMemory(Size{1024, 100}));
         dc.RecordTexts(true);
-        m_view->OnDraw(dc);
-        Shown shown{};
-        if (dc.DrawnTexts().empty())
-            return shown;
-        const DC::Drawn& drawn = dc.DrawnTexts().back();
-        dc.SelectObject(&m_view->m_fontTextBox);
-        shown.text = drawn.text;
-        shown.place = Rect{box.left, drawn.y, box.right, drawn.y};
-        dc.DrawText(drawn.text, shown.place, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
-        return shown;
-    };
+        DrawRowInfo row;
+        for (int k = 0; k < list->GetColumnCount(); ++k)
+            row.rect.right += list->GetColumnWidth(k);
+        row.rect.bottom = list->GetRowHeight();
+        list->DrawItem(dc, row);
+        std::vector<DC::Drawn> texts;
+        for (const DC::Drawn& d : dc.DrawnTexts())
+            if (!d.text.empty())
+                texts.push_back(d);
+        ASSERT_EQ(texts.size(), 1u);
+        const DC::Drawn& drawn = texts.front();
+        EXPECT_LT(drawn.width, list->GetColumnWidth(c.column));
+        EXPECT_NE(drawn.text, c.text);
+        ASSERT_GT(drawn.text.size(), c.kept.size());
+        EXPECT_EQ(drawn.text.substr(drawn.text.size() - c.kept.size()), c.kept);
+        EXPECT_EQ(drawn.text.substr(0, 2), c.text.substr(0, 2));
+        list->DeleteAllItems();
+    }
+}
 
-    const Shown jumpBall = show("Jump Ball\n");
-    EXPECT_EQ(jumpBall.text, "Jump Ball");
-    EXPECT_NEAR(jumpBall.place.top - box.top, box.bottom - jumpBall.place.bottom, 1);
-
-    // The guidance, the next game and the set-up game's line after a Simulate command: taller
-    // than the box.
-    m_doc->m_strVisitorTeam = "Harbor Owls";
-    m_doc->m_strHomeTeam = "Mesa Kites";
-    const std::string guidance = m_doc->UpdateStageText() + "\nPrepare for the opening tap";
-    const Shown tall = show(guidance);
-    EXPECT_GE(tall.place.top, box.top);
-    EXPECT_LE(tall.place.bottom, box.bottom);
-    const std::string last = "Prepare for the opening tap";
-    ASSERT_GE(tall.text.size(), last.size());
-    EXPECT_EQ(tall.text.substr(tall.text.size() - last.size()), last);
-    // Only the lines that had to go are gone.
-    ASSERT_LT(tall.text.size(), guidance.size());
-    const std::string given = guidance.substr(0, guidance.size() - tall.text.size() - 1);
-    const std::string oneMore = given.substr(given.rfind('\n') + 1) + "\n" + tall.text;
-    Rect more{box.left, 0, box.right, 0};
-    DC measure(CurrentBackend()->CreateMemory(Size{1024, 768}));
-    measure.SelectObject(&m_view->m_fontTextBox);
-    measure.DrawText(oneMore, more, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
-    EXPECT_GT(more.Height(), box.Height());
+// The layout is fixed in pixels by the screen's width: the window cannot be made smaller than
+// what holds every control and the text box.
+TEST_F(GameScreenTest, TheWindowKeepsRoomForTheWholeScreen)
+{
+    const Size least = CKorView::LayoutSize(1024, m_view->m_pVisitorMatchups->GetRowHeight());
+    EXPECT_EQ(least.cx, 954);
+    EXPECT_EQ(least.cy, 401);
+    EXPECT_EQ(CKorView::LayoutSize(800).cx, 798);
+    m_frame->ShowWindow(SW_SHOW);
+    PumpMessages();
+    m_frame->MoveWindow(Rect{0, 0, 800, 600});
+    PumpMessages();
+    const Rect client = m_view->GetClientRect();
+    EXPECT_GE(client.Width(), least.cx);
+    EXPECT_GE(client.Height(), least.cy);
+    for (const Wnd* control : m_view->Children()) {
+        const Rect r = control->GetWindowRect();
+        EXPECT_EQ(r.Intersect(client), r) << control->GetDlgCtrlID();
+    }
+    // The lists keep their columns as laid out: they fill the rows' area.
+    for (int id : {CKorView::kScoreboard, CKorView::kVisitorBox, CKorView::kHomeMatchups}) {
+        auto* list = dynamic_cast<CFullRowListCtrl*>(Control(id));
+        ASSERT_NE(list, nullptr);
+        int total = 0;
+        for (int c = 0; c < list->GetColumnCount(); ++c)
+            total += list->GetColumnWidth(c);
+        EXPECT_EQ(total, list->GetWindowRect().Width() - CFullRowListCtrl::kFrame) << id;
+    }
 }
 
 }  // namespace

@@ -151,14 +151,56 @@ int TitleBarWidth(const QFont& windowFont, const QString& caption)
     return TextWidth(title, caption) * 11 / 10 + kDecorations;
 }
 
-QString GiveWay(const QFont& font, const QString& text, int room)
+QString GiveWay(const QFont& font, const QString& text, int room, const QPaintDevice* device)
 {
-    const QFontMetrics fm(font);
+    const QFontMetrics fm = device ? QFontMetrics(font, device) : QFontMetrics(font);
     QString cut = text;
     // The toolkit's eliding rounds its widths: step down until the cut fits as measured.
-    for (int r = room; r > 0 && TextWidth(font, cut) > room; --r)
+    for (int r = room; r > 0 && TextWidth(font, cut, device) > room; --r)
         cut = fm.elidedText(text, Qt::ElideRight, r);
     return cut;
+}
+
+std::string GiveWay(const QFont& font, const std::string& text, int room, size_t keptEnd,
+                    const QPaintDevice* device)
+{
+    const QString whole = ToQ(text);
+    if (TextWidth(font, whole, device) <= room)
+        return text;
+    keptEnd = std::min(keptEnd, text.size());
+    const QString kept = whole.right(ToQ(text.substr(text.size() - keptEnd)).size());
+    const int headRoom = room - TextWidth(font, kept, device);
+    const QString head = whole.left(whole.size() - kept.size());
+    const QString cut = keptEnd > 0 && !head.isEmpty() && headRoom > 0
+                            ? GiveWay(font, head, headRoom, device) + kept
+                            : GiveWay(font, whole, room, device);
+    return FromQ(cut);
+}
+
+QString BreakableWords(const QFont& font, const QString& text, int width, const QPaintDevice* device)
+{
+    QString out;
+    out.reserve(text.size());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u' ' && text[i] != u'\n')
+            continue;
+        const QString word = text.mid(start, i - start);
+        if (TextWidth(font, word, device) <= width) {
+            out += word;
+        } else {
+            // A zero-width space between letters offers the line breaker a place.
+            for (qsizetype k = 0; k < word.size(); ++k) {
+                out += word[k];
+                if (k + 1 < word.size() && !word[k + 1].isLowSurrogate() && word[k] != u'&')
+                    out += QChar(0x200B);
+            }
+        }
+        if (i < text.size())
+            out += text[i];
+        start = i + 1;
+    }
+    return out;
 }
 
 QString TitleGivingWay(const QFont& windowFont, const QString& caption, int width)
@@ -366,6 +408,8 @@ public:
         QFontMetrics fm(f, m_device);
         const int flags = TextFlags(format);
         QString s = ToQ(text);
+        if (format & DT_WORDBREAK)
+            s = BreakableWords(f, s, r.Width(), m_device);
         if (format & DT_END_ELLIPSIS)
             s = fm.elidedText(s, Qt::ElideRight, std::max(0, r.Width()));
         QRect box = ToQ(r);
@@ -406,10 +450,19 @@ public:
         return Size{TextWidth(f, ToQ(text), m_device), fm.ascent() + fm.descent()};
     }
 
+    std::string GiveWay(const FontSpec& font, const std::string& text, int room, size_t keptEnd) override
+    {
+        return qt::GiveWay(ToQFont(font), text, room, keptEnd, m_device);
+    }
+
     Size TextBoxExtent(const FontSpec& font, const std::string& text, int width, unsigned format) override
     {
-        QFontMetrics fm(ToQFont(font), m_device);
-        const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), TextFlags(format), ToQ(text));
+        const QFont f = ToQFont(font);
+        QFontMetrics fm(f, m_device);
+        QString s = ToQ(text);
+        if (format & DT_WORDBREAK)
+            s = BreakableWords(f, s, std::max(1, width), m_device);
+        const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), TextFlags(format), s);
         return Size{r.width(), r.height()};
     }
 
@@ -741,6 +794,11 @@ public:
     {
         QFontMetrics fm(ToQFont(font));
         return Size{fm.averageCharWidth(), fm.ascent() + fm.descent()};
+    }
+
+    std::string GiveWay(const FontSpec& font, const std::string& text, int room, size_t keptEnd) override
+    {
+        return qt::GiveWay(ToQFont(font), text, room, keptEnd);
     }
 
     Size PictureSize(const char* kind, int id) override

@@ -38,8 +38,15 @@ int TitleBarWidth(const QFont& windowFont, const QString& caption);
 // A name that gives way: `text` cut at its end with an ellipsis to fit `room` pixels (whole
 // when it fits), and a window's caption so cut that the title bar of a window `width` wide
 // shows it.
-QString GiveWay(const QFont& font, const QString& text, int room);
+QString GiveWay(const QFont& font, const QString& text, int room, const QPaintDevice* device = nullptr);
+// The same for a program text: its last `keptEnd` bytes stay whole while the text before them
+// gives way, unless even they do not fit.
+std::string GiveWay(const QFont& font, const std::string& text, int room, size_t keptEnd,
+                    const QPaintDevice* device = nullptr);
 QString TitleGivingWay(const QFont& windowFont, const QString& caption, int width);
+// `text` for lines `width` pixels wide: a word wider than a line may break between any two of
+// its letters, as no line could hold it whole.
+QString BreakableWords(const QFont& font, const QString& text, int width, const QPaintDevice* device = nullptr);
 // The room a read-only one-line edit box or a push button gives its text.
 int LineTextRoom(const QWidget* w);
 // The room a drop-down combo box's list gives its rows' texts, and the width its list takes

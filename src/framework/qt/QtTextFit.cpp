@@ -78,7 +78,8 @@ public:
         QFontMetrics fm(f, m_device);
         const QString s = (format & DT_NOPREFIX) ? ToQ(text) : Shown(ToQ(text));
         if (format & DT_WORDBREAK) {
-            const QRect laid = fm.boundingRect(QRect(0, 0, r.Width(), 1 << 20), Qt::TextWordWrap, s);
+            const QRect laid = fm.boundingRect(QRect(0, 0, r.Width(), 1 << 20), Qt::TextWordWrap,
+                                               BreakableWords(f, s, r.Width(), m_device));
             if (laid.width() > r.Width())
                 m_cuts.push_back(CutText{m_id, text, laid.width(), r.Width()});
             else if (r.Height() > 0 && LinesShown(fm, laid.height()) > LinesShown(fm, r.Height()))
@@ -99,10 +100,16 @@ public:
         QFontMetrics fm(f, m_device);
         return Size{TextWidth(f, ToQ(text), m_device), fm.ascent() + fm.descent()};
     }
+    std::string GiveWay(const FontSpec& font, const std::string& text, int room, size_t keptEnd) override
+    {
+        return qt::GiveWay(ToQFont(font), text, room, keptEnd, m_device);
+    }
     Size TextBoxExtent(const FontSpec& font, const std::string& text, int width, unsigned) override
     {
-        QFontMetrics fm(ToQFont(font), m_device);
-        const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), Qt::TextWordWrap, ToQ(text));
+        const QFont f = ToQFont(font);
+        QFontMetrics fm(f, m_device);
+        const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), Qt::TextWordWrap,
+                                        BreakableWords(f, ToQ(text), std::max(1, width), m_device));
         return Size{r.width(), r.height()};
     }
     Size TextMetrics(const FontSpec& font) override

@@ -444,6 +444,16 @@ class CentralWidget : public QWidget {
 public:
     using QWidget::QWidget;
 
+    // No smaller than its views' least sizes.
+    QSize minimumSizeHint() const override
+    {
+        QSize least(0, 0);
+        for (QObject* c : children())
+            if (auto* w = qobject_cast<QWidget*>(c))
+                least = least.expandedTo(w->minimumSize());
+        return least;
+    }
+
 protected:
     void resizeEvent(QResizeEvent* e) override
     {
@@ -1232,6 +1242,8 @@ void QtPeer::Build()
         w->lower();
     if (o.Kind() == WndKind::View && parent)
         w->setGeometry(parent->rect());
+    if (o.Kind() == WndKind::View)
+        Update(AMinSize, -1);
     if (o.Kind() == WndKind::Popup)
         w->resize(r.Width(), r.Height());
     ApplyFont();
@@ -1731,6 +1743,14 @@ void QtPeer::Update(int aspect, int index)
                 mw->addToolBar(area, tb);
                 tb->setVisible(bar->VisibleFlag());
             }
+        }
+        break;
+    case AMinSize:
+        if (const auto* view = dynamic_cast<const View*>(&o)) {
+            m_w->setMinimumSize(view->GetMinimumSize().cx, view->GetMinimumSize().cy);
+            // The frame's central area holds the view whole; the frame's least size follows.
+            if (QWidget* area = m_w->parentWidget())
+                area->updateGeometry();
         }
         break;
     default: break;
