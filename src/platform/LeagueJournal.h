@@ -72,10 +72,11 @@ public:
     // At the start of a load: finishes or takes back what a killed program left of the
     // league's step (a step open in this program is left to go on), then removes its leftover work files (`<league>.<ext>.new-XXXXXX`) and
     // backups (`<league>.<ext>.old-XXXXXX`); nothing of any other league is touched.
-    // `takenBack` receives the extensions (".sch", ...) whose changes were taken back.
+    // `recovered` receives the extensions (".sch", ...) of the files changed: those whose
+    // changes were taken back, or those a finished commit put in place.
     // Raises CLeagueJournalRefusal for journal files it cannot trust (nothing was changed then),
     // and CFileException when a change fails on the way (the cause says what was changed).
-    static Recovery Recover(const std::string& base, std::vector<std::string>* takenBack = nullptr);
+    static Recovery Recover(const std::string& base, std::vector<std::string>* recovered = nullptr);
     // The league is deleted: its undo log, its commit record and its work files and backups go,
     // so that a league later put under its name is not taken for a step of this one. A step this
     // program has open, or another program's, is left alone (CFileException); so is a file that
