@@ -393,6 +393,7 @@ int RunUntilTheDisplayGoes(const std::string& folder)
     if (program == 0) {
         setenv("DISPLAY", (":" + display).c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+        fw::SetToolkitWarningHook(nullptr);  // the toolkit's report of the loss is what is tried
         fw::SetModalScript([](fw::Dialog&) { return fw::IDCANCEL; });
         DisplayGoneApp app;
         app.server = server;

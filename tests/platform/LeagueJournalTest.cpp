@@ -927,7 +927,7 @@ TEST(LeagueJournal, ADiscardLeavesAnotherProgramsOpenStepAlone)
     ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
     EXPECT_THROW(CLeagueJournal::Discard(step.base), CFileException);
     auto left = FolderSnapshot(step.dir.Path());
-    left.erase(NameOf(step.base) + CLeagueHold::kExtension);
+    left.erase("liga.lck");
     EXPECT_EQ(left, step.left);
     ::close(held);
     CLeagueJournal::Discard(step.base);
