@@ -81,9 +81,6 @@ void CLeagueFile::DeleteLeagueFiles(const std::string& dataFolder, const std::st
     DeleteFileIfPresent(header);
 }
 
-void CLeagueFile::DeleteLeagueFiles(const std::string& base)
-{
-    DeleteLeagueFiles(FolderOf(base), NameOf(base));
-}
+void CLeagueFile::DeleteLeagueFiles(const std::string& base) { DeleteLeagueFiles(FolderOf(base), NameOf(base)); }
 
 int LeagueFileRandomInt(int n) { return RandomInt(n); }

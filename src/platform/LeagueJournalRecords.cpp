@@ -156,9 +156,9 @@ bool ParseCommit(const std::string& league, const std::string& bytes, CommitReco
         // Only a work file of ours taking the place of one of the league's own files.
         const std::string head = league + ".";
         if (r.bad || e.target.compare(0, head.size(), head) != 0 ||
-            CLeagueJournal::LargestLength(e.target.substr(league.size())) < 0 ||
-            !IsNewFileName(e.work, e.target) || e.length < 0 ||
-            e.length > CLeagueJournal::LargestLength(e.target.substr(league.size())) || e.replaced.length < -1 ||
+            CLeagueJournal::LargestLength(e.target.substr(league.size())) < 0 || !IsNewFileName(e.work, e.target) ||
+            e.length < 0 || e.length > CLeagueJournal::LargestLength(e.target.substr(league.size())) ||
+            e.replaced.length < -1 ||
             std::any_of(record.entries.begin(), record.entries.end(),
                         [&](const CommitEntry& o) { return o.target == e.target; }))
             return false;

@@ -305,9 +305,8 @@ namespace {
     if (e.Path() == path)
         throw;
     const std::string what = e.Path().ends_with(kCommitExtension) ? "the league's commit record " + NameOf(e.Path())
-                             : e.Path().ends_with(kUndoExtension)
-                                 ? "the league's undo log " + NameOf(e.Path())
-                                 : "the league's journal (at " + e.Path() + ")";
+                             : e.Path().ends_with(kUndoExtension) ? "the league's undo log " + NameOf(e.Path())
+                                                                  : "the league's journal (at " + e.Path() + ")";
     throw CFileException(path, what + " could not note the change: " + e.Cause());
 }
 

@@ -162,8 +162,8 @@ TEST_F(FullRowListTest, NameColumnGivesWayToTheFigures)
         list.SetRows(rows);
         fw::DC dc;
         dc.SelectObject(list.GetFont());
-        EXPECT_GE(list.GetColumnWidth(0),
-                  dc.GetTextExtent("team of the player").cx + CFullRowListCtrl::kHeadingMargin) << width;
+        EXPECT_GE(list.GetColumnWidth(0), dc.GetTextExtent("team of the player").cx + CFullRowListCtrl::kHeadingMargin)
+            << width;
     }
     // A list wide enough cuts nothing.
     CFullRowListCtrl wide;
