@@ -58,9 +58,10 @@ public:
         TakenBack,  // the changes since the last save were taken back
         InUse,      // another program has the league's step open: left alone
         // The system stopped with a step open (its log is unsealed and of another boot, or a
-        // power cut took its bytes or its mark's): what the log holds whole was taken back. After a kill that is every change; after a power cut
-        // changes whose records the disk lost may be left, so the league must pass its checks
-        // before it is played.
+        // power cut took its bytes or its mark's): what the log holds whole was taken back.
+        // After a kill that is every change; after a power cut changes whose records the disk
+        // lost may be left, so the league must pass its checks before it is played. A whole
+        // log that noted no change and lost none gives None.
         TakenBackAfterStop,
         // As TakenBackAfterStop, but the log had lost records it counted: changes after what it
         // held stay, so the league is not as it was at the last save.
