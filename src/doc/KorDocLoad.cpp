@@ -64,9 +64,9 @@ void ZeroTable(Table& table)
     std::fill_n(&table[0], sizeof(table) / sizeof(table[0]), std::remove_reference_t<decltype(table[0])>{});
 }
 
-// What a killed program's unsaved step was, by the files it changed. `games`: the step played
-// games (the schedule changed in a season under way), not an off-season stage or a creation.
-std::string TakenBackText(const std::vector<std::string>& extensions, bool games)
+// What the league's files of these extensions hold, in the player's words. `games`: the step
+// played games (the schedule changed in a season under way), not an off-season stage or a creation.
+std::string WhatTheyHold(const std::vector<std::string>& extensions, bool games)
 {
     static const std::pair<const char*, const char*> kWhat[] = {
         {".sch", "results"},       {".sta", "statistics"},     {".box", "box scores"},
@@ -93,8 +93,24 @@ std::string TakenBackText(const std::vector<std::string>& extensions, bool games
         if (what.find(name) == std::string::npos)
             what += (what.empty() ? "" : ", ") + name;
     }
+    return what;
+}
+
+// What a killed program's unsaved step was, by the files it changed.
+std::string TakenBackText(const std::vector<std::string>& extensions, bool games)
+{
     return Format("%s since the last save were taken back: %s.", games ? "The games played" : "The changes made",
-                  what.c_str());
+                  WhatTheyHold(extensions, games).c_str());
+}
+
+// A save a killed program left under way, finished by the load: the files it put in place.
+std::string FinishedText(const std::vector<std::string>& extensions)
+{
+    if (extensions.empty())
+        return "A save that was cut short was finished: its new files were already in place, and its commit record "
+               "was removed.";
+    return Format("A save that was cut short was finished: it put in place %s.",
+                  WhatTheyHold(extensions, false).c_str());
 }
 
 }  // namespace
@@ -216,10 +232,10 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
     }
     // A step that a killed program left half done is finished or taken back, and its work files
     // go, before anything of the league is read.
-    std::vector<std::string> takenBack;
+    std::vector<std::string> recovered;  // the extensions of the files the recovery changed
     CLeagueJournal::Recovery recovery = CLeagueJournal::Recovery::None;
     try {
-        recovery = CLeagueJournal::Recover(base, &takenBack);
+        recovery = CLeagueJournal::Recover(base, &recovered);
         if (recovery == CLeagueJournal::Recovery::InUse)
             return inUse();
     } catch (const CFileException& error) {
@@ -233,7 +249,7 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
     const bool damaged = recovery == CLeagueJournal::Recovery::DamagedLog;
     // A league whose header went with the step was being created: nothing of it is left, and a
     // load would make a new league's files under its name with no header to go with them.
-    if (std::find(takenBack.begin(), takenBack.end(), ".lge") != takenBack.end() &&
+    if (std::find(recovered.begin(), recovered.end(), ".lge") != recovered.end() &&
         !CFileStream::Exists(LeaguePath(".lge"))) {
         Prompt(Format("The league %s cannot be loaded: the program stopped while it was being created, and its "
                       "creation was taken back. Nothing of it is left.",
@@ -242,16 +258,16 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
         return false;
     }
     std::string takenBackText;
-    if (!takenBack.empty()) {
+    if (recovery != CLeagueJournal::Recovery::Finished && !recovered.empty()) {
         bool games = false;
         try {
-            games = std::find(takenBack.begin(), takenBack.end(), ".sch") != takenBack.end() &&
+            games = std::find(recovered.begin(), recovered.end(), ".sch") != recovered.end() &&
                     CFileStream::Exists(LeaguePath(".lge")) &&
                     SavedStage(base) == static_cast<int>(OffseasonStage::InSeason);
         } catch (const CFileException&) {
             games = false;  // the checks below name what cannot be read
         }
-        takenBackText = TakenBackText(takenBack, games);
+        takenBackText = TakenBackText(recovered, games);
     }
     std::string problem;
     try {
@@ -276,6 +292,8 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
                    problem;
         else if (!takenBackText.empty())
             what = takenBackText + "\n\nThen the league did not pass its checks:\n" + problem;
+        else if (recovery == CLeagueJournal::Recovery::Finished)
+            what = FinishedText(recovered) + "\n\nThen the league did not pass its checks:\n" + problem;
         else
             what = problem + "\n\nNo file of the league was changed.";
         Prompt(Format("The league %s cannot be loaded.\n\n%s", m_strLeagueName.c_str(), what.c_str()), MbOk,

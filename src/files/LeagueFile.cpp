@@ -81,12 +81,6 @@ void CLeagueFile::DeleteLeagueFiles(const std::string& dataFolder, const std::st
     DeleteFileIfPresent(header);
 }
 
-void CLeagueFile::DeleteLeagueFiles(const std::string& base)
-{
-    const size_t cut = base.find_last_of("/\\");
-    const std::string folder = cut == std::string::npos ? std::string() : base.substr(0, cut + 1);
-    const std::string league = cut == std::string::npos ? base : base.substr(cut + 1);
-    DeleteLeagueFiles(folder, league);
-}
+void CLeagueFile::DeleteLeagueFiles(const std::string& base) { DeleteLeagueFiles(FolderOf(base), NameOf(base)); }
 
 int LeagueFileRandomInt(int n) { return RandomInt(n); }

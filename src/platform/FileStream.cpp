@@ -2,6 +2,7 @@
 
 #include "platform/FileWork.h"
 #include "platform/LeagueJournal.h"
+#include "platform/LeaguePath.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -172,7 +173,7 @@ void ReleaseOld(int& fd) noexcept
 // system), with the old file's permissions; its name goes to newPath.
 int CreateBeside(const std::string& path, int oldFd, std::string& newPath)
 {
-    std::string name = path + ".new-XXXXXX";
+    std::string name = NewFileName(path);
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
         throw CFileException(path, std::strerror(errno));

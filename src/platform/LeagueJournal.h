@@ -63,9 +63,10 @@ public:
         TakenBack,  // the changes since the last save were taken back
         InUse,      // another program has the league's step open: left alone
         // The system stopped with a step open (its log is unsealed and of another boot, or a
-        // power cut took its bytes or its mark's): what the log holds whole was taken back. After a kill that is every change; after a power cut
-        // changes whose records the disk lost may be left, so the league must pass its checks
-        // before it is played.
+        // power cut took its bytes or its mark's): what the log holds whole was taken back.
+        // After a kill that is every change; after a power cut changes whose records the disk
+        // lost may be left, so the league must pass its checks before it is played. A whole
+        // log that noted no change and lost none gives None.
         TakenBackAfterStop,
         // As TakenBackAfterStop, but the log had lost records it counted: changes after what it
         // held stay, so the league is not as it was at the last save.
@@ -79,10 +80,11 @@ public:
     // claimed and does not hold, or another program's, is refused: CFileException), then
     // removes its leftover work files (`<league>.<ext>.new-XXXXXX`) and backups
     // (`<league>.<ext>.old-XXXXXX`); nothing of any other league is touched.
-    // `takenBack` receives the extensions (".sch", ...) whose changes were taken back.
+    // `recovered` receives the extensions (".sch", ...) of the files changed: those whose
+    // changes were taken back, or those a finished commit put in place.
     // Raises CLeagueJournalRefusal for journal files it cannot trust (nothing was changed then),
     // and CFileException when a change fails on the way (the cause says what was changed).
-    static Recovery Recover(const std::string& base, std::vector<std::string>* takenBack = nullptr);
+    static Recovery Recover(const std::string& base, std::vector<std::string>* recovered = nullptr);
     // The league is deleted: its undo log, its commit record and its work files and backups go,
     // so that a league later put under its name is not taken for a step of this one. A step this
     // program has open, or another program's, is left alone (CFileException), and so is a league

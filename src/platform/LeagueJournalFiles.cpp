@@ -106,12 +106,6 @@ namespace league_journal {
     throw CLeagueJournalRefusal(path, Refused(why));
 }
 
-std::string NameOf(const std::string& path)
-{
-    const size_t cut = path.find_last_of('/');
-    return cut == std::string::npos ? path : path.substr(cut + 1);
-}
-
 // The facts of a plain file, or length -1 when nothing is there; false for anything else.
 bool FactsOf(const std::string& path, FileFacts& facts)
 {
@@ -322,9 +316,7 @@ bool FolderNames(const std::string& base, std::vector<std::string>& names)
 std::string LinkAside(const std::string& path)
 {
     for (int n = 1;; ++n) {
-        char number[16];
-        std::snprintf(number, sizeof number, "%06d", n);
-        std::string aside = path + ".old-" + number;
+        std::string aside = AsideName(path, n);
         if (::link(path.c_str(), aside.c_str()) == 0)
             return aside;
         if (errno != EEXIST || n >= 999999)
@@ -336,7 +328,7 @@ std::string LinkAside(const std::string& path)
 // its place.
 void WriteWhole(const std::string& path, const std::string& bytes, bool synced)
 {
-    std::string work = path + ".new-XXXXXX";
+    std::string work = NewFileName(path);
     const int fd = ::mkostemp(work.data(), O_CLOEXEC);
     if (fd < 0)
         Fail(path, errno);

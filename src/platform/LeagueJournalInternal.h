@@ -36,7 +36,6 @@ constexpr int64_t kLargestRecord = (16 << 20) + 1024;
 [[noreturn]] void Fail(const std::string& path, int err);
 // The league is not loaded: the refusal names path and says why.
 [[noreturn]] void Refuse(const std::string& path, const std::string& why);
-std::string NameOf(const std::string& path);
 
 // What a file is at a moment, as a copy of the folder (`cp -a`, a backup) keeps it: its length
 // and its modification time. An archive that keeps whole seconds only gives 0 nanoseconds.
@@ -87,7 +86,7 @@ uint64_t NewStepId();
 void WriteWhole(const std::string& path, const std::string& bytes, bool synced);
 // The names in the league's folder; false when it cannot be listed.
 bool FolderNames(const std::string& base, std::vector<std::string>& names);
-// Links the file under a free backup name (`<path>.old-NNNNNN`), which it returns.
+// Links the file under a free backup name (AsideName), which it returns.
 std::string LinkAside(const std::string& path);
 
 // ---- the records (LeagueJournalRecords.cpp) -------------------------------------------------
@@ -126,8 +125,6 @@ struct Reader {
         return text;
     }
 };
-
-bool IsAlnumText(const std::string& text, size_t from);
 
 struct CommitEntry {
     std::string work;    // names in the league's folder

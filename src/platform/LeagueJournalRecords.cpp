@@ -72,15 +72,6 @@ void PutText(std::string& out, const std::string& text)
 // document made while another plays installs it again).
 std::atomic<CLeagueJournal::LargestLengthTable> g_largestLengths{nullptr};
 
-// `<league><ext>.old-NNNNNN`: the only name a record may give a file's old self.
-bool IsAsideName(const std::string& name, const std::string& league, const std::string& extension)
-{
-    const std::string head = league + extension + ".old-";
-    return name.size() == head.size() + 6 && name.compare(0, head.size(), head) == 0 &&
-           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(head.size()), name.end(),
-                       [](char c) { return c >= '0' && c <= '9'; });
-}
-
 }  // namespace
 
 namespace league_journal {
@@ -94,12 +85,6 @@ uint64_t Checksum(const char* bytes, size_t size, uint64_t hash)
     return hash;
 }
 uint64_t Checksum(const std::string& bytes) { return Checksum(bytes.data(), bytes.size()); }
-
-bool IsAlnumText(const std::string& text, size_t from)
-{
-    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
-}
 
 // A new file of a previous version's commit record: known by its inode and its length in the
 // folder the commit ran in; in a copy of the folder, which does not keep inodes, by its length.
@@ -171,10 +156,9 @@ bool ParseCommit(const std::string& league, const std::string& bytes, CommitReco
         // Only a work file of ours taking the place of one of the league's own files.
         const std::string head = league + ".";
         if (r.bad || e.target.compare(0, head.size(), head) != 0 ||
-            CLeagueJournal::LargestLength(e.target.substr(league.size())) < 0 ||
-            e.work.size() != e.target.size() + 11 || e.work.compare(0, e.target.size() + 5, e.target + ".new-") != 0 ||
-            !IsAlnumText(e.work, e.target.size() + 5) || e.length < 0 ||
-            e.length > CLeagueJournal::LargestLength(e.target.substr(league.size())) || e.replaced.length < -1 ||
+            CLeagueJournal::LargestLength(e.target.substr(league.size())) < 0 || !IsNewFileName(e.work, e.target) ||
+            e.length < 0 || e.length > CLeagueJournal::LargestLength(e.target.substr(league.size())) ||
+            e.replaced.length < -1 ||
             std::any_of(record.entries.begin(), record.entries.end(),
                         [&](const CommitEntry& o) { return o.target == e.target; }))
             return false;
@@ -378,7 +362,7 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
             return false;
         FileUndo& f = found->second;
         if (r.kind == 'R') {
-            if (f.aside || !IsAsideName(r.payload, league, r.extension)) {
+            if (f.aside || !IsAsideName(r.payload, league + r.extension)) {
                 why = "The league's undo log would put another file in the place of " + league + r.extension + ".";
                 return false;
             }

@@ -17,22 +17,18 @@ namespace {
 
 constexpr int64_t kLargestCommitRecord = 1 << 20;
 
-// Our own work names of a league's files: `<league>.<ext>.new-XXXXXX` and `.old-XXXXXX`.
+// Our own copies of a league's files: `<league>.<ext>` and a new file's or an old self's tail.
 bool IsLeftoverOf(const std::string& name, const std::string& league)
 {
-    if (name.size() <= league.size() + 1 || name.compare(0, league.size(), league) != 0 || name[league.size()] != '.')
+    const size_t tail = NewFileName("").size();
+    if (name.size() <= league.size() + 1 + tail || name.compare(0, league.size(), league) != 0 ||
+        name[league.size()] != '.')
         return false;
-    const std::string rest = name.substr(league.size() + 1);  // ext.new-XXXXXX
-    const size_t dot = rest.find('.');
-    if (dot == std::string::npos || dot == 0)
+    const std::string file = name.substr(0, name.size() - tail);
+    if (!std::all_of(file.begin() + static_cast<std::ptrdiff_t>(league.size()) + 1, file.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
         return false;
-    for (size_t i = 0; i < dot; ++i)
-        if (!std::isalnum(static_cast<unsigned char>(rest[i])))
-            return false;
-    const std::string tail = rest.substr(dot + 1);
-    if (tail.size() != 10 || (tail.compare(0, 4, "new-") != 0 && tail.compare(0, 4, "old-") != 0))
-        return false;
-    return IsAlnumText(tail, 4);
+    return IsNewFileName(name, file) || IsAsideName(name, file);
 }
 
 // Applies a read log, the records from the last to the first. `changed` gets the name of each
@@ -84,7 +80,7 @@ void TakeBack(const std::string& base, const LogSource& source, const LogHead& h
         case 'R': {
             // Linked back rather than moved: the old self stays named until the log goes, so
             // that a load killed on the way applies the whole log again.
-            const std::string back = path + ".new-undone";
+            const std::string back = NewFileName(path, "undone");
             ::unlink(back.c_str());
             if (::link((folder + r.payload).c_str(), back.c_str()) != 0 || ::rename(back.c_str(), path.c_str()) != 0)
                 Fail(path, errno);
@@ -211,7 +207,7 @@ std::string NamesText(const std::vector<std::string>& names)
 
 }  // namespace
 
-CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::vector<std::string>* takenBack)
+CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::vector<std::string>* recovered)
 {
     // The streams' own kept files hold locks that would stand in the way.
     CFileStream::CloseKeptFiles();
@@ -304,9 +300,9 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
                                                whatWasChanged() +
                                                " The undo log is kept: the next load takes the changes back again.");
         }
-        if (takenBack)
+        if (recovered)
             for (const auto& f : files)
-                takenBack->push_back(f.first);
+                recovered->push_back(f.first);
     };
     // The journal's files go: first the log's records, so that a kill on the way leaves a log
     // with nothing to take back, then the mark, then the log.
@@ -365,9 +361,11 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
             takeBack();
             done = Recovery::TakenBack;
         }
+        // A whole log of another boot that noted no change and lost none guards a league that
+        // is its last save, as after a kill of this boot.
         if (damaged)
             done = Recovery::DamagedLog;
-        else if (head.stopped)
+        else if (head.stopped && (hasRecords || head.recordsLost))
             done = done == Recovery::TakenBack && head.recordsLost ? Recovery::TakenBackInPart
                                                                    : Recovery::TakenBackAfterStop;
         finish();
@@ -438,6 +436,9 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
             }
             SyncFolder(base);
             finish();
+            if (recovered)
+                for (const std::string& name : changed)
+                    recovered->push_back(name.substr(league.size()));
             done = Recovery::Finished;
         } else if (inPlace == 0) {
             if (mark.step != 0 && !hasLog)

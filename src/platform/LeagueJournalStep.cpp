@@ -339,12 +339,16 @@ void CLeagueJournal::Let(Owner owner, bool takeBack)
 
 namespace {
 
-// A change to path that its undo log could not take is path's failure: the cause names the log.
+// A change to path that the journal could not note is path's failure: the cause names the
+// journal's file that failed, the undo log or (as the step opens) the commit record's mark.
 [[noreturn]] void ThrowForChange(const std::string& path, const CFileException& e)
 {
     if (e.Path() == path)
         throw;
-    throw CFileException(path, "the league's undo log " + NameOf(e.Path()) + " could not note the change: " + e.Cause());
+    const std::string what = e.Path().ends_with(kCommitExtension) ? "the league's commit record " + NameOf(e.Path())
+                             : e.Path().ends_with(kUndoExtension) ? "the league's undo log " + NameOf(e.Path())
+                                                                  : "the league's journal (at " + e.Path() + ")";
+    throw CFileException(path, what + " could not note the change: " + e.Cause());
 }
 
 // A league file this program does not watch. Probed only here, off the watched path that

@@ -3,7 +3,9 @@
 #include "platform/FileStream.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
+#include <cstdio>
 
 namespace {
 bool HasControl(const std::string& s)
@@ -31,6 +33,48 @@ std::string FolderOf(const std::string& path)
 {
     const size_t cut = path.find_last_of('/');
     return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+}
+
+std::string NameOf(const std::string& path)
+{
+    const size_t cut = path.find_last_of('/');
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+namespace {
+
+constexpr size_t kTailSize = 6;
+
+// name is file + tag + a tail of six characters that `fits`.
+template <class Fits>
+bool IsCopyName(const std::string& name, const std::string& file, const char* tag, Fits fits)
+{
+    const size_t tagSize = std::char_traits<char>::length(tag);
+    return name.size() == file.size() + tagSize + kTailSize && name.compare(0, file.size(), file) == 0 &&
+           name.compare(file.size(), tagSize, tag) == 0 &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(file.size() + tagSize), name.end(),
+                       [&](char c) { return fits(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
+std::string NewFileName(const std::string& path, const char* tail) { return path + ".new-" + tail; }
+
+std::string AsideName(const std::string& path, int number)
+{
+    char tail[16];
+    std::snprintf(tail, sizeof tail, ".old-%06d", number);
+    return path + tail;
+}
+
+bool IsNewFileName(const std::string& name, const std::string& file)
+{
+    return IsCopyName(name, file, ".new-", [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+bool IsAsideName(const std::string& name, const std::string& file)
+{
+    return IsCopyName(name, file, ".old-", [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
 namespace {

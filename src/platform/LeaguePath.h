@@ -11,7 +11,17 @@ bool IsValidDataFolder(const std::string& folder);
 // The data folder with its trailing separator ("" stays "", the current folder).
 std::string NormalizeDataFolder(const std::string& folder);
 
-// The folder part of a path, with its trailing separator ("" for a bare name).
+// The folder part of a path, with its trailing separator ("" for a bare name), and the name
+// after it (the whole path for a bare name).
 std::string FolderOf(const std::string& path);
+std::string NameOf(const std::string& path);
+
+// The names of a file's copies beside it, made and read by these alone: a new file being
+// written, `<file>.new-XXXXXX` (six letters or digits; the default tail is mkstemp's template),
+// and an old self kept aside, `<file>.old-NNNNNN` (six digits).
+std::string NewFileName(const std::string& path, const char* tail = "XXXXXX");
+std::string AsideName(const std::string& path, int number);
+bool IsNewFileName(const std::string& name, const std::string& file);
+bool IsAsideName(const std::string& name, const std::string& file);
 
 std::string LeagueFilePath(const std::string& dataFolder, const std::string& leagueName, const std::string& extension);

@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -369,6 +370,97 @@ void RunUntilDisplayLost(const std::string& folder)
         return int(fw::IDCANCEL);
     });
     std::exit(20 + RunProgram(app, folder));
+}
+
+// The display server goes away in the middle of an Auto Play run, no window up: the toolkit's
+// own report of the broken connection has the league saved and let go, and the program ends
+// with code 0.
+class DisplayGoneApp : public CKorApp {
+public:
+    pid_t server = 0;
+    std::function<void()> whenPlayed;
+    bool InitInstance() override
+    {
+        if (!CKorApp::InitInstance())
+            return false;
+        fw::PostCall([this] {
+            auto* view = dynamic_cast<CKorView*>(m_pMainWnd->GetActiveView());
+            whenPlayed = [this, view] {
+                if (SignalledApp::Results(*view->GetDocument()) >= 5) {
+                    ::kill(server, SIGKILL);
+                    return;
+                }
+                fw::PostCall(whenPlayed);
+            };
+            fw::PostCall(whenPlayed);
+            view->GetDocument()->m_nPlayByPlaySpeed = 100;
+            view->OnAutoPlay();
+            view->OnPlay();
+        });
+        return true;
+    }
+};
+
+// 0 when the program ended with code 0, the run's games kept and the league let go.
+int RunUntilTheDisplayGoes(const std::string& folder)
+{
+    alarm(300);
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return 2;
+    const pid_t server = ::fork();
+    if (server == 0) {
+        ::close(ready[0]);
+        const std::string fd = std::to_string(ready[1]);
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1024x768x24",
+                 static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(ready[1]);
+    std::string display;
+    char c = 0;
+    while (::read(ready[0], &c, 1) == 1 && c != '\n')
+        display += c;
+    ::close(ready[0]);
+    if (server < 0 || display.empty())
+        return 3;
+    const pid_t program = ::fork();
+    if (program == 0) {
+        setenv("DISPLAY", (":" + display).c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        fw::SetToolkitWarningHook(nullptr);  // the toolkit's report of the loss is what is tried
+        fw::SetModalScript([](fw::Dialog&) { return fw::IDCANCEL; });
+        DisplayGoneApp app;
+        app.server = server;
+        ::_exit(20 + RunProgram(app, folder));
+    }
+    int status = 0;
+    ::waitpid(program, &status, 0);
+    ::kill(server, SIGKILL);
+    ::waitpid(server, nullptr, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return 4;
+    if (CFileStream::Exists(folder + "demo.und") || CFileStream::Exists(folder + "demo.cmt"))
+        return 5;
+    // The next start finds the run's games, nothing to take back.
+    ScriptedPrompt prompt;
+    CKorDoc doc;
+    doc.m_strDataFolder = folder;
+    doc.SetLeagueName("demo");
+    if (!doc.LoadOpenLeague() || !prompt.texts.empty())
+        return 6;
+    if (SignalledApp::Results(doc) < 5)
+        return 7;
+    return 0;
+}
+
+TEST(ExitCommand, TheDisplayServerGoneInARunSavesTheRunAndEndsNormally)
+{
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no Xvfb to run a display server";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // the program starts the toolkit afresh
+    DemoFolder demo;
+    EXPECT_EXIT(std::exit(RunUntilTheDisplayGoes(demo.Folder())), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ExitCommand, ADisplayLostOverTheSeasonsStandingsKeepsTheRun)

@@ -3,6 +3,9 @@
 // only when it passes its checks. Nothing asks for files to be deleted by hand.
 #include "doc/KorDoc.h"
 
+#include "platform/LeagueHold.h"
+#include "platform/LeagueJournal.h"
+
 #include "files/BlankSizes.h"
 #include "files/CampFile.h"
 #include "files/LeagueFile.h"
@@ -16,9 +19,30 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <string_view>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <vector>
+
+namespace {
+
+// Set in a child only: the first rename that puts a new file in a league file's place (after
+// the commit record) kills the program.
+bool g_killAtCommitRename = false;
+
+}  // namespace
+
+extern "C" int rename(const char* from, const char* to)
+{
+    if (g_killAtCommitRename && std::string_view(from).find(".new-") != std::string_view::npos &&
+        !std::string_view(to).ends_with(".cmt"))
+        ::_exit(3);
+    return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
 
 TEST(LeagueStop, ALeagueTheSystemStoppedWithOpensAtItsLastSaveOrIsRefusedByItsChecks)
 {
@@ -133,4 +157,48 @@ TEST(LeagueStop, ATakeBackSaysWhatItTookBackAndWhatTheChecksFoundAfterIt)
             EXPECT_NE(prompt.texts[0].find(text), std::string::npos) << text << " in " << prompt.texts[0];
         EXPECT_EQ(prompt.texts[0].find(c.notSaid), std::string::npos) << prompt.texts[0];
     }
+}
+
+// A save killed after its commit record is finished by the next load: a league that then fails
+// its checks is not said to be unchanged, for the load put the save's new files in place.
+TEST(LeagueStop, ASaveFinishedByTheLoadIsSaidWhenTheChecksThenRefuseTheLeague)
+{
+    LeagueFixture league(4, "finished");
+    league.RoundRobin(1);
+    league.WriteAll();
+    ScriptedPrompt prompt;
+    {
+        auto doc = std::make_unique<CKorDoc>();
+        ASSERT_TRUE(league.LoadInto(*doc));
+        doc->SaveLeague();
+        doc->CloseLeague();
+    }
+    // The save's new schedule holds a game the checks refuse.
+    const std::string good = ReadWholeFile(league.Path(".sch"));
+    league.Game(3, 10, 0, 2, 2);
+    league.WriteSchedule();
+    const std::string work = league.Path(".sch") + ".new-abc123";
+    WriteWholeFile(work, ReadWholeFile(league.Path(".sch")));
+    WriteWholeFile(league.Path(".sch"), good);
+    const std::string base = league.Path("");
+    EXPECT_EXIT(
+        {
+            int owner = 0;
+            CLeagueHold::Take(&owner, base);
+            CLeagueJournal::Watch(&owner, base);
+            g_killAtCommitRename = true;
+            CLeagueJournal::Commit(base, {{league.Path(".sch"), work}});
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(3), "");
+    ASSERT_TRUE(std::filesystem::exists(league.Path(".cmt")));
+    prompt.texts.clear();
+    auto doc = std::make_unique<CKorDoc>();
+    EXPECT_FALSE(league.LoadInto(*doc));
+    ASSERT_EQ(prompt.texts.size(), 1u);
+    for (const char* text : {"A save that was cut short was finished: it put in place the schedule.",
+                             "Then the league did not pass its checks", "team 2 against itself"})
+        EXPECT_NE(prompt.texts[0].find(text), std::string::npos) << text << " in " << prompt.texts[0];
+    EXPECT_EQ(prompt.texts[0].find("No file of the league was changed"), std::string::npos) << prompt.texts[0];
+    EXPECT_FALSE(std::filesystem::exists(work));
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <sys/stat.h>
 #include <vector>
@@ -114,6 +115,12 @@ TEST(LeagueFile, DeleteLeagueFilesRefusesNamesThatLeaveTheFolder)
         EXPECT_THROW(f.lf->DeleteLeagueFiles(f.dir.Path(), league), CFileException) << league;
     EXPECT_THROW(f.lf->DeleteLeagueFiles(f.dir.Path() + ".."), CFileException);
     EXPECT_THROW(f.lf->DeleteLeagueFiles(f.dir.Path()), CFileException);  // no league name
+    // One string is split at its folder's last '/' alone: a league name with a backslash is
+    // refused, not taken for the league "demo" in a folder "sub".
+    std::filesystem::create_directory(f.dir.File("sub"));
+    WriteWholeFile(f.dir.File("sub/demo.dta"), "x");
+    EXPECT_THROW(f.lf->DeleteLeagueFiles(f.dir.Path() + "sub\\demo"), CFileException);
+    EXPECT_TRUE(f.lf->FileExists(f.dir.File("sub/demo.dta")));
     EXPECT_THROW(f.lf->DeleteLeagueFiles(std::string("bad\x01/"), "demo"), CFileException);
     EXPECT_TRUE(f.lf->FileExists(f.dir.File("demo.dta")));
     EXPECT_TRUE(f.lf->FileExists(f.dir.File("..dta")));

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
@@ -119,7 +120,7 @@ TEST(LeagueJournal, ALoadRemovesOnlyTheLeaguesOwnWorkFiles)
     TempDir dir;
     const std::set<std::string> kept = {"liga.sta",          "liga.sta.new-12345",  "liga.sta.new-abc1234",
                                         "liga.sta.copy-abc123", "ligas.sta.new-abc123", "other.dta.new-Zx9q0P",
-                                        "liga.new-abc123",   "liga.a.b.new-abc123"};
+                                        "liga.new-abc123",   "liga.a.b.new-abc123", "liga.sch.old-backup"};
     const std::set<std::string> gone = {"liga.sta.new-abc123", "liga.dta.new-Zx9q0P", "liga.cmt.new-000001",
                                         "liga.bud.old-000002"};
     for (const auto* names : {&kept, &gone})
@@ -922,6 +923,56 @@ TEST(LeagueJournal, ALogAnotherProgramHoldsIsInUse)
     EXPECT_EQ(RecoverHeld(step.base), CLeagueJournal::Recovery::TakenBack);
 }
 
+// Deleting a league leaves the journal of a step another program has open alone; once that
+// program has let go, the journal and the old selves it kept go.
+TEST(LeagueJournal, ADiscardLeavesAnotherProgramsOpenStepAlone)
+{
+    OpenStep step;
+    int owner = 0;
+    ASSERT_TRUE(CLeagueHold::Take(&owner, step.base));
+    const int held = ::open(step.Und().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    EXPECT_THROW(CLeagueJournal::Discard(step.base), CFileException);
+    auto left = FolderSnapshot(step.dir.Path());
+    left.erase("liga.lck");
+    EXPECT_EQ(left, step.left);
+    ::close(held);
+    CLeagueJournal::Discard(step.base);
+    CLeagueHold::LetAll(&owner);
+    for (const auto& [name, bytes] : FolderSnapshot(step.dir.Path()))
+        EXPECT_TRUE(!name.ends_with(".und") && !name.ends_with(".cmt") && name.find(".old-") == std::string::npos)
+            << name;
+}
+
+// A file the step did not touch whose bytes changed since, wherever in it, is found though its
+// length is the same: its sample is spread over the whole file.
+TEST(LeagueJournal, AChangeAnywhereInAnUntouchedFileIsFound)
+{
+    constexpr int64_t kLength = 100000;
+    for (const int64_t at : {int64_t{10}, kLength / 3, kLength * 2 / 3, kLength - 10}) {
+        TempDir dir;
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        WriteWholeFile(base + ".sch", "0123456789");
+        WriteWholeFile(base + ".car", std::string(kLength, 'c'));
+        int owner = 0;
+        WatchHeld(&owner, base);
+        {
+            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+            sch.Write("AB");
+            sch.Close();
+        }
+        UnwatchHeld(&owner);
+        std::string changed(kLength, 'c');
+        changed[static_cast<size_t>(at)] = 'X';
+        WriteWholeFile(base + ".car", changed);
+        std::filesystem::last_write_time(base + ".car",
+                                         std::filesystem::last_write_time(base + ".car") + std::chrono::hours(1));
+        EXPECT_THROW(CLeagueJournal::Recover(base), CLeagueJournalRefusal) << at;
+        EXPECT_EQ(ReadWholeFile(base + ".sch"), "AB23456789") << at;
+    }
+}
+
 // A log that the system stopped with (unsealed, of another boot) is whole after a kill and a
 // reboot: taken back, and the league is to pass its checks. After a power cut its records may
 // be lost: what is whole is taken back; a log that no longer fits the files is not applied.
@@ -985,6 +1036,35 @@ TEST(LeagueJournal, ALogTheSystemStoppedWithIsTakenBackAsFarAsItIsWhole)
         EXPECT_EQ(FolderSnapshot(step.dir.Path()), expected) << c.what;
         EXPECT_EQ(takenBack.empty(), c.outcome == NoneBack) << c.what;
     }
+}
+
+// A program killed as its step opened, before the step's first record: after a restart the log,
+// whole and of another boot, guards a league that is its last save.
+TEST(LeagueJournal, AStepKilledBeforeItsFirstRecordIsTheLastSaveAfterARestart)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".sch", "0123456789");
+    WriteWholeFile(base + ".car", std::string(4000, 'c'));
+    const auto saved = FolderSnapshot(dir.Path());
+    EXPECT_EXIT(
+        {
+            int owner = 0;
+            WatchHeld(&owner, base);
+            // The log cut and its header written, the mark written and named: then the record.
+            g_killAtChange = 5;
+            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+            sch.Write("AB");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(4), "");
+    std::filesystem::remove(base + CLeagueHold::kExtension);
+    ASSERT_TRUE(std::filesystem::exists(base + ".cmt"));
+    WriteWholeFile(base + ".und", OfAnotherBoot(ReadWholeFile(base + ".und"), false));
+    std::vector<std::string> recovered;
+    EXPECT_EQ(CLeagueJournal::Recover(base, &recovered), CLeagueJournal::Recovery::None);
+    EXPECT_TRUE(recovered.empty());
+    EXPECT_EQ(FolderSnapshot(dir.Path()), saved);
 }
 
 extern "C" int unlink(const char* path)
@@ -1372,6 +1452,27 @@ TEST(LeagueJournal, FailuresSayWhatWasChangedAndWhichFile)
         UnwatchHeld(&owner);
         EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123456789");
     }
+    {
+        // The step's open mark cannot be written (a full disk): the commit record is named so.
+        TempDir dir;
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        WriteWholeFile(base + ".sch", "0123456789");
+        int owner = 0;
+        WatchHeld(&owner, base);
+        g_failChangeOf = "liga.cmt";
+        try {
+            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+            sch.Write("XY");
+            ADD_FAILURE() << "written without its step's mark";
+        } catch (const CFileException& e) {
+            EXPECT_EQ(e.Path(), base + ".sch");
+            EXPECT_NE(e.Cause().find("the league's commit record liga.cmt"), std::string::npos) << e.Cause();
+            EXPECT_EQ(e.Cause().find("undo log liga.cmt"), std::string::npos) << e.Cause();
+        }
+        g_failChangeOf.clear();
+        UnwatchHeld(&owner);
+        EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123456789");
+    }
 }
 
 // A replacement waits for its file's posted work before it takes the journal: the work itself
@@ -1451,6 +1552,7 @@ namespace {
 
 std::function<void()> g_beforeFlock;  // runs once, before the next flock
 std::function<void()> g_afterFlock;   // runs once, after the next flock
+int g_flockFails = 0;                 // while set, every flock fails with this error
 
 }  // namespace
 
@@ -1458,10 +1560,36 @@ extern "C" int flock(int fd, int operation)
 {
     if (auto before = std::exchange(g_beforeFlock, nullptr))
         before();
+    if (g_flockFails != 0) {
+        errno = g_flockFails;
+        return -1;
+    }
     const int result = static_cast<int>(::syscall(SYS_flock, fd, operation));
     if (auto after = std::exchange(g_afterFlock, nullptr))
         after();
     return result;
+}
+
+// A folder whose file system gives no locks (no lock left to take, or none at all) is no proof
+// that nobody holds the league: it is refused, not taken for another program's, nor played
+// unguarded.
+TEST(LeagueHold, ALockTheFileSystemCannotGiveRefusesTheLeague)
+{
+    for (const int error : {ENOLCK, EOPNOTSUPP}) {
+        TempDir dir;
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        int owner = 0;
+        g_flockFails = error;
+        try {
+            const bool taken = CLeagueHold::Take(&owner, base);
+            ADD_FAILURE() << std::strerror(error) << ": " << (taken ? "taken" : "taken for another program's");
+        } catch (const CFileException& e) {
+            EXPECT_NE(e.Cause().find(std::strerror(error)), std::string::npos) << e.Cause();
+        }
+        g_flockFails = 0;
+        EXPECT_FALSE(CLeagueHold::Holds(&owner, base)) << std::strerror(error);
+        CLeagueHold::LetAll(&owner);
+    }
 }
 
 // A holder that lets go between another program's open of the lock file and its lock removes

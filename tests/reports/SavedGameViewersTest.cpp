@@ -566,6 +566,7 @@ TEST(SavedGameCommands, TheLogsLastGameIsOfTheSeasonThatHasAResultOnItsDate)
         CGameLogHeader last;
         bool resultOnItsDate, resultElsewhere, playoffsUnderWay;
         int season;
+        OffseasonStage stage = OffseasonStage::InSeason;
     };
     const Case cases[] = {
         {"last season's playoff game, another team has played", {12, 2, "A", 90, "B", 80}, false, true, false, 2027},
@@ -573,12 +574,15 @@ TEST(SavedGameCommands, TheLogsLastGameIsOfTheSeasonThatHasAResultOnItsDate)
         {"this season's playoff game", {12, 2, "A", 90, "B", 80}, false, true, true, 2028},
         {"last season's game on a date not yet played", {5, 3, "A", 90, "B", 80}, false, true, false, 2027},
         {"this season's game", {0, 4, "A", 90, "B", 80}, true, false, false, 2028},
+        // The rookie draft moved the year: the results still there are of the season before.
+        {"a game of the season the draft ended", {0, 4, "A", 90, "B", 80}, true, false, false, 2027,
+         OffseasonStage::DraftHeld},
     };
     for (const Case& c : cases) {
         LoadedLeague f(4);
         CKorDoc& doc = *f.doc;
         doc.m_nSeasonYear = 2028;
-        doc.m_stage = OffseasonStage::InSeason;
+        doc.m_stage = c.stage;
         doc.m_gameType = c.playoffsUnderWay ? GameType::Playoffs : GameType::League;
         std::fill_n(&doc.m_nResults[0][0][0], CKorDoc::kMonths * CKorDoc::kDays * CKorDoc::kSlots, 0);
         if (c.resultElsewhere)

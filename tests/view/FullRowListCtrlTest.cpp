@@ -2,6 +2,7 @@
 
 #include "framework/Application.h"
 #include "framework/Backend.h"
+#include "framework/DC.h"
 #include "view/FullRowListCtrl.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,19 @@ TEST_F(FullRowListTest, NameColumnGivesWayToTheFigures)
         if (!list.CellTip(0, 0).empty()) {
             EXPECT_LE(std::abs(list.GetColumnWidth(0) - list.GetColumnWidth(1)), 1);
         }
+    }
+    // However narrow the list, a name column keeps its heading's width.
+    for (const int width : {40, 120}) {
+        CFullRowListCtrl list;
+        list.Create(kBorder, Rect{0, 0, width, 120}, nullptr, 9);
+        for (const char* heading : {"team of the player", "record", "pct", "pts"})
+            list.InsertColumn(list.GetColumnCount(), heading);
+        list.GiveWay(0);
+        list.SetRows(rows);
+        fw::DC dc;
+        dc.SelectObject(list.GetFont());
+        EXPECT_GE(list.GetColumnWidth(0), dc.GetTextExtent("team of the player").cx + CFullRowListCtrl::kHeadingMargin)
+            << width;
     }
     // A list wide enough cuts nothing.
     CFullRowListCtrl wide;
