@@ -9,6 +9,7 @@
 #include "platform/FileStream.h"
 #include "platform/LeagueHold.h"
 #include "support/LeagueFixture.h"
+#include "support/OtherProgram.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
@@ -22,7 +23,6 @@
 #include <string>
 #include <vector>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -238,30 +238,14 @@ namespace {
 // messages.
 std::string LoadAsAnotherUser(const LeagueFixture& league)
 {
-    int out[2];
-    if (::pipe(out) != 0)
-        return "no pipe";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(out[0]);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(2);
+    return RunAsAnotherUser([&league] {
         ScriptedPrompt prompt;
         CKorDoc doc;
         std::string said = league.LoadInto(doc) ? "1" : "0";
         for (const std::string& text : prompt.texts)
             said += text;
-        (void)!::write(out[1], said.data(), said.size());
-        ::_exit(0);
-    }
-    ::close(out[1]);
-    std::string said;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, static_cast<size_t>(n));
-    ::close(out[0]);
-    ::waitpid(pid, nullptr, 0);
-    return said;
+        return said;
+    });
 }
 
 }  // namespace

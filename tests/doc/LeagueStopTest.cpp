@@ -173,19 +173,21 @@ TEST(LeagueStop, ASaveFinishedByTheLoadIsSaidWhenTheChecksThenRefuseTheLeague)
         doc->SaveLeague();
         doc->CloseLeague();
     }
-    // The save's new schedule holds a game the checks refuse.
+    // The save's new schedule holds a game the checks refuse (written by a program that holds it).
     const std::string good = ReadWholeFile(league.Path(".sch"));
+    static const char writer = 0;
+    ASSERT_TRUE(CLeagueHold::Take(&writer, league.Path("")));
     league.Game(3, 10, 0, 2, 2);
     league.WriteSchedule();
     const std::string work = league.Path(".sch") + ".new-abc123";
     WriteWholeFile(work, ReadWholeFile(league.Path(".sch")));
     WriteWholeFile(league.Path(".sch"), good);
+    CLeagueHold::LetAll(&writer);
     const std::string base = league.Path("");
     EXPECT_EXIT(
         {
             int owner = 0;
-            CLeagueHold::Take(&owner, base);
-            CLeagueJournal::Watch(&owner, base);
+            CLeagueJournal::Take(&owner, base);
             g_killAtCommitRename = true;
             CLeagueJournal::Commit(base, {{league.Path(".sch"), work}});
             std::exit(0);

@@ -968,7 +968,7 @@ TEST(LeagueJournal, AChangeAnywhereInAnUntouchedFileIsFound)
         WriteWholeFile(base + ".car", changed);
         std::filesystem::last_write_time(base + ".car",
                                          std::filesystem::last_write_time(base + ".car") + std::chrono::hours(1));
-        EXPECT_THROW(CLeagueJournal::Recover(base), CLeagueJournalRefusal) << at;
+        EXPECT_THROW(RecoverHeld(base), CLeagueJournalRefusal) << at;
         EXPECT_EQ(ReadWholeFile(base + ".sch"), "AB23456789") << at;
     }
 }
@@ -1062,7 +1062,7 @@ TEST(LeagueJournal, AStepKilledBeforeItsFirstRecordIsTheLastSaveAfterARestart)
     ASSERT_TRUE(std::filesystem::exists(base + ".cmt"));
     WriteWholeFile(base + ".und", OfAnotherBoot(ReadWholeFile(base + ".und"), false));
     std::vector<std::string> recovered;
-    EXPECT_EQ(CLeagueJournal::Recover(base, &recovered), CLeagueJournal::Recovery::None);
+    EXPECT_EQ(RecoverHeld(base, &recovered), CLeagueJournal::Recovery::None);
     EXPECT_TRUE(recovered.empty());
     EXPECT_EQ(FolderSnapshot(dir.Path()), saved);
 }

@@ -16,8 +16,6 @@
 #include <filesystem>
 #include <map>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -419,37 +417,19 @@ namespace {
 // messages, each ended by "|".
 std::string DeleteAsAnotherUser(const std::string& lge)
 {
-    int out[2];
-    if (::pipe(out) != 0)
-        return "no pipe";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(out[0]);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(2);
+    return RunAsAnotherUser([&lge] {
         std::string said;
-        {
-            ScriptedPrompt prompt;
-            prompt.Answer(IdYes);
-            ChooseFile choose(lge);
-            CKorDoc doc;
-            CKorView view;
-            view.SetDocument(&doc);
-            view.OnDeleteLeague();
-            for (const std::string& text : prompt.texts)
-                said += text + "|";
-        }
-        (void)!::write(out[1], said.data(), said.size());
-        ::_exit(0);
-    }
-    ::close(out[1]);
-    std::string said;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, static_cast<size_t>(n));
-    ::close(out[0]);
-    ::waitpid(pid, nullptr, 0);
-    return said;
+        ScriptedPrompt prompt;
+        prompt.Answer(IdYes);
+        ChooseFile choose(lge);
+        CKorDoc doc;
+        CKorView view;
+        view.SetDocument(&doc);
+        view.OnDeleteLeague();
+        for (const std::string& text : prompt.texts)
+            said += text + "|";
+        return said;
+    });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/LeagueHold.h"
 
 #include <csignal>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -48,3 +49,29 @@ private:
     pid_t m_pid = -1;
     bool m_holds = false;
 };
+
+// What `body` answers when run in a child process by a user who may not write the league's folder
+// (root may write anywhere, so a root test run drops to nobody).
+inline std::string RunAsAnotherUser(const std::function<std::string()>& body)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        return "no pipe";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(out[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        const std::string said = body();
+        (void)!::write(out[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<size_t>(n));
+    ::close(out[0]);
+    ::waitpid(pid, nullptr, 0);
+    return said;
+}
