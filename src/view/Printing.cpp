@@ -20,16 +20,20 @@ constexpr int kLineHeight = 25;
 
 size_t LongestFit(const fw::DC& dc, const std::string& text, int room)
 {
-    // At least one character, so that every row moves on.
+    // At least one letter, so that every row moves on; letters whole.
     size_t lo = 1, hi = text.size();
     while (lo < hi) {
         const size_t mid = (lo + hi + 1) / 2;
-        if (dc.GetTextExtent(text.substr(0, mid)).cx <= room)
+        if (dc.GetTextExtent(text.substr(0, WholeLettersIn(text, mid))).cx <= room)
             lo = mid;
         else
             hi = mid - 1;
     }
-    return lo;
+    size_t whole = WholeLettersIn(text, lo);
+    if (whole == 0)  // one letter wider than the room: it takes a row of its own
+        for (whole = lo; whole < text.size() && (static_cast<unsigned char>(text[whole]) & 0xC0) == 0x80;)
+            ++whole;
+    return whole;
 }
 
 }  // namespace
