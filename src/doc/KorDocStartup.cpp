@@ -4,6 +4,7 @@
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
+#include "platform/Letters.h"
 #include "platform/Prompt.h"
 
 #include <algorithm>
@@ -26,19 +27,10 @@ constexpr int kFastestSpeed = 100;
 // Printable UTF-8: no control byte, no broken sequence.
 bool IsPrintableText(const std::string& text)
 {
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7f)
+    for (char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             return false;
-        int follow = c < 0x80 ? 0 : (c & 0xe0) == 0xc0 ? 1 : (c & 0xf0) == 0xe0 ? 2 : (c & 0xf8) == 0xf0 ? 3 : -1;
-        if (follow < 0 || (follow == 1 && c < 0xc2) || text.size() - i < static_cast<size_t>(follow) + 1)
-            return false;
-        for (int k = 1; k <= follow; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80)
-                return false;
-        i += static_cast<size_t>(follow) + 1;
-    }
-    return true;
+    return IsUtf8(text);
 }
 
 // A text field of season.txt: its bytes up to the first zero byte, without trailing white space.

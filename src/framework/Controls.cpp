@@ -1,6 +1,7 @@
 #include "framework/Controls.h"
 
 #include "framework/Backend.h"
+#include "platform/Letters.h"
 
 #include <algorithm>
 #include <cctype>
@@ -166,7 +167,7 @@ void Edit::UserType(const std::string& text)
         if (!(GetStyle() & kNumber) || std::isdigit(static_cast<unsigned char>(c)))
             t += c;
     if (m_nLimit > 0 && int(t.size()) > m_nLimit)
-        t.resize(size_t(m_nLimit));
+        t.resize(WholeLettersIn(t, size_t(m_nLimit)));
     SetWindowText(t);
     NotifyParent(EditChange);
 }
@@ -523,7 +524,8 @@ void ComboBox::SetWindowText(const std::string& text)
 {
     if (!HasEdit())
         return;
-    m_strEdit = m_nLimit > 0 && int(text.size()) > m_nLimit ? text.substr(0, size_t(m_nLimit)) : text;
+    m_strEdit =
+        m_nLimit > 0 && int(text.size()) > m_nLimit ? text.substr(0, WholeLettersIn(text, size_t(m_nLimit))) : text;
     PushToPeer(AText);
 }
 

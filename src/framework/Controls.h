@@ -73,7 +73,7 @@ class Edit : public Wnd {
 public:
     Edit() { SetKind(WndKind::Edit); }
     bool Create(uint32_t style, const Rect& rect, Wnd* parent, int id);
-    void SetLimitText(int maxChars);  // 0: no limit
+    void SetLimitText(int maxChars);  // in the bytes a text is kept in; 0: no limit
     int GetLimitText() const { return m_nLimit; }
     void SetReadOnly(bool readOnly = true);
     bool IsReadOnly() const { return (GetStyle() & kReadOnly) != 0; }
@@ -184,7 +184,7 @@ public:
     int SelectString(int start, const std::string& prefix);
     int SetItemData(int index, intptr_t data);
     intptr_t GetItemData(int index) const;
-    void LimitText(int maxChars);  // the edit field's; 0: no limit
+    void LimitText(int maxChars);  // the edit field's, as an edit box's; 0: no limit
     int GetLimitText() const { return m_nLimit; }
     bool HasEdit() const { return (GetStyle() & (kSimple | kDropDown)) != 0; }
     // The edit field's text (the selected row's text for a drop-down list).

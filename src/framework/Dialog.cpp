@@ -4,6 +4,7 @@
 #include "framework/Backend.h"
 #include "framework/Help.h"
 #include "platform/Format.h"
+#include "platform/Letters.h"
 #include "platform/Prompt.h"
 
 #include <algorithm>
@@ -118,6 +119,17 @@ bool TypedPastLimit(const std::string& text, const std::string& value, int limit
 
 }  // namespace
 
+// The limit counts the bytes a text is kept in: one a character of plain text, two or more a
+// letter of a UTF-8 text beyond A to Z, where a count of characters would not be the truth.
+std::string TooLongMessage(const std::string& text, int limit)
+{
+    if (!HasWideLetters(text))
+        return FormatMessage("Please enter no more than %1 characters.", {std::to_string(limit)});
+    return FormatMessage("Please enter a shorter text: it is kept in %1 bytes, and this one takes %2, as each of its "
+                         "letters other than A to Z takes two bytes or more.",
+                         {std::to_string(limit), std::to_string(text.size())});
+}
+
 void DataExchange::Fail(int id, const std::string& message)
 {
     Prompt(message, MbOk, MbIconWarning);
@@ -146,7 +158,7 @@ void DataExchange::Text(int id, std::string& value, int maxChars)
     if (m_bSaveAndValidate) {
         std::string t = w->GetWindowText();
         if (TypedPastLimit(t, value, limit))
-            Fail(id, FormatMessage("Please enter no more than %1 characters.", {std::to_string(limit)}));
+            Fail(id, TooLongMessage(t, limit));
         value = t;
     } else {
         if (edit)
@@ -319,7 +331,7 @@ void DataExchange::ComboText(int id, std::string& value, int maxChars)
     if (m_bSaveAndValidate) {
         std::string t = c->GetWindowText();
         if (TypedPastLimit(t, value, maxChars))
-            Fail(id, FormatMessage("Please enter no more than %1 characters.", {std::to_string(maxChars)}));
+            Fail(id, TooLongMessage(t, maxChars));
         value = t;
     } else {
         if (c->HasEdit()) {

@@ -72,6 +72,10 @@ Rect DialogUnitsToPixels(const Rect& dlu, Size baseUnits);
 
 class Dialog;
 
+// The refusal of a text longer than the `limit` bytes it is kept in: "Please enter no more than
+// %1 characters." for plain text, a count of bytes for a text of letters that take more.
+std::string TooLongMessage(const std::string& text, int limit);
+
 // Raised inside DoDataExchange when a value fails; UpdateData catches it and returns false.
 struct DataExchangeFailure {
     int controlId;
@@ -89,8 +93,10 @@ public:
     // Binds a member control object to the template's control `id` (it takes over the
     // control's content and window).
     void Control(int id, Wnd& control);
-    // Text, at most maxChars characters: an editable box takes no more as it is typed, and saving
-    // refuses a longer text ("Please enter no more than %1 characters."). A longer `value` the
+    // Text, at most maxChars bytes (the characters of plain text; a UTF-8 letter beyond A to Z
+    // takes two or more): an editable box takes no more as it is typed, and saving refuses a
+    // longer text ("Please enter no more than %1 characters.", or for a text of such letters a
+    // message that counts bytes). A longer `value` the
     // program put there is shown whole and taken back unchanged. Read-only boxes and labels show
     // the whole text, unlimited.
     void Text(int id, std::string& value, int maxChars = 0);

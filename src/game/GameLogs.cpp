@@ -16,6 +16,7 @@
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/FileWork.h"
+#include "platform/Letters.h"
 
 namespace {
 // The encoders write straight into the record that goes to the file.
@@ -70,6 +71,20 @@ CGameLogHeader DecodeGameLogHeader(std::string_view bytes)
 }
 
 std::string GameLogTeamName(std::string_view team) { return ParseTextField(TextField(team, kGameLogNameWidth)); }
+
+std::string KeptTeamShown(const std::string& kept, std::span<const std::string> teams)
+{
+    const std::string* full = nullptr;
+    int alike = 0;
+    for (const std::string& team : teams)
+        if (!team.empty() && GameLogTeamName(team) == kept) {
+            full = &team;
+            ++alike;
+        }
+    if (alike == 1)
+        return *full;
+    return alike > 1 ? WithCutMark(kept) : kept;
+}
 
 std::string EncodeBoxScoreLine(const std::string& name, const CPlayerGameLine& line, int minutes)
 {

@@ -42,7 +42,12 @@ std::string EncodeGameLogHeader(const CGameLogHeader& header);
 // do not reach reads blank.
 CGameLogHeader DecodeGameLogHeader(std::string_view bytes);
 // A team's name as a header keeps it, and decodes it: cut to its field, trailing blanks dropped.
+// The careers keep a season's team so too. Two teams of a league are never alike in it.
 std::string GameLogTeamName(std::string_view team);
+// What shows for a team kept as `kept`: the name of the one team of `teams` kept so; `kept`
+// with the cut mark when more than one is (a league named before names were held apart), and
+// as it is when none is (a team of the past, whose whole name is known no more).
+std::string KeptTeamShown(const std::string& kept, std::span<const std::string> teams);
 
 // The whole minutes of a side's players from their seconds. Each is his seconds rounded
 // ((seconds + 29) / 60) unless that would make the side's minutes other than its seconds

@@ -2,6 +2,7 @@
 
 #include "platform/FileStream.h"
 #include "platform/Format.h"
+#include "platform/Letters.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,9 +15,11 @@ namespace {
 size_t WidthOf(int width) { return width > 0 ? static_cast<size_t>(width) : 0; }
 
 // The field's bytes at out[0, width): the text's first width characters, blanks after them.
+// A letter that would not fit whole is left out, so the field reads back as a text of whole
+// letters.
 void Fill(char* out, std::string_view text, size_t width)
 {
-    const size_t n = std::min(text.size(), width);
+    const size_t n = WholeLettersIn(text, width);
     if (n > 0)
         std::memmove(out, text.data(), n);
     std::memset(out + n, ' ', width - n);

@@ -7,8 +7,8 @@
 class CFileStream;
 
 // Fixed-width fields of the league files. Writing: the value as decimal text (reals as
-// "%10.2f"), blanks appended, the first `width` characters kept, so every field is
-// left-justified and cut to its width; a whole number too long for its field is written as the
+// "%10.2f"), blanks appended, the first `width` bytes kept (a UTF-8 text's letters whole), so
+// every field is left-justified and cut to its width; a whole number too long for its field is written as the
 // largest of its sign that fits (all nines), never cut to its first digits. Reading: `width` bytes (fewer at the end of the file)
 // converted by the standard text-to-number rules: leading blanks skipped, conversion stops at
 // the first character that is not part of the number, an all-blank field reads 0.

@@ -1,11 +1,14 @@
 #include "reports/CareerSeasons.h"
 
+#include "files/LeagueHeader.h"
 #include "framework/Controls.h"
 #include "framework/Gdi.h"
+#include "game/GameLogs.h"
 #include "offseason/CareerManager.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
+#include "platform/LeaguePath.h"
 #include "view/FullRowListCtrl.h"
 
 #include <algorithm>
@@ -98,10 +101,10 @@ void AddTotals(CPlayer& sum, const CPlayer& s)
         sum.*counter += s.*counter;
 }
 
-std::vector<std::string> Row(const CPlayer& s, bool career)
+std::vector<std::string> Row(const CPlayer& s, bool career, std::span<const std::string> teams)
 {
-    std::vector<std::string> row{career ? "------" : Format("%d", s.number), career ? "" : s.GetTeamName(),
-                                 Format("%d", s.games)};
+    std::vector<std::string> row{career ? "------" : Format("%d", s.number),
+                                 career ? "" : KeptTeamShown(s.GetTeamName(), teams), Format("%d", s.games)};
     for (int column = 3; column < kColumnCount; ++column) {
         if (IsPercentColumn(column)) {
             const auto [made, attempted] = MadeAttempted(s, column);
@@ -140,7 +143,7 @@ std::vector<std::string> DraftSelectionLines(const CareerDraft& draft, int years
             Format("Overall: %d", draft.overall), Format("Years Pro: %d", yearsPro)};
 }
 
-std::vector<std::vector<std::string>> CareerSeasonRows(const CareerSeasons& seasons)
+std::vector<std::vector<std::string>> CareerSeasonRows(const CareerSeasons& seasons, std::span<const std::string> teams)
 {
     std::vector<std::vector<std::string>> rows;
     CPlayer career;
@@ -154,7 +157,7 @@ std::vector<std::vector<std::string>> CareerSeasonRows(const CareerSeasons& seas
         }
         if (career.games == 0)
             continue;
-        rows.push_back(Row(e < kCareerEntry ? s : career, e == kCareerEntry));
+        rows.push_back(Row(e < kCareerEntry ? s : career, e == kCareerEntry, teams));
     }
     return rows;
 }
@@ -229,16 +232,32 @@ std::vector<std::string> CareerAwardLines(const std::string& salaryPath, int id)
     return lines;
 }
 
+std::vector<std::string> LeagueTeamNames(const std::string& folder, const std::string& league)
+{
+    std::vector<std::string> names;
+    CLeagueHeader header;
+    try {
+        if (!ReadLeagueHeaderFile(LeagueFilePath(folder, league, ".lge"), header))
+            return names;
+    } catch (const CFileException&) {
+        return names;
+    }
+    for (int t = 0; t < header.teamCount && t < kMaxTeams; ++t)
+        names.push_back(header.teams[t].name);
+    return names;
+}
+
 void InitCareerColumns(CFullRowListCtrl& list, fw::Font& font, int teamWidth)
 {
     list.SetReportLook(font);
     for (int c = 0; c < kColumnCount; ++c)
         list.InsertColumn(c, kColumns[c].heading, fw::LVCFMT_LEFT, c == 1 ? teamWidth : kColumns[c].width);
+    list.GiveWay(1);
 }
 
-void ShowCareerRows(CFullRowListCtrl& list, const CareerSeasons& seasons)
+void ShowCareerRows(CFullRowListCtrl& list, const CareerSeasons& seasons, std::span<const std::string> teams)
 {
-    list.SetRows(CareerSeasonRows(seasons));
+    list.SetRows(CareerSeasonRows(seasons, teams));
     const int last = list.GetItemCount() - 1;
     if (last >= 0) {
         list.SetItemState(last, fw::LVIS_SELECTED | fw::LVIS_FOCUSED, fw::LVIS_SELECTED | fw::LVIS_FOCUSED);

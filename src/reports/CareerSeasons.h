@@ -2,6 +2,7 @@
 #include "model/LeagueLimits.h"
 #include "model/Player.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,14 @@ CareerDraft ReadCareerSeasons(CareerSeasons& seasons, const std::string& path, i
 // "Draft Selection", round, pick, overall and Years Pro; none when he was not drafted.
 std::vector<std::string> DraftSelectionLines(const CareerDraft& draft, int yearsPro);
 
-// A row for every season with games, then the career row; none at all without games.
-std::vector<std::vector<std::string>> CareerSeasonRows(const CareerSeasons& seasons);
+// A row for every season with games, then the career row; none at all without games. A
+// season's team, kept cut to 16 characters, shows as the name of the team of `teams` kept so
+// (KeptTeamShown).
+std::vector<std::vector<std::string>> CareerSeasonRows(const CareerSeasons& seasons,
+                                                       std::span<const std::string> teams = {});
+// The names of the teams of league `league` in `folder`, from its header; none when it can't
+// be read.
+std::vector<std::string> LeagueTeamNames(const std::string& folder, const std::string& league);
 
 // Orders entries 0..23 as a click on heading `column` does: Year and Team ascending, every
 // other column descending. Seasons without games, and in a percentage column seasons without
@@ -44,10 +51,10 @@ void SortCareerSeasons(CareerSeasons& seasons, int column);
 // Player `id`'s award lines from the contract file at `salaryPath`, season by season.
 std::vector<std::string> CareerAwardLines(const std::string& salaryPath, int id);
 
-// The season list's 21 columns in the report's colours and `font`.
+// The season list's 21 columns in the report's colours and `font`; the team column gives way.
 void InitCareerColumns(CFullRowListCtrl& list, fw::Font& font, int teamWidth);
-// The rows of `seasons`, the last one selected.
-void ShowCareerRows(CFullRowListCtrl& list, const CareerSeasons& seasons);
+// The rows of `seasons`, the last one selected; the teams named as CareerSeasonRows does.
+void ShowCareerRows(CFullRowListCtrl& list, const CareerSeasons& seasons, std::span<const std::string> teams);
 // A sorted order shows from its first row.
 void SelectFirstCareerRow(CFullRowListCtrl& list);
 // The draft lines; the list hidden when there are none.

@@ -41,8 +41,8 @@ const fw::Handlers<CCareerStatsDlg> kCareerStatsHandlers{
 
 constexpr int kTeamColumnWidth = 50;
 // The draft year in a draft history header "***** 2003 rookie draft *****".
-constexpr size_t kHeaderYear = 6;
-constexpr size_t kHeaderYearWidth = 4;
+constexpr size_t kDraftHeaderYear = 6;
+constexpr size_t kDraftHeaderYearWidth = 4;
 
 }  // namespace
 
@@ -88,7 +88,8 @@ void CCareerStatsDlg::FillDraftYears()
     m_cbYear.ResetContent();
     try {
         for (const std::string& header : ReadDraftHistoryHeaders(FilePath(".dra")))
-            m_cbYear.AddString(header.size() > kHeaderYear ? header.substr(kHeaderYear, kHeaderYearWidth) : "");
+            m_cbYear.AddString(header.size() > kDraftHeaderYear ? header.substr(kDraftHeaderYear, kDraftHeaderYearWidth)
+                                                                : "");
     } catch (const CFileException& e) {
         ReportFileError(e);
     }
@@ -192,7 +193,10 @@ void CCareerStatsDlg::OnSelectPlayer()
     }
 }
 
-void CCareerStatsDlg::FillStatsRows() { ShowCareerRows(m_listSeasons, m_seasons); }
+void CCareerStatsDlg::FillStatsRows()
+{
+    ShowCareerRows(m_listSeasons, m_seasons, LeagueTeamNames(m_strFolder, m_strLeague));
+}
 
 void CCareerStatsDlg::ShowAchievements(int id) { ShowAwardLines(m_lbAwards, CareerAwardLines(FilePath(".sal"), id)); }
 

@@ -74,7 +74,7 @@ void CPage::FillDraftInfo()
     FillStatsRows();
 }
 
-void CPage::FillStatsRows() { ShowCareerRows(m_listSeasons, m_seasons); }
+void CPage::FillStatsRows() { ShowCareerRows(m_listSeasons, m_seasons, LeagueTeamNames(m_strFolder, m_strLeague)); }
 
 void CPage::FillAwards()
 {

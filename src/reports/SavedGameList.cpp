@@ -143,13 +143,7 @@ bool CSavedGamePicker::ChosenTeamVisits(int row) const
     return GameLogTeamName(m_listGames.GetItemText(row, kVisitor)) == GameLogTeamName(ChosenTeam());
 }
 
-std::string CSavedGamePicker::FullName(const std::string& kept) const
-{
-    for (const std::string& team : m_strTeams)
-        if (!team.empty() && GameLogTeamName(team) == kept)
-            return team;
-    return kept;
-}
+std::string CSavedGamePicker::FullName(const std::string& kept) const { return KeptTeamShown(kept, m_strTeams); }
 
 std::string CSavedGamePicker::Title(int row) const
 {

@@ -58,7 +58,7 @@ public:
     // Date, visitor, points, home team and points joined by blanks.
     std::string Title(int row) const;
     const fw::Font* Font() const { return &m_font; }
-    // The league's name of a team as a log keeps it cut to its field.
+    // The league's name of a team as a log keeps it cut to its field (KeptTeamShown).
     std::string FullName(const std::string& kept) const;
 
 private:

@@ -775,20 +775,49 @@ void CStatsRatingsDlg::OnPrint()
     const int entry = m_cbTeam.GetCurSel();
     dc->TextOut(-900, 1000, (entry >= 0 ? m_cbTeam.GetLBText(entry) : m_strLeague) + suffix);
 
-    auto cellX = [](int i) { return i == 0 ? -900 : (i == 1 ? -850 : 65 * i - 780); };
+    const int rows = std::min(m_nRowCount, kPrintedRows);
+    std::vector<const std::string*> printed{m_strHeadings[headings]};
+    for (int r = 0; r < rows; ++r)
+        printed.push_back(m_strCells[r]);
+    // The name column takes the room its longest name needs (a team's opponents, a released
+    // player), the figures moving right; a page too narrow for that takes a smaller font, and
+    // below the smallest the names are cut, with the mark.
+    constexpr int kGap = 10;
+    constexpr int kNameX = -850;
+    constexpr int kFiguresX = -650;  // with names of the usual length
+    constexpr int kSmallestHeight = 14;
+    auto figureX = [](int i, int shift) { return 65 * i - 780 + shift; };
+    int shift = 0;
+    for (int height = 20;; --height) {
+        int widestName = 0;
+        int figuresEnd = kFiguresX;
+        for (const std::string* cells : printed) {
+            widestName = std::max(widestName, dc->GetTextExtent(cells[1]).cx);
+            for (int i = 2; i < kPrintCells; ++i)
+                if (!cells[i].empty())
+                    figuresEnd = std::max(figuresEnd, figureX(i, 0) + dc->GetTextExtent(cells[i]).cx);
+        }
+        shift = std::max(0, kNameX + widestName + kGap - kFiguresX);
+        if (figuresEnd + shift <= kLinePrintRight || height == kSmallestHeight) {
+            shift = std::min(shift, std::max(0, kLinePrintRight - figuresEnd));
+            break;
+        }
+        dc->SelectObject(previous);
+        font.DeleteObject();
+        font.Create("Courier New", height - 1, 100, kStatsRatingsVariablePitchModern);
+        dc->SelectObject(&font);
+    }
+    auto cellX = [&](int i) { return i == 0 ? -900 : (i == 1 ? kNameX : figureX(i, shift)); };
     auto printRow = [&](int y, const std::string* cells) {
         for (int i = 0; i < kPrintCells; ++i) {
             if (cells[i].empty())
                 continue;
-            // A long name is cut short of the next cell's figure.
-            constexpr int kGap = 10;
             const std::string text =
-                i + 1 < kPrintCells ? FitToColumn(*dc, cells[i], cellX(i + 1) - cellX(i) - kGap, 1).front() : cells[i];
+                i + 1 < kPrintCells ? CutWithMark(*dc, cells[i], cellX(i + 1) - cellX(i) - kGap) : cells[i];
             dc->TextOut(cellX(i), y, text);
         }
     };
     printRow(950, m_strHeadings[headings]);
-    const int rows = std::min(m_nRowCount, kPrintedRows);
     for (int r = 0; r < rows; ++r)
         printRow(900 - 35 * r, m_strCells[r]);
 

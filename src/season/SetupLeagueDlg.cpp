@@ -4,9 +4,12 @@
 #include "files/LeagueHeader.h"
 #include "files/ScheduleFile.h"
 #include "framework/Resources.h"
+#include "game/GameLogs.h"
+#include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/LeagueJournal.h"
 #include "platform/LeaguePath.h"
+#include "platform/Letters.h"
 #include "platform/Prompt.h"
 #include "season/LeagueCommit.h"
 #include "season/ScheduleDlg.h"
@@ -256,15 +259,26 @@ bool CSetupLeagueDlg::IsTeamInDivision(const std::string& name) const
 
 std::string CSetupLeagueDlg::TeamNameRefusal(const std::string& name, int renamed) const
 {
-    if (name.empty())
+    // Blanks alone are no name: the files would keep an empty one, which no load takes.
+    if (TrimmedBothEnds(name).empty())
         return "Please enter a name for the team.";
     // The header and the roster file hold 32 characters of a name: a longer one would lose its end.
+    if (static_cast<int>(name.size()) > kTeamNameChars && HasWideLetters(name))
+        return fw::TooLongMessage(name, kTeamNameChars);
     if (static_cast<int>(name.size()) > kTeamNameChars)
         return fw::FormatMessage("Please enter a team name of no more than %1 characters.",
                                  {std::to_string(kTeamNameChars)});
     for (int i = 0; i < m_listTeams.GetCount(); ++i)
         if (i != renamed && m_listTeams.GetText(i) == name)
             return fw::FormatMessage("The league already has a team named %1.", {name});
+    // The saved games know a team by the part of its name they keep: two teams alike in it
+    // would be taken for one another.
+    const std::string kept = GameLogTeamName(name);
+    for (int i = 0; i < m_listTeams.GetCount(); ++i)
+        if (const std::string other = m_listTeams.GetText(i); i != renamed && GameLogTeamName(other) == kept)
+            return fw::FormatMessage("The saved games would keep the names %1 and %2 alike, as \"%3\".\nPlease "
+                                     "enter a name that differs from %2 within that part.",
+                                     {name, other, kept});
     return std::string();
 }
 
@@ -706,7 +720,8 @@ void CSetupLeagueDlg::OnCancel()
 
 bool CSetupLeagueDlg::CheckFileNames()
 {
-    if (m_strLeagueName.empty()) {
+    // Blanks alone are no name: they would make files with none.
+    if (TrimmedBothEnds(m_strLeagueName).empty()) {
         Prompt("Please enter a league name.", MbOk, MbIconWarning);
         GotoDlgCtrl(kLeagueName);
         return false;

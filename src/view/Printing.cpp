@@ -2,6 +2,7 @@
 
 #include "framework/DC.h"
 #include "framework/Gdi.h"
+#include "platform/Letters.h"
 
 #include <algorithm>
 
@@ -19,19 +20,43 @@ constexpr int kLineHeight = 25;
 
 size_t LongestFit(const fw::DC& dc, const std::string& text, int room)
 {
-    // At least one character, so that every row moves on.
+    // At least one letter, so that every row moves on; letters whole.
     size_t lo = 1, hi = text.size();
     while (lo < hi) {
         const size_t mid = (lo + hi + 1) / 2;
-        if (dc.GetTextExtent(text.substr(0, mid)).cx <= room)
+        if (dc.GetTextExtent(text.substr(0, WholeLettersIn(text, mid))).cx <= room)
             lo = mid;
         else
             hi = mid - 1;
     }
-    return lo;
+    size_t whole = WholeLettersIn(text, lo);
+    if (whole == 0)  // one letter wider than the room: it takes a row of its own
+        for (whole = lo; whole < text.size() && (static_cast<unsigned char>(text[whole]) & 0xC0) == 0x80;)
+            ++whole;
+    return whole;
 }
 
 }  // namespace
+
+std::string CutWithMark(const fw::DC& dc, const std::string& text, int width)
+{
+    if (dc.GetTextExtent(text).cx <= width)
+        return text;
+    auto cut = [&text](size_t bytes) {
+        std::string head = text.substr(0, WholeLettersIn(text, bytes));
+        head.erase(head.find_last_not_of(' ') + 1);
+        return WithCutMark(head);
+    };
+    size_t lo = 0, hi = text.size() - 1;
+    while (lo < hi) {
+        const size_t mid = (lo + hi + 1) / 2;
+        if (dc.GetTextExtent(cut(mid)).cx <= width)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return cut(lo);
+}
 
 const fw::Font* SelectLinePrintFont(fw::DC& dc, fw::Font& font, const std::string& widest)
 {
@@ -69,7 +94,7 @@ std::vector<std::string> FitToColumn(const fw::DC& dc, const std::string& text, 
     while (!rest.empty() && dc.GetTextExtent(rest).cx > room) {
         const size_t fit = LongestFit(dc, rest, room);
         if (rows.size() + 1 == maxRows) {
-            rest.resize(fit);
+            rest = CutWithMark(dc, rest, room);
             break;
         }
         // Break at the last blank that fits; a word wider than the column breaks inside.

@@ -25,10 +25,14 @@ constexpr int kLinePrintRight = 900;
 // the name column), and selects it into `dc`; returns the font selected before.
 const fw::Font* SelectLinePrintFont(fw::DC& dc, fw::Font& font, const std::string& widest);
 
+// `text` whole when it fits `width` logical units as the DC's font measures it, else cut to fit
+// with the mark of a name cut short (the one the controls show), its letters whole.
+std::string CutWithMark(const fw::DC& dc, const std::string& text, int width);
+
 // The rows `text` takes in a column `width` logical units wide, as the DC's font measures it at
 // the printer's resolution: broken at blanks (inside a word only when one word is wider than
 // the column), the rows after the first standing a little to the right. At most `maxRows`
-// rows; the last is cut to fit.
+// rows; the last is cut to fit, with the mark.
 std::vector<std::string> FitToColumn(const fw::DC& dc, const std::string& text, int width, size_t maxRows);
 
 // Runs the print dialog and prints `lines` as document `document`: three columns of 76 rows a

@@ -9,6 +9,17 @@ using namespace fw;
 // Data exchange works on the controls' content, so it runs without any toolkit.
 class DataExchangeTest : public HeadlessTest {};
 
+namespace {
+// `letters` Cyrillic letters of two bytes each.
+std::string Cyrillic(int letters)
+{
+    std::string text;
+    for (int i = 0; i < letters; ++i)
+        text += "\xD0\x94";
+    return text;
+}
+}  // namespace
+
 TEST_F(DataExchangeTest, MembersRoundTripThroughTheControls)
 {
     CSampleDlg dlg;
@@ -64,6 +75,12 @@ TEST_F(DataExchangeTest, EachBadValueShowsItsStandardMessage)
         {CSampleDlg::kRate, "3", "Please enter a number between 0.5 and 2.5."},
         {CSampleDlg::kTeamName, std::string(32, 'a'), ""},
         {CSampleDlg::kTeamName, std::string(33, 'a'), "Please enter no more than 32 characters."},
+        // Kept in 32 bytes, 17 Cyrillic letters take 34: a count of characters would not say why.
+        {CSampleDlg::kTeamName, Cyrillic(16), ""},
+        {CSampleDlg::kTeamName, Cyrillic(17),
+         "Please enter a shorter text: it is kept in 32 bytes, and this one takes 34, as each of its letters other "
+         "than A to Z takes two bytes or more."},
+        {CSampleDlg::kTeamName, std::string(32, '\xE9'), ""},  // Latin-1, a byte a letter
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -138,6 +155,22 @@ private:
     }
 };
 }  // namespace
+
+// Typing stops before a letter the box could not keep whole.
+TEST_F(DataExchangeTest, TypingStopsAtAWholeLetter)
+{
+    for (bool combo : {false, true}) {
+        SCOPED_TRACE(combo);
+        NameDlg dlg(combo);
+        ASSERT_TRUE(dlg.UpdateData(false));
+        Wnd* box = dlg.GetDlgItem(NameDlg::kName);
+        if (combo)
+            static_cast<ComboBox*>(box)->UserType("a" + Cyrillic(20));
+        else
+            static_cast<Edit*>(box)->UserType("a" + Cyrillic(20));
+        EXPECT_EQ(dlg.GetDlgItemText(NameDlg::kName), "a" + Cyrillic(15));
+    }
+}
 
 // A longer text the program put in a box (a name kept elsewhere in more room) is neither cut
 // nor refused: the box takes it whole and saving gives it back as it is. Any other text past the

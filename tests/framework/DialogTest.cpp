@@ -125,6 +125,22 @@ TEST_F(DialogTest, TheToolkitsBoxTakesNoMoreThanItsLimit)
     dlg.DestroyWindow();
 }
 
+// The box counts what its text is kept in: two bytes a Cyrillic letter, so the 32 bytes of a
+// team name take 16 of them, and typing stops there as it does for plain letters.
+TEST_F(DialogTest, TheToolkitsBoxTakesTheLettersItsBytesKeep)
+{
+    CSampleDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    std::string typed = "a";
+    for (int i = 0; i < 20; ++i)
+        typed += "\xD0\x94";
+    ASSERT_TRUE(TypeIntoDlgItem(dlg, CSampleDlg::kTeamName, typed));
+    EXPECT_EQ(ShownText(*dlg.GetDlgItem(CSampleDlg::kTeamName)), typed.substr(0, 31));
+    EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kTeamName), typed.substr(0, 31));
+    EXPECT_TRUE(dlg.UpdateData(true));
+    dlg.DestroyWindow();
+}
+
 TEST_F(DialogTest, NestedModalDialogsReturnInOrder)
 {
     CSampleDlg outer, inner;

@@ -62,6 +62,34 @@ TEST(Fields, WritesLeftJustifiedAndCut)
     EXPECT_DOUBLE_EQ(ParseRealField(RealField(-12.25)), -12.25);
 }
 
+// A name of UTF-8 letters cut to its field keeps its letters whole: a letter cut in half would
+// leave bytes that are no text, and the whole name would show as other letters. A text of one
+// byte a letter (Latin-1) is cut at its width.
+TEST(Fields, ACutKeepsTheLettersWhole)
+{
+    const struct {
+        std::string text;
+        int width;
+        std::string kept;
+    } cases[] = {
+        {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2", 16,
+         "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82"},  // Ivan Petrov: 8 letters of 11
+        {"Zo\xC3\xAB Westhaven-Haugh", 3, "Zo"},                        // not half of the e with dots
+        {"Li\xE6\x9D\x8E\xE6\x98\x8E", 6, "Li\xE6\x9D\x8E"},                    // a letter of three bytes
+        {"Caf\xE9 Corvane Harriers", 4, "Caf\xE9"},                     // Latin-1
+        {"Caf\xE9 Corvane Harriers", 3, "Caf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string field = TextField(c.text, c.width);
+        ASSERT_EQ(field.size(), size_t(c.width));
+        EXPECT_EQ(ParseTextField(field), c.kept);
+        std::string record(20, '.');
+        PutText(record, 2, c.text, c.width);
+        EXPECT_EQ(record.substr(2, size_t(c.width)), field);
+    }
+}
+
 // A figure too long for its field is held to the largest of its sign that fits: cut to its
 // first digits, 100 games would read back as 10.
 TEST(Fields, AFigureTooLongIsHeldNeverCut)

@@ -4,6 +4,7 @@
 
 #include "app/HelpTopics.h"
 #include "app/Resource.h"
+#include "files/LeagueHeader.h"
 #include "framework/PropertySheet.h"
 #include "framework/TestDriver.h"
 #include "offseason/TrainingCamp.h"
@@ -420,6 +421,28 @@ TEST_F(HistoryDlgTest, CareerStatsShowsEveryColumnOfAFullSeason)
         for (const fw::CutText& cut : fw::CutTexts(dlg))
             ADD_FAILURE() << "control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed << " px, has "
                           << cut.room;
+    });
+}
+
+// The career file keeps 16 characters of a team's name: a team of the league shows under its
+// whole name, which the column gives way to; a team the league has no more shows as kept.
+TEST_F(HistoryDlgTest, CareerStatsNameTheLeaguesTeamsWhole)
+{
+    Doc().m_bCareerLeague = 1;
+    const std::string longName = "Westhaven Harriers of the Coast";
+    CLeagueHeader header;
+    ASSERT_TRUE(ReadLeagueHeaderFile(Doc().LeaguePath(".lge"), header));
+    header.teams[0].name = longName;
+    WriteLeagueHeaderFile(Doc().LeaguePath(".lge"), header);
+    WriteWholeFile(Doc().LeaguePath(".dra"), DraftHistory({2026}));
+    CareerFile car;
+    car.Player(1, "Zed Young", "PG", 2026);
+    car.Season(1, 1, 2027, longName.c_str(), 60, 2000);
+    car.Season(1, 2, 2028, "Greyhaven Gulls of Old", 50, 1500);
+    car.Write(Doc().LeaguePath(".car"), 1);
+    Run<CCareerStatsDlg>(ID_HISTORY_CAREER_STATS, [&](CCareerStatsDlg& dlg) {
+        EXPECT_EQ(ColumnTexts(dlg.m_listSeasons, 1),
+                  (std::vector<std::string>{"Larks", longName, "Greyhaven Gulls", ""}));
     });
 }
 

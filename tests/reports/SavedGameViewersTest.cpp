@@ -241,6 +241,23 @@ TEST_F(SavedGameViewersTest, LongTeamNamesFindTheirGames)
     }
 }
 
+// A league named before names were held apart may have two teams alike in the part the log
+// keeps: the viewers then name neither, and show the kept part as cut, rather than give one
+// team's game to the other.
+TEST_F(SavedGameViewersTest, TeamsAlikeInTheKeptPartAreNotTakenForOneAnother)
+{
+    Logs logs;
+    logs.teams[3] = "Westhaven Harriers of the Coast";
+    logs.teams[4] = "Westhaven Harriers of the Bay";
+    const CGameLogHeader h{2, 9, logs.teams[4], 125, "Owls", 98};
+    logs.AddBox(h);
+    auto box = logs.Open<BoxDlg>(4);
+    ASSERT_EQ(box->m_games.m_listGames.GetItemCount(), 1);
+    EXPECT_EQ(Row(box->m_games.m_listGames, 0),
+              (Items{"12/10", "Westhaven Harrie\xE2\x80\xA6", "125", "Owls", "98", "win"}));
+    box->DestroyWindow();
+}
+
 TEST_F(SavedGameViewersTest, TwoSeasonsOfGamesShowTheirSeasons)
 {
     // A season's game, its playoff game, and the same matchup on the same day a season later.

@@ -550,6 +550,50 @@ TEST_F(StatsRatingsDlgTest, PrintedTeamRowsCutTheirNamesShortOfTheFigures)
     });
 }
 
+// A long team name prints whole, its team row and its opponents row apart, and so does a
+// released player's mark: the figures move right, and the font gets smaller where the page
+// would not hold them. Every name fits short of the next figure.
+TEST_F(StatsRatingsDlgTest, PrintedNamesKeepTheirWholeText)
+{
+    StatsLeague f(4, 8);
+    for (int t = 0; t < 4; ++t)
+        f.doc->m_strTeamNames[t] = "Westhaven Harriers of the Coast" + std::string(1, char('A' + t));
+    CPlayer& released = f.At(kFirstFreeAgent + 2);
+    released.fullName = "Adrione Baarck-L";
+    released.contractOwnerTeam = 2;
+    released.contractYear = 1;
+    released.salary[1] = 250;
+    TempDir dir;
+    fw::SetPrintToPdf(dir.File("names.pdf"));
+    fw::TakePrintedJobs();
+    f.Open([&](CStatsRatingsDlg& dlg) {
+        for (int category : {CStatsRatingsDlg::kSimulated, CStatsRatingsDlg::kContracts}) {
+            Click(dlg, category);
+            ChooseTeam(dlg, 2);
+            dlg.PressButton(CStatsRatingsDlg::kPrint);
+            auto jobs = fw::TakePrintedJobs();
+            ASSERT_EQ(jobs.size(), 1u);
+            std::map<int, std::vector<fw::DC::Drawn>> lines;
+            for (const auto& d : jobs[0])
+                if (d.y < 1000)
+                    lines[d.y].push_back(d);
+            std::vector<std::string> printed, listed;
+            for (auto& [y, texts] : lines) {
+                std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+                for (const auto& d : texts)
+                    if (y < 950 && d.x == -850)
+                        printed.insert(printed.begin(), d.text);
+                for (size_t i = 1; i < texts.size(); ++i)
+                    EXPECT_LE(texts[i - 1].x + texts[i - 1].width, texts[i].x)
+                        << "\"" << texts[i - 1].text << "\" runs into \"" << texts[i].text << "\"";
+            }
+            for (int r = 0; r < dlg.m_list.GetItemCount(); ++r)
+                listed.push_back(dlg.m_list.GetItemText(r, 1));
+            EXPECT_EQ(printed, listed) << category;
+        }
+    });
+}
+
 TEST_F(StatsRatingsDlgTest, WorksOnACopyAndHandsTheFocusBackToPlay)
 {
     StatsLeague f;

@@ -430,11 +430,11 @@ TEST_F(SetupLeagueTest, HostileLeagueAndArenaNamesAreRefused)
         int control;
         const char* name;
     };
-    const Case cases[] = {{CSetupLeagueDlg::kLeagueName, ""},       {CSetupLeagueDlg::kLeagueName, "../up"},
-                          {CSetupLeagueDlg::kLeagueName, "a/b"},    {CSetupLeagueDlg::kLeagueName, "a\\b"},
-                          {CSetupLeagueDlg::kLeagueName, ".."},     {CSetupLeagueDlg::kLeagueName, "tab\tname"},
-                          {CSetupLeagueDlg::kArenaFile, ""},        {CSetupLeagueDlg::kArenaFile, "../../etc/x"},
-                          {CSetupLeagueDlg::kArenaFile, "sub/demo"}};
+    const Case cases[] = {{CSetupLeagueDlg::kLeagueName, ""},           {CSetupLeagueDlg::kLeagueName, "   "},
+                          {CSetupLeagueDlg::kLeagueName, "../up"},      {CSetupLeagueDlg::kLeagueName, "a/b"},
+                          {CSetupLeagueDlg::kLeagueName, "a\\b"},       {CSetupLeagueDlg::kLeagueName, ".."},
+                          {CSetupLeagueDlg::kLeagueName, "tab\tname"},  {CSetupLeagueDlg::kArenaFile, ""},
+                          {CSetupLeagueDlg::kArenaFile, "../../etc/x"}, {CSetupLeagueDlg::kArenaFile, "sub/demo"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LeagueFixture f(4);
@@ -447,8 +447,9 @@ TEST_F(SetupLeagueTest, HostileLeagueAndArenaNamesAreRefused)
         prompt.texts.clear();
         dlg->PressButton(fw::IDOK);
         ASSERT_EQ(prompt.texts.size(), 1u);
-        // No name at all is not a name with a wrong character.
-        if (c.control == CSetupLeagueDlg::kLeagueName && *c.name == '\0')
+        // No name at all, or blanks alone, is not a name with a wrong character.
+        if (c.control == CSetupLeagueDlg::kLeagueName &&
+            std::string(c.name).find_first_not_of(' ') == std::string::npos)
             EXPECT_EQ(prompt.texts[0], "Please enter a league name.");
         else
             EXPECT_NE(prompt.texts[0].find("without folder separators"), std::string::npos);
@@ -1262,6 +1263,68 @@ TEST_F(SetupLeagueTest, ShapesAndNamesAreCommittedOrRefusedWithTheReason)
     dlg->PressButton(CSetupLeagueDlg::kSaveChanges);
     EXPECT_EQ(prompt.texts, Lines{"Please enter a team name of no more than 32 characters."});
     EXPECT_EQ(dlg->m_listTeams.GetText(0), "Ashford");
+    dlg->DestroyWindow();
+}
+
+// A name must be one, and one the saved games can tell apart: they keep the first 16 characters
+// of a team's name, so a name alike in them to another team's is refused as it is added or
+// saved, with both names and the part they share. A name of letters that take two bytes each
+// is refused with its count in bytes, the terms the files keep it in.
+TEST_F(SetupLeagueTest, ANameIsRefusedBlankOrAlikeInWhatTheSavedGamesKeep)
+{
+    LeagueFixture f(4);
+    f.WriteAll();
+    auto dlg = Open(f);
+    const std::string coast = "Westhaven Harriers of the Coast";
+    std::string cyrillic;
+    for (int i = 0; i < 17; ++i)
+        cyrillic += "\xD0\x94";
+    const auto alike = [&](const std::string& name) {
+        return "The saved games would keep the names " + name + " and " + coast +
+               " alike, as \"Westhaven Harrie\".\nPlease enter a name that differs from " + coast +
+               " within that part.";
+    };
+    const struct {
+        bool add;  // else Save Changes on Ashford
+        std::string name;
+        std::string message;  // empty: taken
+    } cases[] = {
+        {true, "   ", "Please enter a name for the team."},
+        {true, coast, ""},
+        {true, "Westhaven Harriers", alike("Westhaven Harriers")},
+        {true, "Westhaven Herons", ""},
+        {false, " ", "Please enter a name for the team."},
+        {false, "Westhaven Harriers II", alike("Westhaven Harriers II")},
+        {false, cyrillic,
+         "Please enter a shorter text: it is kept in 32 bytes, and this one takes 34, as each of its letters other "
+         "than A to Z takes two bytes or more."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt.texts.clear();
+        const int before = dlg->m_listTeams.GetCount();
+        if (c.add) {
+            dlg->m_comboTeams.UserType(c.name);
+            dlg->PressButton(CSetupLeagueDlg::kAddToLeague);
+        } else {
+            dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Ashford"));
+            dlg->SetDlgItemText(CSetupLeagueDlg::kEditTeamName, c.name);
+            dlg->PressButton(CSetupLeagueDlg::kSaveChanges);
+        }
+        EXPECT_EQ(prompt.texts, c.message.empty() ? Lines{} : Lines{c.message});
+        EXPECT_EQ(dlg->m_listTeams.GetCount(), before + (c.add && c.message.empty() ? 1 : 0));
+        EXPECT_EQ(Find(dlg->m_listTeams, c.name) >= 0, c.message.empty());
+        if (!c.add) {
+            EXPECT_GE(Find(dlg->m_listTeams, "Ashford"), 0);
+        }
+    }
+    // A team renamed keeps apart from itself.
+    prompt.texts.clear();
+    dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, coast));
+    dlg->SetDlgItemText(CSetupLeagueDlg::kEditTeamName, "Westhaven Harriers of the Bay");
+    dlg->PressButton(CSetupLeagueDlg::kSaveChanges);
+    EXPECT_TRUE(prompt.texts.empty());
+    EXPECT_GE(Find(dlg->m_listTeams, "Westhaven Harriers of the Bay"), 0);
     dlg->DestroyWindow();
 }
 

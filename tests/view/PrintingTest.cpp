@@ -2,6 +2,7 @@
 
 #include "framework/Application.h"
 #include "framework/DC.h"
+#include "platform/Letters.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -115,4 +116,36 @@ TEST(Printing, ALongTitleKeepsEveryWordAboveTheLines)
     };
     EXPECT_EQ(letters(shown), letters(title)) << shown;
     EXPECT_LT(highestLine, lowestTitleRow);
+}
+
+// A line of two-byte letters too wide for its column breaks between letters, never inside one,
+// and a line longer than the column's rows ends with the cut mark.
+TEST(Printing, LinesBreakAndCutBetweenLetters)
+{
+    fw::StartToolkitForTests();
+    TempDir dir;
+    fw::SetPrintToPdf(dir.File("letters.pdf"));
+    fw::TakePrintedJobs();
+    std::string word;
+    for (int i = 0; i < 70; ++i)
+        word += "\xD0\x94";
+    std::string longest;
+    for (int i = 0; i < 1000; ++i)
+        longest += "Lanterns ";
+    PrintInColumns("Letters", "Letters", {word, longest});
+    fw::SetPrintToPdf("");
+    const auto jobs = fw::TakePrintedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    std::string joined;
+    std::string last;
+    for (const fw::DC::Drawn& d : jobs[0]) {
+        if (d.text == "Letters")
+            continue;
+        EXPECT_TRUE(IsUtf8(d.text)) << d.text;
+        if (d.text.find("Lanterns") == std::string::npos)
+            joined += d.text;
+        last = d.text;
+    }
+    EXPECT_EQ(joined, word);
+    EXPECT_EQ(last.substr(last.size() - 3), "\xE2\x80\xA6");
 }

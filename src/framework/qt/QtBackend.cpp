@@ -10,6 +10,7 @@
 #include "framework/PropertySheet.h"
 #include "framework/Resources.h"
 #include "framework/TestDriver.h"
+#include "platform/Letters.h"
 #include "platform/Prompt.h"
 
 #include <QAbstractButton>
@@ -72,31 +73,12 @@ namespace qt {
 
 // ---- texts, fonts, keys, pictures ----
 
-namespace {
-bool ValidUtf8(const std::string& s)
-{
-    const size_t n = s.size();
-    size_t i = 0;
-    while (i < n) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        const int k = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (k < 0 || i + size_t(k) >= n + (k == 0 ? 1 : 0))
-            return false;
-        for (int j = 1; j <= k; ++j)
-            if ((static_cast<unsigned char>(s[i + size_t(j)]) >> 6) != 2)
-                return false;
-        i += size_t(k) + 1;
-    }
-    return true;
-}
-}  // namespace
-
 QString ToQ(const std::string& s)
 {
     for (char c : s)
         if (static_cast<unsigned char>(c) >= 0x80)
-            return ValidUtf8(s) ? QString::fromUtf8(s.data(), qsizetype(s.size()))
-                                : QString::fromLatin1(s.data(), qsizetype(s.size()));
+            return IsUtf8(s) ? QString::fromUtf8(s.data(), qsizetype(s.size()))
+                             : QString::fromLatin1(s.data(), qsizetype(s.size()));
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 

@@ -18,8 +18,8 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QGroupBox>
-#include <QHelpEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +47,7 @@
 #include <QToolBar>
 #include <QToolTip>
 #include <QTreeView>
+#include <QValidator>
 
 #include <map>
 #include <set>
@@ -255,6 +256,21 @@ QtPeer* PeerOfWidget(QWidget* w)
 }
 
 // ---- widget classes ----
+
+// A box's typing limit counts the bytes its text is kept in (a letter beyond Latin-1 takes two
+// or more), which the toolkit's own limit, counting characters, does not.
+class KeptBytesValidator : public QValidator {
+public:
+    KeptBytesValidator(int limit, QObject* parent) : QValidator(parent), m_nLimit(limit) {}
+    void SetLimit(int limit) { m_nLimit = limit; }
+    State validate(QString& input, int&) const override
+    {
+        return int(FromQ(input).size()) <= m_nLimit ? Acceptable : Invalid;
+    }
+
+private:
+    int m_nLimit;
+};
 
 // A window that paints itself through its object.
 class PaintWidget : public QWidget {
@@ -1667,8 +1683,18 @@ void QtPeer::Update(int aspect, int index)
                 line = cb->lineEdit();
             limit = static_cast<ComboBox*>(&o)->GetLimitText();
         }
-        if (line)
+        if (line) {
             line->setMaxLength(limit > 0 ? limit : 32767);
+            // A number box keeps its own validator: its digits are a byte each.
+            const QValidator* current = line->validator();
+            auto* kept = const_cast<KeptBytesValidator*>(dynamic_cast<const KeptBytesValidator*>(current));
+            if (kept && limit > 0)
+                kept->SetLimit(limit);
+            else if (kept)
+                line->setValidator(nullptr);
+            else if (!current && limit > 0)
+                line->setValidator(new KeptBytesValidator(limit, line));
+        }
         break;
     }
     case APages:

@@ -1,0 +1,74 @@
+#include "platform/Letters.h"
+
+namespace {
+bool Follows(unsigned char c) { return (c & 0xC0) == 0x80; }
+}  // namespace
+
+bool IsUtf8(std::string_view text)
+{
+    const size_t n = text.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        const size_t follow = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : 0;
+        if (follow == 0 || n - i <= follow)
+            return false;
+        for (size_t k = 1; k <= follow; ++k)
+            if (!Follows(static_cast<unsigned char>(text[i + k])))
+                return false;
+        // Overlong forms, surrogates and code points past U+10FFFF.
+        const unsigned char d = static_cast<unsigned char>(text[i + 1]);
+        if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d > 0x9F) || (c == 0xF0 && d < 0x90) || (c == 0xF4 && d > 0x8F))
+            return false;
+        i += follow + 1;
+    }
+    return true;
+}
+
+bool HasWideLetters(std::string_view text)
+{
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return IsUtf8(text);
+    return false;
+}
+
+size_t WholeLettersIn(std::string_view text, size_t bytes)
+{
+    if (bytes >= text.size())
+        return text.size();
+    // Only a cut in front of a continuation byte can split a letter.
+    if (!Follows(static_cast<unsigned char>(text[bytes])) || !IsUtf8(text))
+        return bytes;
+    while (bytes > 0 && Follows(static_cast<unsigned char>(text[bytes])))
+        --bytes;
+    return bytes;
+}
+
+std::string AsUtf8(std::string_view text)
+{
+    if (IsUtf8(text))
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out += ch;
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string WithCutMark(std::string_view head)
+{
+    std::string out = AsUtf8(head);
+    out += kCutMark;
+    return out;
+}
