@@ -222,9 +222,12 @@ bool CLeagueHold::HeldElsewhere(const std::string& base)
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    if (const std::optional<bool> locked = LockedInTable(st))
-        return *locked;
-    // Without the table, a shared lock for a moment: it conflicts only with a holder's exclusive one.
+    // The table names a lock by inode alone, and a lock kept on a removed file can name the
+    // inode a new file has since been given: a match is confirmed by a shared lock for a moment,
+    // which a real holder's exclusive lock refuses, so only a stale match takes it. Without the
+    // table, the shared lock alone tells.
+    if (const std::optional<bool> locked = LockedInTable(st); locked && !*locked)
+        return false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return false;
