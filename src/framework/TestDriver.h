@@ -24,6 +24,8 @@ std::string ActiveFileDialogCaption();
 std::string ActiveFileDialogAcceptText();
 std::string ActiveFileDialogFileName();
 bool CancelActiveFileDialog();
+// A person choosing `path` (a program text) in the file dialog now open and accepting it.
+bool ChooseInActiveFileDialog(const std::string& path);
 // A person answering the open message box: a key pressed on it, or a mouse click on the button
 // that gives `answer`, sent as the toolkit sends real input (through the application's input
 // filter). False when no box is open or it has no such button.

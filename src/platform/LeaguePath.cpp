@@ -1,6 +1,7 @@
 #include "platform/LeaguePath.h"
 
 #include "platform/FileStream.h"
+#include "platform/Letters.h"
 
 #include <algorithm>
 #include <cctype>
@@ -102,11 +103,16 @@ std::string LeagueFilePath(const std::string& dataFolder, const std::string& lea
         throw CFileException(leagueName, "not a valid league name");
     if (!IsValidDataFolder(dataFolder))
         throw CFileException(dataFolder, "not a valid data folder");
+    // File names are UTF-8: a name kept one byte a letter (as a text box or an older file gives
+    // it) names the same files as its UTF-8 form. Plain ASCII is the same in both.
+    const bool wide = !IsUtf8(leagueName);
+    const std::string utf8 = wide ? AsUtf8(leagueName) : std::string();
+    const std::string& name = wide ? utf8 : leagueName;
     // Made in one piece of storage: the logs' and records' paths are asked for at every game.
     std::string path;
-    path.reserve(dataFolder.size() + 1 + leagueName.size() + extension.size());
+    path.reserve(dataFolder.size() + 1 + name.size() + extension.size());
     AppendNormalizedFolder(path, dataFolder);
-    path += leagueName;
+    path += name;
     path += extension;
     return path;
 }

@@ -4,7 +4,8 @@
 // Every league file path is built here: data folder + league name + extension (with its dot).
 // Names and folders come from season.txt and dialogs, so they are checked before they reach a
 // path: a league name holds no separator, no "..", no control character; a data folder holds
-// no control character. A bad name raises CFileException.
+// no control character. A bad name raises CFileException. The name goes into the path in its
+// UTF-8 form, as file names are.
 bool IsValidLeagueName(const std::string& name);
 bool IsValidDataFolder(const std::string& folder);
 

@@ -24,6 +24,9 @@ TEST(LeaguePath, FolderNameAndExtensionMakeThePath)
         {"a\\b/c\\\\", "A Long League Name", "", "a/b/c//A Long League Name"},
         {"/a folder with a name longer than a short string", "Far", ".all",
          "/a folder with a name longer than a short string/Far.all"},
+        // A name kept one byte a letter names the files of its UTF-8 form, as file names are.
+        {"/data/", "Liga M\xFCnch", ".lge", "/data/Liga M\xC3\xBCnch.lge"},
+        {"/data/", "Liga M\xC3\xBCnch", ".lge", "/data/Liga M\xC3\xBCnch.lge"},
         {"/data", "a/b", ".sch", nullptr},
         {"/data", "a\\b", ".sch", nullptr},
         {"/data", "..", ".sch", nullptr},

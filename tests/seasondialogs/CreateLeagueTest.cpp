@@ -14,6 +14,7 @@
 #include "support/DemoFolder.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,38 @@ TEST_F(CreateLeagueTest, EveryStyleEndsInALoadedLeagueUnderTheNewName)
         ASSERT_TRUE(doc.LoadOpenLeague());
         EXPECT_EQ(NamesOf(doc.m_League), names);
     }
+}
+
+// A name typed with letters beyond plain ASCII (the box gives them one byte each where it can)
+// names the league's files in UTF-8, as file names are, and season.txt can keep it for the next
+// start, which opens it again.
+TEST_F(CreateLeagueTest, ALeagueNamedWithAccentsKeepsItsNameInUtf8)
+{
+    const std::string utf8 = "Liga M\xC3\xBCnch";
+    LoadedLeague f(4);
+    f.doc->SetView(f.view.get());
+    {
+        ModalScript script(CreateScript("Liga M\xFCnch", Setup::kExistingPlayers));
+        f.doc->OnCreateLeague();
+    }
+    EXPECT_EQ(f.doc->GetLeagueName(), utf8);
+    EXPECT_EQ(frame.GetWindowText(), "CORVANE BASKETBALL - " + utf8);
+    for (const char* ext : {".lge", ".dta", ".sch"})
+        EXPECT_TRUE(std::filesystem::exists(f.league.Folder() + utf8 + ext)) << ext;
+    for (const auto& entry : std::filesystem::directory_iterator(f.league.Folder()))
+        EXPECT_EQ(entry.path().filename().string().find('\xFC'), std::string::npos) << entry.path();
+    f.doc->SaveLeague();
+
+    TempDir dir;
+    const std::string season = dir.File("season.txt");
+    ASSERT_TRUE(CKorDoc::WriteSeasonFile(season, {f.league.Folder(), f.doc->GetLeagueName(), 50}));
+    const CKorDoc::SeasonFileRecord back = CKorDoc::ReadSeasonFile(season);
+    EXPECT_EQ(back.leagueName, utf8);
+    CKorDoc next;
+    next.SetLeagueName(back.leagueName);
+    next.m_strDataFolder = back.dataFolder;
+    ASSERT_TRUE(next.LoadOpenLeague());
+    EXPECT_EQ(next.m_nTeamCount, 4);
 }
 
 // A new league of computer teams offers the options once, whatever its style.

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -356,6 +357,45 @@ TEST(DeleteLeague, TheChooserReadsAsDeleting)
         EXPECT_EQ(accept, c.accept);
         EXPECT_EQ(fileName, c.fileName) << c.caption;
     }
+}
+
+// A league named with letters beyond plain ASCII is chosen by the name its files bear (UTF-8),
+// opened under it, and known by it as the open league.
+TEST(OpenLeague, ALeagueNamedWithAccentsIsOpenedThroughTheChooser)
+{
+    fw::StartToolkitForTests();
+    ModalScript declineOptions([](fw::Dialog&) { return int(fw::IDCANCEL); });
+    const std::string name = "Liga M\xC3\xBCnch";
+    LoadedLeague f(4, "first");
+    LeagueFixture other(6, name);
+    other.WriteAll();
+    ASSERT_TRUE(std::filesystem::exists(other.Folder() + name + ".lge"));
+    struct TestApp : fw::Application {
+    } app;
+    fw::FrameWnd frame;
+    app.m_pMainWnd = &frame;
+    auto choose = [&](int command) {
+        bool chosen = false;
+        fw::PostCall([&] { chosen = fw::ChooseInActiveFileDialog(other.Path(".lge")); });
+        EXPECT_TRUE(f.view->OnCmdMsg(CommandOf(command)));
+        EXPECT_TRUE(chosen);
+    };
+    {
+        ScriptedPrompt prompt;
+        choose(ID_GAME_OPEN);
+        EXPECT_TRUE(prompt.texts.empty()) << prompt.texts.front();
+    }
+    EXPECT_EQ(f.doc->GetLeagueName(), name);
+    EXPECT_EQ(f.doc->m_strDataFolder, other.Folder());
+    EXPECT_EQ(f.doc->m_nTeamCount, 6);
+    EXPECT_EQ(frame.GetWindowText(), "CORVANE BASKETBALL - " + name);
+    {
+        ScriptedPrompt prompt;
+        choose(ID_GAME_DELETE);
+        EXPECT_EQ(prompt.texts, std::vector<std::string>{"currently open league cannot be deleted"});
+    }
+    EXPECT_TRUE(std::filesystem::exists(other.Folder() + name + ".lge"));
+    app.m_pMainWnd = nullptr;
 }
 
 // A league another program has open is neither opened nor deleted here, and nothing of it

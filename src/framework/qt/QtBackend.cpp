@@ -837,7 +837,10 @@ public:
             dlg.selectFile(ToQ(initialName));
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
             return false;
-        path = FromQ(QDir::toNativeSeparators(dlg.selectedFiles().first()));
+        // The bytes the file system names the file by (UTF-8), not a text's one byte a letter:
+        // the path is opened, and its name is the league's.
+        const QByteArray chosen = QFile::encodeName(QDir::toNativeSeparators(dlg.selectedFiles().first()));
+        path.assign(chosen.constData(), size_t(chosen.size()));
         QDir::setCurrent(QFileInfo(dlg.selectedFiles().first()).absolutePath());
         return true;
     }
@@ -1211,6 +1214,16 @@ bool CancelActiveFileDialog()
     if (!dlg)
         return false;
     dlg->reject();
+    return true;
+}
+
+bool ChooseInActiveFileDialog(const std::string& path)
+{
+    QFileDialog* dlg = ActiveFileDialog();
+    if (!dlg)
+        return false;
+    dlg->selectFile(qt::ToQ(path));
+    static_cast<QDialog*>(dlg)->accept();  // the file dialog's own, as its Open button calls it
     return true;
 }
 
