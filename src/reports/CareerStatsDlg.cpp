@@ -70,6 +70,7 @@ void CCareerStatsDlg::DoDataExchange(fw::DataExchange& dx)
 bool CCareerStatsDlg::OnInitDialog()
 {
     fw::Dialog::OnInitDialog();
+    m_leagueTeams = LeagueTeamNames(m_strFolder, m_strLeague);
     InitStatsColumns();
     FillDraftYears();
     ReadCareerCount();
@@ -195,7 +196,7 @@ void CCareerStatsDlg::OnSelectPlayer()
 
 void CCareerStatsDlg::FillStatsRows()
 {
-    ShowCareerRows(m_listSeasons, m_seasons, LeagueTeamNames(m_strFolder, m_strLeague));
+    ShowCareerRows(m_listSeasons, m_seasons, m_leagueTeams);
 }
 
 void CCareerStatsDlg::ShowAchievements(int id) { ShowAwardLines(m_lbAwards, CareerAwardLines(FilePath(".sal"), id)); }

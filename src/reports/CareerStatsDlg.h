@@ -35,6 +35,7 @@ public:
     // Set by the opener before the dialog runs.
     std::string m_strLeague;
     std::string m_strFolder;
+    std::vector<std::string> m_leagueTeams;  // read once: the rows are filled again at each choice and sort
 
     fw::ComboBox m_cbYear;
     fw::ComboBox m_cbPlayer;

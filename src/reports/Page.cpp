@@ -50,6 +50,7 @@ bool CPage::OnInitDialog()
     InitStatsColumns();
     m_listDraft.SetFont(&m_font);
     m_listAwards.SetFont(&m_font);
+    m_leagueTeams = LeagueTeamNames(m_strFolder, m_strLeague);
     try {
         FillDraftInfo();
         FillAwards();
@@ -74,7 +75,7 @@ void CPage::FillDraftInfo()
     FillStatsRows();
 }
 
-void CPage::FillStatsRows() { ShowCareerRows(m_listSeasons, m_seasons, LeagueTeamNames(m_strFolder, m_strLeague)); }
+void CPage::FillStatsRows() { ShowCareerRows(m_listSeasons, m_seasons, m_leagueTeams); }
 
 void CPage::FillAwards()
 {

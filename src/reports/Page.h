@@ -32,6 +32,7 @@ public:
     CFullRowListCtrl m_listSeasons;
     fw::Font m_font;
     CareerSeasons m_seasons;
+    std::vector<std::string> m_leagueTeams;  // read once: the rows are filled again at each sort
 
     int PlayerId() const { return m_bFromRecord ? m_player.id : m_nPlayerId; }
 
