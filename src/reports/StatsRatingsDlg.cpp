@@ -197,7 +197,7 @@ bool ContractsKey(const CPlayer& p, int column, SortKey& key)
     else if (column == 3)
         key = Figure(p.yearsPro);
     else if (column >= 4 && column < 4 + kSeasons)
-        key = Figure(CStatsRatingsDlg::ContractAmount(p, column - 4));
+        key = Figure(SeasonPay(p, column - 4));
     else
         return false;
     return true;
@@ -256,11 +256,6 @@ std::vector<std::string> CStatsRatingsDlg::ContractHeadings(int year)
 }
 
 std::string CStatsRatingsDlg::PerGameText(double value) { return value == 0 ? "0" : Format("%.2f", value); }
-
-int CStatsRatingsDlg::ContractAmount(const CPlayer& p, int k)
-{
-    return SeasonPay(p, k);
-}
 
 std::string CStatsRatingsDlg::TeamName(int teamNumber) const
 {
@@ -490,7 +485,7 @@ bool CStatsRatingsDlg::RowCells(int category, int p, std::vector<std::string>& c
         cells[2] = offenseRow ? Format("%.1f", r.age * 0.1) : Format("%d", r.age);
         cells[3] = offenseRow ? Format("%.1f", r.yearsPro * 0.1) : (r.yearsPro == 0 ? "R" : Format("%d", r.yearsPro));
         for (int k = 0; k < kSeasons; ++k) {
-            const int amount = ContractAmount(r, k);
+            const int amount = SeasonPay(r, k);
             if (amount != 0)
                 cells[4 + k] = Format("%.2f", amount * 0.01);
         }

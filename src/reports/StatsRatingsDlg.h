@@ -112,9 +112,6 @@ public:
 
     // The texts of one figure: per-game figures with two decimals, "0" for zero.
     static std::string PerGameText(double value);
-    // A contract's amount of the k-th season from now (k = 0..5); 0 past its last season or
-    // for a contract year outside 0..6.
-    static int ContractAmount(const CPlayer& p, int k);
 
     // The row the record at array position `p` makes in `category` for the team, view and
     // position chosen, with its 33 cell texts; false when it is not listed.

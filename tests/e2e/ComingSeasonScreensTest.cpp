@@ -9,6 +9,7 @@
 #include "platform/Format.h"
 #include "reports/StatsRatingsDlg.h"
 #include "transactions/ComingSeason.h"
+#include "transactions/FrontOffice.h"
 #include "transactions/FreeAgency.h"
 #include "transactions/FreeAgencyDlg.h"
 #include "transactions/TransactionEngine.h"
@@ -36,10 +37,10 @@ ContractsShown ReadContracts(const CStatsRatingsDlg& dlg)
     ContractsShown shown;
     shown.opened = true;
     const CPlayer* players = dlg.m_leagueData.players.get();
-    shown.total = CStatsRatingsDlg::ContractAmount(players[CStatsRatingsDlg::kFirstOffenseRow], 0);
+    shown.total = SeasonPay(players[CStatsRatingsDlg::kFirstOffenseRow], 0);
     for (int s = 1; s <= kRosterPlaces; ++s)
         if (!players[s].fullName.empty()) {
-            shown.listed += CStatsRatingsDlg::ContractAmount(players[s], 0);
+            shown.listed += SeasonPay(players[s], 0);
             shown.rows[players[s].id] = players[s];
         }
     // The team row counts pay still owed to free agents too; none that is not listed may be
@@ -97,7 +98,7 @@ TEST(ComingSeasonScreens, OnePayrollAndEachSalaryUnderItsSeasonFromFreeAgencyToT
             // ended pays nothing.
             const CPlayer& o = was->second;
             EXPECT_EQ(p.contractYear, o.contractEnds ? 0 : o.contractYear + 1);
-            EXPECT_EQ(CStatsRatingsDlg::ContractAmount(p, 0), o.SalaryOfYear(o.contractYear + 1));
+            EXPECT_EQ(SeasonPay(p, 0), o.SalaryOfYear(o.contractYear + 1));
         }
     };
     run.afterStage = [&](const std::string& stage) {

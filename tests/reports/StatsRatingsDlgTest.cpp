@@ -1,4 +1,5 @@
 #include "reports/StatsRatingsDlg.h"
+#include "transactions/FrontOffice.h"
 
 #include "app/HelpTopics.h"
 #include "app/Resource.h"
@@ -225,7 +226,7 @@ TEST_F(StatsRatingsDlgTest, CellsKeepTheirFormats)
     f.At(483).contractOwnerTeam = -3;
     int payroll = 55;
     for (int place = 1; place <= 14; ++place)
-        payroll += CStatsRatingsDlg::ContractAmount(f.At(15 + place), 0);
+        payroll += SeasonPay(f.At(15 + place), 0);
 
     f.Open([&](CStatsRatingsDlg& dlg) {
         ChooseTeam(dlg, 1);

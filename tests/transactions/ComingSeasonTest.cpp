@@ -6,6 +6,7 @@
 #include "reports/StatsRatingsDlg.h"
 #include "support/LeagueFixture.h"
 #include "transactions/ComingSeason.h"
+#include "transactions/FrontOffice.h"
 #include "transactions/FreeAgency.h"
 #include "transactions/TransactionEngine.h"
 #include "transactions/UserTrade.h"
@@ -146,9 +147,9 @@ TEST(ComingSeason, EachSalaryStandsUnderItsOwnSeason)
     ASSERT_TRUE(TakeComingSeasonRosters(shown, f.Folder(), f.league, OffseasonStage::DraftHeld, true));
     const CPlayer& q = shown.players[1];
     ASSERT_EQ(q.id, p.id);
-    EXPECT_EQ(CStatsRatingsDlg::ContractAmount(q, 0), 1401);
-    EXPECT_EQ(CStatsRatingsDlg::ContractAmount(q, 1), 1500);
-    EXPECT_EQ(CStatsRatingsDlg::ContractAmount(q, 2), 0);
+    EXPECT_EQ(SeasonPay(q, 0), 1401);
+    EXPECT_EQ(SeasonPay(q, 1), 1500);
+    EXPECT_EQ(SeasonPay(q, 2), 0);
 }
 
 // Two rookies drafted onto fourteen players make sixteen in camp, one past the roster places:
