@@ -29,7 +29,8 @@ public:
     // started: its files are then this program's to change only while it holds it.
     static bool Claimed(const std::string& base);
     // Whether another program holds the league: its lock is taken, and not by this program.
-    // It only looks: the probe takes no lock that could stand in another program's way.
+    // It reads the system's table of locks; only a lock the table names (or, without the table,
+    // the probe itself) is confirmed by a shared lock for a moment, which a holder refuses.
     static bool HeldElsewhere(const std::string& base);
 
     // The lock file's extension: no league file, so nothing of a league's (its journal, the

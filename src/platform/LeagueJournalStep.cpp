@@ -26,18 +26,29 @@ static_assert(kMostSaved + 1024 <= kLargestRecord);
 
 namespace league_journal {
 
+namespace {
+
+[[noreturn]] void RefuseChange(const std::string& path, bool heldElsewhere)
+{
+    throw CFileException(path, heldElsewhere ? "another program has the league open"
+                                             : "the league is not open in this program");
+}
+
+}  // namespace
+
 void MustBeHeld(const std::string& base, const std::string& path)
 {
-    if (CLeagueHold::HeldHere(base))
-        return;
-    throw CFileException(path, CLeagueHold::HeldElsewhere(base) ? "another program has the league open"
-                                                                : "the league is not open in this program");
+    if (!CLeagueHold::HeldHere(base))
+        RefuseChange(path, CLeagueHold::HeldElsewhere(base));
 }
 
 void MayChangeLeague(const std::string& base, const std::string& path)
 {
-    if (!CLeagueHold::HeldHere(base) && (CLeagueHold::Claimed(base) || CLeagueHold::HeldElsewhere(base)))
-        MustBeHeld(base, path);
+    if (CLeagueHold::HeldHere(base))
+        return;
+    const bool elsewhere = CLeagueHold::HeldElsewhere(base);
+    if (elsewhere || CLeagueHold::Claimed(base))
+        RefuseChange(path, elsewhere);
 }
 
 // The step's log, on the disk with its header, then its mark: before the first change.
