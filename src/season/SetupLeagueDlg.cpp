@@ -263,11 +263,10 @@ std::string CSetupLeagueDlg::TeamNameRefusal(const std::string& name, int rename
     if (TrimmedBothEnds(name).empty())
         return "Please enter a name for the team.";
     // The header and the roster file hold 32 characters of a name: a longer one would lose its end.
-    if (static_cast<int>(name.size()) > kTeamNameChars && HasWideLetters(name))
-        return fw::TooLongMessage(name, kTeamNameChars);
     if (static_cast<int>(name.size()) > kTeamNameChars)
-        return fw::FormatMessage("Please enter a team name of no more than %1 characters.",
-                                 {std::to_string(kTeamNameChars)});
+        return HasWideLetters(name) ? fw::TooLongMessage(name, kTeamNameChars)
+                                    : fw::FormatMessage("Please enter a team name of no more than %1 characters.",
+                                                        {std::to_string(kTeamNameChars)});
     for (int i = 0; i < m_listTeams.GetCount(); ++i)
         if (i != renamed && m_listTeams.GetText(i) == name)
             return fw::FormatMessage("The league already has a team named %1.", {name});
@@ -867,9 +866,8 @@ void CSetupLeagueDlg::Commit(bool& close)
     if (newName || reshaped)
         WriteCommittedSchedule(LeaguePath(".sch"), reuse ? m_pSchedule.get() : nullptr);
     // Only a schedule that held games has anything to lose.
-    const bool hadGames =
-        std::any_of(m_pSchedule.get(), m_pSchedule.get() + kScheduleCells, [](int code) { return code != 0; });
-    if (reshaped && hadGames)
+    if (reshaped &&
+        std::any_of(m_pSchedule.get(), m_pSchedule.get() + kScheduleCells, [](int code) { return code != 0; }))
         Prompt(fw::FormatMessage(
                    "The league %1 now has %2 teams: its schedule, made for %3 teams, has been cleared.\n"
                    "Make a new one %4.",
