@@ -92,11 +92,11 @@ std::vector<std::string> FitToColumn(const fw::DC& dc, const std::string& text, 
     std::string rest = text;
     int room = width;
     while (!rest.empty() && dc.GetTextExtent(rest).cx > room) {
-        const size_t fit = LongestFit(dc, rest, room);
         if (rows.size() + 1 == maxRows) {
             rest = CutWithMark(dc, rest, room);
             break;
         }
+        const size_t fit = LongestFit(dc, rest, room);
         // Break at the last blank that fits; a word wider than the column breaks inside.
         size_t cut = fit < rest.size() ? rest.rfind(' ', fit) : std::string::npos;
         if (cut == std::string::npos || cut == 0 || rest.find_first_not_of(' ') >= cut)
