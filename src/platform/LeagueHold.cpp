@@ -196,7 +196,7 @@ std::optional<bool> LockedInTable(const struct stat& file)
     FILE* table = std::fopen("/proc/locks", "re");
     if (!table)
         return std::nullopt;
-    const std::string inode = ":" + std::to_string(static_cast<unsigned long long>(file.st_ino));
+    const std::string inode = Format(":%llu", static_cast<unsigned long long>(file.st_ino));
     bool locked = false;
     char line[512];
     while (!locked && std::fgets(line, sizeof line, table)) {
@@ -225,12 +225,14 @@ bool CLeagueHold::HeldElsewhere(const std::string& base)
     // The table names a lock by inode alone, and a lock kept on a removed file can name the
     // inode a new file has since been given: a match is confirmed by a shared lock for a moment,
     // which a real holder's exclusive lock refuses, so only a stale match takes it. Without the
-    // table, the shared lock alone tells.
-    if (const std::optional<bool> locked = LockedInTable(st); locked && !*locked)
+    // table, the shared lock alone tells. A match whose file cannot be opened (another user's
+    // lock file, not readable to this one) stands: nothing tells it is stale.
+    const std::optional<bool> locked = LockedInTable(st);
+    if (locked && !*locked)
         return false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
-        return false;
+        return locked && (errno == EACCES || errno == EPERM);
     const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(fd);
     return held;

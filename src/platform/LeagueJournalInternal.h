@@ -150,6 +150,9 @@ bool ParseCommit(const std::string& league, const std::string& bytes, CommitReco
 struct LogState {
     int64_t length = 0;
     bool sealed = false;
+    // A load's recovery took the log's records back (and told how): a load after a kill in
+    // its recovery tells it again rather than nothing, and applies nothing. Such a log is sealed.
+    CLeagueJournal::Recovery takenBack = CLeagueJournal::Recovery::None;
 };
 
 std::string StateBytes(const LogState& state);

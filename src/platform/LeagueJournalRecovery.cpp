@@ -281,6 +281,8 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
         return changed.empty() ? std::string("No file of the league was changed.")
                                : "Changed so far: " + NamesText(changed) + "; the league's other files were not.";
     };
+    Recovery done = Recovery::None;
+    bool tookBack = false;
     // Run only where `fits` checked the log and its files.
     auto takeBack = [&]() {
         try {
@@ -300,28 +302,38 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
                                                whatWasChanged() +
                                                " The undo log is kept: the next load takes the changes back again.");
         }
+        tookBack = true;
         if (recovered)
             for (const auto& f : files)
                 recovered->push_back(f.first);
     };
     // The journal's files go: first the log's records, so that a kill on the way leaves a log
-    // with nothing to take back, then the mark, then the log.
+    // with nothing to take back, then the mark, then the log. Records taken back stay, marked
+    // so, until the log goes (the last of the recovery's changes, after the leftovers): a load
+    // after a kill on the way tells what was taken back, once, and applies nothing.
     auto finish = [&]() {
+        const bool told = tookBack || head.state.takenBack != Recovery::None;
         try {
-            if (hasRecords) {
+            if (hasRecords && head.state.takenBack == Recovery::None) {
                 const int fd = ::open(logPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
                 if (fd < 0)
                     Fail(logPath, errno);
                 try {
-                    PutAllAt(fd, StateBytes({head.firstRecord, true}), kStateAt, logPath);
-                    if (::ftruncate(fd, head.firstRecord) != 0)
-                        Fail(logPath, errno);
+                    if (tookBack) {
+                        PutAllAt(fd, StateBytes({head.state.length, true, done}), kStateAt, logPath);
+                    } else {
+                        PutAllAt(fd, StateBytes({head.firstRecord, true}), kStateAt, logPath);
+                        if (::ftruncate(fd, head.firstRecord) != 0)
+                            Fail(logPath, errno);
+                    }
                 } catch (...) {
                     ::close(fd);
                     throw;
                 }
                 ::close(fd);
             }
+            if (told)
+                RemoveLeftovers(base, false);
             if (::unlink(commitPath.c_str()) != 0 && errno != ENOENT)
                 Fail(commitPath, errno);
             if (::unlink(logPath.c_str()) != 0 && errno != ENOENT)
@@ -337,7 +349,6 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
         }
     };
 
-    Recovery done = Recovery::None;
     // Whether the log fits the files as they are. After a stopped system a misfit may be a power
     // cut's doing (a change on the disk whose record is not): the log is then not applied, and
     // the league's checks decide; otherwise it is refused.
@@ -370,7 +381,14 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
                                                                    : Recovery::TakenBackAfterStop;
         finish();
     };
-    if (!hasMark) {
+    if (wholeLog && head.state.takenBack != Recovery::None && (!hasMark || mark.step == head.step)) {
+        // A recovery killed after it took the step back: what it took back is told again.
+        done = head.state.takenBack;
+        if (recovered)
+            for (const auto& f : files)
+                recovered->push_back(f.first);
+        finish();
+    } else if (!hasMark) {
         // A log with no step open: a kill before its mark was written left it without records.
         if (hasRecords)
             Refuse(logPath, "The league's undo log belongs to no open step of the league (it is left from "
@@ -392,6 +410,10 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
         // of its inodes is there, by length.
         size_t inPlace = 0, present = 0;
         std::vector<std::string> targets;
+        // Per entry: its work file holds the bytes the record names. Only such a file is put in
+        // place; a work file whose target already holds them goes with the leftovers, whatever
+        // its own bytes (a damaged copy of a file the step left as it was).
+        std::vector<bool> workIsNew;
         const auto recognise = [&](bool byLength) {
             const auto isNew = [&](const std::string& path, const CommitEntry& e) {
                 if (mark.previous)
@@ -402,9 +424,11 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
             };
             inPlace = present = 0;
             targets.clear();
+            workIsNew.clear();
             for (const CommitEntry& e : mark.entries) {
                 targets.push_back(e.target.substr(league.size()));
-                if (isNew(folder + e.work, e)) {
+                workIsNew.push_back(isNew(folder + e.work, e));
+                if (workIsNew.back()) {
                     FileFacts now;
                     if (!mark.previous && (!FactsOf(folder + e.target, now) ||
                                            !IsSameFile(e.replaced, folder + e.target, now, mark.samplesKnown)))
@@ -426,9 +450,11 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
         if (present + inPlace == mark.entries.size()) {
             if (hasRecords && !head.stopped)
                 CheckFilesState(base, head, files, targets);
-            for (const CommitEntry& e : mark.entries) {
-                struct stat st {};
-                if (!StatOf(folder + e.work, st))
+            // Every target is known now to end with the bytes the record names; the backups and
+            // the log go only after that, with the leftovers.
+            for (size_t i = 0; i < mark.entries.size(); ++i) {
+                const CommitEntry& e = mark.entries[i];
+                if (!workIsNew[i])
                     continue;
                 if (::rename((folder + e.work).c_str(), (folder + e.target).c_str()) != 0)
                     Fail(folder + e.target, errno);

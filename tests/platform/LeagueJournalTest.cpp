@@ -309,6 +309,7 @@ namespace {
 // or fails with EACCES when its path ends as `failAt` says; 0: none.
 int g_killAtChange = 0;
 std::string g_failChangeOf;
+std::function<void(const std::string&)> g_beforeUnlink;  // while set, sees each path unlink is given
 int Change(const char* path)
 {
     if (g_killAtChange > 0 && --g_killAtChange == 0)
@@ -1069,6 +1070,8 @@ TEST(LeagueJournal, AStepKilledBeforeItsFirstRecordIsTheLastSaveAfterARestart)
 
 extern "C" int unlink(const char* path)
 {
+    if (g_beforeUnlink)
+        g_beforeUnlink(path);
     return Change(path) != 0 ? -1 : static_cast<int>(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
 }
 extern "C" int link(const char* from, const char* to)
@@ -1121,14 +1124,28 @@ TEST(LeagueJournal, ARecoveryKilledAtAnyOfItsChangesIsFinishedByTheNextLoad)
         const char* what;
         std::function<std::pair<std::string, std::map<std::string, std::string>>(TempDir&)> make;
     };
-    const auto forCase = [](const char* what, auto make) {
+    // `tells`: the next load says what the killed one took back, as one not killed says it, and
+    // the load after that says nothing.
+    const auto forCase = [](const char* what, auto make, bool tells = true) {
+        std::vector<std::string> told;
+        CLeagueJournal::Recovery done = CLeagueJournal::Recovery::None;
+        {
+            auto [holder, base, saved] = make();
+            done = RecoverHeld(base, &told);
+        }
         int n = 1;
         for (;; ++n) {
             auto [holder, base, saved] = make();
             if (!KilledInRecovery(base, n))
                 break;
             try {
-                RecoverHeld(base);
+                std::vector<std::string> recovered;
+                const CLeagueJournal::Recovery next = RecoverHeld(base, &recovered);
+                if (tells) {
+                    EXPECT_EQ(next, done) << what << ", killed at change " << n;
+                    EXPECT_EQ(recovered, told) << what << ", killed at change " << n;
+                    EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::None) << what << ", killed at change " << n;
+                }
             } catch (const CFileException& e) {
                 ADD_FAILURE() << what << ", killed at change " << n << ": " << e.Cause();
             }
@@ -1145,10 +1162,13 @@ TEST(LeagueJournal, ARecoveryKilledAtAnyOfItsChangesIsFinishedByTheNextLoad)
         WriteWholeFile(step->Und(), OfAnotherBoot(ReadWholeFile(step->Und()), false));
         return std::tuple{step, step->base, step->saved};
     });
-    forCase("a commit finished", [] {
-        auto commit = std::make_shared<KilledCommit>(1);
-        return std::tuple{commit, commit->base, commit->saved};
-    });
+    forCase(
+        "a commit finished",
+        [] {
+            auto commit = std::make_shared<KilledCommit>(1);
+            return std::tuple{commit, commit->base, commit->saved};
+        },
+        false);
 }
 
 // A commit's new files are known by their bytes: a copy of the folder (new inodes, the times
@@ -1179,6 +1199,89 @@ TEST(LeagueJournal, ACommitCutShortIsFinishedInACopyOfTheFolder)
     EXPECT_EQ(RecoverHeld(other.base), CLeagueJournal::Recovery::TakenBack);
     EXPECT_EQ(ReadWholeFile(other.base + ".sta"), "old statistics");
     EXPECT_EQ(ReadWholeFile(other.base + ".bud"), "old budgets");
+}
+
+// A day's save killed after its commit record leaves work files also for the files the day
+// left as they were (rosters, contracts), whose places already hold the bytes the record names.
+// A damaged work file is never put in place: beside a place that holds its bytes it goes, and
+// the save is finished. Beside one that does not, the save did not take place: with nothing of
+// it in place the step is taken back, else the league is refused, every file as it was.
+TEST(LeagueJournal, ALoadPutsInPlaceOnlyWorkFilesThatHoldTheBytesTheirRecordNames)
+{
+    using Damage = std::string (*)(const std::string&);
+    const Damage flipped = [](const std::string& bytes) { return bytes.substr(0, 2) + "#" + bytes.substr(3); };
+    const Damage emptied = [](const std::string&) { return std::string(); };
+    const Damage cut = [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); };
+    enum Outcome { kFinished, kTakenBack, kRefused };
+    struct Case {
+        const char* what;
+        const char* damaged;  // the work file's extension
+        Damage damage;
+        int renamesDone;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"the rosters, a byte flipped", ".dta", flipped, 0, kFinished},
+        {"the rosters, emptied", ".dta", emptied, 0, kFinished},
+        {"the contracts, cut short", ".sal", cut, 0, kFinished},
+        {"the contracts, a byte flipped, the budgets and statistics in", ".sal", flipped, 2, kFinished},
+        {"the statistics, a byte flipped", ".sta", flipped, 0, kTakenBack},
+        {"the statistics, emptied, the budgets in", ".sta", emptied, 1, kRefused},
+    };
+    // In the order the save renames them.
+    const std::pair<const char*, const char*> works[] = {
+        {".bud", "new budgets"}, {".sta", "new statistics"}, {".dta", "rosters"}, {".sal", "contracts"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        WriteWholeFile(base + ".sch", "0123456789");
+        WriteWholeFile(base + ".bud", "old budgets");
+        WriteWholeFile(base + ".sta", "old statistics");
+        WriteWholeFile(base + ".dta", "rosters");
+        WriteWholeFile(base + ".sal", "contracts");
+        const auto saved = FolderSnapshot(dir.Path());
+        std::vector<CLeagueJournal::Replacement> replacements;
+        for (const auto& [extension, bytes] : works) {
+            replacements.push_back({base + extension, base + extension + ".new-abc123"});
+            WriteWholeFile(replacements.back().workPath, bytes);
+        }
+        EXPECT_EXIT(
+            {
+                int owner = 0;
+                WatchHeld(&owner, base);
+                CFileStream sch(base + ".sch", CFileStream::ModeWrite);
+                sch.Write("AB");
+                sch.Close();
+                g_killAtRename = 2 + c.renamesDone;  // the record first
+                CLeagueJournal::Commit(base, replacements);
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(3), "");
+        std::filesystem::remove(base + CLeagueHold::kExtension);
+        const std::string work = base + c.damaged + ".new-abc123";
+        WriteWholeFile(work, c.damage(ReadWholeFile(work)));
+        const auto left = FolderSnapshot(dir.Path());
+        try {
+            const CLeagueJournal::Recovery done = RecoverHeld(base);
+            if (c.outcome == kFinished) {
+                EXPECT_EQ(done, CLeagueJournal::Recovery::Finished);
+                EXPECT_EQ(FolderSnapshot(dir.Path()),
+                          (std::map<std::string, std::string>{{"liga.sch", "AB23456789"},
+                                                              {"liga.bud", "new budgets"},
+                                                              {"liga.sta", "new statistics"},
+                                                              {"liga.dta", "rosters"},
+                                                              {"liga.sal", "contracts"}}));
+            } else {
+                EXPECT_EQ(c.outcome, kTakenBack) << "not refused";
+                EXPECT_EQ(done, CLeagueJournal::Recovery::TakenBack);
+                EXPECT_EQ(FolderSnapshot(dir.Path()), saved);
+            }
+        } catch (const CLeagueJournalRefusal& e) {
+            EXPECT_EQ(c.outcome, kRefused) << "refused: " << e.Cause();
+            EXPECT_EQ(FolderSnapshot(dir.Path()), left);
+        }
+    }
 }
 
 // A plain copy of the folder (new times) with a step open is taken back as the folder itself
@@ -1404,7 +1507,8 @@ TEST(LeagueJournal, FailuresSayWhatWasChangedAndWhichFile)
                 EXPECT_NE(e.Cause().find(name), std::string::npos) << name << " in " << e.Cause();
         }
         g_failChangeOf.clear();
-        EXPECT_EQ(RecoverHeld(step.base), CLeagueJournal::Recovery::None);
+        // The load that finishes the recovery is the one that tells what was taken back.
+        EXPECT_EQ(RecoverHeld(step.base), CLeagueJournal::Recovery::TakenBack);
         EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.saved);
     }
     {
@@ -1632,4 +1736,102 @@ TEST(LeagueHold, LookingForAnotherHolderStandsInNoProgramsWay)
     OtherProgram other(base);
     ASSERT_TRUE(other.Holds());
     EXPECT_TRUE(CLeagueHold::HeldElsewhere(base));
+}
+
+namespace {
+
+std::string g_locksTable;  // while set, the file read in place of the system's table of locks
+
+}  // namespace
+
+extern "C" FILE* fopen(const char* path, const char* mode)
+{
+    if (!g_locksTable.empty() && std::strcmp(path, "/proc/locks") == 0)
+        path = g_locksTable.c_str();
+    return ::fopen64(path, mode);
+}
+
+// The table names a lock by inode alone, and a lock kept on a removed file can name the inode a
+// lock file made since was given: a match that no holder's lock confirms is nobody's.
+TEST(LeagueHold, ALockTheTableNamesIsAHolderOnlyWhenALockConfirmsIt)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    const std::string lock = base + CLeagueHold::kExtension;
+    WriteWholeFile(lock, "");  // as a crash leaves it: nobody holds it
+    struct stat st {};
+    ASSERT_EQ(::stat(lock.c_str(), &st), 0);
+    g_locksTable = dir.File("locks");
+    WriteWholeFile(g_locksTable, "1: FLOCK  ADVISORY  WRITE 4242 00:2a:" + std::to_string(st.st_ino) + " 0 EOF\n");
+    EXPECT_FALSE(CLeagueHold::HeldElsewhere(base));
+    OtherProgram other(base);
+    ASSERT_TRUE(other.Holds());
+    EXPECT_TRUE(CLeagueHold::HeldElsewhere(base));
+    g_locksTable.clear();
+}
+
+// Another user's lock file (made 0600) cannot be opened to confirm the holder the table names:
+// the table's word stands, and the league is another program's.
+TEST(LeagueHold, AHolderWhoseLockFileCannotBeOpenedIsAHolder)
+{
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    OtherProgram other(base);
+    ASSERT_TRUE(other.Holds());
+    ASSERT_EQ(::chmod((base + CLeagueHold::kExtension).c_str(), 0600), 0);
+    EXPECT_EQ(RunAsAnotherUser([&base] { return std::string(CLeagueHold::HeldElsewhere(base) ? "held" : "free"); }),
+              "held");
+}
+
+// A take refused because another program holds the league changes nothing: the owner keeps the
+// league it had, held and watched, and holds nothing of the other.
+TEST(LeagueJournal, ARefusedTakeLeavesTheOwnerTheLeagueItHad)
+{
+    TempDir dir;
+    const std::string mine = LeagueFilePath(dir.Path(), "mine", "");
+    const std::string theirs = LeagueFilePath(dir.Path(), "theirs", "");
+    WriteWholeFile(mine + ".sch", "0123456789");
+    int owner = 0;
+    ASSERT_TRUE(CLeagueJournal::Take(&owner, mine));
+    OtherProgram other(theirs);
+    ASSERT_TRUE(other.Holds());
+    EXPECT_FALSE(CLeagueJournal::Take(&owner, theirs));
+    EXPECT_TRUE(CLeagueHold::Holds(&owner, mine));
+    EXPECT_FALSE(CLeagueHold::HeldHere(theirs));
+    {
+        CFileStream sch(mine + ".sch", CFileStream::ModeReadWrite);
+        sch.Write("AB");
+        sch.Close();
+    }
+    EXPECT_GT(CLeagueJournal::StepLength(mine), 0);
+    CLeagueJournal::Let(&owner, true);
+    EXPECT_EQ(ReadWholeFile(mine + ".sch"), "0123456789");
+}
+
+// An owner that takes another league lets go of the one it had only once that one's log is
+// sealed: from the moment its lock goes, another program may take it and load it.
+TEST(LeagueJournal, ALeagueLetGoForAnotherIsSealedBeforeItsLockGoes)
+{
+    TempDir dir;
+    const std::string mine = LeagueFilePath(dir.Path(), "mine", "");
+    const std::string next = LeagueFilePath(dir.Path(), "next", "");
+    WriteWholeFile(mine + ".sch", "0123456789");
+    int owner = 0;
+    ASSERT_TRUE(CLeagueJournal::Take(&owner, mine));
+    {
+        CFileStream sch(mine + ".sch", CFileStream::ModeReadWrite);
+        sch.Write("AB");
+        sch.Close();
+    }
+    ASSERT_EQ(Get(ReadWholeFile(mine + ".und"), 16, 8), 0u);  // unsealed while its step is open
+    std::vector<uint64_t> sealedAsTheLockWent;
+    g_beforeUnlink = [&](const std::string& path) {
+        if (path == mine + CLeagueHold::kExtension)
+            sealedAsTheLockWent.push_back(Get(ReadWholeFile(mine + ".und"), 16, 8));
+    };
+    EXPECT_TRUE(CLeagueJournal::Take(&owner, next));
+    g_beforeUnlink = nullptr;
+    EXPECT_EQ(sealedAsTheLockWent, std::vector<uint64_t>{1});
+    CLeagueJournal::Let(&owner);
 }
