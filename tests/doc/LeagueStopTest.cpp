@@ -33,8 +33,17 @@ namespace {
 // Set in a child only: the first rename that puts a new file in a league file's place (after
 // the commit record) kills the program.
 bool g_killAtCommitRename = false;
+// Set in a child only: removing a file whose name ends so kills the program.
+const char* g_killAtUnlinkOf = nullptr;
 
 }  // namespace
+
+extern "C" int unlink(const char* path)
+{
+    if (g_killAtUnlinkOf && std::string_view(path).ends_with(g_killAtUnlinkOf))
+        ::_exit(4);
+    return static_cast<int>(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
+}
 
 extern "C" int rename(const char* from, const char* to)
 {
@@ -157,6 +166,46 @@ TEST(LeagueStop, ATakeBackSaysWhatItTookBackAndWhatTheChecksFoundAfterIt)
             EXPECT_NE(prompt.texts[0].find(text), std::string::npos) << text << " in " << prompt.texts[0];
         EXPECT_EQ(prompt.texts[0].find(c.notSaid), std::string::npos) << prompt.texts[0];
     }
+}
+
+// A load killed in its recovery after it took the games back leaves the next load to tell the
+// player so, once: the load after that says nothing.
+TEST(LeagueStop, ATakeBackKilledOnItsWayIsToldByTheNextLoadOnce)
+{
+    LeagueFixture league(4, "retold");
+    league.RoundRobin(1);
+    league.WriteAll();
+    ScriptedPrompt prompt;
+    std::string saved;
+    {
+        auto doc = std::make_unique<CKorDoc>();
+        ASSERT_TRUE(league.LoadInto(*doc));
+        doc->SaveLeague();
+        saved = ReadWholeFile(league.Path(".sch"));
+        CFileStream sch(league.Path(".sch"), CFileStream::ModeReadWrite);
+        sch.Seek(100);
+        sch.Write("played");
+        sch.Close();
+        doc->CloseLeague();  // as a kill leaves it
+    }
+    // Killed as the recovery, the games taken back, removes the step's mark.
+    EXPECT_EXIT(
+        {
+            g_killAtUnlinkOf = ".cmt";
+            CKorDoc doc;
+            league.LoadInto(doc);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(4), "");
+    EXPECT_EQ(ReadWholeFile(league.Path(".sch")), saved);
+    for (const char* told : {"The games played since the last save were taken back: results.", ""}) {
+        prompt.texts.clear();
+        auto doc = std::make_unique<CKorDoc>();
+        EXPECT_TRUE(league.LoadInto(*doc));
+        EXPECT_EQ(prompt.texts, std::vector<std::string>(*told ? 1 : 0, told));
+        doc->CloseLeague();
+    }
+    EXPECT_EQ(ReadWholeFile(league.Path(".sch")), saved);
 }
 
 // A save killed after its commit record is finished by the next load: a league that then fails
