@@ -30,7 +30,8 @@ public:
     static bool Claimed(const std::string& base);
     // Whether another program holds the league: its lock is taken, and not by this program.
     // It reads the system's table of locks; only a lock the table names (or, without the table,
-    // the probe itself) is confirmed by a shared lock for a moment, which a holder refuses.
+    // the probe itself) is confirmed by a shared lock for a moment, which a holder refuses. A lock
+    // the table names on a file this user may not open (another user's) is a holder's.
     static bool HeldElsewhere(const std::string& base);
 
     // The lock file's extension: no league file, so nothing of a league's (its journal, the

@@ -284,7 +284,8 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
     const int64_t sealed = s.Int(8);
     const auto kinds = static_cast<int64_t>(std::size(kTakenBackKinds));
     head.state.sealed = sealed >= 1;
-    head.state.takenBack = sealed >= 2 && sealed < 2 + kinds ? kTakenBackKinds[sealed - 2] : CLeagueJournal::Recovery::None;
+    head.state.takenBack =
+        sealed >= 2 && sealed < 2 + kinds ? kTakenBackKinds[sealed - 2] : CLeagueJournal::Recovery::None;
     const bool stateRead =
         static_cast<uint64_t>(s.Int(8)) == Checksum(stateBytes.data(), 16) && sealed >= 0 && sealed < 2 + kinds;
     // The identity is read as far as its longest reaches, then parsed.
