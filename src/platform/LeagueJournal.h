@@ -56,6 +56,11 @@ public:
     // How much the watched league's step has noted so far, as the length of its undo log: 0
     // when it noted nothing (after a commit, or a load's recovery), and more with every change.
     static int64_t StepLength(const std::string& base);
+    // Whether a journal (undo log or commit record) stands beside the league with no step of
+    // this program open on it: one a killed program left, or one a load refused. Only a load
+    // (Recover) or a delete (Discard) ends it; no step opens over it, for that would overwrite
+    // what takes its changes back (a change is refused then, CFileException).
+    static bool JournalLeft(const std::string& base);
 
     enum class Recovery {
         None,       // nothing was left to finish or take back

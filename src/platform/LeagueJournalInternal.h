@@ -247,6 +247,8 @@ void MustBeHeld(const std::string& base, const std::string& path);
 // (loaded, set up or deleted it), and never while another program holds it: raises
 // CFileException naming path otherwise.
 void MayChangeLeague(const std::string& base, const std::string& path);
+// Whether the league's undo log or commit record is on the disk.
+bool JournalStands(const std::string& base);
 
 // A watched league, and its step while one is open.
 struct Watched {
