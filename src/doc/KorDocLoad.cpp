@@ -109,12 +109,12 @@ int GamesWithResults(const std::string& path)
         return 0;
     }
     int games = 0;
-    ForEachSeasonCell(bytes, [&games](int, int, int, int, int result) { games += result != 0 ? 1 : 0; });
+    ForEachSeasonCell(bytes, [&games](int, int, int, int, int result) { games += result > 0 ? 1 : 0; });
     if (PlayoffHeaderAt(bytes).started)
         for (int row = 0; row < kPlayoffRows; ++row)
             for (int series = 0; series < kPlayoffSeries; ++series) {
                 const CPlayoffCell cell = PlayoffCellAt(bytes, row, series);
-                games += cell.IsGame() && (cell.visitorPoints != 0 || cell.homePoints != 0) ? 1 : 0;
+                games += cell.IsGame() && (cell.visitorPoints > 0 || cell.homePoints > 0) ? 1 : 0;
             }
     return games;
 }
