@@ -96,6 +96,29 @@ std::string WhatTheyHold(const std::vector<std::string>& extensions, bool games)
     return what;
 }
 
+// The games a schedule file holds results of, in the season and the playoffs; 0 when it cannot
+// be read, or is longer than a schedule can be (it is not taken into memory then).
+int GamesWithResults(const std::string& path)
+{
+    std::string bytes;
+    try {
+        if (CFileStream::LengthOf(path) > CLeagueJournal::LargestLength(".sch"))
+            return 0;
+        bytes = ReadScheduleBytes(path);
+    } catch (const CFileException&) {
+        return 0;
+    }
+    int games = 0;
+    ForEachSeasonCell(bytes, [&games](int, int, int, int, int result) { games += result > 0 ? 1 : 0; });
+    if (PlayoffHeaderAt(bytes).started)
+        for (int row = 0; row < kPlayoffRows; ++row)
+            for (int series = 0; series < kPlayoffSeries; ++series) {
+                const CPlayoffCell cell = PlayoffCellAt(bytes, row, series);
+                games += cell.IsGame() && (cell.visitorPoints > 0 || cell.homePoints > 0) ? 1 : 0;
+            }
+    return games;
+}
+
 // What a killed program's unsaved step was, by the files it changed.
 std::string TakenBackText(const std::vector<std::string>& extensions, bool games)
 {
@@ -234,8 +257,14 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
     // go, before anything of the league is read.
     std::vector<std::string> recovered;  // the extensions of the files the recovery changed
     CLeagueJournal::Recovery recovery = CLeagueJournal::Recovery::None;
+    // Games were played in the step only when its take-back removes results: a step that set
+    // the league up wrote its schedule too, with none.
+    // The answer is kept with the journal until the recovery is done, for a kill on its way.
+    const int resultsLeft = CLeagueJournal::JournalLeft(base) ? GamesWithResults(LeaguePath(".sch")) : 0;
+    CLeagueJournal::TakeBackJudgement gamesTakenBack{
+        [&]() { return GamesWithResults(LeaguePath(".sch")) < resultsLeft; }};
     try {
-        recovery = CLeagueJournal::Recover(base, &recovered);
+        recovery = CLeagueJournal::Recover(base, &recovered, &gamesTakenBack);
         if (recovery == CLeagueJournal::Recovery::InUse)
             return inUse();
     } catch (const CFileException& error) {
@@ -263,7 +292,8 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
         try {
             games = std::find(recovered.begin(), recovered.end(), ".sch") != recovered.end() &&
                     CFileStream::Exists(LeaguePath(".lge")) &&
-                    SavedStage(base) == static_cast<int>(OffseasonStage::InSeason);
+                    SavedStage(base) == static_cast<int>(OffseasonStage::InSeason) &&
+                    gamesTakenBack.value;
         } catch (const CFileException&) {
             games = false;  // the checks below name what cannot be read
         }

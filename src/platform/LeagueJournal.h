@@ -2,6 +2,7 @@
 #include "platform/FileStream.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,11 @@ public:
     // How much the watched league's step has noted so far, as the length of its undo log: 0
     // when it noted nothing (after a commit, or a load's recovery), and more with every change.
     static int64_t StepLength(const std::string& base);
+    // Whether a journal (undo log or commit record) stands beside the league with no step of
+    // this program open on it: one a killed program left, or one a load refused. Only a load
+    // (Recover) or a delete (Discard) ends it; no step opens over it, for that would overwrite
+    // what takes its changes back (a change is refused then, CFileException).
+    static bool JournalLeft(const std::string& base);
 
     enum class Recovery {
         None,       // nothing was left to finish or take back
@@ -84,7 +90,15 @@ public:
     // changes were taken back, or those a finished commit put in place.
     // Raises CLeagueJournalRefusal for journal files it cannot trust (nothing was changed then),
     // and CFileException when a change fails on the way (the cause says what was changed).
-    static Recovery Recover(const std::string& base, std::vector<std::string>* recovered = nullptr);
+    // `judgement`, when given, is asked once the step's changes are taken back (what a caller
+    // can only tell by the files before and after, such as games taken back); its answer is
+    // kept with the log, so that a load after a kill in the recovery tells the same.
+    struct TakeBackJudgement {
+        std::function<bool()> judge;
+        bool value = false;  // the answer, asked now or kept
+    };
+    static Recovery Recover(const std::string& base, std::vector<std::string>* recovered = nullptr,
+                            TakeBackJudgement* judgement = nullptr);
     // The league is deleted: its undo log, its commit record and its work files and backups go,
     // so that a league later put under its name is not taken for a step of this one. A step this
     // program has open, or another program's, is left alone (CFileException), and so is a league

@@ -153,6 +153,7 @@ struct LogState {
     // A load's recovery took the log's records back (and told how): a load after a kill in
     // its recovery tells it again rather than nothing, and applies nothing. Such a log is sealed.
     CLeagueJournal::Recovery takenBack = CLeagueJournal::Recovery::None;
+    bool judged = false;  // the caller's judgement of that take-back
 };
 
 std::string StateBytes(const LogState& state);
@@ -250,6 +251,8 @@ void MustBeHeld(const std::string& base, const std::string& path);
 // (loaded, set up or deleted it), and never while another program holds it: raises
 // CFileException naming path otherwise.
 void MayChangeLeague(const std::string& base, const std::string& path);
+// Whether the league's undo log or commit record is on the disk.
+bool JournalStands(const std::string& base);
 
 // A watched league, and its step while one is open.
 struct Watched {

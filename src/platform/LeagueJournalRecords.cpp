@@ -18,7 +18,8 @@ namespace {
 // The undo log (`.und`):
 //   "KORUNDO5", then a part rewritten after every record: the length of the whole records
 //   (header included), a sealed flag (1: the whole log is on the disk; 2, 3, 4: sealed, and a
-//   load's recovery took its records back, as TakenBack, TakenBackAfterStop, TakenBackInPart)
+//   load's recovery took its records back, as TakenBack, TakenBackAfterStop, TakenBackInPart;
+//   5, 6, 7: the same, judged so by the load)
 //   and their checksum;
 //   then the step's id, the id of the system boot that wrote it (40 bytes), the league's name
 //   and the league's files there at the step's start (a count, then each one's extension,
@@ -185,7 +186,7 @@ std::string StateBytes(const LogState& state)
     int64_t sealed = state.sealed ? 1 : 0;
     for (size_t i = 0; i < std::size(kTakenBackKinds); ++i)
         if (state.takenBack == kTakenBackKinds[i])
-            sealed = 2 + static_cast<int64_t>(i);
+            sealed = 2 + static_cast<int64_t>(i) + (state.judged ? static_cast<int64_t>(std::size(kTakenBackKinds)) : 0);
     std::string out;
     PutInt(out, state.length, 8);
     PutInt(out, sealed, 8);
@@ -284,10 +285,11 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
     const int64_t sealed = s.Int(8);
     const auto kinds = static_cast<int64_t>(std::size(kTakenBackKinds));
     head.state.sealed = sealed >= 1;
-    head.state.takenBack =
-        sealed >= 2 && sealed < 2 + kinds ? kTakenBackKinds[sealed - 2] : CLeagueJournal::Recovery::None;
+    const bool told = sealed >= 2 && sealed < 2 + 2 * kinds;
+    head.state.takenBack = told ? kTakenBackKinds[(sealed - 2) % kinds] : CLeagueJournal::Recovery::None;
+    head.state.judged = told && sealed >= 2 + kinds;
     const bool stateRead =
-        static_cast<uint64_t>(s.Int(8)) == Checksum(stateBytes.data(), 16) && sealed >= 0 && sealed < 2 + kinds;
+        static_cast<uint64_t>(s.Int(8)) == Checksum(stateBytes.data(), 16) && sealed >= 0 && sealed < 2 + 2 * kinds;
     // The identity is read as far as its longest reaches, then parsed.
     const int64_t mostIdentity =
         8 + static_cast<int64_t>(kBootSize + 2 + league.size()) + 2 + kMostFiles * (2 + kLongestExtension + 28) + 8;

@@ -207,7 +207,8 @@ std::string NamesText(const std::vector<std::string>& names)
 
 }  // namespace
 
-CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::vector<std::string>* recovered)
+CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::vector<std::string>* recovered,
+                                                 TakeBackJudgement* judgement)
 {
     // The streams' own kept files hold locks that would stand in the way.
     CFileStream::CloseKeptFiles();
@@ -303,6 +304,8 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
                                                " The undo log is kept: the next load takes the changes back again.");
         }
         tookBack = true;
+        if (judgement && judgement->judge)
+            judgement->value = judgement->judge();
         if (recovered)
             for (const auto& f : files)
                 recovered->push_back(f.first);
@@ -320,7 +323,7 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
                     Fail(logPath, errno);
                 try {
                     if (tookBack) {
-                        PutAllAt(fd, StateBytes({head.state.length, true, done}), kStateAt, logPath);
+                        PutAllAt(fd, StateBytes({head.state.length, true, done, judgement && judgement->value}), kStateAt, logPath);
                     } else {
                         PutAllAt(fd, StateBytes({head.firstRecord, true}), kStateAt, logPath);
                         if (::ftruncate(fd, head.firstRecord) != 0)
@@ -384,6 +387,8 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
     if (wholeLog && head.state.takenBack != Recovery::None && (!hasMark || mark.step == head.step)) {
         // A recovery killed after it took the step back: what it took back is told again.
         done = head.state.takenBack;
+        if (judgement)
+            judgement->value = head.state.judged;
         if (recovered)
             for (const auto& f : files)
                 recovered->push_back(f.first);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace league_journal;
@@ -51,10 +52,19 @@ void MayChangeLeague(const std::string& base, const std::string& path)
         RefuseChange(path, elsewhere);
 }
 
+bool JournalStands(const std::string& base)
+{
+    struct stat st {};
+    return ::lstat((base + kUndoExtension).c_str(), &st) == 0 || ::lstat((base + kCommitExtension).c_str(), &st) == 0;
+}
+
 // The step's log, on the disk with its header, then its mark: before the first change.
 void Watched::Open()
 {
     MustBeHeld(base, LogPath());
+    if (JournalStands(base))
+        throw CFileException(LogPath(), "The league's undo log or commit record is left from a step that no load has "
+                                        "taken back or finished: a new step would overwrite it.");
     const int fd = ::open(LogPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
         Fail(LogPath(), errno);
@@ -445,6 +455,15 @@ bool SetWholeAside(const std::string& path, bool remove)
 void CLeagueJournal::BeforeReplace(const std::string& path) { SetWholeAside(path, false); }
 
 bool CLeagueJournal::Remove(const std::string& path) { return SetWholeAside(path, true); }
+
+bool CLeagueJournal::JournalLeft(const std::string& base)
+{
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    if (const Watched* w = j.Find(base); w && w->logFd >= 0)
+        return false;
+    return JournalStands(base);
+}
 
 int64_t CLeagueJournal::StepLength(const std::string& base)
 {

@@ -73,6 +73,7 @@ void CKorDoc::OnCreateLeague()
     setup->m_strLeagueName = m_strLeagueName;
     setup->m_strDataFolder = m_strDataFolder;
     setup->m_leagueData = m_League;
+    setup->m_bLeagueOpen = !m_bNoLeague;
     const bool ok = setup->DoModal() == fw::IDOK;
     bool newLeague = false;
     int style = 1;

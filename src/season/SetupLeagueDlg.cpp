@@ -366,20 +366,22 @@ bool CSetupLeagueDlg::OnInitDialog()
     m_strArenaFilePath.clear();
 
     std::string names[kTeamTableSize];
-    ReadLeagueHeader(names);
+    if (m_bLeagueOpen)
+        ReadLeagueHeader(names);
 
     m_nAssignedTeams = 0;
     m_nSelectedTeam = 0;
     m_pResults.reset(new int[kScheduleCells]());
     m_pSchedule.reset(new int[kScheduleCells]());
-    m_strOriginalLeagueName = m_strLeagueName;
+    m_strOriginalLeagueName = m_bLeagueOpen ? m_strLeagueName : std::string();
     m_nOriginalTeamCount = 0;
     // Until a commit rewrites the header, each team is where the header has it.
     std::iota(std::begin(m_nRosterSource), std::end(m_nRosterSource), 0);
 
     std::string schedule;
     try {
-        schedule = ReadScheduleBytes(LeaguePath(".sch"));
+        if (m_bLeagueOpen)
+            schedule = ReadScheduleBytes(LeaguePath(".sch"));
     } catch (const CFileException&) {
         schedule.clear();  // no schedule: nothing played, no codes to reuse
     }
@@ -400,10 +402,11 @@ bool CSetupLeagueDlg::OnInitDialog()
         if (divisions[d]->empty())
             *divisions[d] = kDivisionNames[d];
 
-    ReadRosters(names);
-
-    if (CFileStream::Exists(LeaguePath(".dra")))
-        m_bLocked = true;
+    if (m_bLeagueOpen) {
+        ReadRosters(names);
+        if (CFileStream::Exists(LeaguePath(".dra")))
+            m_bLocked = true;
+    }
 
     // A league that has played keeps the players it has, whichever style made them, and no file
     // tells which did: no style is shown as its own.
@@ -423,7 +426,7 @@ bool CSetupLeagueDlg::OnInitDialog()
         if (names[i].empty())
             continue;
         m_listTeams.AddString(names[i]);
-        ++m_nOriginalTeamCount;
+        m_nOriginalTeamCount += m_bLeagueOpen ? 1 : 0;
         for (int d = 0; d < 4; ++d)
             if (!divisions[d]->empty() && m_strTeamDivision[i] == *divisions[d]) {
                 DivisionList(d).AddString(names[i]);
@@ -763,6 +766,18 @@ void CSetupLeagueDlg::OnOK()
         if (!CLeagueJournal::Take(LeagueCreationStep(), LeaguePath(""))) {
             Prompt(fw::FormatMessage("The league %1 cannot be set up: another program has it open.\n\nNo file of "
                                      "the league was changed.",
+                                     {m_strLeagueName}),
+                   MbOk, MbIconStop);
+            return;
+        }
+        // A league whose journal no load could end stays as it is: a step opened over it would
+        // overwrite what takes its changes back.
+        if (CLeagueJournal::JournalLeft(LeaguePath(""))) {
+            CLeagueJournal::Let(LeagueCreationStep());
+            Prompt(fw::FormatMessage("The league %1 cannot be set up: its undo log and commit record hold changes "
+                                     "that no load has taken back or finished. Game > Open takes them back or says "
+                                     "why it cannot; Game > Delete removes the league with them.\n\nNo file of the "
+                                     "league was changed.",
                                      {m_strLeagueName}),
                    MbOk, MbIconStop);
             return;

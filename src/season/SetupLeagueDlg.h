@@ -72,6 +72,9 @@ public:
     CLeagueData m_leagueData;  // a copy of the open league; OK leaves the new league's players in it
     std::string m_strLeagueName = "demo";
     std::string m_strDataFolder;
+    // False when no league is open (its load refused it): the dialog starts as for a new league,
+    // whatever name it shows, and reads nothing of the league of that name.
+    bool m_bLeagueOpen = true;
 
     // ---- read by the caller afterwards ----
     bool m_bRostersWritten = false;

@@ -439,7 +439,7 @@ TEST(LeagueRefusal, ALeagueInUseIsRefusedAndTakenBackGamesAreReported)
 {
     LeagueFixture league(4, "journal");
     ScriptedPrompt prompt;
-    CloseWithUnsavedChanges(league, {".sch"}, 100, "played");
+    CloseWithUnsavedChanges(league, {".sch"}, 100, EncodeSeasonCell(102, 98101));
     prompt.texts.clear();
     const auto left = SnapshotOf(league.Folder());
     {
@@ -467,7 +467,7 @@ TEST(LeagueRefusal, TakenBackGamesAreToldInAPlayersWords)
 {
     LeagueFixture league(4, "journal");
     ScriptedPrompt prompt;
-    CloseWithUnsavedChanges(league, {".sch", ".all", ".own"}, 10, "x");
+    CloseWithUnsavedChanges(league, {".sch", ".all", ".own"}, 10, EncodeSeasonCell(102, 98101));
     prompt.texts.clear();
     auto doc = std::make_unique<CKorDoc>();
     EXPECT_TRUE(league.LoadInto(*doc));

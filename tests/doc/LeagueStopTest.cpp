@@ -9,6 +9,8 @@
 #include "files/BlankSizes.h"
 #include "files/CampFile.h"
 #include "files/LeagueFile.h"
+#include "files/LeagueHeader.h"
+#include "files/ScheduleFile.h"
 
 #include "platform/FileStream.h"
 #include "platform/LeagueHold.h"
@@ -82,8 +84,8 @@ TEST(LeagueStop, ALeagueTheSystemStoppedWithOpensAtItsLastSaveOrIsRefusedByItsCh
             saved = ReadWholeFile(league.Path(".sch"));
             CFileStream sch(league.Path(".sch"), CFileStream::ModeReadWrite);
             sch.Seek(100);
-            // Beside a damaged log, a change that keeps the results as they were.
-            sch.Write(c.logCutTo < 0 ? std::string("played") : saved.substr(100, 6));
+            // A game played; beside a damaged log, a change that keeps the results as they were.
+            sch.Write(c.logCutTo < 0 ? EncodeSeasonCell(102, 98101) : saved.substr(100, 10));
             sch.Close();
             doc->CloseLeague();
         }
@@ -146,7 +148,7 @@ TEST(LeagueStop, ATakeBackSaysWhatItTookBackAndWhatTheChecksFoundAfterIt)
             doc->SaveLeague();
             CFileStream sch(league.Path(".sch"), CFileStream::ModeReadWrite);
             sch.Seek(100);
-            sch.Write("played");
+            sch.Write(EncodeSeasonCell(102, 98101));
             sch.Close();
             doc->CloseLeague();  // as a kill leaves it
         }
@@ -154,8 +156,7 @@ TEST(LeagueStop, ATakeBackSaysWhatItTookBackAndWhatTheChecksFoundAfterIt)
             // Written by another program that held the league after the kill, outside the step.
             static const char other = 0;
             ASSERT_TRUE(CLeagueHold::Take(&other, league.Path("")));
-            league.Game(3, 10, 0, 2, 2);
-            league.WriteSchedule();
+            WriteSeasonCell(league.Path(".sch"), 3, 10, 0, 202, 0);
             CLeagueHold::LetAll(&other);
         }
         prompt.texts.clear();
@@ -182,10 +183,7 @@ TEST(LeagueStop, ATakeBackKilledOnItsWayIsToldByTheNextLoadOnce)
         ASSERT_TRUE(league.LoadInto(*doc));
         doc->SaveLeague();
         saved = ReadWholeFile(league.Path(".sch"));
-        CFileStream sch(league.Path(".sch"), CFileStream::ModeReadWrite);
-        sch.Seek(100);
-        sch.Write("played");
-        sch.Close();
+        WriteSeasonCell(league.Path(".sch"), 0, 0, 0, SeasonCellAt(league.schedule, 0, 0, 0).code, 98101);
         doc->CloseLeague();  // as a kill leaves it
     }
     // Killed as the recovery, the games taken back, removes the step's mark.
@@ -206,6 +204,50 @@ TEST(LeagueStop, ATakeBackKilledOnItsWayIsToldByTheNextLoadOnce)
         doc->CloseLeague();
     }
     EXPECT_EQ(ReadWholeFile(league.Path(".sch")), saved);
+}
+
+// A step that set the league up again played no game, though it wrote the schedule: the staff
+// file gone, the schedule written anew without results and the header rewritten, as
+// Game/Create/Draft's commit over the league does. The take-back tells games only when it took
+// results back, whatever else the step changed.
+TEST(LeagueStop, ATakeBackTellsGamesOnlyWhenItTookResultsBack)
+{
+    struct Case {
+        const char* what;
+        bool setUp;  // else a game played, then the league's settings changed
+        const char* said;
+    };
+    const Case cases[] = {
+        {"the league set up again", true,
+         "The changes made since the last save were taken back: staff, the schedule, league settings."},
+        {"a game, then the settings", false,
+         "The games played since the last save were taken back: results, league settings."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LeagueFixture league(4, "again");
+        league.RoundRobin(1);
+        league.WriteAll();
+        ScriptedPrompt prompt;
+        {
+            auto doc = std::make_unique<CKorDoc>();
+            ASSERT_TRUE(league.LoadInto(*doc));
+            doc->SaveLeague();
+            if (c.setUp) {
+                CLeagueFile::DeleteFileIfPresent(league.Path(".fro"));
+                CreateBlankSchedule(league.Path(".sch"));
+                WriteLeagueHeaderFile(league.Path(".lge"), league.header);
+            } else {
+                WriteSeasonCell(league.Path(".sch"), 0, 0, 0, SeasonCellAt(league.schedule, 0, 0, 0).code, 98101);
+                WriteLeagueHeaderTrading(league.Path(".lge"), 1);
+            }
+            doc->CloseLeague();  // as a kill leaves it
+        }
+        prompt.texts.clear();
+        auto doc = std::make_unique<CKorDoc>();
+        EXPECT_TRUE(league.LoadInto(*doc));
+        EXPECT_EQ(prompt.texts, std::vector<std::string>{c.said});
+    }
 }
 
 // A save killed after its commit record is finished by the next load: a league that then fails

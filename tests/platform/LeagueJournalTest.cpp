@@ -911,6 +911,28 @@ TEST(LeagueJournal, ALeagueLetGoLeavesItsLogSealed)
     EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.saved);
 }
 
+// No step opens over a journal that no load has ended: an owner that takes the league without
+// a load's recovery (Setup League writing under its name) is refused its first change, and the
+// log that takes the left step back stays as it was, for the load to apply.
+TEST(LeagueJournal, NoStepOpensOverAJournalLeftBehind)
+{
+    OpenStep step;
+    int owner = 0;
+    ASSERT_TRUE(CLeagueJournal::Take(&owner, step.base));
+    EXPECT_TRUE(CLeagueJournal::JournalLeft(step.base));
+    EXPECT_THROW(
+        {
+            CFileStream sch(step.base + ".sch", CFileStream::ModeReadWrite);
+            sch.Write("Z");
+        },
+        CFileException);
+    CLeagueJournal::Let(&owner);
+    EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.left);
+    EXPECT_EQ(RecoverHeld(step.base), CLeagueJournal::Recovery::TakenBack);
+    EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.saved);
+    EXPECT_FALSE(CLeagueJournal::JournalLeft(step.base));
+}
+
 // Another program that holds the league's undo log has the league: a load leaves it alone.
 TEST(LeagueJournal, ALogAnotherProgramHoldsIsInUse)
 {

@@ -533,3 +533,162 @@ TEST_F(CreateLeagueTest, ALeagueKilledWhileCreatedIsTakenBackAndNeverRefused)
         doc->SaveLeague();
     }
 }
+
+namespace {
+
+// Four of Current Teams placed two and two in divisions 1 and 3, the others deleted, and the
+// playoff rule of one team per conference: an arrangement OK takes.
+void ArrangeFourTeams(Setup& setup)
+{
+    while (setup.m_listTeams.GetCount() > 4) {
+        setup.m_listTeams.UserSelect(4);
+        setup.PressButton(Setup::kDeleteFromLeague);
+    }
+    for (int i = 0; i < 4; ++i) {
+        setup.m_listTeams.UserSelect(i);
+        (i < 2 ? setup.m_listDivision1 : setup.m_listDivision3).UserFocus();
+    }
+    setup.m_listQualifiers.UserFocus();
+    setup.m_listQualifiers.UserSelect(setup.m_listQualifiers.FindStringExact(-1, "1 team per conference"));
+}
+
+}  // namespace
+
+// With no league open because its load refused it, Setup League starts as for a new league:
+// nothing of the refused league fills it, and nothing is written under its name unless the
+// person replaces it. A replacement is whole: the new league committed and open, no step left.
+// A league whose journal no load could end (its commit record damaged beside an open step) is
+// not replaced: its undo log and commit record stay as they were.
+TEST_F(CreateLeagueTest, ARefusedLeagueIsWrittenOnlyWhenReplacedAndThenWhole)
+{
+    struct Case {
+        const char* what;
+        bool damagedRecord;  // else refused for a schedule cut short
+        bool replace;        // the name typed again and the teams arranged, every question answered Yes
+        bool replaced;
+        const char* said;  // among the messages
+    };
+    const Case cases[] = {
+        {"OK as it opens, the overwrite declined", false, false, false,
+         "The league fixture already exists. Are you sure you want to overwrite?  "},
+        {"replaced", false, true, true, "Are you sure you want to save the league fixture?\n"},
+        {"a damaged commit record", true, true, false,
+         "The league fixture cannot be set up: its undo log and commit record hold changes that no load has taken "
+         "back or finished."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadedLeague f(4);
+        f.doc->SetView(f.view.get());
+        {
+            ModalScript decline([](fw::Dialog&) { return int(fw::IDCANCEL); });
+            f.view->OnSimulateDay();
+        }
+        f.doc->SaveLeague();
+        ASSERT_GT(PlayedGames(*f.doc), 0);
+        if (c.damagedRecord) {
+            CFileStream tra(f.league.Path(".tra"), CFileStream::ModeReadWrite);
+            tra.Seek(10);
+            tra.Write("x");
+            tra.Close();
+            f.doc->CloseLeague();
+            std::string record = ReadWholeFile(f.league.Path(".cmt"));
+            record[20] = static_cast<char>(record[20] ^ 0x40);
+            WriteWholeFile(f.league.Path(".cmt"), record);
+        } else {
+            std::filesystem::resize_file(f.league.Path(".sch"), 32000);
+        }
+        ASSERT_FALSE(f.doc->LoadOpenLeague());
+        ASSERT_TRUE(f.doc->m_bNoLeague);
+        const std::string team = f.league.header.teams[0].name;
+        const auto before = Snapshot(f.league.Folder());
+        prompt.texts.clear();
+        if (!c.replace)
+            prompt.Answer(IdNo);
+        {
+            ModalScript script([&](fw::Dialog& d) {
+                auto* setup = dynamic_cast<CSetupLeagueDlg*>(&d);
+                if (!setup)
+                    return int(fw::IDCANCEL);  // the options a new league of computer teams offers
+                EXPECT_TRUE(setup->Create());
+                EXPECT_LT(setup->m_listTeams.FindStringExact(-1, team), 0);
+                if (c.replace) {
+                    setup->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "fixture");
+                    ArrangeFourTeams(*setup);
+                }
+                setup->PressButton(fw::IDOK);
+                int result = setup->GetResult();
+                if (result == 0) {
+                    setup->PressButton(fw::IDCANCEL);
+                    result = setup->GetResult();
+                }
+                setup->DestroyWindow();
+                return result;
+            });
+            f.doc->OnCreateLeague();
+        }
+        EXPECT_TRUE(std::any_of(prompt.texts.begin(), prompt.texts.end(),
+                                [&](const std::string& text) { return text.find(c.said) != std::string::npos; }));
+        if (!c.replaced) {
+            EXPECT_FALSE(CFileStream::Exists(f.league.Path(".lck")));
+            EXPECT_TRUE(Snapshot(f.league.Folder()) == before);
+            EXPECT_TRUE(f.doc->m_bNoLeague);
+            EXPECT_EQ(frame.GetWindowText(), "CORVANE BASKETBALL - no league open");
+            continue;
+        }
+        EXPECT_FALSE(f.doc->m_bNoLeague);
+        EXPECT_EQ(f.doc->GetLeagueName(), "fixture");
+        EXPECT_EQ(f.doc->m_nTeamCount, 4);
+        EXPECT_EQ(PlayedGames(*f.doc), 0);
+        EXPECT_FALSE(CFileStream::Exists(f.league.Path(".und")));
+        EXPECT_FALSE(CFileStream::Exists(f.league.Path(".cmt")));
+        // The next start opens it as it was made, with nothing to take back.
+        f.doc->CloseLeague();
+        prompt.texts.clear();
+        auto next = std::make_unique<CKorDoc>();
+        EXPECT_TRUE(f.league.LoadInto(*next));
+        EXPECT_TRUE(prompt.texts.empty()) << prompt.texts.front();
+        EXPECT_EQ(next->m_nTeamCount, 4);
+    }
+}
+
+// An OK of Setup League that fails on the way (a full disk) takes back at once what it wrote
+// of the new league: while the dialog stays open no file of that name is left, nor a step a
+// later load would meet, and Cancel leaves the folder as it was.
+TEST_F(CreateLeagueTest, AFailedSetupLeagueTakesBackWhatItWroteAtOnce)
+{
+    LoadedLeague f(4, "fixture", 2);
+    f.doc->SetView(f.view.get());
+    f.doc->SaveLeague();
+    const auto before = Snapshot(f.league.Folder());
+    std::vector<std::string> left;
+    {
+        ModalScript script([&](fw::Dialog& d) {
+            auto* setup = dynamic_cast<CSetupLeagueDlg*>(&d);
+            if (!setup)
+                return int(fw::IDCANCEL);
+            EXPECT_TRUE(setup->Create());
+            setup->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "fresh");
+            setup->m_listQualifiers.UserFocus();
+            setup->m_listQualifiers.UserSelect(setup->m_listQualifiers.FindStringExact(-1, "1 team per conference"));
+            {
+                FileSizeLimit full(80000);  // the schedule is written, the logs are not
+                setup->PressButton(fw::IDOK);
+            }
+            EXPECT_EQ(setup->GetResult(), 0);
+            for (const auto& [file, bytes] : Snapshot(f.league.Folder()))
+                if (file.rfind("fresh.", 0) == 0)
+                    left.push_back(file);
+            setup->PressButton(fw::IDCANCEL);
+            const int result = setup->GetResult();
+            setup->DestroyWindow();
+            return result;
+        });
+        f.doc->OnCreateLeague();
+    }
+    EXPECT_EQ(left, std::vector<std::string>{});
+    EXPECT_TRUE(std::any_of(prompt.texts.begin(), prompt.texts.end(),
+                            [](const std::string& text) { return text.rfind("A file error occurred", 0) == 0; }));
+    EXPECT_TRUE(Snapshot(f.league.Folder()) == before);
+    ExpectPlayable(*f.doc, *f.view, "fixture", 4);
+}
