@@ -476,11 +476,6 @@ void CSetupLeagueDlg::DoDataExchange(fw::DataExchange& dx)
     dx.Control(kDivision4List, m_listDivision4);
 
     dx.Text(kLeagueName, m_strLeagueName, 16);
-    // A league is known by the name its files bear, and file names are UTF-8: the box gives
-    // one byte a letter where the letters allow it, which would be another league by the same
-    // name to every comparison and to season.txt.
-    if (dx.m_bSaveAndValidate)
-        m_strLeagueName = AsUtf8(m_strLeagueName);
     dx.ComboText(kConference1, m_strConference1, 16);
     dx.ComboText(kConference2, m_strConference2, 16);
     dx.ComboText(kDivision1, m_strDivision1, 16);
