@@ -44,7 +44,6 @@ std::string SeasonText(const std::string& file, size_t offset)
         text.resize(zero);
     const size_t last = text.find_last_not_of(" \t\r\n\v\f");
     text.resize(last == std::string::npos ? 0 : last + 1);
-    MakeUtf8(text);  // an earlier version kept a name one byte a letter
     return text;
 }
 

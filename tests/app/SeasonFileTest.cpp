@@ -322,19 +322,3 @@ TEST_F(SeasonStartupTest, ASeasonFileThatCannotBeWrittenIsNoMessageBox)
 }
 
 }  // namespace
-
-// An earlier version kept a league's name and folder one byte a letter where their letters
-// allowed it: they read as the UTF-8 names the league's files bear.
-TEST(SeasonFile, AnEarlierVersionsOneByteNamesReadInUtf8)
-{
-    TempDir dir;
-    const std::string path = dir.File("season.txt");
-    std::string image(131, ' ');
-    image.replace(0, 14, "/data/lig\xE4s/");
-    image.replace(64, 11, "Liga M\xFCnch");
-    image.replace(128, 3, "100");
-    WriteWholeFile(path, image);
-    const Record r = CKorDoc::ReadSeasonFile(path);
-    EXPECT_EQ(r.dataFolder, "/data/lig\xC3\xA4s/");
-    EXPECT_EQ(r.leagueName, "Liga M\xC3\xBCnch");
-}

@@ -189,6 +189,11 @@ TEST_F(DialogTest, TheProgramsOwnLongerTextComesBackAsItWent)
     EXPECT_TRUE(dlg.UpdateData(true));
     EXPECT_EQ(dlg.m_strTeamName, programs);
     EXPECT_TRUE(prompt.texts.empty());
+    // Put in a box whose limit its bytes pass, it is shown whole too: only typing is held.
+    const std::string ivanPetrov = "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2";
+    dlg.Item<Edit>(CSampleDlg::kTeamName).SetLimitText(16);
+    dlg.SetDlgItemText(CSampleDlg::kTeamName, ivanPetrov);
+    EXPECT_EQ(ShownText(*dlg.GetDlgItem(CSampleDlg::kTeamName)), ivanPetrov);
     dlg.DestroyWindow();
 }
 

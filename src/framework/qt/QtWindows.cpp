@@ -260,11 +260,12 @@ QtPeer* PeerOfWidget(QWidget* w)
 // A box's typing limit counts the bytes its text is kept in (a letter beyond A to Z takes two or
 // more), which the toolkit's own limit, counting characters, does not. Typing stops at the first
 // letter that does not fit: nothing typed after it enters (a narrower letter or a blank would
-// leave a text nobody typed) until some of the text is taken away or typed over. A paste keeps its letters up
-// to the first that does not fit.
+// leave a text nobody typed) until some of the text is taken away or typed over. A paste keeps
+// its letters up to the first that does not fit. The program's own text is shown as it is.
 class KeptBytesValidator : public QValidator {
 public:
-    KeptBytesValidator(int limit, QLineEdit* line) : QValidator(line), m_nLimit(limit), m_shown(line->text())
+    KeptBytesValidator(int limit, QLineEdit* line)
+        : QValidator(line), m_line(line), m_nLimit(limit), m_shown(line->text())
     {
         connect(line, &QLineEdit::textChanged, this, [this](const QString& text) { m_shown = text; });
     }
@@ -275,6 +276,8 @@ public:
     }
     State validate(QString& input, int& cursor) const override
     {
+        if (const QtPeer* peer = PeerOfWidget(m_line); peer && peer->Guarded())
+            return Acceptable;
         // What the change put in: the input between its parts alike to the shown text.
         const qsizetype most = std::min(input.size(), m_shown.size());
         qsizetype head = 0;
@@ -284,9 +287,10 @@ public:
         while (tail < most - head && input[input.size() - 1 - tail] == m_shown[m_shown.size() - 1 - tail])
             ++tail;
         const QString put = input.mid(head, input.size() - head - tail);
-        const int bytes = Bytes(input);
+        // Taking letters away never makes a text too long (the program's own may be longer).
         if (put.isEmpty())
-            return bytes <= m_nLimit ? Acceptable : Invalid;
+            return Acceptable;
+        const int bytes = Bytes(input);
         // Typing over a selection changes the text: typing goes on from there.
         const bool addsOnly = head + tail == m_shown.size();
         if (addsOnly && m_bStopped && m_shown == m_stoppedAt)
@@ -317,6 +321,7 @@ public:
 private:
     static int Bytes(const QString& text) { return int(FromQ(text).size()); }
 
+    QLineEdit* m_line;
     int m_nLimit;
     QString m_shown;  // the box's text before the change asked about
     mutable bool m_bStopped = false;
