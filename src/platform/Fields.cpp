@@ -37,14 +37,11 @@ void FillWith(char* out, std::string_view text, size_t width)
         FillWith(out, utf8, width);
 }
 
-// The field's bytes at out[0, width): the text in UTF-8, blanks after it. A letter that would
-// not fit whole is left out, so the field reads back as a text of whole letters.
+// The field's bytes at out[0, width): the text's first bytes, blanks after them. A letter that
+// would not fit whole is left out, so the field reads back as a text of whole letters. Bytes that
+// are no UTF-8 are already a file's one-byte form and go as they are.
 void Fill(char* out, std::string_view text, size_t width)
 {
-    if (!IsUtf8(text)) [[unlikely]] {
-        const std::string utf8 = AsUtf8(text);
-        return utf8.size() > width ? FillLonger(out, utf8, width) : FillWith(out, utf8, width);
-    }
     if (text.size() > width && HasWideLetters(text)) [[unlikely]]
         return FillLonger(out, text, width);
     FillWith(out, text, width);

@@ -3,7 +3,6 @@
 #include "doc/KorDoc.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
-#include "platform/Letters.h"
 #include "platform/TextFile.h"
 
 #include <algorithm>
@@ -51,10 +50,7 @@ std::vector<std::string> ReadDraftHistoryBlock(CFileStream& file, int block)
     if (block < 0 || block >= DraftHistoryBlocks(file.Length()))
         return {};
     file.Seek(kDraftBlockStart + kDraftBlockStride * block);
-    std::vector<std::string> lines = SplitTextLines(file.Read(size_t(kDraftBlockText)));
-    for (std::string& line : lines)
-        MakeUtf8(line);
-    return lines;
+    return SplitTextLines(file.Read(size_t(kDraftBlockText)));
 }
 
 std::vector<std::string> ReadDraftHistoryHeaders(const std::string& path)

@@ -65,7 +65,7 @@ TEST(Fields, WritesLeftJustifiedAndCut)
 
 // A name of UTF-8 letters cut to its field keeps its letters whole: a letter cut in half would
 // leave bytes that are no text, and the whole name would show as other letters. A text of one
-// byte a letter (Latin-1) is written in UTF-8, cut so too.
+// byte a letter (Latin-1) is cut at its width, and reads as UTF-8.
 TEST(Fields, ACutKeepsTheLettersWhole)
 {
     const struct {
@@ -77,8 +77,7 @@ TEST(Fields, ACutKeepsTheLettersWhole)
          "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82"},  // Ivan Petrov: 8 letters of 11
         {"Zo\xC3\xAB Westhaven-Haugh", 3, "Zo"},                        // not half of the e with dots
         {"Li\xE6\x9D\x8E\xE6\x98\x8E", 6, "Li\xE6\x9D\x8E"},                    // a letter of three bytes
-        {"Caf\xE9 Corvane Harriers", 5, "Caf\xC3\xA9"},                 // Latin-1
-        {"Caf\xE9 Corvane Harriers", 4, "Caf"},
+        {"Caf\xE9 Corvane Harriers", 4, "Caf\xC3\xA9"},                 // Latin-1
         {"Caf\xE9 Corvane Harriers", 3, "Caf"},
     };
     for (const auto& c : cases) {
@@ -254,7 +253,8 @@ TEST(Letters, IsUtf8TakesOnlyWellFormedText)
 
 // A league of an earlier version keeps names one byte a letter; they read as UTF-8. A name
 // whose UTF-8 form is longer than its field, while its one-byte form fits, keeps that form
-// there, so it loses no letter however often it is saved; any other text is written in UTF-8.
+// there, so it loses no letter however often it is saved; any other name read is written in
+// UTF-8.
 TEST(Fields, EarlierNamesReadInUtf8AndKeepEveryLetter)
 {
     const std::string juergen = "J\xC3\xBCrgen M\xC3\xBCller-L\xC3\xB6";  // 16 letters, 19 bytes
@@ -271,13 +271,13 @@ TEST(Fields, EarlierNamesReadInUtf8AndKeepEveryLetter)
         {juergenLatin1, 16, juergenLatin1, juergen},
         {juergen + "  ", 16, juergenLatin1, juergen},
         {juergen, 19, juergen, juergen},
-        {"\xF1" "and\xFA Club", 16, nandu, nandu},
+        {"\xF1" "and\xFA Club", 16, "\xF1" "and\xFA Club", nandu},
         {nandu, 16, nandu, nandu},
         {ivan, 16, ivan, ivan},
         // Too long in either form: cut in UTF-8 before its first letter that does not fit.
         {juergen, 15, "J\xC3\xBCrgen M\xC3\xBCller", "J\xC3\xBCrgen M\xC3\xBCller"},
         // A one-byte form that would read as other UTF-8 letters is not taken.
-        {"\xC3\x83\xC2\xA9tude Corvane Club", 16, "\xC3\x83\xC2\xA9tude Corvane", "\xC3\x83\xC2\xA9tude Corvane"},
+        {"\xC3\x83\xC2\xA9tude Corvanes", 16, "\xC3\x83\xC2\xA9tude Corvane", "\xC3\x83\xC2\xA9tude Corvane"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text + " in " + std::to_string(c.width));
@@ -288,7 +288,7 @@ TEST(Fields, EarlierNamesReadInUtf8AndKeepEveryLetter)
         std::string record(30, '.');
         PutText(record, 3, c.text, c.width);
         EXPECT_EQ(TextAt(record, 3, c.width), c.read);
-        // Saved again as read, it stays the same.
-        EXPECT_EQ(TextField(ParseTextField(field), c.width), field);
+        // Saved again as read, it keeps every letter it has.
+        EXPECT_EQ(ParseTextField(TextField(c.read, c.width)), c.read);
     }
 }
