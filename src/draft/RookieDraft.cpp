@@ -9,6 +9,7 @@
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
+#include "platform/Letters.h"
 #include "transactions/RosterRebuild.h"
 
 #include <algorithm>
@@ -508,8 +509,7 @@ void CRookieDraft::WriteDraftLog()
         if (!line.empty())
             text += line + "\r\n";
     // A block holds 19,999 bytes of text; a longer log is cut rather than spill into the next.
-    if (text.size() > static_cast<size_t>(kDraftLogBlock - 1))
-        text.resize(kDraftLogBlock - 1);
+    text.resize(WholeLettersIn(text, static_cast<size_t>(kDraftLogBlock - 1)));
 
     CFileStream file(path, CFileStream::ModeReadWrite);
     int64_t length = file.Length();

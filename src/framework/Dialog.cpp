@@ -114,8 +114,7 @@ int TextBoxLimit(const std::string& value, int limit) { return limit > 0 ? std::
 
 bool TypedPastLimit(const std::string& text, const std::string& value, int limit)
 {
-    // The box may give the program's text back one byte a letter where it was UTF-8: the same text.
-    return limit > 0 && int(text.size()) > limit && AsUtf8(text) != AsUtf8(value);
+    return limit > 0 && int(text.size()) > limit && text != value;
 }
 
 }  // namespace

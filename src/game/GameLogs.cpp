@@ -332,8 +332,10 @@ std::shared_ptr<PlayByPlayRecord> BuildPlayByPlay(const CGameLogHeader& header, 
         // The line, cut to its field; the fields after the last line are blank.
         char* const field = r->bytes.data() + fieldAt(i);
         size_t n = 0;
-        if (i < kept)
-            n = std::string_view(lineAt(i)).copy(field, static_cast<size_t>(kPlayByPlayLineWidth));
+        if (i < kept) {
+            const std::string_view line = lineAt(i);
+            n = line.copy(field, WholeLettersIn(line, static_cast<size_t>(kPlayByPlayLineWidth)));
+        }
         size_t& left = r->held[static_cast<size_t>(i)];
         if (left > n)
             std::memset(field + n, ' ', left - n);
@@ -400,7 +402,7 @@ void PostPlayByPlay(const std::string& path, const CGameLogHeader& header, const
     t->text.clear();
     for (int i = 0; i < t->count; ++i) {
         t->starts[size_t(i)] = t->text.size();
-        t->text.append(lines[i], 0, static_cast<size_t>(kPlayByPlayLineWidth));
+        t->text.append(lines[i], 0, WholeLettersIn(lines[i], static_cast<size_t>(kPlayByPlayLineWidth)));
     }
     t->starts[size_t(t->count)] = t->text.size();
     CFileWork::Post(path, [path, t = std::move(t)] {

@@ -7,6 +7,7 @@
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
+#include "platform/Letters.h"
 #include "platform/TextFile.h"
 
 #include <vector>
@@ -80,10 +81,12 @@ void LoadNamePool(const std::string& path, std::string* pool)
     const std::vector<std::string> lines = ReadTextLines(path);
     pool[0].clear();
     for (int i = 1; i <= kNamePoolNames; ++i) {
-        if (static_cast<size_t>(i) <= lines.size())
+        if (static_cast<size_t>(i) <= lines.size()) {
             pool[i] = lines[i - 1];
-        else
+            MakeUtf8(pool[i]);  // a list of names may be kept one byte a letter
+        } else {
             pool[i].clear();
+        }
     }
 }
 

@@ -14,15 +14,37 @@ namespace {
 
 size_t WidthOf(int width) { return width > 0 ? static_cast<size_t>(width) : 0; }
 
-// The field's bytes at out[0, width): the text's first width characters, blanks after them.
-// A letter that would not fit whole is left out, so the field reads back as a text of whole
-// letters.
-void Fill(char* out, std::string_view text, size_t width)
+void FillWith(char* out, std::string_view text, size_t width)
 {
     const size_t n = WholeLettersIn(text, width);
     if (n > 0)
         std::memmove(out, text.data(), n);
     std::memset(out + n, ' ', width - n);
+}
+
+// A text the UTF-8 form of which the field cannot hold whole. A name of an earlier league kept
+// one byte a letter may take more bytes in UTF-8 than its field has: it keeps that form there
+// (which the reader takes as Latin-1) rather than lose its last letters. Any other text is cut
+// before its first letter that does not fit.
+[[gnu::noinline]] void FillLonger(char* out, std::string_view utf8, size_t width)
+{
+    // Blanks at its end are the field's own.
+    utf8 = utf8.substr(0, utf8.find_last_not_of(' ') + 1);
+    std::string latin1;
+    if (utf8.size() > width && Latin1Form(utf8, latin1) && latin1.size() <= width && !IsUtf8(latin1))
+        FillWith(out, latin1, width);
+    else
+        FillWith(out, utf8, width);
+}
+
+// The field's bytes at out[0, width): the text's first bytes, blanks after them. A letter that
+// would not fit whole is left out, so the field reads back as a text of whole letters. Bytes that
+// are no UTF-8 are already a file's one-byte form and go as they are.
+void Fill(char* out, std::string_view text, size_t width)
+{
+    if (text.size() > width && HasWideLetters(text)) [[unlikely]]
+        return FillLonger(out, text, width);
+    FillWith(out, text, width);
 }
 
 long long Power10(size_t digits)
@@ -119,6 +141,7 @@ std::string ParseTextField(std::string_view bytes)
     std::string text(bytes.substr(0, bytes.find('\0')));
     const size_t end = text.find_last_not_of(' ');
     text.resize(end == std::string::npos ? 0 : end + 1);
+    MakeUtf8(text);
     return text;
 }
 

@@ -12,6 +12,10 @@ class CFileStream;
 // largest of its sign that fits (all nines), never cut to its first digits. Reading: `width` bytes (fewer at the end of the file)
 // converted by the standard text-to-number rules: leading blanks skipped, conversion stops at
 // the first character that is not part of the number, an all-blank field reads 0.
+// Texts are written in UTF-8, but for a name whose letters all lie in Latin-1 and whose UTF-8
+// form is longer than its field while its one-byte form fits (an earlier version's name): that
+// keeps the one-byte form, so no letter is lost. A text field read that is not valid UTF-8 is
+// such a form and reads as its UTF-8 text.
 
 std::string IntField(long long value, int width);
 std::string RealField(double value, int width = 10);

@@ -1,5 +1,7 @@
 #include "platform/Letters.h"
 
+#include <utility>
+
 namespace {
 bool Follows(unsigned char c) { return (c & 0xC0) == 0x80; }
 }  // namespace
@@ -64,6 +66,33 @@ std::string AsUtf8(std::string_view text)
         }
     }
     return out;
+}
+
+void MakeUtf8(std::string& text)
+{
+    if (!IsUtf8(text))
+        text = AsUtf8(text);
+}
+
+bool Latin1Form(std::string_view utf8, std::string& latin1)
+{
+    if (!IsUtf8(utf8))
+        return false;
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c == 0xC2 || c == 0xC3) {
+            // A valid text has the continuation byte.
+            out += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
+        } else {
+            return false;
+        }
+    }
+    latin1 = std::move(out);
+    return true;
 }
 
 std::string WithCutMark(std::string_view head)

@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
-// Texts are bytes: UTF-8 where they are valid UTF-8, else one byte a letter (Latin-1, as the
-// league files of earlier versions have them). The files keep names in fields of so many bytes,
-// so a letter of a UTF-8 text may take two to four of them; a cut never splits one.
+// Every text the program holds is UTF-8. Bytes read from a file that are not valid UTF-8 are
+// one byte a letter (Latin-1, as the league files of earlier versions have them) and are
+// converted where they are read. The files keep names in fields of so many bytes, so a letter
+// may take two to four of them; a cut never splits one.
 
 // Valid UTF-8 (no broken, overlong or surrogate sequence); plain ASCII is.
 bool IsUtf8(std::string_view text);
@@ -15,6 +16,11 @@ bool HasWideLetters(std::string_view text);
 size_t WholeLettersIn(std::string_view text, size_t bytes);
 // The same text in UTF-8 (a Latin-1 text converted), which a mark of another script can join.
 std::string AsUtf8(std::string_view text);
+// The same in place: a text read from a file becomes the program's.
+void MakeUtf8(std::string& text);
+// The one-byte-a-letter form of a UTF-8 text whose letters all lie in Latin-1 (at most
+// U+00FF), as an earlier version kept it; false, with `latin1` untouched, for any other text.
+bool Latin1Form(std::string_view utf8, std::string& latin1);
 
 // The mark of a name shown cut short, as the controls that give way show it.
 inline constexpr std::string_view kCutMark = "\xE2\x80\xA6";

@@ -4,6 +4,7 @@
 #include "doc/KorDoc.h"
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
+#include "platform/Letters.h"
 #include "platform/Prompt.h"
 #include "reports/HistoryFiles.h"
 #include "view/KorView.h"
@@ -49,7 +50,8 @@ std::vector<std::string> CDraftHistoryDlg::DraftedLines(const std::vector<std::s
         // The blank room after the block's last line is no line of the draft.
         if (TrimmedBothEnds(line).empty())
             continue;
-        lines.push_back(line);
+        // A line an earlier version wrote names its players one byte a letter.
+        lines.push_back(AsUtf8(line));
         if (line == "* End of Draft *")
             break;
     }

@@ -1,6 +1,7 @@
 #include "reports/PlayByPlayLogDlg.h"
 
 #include "platform/FileStream.h"
+#include "platform/Letters.h"
 #include "platform/Prompt.h"
 #include "view/Printing.h"
 
@@ -61,7 +62,7 @@ void CPlayByPlayLogDlg::AddLineItems(std::string_view line, std::vector<std::str
         if (!sentence.empty() && sentence.back() == '\r')
             sentence.remove_suffix(1);
         if (!sentence.empty())
-            items.emplace_back(sentence);
+            items.push_back(AsUtf8(sentence));
     }
     items.emplace_back(" ");
 }

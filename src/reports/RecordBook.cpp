@@ -2,6 +2,7 @@
 
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
+#include "platform/Letters.h"
 
 #include <algorithm>
 
@@ -52,9 +53,10 @@ void CRecordBook::ReadBlock(std::string_view bytes, long long bytesStart, int bl
             const long long at = start + kRowSize * c + kPlaceSize * p;
             const int e = EntryIndex(block, p, c);
             // Assigned in place: a book kept from game to game reuses the names' storage.
-            if (at < static_cast<long long>(bytes.size()))
+            if (at < static_cast<long long>(bytes.size())) {
                 m_strName[e].assign(bytes.substr(static_cast<size_t>(at), kNameWidth));
-            else
+                MakeUtf8(m_strName[e]);
+            } else
                 m_strName[e].clear();
             m_nValue[e] = IntAt(bytes, static_cast<size_t>(at + kNameWidth), kValueWidth);
         }

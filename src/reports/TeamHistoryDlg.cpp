@@ -5,6 +5,7 @@
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
+#include "platform/Letters.h"
 #include "platform/TextFile.h"
 #include "reports/HistoryFiles.h"
 #include "view/KorView.h"
@@ -48,7 +49,8 @@ CTeamHistoryDlg::TeamHistory CTeamHistoryDlg::ReadTeamHistory(const std::vector<
         return history;
     const std::string start = team + " (";
     for (const std::string& raw : lines) {
-        const std::string line = TrimmedBothEnds(raw);
+        // A line an earlier version wrote may name the team one byte a letter.
+        const std::string line = AsUtf8(TrimmedBothEnds(raw));
         // The blank padding after the last season ends the history.
         if (line.empty())
             break;

@@ -8,6 +8,7 @@
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
+#include "platform/Letters.h"
 
 #include "model/LeagueLimits.h"
 #include <algorithm>
@@ -120,6 +121,7 @@ void CStandings::AppendHistory()
     for (const std::string& line : m_strHistoryLine)
         block += Format("%s (%d)", line.c_str(), m_nSeasonYear) + "\r\n";
     // The block keeps its size whatever the names, so the seasons stay 4,000 bytes apart.
+    block.resize(WholeLettersIn(block, kHistoryBlock));
     block.resize(kHistoryBlock, ' ');
 
     const bool exists = CFileStream::Exists(path);

@@ -262,8 +262,11 @@ std::string CSetupLeagueDlg::TeamNameRefusal(const std::string& name, int rename
     // Blanks alone are no name: the files would keep an empty one, which no load takes.
     if (TrimmedBothEnds(name).empty())
         return "Please enter a name for the team.";
-    // The header and the roster file hold 32 characters of a name: a longer one would lose its end.
-    if (static_cast<int>(name.size()) > kTeamNameChars)
+    // The header and the roster file hold 32 bytes of a name: a longer one would lose its end. A
+    // team's own name as an earlier version kept it, one byte a letter, may take more in UTF-8;
+    // its fields keep it whole in that form.
+    const bool own = renamed >= 0 && renamed < m_listTeams.GetCount() && m_listTeams.GetText(renamed) == name;
+    if (!own && static_cast<int>(name.size()) > kTeamNameChars)
         return HasWideLetters(name) ? fw::TooLongMessage(name, kTeamNameChars)
                                     : fw::FormatMessage("Please enter a team name of no more than %1 characters.",
                                                         {std::to_string(kTeamNameChars)});
@@ -479,11 +482,6 @@ void CSetupLeagueDlg::DoDataExchange(fw::DataExchange& dx)
     dx.Control(kDivision4List, m_listDivision4);
 
     dx.Text(kLeagueName, m_strLeagueName, 16);
-    // A league is known by the name its files bear, and file names are UTF-8: the box gives
-    // one byte a letter where the letters allow it, which would be another league by the same
-    // name to every comparison and to season.txt.
-    if (dx.m_bSaveAndValidate)
-        m_strLeagueName = AsUtf8(m_strLeagueName);
     dx.ComboText(kConference1, m_strConference1, 16);
     dx.ComboText(kConference2, m_strConference2, 16);
     dx.ComboText(kDivision1, m_strDivision1, 16);

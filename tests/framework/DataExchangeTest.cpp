@@ -196,22 +196,6 @@ TEST_F(DataExchangeTest, TheProgramsOwnLongerTextIsTakenAsItIs)
     }
 }
 
-// The toolkit gives a text whose letters all fit one byte each back in that form: the program's
-// own longer text kept in UTF-8 comes back so and is still taken.
-TEST_F(DataExchangeTest, TheProgramsOwnLongerTextComesBackOneByteALetter)
-{
-    const std::string utf8 = "Westhaven und N\xC3\xB6rdliche Hochlandklub";
-    const std::string latin1 = "Westhaven und N\xF6rdliche Hochlandklub";
-    ASSERT_GT(latin1.size(), 32u);
-    ScriptedPrompt prompt;
-    NameDlg dlg(false);
-    dlg.m_strName = utf8;
-    ASSERT_TRUE(dlg.UpdateData(false));
-    dlg.SetDlgItemText(NameDlg::kName, latin1);
-    EXPECT_TRUE(dlg.UpdateData(true));
-    EXPECT_TRUE(prompt.texts.empty());
-}
-
 namespace {
 class UIntDlg : public Dialog {
 public:

@@ -141,6 +141,62 @@ TEST_F(DialogTest, TheToolkitsBoxTakesTheLettersItsBytesKeep)
     dlg.DestroyWindow();
 }
 
+// A box holds what its field keeps: its limit counts the text's UTF-8 bytes, whatever its
+// letters, and once a letter does not fit, nothing typed after it enters (a blank that would fit
+// would leave a name nobody typed). What the box gives back is UTF-8.
+TEST_F(DialogTest, TypingStopsAtTheFirstLetterThatDoesNotFitItsBytes)
+{
+    std::string accented;  // 32 letters of two bytes each
+    for (int i = 0; i < 32; ++i)
+        accented += "\xC3\xA9";
+    const struct {
+        std::string typed;
+        int limit;
+        std::string kept;
+    } cases[] = {
+        {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2 "
+         "\xD0\xA1\xD0\xB8\xD0\xB4\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB2",
+         16, "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82"},  // Ivan Pet, not "Ivan Pet "
+        {"Liga M\xC3\xBCnchenerst", 16, "Liga M\xC3\xBCncheners"},
+        {"\xC3\xB1" "and\xC3\xBA Club", 16, "\xC3\xB1" "and\xC3\xBA Club"},
+        {accented, 32, accented.substr(0, 32)},
+    };
+    // Each is typed over the whole text of the one before, which had stopped: typing over a
+    // text is a change of it, which typing may go on with.
+    CSampleDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dlg.Item<Edit>(CSampleDlg::kTeamName).SetLimitText(c.limit);
+        ASSERT_TRUE(TypeIntoDlgItem(dlg, CSampleDlg::kTeamName, c.typed));
+        EXPECT_EQ(ShownText(*dlg.GetDlgItem(CSampleDlg::kTeamName)), c.kept);
+        EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kTeamName), c.kept);
+    }
+    dlg.DestroyWindow();
+}
+
+// The program's own longer text (a name kept elsewhere in more room) comes back from the
+// toolkit's box as it went in, in UTF-8, and is taken.
+TEST_F(DialogTest, TheProgramsOwnLongerTextComesBackAsItWent)
+{
+    const std::string programs = "Westhaven und N\xC3\xB6rdliche Hochlandklub";
+    ASSERT_GT(programs.size(), 32u);
+    ScriptedPrompt prompt;
+    CSampleDlg dlg;
+    dlg.m_strTeamName = programs;
+    ASSERT_TRUE(dlg.Create());
+    EXPECT_EQ(ShownText(*dlg.GetDlgItem(CSampleDlg::kTeamName)), programs);
+    EXPECT_TRUE(dlg.UpdateData(true));
+    EXPECT_EQ(dlg.m_strTeamName, programs);
+    EXPECT_TRUE(prompt.texts.empty());
+    // Put in a box whose limit its bytes pass, it is shown whole too: only typing is held.
+    const std::string ivanPetrov = "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2";
+    dlg.Item<Edit>(CSampleDlg::kTeamName).SetLimitText(16);
+    dlg.SetDlgItemText(CSampleDlg::kTeamName, ivanPetrov);
+    EXPECT_EQ(ShownText(*dlg.GetDlgItem(CSampleDlg::kTeamName)), ivanPetrov);
+    dlg.DestroyWindow();
+}
+
 TEST_F(DialogTest, NestedModalDialogsReturnInOrder)
 {
     CSampleDlg outer, inner;

@@ -1,5 +1,6 @@
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
+#include "platform/Letters.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ TEST(Fields, WritesLeftJustifiedAndCut)
 
 // A name of UTF-8 letters cut to its field keeps its letters whole: a letter cut in half would
 // leave bytes that are no text, and the whole name would show as other letters. A text of one
-// byte a letter (Latin-1) is cut at its width.
+// byte a letter (Latin-1) is cut at its width, and reads as UTF-8.
 TEST(Fields, ACutKeepsTheLettersWhole)
 {
     const struct {
@@ -76,7 +77,7 @@ TEST(Fields, ACutKeepsTheLettersWhole)
          "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82"},  // Ivan Petrov: 8 letters of 11
         {"Zo\xC3\xAB Westhaven-Haugh", 3, "Zo"},                        // not half of the e with dots
         {"Li\xE6\x9D\x8E\xE6\x98\x8E", 6, "Li\xE6\x9D\x8E"},                    // a letter of three bytes
-        {"Caf\xE9 Corvane Harriers", 4, "Caf\xE9"},                     // Latin-1
+        {"Caf\xE9 Corvane Harriers", 4, "Caf\xC3\xA9"},                 // Latin-1
         {"Caf\xE9 Corvane Harriers", 3, "Caf"},
     };
     for (const auto& c : cases) {
@@ -206,4 +207,88 @@ TEST(Fields, PutWritesTheFieldsBytesAndNothingElse)
     std::string record = "Kites of the north";
     PutText(record, 10, record, 30);
     EXPECT_EQ(record, "Kites of tKites of the north" + std::string(12, ' '));
+}
+
+// Only well-formed UTF-8 is taken as such: a broken, overlong or surrogate sequence, or one past
+// U+10FFFF, is no UTF-8 text, and a file field holding one reads as Latin-1.
+TEST(Letters, IsUtf8TakesOnlyWellFormedText)
+{
+    const struct {
+        const char* bytes;
+        bool utf8;
+    } cases[] = {
+        {"", true},
+        {"Corvane Harriers", true},
+        {"Zo\xC3\xAB", true},
+        {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", true},
+        {"Li\xE6\x9D\x8E", true},
+        {"\xED\x9F\xBF", true},        // U+D7FF, the last before the surrogates
+        {"\xEE\x80\x80", true},        // U+E000, the first after them
+        {"\xF0\x9F\x8F\x80", true},    // a letter of four bytes
+        {"\xF4\x8F\xBF\xBF", true},    // U+10FFFF
+        {"Caf\xE9", false},            // Latin-1
+        {"\xC3", false},               // cut short
+        {"\xC3(", false},              // no continuation
+        {"\x80", false},               // a continuation alone
+        {"\xC0\xAF", false},           // "/" in two bytes
+        {"\xC1\xBF", false},           // overlong
+        {"\xE0\x80\xAF", false},       // "/" in three bytes
+        {"\xE0\x9F\xBF", false},       // U+07FF in three bytes
+        {"\xF0\x80\x80\xAF", false},   // "/" in four bytes
+        {"\xF0\x8F\xBF\xBF", false},   // U+FFFF in four bytes
+        {"\xED\xA0\x80", false},       // the surrogate U+D800
+        {"\xED\xBF\xBF", false},       // the surrogate U+DFFF
+        {"\xF4\x90\x80\x80", false},   // past U+10FFFF
+        {"\xF5\x80\x80\x80", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(IsUtf8(c.bytes), c.utf8);
+        // What a file gives is the program's text either way.
+        const std::string read = ParseTextField(c.bytes);
+        EXPECT_TRUE(IsUtf8(read));
+        EXPECT_EQ(read == c.bytes, c.utf8);
+    }
+}
+
+// A league of an earlier version keeps names one byte a letter; they read as UTF-8. A name
+// whose UTF-8 form is longer than its field, while its one-byte form fits, keeps that form
+// there, so it loses no letter however often it is saved; any other name read is written in
+// UTF-8.
+TEST(Fields, EarlierNamesReadInUtf8AndKeepEveryLetter)
+{
+    const std::string juergen = "J\xC3\xBCrgen M\xC3\xBCller-L\xC3\xB6";  // 16 letters, 19 bytes
+    const std::string juergenLatin1 = "J\xFCrgen M\xFCller-L\xF6";
+    const std::string nandu = "\xC3\xB1" "and\xC3\xBA Club";
+    const std::string ivan = "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9A\xD0\xB8\xD0\xBC";  // 15 bytes
+    const struct {
+        std::string text;  // as the program holds it, or as an earlier version gave it
+        int width;
+        std::string field;  // the field's bytes, blanks removed
+        std::string read;
+    } cases[] = {
+        {juergen, 16, juergenLatin1, juergen},
+        {juergenLatin1, 16, juergenLatin1, juergen},
+        {juergen + "  ", 16, juergenLatin1, juergen},
+        {juergen, 19, juergen, juergen},
+        {"\xF1" "and\xFA Club", 16, "\xF1" "and\xFA Club", nandu},
+        {nandu, 16, nandu, nandu},
+        {ivan, 16, ivan, ivan},
+        // Too long in either form: cut in UTF-8 before its first letter that does not fit.
+        {juergen, 15, "J\xC3\xBCrgen M\xC3\xBCller", "J\xC3\xBCrgen M\xC3\xBCller"},
+        // A one-byte form that would read as other UTF-8 letters is not taken.
+        {"\xC3\x83\xC2\xA9tude Corvanes", 16, "\xC3\x83\xC2\xA9tude Corvane", "\xC3\x83\xC2\xA9tude Corvane"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text + " in " + std::to_string(c.width));
+        const std::string field = TextField(c.text, c.width);
+        ASSERT_EQ(field.size(), size_t(c.width));
+        EXPECT_EQ(field.substr(0, field.find_last_not_of(' ') + 1), c.field);
+        EXPECT_EQ(ParseTextField(field), c.read);
+        std::string record(30, '.');
+        PutText(record, 3, c.text, c.width);
+        EXPECT_EQ(TextAt(record, 3, c.width), c.read);
+        // Saved again as read, it keeps every letter it has.
+        EXPECT_EQ(ParseTextField(TextField(c.read, c.width)), c.read);
+    }
 }

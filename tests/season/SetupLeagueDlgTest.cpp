@@ -8,6 +8,7 @@
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/LeaguePath.h"
+#include "platform/Letters.h"
 #include "support/LeagueFixture.h"
 #include "support/OtherProgram.h"
 #include "support/ScriptedPrompt.h"
@@ -1263,6 +1264,39 @@ TEST_F(SetupLeagueTest, ShapesAndNamesAreCommittedOrRefusedWithTheReason)
     dlg->PressButton(CSetupLeagueDlg::kSaveChanges);
     EXPECT_EQ(prompt.texts, Lines{"Please enter a team name of no more than 32 characters."});
     EXPECT_EQ(dlg->m_listTeams.GetText(0), "Ashford");
+    dlg->DestroyWindow();
+}
+
+// A team's name as an earlier version kept it, 32 letters of a byte each, takes more than 32
+// bytes in UTF-8. Saved unchanged it is no new name to hold to the limit: its fields keep it whole
+// in the form it had. A new name as long is still refused.
+TEST_F(SetupLeagueTest, AnEarlierNameLongerInUtf8IsSavedUnchanged)
+{
+    LeagueFixture f(4);
+    f.WriteAll();
+    const std::string latin1 = "\xC5sv\xE4ngen F\xFAtbol Clube de Se\xF1oras";
+    const std::string name = AsUtf8(latin1);
+    ASSERT_EQ(latin1.size(), 32u);
+    for (const char* extension : {".lge", ".dta"}) {
+        std::string bytes = ReadWholeFile(f.Path(extension));
+        const std::string field = TextField("Ashford", 32);
+        for (size_t at = bytes.find(field); at != std::string::npos; at = bytes.find(field, at + 32))
+            bytes.replace(at, 32, latin1);
+        WriteWholeFile(f.Path(extension), bytes);
+    }
+    auto dlg = Open(f);
+    ScriptedPrompt prompt;
+    dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, name));
+    ASSERT_EQ(dlg->GetDlgItemText(CSetupLeagueDlg::kEditTeamName), name);
+    dlg->PressButton(CSetupLeagueDlg::kSaveChanges);
+    EXPECT_EQ(prompt.texts, Lines{});
+    EXPECT_GE(Find(dlg->m_listTeams, name), 0);
+
+    const std::string other = name.substr(0, name.size() - 1) + "a";
+    dlg->SetDlgItemText(CSetupLeagueDlg::kEditTeamName, other);
+    dlg->PressButton(CSetupLeagueDlg::kSaveChanges);
+    EXPECT_EQ(prompt.texts, Lines{fw::TooLongMessage(other, 32)});
+    EXPECT_GE(Find(dlg->m_listTeams, name), 0);
     dlg->DestroyWindow();
 }
 

@@ -222,16 +222,16 @@ TEST_F(CreateLeagueTest, EveryStyleEndsInALoadedLeagueUnderTheNewName)
     }
 }
 
-// A name typed with letters beyond plain ASCII (the box gives them one byte each where it can)
-// names the league's files in UTF-8, as file names are, and season.txt can keep it for the next
-// start, which opens it again.
+// A name typed with letters beyond plain ASCII (the box gives it in UTF-8) names the league's
+// files in UTF-8, as file names are, and season.txt can keep it for the next start, which opens
+// it again.
 TEST_F(CreateLeagueTest, ALeagueNamedWithAccentsKeepsItsNameInUtf8)
 {
     const std::string utf8 = "Liga M\xC3\xBCnch";
     LoadedLeague f(4);
     f.doc->SetView(f.view.get());
     {
-        ModalScript script(CreateScript("Liga M\xFCnch", Setup::kExistingPlayers));
+        ModalScript script(CreateScript(utf8, Setup::kExistingPlayers));
         f.doc->OnCreateLeague();
     }
     EXPECT_EQ(f.doc->GetLeagueName(), utf8);

@@ -10,7 +10,6 @@
 #include "framework/PropertySheet.h"
 #include "framework/Resources.h"
 #include "framework/TestDriver.h"
-#include "platform/Letters.h"
 #include "platform/Prompt.h"
 
 #include <QAbstractButton>
@@ -73,23 +72,11 @@ namespace qt {
 
 // ---- texts, fonts, keys, pictures ----
 
-QString ToQ(const std::string& s)
-{
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return IsUtf8(s) ? QString::fromUtf8(s.data(), qsizetype(s.size()))
-                             : QString::fromLatin1(s.data(), qsizetype(s.size()));
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
+QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 std::string FromQ(const QString& s)
 {
-    for (QChar c : s)
-        if (c.unicode() > 0xFF) {
-            QByteArray b = s.toUtf8();
-            return std::string(b.constData(), size_t(b.size()));
-        }
-    QByteArray b = s.toLatin1();
+    const QByteArray b = s.toUtf8();
     return std::string(b.constData(), size_t(b.size()));
 }
 

@@ -17,7 +17,7 @@ class QWidget;
 
 namespace fw::qt {
 
-// Program texts are bytes: UTF-8 where they are valid UTF-8, else Latin-1 (league files).
+// Program texts are UTF-8 (a file's older one-byte texts are converted where they are read).
 QString ToQ(const std::string& s);
 std::string FromQ(const QString& s);
 

@@ -257,19 +257,75 @@ QtPeer* PeerOfWidget(QWidget* w)
 
 // ---- widget classes ----
 
-// A box's typing limit counts the bytes its text is kept in (a letter beyond Latin-1 takes two
-// or more), which the toolkit's own limit, counting characters, does not.
+// A box's typing limit counts the bytes its text is kept in (a letter beyond A to Z takes two or
+// more), which the toolkit's own limit, counting characters, does not. Typing stops at the first
+// letter that does not fit: nothing typed after it enters (a narrower letter or a blank would
+// leave a text nobody typed) until some of the text is taken away or typed over. A paste keeps
+// its letters up to the first that does not fit. The program's own text is shown as it is.
 class KeptBytesValidator : public QValidator {
 public:
-    KeptBytesValidator(int limit, QObject* parent) : QValidator(parent), m_nLimit(limit) {}
-    void SetLimit(int limit) { m_nLimit = limit; }
-    State validate(QString& input, int&) const override
+    KeptBytesValidator(int limit, QLineEdit* line)
+        : QValidator(line), m_line(line), m_nLimit(limit), m_shown(line->text())
     {
-        return int(FromQ(input).size()) <= m_nLimit ? Acceptable : Invalid;
+        connect(line, &QLineEdit::textChanged, this, [this](const QString& text) { m_shown = text; });
+    }
+    void SetLimit(int limit)
+    {
+        m_nLimit = limit;
+        m_bStopped = false;
+    }
+    State validate(QString& input, int& cursor) const override
+    {
+        if (const QtPeer* peer = PeerOfWidget(m_line); peer && peer->Guarded())
+            return Acceptable;
+        // What the change put in: the input between its parts alike to the shown text.
+        const qsizetype most = std::min(input.size(), m_shown.size());
+        qsizetype head = 0;
+        while (head < most && input[head] == m_shown[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < most - head && input[input.size() - 1 - tail] == m_shown[m_shown.size() - 1 - tail])
+            ++tail;
+        const QString put = input.mid(head, input.size() - head - tail);
+        // Taking letters away never makes a text too long (the program's own may be longer).
+        if (put.isEmpty())
+            return Acceptable;
+        const int bytes = Bytes(input);
+        // Typing over a selection changes the text: typing goes on from there.
+        const bool addsOnly = head + tail == m_shown.size();
+        if (addsOnly && m_bStopped && m_shown == m_stoppedAt)
+            return Invalid;
+        if (bytes <= m_nLimit)
+            return Acceptable;
+        // The letters put in that fit, a surrogate pair taken whole.
+        const int room = m_nLimit - (bytes - Bytes(put));
+        qsizetype kept = 0;
+        for (int used = 0; kept < put.size();) {
+            const qsizetype letter = put[kept].isHighSurrogate() && kept + 1 < put.size() ? 2 : 1;
+            used += Bytes(put.mid(kept, letter));
+            if (used > room)
+                break;
+            kept += letter;
+        }
+        m_bStopped = true;
+        if (kept == 0) {
+            m_stoppedAt = m_shown;
+            return Invalid;
+        }
+        input = input.left(head) + put.left(kept) + input.right(tail);
+        cursor = int(head + kept);
+        m_stoppedAt = input;
+        return Acceptable;
     }
 
 private:
+    static int Bytes(const QString& text) { return int(FromQ(text).size()); }
+
+    QLineEdit* m_line;
     int m_nLimit;
+    QString m_shown;  // the box's text before the change asked about
+    mutable bool m_bStopped = false;
+    mutable QString m_stoppedAt;  // the text when a letter did not fit
 };
 
 // A window that paints itself through its object.
