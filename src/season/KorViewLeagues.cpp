@@ -164,7 +164,8 @@ void CKorView::OnDeleteLeague()
         const std::string& base;
         ~Let() { CLeagueHold::Let(owner, base); }
     } let{&owner, base};
-    if (Prompt("Are you absolutely sure you want to delete all league files?", MbYesNo) != IdYes)
+    if (Prompt(Format("Are you absolutely sure you want to delete all league files of %s?", chosen.title.c_str()),
+               MbYesNo) != IdYes)
         return;
     try {
         doc->StagingLeagueFile().DeleteLeagueFiles(chosen.folder, chosen.title);

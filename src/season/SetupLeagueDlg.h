@@ -72,6 +72,7 @@ public:
     CLeagueData m_leagueData;  // a copy of the open league; OK leaves the new league's players in it
     std::string m_strLeagueName = "demo";
     std::string m_strDataFolder;
+    bool m_bLeagueOpen = true;  // false: m_leagueData is no league's
 
     // ---- read by the caller afterwards ----
     bool m_bRostersWritten = false;
