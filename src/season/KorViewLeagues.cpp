@@ -115,7 +115,9 @@ void CKorView::OnOpenLeague()
     OnExitGame();
     if (doc->m_stage == OffseasonStage::InSeason)
         doc->ShowPlayStep(PlayStep::Play);
-    RepaintTextBox();
+    // The game type, the next game and the screen's text are the opened league's, as a start
+    // on it finds them, not the ones of the league before.
+    ShowLoadedLeague();
     OfferHeldGameOptions();
 }
 

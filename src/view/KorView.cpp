@@ -349,6 +349,20 @@ void CKorView::OnInitialUpdate()
     // At start the options offer waits for the main window to show (the application makes it then).
     if (fw::Wnd* frame = GetParent(); frame && frame->Peer() && !frame->Peer()->IsVisible())
         doc->m_bGameOptionsHeld = true;
+    ShowLoadedLeague();
+}
+
+void CKorView::ShowLoadedLeague()
+{
+    CKorDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    // Whatever the league before was at: only this league's season can end in Start Playoffs,
+    // and a league just loaded plays nothing by itself.
+    if (m_pStartPlayoffsButton)
+        m_pStartPlayoffsButton->EnableWindow(false);
+    doc->m_nAutoPlay = 0;
+    doc->m_bAutoPlayRequested = false;
     // A league that could not be loaded is looked at no further: nothing of it may change.
     if (doc->m_bNoLeague) {
         m_strScreenText = doc->UpdateStageText();
@@ -361,6 +375,7 @@ void CKorView::OnInitialUpdate()
         }
     }
     doc->ShowAutoPlayState();
+    RepaintTextBox();
 }
 
 void CKorView::OnSize(int, int) { Invalidate(false); }
