@@ -128,8 +128,8 @@ void CKorDoc::OnCreateLeague()
                         lf.DeleteFileIfPresent(LeaguePath(ext));
                     loaded = LoadOpenLeague(LoadWrites::InStep);
                 } else {
-                    Prompt(CLeagueFile::NoFictionalModelsText(hadLeague) + ".\nThe new league keeps its players.",
-                           MbOk, MbIconWarning);
+                    Prompt(CLeagueFile::NoFictionalModelsText(hadLeague) + ".\nThe new league keeps its players.", MbOk,
+                           MbIconWarning);
                     style = 1;
                 }
             }
