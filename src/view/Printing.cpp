@@ -2,6 +2,7 @@
 
 #include "framework/DC.h"
 #include "framework/Gdi.h"
+#include "framework/TextCut.h"
 #include "platform/Letters.h"
 
 #include <algorithm>
@@ -38,22 +39,7 @@ size_t LongestFit(const fw::DC& dc, const std::string& text, int room)
 
 std::string CutWithMark(const fw::DC& dc, const std::string& text, int width)
 {
-    if (dc.GetTextExtent(text).cx <= width)
-        return text;
-    auto cut = [&text](size_t bytes) {
-        std::string head = text.substr(0, WholeLettersIn(text, bytes));
-        head.erase(head.find_last_not_of(' ') + 1);
-        return WithCutMark(head);
-    };
-    size_t lo = 0, hi = text.size() - 1;
-    while (lo < hi) {
-        const size_t mid = (lo + hi + 1) / 2;
-        if (dc.GetTextExtent(cut(mid)).cx <= width)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    return cut(lo);
+    return fw::CutToFit(text, width, [&dc](std::string_view s) { return dc.GetTextExtent(std::string(s)).cx; });
 }
 
 const fw::Font* SelectLinePrintFont(fw::DC& dc, fw::Font& font, const std::string& widest)
