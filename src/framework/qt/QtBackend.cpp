@@ -134,6 +134,15 @@ int TitleBarWidth(const QFont& windowFont, const QString& caption)
     return TextWidth(title, caption) * 11 / 10 + kDecorations;
 }
 
+int MessageBoxTitleRoom(const QFont& boxFont, const QString& caption)
+{
+    // A message box is no wider than its message, and window managers often draw captions in
+    // a desktop's "Sans", larger than the box's own font: room for the caption in either.
+    QFont desktop(QStringLiteral("Sans"));
+    desktop.setPixelSize(std::max(12, QFontInfo(boxFont).pixelSize()));
+    return std::max(TitleBarWidth(boxFont, caption), TitleBarWidth(desktop, caption));
+}
+
 QString GiveWay(const QFont& font, const QString& text, int room, const QPaintDevice* device)
 {
     return ToQ(GiveWay(font, FromQ(text), room, 0, device));
@@ -675,7 +684,7 @@ public:
         box.setObjectName("fwMessageBox");
         // A short message would make a box too narrow for its caption in the title bar.
         if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-            grid->addItem(new QSpacerItem(TitleBarWidth(box.font(), box.windowTitle()), 0, QSizePolicy::Minimum,
+            grid->addItem(new QSpacerItem(MessageBoxTitleRoom(box.font(), box.windowTitle()), 0, QSizePolicy::Minimum,
                                           QSizePolicy::Expanding),
                           grid->rowCount(), 0, 1, grid->columnCount());
         const int r = box.exec();
@@ -1133,10 +1142,16 @@ std::string ActiveMessageBoxCaption()
     return box ? qt::FromQ(box->windowTitle()) : std::string();
 }
 
+int ActiveMessageBoxWidth()
+{
+    QMessageBox* box = qt::ActiveBox();
+    return box ? box->frameGeometry().width() : 0;
+}
+
 bool ActiveMessageBoxCaptionCut()
 {
     QMessageBox* box = qt::ActiveBox();
-    return box && box->width() < qt::TitleBarWidth(box->font(), box->windowTitle());
+    return box && box->width() < qt::MessageBoxTitleRoom(box->font(), box->windowTitle());
 }
 
 namespace {
