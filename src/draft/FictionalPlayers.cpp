@@ -46,6 +46,12 @@ bool CLeagueFile::CanModelFictionalPlayers(const CLeagueData& league)
     return true;
 }
 
+std::string CLeagueFile::NoFictionalModelsText(bool leagueOpen)
+{
+    return leagueOpen ? "The open league has not played enough to model fictional players on"
+                      : "No league is open to model fictional players on";
+}
+
 bool CLeagueFile::CreateFictionalPlayers()
 {
     CheckNamePools(m_strFirstNames, m_strLastNames, false, kFictionalPlayersNameLists);

@@ -1,5 +1,6 @@
 #include "editors/EditRatingsDlg.h"
 
+#include "editors/PlayerNameBox.h"
 #include "files/PlayerFields.h"
 #include "model/LeagueLimits.h"
 #include "platform/Format.h"
@@ -139,11 +140,7 @@ void CEditRatingsDlg::DoDataExchange(fw::DataExchange& dx)
     rating(kRatingDefRebound, kDefRebound);
     rating(kRatingFtScoring, kFtScoring);
     rating(kRatingFtShooting, kFtShooting);
-    // The roster keeps 16 characters of a name: a longer one would lose its end at the save.
-    dx.Text(kName, m_strName, kPlayerNameChars);
-    // A player without a name is an empty place on the roster: he would drop out of every list.
-    if (dx.m_bSaveAndValidate && m_strName.find_first_not_of(" \t") == std::string::npos)
-        dx.Fail(kName, "Please enter a name for the player.");
+    ExchangePlayerName(dx, kName, m_strName);
     rating(kRatingOffRebound, kOffRebound);
     rating(kRating2ptScoring, k2ptScoring);
     rating(kRating2ptShooting, k2ptShooting);

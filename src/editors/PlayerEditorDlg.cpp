@@ -5,6 +5,7 @@
 #include "editors/EditRatingsDlg.h"
 #include "editors/OffCourtRatingsDlg.h"
 #include "editors/PlayerEditorSave.h"
+#include "editors/PlayerNameBox.h"
 #include "files/LeagueFile.h"
 #include "files/PlayerFields.h"
 #include "model/LeagueLimits.h"
@@ -169,7 +170,7 @@ void CPlayerEditorDlg::DoDataExchange(fw::DataExchange& dx)
     dx.Control(kPosition, m_comboPosition);
     const auto stat = [&](int k) { dx.Int(kStatBoxes[k], m_nStat[k], kStatRanges[k].low, kStatRanges[k].high); };
     stat(0);
-    dx.Text(kName, m_strName, kPlayerNameChars);
+    ExchangePlayerName(dx, kName, m_strName, ShownPlayer().fullName.empty());
     for (int k : {3, 10, 13, 2, 5, 4, 1, 8, 14, 9, 11, 7, 6, 12})
         stat(k);
     // The read-only boxes only show: nothing typed there needs checking.

@@ -197,6 +197,9 @@ public:
     // Whether the league has a season and a qualified player of every position to model
     // fictional players on.
     static bool CanModelFictionalPlayers(const CLeagueData& league);
+    // Why a league cannot give the models, as a sentence without its stop: the open league has
+    // not played enough, or (`leagueOpen` false) no league is open.
+    static std::string NoFictionalModelsText(bool leagueOpen);
     // A random pool player (1..count) whose position text is that of position 1..5; 0 when the
     // pool holds none.
     int PickPlayerOfPosition(int position, int count, const CPlayer* pool);

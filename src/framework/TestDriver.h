@@ -16,6 +16,8 @@ std::string ActiveMessageBoxText();
 std::string ActiveMessageBoxCaption();
 // Whether the active message box is narrower than its caption needs in the title bar.
 bool ActiveMessageBoxCaptionCut();
+// The width of the message box now open, with its frame (0 when none).
+int ActiveMessageBoxWidth();
 // Presses the button of the open message box that gives `answer` (IdOk, IdYes, ...).
 bool AnswerActiveMessageBox(int answer);
 // The caption, the accept button's text and the typed file name of the file dialog now open

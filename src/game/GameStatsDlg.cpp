@@ -4,6 +4,7 @@
 #include "game/GameLogs.h"
 #include "game/GamePlayByPlayDlg.h"
 #include "platform/Format.h"
+#include "platform/TextColumns.h"
 #include "reports/PlayerReport.h"
 #include "view/Printing.h"
 
@@ -182,12 +183,13 @@ void CGameStatsDlg::InitLists()
 
 std::string CGameStatsDlg::PrintHeader(int nameWidth)
 {
-    return Format("%-*s", nameWidth, "Name") + " min fgm fga 3gm 3ga ftm fta orb reb ast stl  to blk  pf pts  true";
+    return PadToColumns("Name", size_t(nameWidth)) +
+           " min fgm fga 3gm 3ga ftm fta orb reb ast stl  to blk  pf pts  true";
 }
 
 std::string CGameStatsDlg::PrintLine(const std::string& name, const std::vector<std::string>& texts, int nameWidth)
 {
-    std::string print = Format("%-*s", nameWidth, name.c_str());
+    std::string print = PadToColumns(name, size_t(nameWidth));
     for (size_t t = 0; t + 1 < texts.size(); ++t)
         print += Format(" %3s", texts[t].c_str());
     if (!texts.empty())
@@ -197,9 +199,9 @@ std::string CGameStatsDlg::PrintLine(const std::string& name, const std::vector<
 
 int CGameStatsDlg::PrintNameWidth() const
 {
-    size_t width = std::max({size_t(16), m_strVisitorName.size(), m_strHomeName.size()});
+    size_t width = std::max({size_t(16), ShownColumns(m_strVisitorName), ShownColumns(m_strHomeName)});
     for (int p = 1; p <= 30; ++p)
-        width = std::max(width, m_players[p].GetName().size());
+        width = std::max(width, ShownColumns(m_players[p].GetName()));
     return int(width);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
+#include "platform/TextColumns.h"
 #include "view/Printing.h"
 
 #include <algorithm>
@@ -130,7 +131,7 @@ std::vector<CBoxScoreRow> CSavedBoxScoresDlg::ReadSide(const std::string& path, 
 
 std::string CSavedBoxScoresDlg::PrintLine(const CBoxScoreRow& row, int nameWidth)
 {
-    std::string line = Format("%-*s", nameWidth, row.name.c_str());
+    std::string line = PadToColumns(row.name, size_t(nameWidth));
     for (int v : row.values)
         line += Format(" %3d", v);
     return line;
@@ -138,12 +139,12 @@ std::string CSavedBoxScoresDlg::PrintLine(const CBoxScoreRow& row, int nameWidth
 
 std::string CSavedBoxScoresDlg::PrintHeading(int nameWidth)
 {
-    return Format("%-*s", nameWidth + 2, "Name") + kPrintHeadingFigures;
+    return PadToColumns("Name", size_t(nameWidth) + 2) + kPrintHeadingFigures;
 }
 
 int CSavedBoxScoresDlg::PrintNameWidth() const
 {
-    return int(std::max({size_t(kPrintNameWidth), m_strVisitor.size(), m_strHome.size()}));
+    return int(std::max({size_t(kPrintNameWidth), ShownColumns(m_strVisitor), ShownColumns(m_strHome)}));
 }
 
 bool CSavedBoxScoresDlg::OnInitDialog()
@@ -244,7 +245,8 @@ void CSavedBoxScoresDlg::OnPrint()
     const std::string heading = PrintHeading(PrintNameWidth());
     const std::string title = m_games.Title(row);
     fw::Font font;
-    const fw::Font* previous = SelectLinePrintFont(*dc, font, title.size() > heading.size() ? title : heading);
+    const fw::Font* previous =
+        SelectLinePrintFont(*dc, font, ShownColumns(title) > ShownColumns(heading) ? title : heading);
     auto printSide = [&](int side, int headingY) {
         m_nSide = side;
         FormatBoxScore();

@@ -73,7 +73,7 @@ void CKorDoc::OnCreateLeague()
     setup->m_strLeagueName = m_strLeagueName;
     setup->m_strDataFolder = m_strDataFolder;
     setup->m_leagueData = m_League;
-    setup->m_bLeagueOpen = !m_bNoLeague;
+    setup->m_bLeagueOpen = hadLeague;
     const bool ok = setup->DoModal() == fw::IDOK;
     bool newLeague = false;
     int style = 1;
@@ -128,9 +128,8 @@ void CKorDoc::OnCreateLeague()
                         lf.DeleteFileIfPresent(LeaguePath(ext));
                     loaded = LoadOpenLeague(LoadWrites::InStep);
                 } else {
-                    Prompt("The open league has not played enough to model fictional players on.\nThe new league "
-                           "keeps its players.",
-                           MbOk, MbIconWarning);
+                    Prompt(CLeagueFile::NoFictionalModelsText(hadLeague) + ".\nThe new league keeps its players.", MbOk,
+                           MbIconWarning);
                     style = 1;
                 }
             }

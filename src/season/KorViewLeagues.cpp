@@ -115,7 +115,9 @@ void CKorView::OnOpenLeague()
     OnExitGame();
     if (doc->m_stage == OffseasonStage::InSeason)
         doc->ShowPlayStep(PlayStep::Play);
-    RepaintTextBox();
+    // The game type, the next game and the screen's text are the opened league's, as a start
+    // on it finds them, not the ones of the league before.
+    ShowLoadedLeague();
     OfferHeldGameOptions();
 }
 
@@ -164,7 +166,8 @@ void CKorView::OnDeleteLeague()
         const std::string& base;
         ~Let() { CLeagueHold::Let(owner, base); }
     } let{&owner, base};
-    if (Prompt("Are you absolutely sure you want to delete all league files?", MbYesNo) != IdYes)
+    if (Prompt(Format("Are you absolutely sure you want to delete all league files of %s?", chosen.title.c_str()),
+               MbYesNo) != IdYes)
         return;
     try {
         doc->StagingLeagueFile().DeleteLeagueFiles(chosen.folder, chosen.title);

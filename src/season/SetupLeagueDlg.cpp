@@ -634,7 +634,7 @@ void CSetupLeagueDlg::OnSaveChanges()
     const std::string old = m_listTeams.GetText(k);
     const std::string refusal = TeamNameRefusal(name, k);
     if (!refusal.empty()) {
-        Prompt(refusal);
+        Prompt(refusal, MbOk, MbIconWarning);
         return;
     }
     for (std::string& rosterName : m_strRosterTeamName)
@@ -993,11 +993,11 @@ std::string CSetupLeagueDlg::ArrangementRefusal() const
     if (!anyPlayers || shortTeam.empty())
         return std::string();
     if (m_nLeagueStyle == 3)
-        return fw::FormatMessage("The team %1 would have %2 players; a team needs at least %3.\n"
-                                 "The open league has not played enough to model fictional players on, so every "
-                                 "team would keep its players of the open league: choose \"Draft League\" to give "
-                                 "every team players.",
-                                 {shortTeam, std::to_string(shortCount), std::to_string(kFewestPlayers)});
+        return fw::FormatMessage("The team %1 would have %2 players; a team needs at least %3.\n%4, so every team "
+                                 "would keep its players%5: choose \"Draft League\" to give every team players.",
+                                 {shortTeam, std::to_string(shortCount), std::to_string(kFewestPlayers),
+                                  CLeagueFile::NoFictionalModelsText(m_bLeagueOpen),
+                                  m_bLeagueOpen ? " of the open league" : ""});
     return fw::FormatMessage("The team %1 would have %2 players; a team needs at least %3.\n"
                              "With League Style \"Existing Players\" every team keeps its players of the open "
                              "league: choose \"Draft League\" or \"Fictional Draft\" to give every team players.",

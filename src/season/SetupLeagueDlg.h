@@ -73,7 +73,8 @@ public:
     std::string m_strLeagueName = "demo";
     std::string m_strDataFolder;
     // False when no league is open (its load refused it): the dialog starts as for a new league,
-    // whatever name it shows, and reads nothing of the league of that name.
+    // whatever name it shows, reads nothing of the league of that name, and m_leagueData is no
+    // league's.
     bool m_bLeagueOpen = true;
 
     // ---- read by the caller afterwards ----

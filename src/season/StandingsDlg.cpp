@@ -8,6 +8,7 @@
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
+#include "platform/TextColumns.h"
 #include "season/TeamResultsDlg.h"
 #include "view/KorView.h"
 #include "view/Printing.h"
@@ -197,26 +198,27 @@ std::vector<int> CStandingsDlg::OrderGroup(const std::string& group)
 
 std::string CStandingsDlg::PrintHeader(int nameWidth)
 {
-    return Format("%-*s", nameWidth, "team") + "   w   l   pct   gb    conf     div    home    away";
+    return PadToColumns("team", size_t(nameWidth)) + "   w   l   pct   gb    conf     div    home    away";
 }
 
 int CStandingsDlg::PrintNameWidth() const
 {
     size_t width = 16;
     for (int shown : m_shown)
-        width = std::max(width, m_rows[size_t(shown)].name.size());
+        width = std::max(width, ShownColumns(m_rows[size_t(shown)].name));
     return int(width);
 }
 
 std::string CStandingsDlg::PrintLine(const CStandingsRow& row, double gamesBehind, int nameWidth)
 {
     auto n = [](int value) { return std::to_string(value); };
-    return Format("%-*s %3s %3s %5s %4s %3s %3s %3s %3s %3s %3s %3s %3s", nameWidth, row.name.c_str(),
-                  n(row.overall.wins).c_str(), n(row.overall.losses).c_str(), Format("%.3f", row.pct).c_str(),
-                  Format("%.1f", gamesBehind).c_str(), n(row.conferenceRecord.wins).c_str(),
-                  n(row.conferenceRecord.losses).c_str(), n(row.divisionRecord.wins).c_str(),
-                  n(row.divisionRecord.losses).c_str(), n(row.homeRecord.wins).c_str(),
-                  n(row.homeRecord.losses).c_str(), n(row.awayRecord.wins).c_str(), n(row.awayRecord.losses).c_str());
+    return PadToColumns(row.name, size_t(nameWidth)) +
+           Format(" %3s %3s %5s %4s %3s %3s %3s %3s %3s %3s %3s %3s", n(row.overall.wins).c_str(),
+                  n(row.overall.losses).c_str(), Format("%.3f", row.pct).c_str(), Format("%.1f", gamesBehind).c_str(),
+                  n(row.conferenceRecord.wins).c_str(), n(row.conferenceRecord.losses).c_str(),
+                  n(row.divisionRecord.wins).c_str(), n(row.divisionRecord.losses).c_str(),
+                  n(row.homeRecord.wins).c_str(), n(row.homeRecord.losses).c_str(), n(row.awayRecord.wins).c_str(),
+                  n(row.awayRecord.losses).c_str());
 }
 
 bool CStandingsDlg::OnInitDialog()

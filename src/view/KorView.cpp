@@ -9,6 +9,7 @@
 #include "game/GameEngine.h"
 #include "platform/FileStream.h"
 #include "platform/Prompt.h"
+#include "view/Printing.h"
 #include "view/ProgressDlg.h"
 
 #include <algorithm>
@@ -64,6 +65,8 @@ constexpr int kShotListWidth = 56;
 constexpr int kLineupRows = 6;  // "Auto", then PG to C
 // The text box's font steps down to this height for a text that does not fit.
 constexpr int kLeastTextBoxFont = 10;
+// Room kept free at each side of the text box's lines.
+constexpr int kTextBoxMargin = 3;
 // Room for a list's heading (about a row high) and its frame, besides its rows.
 constexpr int kHeadingAndFrame = 8;
 
@@ -346,6 +349,20 @@ void CKorView::OnInitialUpdate()
     // At start the options offer waits for the main window to show (the application makes it then).
     if (fw::Wnd* frame = GetParent(); frame && frame->Peer() && !frame->Peer()->IsVisible())
         doc->m_bGameOptionsHeld = true;
+    ShowLoadedLeague();
+}
+
+void CKorView::ShowLoadedLeague()
+{
+    CKorDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    // Whatever the league before was at: only this league's season can end in Start Playoffs,
+    // and a league just loaded plays nothing by itself.
+    if (m_pStartPlayoffsButton)
+        m_pStartPlayoffsButton->EnableWindow(false);
+    doc->m_nAutoPlay = 0;
+    doc->m_bAutoPlayRequested = false;
     // A league that could not be loaded is looked at no further: nothing of it may change.
     if (doc->m_bNoLeague) {
         m_strScreenText = doc->UpdateStageText();
@@ -358,6 +375,7 @@ void CKorView::OnInitialUpdate()
         }
     }
     doc->ShowAutoPlayState();
+    RepaintTextBox();
 }
 
 void CKorView::OnSize(int, int) { Invalidate(false); }
@@ -389,11 +407,25 @@ void CKorView::OnDraw(fw::DC& dc)
         text.pop_back();
     // Text that fits is drawn whole in the middle of the box; taller text in a smaller font, down
     // to the least that reads well. Text taller still gives way at its top, line by line, so that
-    // its last lines (the newest) are drawn whole.
-    const unsigned format = fw::DT_CENTER | fw::DT_WORDBREAK;
+    // its last lines (the newest) are drawn whole. Lines are broken here, at the widths the box's
+    // font measures, a little inside the box: the toolkit's own word wrap let a long name's
+    // letters run past both edges.
+    const unsigned format = fw::DT_CENTER;
+    const int room = box.Width() - 2 * kTextBoxMargin;
+    auto rowsOf = [&](const std::string& lines) {
+        std::string rows;
+        for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+            end = lines.find('\n', start);
+            const std::string line = lines.substr(start, end == std::string::npos ? end : end - start);
+            for (const std::string& row : FitToColumn(dc, line, room, std::string::npos, 0))
+                (rows += row) += '\n';
+        }
+        rows.pop_back();  // every line gives a row
+        return rows;
+    };
     auto heightOf = [&](const std::string& lines) {
         fw::Rect r = box;
-        dc.DrawText(lines, r, format | fw::DT_CALCRECT);
+        dc.DrawText(rowsOf(lines), r, format | fw::DT_CALCRECT);
         return r.Height();
     };
     int height = heightOf(text);
@@ -410,7 +442,7 @@ void CKorView::OnDraw(fw::DC& dc)
     fw::Rect place = box;
     place.top = height <= box.Height() ? box.top + (box.Height() - height) / 2 : box.bottom - height;
     dc.IntersectClipRect(box);
-    dc.DrawText(text, place, format);
+    dc.DrawText(rowsOf(text), place, format);
     dc.RestoreDC(saved);
 }
 

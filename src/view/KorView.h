@@ -145,6 +145,9 @@ public:
     // check, pace and starting lineups). Without `setUp` the step only finds where the season
     // stands and shows it as the loop leaves it between games: no game is set up.
     void StartNextGame(bool setUp = true);
+    // The screen of a league just loaded, at start or by Game > Open: its next game (in its
+    // season or its playoffs) found and named, nothing set up.
+    void ShowLoadedLeague();
     // The teams are in the engine (SetUpGame): the roster check of user-managed sides, then the
     // game is put in progress with its pace and starting lineups. False when a side's roster
     // message was shown and the game is not put in progress.

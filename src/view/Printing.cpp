@@ -2,6 +2,7 @@
 
 #include "framework/DC.h"
 #include "framework/Gdi.h"
+#include "framework/TextCut.h"
 #include "platform/Letters.h"
 
 #include <algorithm>
@@ -14,8 +15,6 @@ constexpr int kLinesPerColumn = 76;
 constexpr int kColumnWidth = 600;
 // Room left between the widest text of a column and the next column.
 constexpr int kColumnGap = 15;
-// Continuation rows of a line too wide for its column stand a little to the right.
-constexpr int kIndent = 30;
 constexpr int kLineHeight = 25;
 
 size_t LongestFit(const fw::DC& dc, const std::string& text, int room)
@@ -40,22 +39,7 @@ size_t LongestFit(const fw::DC& dc, const std::string& text, int room)
 
 std::string CutWithMark(const fw::DC& dc, const std::string& text, int width)
 {
-    if (dc.GetTextExtent(text).cx <= width)
-        return text;
-    auto cut = [&text](size_t bytes) {
-        std::string head = text.substr(0, WholeLettersIn(text, bytes));
-        head.erase(head.find_last_not_of(' ') + 1);
-        return WithCutMark(head);
-    };
-    size_t lo = 0, hi = text.size() - 1;
-    while (lo < hi) {
-        const size_t mid = (lo + hi + 1) / 2;
-        if (dc.GetTextExtent(cut(mid)).cx <= width)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    return cut(lo);
+    return fw::CutToFit(text, width, [&dc](std::string_view s) { return dc.GetTextExtent(std::string(s)).cx; });
 }
 
 const fw::Font* SelectLinePrintFont(fw::DC& dc, fw::Font& font, const std::string& widest)
@@ -86,7 +70,7 @@ void SetupPrintMapping(fw::DC& dc)
     dc.SetTextAlign(fw::TA_BASELINE | fw::TA_LEFT);
 }
 
-std::vector<std::string> FitToColumn(const fw::DC& dc, const std::string& text, int width, size_t maxRows)
+std::vector<std::string> FitToColumn(const fw::DC& dc, const std::string& text, int width, size_t maxRows, int indent)
 {
     std::vector<std::string> rows;
     std::string rest = text;
@@ -104,7 +88,7 @@ std::vector<std::string> FitToColumn(const fw::DC& dc, const std::string& text, 
         rows.push_back(rest.substr(0, cut));
         const size_t next = rest.find_first_not_of(' ', cut);
         rest = next == std::string::npos ? std::string() : rest.substr(next);
-        room = width - kIndent;
+        room = width - indent;
     }
     if (!rest.empty() || rows.empty())
         rows.push_back(rest);
@@ -145,7 +129,7 @@ void PrintInColumns(const std::string& document, const std::string& title, const
     const int linesPerColumn = kLinesPerColumn - titleExtra;
     auto printTitle = [&](int x) {
         for (size_t r = 0; r < titleRows.size(); ++r)
-            dc->TextOut(x + (r ? kIndent : 0), 1000 - kLineHeight * static_cast<int>(r), titleRows[r]);
+            dc->TextOut(x + (r ? kPrintRowIndent : 0), 1000 - kLineHeight * static_cast<int>(r), titleRows[r]);
     };
     int x = -900;
     int y = top;
@@ -167,7 +151,7 @@ void PrintInColumns(const std::string& document, const std::string& title, const
             inColumn = 0;
         }
         for (size_t r = 0; r < rows.size(); ++r) {
-            dc->TextOut(x + (r ? kIndent : 0), y, rows[r]);
+            dc->TextOut(x + (r ? kPrintRowIndent : 0), y, rows[r]);
             y -= kLineHeight;
             ++inColumn;
         }

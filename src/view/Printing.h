@@ -29,11 +29,14 @@ const fw::Font* SelectLinePrintFont(fw::DC& dc, fw::Font& font, const std::strin
 // with the mark of a name cut short (the one the controls show), its letters whole.
 std::string CutWithMark(const fw::DC& dc, const std::string& text, int width);
 
-// The rows `text` takes in a column `width` logical units wide, as the DC's font measures it at
-// the printer's resolution: broken at blanks (inside a word only when one word is wider than
-// the column), the rows after the first standing a little to the right. At most `maxRows`
-// rows; the last is cut to fit, with the mark.
-std::vector<std::string> FitToColumn(const fw::DC& dc, const std::string& text, int width, size_t maxRows);
+// Continuation rows of a printed line too wide for its column stand this far to the right.
+constexpr int kPrintRowIndent = 30;
+// The rows `text` takes in a column `width` logical units wide, as the DC's font measures it:
+// broken at blanks (inside a word only when one word is wider than the column), the rows after
+// the first standing `indent` to the right. At most `maxRows` rows; the last is cut to fit,
+// with the mark.
+std::vector<std::string> FitToColumn(const fw::DC& dc, const std::string& text, int width, size_t maxRows,
+                                     int indent = kPrintRowIndent);
 
 // Runs the print dialog and prints `lines` as document `document`: three columns of 76 rows a
 // page, each column headed by `title`. A line too wide for its column takes more rows, kept

@@ -178,7 +178,8 @@ TEST(DemoLeague, RosterFileHoldsFullRostersAndAFreeAgentPoolInBothSections)
     EXPECT_EQ(*ids.rbegin(), kTeams * kPlaces + kFreeAgents);
 
     // Every team can field a starter at each position, and its depth chart names him: one
-    // first choice at each position, a player of that position, in both sections.
+    // first choice at each position, a player of that position, in both sections. No rank at
+    // a position is held twice, as training camp leaves a chart.
     static const char* const kPositions[5] = {"PG", "SG", "SF", "PF", " C"};
     for (int t = 0; t < kTeams; ++t) {
         std::set<std::string> positions;
@@ -188,9 +189,13 @@ TEST(DemoLeague, RosterFileHoldsFullRostersAndAFreeAgentPoolInBothSections)
         for (const CLeagueFile* section : {lf.get(), initial.get()})
             for (int k = 0; k < 5; ++k) {
                 int firsts = 0;
+                std::set<int> ranks;
                 for (int s = 1; s <= kPlaces; ++s) {
                     const CPlayer& p = section->m_League.players[t * 15 + s];
                     const int depth[5] = {p.depthPG, p.depthSG, p.depthSF, p.depthPF, p.depthC};
+                    if (depth[k] >= 1 && depth[k] <= 4) {
+                        EXPECT_TRUE(ranks.insert(depth[k]).second) << t << " " << kPositions[k] << " " << depth[k];
+                    }
                     if (depth[k] == 1) {
                         ++firsts;
                         EXPECT_EQ(p.position, kPositions[k]) << t << "/" << s;

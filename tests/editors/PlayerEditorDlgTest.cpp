@@ -178,6 +178,44 @@ TEST_F(PlayerEditorTest, CalculateRatesTheStatisticsAndClearEmptiesTheSlot)
     EXPECT_EQ(DocPlayer(0, 3).fullName, Fixture().Player(1, 3).fullName);  // Clear then Cancel
 }
 
+// A player's name erased is refused as Edit Ratings refuses it, at every step that would keep
+// the record; a place Clear emptied, or one that held nobody, may stay without a name.
+TEST_F(PlayerEditorTest, AnErasedNameIsRefusedAndAnEmptyPlaceMayStayEmpty)
+{
+    const char* const kNoName = "Please enter a name for the player.";
+    DocPlayer(0, 9).SetName("");  // an open slot
+    Run([&](CPlayerEditorDlg& dlg) {
+        const std::string name = DocPlayer(0, 1).fullName;
+        const std::function<void()> steps[] = {
+            [&] { dlg.m_listSlot.UserSelect(4); },
+            [&] { dlg.m_comboTeam.UserSelect(1); },
+            [&] { dlg.PressButton(CPlayerEditorDlg::kCalculate); },
+            [&] { dlg.PressButton(fw::IDOK); },
+        };
+        for (const auto& step : steps) {
+            for (const char* erased : {"", "   "}) {
+                Type(dlg, CPlayerEditorDlg::kName, erased);
+                m_prompt.texts.clear();
+                step();
+                EXPECT_EQ(m_prompt.texts, std::vector<std::string>{kNoName});
+                EXPECT_EQ(dlg.GetResult(), 0);
+                EXPECT_EQ(dlg.m_nTeam, 0);
+                EXPECT_EQ(dlg.m_nSlot, 1);
+                EXPECT_EQ(dlg.m_league.players[1].fullName, name);
+            }
+        }
+        Type(dlg, CPlayerEditorDlg::kName, name);
+        m_prompt.texts.clear();
+        dlg.m_listSlot.UserSelect(8);  // the open slot, left as it is
+        dlg.m_listSlot.UserSelect(2);
+        dlg.PressButton(CPlayerEditorDlg::kClear);
+        dlg.m_listSlot.UserSelect(4);
+        EXPECT_TRUE(m_prompt.texts.empty());
+        EXPECT_EQ(dlg.m_nSlot, 5);
+        dlg.PressButton(fw::IDCANCEL);
+    });
+}
+
 TEST_F(PlayerEditorTest, OkSavesTheRostersWhichLoadBackAsEdited)
 {
     DocPlayer(1, 4).SetPosition("C");  // none of the five: kept, never stored empty

@@ -407,13 +407,21 @@ TEST_F(DialogTest, ToolkitMessageBoxIsWideEnoughForItsCaption)
     IPrompt* before = CurrentPrompt();
     InstallToolkitPrompt();
     bool cut = true;
+    int width = 0;
     PostCall([&] {
         cut = ActiveMessageBoxCaptionCut();
+        width = ActiveMessageBoxWidth();
         AnswerActiveMessageBox(IdOk);
     });
     Prompt("Done.");
     SetPrompt(before);
     EXPECT_FALSE(cut);
+    // A window manager's title bar of a common desktop theme: the caption in bold "Sans" of 8
+    // points (11 pixels), an icon and three buttons of 22 pixels with their spacing, the
+    // label's margins. The short message's box leaves it the room to show the caption whole.
+    const FontSpec title{"Sans", -11, 700};
+    const int needed = CurrentBackend()->TextExtent(title, app.m_strAppName).cx + 4 * 22 + 2 * 12;
+    EXPECT_GE(width, needed);
 }
 
 TEST_F(DialogTest, ScriptedPromptRecordsAndAnswers)

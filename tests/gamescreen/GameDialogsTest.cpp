@@ -11,6 +11,7 @@
 #include "game/GameStatsDlg.h"
 #include "game/PlayByPlaySpeedDlg.h"
 #include "platform/Format.h"
+#include "platform/TextColumns.h"
 #include "support/CommandNotify.h"
 #include "support/DialogHelp.h"
 #include "support/GameFixture.h"
@@ -431,4 +432,18 @@ TEST_F(GameDialogsTest, CurrentGameStatsFillTheDialogAndEndAutoPlay)
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(doc.m_nAutoPlay, 0);
     EXPECT_FALSE(doc.m_bAutoPlayRequested);
+}
+
+// The printed game stats pad a name by the columns it takes in the fixed-pitch print, not by its
+// bytes: a Cyrillic or CJK player's figures stand under their headings.
+TEST(GameStatsPrint, FiguresStandUnderTheirHeadingsWhateverTheLetters)
+{
+    const std::vector<std::string> figures(16, "1");
+    const std::string header = CGameStatsDlg::PrintHeader(16);
+    for (const char* name :
+         {"Adragna", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2",
+          "\xE5\x8C\x97\xE4\xBA\xAC\xE9\xB8\xAD\xE9\x98\x9F"}) {
+        const std::string line = CGameStatsDlg::PrintLine(name, figures, 16);
+        EXPECT_EQ(ShownColumns(line), ShownColumns(header)) << name;
+    }
 }

@@ -209,4 +209,38 @@ TEST_F(StaleScreenTest, ASimulatedPlayoffDayStopsAtTheGameItNames)
     }
 }
 
+// Game > Open: the screen names the next game of the league opened, in its season or its
+// playoffs, as a start on that league names it, whatever the league before was at.
+TEST_F(StaleScreenTest, GameOpenNamesTheNextGameOfTheLeagueOpened)
+{
+    StartPlayoffs();
+    m_view->OnSimulateDay();  // a playoff game played: the next one is named
+    m_view->OnExitGame();
+    const std::string playoffText = m_view->m_strScreenText;
+    ASSERT_NE(playoffText.find("\nPlayoffs: "), std::string::npos) << playoffText;
+
+    LeagueFixture other(6, "other");
+    other.RoundRobin(1);
+    other.WriteAll();
+    CKorDoc fresh;
+    ASSERT_TRUE(other.LoadInto(fresh));
+    const std::string otherGame = "Next Scheduled Game: " + fresh.m_strVisitorTeam + " @" + fresh.m_strHomeTeam + "\n";
+
+    auto open = [&](const LeagueFixture& league) {
+        ScriptedPrompt prompt;
+        fw::SetFileDialogScript([&](bool, const std::string&) { return league.Path(".lge"); });
+        m_view->OnOpenLeague();
+        fw::SetFileDialogScript(nullptr);
+        ASSERT_EQ(m_doc->GetLeagueName(), league.league);
+    };
+    open(other);
+    EXPECT_NE(m_view->m_strScreenText.find(otherGame), std::string::npos) << m_view->m_strScreenText;
+    EXPECT_EQ(m_doc->m_strVisitorTeam, fresh.m_strVisitorTeam);
+    EXPECT_EQ(m_doc->m_strHomeTeam, fresh.m_strHomeTeam);
+
+    m_view->OnPlay();  // a game of its season set up, then left for the league in its playoffs
+    open(m_league);
+    EXPECT_EQ(m_view->m_strScreenText, playoffText);
+}
+
 }  // namespace

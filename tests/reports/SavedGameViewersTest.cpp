@@ -8,6 +8,7 @@
 #include "model/PlayerGameLine.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
+#include "platform/TextColumns.h"
 #include "seasondialogs/SeasonDialogsFixture.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedPrompt.h"
@@ -618,5 +619,22 @@ TEST(SavedGameCommands, TheLogsLastGameIsOfTheSeasonThatHasAResultOnItsDate)
         });
         EXPECT_TRUE(f.view->OnCmdMsg(CommandOf(ID_VIEW_SAVED_BOX_SCORES)));
         EXPECT_EQ(seen, c.season) << c.what;
+    }
+}
+
+// The printed box lines pad a name by the columns it takes in the fixed-pitch print, not by its
+// bytes: the figures of a Cyrillic or CJK player stand where those of any other do.
+TEST(SavedBoxScorePrint, FiguresStandInTheirColumnsWhateverTheLetters)
+{
+    CBoxScoreRow row;
+    row.values[0] = 12;
+    for (int width : {BoxDlg::kPrintNameWidth, 20}) {  // 20: the field as two long team names widen it
+        row.name = "Owls 5";
+        const std::string plain = BoxDlg::PrintLine(row, width);
+        for (const char* name : {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2",
+                                 "\xE5\x8C\x97\xE4\xBA\xAC\xE9\xB8\xAD\xE9\x98\x9F"}) {
+            row.name = name;
+            EXPECT_EQ(ShownColumns(BoxDlg::PrintLine(row, width)), ShownColumns(plain)) << name << " " << width;
+        }
     }
 }

@@ -16,19 +16,21 @@
 #include "franchise/BudgetSheetDlg.h"
 #include "franchise/TeamStaffsDlg.h"
 #include "game/GameEngine.h"
+#include "model/Random.h"
 #include "platform/LeagueJournal.h"
 #include "platform/LeaguePath.h"
+#include "platform/Letters.h"
 #include "platform/Prompt.h"
+#include "platform/TextColumns.h"
 #include "reports/SavedBoxScoresDlg.h"
 #include "reports/StatsRatingsDlg.h"
 #include "season/ExhibitionTeamsDlg.h"
 #include "season/GameTypeDlg.h"
 #include "season/ScheduleDlg.h"
-#include "transactions/TradeProposalDlg.h"
-#include "model/Random.h"
 #include "support/CommandNotify.h"
 #include "support/DemoFolder.h"
 #include "support/LongTeamNames.h"
+#include "transactions/TradeProposalDlg.h"
 #include "view/KorView.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +123,20 @@ std::vector<fw::CutText> Overlaps(const fw::Wnd& wnd)
 // What a box-score printout cuts or puts out of line: texts that run past the page's right
 // edge, and box lines whose figures do not stand under their headings (a figure ends one column
 // before its heading, as " %3d" stands under " min").
+// A printed line as the fixed-pitch print shows it, a character a column: each letter past
+// ASCII (the mark of a cut name too) stands as '#' in as many columns as it takes.
+std::string ByColumns(const std::string& text)
+{
+    std::string shown;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const size_t length = c < 0x80 || !IsUtf8(text) ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        shown += c < 0x80 ? std::string(1, text[i]) : std::string(ShownColumns(text.substr(i, length)), '#');
+        i += length;
+    }
+    return shown;
+}
+
 std::vector<std::string> PrintFaults(const std::vector<fw::DC::Drawn>& drawn)
 {
     constexpr int kPageRight = 1000;  // the print mapping's right edge of the page
@@ -129,16 +145,17 @@ std::vector<std::string> PrintFaults(const std::vector<fw::DC::Drawn>& drawn)
     for (const fw::DC::Drawn& d : drawn) {
         if (d.x + d.width > kPageRight)
             faults.push_back("past the page's edge by " + std::to_string(d.x + d.width - kPageRight) + ": " + d.text);
-        if (d.text.rfind("Name ", 0) == 0) {
+        const std::string text = ByColumns(d.text);
+        if (text.rfind("Name ", 0) == 0) {
             ends.clear();
-            for (size_t i = 4; i < d.text.size(); ++i)
-                if (d.text[i] != ' ' && (i + 1 == d.text.size() || d.text[i + 1] == ' '))
+            for (size_t i = 4; i < text.size(); ++i)
+                if (text[i] != ' ' && (i + 1 == text.size() || text[i + 1] == ' '))
                     ends.push_back(i);
             continue;
         }
         for (size_t e : ends)
-            if (e >= d.text.size() + 1 || !std::isdigit(static_cast<unsigned char>(d.text[e - 1])) ||
-                (e < d.text.size() && d.text[e] != ' ')) {
+            if (e >= text.size() + 1 || !std::isdigit(static_cast<unsigned char>(text[e - 1])) ||
+                (e < text.size() && text[e] != ' ')) {
                 faults.push_back("out of line at column " + std::to_string(e) + ": " + d.text);
                 break;
             }

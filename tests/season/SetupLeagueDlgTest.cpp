@@ -1183,6 +1183,17 @@ TEST_F(SetupLeagueTest, ShapesAndNamesAreCommittedOrRefusedWithTheReason)
           "to model fictional players on, so every team would keep its players of the open league: choose \"Draft "
           "League\" to give every team players."},
          false},
+        {"Fictional Draft with a new team, with no league open",
+         8,
+         [](CSetupLeagueDlg& d) {
+             d.m_bLeagueOpen = false;
+             AddTeam(d, "Voyagers", CSetupLeagueDlg::kDivision1List);
+             d.PressButton(CSetupLeagueDlg::kFictionalDraft);
+             ChooseRule(d, "1 team per division");
+         },
+         {"The team Voyagers would have 0 players; a team needs at least 5.\nNo league is open to model fictional "
+          "players on, so every team would keep its players: choose \"Draft League\" to give every team players."},
+         false},
         {"a drafted league with a new team",
          8,
          [](CSetupLeagueDlg& d) {
@@ -1346,6 +1357,10 @@ TEST_F(SetupLeagueTest, ANameIsRefusedBlankOrAlikeInWhatTheSavedGamesKeep)
             dlg->PressButton(CSetupLeagueDlg::kSaveChanges);
         }
         EXPECT_EQ(prompt.texts, c.message.empty() ? Lines{} : Lines{c.message});
+        // Refused alike whichever button: a warning.
+        if (!prompt.texts.empty()) {
+            EXPECT_EQ(prompt.icons.back(), MbIconWarning);
+        }
         EXPECT_EQ(dlg->m_listTeams.GetCount(), before + (c.add && c.message.empty() ? 1 : 0));
         EXPECT_EQ(Find(dlg->m_listTeams, c.name) >= 0, c.message.empty());
         if (!c.add) {

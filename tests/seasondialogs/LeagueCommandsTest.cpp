@@ -258,8 +258,8 @@ TEST(DeleteLeague, RefusesTheOpenAndTheDefaultLeagueAndAsksFirst)
     const Case cases[] = {
         {"first", IdYes, "currently open league cannot be deleted", false},
         {"demo", IdYes, "default league cannot be deleted", false},
-        {"Demo", IdNo, "Are you absolutely sure you want to delete all league files?", false},
-        {"Demo", IdYes, "Are you absolutely sure you want to delete all league files?", true},
+        {"Demo", IdNo, "Are you absolutely sure you want to delete all league files of Demo?", false},
+        {"Demo", IdYes, "Are you absolutely sure you want to delete all league files of Demo?", true},
         // A text file of the name is no league: nothing is asked, nothing goes.
         {"x", IdYes,
          "x is no league: " + elsewhere.File("x.lge") +

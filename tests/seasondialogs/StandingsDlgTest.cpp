@@ -3,6 +3,7 @@
 #include "app/Resource.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
+#include "platform/TextColumns.h"
 #include "season/StandingsDlg.h"
 #include "season/TeamResultsDlg.h"
 #include "support/ScriptedPrompt.h"
@@ -273,13 +274,29 @@ TEST_F(StandingsDlgTest, PrintsTheShownGroup)
 
 TEST_F(StandingsDlgTest, PrintedFiguresStandUnderTheirHeadingsWhateverTheNames)
 {
-    const auto page = PrintedDivision("Tamsin Ridge Stormriders");
-    ASSERT_EQ(page.size(), 4u);
-    const std::string& header = page[1].text;
-    EXPECT_EQ(header.rfind("team", 0), 0u);
-    for (size_t i = 2; i < 4; ++i) {
-        EXPECT_EQ(page[i].text.size(), header.size()) << page[i].text;
-        EXPECT_EQ(page[i].text.find(" 0.", 0) + 6, header.find("pct") + 3) << page[i].text;
+    // Long, Cyrillic (two bytes a letter) and CJK (three bytes a letter, two columns wide in
+    // the fixed-pitch print) names: the rows are padded by the columns the names take.
+    const struct {
+        const char* name;
+        bool sameFont;  // letters the print's own font holds: the widths printed agree exactly
+    } names[] = {{"Tamsin Ridge Stormriders", true},
+                 {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2", true},
+                 {"\xE5\x8C\x97\xE4\xBA\xAC\xE9\xB8\xAD\xE9\x98\x9F", false}};
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.name);
+        const auto page = PrintedDivision(n.name);
+        ASSERT_EQ(page.size(), 4u);
+        const std::string& header = page[1].text;
+        EXPECT_EQ(header.rfind("team", 0), 0u);
+        const size_t pct = header.find("pct") + 3;  // the column the figure ends in
+        for (size_t i = 2; i < 4; ++i) {
+            const std::string& row = page[i].text;
+            EXPECT_EQ(ShownColumns(row), header.size()) << row;
+            EXPECT_EQ(ShownColumns(row.substr(0, row.find(" 0.") + 6)), pct) << row;
+            if (n.sameFont) {
+                EXPECT_EQ(page[i].width, page[1].width) << row;
+            }
+        }
     }
 }
 

@@ -16,9 +16,10 @@ public:
 
     void Answer(int answer) { m_answers.push_back(answer); }
 
-    int Ask(const std::string& text, MessageButtons buttons, MessageIcon) override
+    int Ask(const std::string& text, MessageButtons buttons, MessageIcon icon) override
     {
         texts.push_back(text);
+        icons.push_back(icon);
         if (!m_answers.empty()) {
             const int a = m_answers.front();
             m_answers.pop_front();
@@ -28,6 +29,7 @@ public:
     }
 
     std::vector<std::string> texts;
+    std::vector<MessageIcon> icons;  // one a text
 
 private:
     IPrompt* m_previous;

@@ -1,7 +1,9 @@
 #include "view/Printing.h"
 
 #include "framework/Application.h"
+#include "framework/Backend.h"
 #include "framework/DC.h"
+#include "framework/Gdi.h"
 #include "platform/Letters.h"
 #include "support/TempDir.h"
 
@@ -148,4 +150,27 @@ TEST(Printing, LinesBreakAndCutBetweenLetters)
     }
     EXPECT_EQ(joined, word);
     EXPECT_EQ(last.substr(last.size() - 3), "\xE2\x80\xA6");
+}
+
+// A name too long for its room is cut in one place, with one mark, whether a control shows it or
+// a printout prints it: the same cut, measured by the same font, at every width.
+TEST(Printing, TheCutOfANameIsTheControlsCut)
+{
+    fw::StartToolkitForTests();
+    fw::DC dc(fw::CurrentBackend()->CreateMemory(fw::Size{400, 100}));
+    fw::Font font;
+    font.Create("Arial", 13, 400, 0);
+    dc.SelectObject(&font);
+    std::string cyrillic = "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2";
+    for (const std::string& name : {std::string("Westhaven Harriers of the Coast"), cyrillic,
+                                    std::string("Corvane Basketball"), std::string(32, 'W')}) {
+        const int whole = dc.GetTextExtent(name).cx;
+        for (int width = 4; width <= whole + 4; ++width) {
+            const std::string printed = CutWithMark(dc, name, width);
+            EXPECT_EQ(printed, dc.GiveWay(name, width)) << name << " in " << width;
+            EXPECT_TRUE(printed == name || dc.GetTextExtent(printed).cx <= width || printed == "\xE2\x80\xA6")
+                << printed << " in " << width;
+            EXPECT_TRUE(IsUtf8(printed)) << printed;
+        }
+    }
 }

@@ -224,6 +224,13 @@ TEST_F(GameScreenTest, ListsHaveTheirColumnsRowsFontsAndColours)
     }
 }
 
+// What a text shows, whatever rows it was broken into.
+std::string LettersOf(std::string text)
+{
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    return text;
+}
+
 // The text box between the box lists (3W/10..7W/10 x 200..400): text that fits is drawn whole
 // in its middle, in a smaller font when it needs one; text taller even in the least font gives
 // way at its top, so that its last lines are drawn whole.
@@ -256,12 +263,28 @@ TEST_F(GameScreenTest, TheTextBoxDrawsWhatFitsWholeAndOtherwiseTheLastLines)
         const std::string guidance = m_doc->UpdateStageText() + "\nPrepare for the opening tap";
         ASSERT_EQ(guidance.rfind("Teams are all currently being coached by the computer\n", 0), 0u);
         const DC::Drawn whole = show(guidance);
-        EXPECT_EQ(whole.text, guidance);
+        EXPECT_EQ(LettersOf(whole.text), LettersOf(guidance));
         EXPECT_GE(whole.y, box.top);
         // A name wider than the box breaks between its letters, not at the box's edges.
         Rect name{0, 0, box.Width(), 0};
         measure.DrawText(m_doc->m_strVisitorTeam, name, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
         EXPECT_LE(name.Width(), box.Width());
+
+        // Play-by-play lines naming the longest teams: every row stays inside the box, every
+        // letter shown.
+        for (const std::string& line :
+             {std::string(32, 'W') + " with control of the tip.\nIt's Controlled by Bekjarev.\n",
+              "Adragna gets the rebound for the " + std::string(32, 'M') + ".\n",
+              std::string(32, 'M') + " get the tip.\nIt's Controlled by Albano.\n"}) {
+            SCOPED_TRACE(line);
+            const DC::Drawn drawn = show(line);
+            EXPECT_EQ(LettersOf(drawn.text), LettersOf(line));
+            for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+                end = drawn.text.find('\n', start);
+                const std::string row = drawn.text.substr(start, end == std::string::npos ? end : end - start);
+                EXPECT_LE(measure.GetTextExtent(row).cx, box.Width()) << row;
+            }
+        }
 
         // Far too many lines: the last ones, up to a line below the box's top.
         std::string many;

@@ -10,6 +10,8 @@
 #include "framework/PropertySheet.h"
 #include "framework/Resources.h"
 #include "framework/TestDriver.h"
+#include "framework/TextCut.h"
+#include "platform/Letters.h"
 #include "platform/Prompt.h"
 
 #include <QAbstractButton>
@@ -120,30 +122,25 @@ int TitleBarWidth(const QFont& windowFont, const QString& caption)
     return TextWidth(title, caption) * 11 / 10 + kDecorations;
 }
 
+int MessageBoxTitleRoom(const QFont& boxFont, const QString& caption)
+{
+    // A message box is no wider than its message, and window managers often draw captions in
+    // a desktop's "Sans", larger than the box's own font: room for the caption in either.
+    QFont desktop(QStringLiteral("Sans"));
+    desktop.setPixelSize(std::max(12, QFontInfo(boxFont).pixelSize()));
+    return std::max(TitleBarWidth(boxFont, caption), TitleBarWidth(desktop, caption));
+}
+
 QString GiveWay(const QFont& font, const QString& text, int room, const QPaintDevice* device)
 {
-    const QFontMetrics fm = device ? QFontMetrics(font, device) : QFontMetrics(font);
-    QString cut = text;
-    // The toolkit's eliding rounds its widths: step down until the cut fits as measured.
-    for (int r = room; r > 0 && TextWidth(font, cut, device) > room; --r)
-        cut = fm.elidedText(text, Qt::ElideRight, r);
-    return cut;
+    return ToQ(GiveWay(font, FromQ(text), room, 0, device));
 }
 
 std::string GiveWay(const QFont& font, const std::string& text, int room, size_t keptEnd,
                     const QPaintDevice* device)
 {
-    const QString whole = ToQ(text);
-    if (TextWidth(font, whole, device) <= room)
-        return text;
-    keptEnd = std::min(keptEnd, text.size());
-    const QString kept = whole.right(ToQ(text.substr(text.size() - keptEnd)).size());
-    const int headRoom = room - TextWidth(font, kept, device);
-    const QString head = whole.left(whole.size() - kept.size());
-    const QString cut = keptEnd > 0 && !head.isEmpty() && headRoom > 0
-                            ? GiveWay(font, head, headRoom, device) + kept
-                            : GiveWay(font, whole, room, device);
-    return FromQ(cut);
+    return CutToFit(
+        text, room, [&](std::string_view s) { return TextWidth(font, ToQ(std::string(s)), device); }, keptEnd);
 }
 
 QString BreakableWords(const QFont& font, const QString& text, int width, const QPaintDevice* device)
@@ -174,12 +171,8 @@ QString BreakableWords(const QFont& font, const QString& text, int width, const 
 
 QString TitleGivingWay(const QFont& windowFont, const QString& caption, int width)
 {
-    QFont title = windowFont;
-    title.setBold(true);
-    QString cut = caption;
-    for (int r = width; r > 0 && TitleBarWidth(windowFont, cut) > width; --r)
-        cut = QFontMetrics(title).elidedText(caption, Qt::ElideRight, r);
-    return cut;
+    return ToQ(CutToFit(FromQ(caption), width,
+                        [&](std::string_view s) { return TitleBarWidth(windowFont, ToQ(std::string(s))); }));
 }
 
 int LineTextRoom(const QWidget* w)
@@ -679,7 +672,7 @@ public:
         box.setObjectName("fwMessageBox");
         // A short message would make a box too narrow for its caption in the title bar.
         if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-            grid->addItem(new QSpacerItem(TitleBarWidth(box.font(), box.windowTitle()), 0, QSizePolicy::Minimum,
+            grid->addItem(new QSpacerItem(MessageBoxTitleRoom(box.font(), box.windowTitle()), 0, QSizePolicy::Minimum,
                                           QSizePolicy::Expanding),
                           grid->rowCount(), 0, 1, grid->columnCount());
         const int r = box.exec();
@@ -1137,10 +1130,16 @@ std::string ActiveMessageBoxCaption()
     return box ? qt::FromQ(box->windowTitle()) : std::string();
 }
 
+int ActiveMessageBoxWidth()
+{
+    QMessageBox* box = qt::ActiveBox();
+    return box ? box->frameGeometry().width() : 0;
+}
+
 bool ActiveMessageBoxCaptionCut()
 {
     QMessageBox* box = qt::ActiveBox();
-    return box && box->width() < qt::TitleBarWidth(box->font(), box->windowTitle());
+    return box && box->width() < qt::MessageBoxTitleRoom(box->font(), box->windowTitle());
 }
 
 namespace {

@@ -35,6 +35,8 @@ int TextWidth(const QFont& font, const QString& text, const QPaintDevice* device
 // caption in a bold title font a little wider than the window's, beside the bar's icon and
 // its three buttons.
 int TitleBarWidth(const QFont& windowFont, const QString& caption);
+// The room a message box keeps for its caption in the title bar.
+int MessageBoxTitleRoom(const QFont& boxFont, const QString& caption);
 // A name that gives way: `text` cut at its end with an ellipsis to fit `room` pixels (whole
 // when it fits), and a window's caption so cut that the title bar of a window `width` wide
 // shows it.
