@@ -74,9 +74,9 @@ void CRookieDraft::BuildCamp(const CPlayer* players)
 {
     for (int t = 0; t < kMaxTeams; ++t)
         for (int s = 1; s <= kRosterPlaces; ++s)
-            m_camp[t * kCampSlots + s] = players[t * kRosterPlaces + s];
+            m_camp[t * kCampPlaces + s] = players[t * kRosterPlaces + s];
     for (int k = 1; k <= kPoolSize; ++k)
-        m_camp[kFirstFreeAgentEntry - 1 + k] = players[kLastRostered + k];
+        m_camp[kFirstCampFreeAgent - 1 + k] = players[kLastRostered + k];
 }
 
 bool CRookieDraft::Open()
@@ -330,8 +330,8 @@ int CRookieDraft::ComputerPick()
 
     int playing[5] = {};
     bool needed[5] = {true, true, true, true, true};
-    for (int s = 1; s <= kCampSlots; ++s) {
-        CPlayer p = m_camp[(team - 1) * kCampSlots + s];
+    for (int s = 1; s <= kCampPlaces; ++s) {
+        CPlayer p = m_camp[(team - 1) * kCampPlaces + s];
         if (!Named(p))
             continue;
         const double value = ValueForManager(p, scout, 1);
@@ -371,9 +371,9 @@ bool CRookieDraft::MakePick(int k)
     // A rookie never takes a camp player's place: the first empty slot from 15 on.
     int entry = 0;
     if (team > 0 && team <= kMaxTeams)
-        for (int s = kFirstRookieSlot; s <= kCampSlots && entry == 0; ++s)
-            if (!Named(m_camp[(team - 1) * kCampSlots + s]))
-                entry = (team - 1) * kCampSlots + s;
+        for (int s = kFirstRookieSlot; s <= kCampPlaces && entry == 0; ++s)
+            if (!Named(m_camp[(team - 1) * kCampPlaces + s]))
+                entry = (team - 1) * kCampPlaces + s;
 
     if (entry == 0) {
         const std::string name = team > 0 ? m_strTeamNames[team - 1] : std::string();

@@ -20,11 +20,9 @@ public:
     static constexpr int kRounds = 2;
     static constexpr int kPositions = 33;  // pick positions 0..32, 0 unused
     static constexpr int kPoolSize = 96;
-    static constexpr int kCampEntries = 840;
-    static constexpr int kCampSlots = 20;
     static constexpr int kFirstRookieSlot = 15;
-    static constexpr int kFirstFreeAgentEntry = 641;
-    static constexpr int kFirstUndraftedEntry = 737;
+    // The camp table's free agents are the league's stored ones; the undrafted follow them.
+    static constexpr int kFirstUndraftedEntry = kFirstCampFreeAgent + kStoredFreeAgents;  // 737
     static constexpr int kDraftsByNeedRating = 1;  // index in CStaffMember::ratings
     static const int kLotteryOdds[kPositions];     // cumulative chances by lottery position
 

@@ -144,8 +144,8 @@ void CRookieDraftDlg::FillRosterList()
 {
     m_listRoster.ResetContent();
     const int team = SelectedTeam();
-    for (int s = 1; s <= CRookieDraft::kCampSlots; ++s) {
-        const CPlayer& p = m_pDraft->CampEntry(team * CRookieDraft::kCampSlots + s);
+    for (int s = 1; s <= kCampPlaces; ++s) {
+        const CPlayer& p = m_pDraft->CampEntry(team * kCampPlaces + s);
         if (!p.GetName().empty())
             m_listRoster.AddString(p.position + " " + p.GetName());
     }
@@ -323,8 +323,8 @@ void CRookieDraftDlg::OnRosterPlayerReport()
     const std::string line = m_listRoster.GetText(row);
     const int team = SelectedTeam();
     const CPlayer* player = nullptr;
-    for (int s = 1; s <= CRookieDraft::kCampSlots; ++s) {
-        const CPlayer& p = m_pDraft->CampEntry(team * CRookieDraft::kCampSlots + s);
+    for (int s = 1; s <= kCampPlaces; ++s) {
+        const CPlayer& p = m_pDraft->CampEntry(team * kCampPlaces + s);
         if (!p.GetName().empty() && p.position + " " + p.GetName() == line)
             player = &p;
     }

@@ -3,6 +3,7 @@
 #include "files/FileSpan.h"
 #include "files/LeagueFile.h"
 #include "files/PlayerFields.h"
+#include "model/LeagueLimits.h"
 #include "platform/Fields.h"
 
 namespace {
@@ -10,11 +11,9 @@ namespace {
 constexpr int kCampFileBlock = 300000;
 constexpr int kRecordSize = 1000;
 constexpr int kRecordUsed = 282;
-constexpr int kWrittenSlots = 839;  // slots 0..838
-constexpr int kReadSlots = 840;     // slots 0..839, from records 1..840
+constexpr int kWrittenSlots = 839;        // slots 0..838
+constexpr int kReadSlots = kCampEntries;  // slots 0..839, from records 1..840
 constexpr int kWidth = 5;
-constexpr int kPlayersPerCampTeam = 20;
-constexpr int kLastCampSlot = 640;  // slot 640 is team 33; later slots belong to no club
 
 // Field offsets within a record.
 constexpr size_t kName = 0;
@@ -122,7 +121,7 @@ void CLeagueFile::ReadCampFile(const std::string& path)
         CPlayer player;
         GetCampRecord(bytes, static_cast<size_t>(c) * kRecordSize, player);
         RecomputePlayerValues(player);
-        player.campTeam = c <= kLastCampSlot ? c / kPlayersPerCampTeam + 1 : 0;
+        player.campTeam = CampTeamOf(c + 1) + 1;  // slot c holds record c + 1
         m_League.players[c] = player;
     }
 }

@@ -1,5 +1,6 @@
 #include "files/LeagueFile.h"
 
+#include "model/LeagueLimits.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
@@ -27,6 +28,18 @@ constexpr int kEntries = 840;
 constexpr int kMaxId = 999999;
 
 long long SlotOffset(int id) { return kFirstSlot + kSlot * id; }
+
+// The team (from 0) that the place of players[k] gives, -1 none. The camp layout's array is the
+// off-season player file's as read: index k holds its entry k + 1.
+int PlaceTeam(int k, bool campLayout)
+{
+    if (campLayout)
+        return CampTeamOf(k + 1);
+    return k >= 1 && k <= kLastRostered ? (k - 1) / kRosterPlaces : -1;
+}
+
+// A free agent's place: past the teams' places.
+bool PastTheTeams(int k, bool campLayout) { return campLayout ? k + 1 > kLastCampPlace : k > kLastRostered; }
 
 bool CellInSlot(int careerYear) { return careerYear >= kFirstCareerYear && careerYear <= kLastCareerYear; }
 
@@ -225,12 +238,9 @@ void CLeagueFile::WritePlayerContract(const std::string& path)
 
 void CLeagueFile::SettleContractTeams(CPlayer* players, bool campLayout)
 {
-    const int places = campLayout ? 20 : 15;
-    const int lastRostered = campLayout ? 640 : 480;
     for (int k = 0; k < kEntries; ++k) {
-        const bool rostered = campLayout ? k <= lastRostered : k >= 1 && k <= lastRostered;
-        players[k].contractTeam = rostered ? (k - 1) / places : -1;
-        if (k > lastRostered)
+        players[k].contractTeam = PlaceTeam(k, campLayout);
+        if (PastTheTeams(k, campLayout))
             players[k].previousTeam = -1;
     }
 }
@@ -245,7 +255,6 @@ void CLeagueFile::ReadContracts(const std::string& path, bool campLayout)
         data = file.Read(static_cast<size_t>(file.Length()));
     }
     const std::string_view all(data);
-    const int lastRostered = campLayout ? 640 : 480;
 
     CPlayer* const players = m_League.players.get();
     SettleContractTeams(players, campLayout);
@@ -277,7 +286,7 @@ void CLeagueFile::ReadContracts(const std::string& path, bool campLayout)
         p.factorSecurity = IntAt(rec, 28, 1);
         // The contract team follows from the player's place in the array (settled above), not
         // the file.
-        if (k <= lastRostered)
+        if (!PastTheTeams(k, campLayout))
             p.previousTeam = IntAt(rec, 31, 2);
         p.yearsPro = IntAt(rec, 33, 2);
         p.birdYears = IntAt(rec, 35, 2);

@@ -18,6 +18,18 @@ inline constexpr int kFirstFreeAgent = kLastRostered + 1;                       
 inline constexpr int kLastFreeAgent = kLastRostered + kFreeAgentPlaces;         // 580
 inline constexpr int kLastStoredFreeAgent = kLastRostered + kStoredFreeAgents;  // 576
 
+// The off-season's camp table, as the off-season player file keeps it in records 1..840: club t
+// (from 0) holds entries t * 20 + 1 .. t * 20 + 20, the players without a club follow them.
+// An array read from the file counts from 0: its index i holds entry i + 1.
+inline constexpr int kCampPlaces = 20;
+inline constexpr int kLastCampPlace = kMaxTeams * kCampPlaces;  // 640
+inline constexpr int kFirstCampFreeAgent = kLastCampPlace + 1;  // 641
+inline constexpr int kCampEntries = 840;
+inline constexpr int kCampFreeAgentPlaces = kCampEntries - kLastCampPlace;  // 200
+
+// The club (from 0) whose camp place entry `entry` is; -1 for a free agent or no entry.
+constexpr int CampTeamOf(int entry) { return entry >= 1 && entry <= kLastCampPlace ? (entry - 1) / kCampPlaces : -1; }
+
 // Characters of a player's name the league files keep.
 inline constexpr int kPlayerNameChars = 16;
 

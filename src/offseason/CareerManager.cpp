@@ -2,6 +2,7 @@
 
 #include "files/FileSpan.h"
 #include "files/PlayerFields.h"
+#include "game/GameLogs.h"
 #include "model/LeagueLimits.h"
 #include "model/Random.h"
 #include "platform/Fields.h"
@@ -116,7 +117,7 @@ void CCareerManager::UpdateRosterFile(bool addYear, bool renumber)
     int slot = 0;
     const auto visit = [&](size_t at) {
         ++slot;
-        const std::string name = TextAt(roster, at + kLineName, 16);
+        const std::string name = TextAt(roster, at + kLineName, kPlayerNameChars);
         int age = IntAt(roster, at + kLineAge, 2);
         int id = IntAt(roster, at + kLineId, 9);
         if (renumber && !name.empty())
@@ -192,13 +193,13 @@ void CCareerManager::SaveSeasonStats()
         PutInt(fields, kTalent - kSeasons, talent, 1);
         PutInt(fields, kSkill - kSeasons, skill, 1);
         PutInt(fields, kIntangibles - kSeasons, intangibles, 1);
-        PutText(fields, kHeadEnd - 16 - kSeasons, p.fullName, 16);
+        PutText(fields, kHeadEnd - kPlayerNameChars - kSeasons, p.fullName, kPlayerNameChars);
         WriteSpan(file, b + kSeasons, fields);
 
         std::string line(static_cast<size_t>(kRowWritten), ' ');
         PutInt(line, kRowYear, m_nYear, 4);
-        PutText(line, kRowTeam, p.teamName, 16);
-        PutText(line, kRowName, p.fullName, 16);
+        PutText(line, kRowTeam, p.teamName, kGameLogNameWidth);
+        PutText(line, kRowName, p.fullName, kPlayerNameChars);
         PutText(line, kRowPosition, p.position, 2);
         PutInt(line, kRowInjury, p.injuryGames, 2);
         PutInt(line, kRowGames, p.season.games, 2);
@@ -224,7 +225,7 @@ void CCareerManager::ReadCareerBlock(CPlayer* seasons, const std::string& path, 
         season.number = IntAt(block, at + kRowYear, 4);
         if (season.number > 0)
             ++seasonsPlayed;
-        season.SetTeamName(TextAt(block, at + kRowTeam, 16));
+        season.SetTeamName(TextAt(block, at + kRowTeam, kGameLogNameWidth));
         season.games = IntAt(block, at + kRowGames, 2);
         // The row's counters in order into the base statistics after games.
         for (int c = 0; c < 14; ++c)

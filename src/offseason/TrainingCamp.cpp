@@ -12,6 +12,7 @@
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
 #include "reports/ScoutReading.h"
+#include "transactions/FrontOffice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,14 +28,6 @@ constexpr int kHallOfFameBlock = 1000;
 constexpr size_t kStoredHistoryRows = 24;
 
 bool Named(const CPlayer& p) { return !p.fullName.empty(); }
-
-bool StillOwed(const CPlayer& p)
-{
-    for (int k = 0; k <= CPlayer::kContractYears; ++k)
-        if (p.SalaryOfYear(p.contractYear + k) != 0)
-            return true;
-    return false;
-}
 
 // A team that lets a player go pays him what his contract still owes.
 CPlayer LetGo(const CPlayer& p, int team)
@@ -193,7 +186,7 @@ void CTrainingCamp::ProcessRetirements()
         if (!Named(p) || (draw >= chance && established))
             continue;
         m_leaving.push_back(p);
-        m_released.push_back(LeavingLine(p, TeamNameOf(k / kCampSlots), established));
+        m_released.push_back(LeavingLine(p, TeamNameOf(k / kCampPlaces), established));
         p = CPlayer();
     }
 }
@@ -207,13 +200,13 @@ void CTrainingCamp::SetCampRosters()
     static const Pass kPasses[] = {{"PG", 2}, {"SG", 2}, {"SF", 2}, {"PF", 2}, {" C", 2}, {nullptr, 10}};
 
     for (int t = 0; t < std::min(m_nTeams, kMaxTeams); ++t) {
-        const int base = t * kCampSlots;
+        const int base = t * kCampPlaces;
         const CStaffMember& coach = m_coaches[t];
         const int patience = m_generalManagers[t].ratings[CStaffMember::kPatience];
-        bool eligible[kCampSlots] = {};
-        bool prospect[kCampSlots] = {};
-        double total[kCampSlots] = {};
-        for (int j = 0; j < kCampSlots; ++j) {
+        bool eligible[kCampPlaces] = {};
+        bool prospect[kCampPlaces] = {};
+        double total[kCampPlaces] = {};
+        for (int j = 0; j < kCampPlaces; ++j) {
             const CPlayer& p = m_camp[base + j];
             eligible[j] = Named(p) && p.statRatings[kRating2ptScoring] >= 5 && p.statRatings[kRatingFtScoring] >= 5 &&
                           p.statRatings[kRating2ptShooting] >= 1;
@@ -226,13 +219,13 @@ void CTrainingCamp::SetCampRosters()
             total[j] = value + bonus;
         }
 
-        bool picked[kCampSlots] = {};
+        bool picked[kCampPlaces] = {};
         std::vector<CPlayer> ordered;
         for (const Pass& pass : kPasses)
             for (int n = 0; n < pass.picks; ++n) {
                 double best = -9999999.0;
                 int chosen = -1;
-                for (int j = 0; j < kCampSlots; ++j) {
+                for (int j = 0; j < kCampPlaces; ++j) {
                     if (!eligible[j] || picked[j])
                         continue;
                     if (pass.position) {
@@ -258,10 +251,10 @@ void CTrainingCamp::SetCampRosters()
             }
 
         // A player no pick placed leaves camp as a free agent, never vanishes.
-        for (int j = 0; j < kCampSlots; ++j)
+        for (int j = 0; j < kCampPlaces; ++j)
             if (!picked[j] && Named(m_camp[base + j]))
                 AddToPool(m_camp[base + j]);
-        for (int j = 0; j < kCampSlots; ++j) {
+        for (int j = 0; j < kCampPlaces; ++j) {
             CPlayer& slot = m_camp[base + j];
             slot = j < static_cast<int>(ordered.size()) ? ordered[static_cast<size_t>(j)] : CPlayer();
             slot.campOrder = base + j;
@@ -269,7 +262,7 @@ void CTrainingCamp::SetCampRosters()
                 slot.depthPG = 2;
         }
 
-        SetDepthChart(std::span<CPlayer>(&m_camp[base], kCampSlots), m_dValueBenchmark);
+        SetDepthChart(std::span<CPlayer>(&m_camp[base], kCampPlaces), m_dValueBenchmark);
     }
 }
 
@@ -321,8 +314,8 @@ std::vector<int> CTrainingCamp::ListTeam(int team)
     if (team < 0 || team >= kMaxTeams)
         return rows;
     const CStaffMember& coach = m_coaches[team];
-    for (int s = 0; s < kCampSlots; ++s) {
-        const int k = team * kCampSlots + s;
+    for (int s = 0; s < kCampPlaces; ++s) {
+        const int k = team * kCampPlaces + s;
         CPlayer& p = m_camp[k];
         if (!Named(p))
             continue;
@@ -340,9 +333,9 @@ void CTrainingCamp::SortRoster(int team, int column)
     m_nSortColumn = column;
     if (team < 0 || team >= kMaxTeams)
         return;
-    CPlayer* slots = &m_camp[static_cast<size_t>(team) * kCampSlots];
-    for (int i = 0; i < kCampSlots; ++i)
-        for (int j = 0; j < kCampSlots; ++j) {
+    CPlayer* slots = &m_camp[static_cast<size_t>(team) * kCampPlaces];
+    for (int i = 0; i < kCampPlaces; ++i)
+        for (int j = 0; j < kCampPlaces; ++j) {
             const CPlayer& a = slots[i];
             const CPlayer& b = slots[j];
             bool exchange = false;
@@ -377,14 +370,14 @@ void CTrainingCamp::ToggleController(int team)
 
 CTrainingCamp::Release CTrainingCamp::ReleasePlayer(int team, int campIndex)
 {
-    const int base = team * kCampSlots;
-    if (m_bFinalized || team < 0 || team >= kMaxTeams || campIndex < base || campIndex >= base + kCampSlots ||
+    const int base = team * kCampPlaces;
+    if (m_bFinalized || team < 0 || team >= kMaxTeams || campIndex < base || campIndex >= base + kCampPlaces ||
         !Named(m_camp[campIndex]))
         return Release::NoPlayer;
     if (!IsUser(m_controllers[team]))
         return Release::ComputerTeam;
     const auto first = m_camp.begin() + base;
-    const auto end = first + kCampSlots;
+    const auto end = first + kCampPlaces;
     if (std::count_if(first, end, Named) <= kFewestKept)
         return Release::TooFew;
 
@@ -421,8 +414,8 @@ std::string CTrainingCamp::ShortRostersQuestion() const
             continue;
         // Everyone kept is active in the new season.
         std::vector<CPlayer> kept;
-        for (int s = 0; s < kCampSlots; ++s)
-            if (const CPlayer& p = m_camp[static_cast<size_t>(t * kCampSlots + s)]; Named(p)) {
+        for (int s = 0; s < kCampPlaces; ++s)
+            if (const CPlayer& p = m_camp[static_cast<size_t>(t * kCampPlaces + s)]; Named(p)) {
                 kept.push_back(p);
                 kept.back().active = 1;
             }
@@ -446,14 +439,14 @@ void CTrainingCamp::CollectFreeAgentPool()
 {
     for (int k = 0; k < kCampEntries; ++k) {
         const CPlayer& p = m_camp[k];
-        if (Named(p) && k >= kFirstCampFreeAgent) {
+        if (Named(p) && k >= kFirstFreeAgentIndex) {
             // The team his record names may be one whose contract with him ran out.
             CPlayer agent = p;
             if (!StillOwed(agent))
                 agent.contractOwnerTeam = 0;
             AddToPool(agent);
-        } else if (Named(p) && k % kCampSlots >= kKeptPlayers) {
-            AddToPool(LetGo(p, k / kCampSlots));
+        } else if (Named(p) && k % kCampPlaces >= kKeptPlayers) {
+            AddToPool(LetGo(p, k / kCampPlaces));
         }
     }
 }
@@ -485,12 +478,12 @@ void CTrainingCamp::SortFreeAgentPool()
 void CTrainingCamp::ReleaseSurplusPlayers()
 {
     std::fill(m_roster.begin(), m_roster.end(), CPlayer());
-    for (int k = 0; k < kFirstCampFreeAgent; ++k) {
+    for (int k = 0; k < kFirstFreeAgentIndex; ++k) {
         const CPlayer& p = m_camp[k];
         if (!Named(p))
             continue;
-        const int team = k / kCampSlots;
-        const int slot = k % kCampSlots + 1;
+        const int team = k / kCampPlaces;
+        const int slot = k % kCampPlaces + 1;
         if (slot <= kKeptPlayers) {
             m_roster[static_cast<size_t>(team * kRosterPlaces + slot)] = p;
         } else {

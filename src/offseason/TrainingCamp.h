@@ -17,9 +17,8 @@
 // league file before EndCamp.
 class CTrainingCamp {
 public:
-    static constexpr int kCampSlots = 20;
-    static constexpr int kCampEntries = 840;                            // camp index k: team k / 20, slot k % 20 + 1
-    static constexpr int kFirstCampFreeAgent = kMaxTeams * kCampSlots;  // 640
+    // Camp index k holds the camp table's entry k + 1: team k / 20, slot k % 20 + 1.
+    static constexpr int kFirstFreeAgentIndex = kFirstCampFreeAgent - 1;  // 640
     static constexpr int kKeptPlayers = 12;
     static constexpr int kColumns = 23;
     // The fewest players a team may keep; the league load refuses a team with fewer.

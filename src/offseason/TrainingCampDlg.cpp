@@ -227,6 +227,6 @@ void CTrainingCampDlg::OnRosterDoubleClick()
     const int campIndex = m_rows[static_cast<size_t>(row)];
     const CPlayer& player = m_pCamp->Camp(campIndex);
     // Player Ratings as his coach sees him, Year by Year Stats and Contract Information.
-    OpenPlayerReport(this, *m_pDoc, player, ViewedTeam(), campIndex % CTrainingCamp::kCampSlots + 1, {1},
+    OpenPlayerReport(this, *m_pDoc, player, ViewedTeam(), campIndex % kCampPlaces + 1, {1},
                      player.position + " " + player.fullName, ReportReader::Coach);
 }

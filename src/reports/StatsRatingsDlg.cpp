@@ -9,6 +9,7 @@
 #include "reports/PlayerReport.h"
 #include "reports/ScoutReading.h"
 #include "transactions/ComingSeason.h"
+#include "transactions/FrontOffice.h"
 #include "view/KorView.h"
 #include "view/Printing.h"
 
@@ -81,7 +82,7 @@ const fw::Handlers<CStatsRatingsDlg> kStatsRatingsHandlers{
 };
 
 constexpr fw::Color kStatsRatingsListColor = fw::Rgb(253, 236, 170);
-constexpr int kSeasons = 6;
+constexpr int kSeasons = TeamPayroll::kSeasons;
 constexpr int kContractWidth = 48;
 constexpr int kStatsRatingsVariablePitchModern = 0x32;
 

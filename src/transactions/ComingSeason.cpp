@@ -12,9 +12,8 @@
 
 namespace {
 
-constexpr int kCampPlaces = CFreeAgency::kCampPlaces;
-constexpr int kCampEntries = CLeagueData::kPlayers - 1;  // the file's entries 0..839
-constexpr int kFirstCampFreeAgent = kMaxTeams * kCampPlaces;
+// The camp file as read: its entry c + 1 at c.
+constexpr int kFirstFreeAgentIndex = kFirstCampFreeAgent - 1;
 
 void TakeContract(CPlayer& to, const CPlayer& from)
 {
@@ -55,11 +54,11 @@ bool TakeComingSeasonRosters(CLeagueData& league, const std::string& folder, con
         // As the period will open: the drafted rookies on their scale contracts, every other
         // contract a season on.
         int teams = 0;
-        for (int c = 0; c < kFirstCampFreeAgent; ++c)
+        for (int c = 0; c < kFirstFreeAgentIndex; ++c)
             if (!camp[c].fullName.empty())
                 teams = c / kCampPlaces + 1;
         for (int c = 0; c < kCampEntries; ++c) {
-            if (c < kFirstCampFreeAgent && camp[c].rookieContract && !camp[c].fullName.empty())
+            if (c < kFirstFreeAgentIndex && camp[c].rookieContract && !camp[c].fullName.empty())
                 CFreeAgency::SetRookieScaleContract(camp[c], c / kCampPlaces, teams);
             else
                 CFreeAgency::MoveContractToNextSeason(camp[c]);
@@ -108,7 +107,7 @@ bool TakeComingSeasonRosters(CLeagueData& league, const std::string& folder, con
     // The file's entry c is entry c + 1 of the period's table.
     std::vector<const CPlayer*> agents;
     for (bool owed : {true, false})
-        for (int c = kFirstCampFreeAgent; c < kCampEntries; ++c)
+        for (int c = kFirstFreeAgentIndex; c < kCampEntries; ++c)
             if (!camp[c].fullName.empty() && PayrollPlaceOf(camp[c], c + 1, PlayerTable::Camp).released == owed)
                 agents.push_back(&camp[c]);
     for (int k = 0; k < kStoredFreeAgents; ++k)

@@ -56,7 +56,7 @@ void CFreeAgency::LoadCampFiles()
     players[0] = CPlayer();
     for (int k = 1; k < kPlayers; ++k) {
         players[k] = read[k - 1];
-        const int team = k <= kLastCampTeamEntry ? (k - 1) / kCampPlaces : -1;
+        const int team = CampTeamOf(k);
         // A player whose contract has run out is on the market: his team keeps his Bird rights
         // but not his place, so it has room to re-sign him or sign another.
         const bool onTheMarket = players[k].contractEnds && !players[k].rookieContract;
@@ -136,11 +136,11 @@ void CFreeAgency::SetRookieContracts()
 {
     if (!m_bRealPeriod)
         return;
-    for (int e = 1; e <= kLastCampTeamEntry; ++e) {
+    for (int e = 1; e <= kLastCampPlace; ++e) {
         CPlayer& p = Player(e);
         if (!Named(p) || !p.rookieContract)
             continue;
-        const int team = (e - 1) / kCampPlaces;
+        const int team = CampTeamOf(e);
         SetRookieScaleContract(p, team, m_nTeamCount);
         // The payrolls were summed before the rookies signed: their scale contracts count too,
         // or every cap test of the period would see room that is not there.

@@ -30,10 +30,6 @@
 class CFreeAgency {
 public:
     static constexpr int kPlayers = CLeagueData::kPlayers;  // 841
-    static constexpr int kCampPlaces = 20;
-    static constexpr int kLastCampTeamEntry = kMaxTeams * kCampPlaces;  // 640
-    static constexpr int kFirstCampFreeAgent = kLastCampTeamEntry + 1;  // 641
-    static constexpr int kCampFreeAgentPlaces = 200;
     static constexpr int kOwnerCapFinancesOff = 355000;  // $1,000: far above any payroll
     static constexpr int kSalaryFileGrowth = 50000;
     static constexpr int kRookieScaleRows = 29;

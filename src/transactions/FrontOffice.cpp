@@ -6,23 +6,12 @@
 
 namespace {
 
-constexpr int kCampPlaces = 20;
-constexpr int kLastCampPlace = kMaxTeams * kCampPlaces;  // 640
-constexpr int kLastCampFreeAgent = CFrontOfficeFields::kLeaguePlayers - 1;
 constexpr int kStrengthPlayers = 12;
 constexpr int kFirstCapSeason = 1;
 constexpr int kLastCapSeason = 5;
 constexpr int kBirdYears = 3;
 
 bool IsTeamNumber(int number) { return number >= 1 && number <= kMaxTeams; }
-
-bool Owed(const CPlayer& p)
-{
-    for (int k = 0; k < TeamPayroll::kSeasons; ++k)
-        if (SeasonPay(p, k) != 0)
-            return true;
-    return false;
-}
 
 }  // namespace
 
@@ -33,6 +22,14 @@ int SeasonPay(const CPlayer& p, int k)
     return p.SalaryOfYear(p.contractYear + k);
 }
 
+bool StillOwed(const CPlayer& p)
+{
+    for (int k = 0; k < TeamPayroll::kSeasons; ++k)
+        if (SeasonPay(p, k) != 0)
+            return true;
+    return false;
+}
+
 PayrollPlace PayrollPlaceOf(const CPlayer& p, int entry, PlayerTable table)
 {
     const bool camp = table == PlayerTable::Camp;
@@ -41,9 +38,9 @@ PayrollPlace PayrollPlaceOf(const CPlayer& p, int entry, PlayerTable table)
         return {(entry - 1) / places, false};
     const bool named = !p.fullName.empty();
     const int team = p.contractOwnerTeam;
-    const bool freeAgent = camp ? entry > kLastCampPlace && entry <= kLastCampFreeAgent
+    const bool freeAgent = camp ? entry > kLastCampPlace && entry <= kCampEntries
                                 : entry >= kFirstFreeAgent && entry <= kLastStoredFreeAgent;
-    if (freeAgent && named && IsTeamNumber(team) && Owed(p))
+    if (freeAgent && named && IsTeamNumber(team) && StillOwed(p))
         return {team - 1, true};
     if (!camp && entry >= kFirstPastRosterPlaces && entry <= kLastPastRosterPlaces && named && IsTeamNumber(team))
         return {team - 1, false};

@@ -234,3 +234,6 @@ struct TeamPayroll {
     int releasedPayments[kSeasons] = {};  // the released players' part of it
 };
 TeamPayroll TeamPayrollOf(const CPlayer* players, int team, PlayerTable table);
+
+// A team that lets the player go still pays him: he has pay in one of a payroll's seasons.
+bool StillOwed(const CPlayer& player);

@@ -293,7 +293,7 @@ TEST_F(RookieDraftTest, RookieIdsFollowTheHighestIdInUseWhenTheCareerCountIsBehi
 
         std::set<int> ids;
         int rookies = 0;
-        for (int k = 0; k < CRookieDraft::kCampEntries; ++k) {
+        for (int k = 0; k < kCampEntries; ++k) {
             const CPlayer& p = draft->CampEntry(k);
             if (p.GetName().empty())
                 continue;

@@ -280,18 +280,18 @@ void CheckCampFile(const CKorDoc& doc)
     const CPlayer* camp = file->m_League.players.get();
     const bool signedUp = doc.m_stage >= OffseasonStage::FreeAgencyOver;
     std::map<int, int> seen;
-    for (int k = 0; k < CFreeAgency::kLastCampTeamEntry + CFreeAgency::kCampFreeAgentPlaces; ++k) {
+    for (int k = 0; k < kLastCampPlace + kCampFreeAgentPlaces; ++k) {
         const CPlayer& p = camp[k];
         if (p.fullName.empty())
             continue;
         EXPECT_GT(p.id, 0) << p.fullName;
         const auto [it, fresh] = seen.emplace(p.id, k);
         EXPECT_TRUE(fresh) << p.fullName << " (id " << p.id << ") at " << k << " and " << it->second;
-        if (k >= CFreeAgency::kLastCampTeamEntry)
+        if (k >= kLastCampPlace)
             continue;
         EXPECT_TRUE(p.contractYear >= (signedUp ? 1 : 0) && p.contractYear <= p.contractYears && p.contractYears <= 6)
-            << p.fullName << " (id " << p.id << ", team " << k / CFreeAgency::kCampPlaces << "): contract year "
-            << p.contractYear << " of " << p.contractYears;
+            << p.fullName << " (id " << p.id << ", team " << k / kCampPlaces << "): contract year " << p.contractYear
+            << " of " << p.contractYears;
     }
 }
 

@@ -225,6 +225,7 @@ TEST_F(CampFileTest, RookieFlagIsSetOnlyByOne)
     }
 }
 
+// Slot c holds record c + 1: records 1..640 are the 32 teams' places, the free agents follow.
 TEST_F(CampFileTest, CampTeamFollowsTheCampSlot)
 {
     CreateBlankCampFile(cam);
@@ -233,7 +234,7 @@ TEST_F(CampFileTest, CampTeamFollowsTheCampSlot)
         int slot;
         int team;
     };
-    const Case cases[] = {{0, 1}, {19, 1}, {20, 2}, {639, 32}, {640, 33}, {641, 0}, {839, 0}};
+    const Case cases[] = {{0, 1}, {19, 1}, {20, 2}, {639, 32}, {640, 0}, {641, 0}, {839, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(lf->m_League.players[c.slot].campTeam, c.team) << "slot " << c.slot;
 }

@@ -188,9 +188,10 @@ TEST(ContractFile, ContractTeamFollowsTheLayout)
         bool camp;
         int entry, team;
     };
+    // The camp layout is the off-season player file's as read: entry k holds its record k + 1.
     const Case cases[] = {{false, 0, -1},   {false, 1, 0},    {false, 15, 0}, {false, 16, 1},
-                          {false, 480, 31}, {false, 481, -1}, {true, 0, 0},   {true, 20, 0},
-                          {true, 21, 1},    {true, 640, 31},  {true, 641, -1}};
+                          {false, 480, 31}, {false, 481, -1}, {true, 0, 0},   {true, 19, 0},
+                          {true, 20, 1},    {true, 639, 31},  {true, 640, -1}, {true, 641, -1}};
     ContractFixture f;
     for (int k = 0; k < 840; ++k) {
         f.Players()[k].id = k;

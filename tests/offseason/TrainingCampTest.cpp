@@ -13,6 +13,7 @@
 #include "support/LeagueFixture.h"
 #include "support/ScriptedRandom.h"
 #include "support/TempDir.h"
+#include "transactions/FrontOffice.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,8 @@ namespace {
 std::vector<std::string> NamesOfTeam(const CTrainingCamp& camp, int team)
 {
     std::vector<std::string> names;
-    for (int s = 0; s < CTrainingCamp::kCampSlots; ++s)
-        names.push_back(camp.Camp(team * CTrainingCamp::kCampSlots + s).fullName);
+    for (int s = 0; s < kCampPlaces; ++s)
+        names.push_back(camp.Camp(team * kCampPlaces + s).fullName);
     return names;
 }
 
@@ -99,10 +100,10 @@ TEST(TrainingCamp, RetirementsDrawOncePerPlaceAndEmptyTheirPlaces)
     ScriptedRandom draws;
     draws.Real(1.0, 0.07);  // the veteran: below 0.072, he retires
     draws.Real(1.0, 0.0);   // the young player: 0 is below 0.0005
-    for (int k = 2; k < CTrainingCamp::kCampEntries; ++k)
+    for (int k = 2; k < kCampEntries; ++k)
         draws.Real(1.0, 0.9);  // nobody else by chance
     camp->ProcessRetirements();
-    EXPECT_EQ(draws.Used(), static_cast<size_t>(CTrainingCamp::kCampEntries));
+    EXPECT_EQ(draws.Used(), static_cast<size_t>(kCampEntries));
 
     const std::vector<std::string> lines = camp->ReleasedLines();
     EXPECT_EQ(lines, (std::vector<std::string>{"Team 0: Old Hand retires  at the age of 35",
@@ -448,6 +449,38 @@ TEST(TrainingCamp, PlayersLetGoWhileOwedStayOnTheirTeamsBooks)
         }
     }
     EXPECT_EQ(owed, (1 + 7) + 8);  // the user's release and each team's eight past twelve
+}
+
+// Camp owes a player it lets go what a payroll counts, its seasons from his current contract
+// year on: a contract whose only pay lies past them puts him on no team's books.
+TEST(TrainingCamp, APlayerLetGoIsOwedWhatThePayrollCounts)
+{
+    struct Case {
+        const char* what;
+        int contractYear;
+        int paidYear;  // the one contract year that pays him
+        bool owed;
+    };
+    const Case cases[] = {{"paid this season", 1, 1, true},
+                          {"paid in his last year, five seasons on", 1, 6, true},
+                          {"paid only in his last year, six seasons on", 0, 6, false},
+                          {"paid only in a year gone by", 3, 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto camp = NewCamp(1);
+        camp->m_controllers[0] = TeamController::User;
+        for (int s = 0; s < 7; ++s)
+            camp->Camp(s) = CampPlayer("P" + std::to_string(s), kPositions[s % 5], s);
+        CPlayer& p = camp->Camp(2);
+        p.contractYears = CPlayer::kContractYears;
+        p.contractYear = c.contractYear;
+        p.salary[c.paidYear] = 300;
+        ASSERT_EQ(camp->ReleasePlayer(0, 2), CTrainingCamp::Release::Released);
+        const CPlayer& agent = camp->Pool(1);
+        EXPECT_EQ(agent.contractOwnerTeam, c.owed ? 1 : 0);
+        // The roster file keeps him among the free agents, where the payroll finds him.
+        EXPECT_EQ(PayrollPlaceOf(agent, kFirstFreeAgent, PlayerTable::Rosters).released, c.owed);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -85,7 +85,7 @@ TEST(ComingSeason, EveryScreenShowsTheFreeAgencyPayrollBeforeAndAfterThePeriod)
     std::map<int, int> campTeam;  // id -> team
     for (int t = 0; t < kComingSeasonTeams; ++t) {
         payroll[t] = fa->m_offices[t].payroll[1];
-        for (int e = 1 + t * CFreeAgency::kCampPlaces; e <= (t + 1) * CFreeAgency::kCampPlaces; ++e)
+        for (int e = 1 + t * kCampPlaces; e <= (t + 1) * kCampPlaces; ++e)
             if (!fa->Player(e).fullName.empty())
                 campTeam[fa->Player(e).id] = t;
     }
@@ -167,7 +167,7 @@ TEST(ComingSeason, EveryScreenCountsThePlayersPastTheRosterPlaces)
         SCOPED_TRACE(t);
         EXPECT_EQ(shown.statsRow[t], fa->m_offices[t].payroll[1]);
         EXPECT_EQ(shown.tradeSign[t], Format("%.2f", fa->m_offices[t].payroll[1] * 0.01));
-        const auto rookie = shown.teamOf.find(fa->Player(1 + t * CFreeAgency::kCampPlaces + kRosterPlaces).id);
+        const auto rookie = shown.teamOf.find(fa->Player(1 + t * kCampPlaces + kRosterPlaces).id);
         ASSERT_NE(rookie, shown.teamOf.end());
         EXPECT_EQ(rookie->second, t);
     }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -259,6 +260,42 @@ TEST_F(ComputerTrade, PicksChangeOwnersAndAreLogged)
     EXPECT_EQ(records[1].substr(29, 19), "1  2001     1     2");
     engine->ListOwnedPicks(2);
     EXPECT_EQ(engine->m_pDraftPicks[2].seasonCounts[1], 2);
+}
+
+// Team 1 rebuilt with three of team 2's players: a point guard (its second there), a shooting
+// guard his old team also played first at point guard, and a small forward, inactive, where
+// team 1 keeps only a second-stringer. The newcomers are ranked against the roster they join,
+// not against each other's old ranks; only one who plays may be its first choice. A computer
+// trade makes every player it places active; a user's trade keeps him as he was.
+TEST_F(ComputerTrade, NewcomersAreRankedOnlyAgainstTheRosterTheyJoin)
+{
+    for (const bool activateAll : {true, false}) {
+        SCOPED_TRACE(activateAll ? "computer trade" : "user trade");
+        SetUp();
+        std::vector<RosterEntry> section;
+        for (int s : {2, 4, 5, 7, 8, 9, 10})  // no point guard, the small forward of rank 2
+            section.push_back({engine->RosterPlayer(1, s)});
+        for (int s : {6, 2, 3})
+            section.push_back({engine->RosterPlayer(2, s)});
+        CPlayer& pointGuard = section[7].player;
+        CPlayer& shootingGuard = section[8].player;
+        CPlayer& forward = section[9].player;
+        ASSERT_EQ(pointGuard.position, "PG");
+        ASSERT_EQ(shootingGuard.position, "SG");
+        ASSERT_EQ(forward.position, "SF");
+        shootingGuard.depthPG = 1;
+        forward.active = 0;
+        engine->PlaceRebuiltRoster(1, section, activateAll);
+
+        const CPlayer& joinedPointGuard = engine->RosterPlayer(1, 8);
+        const CPlayer& joinedShootingGuard = engine->RosterPlayer(1, 9);
+        const CPlayer& joinedForward = engine->RosterPlayer(1, 10);
+        EXPECT_EQ(joinedPointGuard.depthPG, 1);
+        EXPECT_EQ(joinedShootingGuard.depthPG, 0);
+        EXPECT_EQ(joinedShootingGuard.depthSG, 0);  // team 1 keeps its first there
+        EXPECT_EQ(joinedForward.active, activateAll ? 1 : 0);
+        EXPECT_EQ(joinedForward.depthSF, activateAll ? 1 : 0);
+    }
 }
 
 TEST(ComputerTrades, FiveHundredAttemptsReplayAndLoseNobody)

@@ -70,9 +70,9 @@ TEST(FreeAgencyPeriod, SetUpOnTheCampFilesAndEveryPlayerStaysOnHisTeamThroughThe
     EXPECT_EQ(fa->Player(641).contractTeam, -1);
     // A team's places are its own, except a player whose contract has run out: he is on the
     // market, his team keeping his Bird rights.
-    for (int e = 1; e <= CFreeAgency::kLastCampTeamEntry; ++e) {
+    for (int e = 1; e <= kLastCampPlace; ++e) {
         const CPlayer& p = fa->Player(e);
-        const int team = (e - 1) / CFreeAgency::kCampPlaces;
+        const int team = (e - 1) / kCampPlaces;
         EXPECT_EQ(p.previousTeam, team) << e;
         EXPECT_EQ(p.contractTeam, p.contractEnds && !p.rookieContract ? -1 : team) << e << " " << p.fullName;
     }
@@ -112,7 +112,7 @@ TEST(FreeAgencyPeriod, SetUpOnTheCampFilesAndEveryPlayerStaysOnHisTeamThroughThe
             continue;
         ++seen;
         ASSERT_TRUE(teamOf.count(p.id)) << p.fullName;
-        const int placeTeam = e <= CFreeAgency::kLastCampTeamEntry ? (e - 1) / CFreeAgency::kCampPlaces : -1;
+        const int placeTeam = e <= kLastCampPlace ? (e - 1) / kCampPlaces : -1;
         EXPECT_EQ(placeTeam, teamOf[p.id]) << p.fullName;
     }
     EXPECT_EQ(seen, static_cast<int>(teamOf.size()));
@@ -136,7 +136,7 @@ TEST(FreeAgencyPeriod, EveryContractComesBackWholeFromTheContractFile)
         file->m_League.players[e - 1] = fa->Player(e);
     file->ReadContracts(f.Path(".sal"), true);
     int young = 0, longest = 0;
-    for (int e = 1; e <= CFreeAgency::kLastCampTeamEntry; ++e) {
+    for (int e = 1; e <= kLastCampPlace; ++e) {
         const CPlayer& p = fa->Player(e);
         if (p.fullName.empty())
             continue;
@@ -168,7 +168,7 @@ TEST(FreeAgencyPeriod, PlayersWhoseContractsRanOutLeaveTheirTeamsUnlessSigned)
     std::map<int, int> expiring;  // id -> team
     for (int t = 0; t < kFreeAgencyPeriodTeams; ++t) {
         int signedUp = 0;
-        for (int e = 1 + t * CFreeAgency::kCampPlaces; e <= (t + 1) * CFreeAgency::kCampPlaces; ++e) {
+        for (int e = 1 + t * kCampPlaces; e <= (t + 1) * kCampPlaces; ++e) {
             const CPlayer& p = fa->Player(e);
             if (p.fullName.empty())
                 continue;
@@ -190,10 +190,10 @@ TEST(FreeAgencyPeriod, PlayersWhoseContractsRanOutLeaveTheirTeamsUnlessSigned)
         const CPlayer& p = fa->Player(e);
         if (p.fullName.empty())
             continue;
-        if (e <= CFreeAgency::kLastCampTeamEntry) {
+        if (e <= kLastCampPlace) {
             EXPECT_GE(p.contractYear, 1) << p.fullName << " is on a team without a contract";
             const auto it = expiring.find(p.id);
-            resigned += it != expiring.end() && it->second == (e - 1) / CFreeAgency::kCampPlaces;
+            resigned += it != expiring.end() && it->second == (e - 1) / kCampPlaces;
         } else {
             pooled += expiring.count(p.id) ? 1 : 0;
         }

@@ -84,6 +84,20 @@ TEST_F(RosterMoves, ASigningFillsTheFirstEmptySlotAndClosesThePool)
     EXPECT_TRUE(Slot(15).fullName.empty());
 }
 
+// The signed player is seated from slot 15, where his record lay with his old team's ranks:
+// neither copy of them counts, and a team without a first choice at his position makes him it.
+TEST_F(RosterMoves, ASignedPlayerIsFirstWhereHisNewTeamHasNoFirstChoice)
+{
+    Slot(5).depthC = 2;               // the team's centers have no first choice
+    Slot(10) = CPlayer();             // one center left: the team asks for " C"
+    engine->FreeAgent(5).depthC = 1;  // his old team's first center
+    const int id = engine->FreeAgent(5).id;
+    engine->ComputerSignFreeAgent(0);
+    ASSERT_EQ(Slot(10).id, id);
+    EXPECT_EQ(Slot(10).depthC, 1);
+    EXPECT_EQ(Slot(5).depthC, 2);
+}
+
 TEST_F(RosterMoves, AFreeAgentWithoutAContractGetsTheMinimumForHisYears)
 {
     struct Case {

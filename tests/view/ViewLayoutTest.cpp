@@ -366,6 +366,10 @@ TEST_F(GameScreenTest, TheWindowKeepsRoomForTheWholeScreen)
     const Rect client = m_view->GetClientRect();
     EXPECT_GE(client.Width(), least.cx);
     EXPECT_GE(client.Height(), least.cy);
+    // The frame keeps the room too, or it would show the view cut off at its edge.
+    const Rect area = m_frame->GetClientRect();
+    EXPECT_GE(area.Width(), least.cx);
+    EXPECT_GE(area.Height(), least.cy);
     for (const Wnd* control : m_view->Children()) {
         const Rect r = control->GetWindowRect();
         EXPECT_EQ(r.Intersect(client), r) << control->GetDlgCtrlID();
