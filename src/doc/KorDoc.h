@@ -163,11 +163,13 @@ public:
     // renewed: it follows the saves of a run of play or a league change, not every action.
     void SaveChanges();
     // A run of play saves (SaveChanges) at a game's end once this has passed since the league
-    // was last saved or loaded: a crash or a power cut then costs seconds of play, never a run.
+    // was last saved or loaded, or a save of it failed: a crash or a power cut then costs
+    // seconds of play, never a run.
     // Tests set their own, so that no save of theirs falls where the clock says.
     static constexpr std::chrono::seconds kRunSaveInterval{5};
     inline static std::chrono::steady_clock::duration s_runSaveInterval = kRunSaveInterval;
     bool RunSaveDue() const { return std::chrono::steady_clock::now() - m_lastSaved >= s_runSaveInterval; }
+    std::chrono::steady_clock::time_point m_lastSaved = std::chrono::steady_clock::now();
     // Since the last save or load: the league's step noted a change to a file, or what a save
     // writes from the document (rosters, budgets, the stage) changed.
     bool ChangedSinceSave() const;
@@ -483,7 +485,6 @@ private:
     // a save nor a load (then only the step counts).
     std::optional<unsigned long long> m_nSavedState;
     int64_t m_nStepLengthSaved = 0;  // CLeagueJournal::StepLength then
-    std::chrono::steady_clock::time_point m_lastSaved = std::chrono::steady_clock::now();  // and when
 
     CStaffMember* Edit(const std::unique_ptr<CStaffMember[]>& group)
     {

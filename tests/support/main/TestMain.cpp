@@ -4,10 +4,13 @@
 #include "files/LargestSizes.h"
 #include "model/Random.h"
 #include "support/ToolkitWarnings.h"
+#include "support/main/TestMain.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+std::chrono::steady_clock::duration g_shippedRunSaveInterval{};
 
 // Without it a test that draws from a clock-seeded generator passes or fails by the clock: a
 // rare draw turns a run red that the next run passes. Seeded runs also fix the seeds the
@@ -22,14 +25,17 @@ class SeedEveryTest : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         ClearRunSeed();
-        CKorDoc::s_runSaveInterval = CKorDoc::kRunSaveInterval;
+        CKorDoc::s_runSaveInterval = g_shippedRunSaveInterval;
     }
 };
 
 }  // namespace
 
+std::chrono::steady_clock::duration ShippedRunSaveInterval() { return g_shippedRunSaveInterval; }
+
 int main(int argc, char** argv)
 {
+    g_shippedRunSaveInterval = CKorDoc::s_runSaveInterval;  // before any test sets its own
     ::testing::InitGoogleTest(&argc, argv);
     FailTestsOnToolkitWarnings();
     InstallLargestLeagueFileSizes();  // as the program's document does
