@@ -102,7 +102,8 @@ public:
     // league load of the league it names.
     bool OnNewDocument() override;
     // Shutdown: rewrites season.txt where start-up found it with the folder, name and speed
-    // of the moment; a folder or name too long to be stored is refused with a message.
+    // of the moment, those this program changed; a folder or name too long to be stored is
+    // refused with a message. A program that holds no league writes nothing.
     void SaveSeasonFile();
 
     // --- League load, staff and front-office file, league save ---
@@ -382,6 +383,9 @@ public:
     int m_bThreePointersOff = 0;
     int m_bThreeFootRuleOff = 0;
     std::string m_strSeasonFilePath;
+    // season.txt as this program read it at start-up or last wrote it: a field this program
+    // has not changed since is left as the file holds it (another copy may have changed it).
+    SeasonFileRecord m_seasonFileSeen;
     CTeamStanding* m_pStandings = nullptr;  // [kTeamTableSize]
     ScheduleGrid m_nSchedule = {};
     std::optional<TeamController> m_gameController[kMonths][kDays][kSlots];  // none: the teams' own
