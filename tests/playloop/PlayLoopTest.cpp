@@ -8,6 +8,7 @@
 #include "model/Random.h"
 #include "reports/PlayByPlayLogDlg.h"
 #include "season/StandingsDlg.h"
+#include "support/CommandNotify.h"
 #include "support/FileSizeLimit.h"
 #include "support/ModalDialogs.h"
 #include "support/LeagueFixture.h"
@@ -218,6 +219,13 @@ TEST(PlayLoop, TheLeagueIsSavedWheneverARunOfAutoPlayStops)
 }
 
 namespace {
+// Which file a path names: every save puts new files in place of the league's.
+ino_t FileIdentity(const std::string& path)
+{
+    struct stat s {};
+    return ::stat(path.c_str(), &s) == 0 ? s.st_ino : 0;
+}
+
 // What a run's message pump sees after each pass of the loop: where the game stood, and whether
 // the league was saved since the pump before (every save puts a new budget file in place).
 struct RunPass {
@@ -228,7 +236,7 @@ struct RunPass {
 
 class RunWatch {
 public:
-    explicit RunWatch(LoopFixture& f) : m_f(f), m_budgets(f.league.Path(".bud")), m_file(FileId())
+    explicit RunWatch(LoopFixture& f) : m_f(f), m_budgets(f.league.Path(".bud")), m_file(FileIdentity(m_budgets))
     {
         fw::PostCall([this] { Look(); });
     }
@@ -252,18 +260,13 @@ public:
     }
 
 private:
-    ino_t FileId() const
-    {
-        struct stat s {};
-        return ::stat(m_budgets.c_str(), &s) == 0 ? s.st_ino : 0;
-    }
     void Look()
     {
         if (m_done)
             return;
         const CKorDoc& doc = *m_f.doc;
         RunPass pass;
-        const ino_t file = FileId();
+        const ino_t file = FileIdentity(m_budgets);
         pass.saved = file != m_file;
         m_file = file;
         pass.gameOver = m_f.view->m_bGameOver;
@@ -381,6 +384,23 @@ TEST(PlayLoop, AGameOnlySetUpIsNotUnderWayWhenTheProgramIsToEnd)
         if (tipOff) {
             EXPECT_EQ(f.PlayedGames(), 1);
         }
+    }
+}
+
+// Play pressed by hand is an action like any other, saved when it is done, unless it leaves a
+// game under way: a game only set up (its opening tap not played) is none.
+TEST(PlayLoop, PlayThatOnlySetsAGameUpIsSavedAndOneThatPlaysInItIsNot)
+{
+    LoopFixture f(6, 3);
+    const std::string budgets = f.league.Path(".bud");
+    for (const bool underWay : {false, true}) {
+        SCOPED_TRACE(underWay ? "the opening tap" : "the set-up");
+        f.doc->MarkRostersEdited();  // something to save
+        const ino_t before = FileIdentity(budgets);
+        f.view->OnCmdMsg(Command(CKorView::kPlay));
+        ASSERT_EQ(f.doc->m_bTeamsLocked, 1);
+        ASSERT_EQ(f.doc->m_bTipOffDone, underWay);
+        EXPECT_EQ(FileIdentity(budgets) != before, !underWay);
     }
 }
 
