@@ -29,7 +29,4 @@ public:
 
 // A benchmark that takes seconds runs a set number of times; with KOR_BENCH_ONCE set (CI) once,
 // only to show that it runs.
-inline int64_t TimesRun(int64_t times)
-{
-    return std::getenv("KOR_BENCH_ONCE") ? 1 : times;
-}
+inline int64_t TimesRun(int64_t times) { return std::getenv("KOR_BENCH_ONCE") ? 1 : times; }

@@ -170,6 +170,7 @@ public:
     static constexpr std::chrono::seconds kRunSaveInterval{5};
     inline static std::chrono::steady_clock::duration s_runSaveInterval = kRunSaveInterval;
     bool RunSaveDue() const { return std::chrono::steady_clock::now() - m_lastSaved >= s_runSaveInterval; }
+    // What RunSaveDue counts from.
     std::chrono::steady_clock::time_point m_lastSaved = std::chrono::steady_clock::now();
     // Since the last save or load: the league's step noted a change to a file, or what a save
     // writes from the document (rosters, budgets, the stage) changed.

@@ -8,7 +8,6 @@
 #include "offseason/CareerManager.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
-#include "platform/LeagueHold.h"
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
 
@@ -245,16 +244,6 @@ void LeagueFixture::WriteSchedule() const
 
 void LeagueFixture::WriteAll()
 {
-    // Written as the program writes a league: while it holds it. Once a document of this
-    // program has had the league open, a write without the hold is refused.
-    const std::string base = Path("");
-    static const char writer = 0;
-    if (!CLeagueHold::Take(&writer, base))
-        throw CFileException(base, "another program has the league open");
-    struct Let {
-        const std::string& base;
-        ~Let() { CLeagueHold::Let(&writer, base); }
-    } let{base};
     WriteHeader();
     WriteNameLists();
     WriteSchedule();

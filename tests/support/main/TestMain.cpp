@@ -1,10 +1,10 @@
 // The main of every test program: the toolkit's warnings fail the tests, and every test starts
 // from the same seeded generator, with no save of a run that the clock would time.
+#include "support/main/TestMain.h"
 #include "doc/KorDoc.h"
 #include "files/LargestSizes.h"
 #include "model/Random.h"
 #include "support/ToolkitWarnings.h"
-#include "support/main/TestMain.h"
 
 #include <gtest/gtest.h>
 
