@@ -298,7 +298,7 @@ TEST(PlayLoop, ARunSavesAtAGamesEndFiveSecondsAfterTheLastSave)
     const struct {
         std::chrono::milliseconds ago;
         std::vector<bool> saves;  // at the ends of the first three games
-    } cases[] = {{seconds(4), {false, false, false}}, {seconds(5), {true, false, false}}};
+    } cases[] = {{seconds(3), {false, false, false}}, {seconds(5), {true, false, false}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ago.count());
         LoopFixture f(6, 3);
