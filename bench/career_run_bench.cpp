@@ -3,6 +3,8 @@
 // program's peak memory over seasons.
 #include "e2e/CareerRun.h"
 
+#include "BenchRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -41,7 +43,7 @@ void BM_CreateCareerLeague(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_CreateCareerLeague)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CreateCareerLeague)->Unit(benchmark::kMillisecond)->Iterations(TimesRun(3));
 
 // Begin Offseason to the next season's Play, after a whole season and its playoffs.
 void BM_WholeOffseason(benchmark::State& state)
@@ -58,7 +60,7 @@ void BM_WholeOffseason(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_WholeOffseason)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WholeOffseason)->Unit(benchmark::kMillisecond)->Iterations(TimesRun(3));
 
 // The most memory the process has held after creation and `seasons` whole seasons.
 void BM_CareerPeakMemory(benchmark::State& state)

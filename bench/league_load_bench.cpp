@@ -3,7 +3,8 @@
 #include "doc/KorDoc.h"
 
 #include "files/ScheduleFile.h"
-#include "platform/Prompt.h"
+
+#include "BenchRun.h"
 
 // The test fixture writes the league with the program's own writers.
 #include "support/LeagueFixture.h"
@@ -14,15 +15,9 @@
 
 namespace {
 
-class Silent : public IPrompt {
-public:
-    int Ask(const std::string&, MessageButtons, MessageIcon) override { return IdOk; }
-};
-
 struct BenchLeague {
     BenchLeague()
     {
-        SetPrompt(&silent);
         fixture.RoundRobin(4, 20);  // a season under way: results, so a save writes everything
         fixture.WriteAll();
         // One load gives the staff and career files their first values, and a save keeps them,
@@ -31,8 +26,7 @@ struct BenchLeague {
         fixture.LoadInto(*doc);
         doc->SaveLeague();
     }
-    ~BenchLeague() { SetPrompt(nullptr); }
-    Silent silent;
+    BenchPrompt prompt;
     LeagueFixture fixture{32, "bench", 96};
 };
 
@@ -80,15 +74,13 @@ BENCHMARK(BM_SaveUnchangedLeague)->Unit(benchmark::kMicrosecond);
 void BM_SaveLeagueBeforeFirstGame(benchmark::State& state)
 {
     LeagueFixture fixture(32, "early", 96);
-    Silent silent;
-    SetPrompt(&silent);
+    BenchPrompt prompt;
     fixture.RoundRobin(4, 0);
     fixture.WriteAll();
     auto doc = std::make_unique<CKorDoc>();
     fixture.LoadInto(*doc);
     for (auto _ : state)
         doc->SaveLeague();
-    SetPrompt(nullptr);
 }
 BENCHMARK(BM_SaveLeagueBeforeFirstGame)->Unit(benchmark::kMillisecond);
 

@@ -4,8 +4,9 @@
 #include "doc/KorDoc.h"
 #include "files/ScheduleFile.h"
 #include "model/Random.h"
-#include "platform/Prompt.h"
 #include "view/KorView.h"
+
+#include "BenchRun.h"
 
 // The test fixtures write the league with the program's own writers.
 #include "support/FullSeason.h"
@@ -13,31 +14,28 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
 
-class Silent : public IPrompt {
-public:
-    int Ask(const std::string&, MessageButtons, MessageIcon) override { return IdOk; }
-};
-
 struct SeasonRun {
-    Silent silent;
+    BenchPrompt prompt;
     LeagueFixture league{30, "bench", 96};
     SeasonThroughView season;
     CKorDoc* doc = nullptr;
     CKorView* view = nullptr;
-
-    SeasonRun() { SetPrompt(&silent); }
-    ~SeasonRun() { SetPrompt(nullptr); }
 
     // A fresh league on disk, loaded, with the logs kept as asked; seeded, so that every run
     // plays the same games and runs compare exactly.
     void Reset(bool keepLogs)
     {
         SetRunSeed(2024);
-        season.Load(league, 82, keepLogs);
+        if (!season.Load(league, 82, keepLogs)) {
+            std::fprintf(stderr, "The benchmark's league did not load.\n");
+            std::exit(1);
+        }
         doc = season.doc.get();
         view = season.view.get();
     }
@@ -74,7 +72,7 @@ void BM_SimulatedMonth(benchmark::State& state)
     }
     state.counters["games"] = games;
 }
-BENCHMARK(BM_SimulatedMonth)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SimulatedMonth)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(TimesRun(3));
 
 // The same month one Simulate Day at a time: 31 runs of auto play, each saving the league when
 // it stops. Against BM_SimulatedMonth/0 (one save) it gives the cost of those saves.
@@ -94,7 +92,7 @@ void BM_SimulatedMonthByDays(benchmark::State& state)
     }
     state.counters["games"] = games;
 }
-BENCHMARK(BM_SimulatedMonthByDays)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SimulatedMonthByDays)->Unit(benchmark::kMillisecond)->Iterations(TimesRun(3));
 
 // The whole regular season: 1,230 games.
 void BM_RegularSeason(benchmark::State& state)
@@ -115,6 +113,6 @@ void BM_RegularSeason(benchmark::State& state)
     state.counters["ms_per_game"] =
         benchmark::Counter(games, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_RegularSeason)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_RegularSeason)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(TimesRun(2));
 
 }  // namespace

@@ -5,21 +5,17 @@
 #include "doc/KorDoc.h"
 #include "e2e/CareerRun.h"
 #include "model/Random.h"
-#include "platform/Prompt.h"
 #include "support/FullSeason.h"
 #include "support/LeagueFixture.h"
 #include "view/KorView.h"
+
+#include "../BenchRun.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace {
-
-class Silent : public IPrompt {
-public:
-    int Ask(const std::string&, MessageButtons, MessageIcon) override { return IdOk; }
-};
 
 int PrintDigests(const std::string& folder)
 {
@@ -30,19 +26,17 @@ int PrintDigests(const std::string& folder)
 
 int Season(unsigned seed)
 {
-    Silent silent;
-    SetPrompt(&silent);
+    BenchPrompt prompt;
     SetRunSeed(seed);
     LeagueFixture league(30, "bench", 96);
     SeasonThroughView season;
-    season.Load(league, 82, true);
+    if (!season.Load(league, 82, true))
+        return 1;
     season.view->OnAutoPlay();
     season.view->OnPlay();
     season.doc->SaveLeague();
     ClearRunSeed();
-    const int rc = PrintDigests(league.Folder());
-    SetPrompt(nullptr);
-    return rc;
+    return PrintDigests(league.Folder());
 }
 
 int Career(unsigned seed)

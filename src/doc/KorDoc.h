@@ -102,7 +102,8 @@ public:
     // league load of the league it names.
     bool OnNewDocument() override;
     // Shutdown: rewrites season.txt where start-up found it with the folder, name and speed
-    // of the moment; a folder or name too long to be stored is refused with a message.
+    // of the moment, those this program changed; a folder or name too long to be stored is
+    // refused with a message. A program that holds no league writes nothing.
     void SaveSeasonFile();
 
     // --- League load, staff and front-office file, league save ---
@@ -163,11 +164,14 @@ public:
     // renewed: it follows the saves of a run of play or a league change, not every action.
     void SaveChanges();
     // A run of play saves (SaveChanges) at a game's end once this has passed since the league
-    // was last saved or loaded: a crash or a power cut then costs seconds of play, never a run.
+    // was last saved or loaded, or a save of it failed: a crash or a power cut then costs
+    // seconds of play, never a run.
     // Tests set their own, so that no save of theirs falls where the clock says.
     static constexpr std::chrono::seconds kRunSaveInterval{5};
     inline static std::chrono::steady_clock::duration s_runSaveInterval = kRunSaveInterval;
     bool RunSaveDue() const { return std::chrono::steady_clock::now() - m_lastSaved >= s_runSaveInterval; }
+    // What RunSaveDue counts from.
+    std::chrono::steady_clock::time_point m_lastSaved = std::chrono::steady_clock::now();
     // Since the last save or load: the league's step noted a change to a file, or what a save
     // writes from the document (rosters, budgets, the stage) changed.
     bool ChangedSinceSave() const;
@@ -380,6 +384,9 @@ public:
     int m_bThreePointersOff = 0;
     int m_bThreeFootRuleOff = 0;
     std::string m_strSeasonFilePath;
+    // season.txt as this program read it at start-up or last wrote it: a field this program
+    // has not changed since is left as the file holds it (another copy may have changed it).
+    SeasonFileRecord m_seasonFileSeen;
     CTeamStanding* m_pStandings = nullptr;  // [kTeamTableSize]
     ScheduleGrid m_nSchedule = {};
     std::optional<TeamController> m_gameController[kMonths][kDays][kSlots];  // none: the teams' own
@@ -483,7 +490,6 @@ private:
     // a save nor a load (then only the step counts).
     std::optional<unsigned long long> m_nSavedState;
     int64_t m_nStepLengthSaved = 0;  // CLeagueJournal::StepLength then
-    std::chrono::steady_clock::time_point m_lastSaved = std::chrono::steady_clock::now();  // and when
 
     CStaffMember* Edit(const std::unique_ptr<CStaffMember[]>& group)
     {

@@ -231,6 +231,9 @@ void CKorDoc::WriteLeague()
             m_nRosterFingerprint = RosterFingerprint();
         NoteUnchanged();
     } catch (const CFileException& e) {
+        // A run tries again once the interval has passed again, not at every game's end: on a
+        // full disk each try writes much of the league before it fails.
+        m_lastSaved = std::chrono::steady_clock::now();
         throw CFileException(e.Path(), e.Cause() + "\n\nThe league was not saved. What was played or changed since the "
                                                    "last save is kept: the next save stores it, and if the league is "
                                                    "closed before then, its next load takes it back out.");

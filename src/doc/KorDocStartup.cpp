@@ -187,6 +187,7 @@ bool CKorDoc::OnNewDocument()
     } catch (const CFileException&) {
         record = SeasonFileRecord{};
     }
+    m_seasonFileSeen = record;
     m_nPlayByPlaySpeed = std::clamp(record.speed, kSlowestSpeed, kFastestSpeed);
     if (m_bFirstRun) {
         m_nPlayByPlaySpeed = 100;
@@ -225,13 +226,31 @@ bool CKorDoc::OnNewDocument()
 
 void CKorDoc::SaveSeasonFile()
 {
-    SeasonFileRecord record;
-    record.dataFolder = SeasonFolderField(m_strDataFolder, FolderOfSeasonFile(m_strSeasonFilePath));
-    record.leagueName = GetLeagueName();
-    record.speed = m_nPlayByPlaySpeed;
+    // A program that holds no league (another has it open, or it was refused) may hold stale
+    // settings: the file is left to the programs that play.
+    if (m_bNoLeague)
+        return;
+    SeasonFileRecord mine;
+    mine.dataFolder = SeasonFolderField(m_strDataFolder, FolderOfSeasonFile(m_strSeasonFilePath));
+    mine.leagueName = GetLeagueName();
+    mine.speed = m_nPlayByPlaySpeed;
     std::string refused;
     try {
-        if (!WriteSeasonFile(m_strSeasonFilePath, record, &refused))
+        // Another copy may have written the file since this one read it: what this one did not
+        // change is written back as the file holds it now. A league is its folder and name.
+        SeasonFileRecord record = mine;
+        const std::string now = ReadWholeFileOrEmpty(m_strSeasonFilePath);
+        if (now.size() >= size_t(kSeasonFileLength)) {
+            if (mine.dataFolder == m_seasonFileSeen.dataFolder && mine.leagueName == m_seasonFileSeen.leagueName) {
+                record.dataFolder = SeasonText(now, kFolderOffset);
+                record.leagueName = SeasonText(now, kNameOffset);
+            }
+            if (mine.speed == m_seasonFileSeen.speed)
+                record.speed = SeasonSpeed(now);
+        }
+        const bool whole = WriteSeasonFile(m_strSeasonFilePath, record, &refused);
+        m_seasonFileSeen = mine;
+        if (!whole)
             Prompt(Format("The %s is longer than %d characters, so season.txt cannot remember it.\n"
                           "The next start opens the league that season.txt remembered before.",
                           refused.c_str(), kSeasonFieldWidth),

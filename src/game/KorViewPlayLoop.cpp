@@ -170,8 +170,7 @@ void CKorView::RunPlayLoop()
     };
     const bool hadWindow = HasWindow();
     bool autoPlayed = false;
-    // The run saves on the way until a save fails: then only its end tries again.
-    bool savesWithinRun = true;
+    m_bRunSaveFailed = false;
     std::chrono::steady_clock::time_point lastPump;  // long ago: the first game's end is shown
     {
         // A finished game's logs are written while the next one is played.
@@ -182,8 +181,8 @@ void CKorView::RunPlayLoop()
                 autoPlayed = autoPlayed || doc->m_nAutoPlay == 1;
                 m_bPlayAgain = false;
                 RunLoopPass();
-                if (savesWithinRun && m_bGameOver && doc->m_nAutoPlay == 1 && doc->RunSaveDue())
-                    savesWithinRun = SaveRunSoFar();
+                if (m_bGameOver && doc->m_nAutoPlay == 1 && doc->RunSaveDue())
+                    SaveRunSoFar();
                 m_bRunStopping = autoPlayed && doc->m_nAutoPlay != 1;
                 // Menus, keys and the Auto Play button stay live between steps, and during the wait
                 // that paces auto play. Only a window's pump interval and a pace need the clock: a
@@ -234,6 +233,7 @@ void CKorView::RunPlayLoop()
     // seconds on the way: a crash then loses seconds of play, never a run.
     if (autoPlayed)
         SaveAfterLoop();
+    m_bRunSaveFailed = false;  // the next run, or a save outside one, reports its own failure
     AnnounceAfterLoop();
 }
 
@@ -271,14 +271,15 @@ void CKorView::SaveAfterLoop()
     }
 }
 
-bool CKorView::SaveRunSoFar()
+void CKorView::SaveRunSoFar()
 {
     try {
         GetDocument()->SaveChanges();
-        return true;
+        m_bRunSaveFailed = false;
     } catch (const CFileException& e) {
-        ReportFileError(e);
-        return false;
+        // A full disk fails every save until there is room: one box says so, not one a game.
+        if (!std::exchange(m_bRunSaveFailed, true))
+            ReportFileError(e);
     }
 }
 

@@ -311,6 +311,7 @@ public:
     bool m_bPlayAgain = false;   // Play was pressed while the loop was busy: one more pass
     bool m_bRunStopping = false; // the loop's run of auto play has stopped; the loop ends
     bool m_bTornDown = false;    // OnDestroy took the screen down: a running loop ends untouched
+    bool m_bRunSaveFailed = false; // a save of the run failed and none has succeeded since
     // Tells a running loop that the view was destroyed under it (the main window closed from
     // inside the loop's message pump), so that the loop touches nothing of it afterwards.
     struct CLoopLifeline {
@@ -332,8 +333,9 @@ private:
     bool GameUnderWayInRun() const;
     // The games of a run so far, committed every few seconds at a game's end, and before a
     // window that waits for the player opens over the run: however the program ends then, they
-    // are kept. False when the save failed (it was reported).
-    bool SaveRunSoFar();
+    // are kept. A failure is reported once: the run goes on, and the saves that follow try
+    // again, quietly while they fail too (the save at the run's end reports its own).
+    void SaveRunSoFar();
     // Every action a player finishes is saved when it finishes (see CKorDoc::SaveChanges): an
     // off-season stage, a game played with Play (at its end, not between possessions), a dialog's
     // OK. A run of the play loop is saved when it stops.

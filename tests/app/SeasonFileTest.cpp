@@ -1,3 +1,5 @@
+#include "support/DemoFolder.h"
+#include "support/OtherProgram.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
@@ -119,14 +121,19 @@ protected:
         fw::SetBackend(m_saved);
     }
 
+    // The demo league and the name lists in the folder, so that the league start-up opens is
+    // held: only a program that holds a league writes season.txt.
+    void PlaceDemoLeague() { DemoFolder::PlaceIn(m_dir.Path()); }
+
     TempDir m_dir;
-    ScriptedPrompt m_prompt;  // the league load's messages (no name lists here)
+    ScriptedPrompt m_prompt;  // the league load's messages (no name lists unless placed)
     std::filesystem::path m_previous;
     fw::Backend* m_saved = nullptr;
 };
 
 TEST_F(SeasonStartupTest, FirstRunCreatesTheFileAndTakesTheDefaults)
 {
+    PlaceDemoLeague();
     auto doc = std::make_unique<CKorDoc>();
     ASSERT_TRUE(doc->OnNewDocument());
     EXPECT_TRUE(doc->m_bFirstRun);
@@ -151,6 +158,7 @@ TEST_F(SeasonStartupTest, FirstRunCreatesTheFileAndTakesTheDefaults)
 // the whole folder plays its own copy of the league, not the original. Others stay absolute.
 TEST_F(SeasonStartupTest, ALeagueInsideTheFolderIsRememberedRelativeToIt)
 {
+    PlaceDemoLeague();
     TempDir outside;
     std::filesystem::create_directories(m_dir.File("leagues/pro"));
     const struct {
@@ -260,6 +268,7 @@ TEST_F(SeasonStartupTest, SpeedIsHeldToOneToHundred)
 
 TEST_F(SeasonStartupTest, ShutdownWritesWhereStartupFoundTheFile)
 {
+    PlaceDemoLeague();
     auto doc = std::make_unique<CKorDoc>();
     ASSERT_TRUE(doc->OnNewDocument());
     // A file dialog moved the current folder meanwhile.
@@ -275,6 +284,7 @@ TEST_F(SeasonStartupTest, ShutdownWritesWhereStartupFoundTheFile)
 // without its shutdown (a lost display, a killed process) still hands it to the next.
 TEST_F(SeasonStartupTest, TheChosenSpeedIsRememberedHoweverTheSessionEnds)
 {
+    PlaceDemoLeague();
     ASSERT_TRUE(CKorDoc::WriteSeasonFile(m_dir.File("season.txt"), Record{m_dir.Path(), "demo", 100}));
     auto doc = std::make_unique<CKorDoc>();
     ASSERT_TRUE(doc->OnNewDocument());
@@ -294,6 +304,7 @@ TEST_F(SeasonStartupTest, TheChosenSpeedIsRememberedHoweverTheSessionEnds)
 
 TEST_F(SeasonStartupTest, ShutdownRefusesAFolderTooLongToRememberAndSaysSo)
 {
+    PlaceDemoLeague();
     ASSERT_TRUE(CKorDoc::WriteSeasonFile(m_dir.File("season.txt"), Record{m_dir.Path(), "demo", 80}));
     auto doc = std::make_unique<CKorDoc>();
     ASSERT_TRUE(doc->OnNewDocument());
@@ -309,6 +320,7 @@ TEST_F(SeasonStartupTest, ShutdownRefusesAFolderTooLongToRememberAndSaysSo)
 // the player may not write) is said on standard error, never in a message box at the end.
 TEST_F(SeasonStartupTest, ASeasonFileThatCannotBeWrittenIsNoMessageBox)
 {
+    PlaceDemoLeague();
     auto doc = std::make_unique<CKorDoc>();
     ASSERT_TRUE(doc->OnNewDocument());
     m_prompt.texts.clear();
@@ -319,6 +331,74 @@ TEST_F(SeasonStartupTest, ASeasonFileThatCannotBeWrittenIsNoMessageBox)
     EXPECT_TRUE(m_prompt.texts.empty()) << m_prompt.texts.front();
     EXPECT_NE(said.find(m_dir.File("gone/season.txt")), std::string::npos) << said;
     EXPECT_NE(said.find("the next start opens the league it remembered"), std::string::npos) << said;
+}
+
+// A copy of the program that holds no league (refused: another program has it open) may hold
+// settings older than the file's: however it ends, and whatever it is told, it writes nothing.
+TEST_F(SeasonStartupTest, ACopyThatHoldsNoLeagueLeavesTheFileAlone)
+{
+    PlaceDemoLeague();
+    ASSERT_TRUE(CKorDoc::WriteSeasonFile(m_dir.File("season.txt"), Record{"", "demo", 99}));
+    OtherProgram other(m_dir.File("demo"));
+    ASSERT_TRUE(other.Holds());
+    auto doc = std::make_unique<CKorDoc>();
+    ASSERT_TRUE(doc->OnNewDocument());
+    ASSERT_TRUE(doc->m_bNoLeague);
+    ASSERT_NE(m_prompt.texts.back().find("another program has it open"), std::string::npos);
+    // The copy that plays changes its speed meanwhile.
+    ASSERT_TRUE(CKorDoc::WriteSeasonFile(m_dir.File("season.txt"), Record{"", "demo", 100}));
+    const std::string file = ReadWholeFile(m_dir.File("season.txt"));
+    fw::SetModalScript([](fw::Dialog& d) {
+        static_cast<CPlayByPlaySpeedDlg&>(d).m_nSpeed = 40;
+        return int(fw::IDOK);
+    });
+    doc->OnAutoSpeed();
+    fw::SetModalScript(nullptr);
+    EXPECT_EQ(ReadWholeFile(m_dir.File("season.txt")), file) << "a speed chosen";
+    doc->SaveSeasonFile();
+    EXPECT_EQ(ReadWholeFile(m_dir.File("season.txt")), file) << "the end";
+}
+
+// Another copy of the program may write the file while this one runs (each holding a league
+// of its own): this one writes over it only what it changed itself since it read or last
+// wrote the file, the league (folder and name) or the speed.
+TEST_F(SeasonStartupTest, OnlyWhatThisProgramChangedIsWrittenOverTheFile)
+{
+    PlaceDemoLeague();
+    const std::string path = m_dir.File("season.txt");
+    const struct {
+        bool league, speed;  // changed by this program
+        Record expected;
+    } cases[] = {{false, false, {"leagues/", "pros", 70}},
+                 {false, true, {"leagues/", "pros", 40}},
+                 {true, false, {"", "mine", 70}},
+                 {true, true, {"", "mine", 40}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.league ? "league" : "") + (c.speed ? " speed" : ""));
+        ASSERT_TRUE(CKorDoc::WriteSeasonFile(path, Record{"", "demo", 99}));
+        auto doc = std::make_unique<CKorDoc>();
+        ASSERT_TRUE(doc->OnNewDocument());
+        ASSERT_FALSE(doc->m_bNoLeague);
+        // This one's speed is chosen and written at once; then the other writes its own settings.
+        fw::SetModalScript([&](fw::Dialog& d) {
+            static_cast<CPlayByPlaySpeedDlg&>(d).m_nSpeed = 50;
+            return int(fw::IDOK);
+        });
+        doc->OnAutoSpeed();
+        fw::SetModalScript(nullptr);
+        ASSERT_EQ(CKorDoc::ReadSeasonFile(path).speed, 50);
+        ASSERT_TRUE(CKorDoc::WriteSeasonFile(path, Record{"leagues/", "pros", 70}));
+        if (c.speed)
+            doc->m_nPlayByPlaySpeed = 40;
+        if (c.league)
+            doc->SetLeagueName("mine");
+        doc->SaveSeasonFile();
+        const Record r = CKorDoc::ReadSeasonFile(path);
+        EXPECT_EQ(r.dataFolder, c.expected.dataFolder);
+        EXPECT_EQ(r.leagueName, c.expected.leagueName);
+        EXPECT_EQ(r.speed, c.expected.speed);
+        EXPECT_EQ(ReadWholeFile(path).size(), 131u);
+    }
 }
 
 }  // namespace

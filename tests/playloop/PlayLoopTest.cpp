@@ -8,14 +8,20 @@
 #include "model/Random.h"
 #include "reports/PlayByPlayLogDlg.h"
 #include "season/StandingsDlg.h"
+#include "support/CommandNotify.h"
+#include "support/FileSizeLimit.h"
 #include "support/ModalDialogs.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+#include "support/main/TestMain.h"
 #include "view/IconButton.h"
 #include "view/KorView.h"
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <optional>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +216,192 @@ TEST(PlayLoop, TheLeagueIsSavedWheneverARunOfAutoPlayStops)
     EXPECT_EQ(f.doc->m_nAutoPlay, 0);
     EXPECT_LT(f.PlayedGames(), 45);
     EXPECT_EQ(onDisk(), BookedGames(*f.doc));
+}
+
+namespace {
+// Which file a path names: every save puts new files in place of the league's.
+ino_t FileIdentity(const std::string& path)
+{
+    struct stat s {};
+    return ::stat(path.c_str(), &s) == 0 ? s.st_ino : 0;
+}
+
+// What a run's message pump sees after each pass of the loop: where the game stood, and whether
+// the league was saved since the pump before (every save puts a new budget file in place).
+struct RunPass {
+    bool saved = false;
+    bool gameOver = false;
+    bool setUpOnly = false;  // a game set up, its opening tap not played
+};
+
+class RunWatch {
+public:
+    explicit RunWatch(LoopFixture& f) : m_f(f), m_budgets(f.league.Path(".bud")), m_file(FileIdentity(m_budgets))
+    {
+        fw::PostCall([this] { Look(); });
+    }
+    ~RunWatch()
+    {
+        m_done = true;
+        fw::PumpMessages();  // the look still posted
+    }
+    RunWatch(const RunWatch&) = delete;
+    RunWatch& operator=(const RunWatch&) = delete;
+    // Called at every pass, after it is noted.
+    std::function<void(const RunPass&)> onPass;
+    std::vector<RunPass> passes;
+    std::vector<bool> SavesAtGameEnds() const
+    {
+        std::vector<bool> saves;
+        for (const RunPass& p : passes)
+            if (p.gameOver)
+                saves.push_back(p.saved);
+        return saves;
+    }
+
+private:
+    void Look()
+    {
+        if (m_done)
+            return;
+        const CKorDoc& doc = *m_f.doc;
+        RunPass pass;
+        const ino_t file = FileIdentity(m_budgets);
+        pass.saved = file != m_file;
+        m_file = file;
+        pass.gameOver = m_f.view->m_bGameOver;
+        pass.setUpOnly = doc.m_bTeamsLocked != 0 && !doc.m_bTipOffDone && !pass.gameOver;
+        passes.push_back(pass);
+        if (onPass)
+            onPass(pass);
+        fw::PostCall([this] { Look(); });
+    }
+    LoopFixture& m_f;
+    std::string m_budgets;
+    ino_t m_file;
+    bool m_done = false;
+};
+
+// The start of a run's save clock, as if the last save had been `ago` before.
+void SavedAgo(CKorDoc& doc, std::chrono::steady_clock::duration ago)
+{
+    doc.m_lastSaved = std::chrono::steady_clock::now() - ago;
+}
+}  // namespace
+
+// At the interval the program ships with, a run saves at the end of the first game that ends
+// once five seconds have passed since the last save, and the save starts the five seconds anew.
+// Never between possessions or at a game's set-up.
+TEST(PlayLoop, ARunSavesAtAGamesEndFiveSecondsAfterTheLastSave)
+{
+    using std::chrono::seconds;
+    const struct {
+        std::chrono::milliseconds ago;
+        std::vector<bool> saves;  // at the ends of the first three games
+    } cases[] = {{seconds(3), {false, false, false}}, {seconds(5), {true, false, false}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ago.count());
+        LoopFixture f(6, 3);
+        CKorDoc::s_runSaveInterval = ShippedRunSaveInterval();
+        // Something to save from the start: a save that waited for no game's end would be seen.
+        f.doc->MarkRostersEdited();
+        SavedAgo(*f.doc, c.ago);
+        RunWatch watch(f);
+        watch.onPass = [&](const RunPass&) {
+            if (watch.SavesAtGameEnds().size() == c.saves.size())
+                f.view->OnAutoPlay();  // off: the run stops
+        };
+        f.view->OnAutoPlay();
+        f.view->OnPlay();
+        EXPECT_EQ(watch.SavesAtGameEnds(), c.saves);
+        for (const RunPass& p : watch.passes)
+            EXPECT_TRUE(p.gameOver || !p.saved) << "a save away from a game's end";
+    }
+}
+
+// A run whose save fails (a full disk) goes on, says so once however many of its saves fail,
+// and tries again at the next game's end that is due (the failure starts the wait anew, so that
+// a full disk does not cost a failing save after every game): once there is room again it
+// saves, and a crash then costs seconds of play, not the rest of the run.
+TEST(PlayLoop, ARunWhoseSaveFailsSaysSoOnceAndSavesAgainOnceThereIsRoom)
+{
+    LoopFixture f(6, 3);
+    ScriptedPrompt prompt;
+    CKorDoc::s_runSaveInterval = ShippedRunSaveInterval();
+    std::optional<FileSizeLimit> full;
+    full.emplace(static_cast<rlim_t>(CFileStream::LengthOf(f.league.Path(".bud")) - 1));
+    const auto interval = CKorDoc::s_runSaveInterval;
+    SavedAgo(*f.doc, interval);
+    RunWatch watch(f);
+    size_t boxesWhileFull = 0;
+    watch.onPass = [&](const RunPass& pass) {
+        if (!pass.gameOver)
+            return;
+        const size_t ends = watch.SavesAtGameEnds().size();
+        EXPECT_FALSE(f.doc->RunSaveDue()) << "the next try waits, after game " << ends;
+        if (ends == 3) {
+            boxesWhileFull = prompt.texts.size();
+            full.reset();  // room again
+        }
+        if (ends == 5)
+            f.view->OnAutoPlay();  // off: the run stops
+        else if (ends != 4)
+            SavedAgo(*f.doc, interval);  // as if the game had taken that long
+    };
+    f.view->OnAutoPlay();
+    f.view->OnPlay();
+    EXPECT_EQ(watch.SavesAtGameEnds(), (std::vector<bool>{false, false, false, true, false}));
+    ASSERT_EQ(boxesWhileFull, 1u) << "one box for the saves that failed";
+    EXPECT_NE(prompt.texts[0].find("The league was not saved."), std::string::npos) << prompt.texts[0];
+    EXPECT_EQ(prompt.texts.size(), 1u);
+}
+
+// The program asked to end during a run (a window closed, a signal) ends at once when no game
+// is under way: a game only set up, its opening tap not played, is not. A game under way is
+// played out first, and the run stops after it.
+TEST(PlayLoop, AGameOnlySetUpIsNotUnderWayWhenTheProgramIsToEnd)
+{
+    for (const bool tipOff : {false, true}) {
+        SCOPED_TRACE(tipOff ? "a game under way" : "a game only set up");
+        LoopFixture f(6, 3);
+        RunWatch watch(f);
+        std::optional<bool> ready;
+        bool endAsked = false;
+        watch.onPass = [&](const RunPass& pass) {
+            const bool underWay = f.doc->m_bTeamsLocked != 0 && f.doc->m_bTipOffDone && !pass.gameOver;
+            if (ready || !(tipOff ? underWay : pass.setUpOnly))
+                return;
+            ready = f.view->ReadyToEnd();
+            endAsked = f.view->m_bEndAsked;
+            if (*ready)
+                f.view->OnAutoPlay();  // the program would end here; the run stops
+        };
+        f.view->OnAutoPlay();
+        f.view->OnPlay();
+        ASSERT_TRUE(ready.has_value());
+        EXPECT_EQ(*ready, !tipOff);
+        EXPECT_EQ(endAsked, tipOff);
+        if (tipOff) {
+            EXPECT_EQ(f.PlayedGames(), 1);
+        }
+    }
+}
+
+// Play pressed by hand is an action like any other, saved when it is done, unless it leaves a
+// game under way: a game only set up (its opening tap not played) is none.
+TEST(PlayLoop, PlayThatOnlySetsAGameUpIsSavedAndOneThatPlaysInItIsNot)
+{
+    LoopFixture f(6, 3);
+    const std::string budgets = f.league.Path(".bud");
+    for (const bool underWay : {false, true}) {
+        SCOPED_TRACE(underWay ? "the opening tap" : "the set-up");
+        f.doc->MarkRostersEdited();  // something to save
+        const ino_t before = FileIdentity(budgets);
+        f.view->OnCmdMsg(Command(CKorView::kPlay));
+        ASSERT_EQ(f.doc->m_bTeamsLocked, 1);
+        ASSERT_EQ(f.doc->m_bTipOffDone, underWay);
+        EXPECT_EQ(FileIdentity(budgets) != before, !underWay);
+    }
 }
 
 TEST(PlayLoop, AutoPlayStopsBeforeAGameTheUserCoaches)

@@ -1,5 +1,6 @@
 // The main of every test program: the toolkit's warnings fail the tests, and every test starts
 // from the same seeded generator, with no save of a run that the clock would time.
+#include "support/main/TestMain.h"
 #include "doc/KorDoc.h"
 #include "files/LargestSizes.h"
 #include "model/Random.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+std::chrono::steady_clock::duration g_shippedRunSaveInterval{};
 
 // Without it a test that draws from a clock-seeded generator passes or fails by the clock: a
 // rare draw turns a run red that the next run passes. Seeded runs also fix the seeds the
@@ -22,14 +25,17 @@ class SeedEveryTest : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         ClearRunSeed();
-        CKorDoc::s_runSaveInterval = CKorDoc::kRunSaveInterval;
+        CKorDoc::s_runSaveInterval = g_shippedRunSaveInterval;
     }
 };
 
 }  // namespace
 
+std::chrono::steady_clock::duration ShippedRunSaveInterval() { return g_shippedRunSaveInterval; }
+
 int main(int argc, char** argv)
 {
+    g_shippedRunSaveInterval = CKorDoc::s_runSaveInterval;  // before any test sets its own
     ::testing::InitGoogleTest(&argc, argv);
     FailTestsOnToolkitWarnings();
     InstallLargestLeagueFileSizes();  // as the program's document does
