@@ -384,9 +384,11 @@ public:
     int m_bThreePointersOff = 0;
     int m_bThreeFootRuleOff = 0;
     std::string m_strSeasonFilePath;
-    // season.txt as this program read it at start-up or last wrote it: a field this program
-    // has not changed since is left as the file holds it (another copy may have changed it).
+    // This program's settings as season.txt last had them (its folder in the form this program
+    // writes it), and the file as this program last read or wrote it: a setting this program
+    // has not changed since is left as the file holds it when another copy changed it there.
     SeasonFileRecord m_seasonFileSeen;
+    SeasonFileRecord m_seasonFileRead;
     CTeamStanding* m_pStandings = nullptr;  // [kTeamTableSize]
     ScheduleGrid m_nSchedule = {};
     std::optional<TeamController> m_gameController[kMonths][kDays][kSlots];  // none: the teams' own

@@ -187,7 +187,7 @@ bool CKorDoc::OnNewDocument()
     } catch (const CFileException&) {
         record = SeasonFileRecord{};
     }
-    m_seasonFileSeen = record;
+    m_seasonFileSeen = m_seasonFileRead = record;
     m_nPlayByPlaySpeed = std::clamp(record.speed, kSlowestSpeed, kFastestSpeed);
     if (m_bFirstRun) {
         m_nPlayByPlaySpeed = 100;
@@ -215,6 +215,9 @@ bool CKorDoc::OnNewDocument()
     if (!IsAbsoluteFolder(folder))
         folder = FolderOfSeasonFile(m_strSeasonFilePath) + NormalizeDataFolder(folder);
     m_strDataFolder = folder;
+    // Named otherwise (by its whole path, say), the folder is still no change of this program's.
+    if (!badFolder && !badName)
+        m_seasonFileSeen.dataFolder = SeasonFolderField(m_strDataFolder, FolderOfSeasonFile(m_strSeasonFilePath));
 
     if (league.empty())
         league = "demo";
@@ -237,19 +240,24 @@ void CKorDoc::SaveSeasonFile()
     std::string refused;
     try {
         // Another copy may have written the file since this one read it: what this one did not
-        // change is written back as the file holds it now. A league is its folder and name.
+        // change, and the other did, is written back as the file holds it now. A league is its
+        // folder and name.
         SeasonFileRecord record = mine;
         const std::string now = ReadWholeFileOrEmpty(m_strSeasonFilePath);
         if (now.size() >= size_t(kSeasonFileLength)) {
-            if (mine.dataFolder == m_seasonFileSeen.dataFolder && mine.leagueName == m_seasonFileSeen.leagueName) {
-                record.dataFolder = SeasonText(now, kFolderOffset);
-                record.leagueName = SeasonText(now, kNameOffset);
+            const std::string folder = SeasonText(now, kFolderOffset);
+            const std::string name = SeasonText(now, kNameOffset);
+            if (mine.dataFolder == m_seasonFileSeen.dataFolder && mine.leagueName == m_seasonFileSeen.leagueName &&
+                (folder != m_seasonFileRead.dataFolder || name != m_seasonFileRead.leagueName)) {
+                record.dataFolder = folder;
+                record.leagueName = name;
             }
-            if (mine.speed == m_seasonFileSeen.speed)
+            if (mine.speed == m_seasonFileSeen.speed && SeasonSpeed(now) != m_seasonFileRead.speed)
                 record.speed = SeasonSpeed(now);
         }
         const bool whole = WriteSeasonFile(m_strSeasonFilePath, record, &refused);
         m_seasonFileSeen = mine;
+        m_seasonFileRead = record;
         if (!whole)
             Prompt(Format("The %s is longer than %d characters, so season.txt cannot remember it.\n"
                           "The next start opens the league that season.txt remembered before.",

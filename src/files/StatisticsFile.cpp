@@ -254,7 +254,7 @@ void CLeagueFile::ReadSeasonStats(const std::string& path, bool campLayout, Stat
     const std::string area = file.Read(kSectionArea);
     file.Close();
 
-    const int places = campLayout ? 20 : kRosterPlaces;
+    const int places = campLayout ? kCampPlaces : kRosterPlaces;
     CPlayer* const players = m_League.players.get();
     for (int t = 0; t <= kMaxTeams; ++t) {
         const int count = t < kMaxTeams ? kLinesPerTeam : kStoredFreeAgents;

@@ -267,7 +267,9 @@ void CKorView::SaveAfterLoop()
     try {
         GetDocument()->SaveLeague();
     } catch (const CFileException& e) {
-        ReportFileError(e);
+        // A disk still full at the run's end was said to be so already.
+        if (!m_bRunSaveFailed)
+            ReportFileError(e);
     }
 }
 

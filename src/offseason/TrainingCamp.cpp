@@ -519,7 +519,9 @@ bool HallOfFameCareer(std::span<const CPlayer> seasons, int draftRound)
 
 std::string HallOfFameLine(const CPlayer& p, int year)
 {
-    return Format("%-2s %-16s%-5d%-5d", p.position.c_str(), TrimmedBothEnds(p.fullName).c_str(), p.id, year) + "\r\n";
+    // The name through the field writer: its columns are bytes, and a name may be longer in them.
+    return Format("%-2s ", p.position.c_str()) + TextField(TrimmedBothEnds(p.fullName), kPlayerNameChars) +
+           Format("%-5d%-5d", p.id, year) + "\r\n";
 }
 
 void CTrainingCamp::SelectHallOfFame()

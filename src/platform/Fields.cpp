@@ -24,17 +24,22 @@ void FillWith(char* out, std::string_view text, size_t width)
 
 // A text the UTF-8 form of which the field cannot hold whole. A name of an earlier league kept
 // one byte a letter may take more bytes in UTF-8 than its field has: it keeps that form there
-// (which the reader takes as Latin-1) rather than lose its last letters. Any other text is cut
-// before its first letter that does not fit.
+// (which the reader takes as Latin-1) rather than lose its last letters, and a field narrower
+// than the name holds as many of its letters as the earlier version's did, so that what that
+// version kept (a team's name in its saved games) is still found. Any other text is cut before
+// its first letter that does not fit.
 [[gnu::noinline]] void FillLonger(char* out, std::string_view utf8, size_t width)
 {
     // Blanks at its end are the field's own.
     utf8 = utf8.substr(0, utf8.find_last_not_of(' ') + 1);
     std::string latin1;
-    if (utf8.size() > width && Latin1Form(utf8, latin1) && latin1.size() <= width && !IsUtf8(latin1))
-        FillWith(out, latin1, width);
-    else
-        FillWith(out, utf8, width);
+    if (utf8.size() > width && Latin1Form(utf8, latin1)) {
+        latin1.resize(std::min(latin1.size(), width));
+        // Bytes that would read back as UTF-8 would read as other letters.
+        if (!IsUtf8(latin1))
+            return FillWith(out, latin1, width);
+    }
+    FillWith(out, utf8, width);
 }
 
 // The field's bytes at out[0, width): the text's first bytes, blanks after them. A letter that

@@ -62,6 +62,10 @@ void CKorDoc::OnCreateLeague()
     const std::string oldName = m_strLeagueName;
     const std::string oldFolder = m_strDataFolder;
     const bool hadLeague = !m_bNoLeague;
+    // A load refused part way may have left some of its league in memory: no players of it may
+    // reach the new league, nor model its fictional ones.
+    if (!hadLeague)
+        m_League = CLeagueData{};
     const std::string oldBase =
         IsValidLeagueName(m_strLeagueName) && IsValidDataFolder(m_strDataFolder) ? LeaguePath("") : std::string();
     // Between commands the open league's step holds nothing: what it holds more at the end is
@@ -128,8 +132,9 @@ void CKorDoc::OnCreateLeague()
                         lf.DeleteFileIfPresent(LeaguePath(ext));
                     loaded = LoadOpenLeague(LoadWrites::InStep);
                 } else {
-                    Prompt(CLeagueFile::NoFictionalModelsText(hadLeague) + ".\nThe new league keeps its players.", MbOk,
-                           MbIconWarning);
+                    Prompt(CLeagueFile::NoFictionalModelsText(hadLeague) +
+                               (hadLeague ? ".\nThe new league keeps its players." : ".\nThe new league has no players yet."),
+                           MbOk, MbIconWarning);
                     style = 1;
                 }
             }

@@ -772,11 +772,19 @@ void CSetupLeagueDlg::OnOK()
         // overwrite what takes its changes back.
         if (CLeagueJournal::JournalLeft(LeaguePath(""))) {
             CLeagueJournal::Let(LeagueCreationStep());
-            Prompt(fw::FormatMessage("The league %1 cannot be set up: its undo log and commit record hold changes "
-                                     "that no load has taken back or finished. Game > Open takes them back or says "
-                                     "why it cannot; Game > Delete removes the league with them.\n\nNo file of the "
-                                     "league was changed.",
-                                     {m_strLeagueName}),
+            const bool log = CFileStream::Exists(LeaguePath(".und"));
+            const bool record = CFileStream::Exists(LeaguePath(".cmt"));
+            const std::string journal = log && record ? "its undo log and commit record hold"
+                                        : log         ? "its undo log holds"
+                                                      : "its commit record holds";
+            // The default league is never deleted: another name is the way left.
+            const std::string otherwise = m_strLeagueName == "demo"
+                                              ? "a new league can be set up under another name"
+                                              : "Game > Delete removes the league with them";
+            Prompt(fw::FormatMessage("The league %1 cannot be set up: %2 changes that no load has taken back or "
+                                     "finished. Game > Open takes them back or says why it cannot; %3.\n\nNo file "
+                                     "of the league was changed.",
+                                     {m_strLeagueName, journal, otherwise}),
                    MbOk, MbIconStop);
             return;
         }

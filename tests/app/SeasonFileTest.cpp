@@ -361,7 +361,8 @@ TEST_F(SeasonStartupTest, ACopyThatHoldsNoLeagueLeavesTheFileAlone)
 
 // Another copy of the program may write the file while this one runs (each holding a league
 // of its own): this one writes over it only what it changed itself since it read or last
-// wrote the file, the league (folder and name) or the speed.
+// wrote the file, the league (folder and name) or the speed. A folder the file names otherwise
+// than this program writes it (by its whole path) is no change of this program's.
 TEST_F(SeasonStartupTest, OnlyWhatThisProgramChangedIsWrittenOverTheFile)
 {
     PlaceDemoLeague();
@@ -399,6 +400,17 @@ TEST_F(SeasonStartupTest, OnlyWhatThisProgramChangedIsWrittenOverTheFile)
         EXPECT_EQ(r.speed, c.expected.speed);
         EXPECT_EQ(ReadWholeFile(path).size(), 131u);
     }
+    // Nothing changed since the start, with the folder named by its whole path.
+    ASSERT_TRUE(CKorDoc::WriteSeasonFile(path, Record{m_dir.Path() + "/", "demo", 99}));
+    auto doc = std::make_unique<CKorDoc>();
+    ASSERT_TRUE(doc->OnNewDocument());
+    ASSERT_FALSE(doc->m_bNoLeague);
+    ASSERT_TRUE(CKorDoc::WriteSeasonFile(path, Record{"leagues/", "pros", 70}));
+    doc->SaveSeasonFile();
+    const Record r = CKorDoc::ReadSeasonFile(path);
+    EXPECT_EQ(r.dataFolder, "leagues/");
+    EXPECT_EQ(r.leagueName, "pros");
+    EXPECT_EQ(r.speed, 70);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model/Random.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
+#include "reports/HallOfFameDlg.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedRandom.h"
 #include "support/TempDir.h"
@@ -651,6 +652,20 @@ TEST(TrainingCampHallOfFame, ElectionAndTheFileGrowingByBlocks)
     center.id = 417;
     EXPECT_EQ(HallOfFameLine(center, 2004), " C Tall Person     417  2004 \r\n");
     EXPECT_EQ(HallOfFameLine(center, 2004).size(), 31u);
+    // A name of an earlier league, longer in UTF-8 than its column, keeps its columns and reads
+    // back whole, as does one too long for them.
+    for (const char* name : {"J\xC3\xBCrgen M\xC3\xBCller-L\xC3\xB6", "Maximilian Longname-Eight"}) {
+        CPlayer inductee = center;
+        inductee.position = "PG";
+        inductee.fullName = name;
+        const std::string line = HallOfFameLine(inductee, 2004);
+        EXPECT_EQ(line.size(), 31u);
+        const auto read = CHallOfFameDlg::ReadInductees({line});
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].playerId, 417);
+        const std::string kept = ParseTextField(TextField(name, kPlayerNameChars));
+        EXPECT_EQ(read[0].text.rfind("PG " + kept + " was elected in 2004", 0), 0u) << read[0].text;
+    }
 
     TempDir dir;
     auto camp = NewCamp(1);

@@ -65,7 +65,7 @@ TEST(Fields, WritesLeftJustifiedAndCut)
 
 // A name of UTF-8 letters cut to its field keeps its letters whole: a letter cut in half would
 // leave bytes that are no text, and the whole name would show as other letters. A text of one
-// byte a letter (Latin-1) is cut at its width, and reads as UTF-8.
+// byte a letter (Latin-1), or one that has such a form, is cut at its width, and reads as UTF-8.
 TEST(Fields, ACutKeepsTheLettersWhole)
 {
     const struct {
@@ -75,7 +75,7 @@ TEST(Fields, ACutKeepsTheLettersWhole)
     } cases[] = {
         {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2", 16,
          "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82"},  // Ivan Petrov: 8 letters of 11
-        {"Zo\xC3\xAB Westhaven-Haugh", 3, "Zo"},                        // not half of the e with dots
+        {"Zo\xC3\xAB Westhaven-Haugh", 3, "Zo\xC3\xAB"},                // whole in its one-byte form
         {"Li\xE6\x9D\x8E\xE6\x98\x8E", 6, "Li\xE6\x9D\x8E"},                    // a letter of three bytes
         {"Caf\xE9 Corvane Harriers", 4, "Caf\xC3\xA9"},                 // Latin-1
         {"Caf\xE9 Corvane Harriers", 3, "Caf"},
@@ -252,9 +252,9 @@ TEST(Letters, IsUtf8TakesOnlyWellFormedText)
 }
 
 // A league of an earlier version keeps names one byte a letter; they read as UTF-8. A name
-// whose UTF-8 form is longer than its field, while its one-byte form fits, keeps that form
-// there, so it loses no letter however often it is saved; any other name read is written in
-// UTF-8.
+// whose UTF-8 form is longer than its field and has a one-byte form keeps that form there, so
+// it loses no letter however often it is saved, and a narrower field keeps the letters the
+// earlier version kept; any other name read is written in UTF-8.
 TEST(Fields, EarlierNamesReadInUtf8AndKeepEveryLetter)
 {
     const std::string juergen = "J\xC3\xBCrgen M\xC3\xBCller-L\xC3\xB6";  // 16 letters, 19 bytes
@@ -274,8 +274,12 @@ TEST(Fields, EarlierNamesReadInUtf8AndKeepEveryLetter)
         {"\xF1" "and\xFA Club", 16, "\xF1" "and\xFA Club", nandu},
         {nandu, 16, nandu, nandu},
         {ivan, 16, ivan, ivan},
-        // Too long in either form: cut in UTF-8 before its first letter that does not fit.
-        {juergen, 15, "J\xC3\xBCrgen M\xC3\xBCller", "J\xC3\xBCrgen M\xC3\xBCller"},
+        // Too long in either form: as many letters as the earlier version kept (a team's name
+        // in its saved games, found by them), and in UTF-8 where no one-byte form is.
+        {juergen, 15, "J\xFCrgen M\xFCller-L", "J\xC3\xBCrgen M\xC3\xBCller-L"},
+        {"Atl\xC3\xA9tico \xC3\x91" "and\xC3\xBA" "es Club", 16, "Atl\xE9tico \xD1" "and\xFA" "es",
+         "Atl\xC3\xA9tico \xC3\x91" "and\xC3\xBA" "es"},
+        {ivan + " Petrov", 16, ivan, ivan},
         // A one-byte form that would read as other UTF-8 letters is not taken.
         {"\xC3\x83\xC2\xA9tude Corvanes", 16, "\xC3\x83\xC2\xA9tude Corvane", "\xC3\x83\xC2\xA9tude Corvane"},
     };

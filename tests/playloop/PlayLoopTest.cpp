@@ -307,7 +307,10 @@ TEST(PlayLoop, ARunSavesAtAGamesEndFiveSecondsAfterTheLastSave)
         f.doc->MarkRostersEdited();
         SavedAgo(*f.doc, c.ago);
         RunWatch watch(f);
-        watch.onPass = [&](const RunPass&) {
+        watch.onPass = [&](const RunPass& pass) {
+            // The clock held short of the interval however slowly the games are played.
+            if (pass.gameOver && c.ago < seconds(5))
+                SavedAgo(*f.doc, c.ago);
             if (watch.SavesAtGameEnds().size() == c.saves.size())
                 f.view->OnAutoPlay();  // off: the run stops
         };
@@ -353,6 +356,24 @@ TEST(PlayLoop, ARunWhoseSaveFailsSaysSoOnceAndSavesAgainOnceThereIsRoom)
     EXPECT_EQ(watch.SavesAtGameEnds(), (std::vector<bool>{false, false, false, true, false}));
     ASSERT_EQ(boxesWhileFull, 1u) << "one box for the saves that failed";
     EXPECT_NE(prompt.texts[0].find("The league was not saved."), std::string::npos) << prompt.texts[0];
+    EXPECT_EQ(prompt.texts.size(), 1u);
+}
+
+// A run that ends with the disk still full, its save at the end failing too, says so once.
+TEST(PlayLoop, ARunEndingWithTheDiskStillFullSaysSoOnce)
+{
+    LoopFixture f(6, 3);
+    ScriptedPrompt prompt;
+    CKorDoc::s_runSaveInterval = ShippedRunSaveInterval();
+    FileSizeLimit full(static_cast<rlim_t>(CFileStream::LengthOf(f.league.Path(".bud")) - 1));
+    SavedAgo(*f.doc, CKorDoc::s_runSaveInterval);
+    RunWatch watch(f);
+    watch.onPass = [&](const RunPass& pass) {
+        if (pass.gameOver && watch.SavesAtGameEnds().size() == 2)
+            f.view->OnAutoPlay();  // off: the run stops
+    };
+    f.view->OnAutoPlay();
+    f.view->OnPlay();
     EXPECT_EQ(prompt.texts.size(), 1u);
 }
 
