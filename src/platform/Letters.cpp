@@ -1,5 +1,7 @@
 #include "platform/Letters.h"
 
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -9,7 +11,15 @@ bool Follows(unsigned char c) { return (c & 0xC0) == 0x80; }
 bool IsUtf8(std::string_view text)
 {
     const size_t n = text.size();
-    for (size_t i = 0; i < n;) {
+    // Every field of a league file is read through here, and nearly all are plain ASCII: eight
+    // bytes at a time until a byte of a wider letter.
+    size_t i = 0;
+    for (uint64_t word = 0; i + sizeof word <= n; i += sizeof word) {
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (word & 0x8080808080808080ULL)
+            break;
+    }
+    while (i < n) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
             ++i;
