@@ -156,8 +156,14 @@ public:
     void InitFrontOfficeFile(const CPlayer* players);
 
     // Budgets and stage always; rosters, statistics and contracts when the season is under way
-    // outside the off-season files, or when the rosters changed.
+    // outside the off-season files, or when the rosters changed. A league that an action left
+    // half changed is taken back instead (TakeBackStoppedAction).
     void SaveLeague();
+    // An action that a file error stopped part way (see ReportCommandStopped) leaves its changes
+    // half made: they are taken back whole, never saved, and the league is read again as its
+    // last save left it. True when it did so (the view then shows the league anew). A take-back
+    // that fails closes the league, whose next load takes the changes back.
+    bool TakeBackStoppedAction();
     // The save of a finished action (see CKorView::OnCommandDone): the league is saved as
     // SaveLeague saves it when anything a save keeps changed since the last save, and nothing
     // is done (at the cost of a fingerprint) when nothing did. The Game Options offer is not

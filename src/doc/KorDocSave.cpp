@@ -148,7 +148,7 @@ void CKorDoc::NoteUnchanged()
 
 void CKorDoc::SaveChanges()
 {
-    if (m_bNoLeague || !ChangedSinceSave())
+    if (m_bNoLeague || TakeBackStoppedAction() || !ChangedSinceSave())
         return;
     WriteLeague();
 }
@@ -156,10 +156,29 @@ void CKorDoc::SaveChanges()
 void CKorDoc::SaveLeague()
 {
     // A refused league's files stay as they were.
-    if (m_bNoLeague)
+    if (m_bNoLeague || TakeBackStoppedAction())
         return;
     m_bGameOptionsShown = false;
     WriteLeague();
+}
+
+bool CKorDoc::TakeBackStoppedAction()
+{
+    const std::string base = LeaguePath("");
+    if (m_bNoLeague || !CLeagueJournal::Failed(base))
+        return false;
+    try {
+        CLeagueJournal::TakeBackFailed(base);
+    } catch (const CFileException& e) {
+        CloseLeague();
+        Prompt(Format("The changes of the action that stopped could not be taken back: the file\n%s\ncould not be "
+                      "read or written (%s).\n\nThe league %s is closed: its next load (Game > Open) takes them back.",
+                      e.Path().c_str(), e.Cause().c_str(), m_strLeagueName.c_str()),
+               MbOk, MbIconStop);
+        return true;
+    }
+    LoadOpenLeague();
+    return true;
 }
 
 void CKorDoc::WriteLeague()
@@ -234,6 +253,10 @@ void CKorDoc::WriteLeague()
         // A run tries again once the interval has passed again, not at every game's end: on a
         // full disk each try writes much of the league before it fails.
         m_lastSaved = std::chrono::steady_clock::now();
+        // A save that failed a change of the league's own files takes its step back (the
+        // failure's box says so); any other failure leaves the step whole for the next save.
+        if (CLeagueJournal::Failed(LeaguePath("")))
+            throw;
         throw CFileException(e.Path(), e.Cause() + "\n\nThe league was not saved. What was played or changed since the "
                                                    "last save is kept: the next save stores it, and if the league is "
                                                    "closed before then, its next load takes it back out.");

@@ -151,7 +151,16 @@ bool View::OnCmdMsg(const Notify& n)
     {
         Routing routing(*this);
         outermost = routing.outer == nullptr;
-        handled = CmdTarget::OnCmdMsg(n) || (m_pDocument && m_pDocument->OnCmdMsg(n));
+        try {
+            handled = CmdTarget::OnCmdMsg(n) || (m_pDocument && m_pDocument->OnCmdMsg(n));
+        } catch (...) {
+            // A command abandoned by an error is done too: what finishes every command (the
+            // save, or the take-back of what it half changed) follows its report.
+            if (!outermost || routing.gone)
+                throw;
+            ReportCurrentException();
+            handled = true;
+        }
         if (routing.gone)
             return handled;
     }

@@ -33,7 +33,8 @@ std::string Describe(std::exception_ptr error, bool& fileError)
     }
 }
 
-void Report(std::exception_ptr error) noexcept
+// `stopped`: what failed was an action that may have changed the league (not a paint).
+void Report(std::exception_ptr error, bool stopped) noexcept
 {
     try {
         bool fileError = false;
@@ -50,7 +51,10 @@ void Report(std::exception_ptr error) noexcept
             try {
                 std::rethrow_exception(error);
             } catch (const CFileException& e) {
-                ReportFileError(e);
+                if (stopped)
+                    ReportCommandStopped(e);
+                else
+                    ReportFileError(e);
             }
         } else {
             ReportFailure(what);
@@ -62,7 +66,7 @@ void Report(std::exception_ptr error) noexcept
 
 }  // namespace
 
-void ReportCurrentException() noexcept { Report(std::current_exception()); }
+void ReportCurrentException() noexcept { Report(std::current_exception(), true); }
 
 void ReportCurrentPaintException() noexcept
 {
@@ -80,7 +84,7 @@ void ReportCurrentPaintException() noexcept
         if (key == g_lastPaintFailure)
             return;
         g_lastPaintFailure = key;
-        PostCall([error] { Report(error); });
+        PostCall([error] { Report(error, false); });
     } catch (...) {
         std::fputs("a failure could not be reported\n", stderr);
     }

@@ -1,6 +1,7 @@
 // The Play button and the commands around it: the simulation loop (one set-up step or one
 // possession per pass, repeated while auto play is on), Auto Play, Simulate Day, Week and
 // Month, Exit Game, and the reset of every per-game member for the next game.
+#include "app/KorApp.h"
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
 #include "framework/Application.h"
@@ -9,6 +10,7 @@
 #include "platform/FileStream.h"
 #include "platform/FileWork.h"
 #include "platform/Format.h"
+#include "platform/LeagueJournal.h"
 #include "platform/Prompt.h"
 #include "season/NextGame.h"
 #include "view/KorView.h"
@@ -264,17 +266,14 @@ void CKorView::FinishGameUnderWay()
 
 void CKorView::SaveAfterLoop()
 {
-    try {
-        GetDocument()->SaveLeague();
-    } catch (const CFileException& e) {
-        // A disk still full at the run's end was said to be so already.
-        if (!m_bRunSaveFailed)
-            ReportFileError(e);
-    }
+    SaveOrTakeBack(true, m_bRunSaveFailed);
 }
 
 void CKorView::SaveRunSoFar()
 {
+    // A run that an action's failure stopped is taken back when it ends, not saved on its way.
+    if (CLeagueJournal::Failed(GetDocument()->LeaguePath("")))
+        return;
     try {
         GetDocument()->SaveChanges();
         m_bRunSaveFailed = false;
@@ -282,7 +281,43 @@ void CKorView::SaveRunSoFar()
         // A full disk fails every save until there is room: one box says so, not one a game.
         if (!std::exchange(m_bRunSaveFailed, true))
             ReportFileError(e);
+        TakeBackStoppedAction();
     }
+}
+
+bool CKorView::TakeBackStoppedAction()
+{
+    CKorDoc* doc = GetDocument();
+    if (!doc->TakeBackStoppedAction())
+        return false;
+    // The league read again is shown as Game > Open shows one: no game of the one before is left.
+    OnExitGame();
+    if (fw::Application* app = fw::App(); app && app->m_pMainWnd)
+        app->m_pMainWnd->SetWindowText(CKorApp::MainTitle(*doc));
+    if (doc->m_stage == OffseasonStage::InSeason)
+        doc->ShowPlayStep(PlayStep::Play);
+    ShowLoadedLeague();
+    Invalidate(true);
+    return true;
+}
+
+void CKorView::SaveOrTakeBack(bool whole, bool failureTold)
+{
+    CKorDoc* doc = GetDocument();
+    if (TakeBackStoppedAction())
+        return;
+    try {
+        if (whole)
+            doc->SaveLeague();
+        else
+            doc->SaveChanges();
+    } catch (const CFileException& e) {
+        // A disk still full at the run's end was said to be so already.
+        if (!failureTold)
+            ReportFileError(e);
+    }
+    // A save that failed a change of the league's own files left half a save in its step.
+    TakeBackStoppedAction();
 }
 
 void CKorView::OnCommandDone()
@@ -294,11 +329,7 @@ void CKorView::OnCommandDone()
     // saved as anywhere else, as the run's own save is.
     if (!doc || m_nLoopDepth > 0 || m_bInStep || (doc->m_bTeamsLocked != 0 && doc->m_bTipOffDone && !m_bGameOver))
         return;
-    try {
-        doc->SaveChanges();
-    } catch (const CFileException& e) {
-        ReportFileError(e);
-    }
+    SaveOrTakeBack(false, false);
 }
 
 void CKorView::RunLoopPass()
@@ -346,10 +377,9 @@ void CKorView::RunLoopPass()
         // than let the error run out of the loop.
         doc->m_nAutoPlay = 0;
         doc->ShowAutoPlayState();
-        Prompt(Format("The league cannot be played on: the file\n%s\ncould not be read or written (%s).\n\n"
-                      "Auto play has stopped.",
-                      e.Path().c_str(), e.Cause().c_str()),
-               MbOk, MbIconStop);
+        ReportCommandStopped(Format("The league cannot be played on: the file\n%s\ncould not be read or written (%s).\n\n"
+                                    "Auto play has stopped.",
+                                    e.Path().c_str(), e.Cause().c_str()));
     }
     // Whatever the step decided (a season's end, a round's results, a coached game), the button
     // says what auto play now is.

@@ -211,6 +211,22 @@ void ReplaceWith(const std::string& newPath, const std::string& path, bool repla
 
 }  // namespace
 
+namespace {
+
+// A change to a league file that fails on its way leaves its league's step half a command.
+template <class Change>
+auto Changing(const std::string& path, Change&& change)
+{
+    try {
+        return change();
+    } catch (const CFileException&) {
+        CLeagueJournal::NoteFailure(path);
+        throw;
+    }
+}
+
+}  // namespace
+
 CFileStream::CFileStream(const std::string& path, Mode mode) { Open(path, mode); }
 
 CFileStream::~CFileStream() { Discard(); }
@@ -293,10 +309,12 @@ void CFileStream::Close()
     const std::string newPath = std::move(m_strNewPath);
     m_strNewPath.clear();
     try {
-        if (closed != 0)
-            Fail(std::strerror(err));
-        CLeagueJournal::BeforeReplace(m_strPath);
-        ReplaceWith(newPath, m_strPath, m_nOldFd >= 0);
+        Changing(m_strPath, [&] {
+            if (closed != 0)
+                Fail(std::strerror(err));
+            CLeagueJournal::BeforeReplace(m_strPath);
+            ReplaceWith(newPath, m_strPath, m_nOldFd >= 0);
+        });
     } catch (...) {
         ::unlink(newPath.c_str());
         ReleaseOld(m_nOldFd);
@@ -385,10 +403,12 @@ int64_t CFileStream::Length() const
 
 void CFileStream::SetLength(int64_t length)
 {
-    if (m_fd >= 0 && m_mode != ModeCreate)
-        CLeagueJournal::BeforeSetLength(m_strPath, length, Length(), ReadableFd());
-    if (m_fd < 0 || ::ftruncate(m_fd, length) != 0)
-        Fail(std::strerror(errno));
+    Changing(m_strPath, [&] {
+        if (m_fd >= 0 && m_mode != ModeCreate)
+            CLeagueJournal::BeforeSetLength(m_strPath, length, Length(), ReadableFd());
+        if (m_fd < 0 || ::ftruncate(m_fd, length) != 0)
+            Fail(std::strerror(errno));
+    });
     m_nLength = length;
 }
 
@@ -468,6 +488,11 @@ void CFileStream::FillGap()
 
 size_t CFileStream::PutSome(const iovec* segments, int count)
 {
+    return Changing(m_strPath, [&] { return PutSomeNoted(segments, count); });
+}
+
+size_t CFileStream::PutSomeNoted(const iovec* segments, int count)
+{
     if (m_mode != ModeCreate) {
         size_t size = 0;
         for (int i = 0; i < count; ++i)
@@ -501,10 +526,10 @@ void CFileStream::Remove(const std::string& path)
 {
     // The file may be kept open under another spelling of its path.
     CloseKeptFiles();
-    if (CLeagueJournal::Remove(path))
-        return;
-    if (::unlink(path.c_str()) != 0)
-        throw CFileException(path, std::strerror(errno));
+    Changing(path, [&] {
+        if (!CLeagueJournal::Remove(path) && ::unlink(path.c_str()) != 0)
+            throw CFileException(path, std::strerror(errno));
+    });
 }
 
 int64_t CFileStream::LengthOf(const std::string& path)

@@ -63,6 +63,25 @@ public:
     // what takes its changes back (a change is refused then, CFileException).
     static bool JournalLeft(const std::string& base);
 
+    // ---- a command stopped part way ------------------------------------------------------------
+    // A change to a league file failed (NoteFailure, from the file stream, for the league of
+    // `path` when it is watched), or a command that may have changed a league was abandoned on
+    // a file error (NoteStopped: every watched league). The league's step then holds half a
+    // command: it takes no further change and no commit (CFileException), and its next save
+    // takes it back instead (TakeBackFailed), so that no save keeps half a command.
+    static void NoteFailure(const std::string& path);
+    static void NoteStopped();
+    static bool Failed(const std::string& base);
+    // How a failure report is to be shown: no league failed (as it is), the failure's first
+    // report (which says that its changes are taken back), or one after it (not at all: one
+    // failure, one box). Asking counts as the report.
+    enum class FailureReport { None, First, Told };
+    static FailureReport NextFailureReport();
+    // Takes the failed league's step back at once, while the league stays held and watched;
+    // `recovered` as Recover. CFileException when it cannot: the league stays failed, and its
+    // log is taken back by the next load.
+    static void TakeBackFailed(const std::string& base, std::vector<std::string>* recovered = nullptr);
+
     enum class Recovery {
         None,       // nothing was left to finish or take back
         Finished,   // a commit that was under way was finished

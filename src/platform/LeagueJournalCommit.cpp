@@ -22,6 +22,9 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
     const std::string league = NameOf(base);
     const std::string commitPath = base + kCommitExtension;
     MustBeHeld(base, commitPath);
+    if (w && w->failed)
+        throw CFileException(base + kUndoExtension, "the step holds half of an action that stopped on a file error: "
+                                                    "it is taken back, never saved");
     const bool stepOpen = w && w->step != 0;
     // The new files and the step's changes in place are on the disk before the record that
     // makes them the league's; each file replaced is linked aside, so that a commit that fails

@@ -263,6 +263,10 @@ struct Watched {
     LogState state;
     std::map<std::string, Touched> files;  // by extension
     std::vector<std::string> asides;       // the old selves of the step, dropped at its commit
+    // A change failed, or a command was abandoned on a file error: the step holds half a
+    // command, which is taken back, never committed. `told`: its one report was shown.
+    bool failed = false;
+    bool told = false;
 
     std::string LogPath() const { return base + kUndoExtension; }
     std::string MarkPath() const { return base + kCommitExtension; }

@@ -383,9 +383,13 @@ void MayChangeUnwatched(const std::string& path)
     MayChangeLeague(path.substr(0, dot), path);
 }
 
-// Before a watched league's step opens, the league must be this program's.
+// Before a watched league's step opens, the league must be this program's; a step that holds
+// half a command takes nothing more.
 void MayChange(const Watched& w, const std::string& path)
 {
+    if (w.failed)
+        throw CFileException(path, "a change before it failed, so the league takes no more changes until they are "
+                                   "taken back");
     if (w.logFd < 0)
         MustBeHeld(w.base, path);
 }
@@ -474,4 +478,64 @@ int64_t CLeagueJournal::StepLength(const std::string& base)
     // The undo log is opened by the step's first record and closed by its commit.
     struct stat st {};
     return w && w->logFd >= 0 && ::fstat(w->logFd, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
+}
+
+void CLeagueJournal::NoteFailure(const std::string& path)
+{
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    std::string extension;
+    if (Watched* w = j.Of(path, extension))
+        w->failed = true;
+}
+
+void CLeagueJournal::NoteStopped()
+{
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    for (auto& w : j.watched)
+        w->failed = true;
+}
+
+bool CLeagueJournal::Failed(const std::string& base)
+{
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    const Watched* w = j.Find(base);
+    return w && w->failed;
+}
+
+CLeagueJournal::FailureReport CLeagueJournal::NextFailureReport()
+{
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    FailureReport report = FailureReport::None;
+    for (auto& w : j.watched) {
+        if (w->failed && !w->told) {
+            w->told = true;
+            return FailureReport::First;
+        }
+        if (w->failed)
+            report = FailureReport::Told;
+    }
+    return report;
+}
+
+void CLeagueJournal::TakeBackFailed(const std::string& base, std::vector<std::string>* recovered)
+{
+    CFileWork::WaitForAll();  // what was posted belongs to the step
+    {
+        Journal& j = TheJournal();
+        const std::lock_guard guard(j.mutex);
+        Watched* w = j.Find(base);
+        if (!w || !w->failed)
+            return;
+        // Sealed as a league let go is: the recovery below applies it as a load would.
+        w->Close();
+    }
+    Recover(base, recovered);
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    if (Watched* w = j.Find(base))
+        w->failed = w->told = false;
 }

@@ -1,6 +1,7 @@
 #include "platform/Prompt.h"
 
 #include "platform/FileStream.h"
+#include "platform/LeagueJournal.h"
 
 #include <cstdio>
 
@@ -38,9 +39,32 @@ int Prompt(const std::string& text, MessageButtons buttons, MessageIcon icon)
     return CurrentPrompt()->Ask(text, buttons, icon);
 }
 
+// One failure, one box: the first report of a league's failure says what becomes of its
+// changes, and the failures that follow from it (every later change is refused) say nothing.
+void ReportStop(const std::string& text)
+{
+    switch (CLeagueJournal::NextFailureReport()) {
+    case CLeagueJournal::FailureReport::Told: return;
+    case CLeagueJournal::FailureReport::First: Prompt(text + kTakenBackText, MbOk, MbIconStop); return;
+    case CLeagueJournal::FailureReport::None: Prompt(text, MbOk, MbIconStop); return;
+    }
+}
+
 void ReportFileError(const CFileException& error)
 {
-    Prompt("A file error occurred while accessing " + error.Path() + ".\n" + error.Cause(), MbOk, MbIconStop);
+    ReportStop("A file error occurred while accessing " + error.Path() + ".\n" + error.Cause());
+}
+
+void ReportCommandStopped(const std::string& text)
+{
+    CLeagueJournal::NoteStopped();
+    ReportStop(text);
+}
+
+void ReportCommandStopped(const CFileException& error)
+{
+    CLeagueJournal::NoteStopped();
+    ReportFileError(error);
 }
 
 void ReportFailure(const std::string& what)

@@ -26,8 +26,20 @@ bool PromptOpen();
 void SetPrompt(IPrompt* prompt);
 IPrompt* CurrentPrompt();
 
-// The standard failure box for a file error that abandoned a command.
+// The standard failure box for a file error, and one of a text of its own. While a league holds
+// half an action (a change to one of its files failed), the first such box says that its
+// changes are taken back, and those after it (every later change is refused) are not shown.
 class CFileException;
 void ReportFileError(const CFileException& error);
+void ReportStop(const std::string& text);
+// The failure box of an action that a file error stopped part way: whatever it changed of the
+// league since the last save is taken back at its end (see CLeagueJournal::NoteStopped), and
+// the box says so, once, as ReportStop.
+void ReportCommandStopped(const std::string& text);
+void ReportCommandStopped(const CFileException& error);
+// What the first box of a failure adds: its changes are taken back.
+inline constexpr const char* kTakenBackText =
+    "\n\nWhat the action had changed is taken back: the league is as it was last saved. Once the cause is "
+    "mended (room made on the disk, say), the action can be done again.";
 // The failure box for any other error that abandoned a command or an event.
 void ReportFailure(const std::string& what);

@@ -336,6 +336,12 @@ private:
     // are kept. A failure is reported once: the run goes on, and the saves that follow try
     // again, quietly while they fail too (the save at the run's end reports its own).
     void SaveRunSoFar();
+    // A league that an action left half changed is taken back and shown anew (see
+    // CKorDoc::TakeBackStoppedAction); true when it was.
+    bool TakeBackStoppedAction();
+    // The save of a finished action or run (SaveLeague when `whole`, else SaveChanges), or the
+    // take-back of one that stopped part way; `failureTold`: a failed save is not said again.
+    void SaveOrTakeBack(bool whole, bool failureTold);
     // Every action a player finishes is saved when it finishes (see CKorDoc::SaveChanges): an
     // off-season stage, a game played with Play (at its end, not between possessions), a dialog's
     // OK. A run of the play loop is saved when it stops.

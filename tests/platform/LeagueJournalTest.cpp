@@ -867,18 +867,88 @@ TEST(LeagueJournal, ATornAppendIsCutOffAndFailsItsChange)
     const std::string log = ReadWholeFile(base + ".und");
     EXPECT_LT(log.size(), logLength + 1000);
     EXPECT_EQ(Get(log, 8, 8), log.size());
-    {
-        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
-        sch.Seek(8);
-        sch.Write("YZ");
-        sch.Close();
-        CFileStream car(base + ".car", CFileStream::ModeReadWrite);
-        car.Write("later");
-        car.Close();
-    }
+    // The step holds half an action now: it takes no further change and is never committed.
+    EXPECT_TRUE(CLeagueJournal::Failed(base));
+    EXPECT_THROW(
+        {
+            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+            sch.Seek(8);
+            sch.Write("YZ");
+        },
+        CFileException);
+    EXPECT_THROW(CLeagueJournal::Commit(base, {}), CFileException);
+    EXPECT_EQ(ReadWholeFile(base + ".sch"), "AB23456789");
     UnwatchHeld(&owner);
     EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::TakenBack);
     EXPECT_EQ(FolderSnapshot(dir.Path()), saved);
+}
+
+TEST(LeagueJournal, AFailedStepIsTakenBackAtOnceAndTheLeagueGoesOn)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".sch", "0123456789");
+    WriteWholeFile(base + ".car", std::string(4000, 'c'));
+    int owner = 0;
+    WatchHeld(&owner, base);
+    const auto saved = FolderSnapshot(dir.Path());
+    EXPECT_EQ(CLeagueJournal::NextFailureReport(), CLeagueJournal::FailureReport::None);
+    {
+        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+        sch.Write("AB");
+        sch.Close();
+        CFileStream made(base + ".tra", CFileStream::ModeCreate);
+        made.Write("new");
+        made.Close();
+    }
+    const auto logLength = std::filesystem::file_size(base + ".und");
+    EXPECT_THROW(
+        {
+            const FileSizeLimit full(logLength + 1000);
+            CFileStream car(base + ".car", CFileStream::ModeReadWrite);
+            car.Write(std::string(3000, 'x'));
+        },
+        CFileException);
+    // One failure, one report: the first says its changes are taken back, the rest are not shown.
+    EXPECT_EQ(CLeagueJournal::NextFailureReport(), CLeagueJournal::FailureReport::First);
+    EXPECT_EQ(CLeagueJournal::NextFailureReport(), CLeagueJournal::FailureReport::Told);
+
+    std::vector<std::string> recovered;
+    CLeagueJournal::TakeBackFailed(base, &recovered);
+    EXPECT_FALSE(CLeagueJournal::Failed(base));
+    EXPECT_EQ(CLeagueJournal::NextFailureReport(), CLeagueJournal::FailureReport::None);
+    EXPECT_EQ(FolderSnapshot(dir.Path()), saved);
+    EXPECT_NE(std::find(recovered.begin(), recovered.end(), ".tra"), recovered.end());
+    // Still held and watched: the next action's changes are noted and committed as ever.
+    {
+        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+        sch.Write("CD");
+        sch.Close();
+    }
+    CLeagueJournal::Commit(base, {});
+    EXPECT_EQ(ReadWholeFile(base + ".sch"), "CD23456789");
+    EXPECT_FALSE(std::filesystem::exists(base + ".und"));
+    UnwatchHeld(&owner);
+}
+
+TEST(LeagueJournal, AStoppedActionFailsEveryWatchedLeagueButNoOther)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".sch", "0123456789");
+    int owner = 0;
+    WatchHeld(&owner, base);
+    // A failure of a file that is no league's (a save's work file) fails nothing.
+    CLeagueJournal::NoteFailure(base + ".sch.new-abcdef");
+    CLeagueJournal::NoteFailure(dir.Path() + "/other.sch");
+    EXPECT_FALSE(CLeagueJournal::Failed(base));
+    CLeagueJournal::NoteStopped();
+    EXPECT_TRUE(CLeagueJournal::Failed(base));
+    // Nothing was changed: the take-back has nothing to do, and ends the failure.
+    CLeagueJournal::TakeBackFailed(base);
+    EXPECT_FALSE(CLeagueJournal::Failed(base));
+    EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123456789");
+    UnwatchHeld(&owner);
 }
 
 TEST(LeagueJournal, ACutBlankTailComesBackAsBlanks)
