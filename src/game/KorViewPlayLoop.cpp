@@ -172,7 +172,7 @@ void CKorView::RunPlayLoop()
     };
     const bool hadWindow = HasWindow();
     bool autoPlayed = false;
-    m_bRunSaveFailed = false;
+    m_strSaveFailureTold.clear();
     std::chrono::steady_clock::time_point lastPump;  // long ago: the first game's end is shown
     {
         // A finished game's logs are written while the next one is played.
@@ -235,7 +235,6 @@ void CKorView::RunPlayLoop()
     // seconds on the way: a crash then loses seconds of play, never a run.
     if (autoPlayed)
         SaveAfterLoop();
-    m_bRunSaveFailed = false;  // the next run, or a save outside one, reports its own failure
     AnnounceAfterLoop();
 }
 
@@ -264,10 +263,7 @@ void CKorView::FinishGameUnderWay()
         RunLoopPass();
 }
 
-void CKorView::SaveAfterLoop()
-{
-    SaveOrTakeBack(true, m_bRunSaveFailed);
-}
+void CKorView::SaveAfterLoop() { SaveOrTakeBack(true); }
 
 void CKorView::SaveRunSoFar()
 {
@@ -276,13 +272,21 @@ void CKorView::SaveRunSoFar()
         return;
     try {
         GetDocument()->SaveChanges();
-        m_bRunSaveFailed = false;
+        m_strSaveFailureTold.clear();
     } catch (const CFileException& e) {
-        // A full disk fails every save until there is room: one box says so, not one a game.
-        if (!std::exchange(m_bRunSaveFailed, true))
-            ReportFileError(e);
-        TakeBackStoppedAction();
+        ReportSaveFailure(e);
     }
+}
+
+void CKorView::ReportSaveFailure(const CFileException& e)
+{
+    // A full disk fails every save until there is room: one box says so, not one a game, nor a
+    // second one at the end of the run or of the command that ran it.
+    std::string said = e.Path() + '\n' + e.Cause();
+    if (said == m_strSaveFailureTold)
+        return;
+    m_strSaveFailureTold = std::move(said);
+    ReportFileError(e);
 }
 
 bool CKorView::TakeBackStoppedAction()
@@ -301,7 +305,7 @@ bool CKorView::TakeBackStoppedAction()
     return true;
 }
 
-void CKorView::SaveOrTakeBack(bool whole, bool failureTold)
+void CKorView::SaveOrTakeBack(bool whole)
 {
     CKorDoc* doc = GetDocument();
     if (TakeBackStoppedAction())
@@ -311,10 +315,9 @@ void CKorView::SaveOrTakeBack(bool whole, bool failureTold)
             doc->SaveLeague();
         else
             doc->SaveChanges();
+        m_strSaveFailureTold.clear();
     } catch (const CFileException& e) {
-        // A disk still full at the run's end was said to be so already.
-        if (!failureTold)
-            ReportFileError(e);
+        ReportSaveFailure(e);
     }
     // A save that failed a change of the league's own files left half a save in its step.
     TakeBackStoppedAction();
@@ -329,7 +332,8 @@ void CKorView::OnCommandDone()
     // saved as anywhere else, as the run's own save is.
     if (!doc || m_nLoopDepth > 0 || m_bInStep || (doc->m_bTeamsLocked != 0 && doc->m_bTipOffDone && !m_bGameOver))
         return;
-    SaveOrTakeBack(false, false);
+    SaveOrTakeBack(false);
+    m_strSaveFailureTold.clear();  // the next command tells its own
 }
 
 void CKorView::RunLoopPass()

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "doc/KorDoc.h"
+#include "platform/FileStream.h"
 #include "framework/FrameWnd.h"
 #include "model/OffseasonStage.h"
 #include "view/FullRowListCtrl.h"
@@ -311,7 +312,6 @@ public:
     bool m_bPlayAgain = false;   // Play was pressed while the loop was busy: one more pass
     bool m_bRunStopping = false; // the loop's run of auto play has stopped; the loop ends
     bool m_bTornDown = false;    // OnDestroy took the screen down: a running loop ends untouched
-    bool m_bRunSaveFailed = false; // a save of the run failed and none has succeeded since
     // Tells a running loop that the view was destroyed under it (the main window closed from
     // inside the loop's message pump), so that the loop touches nothing of it afterwards.
     struct CLoopLifeline {
@@ -333,15 +333,19 @@ private:
     bool GameUnderWayInRun() const;
     // The games of a run so far, committed every few seconds at a game's end, and before a
     // window that waits for the player opens over the run: however the program ends then, they
-    // are kept. A failure is reported once: the run goes on, and the saves that follow try
-    // again, quietly while they fail too (the save at the run's end reports its own).
+    // are kept. A failure is reported once (ReportSaveFailure): the run goes on, and tries again
+    // at the next game's end once the interval has passed again.
     void SaveRunSoFar();
     // A league that an action left half changed is taken back and shown anew (see
     // CKorDoc::TakeBackStoppedAction); true when it was.
     bool TakeBackStoppedAction();
     // The save of a finished action or run (SaveLeague when `whole`, else SaveChanges), or the
-    // take-back of one that stopped part way; `failureTold`: a failed save is not said again.
-    void SaveOrTakeBack(bool whole, bool failureTold);
+    // take-back of one that stopped part way.
+    void SaveOrTakeBack(bool whole);
+    // A failed save is told once in a command, however many saves of it fail the same way
+    // (the run's on its way and at its end, the command's), until one succeeds.
+    void ReportSaveFailure(const CFileException& e);
+    std::string m_strSaveFailureTold;
     // Every action a player finishes is saved when it finishes (see CKorDoc::SaveChanges): an
     // off-season stage, a game played with Play (at its end, not between possessions), a dialog's
     // OK. A run of the play loop is saved when it stops.

@@ -4,6 +4,7 @@
 #include "LeagueInvariants.h"
 
 #include "doc/KorDoc.h"
+#include "app/Resource.h"
 #include "platform/FileStream.h"
 #include "support/FileSizeLimit.h"
 #include "support/LeagueFixture.h"
@@ -95,4 +96,36 @@ TEST(FailedSave, EachFileOfTheSaveFailingKeepsResultsWithTheirStatistics)
             CheckLeagueInvariants(*again.doc, "the reload", false, ledger);
         }
     }
+}
+
+// A disk too full for the save at a run's end says so once, not again at the end of the
+// command that ran the run; the games stay in the step, and once there is room the next
+// command's save keeps them.
+TEST(FailedSave, ARunWhoseSaveFailsSaysSoOnceInItsCommand)
+{
+    LeagueFixture league(4, "filling");
+    league.RoundRobin(6);
+    league.WriteAll();
+    ScriptedPrompt prompt;
+    Open open(league);
+    open.view->OnSimulateDay();
+    const int saved = PlayedGames(*open.doc);
+    ASSERT_GT(saved, 0);
+    prompt.texts.clear();
+    {
+        const FileSizeLimit full(static_cast<rlim_t>(CFileStream::LengthOf(league.Path(".bud")) - 1));
+        EXPECT_TRUE(open.view->OnCmdMsg(fw::Notify{ID_SIMULATE_WEEK}));
+    }
+    ASSERT_EQ(prompt.texts.size(), 1u) << ::testing::PrintToString(prompt.texts);
+    EXPECT_NE(prompt.texts[0].find("The league was not saved."), std::string::npos) << prompt.texts[0];
+    const int played = PlayedGames(*open.doc);
+    EXPECT_GT(played, saved);
+
+    prompt.texts.clear();
+    EXPECT_TRUE(open.view->OnCmdMsg(fw::Notify{ID_SIMULATE_DAY}));
+    EXPECT_TRUE(prompt.texts.empty()) << ::testing::PrintToString(prompt.texts);
+    Open again(league);
+    EXPECT_GT(PlayedGames(*again.doc), played);
+    EXPECT_EQ(PlayedGames(*again.doc), PlayedGames(*open.doc));
+    EXPECT_EQ(TeamsWhoseStatisticsMissResults(*again.doc), 0);
 }

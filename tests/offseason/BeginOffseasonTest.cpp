@@ -8,6 +8,8 @@
 #include "offseason/SeasonAwardsDlg.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
+#include "platform/Prompt.h"
+#include "support/FileSizeLimit.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
@@ -193,23 +195,36 @@ TEST(BeginOffseason, TheSeasonOfACareerLeagueRollsOverOnce)
     EXPECT_EQ(f.awardsShown, 1);
 }
 
-TEST(BeginOffseason, AFileErrorStopsWithAMessageAndARerunIsRefused)
+// A file error part way through (a disk that fills at one of its writes) stops the
+// roll-over with one box, and everything it wrote is taken back at once: no later save can keep
+// half of it, and once the cause is gone the off-season begins as if it never stopped.
+TEST(BeginOffseason, AFileErrorTakesTheRollOverBackWholeAndItCanBeBegunAgain)
 {
-    CareerLeague f(false);
-    // Last season's franchise file cannot be written.
-    std::filesystem::remove(f.Path(".arf"));
-    std::filesystem::create_directory(f.Path(".arf"));
-    const std::string roster = ReadWholeFile(f.Path(".dta"));
+    // The largest file any write of the roll-over may leave.
+    for (const rlim_t limit : {rlim_t{20000}, rlim_t{80000}, rlim_t{300000}}) {
+        SCOPED_TRACE(limit);
+        CareerLeague f(false);
+        const auto before = FolderSnapshot(f.league.Folder());
+        f.prompt.texts.clear();
+        f.prompt.Answer(IdYes);
+        {
+            const FileSizeLimit full(limit);
+            EXPECT_TRUE(f.view->OnCmdMsg(fw::Notify{ID_BEGIN_OFFSEASON}));
+        }
+        ASSERT_EQ(f.prompt.texts.size(), 2u) << ::testing::PrintToString(f.prompt.texts);
+        EXPECT_EQ(f.prompt.texts[0], kConfirm);
+        EXPECT_EQ(f.prompt.texts[1].rfind("Begin Offseason has stopped: the file\n", 0), 0u) << f.prompt.texts[1];
+        EXPECT_TRUE(f.prompt.texts[1].ends_with(kTakenBackText)) << f.prompt.texts[1];
+        EXPECT_EQ(f.doc->m_stage, OffseasonStage::InSeason);
+        EXPECT_EQ(FolderSnapshot(f.league.Folder()), before);
 
-    f.BeginOffseason(IdYes);
-    ASSERT_EQ(f.prompt.texts.size(), 2u);
-    EXPECT_EQ(f.prompt.texts[1].rfind("Begin Offseason has stopped: the file\n" + f.Path(".arf"), 0), 0u)
-        << f.prompt.texts[1];
-    EXPECT_EQ(f.doc->m_stage, OffseasonStage::InSeason);
-    EXPECT_TRUE(CFileStream::Exists(f.Path(".roo")));
-    EXPECT_EQ(ReadWholeFile(f.Path(".dta")), roster);
-
-    f.BeginOffseason(IdYes);
-    EXPECT_EQ(f.prompt.texts, std::vector<std::string>{kRefusal});
-    EXPECT_EQ(ReadWholeFile(f.Path(".dta")), roster);
+        // Room again: the roll-over runs whole.
+        f.prompt.texts.clear();
+        f.prompt.Answer(IdYes);
+        EXPECT_TRUE(f.view->OnCmdMsg(fw::Notify{ID_BEGIN_OFFSEASON}));
+        EXPECT_EQ(f.prompt.texts, std::vector<std::string>{kConfirm});
+        EXPECT_EQ(f.doc->m_stage, OffseasonStage::Begun);
+        EXPECT_TRUE(CFileStream::Exists(f.Path(".roo")));
+        EXPECT_NE(FolderSnapshot(f.league.Folder()), before);
+    }
 }
