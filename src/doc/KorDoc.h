@@ -105,6 +105,9 @@ public:
     // of the moment, those this program changed; a folder or name too long to be stored is
     // refused with a message. A program that holds no league writes nothing.
     void SaveSeasonFile();
+    // After a league switch (Game > Open, Game/Create/Draft): season.txt names the league open
+    // at once, as the speed is written when it changes, so that a start after any end opens it.
+    void RememberOpenLeague();
 
     // --- League load, staff and front-office file, league save ---
     // The whole load of the open league: clears the game work tables, then the header, the

@@ -270,3 +270,12 @@ void CKorDoc::SaveSeasonFile()
                      error.Path().c_str(), error.Cause().c_str());
     }
 }
+
+void CKorDoc::RememberOpenLeague()
+{
+    if (m_strSeasonFilePath.empty())
+        return;
+    const std::string folder = SeasonFolderField(m_strDataFolder, FolderOfSeasonFile(m_strSeasonFilePath));
+    if (folder != m_seasonFileSeen.dataFolder || GetLeagueName() != m_seasonFileSeen.leagueName)
+        SaveSeasonFile();
+}

@@ -50,6 +50,8 @@ bool SameFile(int fd, const std::string& path)
            open.st_dev == named.st_dev;
 }
 
+bool LockedByAnother(const std::string& path);
+
 // The lock file locked, or kHeldElsewhere. A league that cannot be locked is refused rather
 // than played unguarded: a league is played by writing its files, and without the lock two
 // programs could write them at once.
@@ -71,6 +73,10 @@ int Lock(const std::string& path)
             fd = -1;
             errno = ELOOP;
         }
+        // Another user's lock file this one may not open is theirs to hold: while they hold it
+        // the league is another program's, not one whose lock cannot be made.
+        if (fd < 0 && (errno == EACCES || errno == EPERM) && LockedByAnother(path))
+            return kHeldElsewhere;
         if (fd < 0)
             throw CFileException(path, errno == ELOOP ? std::string("The league's lock file is not a plain file (a "
                                                                     "link, a folder): the league cannot be locked.")
@@ -212,13 +218,9 @@ std::optional<bool> LockedInTable(const struct stat& file)
     return locked;
 }
 
-}  // namespace
-
-bool CLeagueHold::HeldElsewhere(const std::string& base)
+// Whether a holder's lock stands on the lock file at path; this program's own are not set aside.
+bool LockedByAnother(const std::string& path)
 {
-    if (HeldHere(base))
-        return false;
-    const std::string path = base + kExtension;
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
@@ -236,4 +238,11 @@ bool CLeagueHold::HeldElsewhere(const std::string& base)
     const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(fd);
     return held;
+}
+
+}  // namespace
+
+bool CLeagueHold::HeldElsewhere(const std::string& base)
+{
+    return !HeldHere(base) && LockedByAnother(base + kExtension);
 }

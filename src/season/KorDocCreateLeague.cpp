@@ -206,6 +206,7 @@ void CKorDoc::OnCreateLeague()
         }
     }
     CLeagueJournal::Let(LeagueCreationStep());
+    RememberOpenLeague();
 
     if (fw::Application* app = fw::App(); app && app->m_pMainWnd)
         app->m_pMainWnd->SetWindowText(CKorApp::MainTitle(*this));

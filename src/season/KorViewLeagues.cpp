@@ -109,6 +109,7 @@ void CKorView::OnOpenLeague()
         doc->m_bGameOptionsShown = optionsShown;
         doc->m_bGameOptionsWaiting = doc->m_bGameOptionsWaiting && !optionsShown;
     }
+    doc->RememberOpenLeague();
 
     if (fw::Application* app = fw::App(); app && app->m_pMainWnd)
         app->m_pMainWnd->SetWindowText(CKorApp::MainTitle(*doc));

@@ -154,6 +154,13 @@ constexpr QualifierRule kRules[] = {
 };
 constexpr int kQualifiersOfGroup[17] = {0, 0, 1, 2, 2, 2, 4, 4, 4, 4, 4, 4, 8, 8, 8, 8, 8};
 
+std::string HeldElsewhereText(const std::string& league)
+{
+    return fw::FormatMessage("The league %1 cannot be set up: another program has it open.\n\nNo file of the league "
+                             "was changed.",
+                             {league});
+}
+
 int QualifiersOfGroup(int teams) { return kQualifiersOfGroup[std::clamp(teams, 0, 16)]; }
 
 // Divisions 1 and 2 make conference 1, divisions 3 and 4 conference 2.
@@ -762,31 +769,17 @@ void CSetupLeagueDlg::OnOK()
         // Everything written from here on is taken back by the next load unless Game/Create/Draft
         // ends with the league made whole.
         if (!CLeagueJournal::Take(LeagueCreationStep(), LeaguePath(""))) {
-            Prompt(fw::FormatMessage("The league %1 cannot be set up: another program has it open.\n\nNo file of "
-                                     "the league was changed.",
-                                     {m_strLeagueName}),
-                   MbOk, MbIconStop);
+            Prompt(HeldElsewhereText(m_strLeagueName), MbOk, MbIconStop);
             return;
         }
-        // A league whose journal no load could end stays as it is: a step opened over it would
-        // overwrite what takes its changes back.
+        // A step opened over a journal no load has ended would overwrite what takes its changes
+        // back.
         if (CLeagueJournal::JournalLeft(LeaguePath(""))) {
-            CLeagueJournal::Let(LeagueCreationStep());
-            const bool log = CFileStream::Exists(LeaguePath(".und"));
-            const bool record = CFileStream::Exists(LeaguePath(".cmt"));
-            const std::string journal = log && record ? "its undo log and commit record hold"
-                                        : log         ? "its undo log holds"
-                                                      : "its commit record holds";
-            // The default league is never deleted: another name is the way left.
-            const std::string otherwise = m_strLeagueName == "demo"
-                                              ? "a new league can be set up under another name"
-                                              : "Game > Delete removes the league with them";
-            Prompt(fw::FormatMessage("The league %1 cannot be set up: %2 changes that no load has taken back or "
-                                     "finished. Game > Open takes them back or says why it cannot; %3.\n\nNo file "
-                                     "of the league was changed.",
-                                     {m_strLeagueName, journal, otherwise}),
-                   MbOk, MbIconStop);
-            return;
+            if (const std::string refusal = JournalLeftRefusal(); !refusal.empty()) {
+                CLeagueJournal::Let(LeagueCreationStep());
+                Prompt(refusal, MbOk, MbIconStop);
+                return;
+            }
         }
         Commit(close);
         // Leaving with teams out of the divisions makes no league: nothing of it may be
@@ -809,6 +802,43 @@ void CSetupLeagueDlg::OnOK()
         return;
     }
     fw::Dialog::OnOK();
+}
+
+std::string CSetupLeagueDlg::JournalLeftRefusal()
+{
+    const bool log = CFileStream::Exists(LeaguePath(".und"));
+    const bool record = CFileStream::Exists(LeaguePath(".cmt"));
+    const std::string journal = log && record ? "its undo log and commit record hold"
+                                : log         ? "its undo log holds"
+                                              : "its commit record holds";
+    std::string header;
+    try {
+        header = LeagueHeaderFileProblem(LeaguePath(".lge"));
+    } catch (const CFileException& error) {
+        header = error.Cause();
+    }
+    if (header.empty()) {
+        // Game > Open and Game > Delete offer the league: it stays as it is for them. The default
+        // league is never deleted: another name is the way left.
+        const std::string otherwise = m_strLeagueName == "demo" ? "a new league can be set up under another name"
+                                                                : "Game > Delete removes the league with them";
+        return fw::FormatMessage("The league %1 cannot be set up: %2 changes that no load has taken back or finished. "
+                                 "Game > Open takes them back or says why it cannot; %3.\n\nNo file of the league "
+                                 "was changed.",
+                                 {m_strLeagueName, journal, otherwise});
+    }
+    // No command offers a name without a league's header: what a creation killed before its
+    // header was in place left is taken back here, as a load of the name would, while it is held.
+    try {
+        if (CLeagueJournal::Recover(LeaguePath("")) != CLeagueJournal::Recovery::InUse)
+            return std::string();
+        return HeldElsewhereText(m_strLeagueName);
+    } catch (const CFileException& error) {
+        return fw::FormatMessage("The league %1 cannot be set up: %2 changes that no load has taken back or finished, "
+                                 "and they cannot be taken back.\n\n%3: %4\n\nA new league can be set up under "
+                                 "another name.",
+                                 {m_strLeagueName, journal, error.Path(), error.Cause()});
+    }
 }
 
 void CSetupLeagueDlg::Commit(bool& close)

@@ -178,6 +178,9 @@ private:
     std::string LeaguePath(const std::string& extension) const;
     void ReadRosters(const std::string (&headerNames)[kTeamTableSize]);
     bool CheckFileNames();
+    // Why OK can't set the league up over the journal left beside it (empty when it can: what
+    // no command offers is taken back here first).
+    std::string JournalLeftRefusal();
     void Commit(bool& close);
 
     // The chosen franchise file, whole: it may lie outside the data folder.

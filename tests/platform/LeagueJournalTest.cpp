@@ -1863,17 +1863,27 @@ TEST(LeagueHold, ALockTheTableNamesIsAHolderOnlyWhenALockConfirmsIt)
 }
 
 // Another user's lock file (made 0600) cannot be opened to confirm the holder the table names:
-// the table's word stands, and the league is another program's.
+// the table's word stands, and the league is another program's, to a look and to a take alike
+// (in a folder this user may write, so that the take gets as far as the lock file).
 TEST(LeagueHold, AHolderWhoseLockFileCannotBeOpenedIsAHolder)
 {
     TempDir dir;
-    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
     const std::string base = LeagueFilePath(dir.Path(), "liga", "");
     OtherProgram other(base);
     ASSERT_TRUE(other.Holds());
     ASSERT_EQ(::chmod((base + CLeagueHold::kExtension).c_str(), 0600), 0);
-    EXPECT_EQ(RunAsAnotherUser([&base] { return std::string(CLeagueHold::HeldElsewhere(base) ? "held" : "free"); }),
-              "held");
+    EXPECT_EQ(RunAsAnotherUser([&base] {
+                  std::string said = CLeagueHold::HeldElsewhere(base) ? "held" : "free";
+                  int owner = 0;
+                  try {
+                      said += CLeagueHold::Take(&owner, base) ? ", taken" : ", refused";
+                  } catch (const CFileException& e) {
+                      said += ", " + e.Cause();
+                  }
+                  return said;
+              }),
+              "held, refused");
 }
 
 // A take refused because another program holds the league changes nothing: the owner keeps the

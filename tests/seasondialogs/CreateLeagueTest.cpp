@@ -20,9 +20,13 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
+#include <sys/syscall.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -477,6 +481,49 @@ TEST_F(CreateLeagueTest, AFailedCommitOverTheOpenLeagueIsTakenBack)
     }
 }
 
+// The league open after Game/Create/Draft or Game > Open is in season.txt at once, as a speed
+// chosen is: a start after a kill opens it, not the league open before.
+TEST_F(CreateLeagueTest, TheLeagueOpenedIsRememberedAtOnce)
+{
+    LoadedLeague f(4, "fixture", 2);
+    f.doc->SetView(f.view.get());
+    const std::string path = f.league.Folder() + "season.txt";
+    ASSERT_TRUE(CKorDoc::WriteSeasonFile(path, {"", "fixture", 100}));
+    // As the start that opened the fixture league from it left the document.
+    f.doc->m_strSeasonFilePath = path;
+    f.doc->m_seasonFileSeen = f.doc->m_seasonFileRead = CKorDoc::ReadSeasonFile(path);
+    const struct {
+        const char* what;
+        std::function<void()> command;
+        const char* remembered;
+    } steps[] = {
+        {"Game/Create/Draft",
+         [&] {
+             ModalScript script(CreateScript("career", Setup::kExistingPlayers));
+             f.doc->OnCreateLeague();
+         },
+         "career"},
+        {"Game > Open",
+         [&] {
+             fw::SetFileDialogScript([&](bool, const std::string&) { return f.league.Path(".lge"); });
+             ModalScript decline([](fw::Dialog&) { return int(fw::IDCANCEL); });
+             f.view->OnOpenLeague();
+             fw::SetFileDialogScript(nullptr);
+         },
+         "fixture"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.command();
+        ASSERT_EQ(f.doc->GetLeagueName(), step.remembered);
+        const CKorDoc::SeasonFileRecord r = CKorDoc::ReadSeasonFile(path);
+        EXPECT_EQ(r.leagueName, step.remembered);
+        EXPECT_EQ(r.dataFolder, "");
+        EXPECT_EQ(r.speed, 100);
+        EXPECT_EQ(ReadWholeFile(path).size(), 131u);
+    }
+}
+
 // A program killed inside the creation of a new league leaves the league's header, which
 // Game > Open offers. Opening it takes the creation back and says so; nothing of the league is
 // left and nothing is made under its name, and the league that was open stays open. A later
@@ -536,13 +583,162 @@ TEST_F(CreateLeagueTest, ALeagueKilledWhileCreatedIsTakenBackAndNeverRefused)
 
 namespace {
 
+// Set in a child only: the n-th call from now that changes a file (a write, a cut, a rename, a
+// removal) kills the program before it is made.
+int g_killAtFileCall = 0;
+
+void KillAtThisFileCall()
+{
+    if (g_killAtFileCall > 0 && --g_killAtFileCall == 0)
+        ::_exit(9);
+}
+
+}  // namespace
+
+extern "C" ssize_t pwritev(int fd, const iovec* segments, int count, off_t at)
+{
+    KillAtThisFileCall();
+    return static_cast<ssize_t>(::syscall(SYS_pwritev, fd, segments, count, at, 0));
+}
+extern "C" ssize_t pwrite(int fd, const void* bytes, size_t size, off_t at)
+{
+    KillAtThisFileCall();
+    return static_cast<ssize_t>(::syscall(SYS_pwrite64, fd, bytes, size, at));
+}
+extern "C" int ftruncate(int fd, off_t length)
+{
+    KillAtThisFileCall();
+    return static_cast<int>(::syscall(SYS_ftruncate, fd, length));
+}
+extern "C" int rename(const char* from, const char* to)
+{
+    KillAtThisFileCall();
+    return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+extern "C" int unlink(const char* path)
+{
+    KillAtThisFileCall();
+    return static_cast<int>(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
+}
+
+namespace {
+
+// Game/Create/Draft of the league "career" beside the fixture league, in a child killed at the
+// n-th file change from Setup League's OK on. False when it ended before.
+bool KilledCreatingCareer(LoadedLeague& f, int n)
+{
+    f.doc->CloseLeague();
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ModalScript script([n](fw::Dialog& d) {
+            auto* setup = dynamic_cast<Setup*>(&d);
+            if (!setup)
+                return CreateScript("career", Setup::kExistingPlayers)(d);
+            setup->Create();
+            setup->SetDlgItemText(Setup::kLeagueName, "career");
+            setup->m_listQualifiers.UserFocus();
+            setup->m_listQualifiers.UserSelect(setup->m_listQualifiers.FindStringExact(-1, "1 team per conference"));
+            g_killAtFileCall = n;
+            setup->PressButton(fw::IDOK);
+            g_killAtFileCall = 0;
+            const int result = setup->GetResult();
+            setup->DestroyWindow();
+            return result;
+        });
+        if (f.league.LoadInto(*f.doc))
+            f.doc->OnCreateLeague();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 9;
+}
+
+}  // namespace
+
+// A program killed inside Setup League's OK before the new league's header took its place
+// leaves the creation's journal and work files under a name no command offers (Game > Open and
+// Game > Delete list headers). The next Game/Create/Draft under that name takes it back and makes
+// the league whole; a journal it cannot take back is said so, naming only a way that exists.
+TEST_F(CreateLeagueTest, ACreationKilledBeforeItsHeaderIsTakenBackByTheNextUnderItsName)
+{
+    LoadedLeague f(4, "fixture", 2);
+    f.doc->SetView(f.view.get());
+    const std::string career = f.league.Folder() + "career";
+    auto careerFiles = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& [file, bytes] : Snapshot(f.league.Folder()))
+            if (file.rfind("career.", 0) == 0 && file != "career.lck")
+                files[file] = bytes;
+        return files;
+    };
+    auto createCareer = [&] {
+        prompt.texts.clear();
+        ModalScript script(CreateScript("career", Setup::kExistingPlayers));
+        f.doc->OnCreateLeague();
+    };
+    int journals = 0;  // kill points that left a journal
+    bool damagedTried = false;
+    for (int n = 1; KilledCreatingCareer(f, n) && !CFileStream::Exists(career + ".lge"); ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_LT(n, 200) << "the header never took its place";
+        ASSERT_TRUE(f.league.LoadInto(*f.doc));
+        journals += CFileStream::Exists(career + ".und") || CFileStream::Exists(career + ".cmt") ? 1 : 0;
+        if (!damagedTried && CFileStream::Exists(career + ".cmt")) {
+            damagedTried = true;
+            // A journal that cannot be trusted stays as it is, and the way named is one that exists.
+            const std::string record = ReadWholeFile(career + ".cmt");
+            std::string damaged = record;
+            damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 0x40);
+            WriteWholeFile(career + ".cmt", damaged);
+            const auto before = careerFiles();
+            createCareer();
+            const std::string said = "The league career cannot be set up: ";
+            const auto refusal = std::find_if(prompt.texts.begin(), prompt.texts.end(),
+                                              [&](const std::string& text) { return text.rfind(said, 0) == 0; });
+            ASSERT_NE(refusal, prompt.texts.end());
+            EXPECT_NE(refusal->find("A new league can be set up under another name."), std::string::npos) << *refusal;
+            EXPECT_EQ(refusal->find("Game > "), std::string::npos) << *refusal;
+            EXPECT_TRUE(careerFiles() == before);
+            EXPECT_EQ(f.doc->GetLeagueName(), "fixture");
+            WriteWholeFile(career + ".cmt", record);
+        }
+        createCareer();
+        for (const std::string& text : prompt.texts)
+            EXPECT_EQ(text.find("cannot"), std::string::npos) << text;
+        EXPECT_EQ(f.doc->GetLeagueName(), "career");
+        EXPECT_FALSE(f.doc->m_bNoLeague);
+        EXPECT_EQ(f.doc->m_nTeamCount, 4);
+        // Whole: its next load has nothing to take back.
+        f.doc->CloseLeague();
+        prompt.texts.clear();
+        auto next = std::make_unique<CKorDoc>();
+        next->m_strDataFolder = f.league.Folder();
+        next->SetLeagueName("career");
+        EXPECT_TRUE(next->LoadOpenLeague());
+        EXPECT_TRUE(prompt.texts.empty()) << prompt.texts.front();
+        next->CloseLeague();
+        for (const auto& [file, bytes] : Snapshot(f.league.Folder()))
+            if (file.rfind("career.", 0) == 0)
+                std::filesystem::remove(f.league.Folder() + file);
+    }
+    EXPECT_GT(journals, 0);
+    EXPECT_TRUE(damagedTried);
+}
+
+namespace {
+
 // Four of Current Teams placed two and two in divisions 1 and 3, the others deleted, and the
 // playoff rule of one team per conference: an arrangement OK takes.
 void ArrangeFourTeams(Setup& setup)
 {
     while (setup.m_listTeams.GetCount() > 4) {
+        const int before = setup.m_listTeams.GetCount();
         setup.m_listTeams.UserSelect(4);
         setup.PressButton(Setup::kDeleteFromLeague);
+        ASSERT_LT(setup.m_listTeams.GetCount(), before) << "Delete from League deleted no team";
     }
     for (int i = 0; i < 4; ++i) {
         setup.m_listTeams.UserSelect(i);
@@ -555,30 +751,44 @@ void ArrangeFourTeams(Setup& setup)
 }  // namespace
 
 // With no league open because its load refused it, Setup League starts as for a new league:
-// nothing of the refused league fills it, and nothing is written under its name unless the
-// person replaces it. A replacement is whole: the new league committed and open, no step left.
-// A league whose journal no load could end (its commit record damaged beside an open step) is
-// not replaced: its undo log and commit record stay as they were.
+// nothing of the refused league fills it (its rosters are not read, nor made when they are
+// gone), none of its players reach the new league, and nothing is written under its name unless
+// the person replaces it. A replacement is whole: the new league committed and open, no step
+// left. A league whose journal no load could end (its commit record damaged beside an open
+// step) is not replaced: its undo log and commit record stay as they were.
 TEST_F(CreateLeagueTest, ARefusedLeagueIsWrittenOnlyWhenReplacedAndThenWhole)
 {
     struct Case {
         const char* what;
         bool damagedRecord;  // else refused for a schedule cut short
-        bool replace;        // the name typed again and the teams arranged, every question answered Yes
+        bool rostersGone;
+        bool replace;  // the name typed again and the teams arranged, every question answered Yes
+        int style;
         bool replaced;
         const char* said;  // among the messages
+        const char* league = "fixture";
     };
     const Case cases[] = {
-        {"OK as it opens, the overwrite declined", false, false, false,
+        {"OK as it opens, the overwrite declined", false, true, false, Setup::kExistingPlayers, false,
          "The league fixture already exists. Are you sure you want to overwrite?  "},
-        {"replaced", false, true, true, "Are you sure you want to save the league fixture?\n"},
-        {"a damaged commit record", true, true, false,
+        {"replaced", false, false, true, Setup::kExistingPlayers, true,
+         "Are you sure you want to save the league fixture?\n"},
+        {"replaced by a Fictional Draft", false, false, true, Setup::kFictionalDraft, true,
+         "No league is open to model fictional players on.\nThe new league has no players yet."},
+        {"a damaged commit record", true, false, true, Setup::kExistingPlayers, false,
          "The league fixture cannot be set up: its undo log and commit record hold changes that no load has taken "
-         "back or finished."},
+         "back or finished. Game > Open takes them back or says why it cannot; Game > Delete removes the league "
+         "with them."},
+        // Game > Delete refuses the default league.
+        {"the default league's damaged commit record", true, false, true, Setup::kExistingPlayers, false,
+         "The league demo cannot be set up: its undo log and commit record hold changes that no load has taken "
+         "back or finished. Game > Open takes them back or says why it cannot; a new league can be set up under "
+         "another name.",
+         "demo"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LoadedLeague f(4);
+        LoadedLeague f(4, c.league);
         f.doc->SetView(f.view.get());
         {
             ModalScript decline([](fw::Dialog&) { return int(fw::IDCANCEL); });
@@ -598,6 +808,8 @@ TEST_F(CreateLeagueTest, ARefusedLeagueIsWrittenOnlyWhenReplacedAndThenWhole)
         } else {
             std::filesystem::resize_file(f.league.Path(".sch"), 32000);
         }
+        if (c.rostersGone)
+            std::filesystem::remove(f.league.Path(".dta"));
         ASSERT_FALSE(f.doc->LoadOpenLeague());
         ASSERT_TRUE(f.doc->m_bNoLeague);
         const std::string team = f.league.header.teams[0].name;
@@ -613,7 +825,9 @@ TEST_F(CreateLeagueTest, ARefusedLeagueIsWrittenOnlyWhenReplacedAndThenWhole)
                 EXPECT_TRUE(setup->Create());
                 EXPECT_LT(setup->m_listTeams.FindStringExact(-1, team), 0);
                 if (c.replace) {
-                    setup->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "fixture");
+                    setup->SetDlgItemText(CSetupLeagueDlg::kLeagueName, c.league);
+                    setup->CheckRadioButton(Setup::kExistingPlayers, Setup::kFictionalDraft, c.style);
+                    setup->PressButton(c.style);
                     ArrangeFourTeams(*setup);
                 }
                 setup->PressButton(fw::IDOK);
@@ -640,6 +854,7 @@ TEST_F(CreateLeagueTest, ARefusedLeagueIsWrittenOnlyWhenReplacedAndThenWhole)
         EXPECT_EQ(f.doc->GetLeagueName(), "fixture");
         EXPECT_EQ(f.doc->m_nTeamCount, 4);
         EXPECT_EQ(PlayedGames(*f.doc), 0);
+        EXPECT_EQ(NamesOf(f.doc->m_League), std::multiset<std::string>{});
         EXPECT_FALSE(CFileStream::Exists(f.league.Path(".und")));
         EXPECT_FALSE(CFileStream::Exists(f.league.Path(".cmt")));
         // The next start opens it as it was made, with nothing to take back.
