@@ -178,9 +178,10 @@ public:
     // Tests set their own, so that no save of theirs falls where the clock says.
     static constexpr std::chrono::seconds kRunSaveInterval{5};
     inline static std::chrono::steady_clock::duration s_runSaveInterval = kRunSaveInterval;
-    bool RunSaveDue() const { return std::chrono::steady_clock::now() - m_lastSaved >= s_runSaveInterval; }
-    // What RunSaveDue counts from.
-    std::chrono::steady_clock::time_point m_lastSaved = std::chrono::steady_clock::now();
+    // The clock that times them; tests set one of their own.
+    using Clock = std::chrono::steady_clock::time_point (*)();
+    inline static Clock s_clock = &std::chrono::steady_clock::now;
+    bool RunSaveDue() const { return s_clock() - m_lastSaved >= s_runSaveInterval; }
     // Since the last save or load: the league's step noted a change to a file, or what a save
     // writes from the document (rosters, budgets, the stage) changed.
     bool ChangedSinceSave() const;
@@ -488,6 +489,8 @@ public:
     std::shared_ptr<CLeagueFile> m_pStagingFile;  // the load's and save's staging league, kept warm
 
 private:
+    // What RunSaveDue counts from: the last save or load, or a failed save.
+    std::chrono::steady_clock::time_point m_lastSaved = s_clock();
     void ForgetLeague();
     // The save itself; SaveLeague renews the Game Options offer first.
     void WriteLeague();

@@ -143,7 +143,7 @@ void CKorDoc::NoteUnchanged()
 {
     m_nSavedState = SavedStateFingerprint();
     m_nStepLengthSaved = CLeagueJournal::StepLength(LeaguePath(""));
-    m_lastSaved = std::chrono::steady_clock::now();
+    m_lastSaved = s_clock();
 }
 
 void CKorDoc::SaveChanges()
@@ -252,7 +252,7 @@ void CKorDoc::WriteLeague()
     } catch (const CFileException& e) {
         // A run tries again once the interval has passed again, not at every game's end: on a
         // full disk each try writes much of the league before it fails.
-        m_lastSaved = std::chrono::steady_clock::now();
+        m_lastSaved = s_clock();
         // A save that failed a change of the league's own files takes its step back (the
         // failure's box says so); any other failure leaves the step whole for the next save.
         if (CLeagueJournal::Failed(LeaguePath("")))

@@ -282,11 +282,23 @@ private:
     bool m_done = false;
 };
 
-// The start of a run's save clock, as if the last save had been `ago` before.
-void SavedAgo(CKorDoc& doc, std::chrono::steady_clock::duration ago)
-{
-    doc.m_lastSaved = std::chrono::steady_clock::now() - ago;
-}
+// The clock that times a run's saves, which only the test moves: made before the league is
+// loaded, so that the load's time is its start.
+class RunClock {
+public:
+    RunClock()
+    {
+        s_now = std::chrono::steady_clock::now();
+        CKorDoc::s_clock = [] { return s_now; };
+    }
+    ~RunClock() { CKorDoc::s_clock = &std::chrono::steady_clock::now; }
+    RunClock(const RunClock&) = delete;
+    RunClock& operator=(const RunClock&) = delete;
+    void Advance(std::chrono::steady_clock::duration by) { s_now += by; }
+
+private:
+    inline static std::chrono::steady_clock::time_point s_now;
+};
 }  // namespace
 
 // At the interval the program ships with, a run saves at the end of the first game that ends
@@ -301,16 +313,15 @@ TEST(PlayLoop, ARunSavesAtAGamesEndFiveSecondsAfterTheLastSave)
     } cases[] = {{seconds(3), {false, false, false}}, {seconds(5), {true, false, false}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ago.count());
+        RunClock clock;
         LoopFixture f(6, 3);
         CKorDoc::s_runSaveInterval = ShippedRunSaveInterval();
         // Something to save from the start: a save that waited for no game's end would be seen.
         f.doc->MarkRostersEdited();
-        SavedAgo(*f.doc, c.ago);
+        // However slowly the games are played, the clock says this much has passed.
+        clock.Advance(c.ago);
         RunWatch watch(f);
         watch.onPass = [&](const RunPass& pass) {
-            // The clock held short of the interval however slowly the games are played.
-            if (pass.gameOver && c.ago < seconds(5))
-                SavedAgo(*f.doc, c.ago);
             if (watch.SavesAtGameEnds().size() == c.saves.size())
                 f.view->OnAutoPlay();  // off: the run stops
         };
@@ -328,13 +339,14 @@ TEST(PlayLoop, ARunSavesAtAGamesEndFiveSecondsAfterTheLastSave)
 // saves, and a crash then costs seconds of play, not the rest of the run.
 TEST(PlayLoop, ARunWhoseSaveFailsSaysSoOnceAndSavesAgainOnceThereIsRoom)
 {
+    RunClock clock;
     LoopFixture f(6, 3);
     ScriptedPrompt prompt;
     CKorDoc::s_runSaveInterval = ShippedRunSaveInterval();
     std::optional<FileSizeLimit> full;
     full.emplace(static_cast<rlim_t>(CFileStream::LengthOf(f.league.Path(".bud")) - 1));
     const auto interval = CKorDoc::s_runSaveInterval;
-    SavedAgo(*f.doc, interval);
+    clock.Advance(interval);
     RunWatch watch(f);
     size_t boxesWhileFull = 0;
     watch.onPass = [&](const RunPass& pass) {
@@ -349,7 +361,7 @@ TEST(PlayLoop, ARunWhoseSaveFailsSaysSoOnceAndSavesAgainOnceThereIsRoom)
         if (ends == 5)
             f.view->OnAutoPlay();  // off: the run stops
         else if (ends != 4)
-            SavedAgo(*f.doc, interval);  // as if the game had taken that long
+            clock.Advance(interval);  // as if the game had taken that long
     };
     f.view->OnAutoPlay();
     f.view->OnPlay();
@@ -362,11 +374,12 @@ TEST(PlayLoop, ARunWhoseSaveFailsSaysSoOnceAndSavesAgainOnceThereIsRoom)
 // A run that ends with the disk still full, its save at the end failing too, says so once.
 TEST(PlayLoop, ARunEndingWithTheDiskStillFullSaysSoOnce)
 {
+    RunClock clock;
     LoopFixture f(6, 3);
     ScriptedPrompt prompt;
     CKorDoc::s_runSaveInterval = ShippedRunSaveInterval();
     FileSizeLimit full(static_cast<rlim_t>(CFileStream::LengthOf(f.league.Path(".bud")) - 1));
-    SavedAgo(*f.doc, CKorDoc::s_runSaveInterval);
+    clock.Advance(CKorDoc::s_runSaveInterval);
     RunWatch watch(f);
     watch.onPass = [&](const RunPass& pass) {
         if (pass.gameOver && watch.SavesAtGameEnds().size() == 2)
@@ -375,6 +388,39 @@ TEST(PlayLoop, ARunEndingWithTheDiskStillFullSaysSoOnce)
     f.view->OnAutoPlay();
     f.view->OnPlay();
     EXPECT_EQ(prompt.texts.size(), 1u);
+}
+
+// A save of the run that fails after one that succeeded is a failure of its own: it is told too.
+TEST(PlayLoop, ARunSaveThatFailsAgainAfterASuccessIsToldAgain)
+{
+    RunClock clock;
+    LoopFixture f(6, 3);
+    ScriptedPrompt prompt;
+    CKorDoc::s_runSaveInterval = ShippedRunSaveInterval();
+    const auto budgets = static_cast<rlim_t>(CFileStream::LengthOf(f.league.Path(".bud")) - 1);
+    std::optional<FileSizeLimit> full;
+    full.emplace(budgets);
+    clock.Advance(CKorDoc::s_runSaveInterval);
+    RunWatch watch(f);
+    watch.onPass = [&](const RunPass& pass) {
+        if (!pass.gameOver)
+            return;
+        const size_t ends = watch.SavesAtGameEnds().size();
+        if (ends == 1)
+            full.reset();  // room: the second game's save succeeds
+        if (ends == 2)
+            full.emplace(budgets);  // full again: the third's fails
+        if (ends == 3)
+            f.view->OnAutoPlay();  // off: the run stops
+        f.doc->MarkRostersEdited();  // something to save at each
+        clock.Advance(CKorDoc::s_runSaveInterval);
+    };
+    f.view->OnAutoPlay();
+    f.view->OnPlay();
+    full.reset();
+    EXPECT_EQ(watch.SavesAtGameEnds(), (std::vector<bool>{false, true, false}));
+    ASSERT_EQ(prompt.texts.size(), 2u) << "the run's end, still full, says nothing more";
+    EXPECT_EQ(prompt.texts[0], prompt.texts[1]);
 }
 
 // The program asked to end during a run (a window closed, a signal) ends at once when no game

@@ -26,6 +26,7 @@ class SeedEveryTest : public ::testing::EmptyTestEventListener {
     {
         ClearRunSeed();
         CKorDoc::s_runSaveInterval = g_shippedRunSaveInterval;
+        CKorDoc::s_clock = &std::chrono::steady_clock::now;
     }
 };
 
