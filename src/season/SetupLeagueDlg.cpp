@@ -266,10 +266,10 @@ std::string CSetupLeagueDlg::TeamNameRefusal(const std::string& name, int rename
     // team's own name as an earlier version kept it, one byte a letter, may take more in UTF-8;
     // its fields keep it whole in that form.
     const bool own = renamed >= 0 && renamed < m_listTeams.GetCount() && m_listTeams.GetText(renamed) == name;
-    if (!own && static_cast<int>(name.size()) > kTeamNameChars)
-        return HasWideLetters(name) ? fw::TooLongMessage(name, kTeamNameChars)
+    if (!own && static_cast<int>(name.size()) > kTeamNameBytes)
+        return HasWideLetters(name) ? fw::TooLongMessage(name, kTeamNameBytes)
                                     : fw::FormatMessage("Please enter a team name of no more than %1 characters.",
-                                                        {std::to_string(kTeamNameChars)});
+                                                        {std::to_string(kTeamNameBytes)});
     for (int i = 0; i < m_listTeams.GetCount(); ++i)
         if (i != renamed && m_listTeams.GetText(i) == name)
             return fw::FormatMessage("The league already has a team named %1.", {name});
@@ -362,7 +362,7 @@ bool CSetupLeagueDlg::OnInitDialog()
 {
     fw::Dialog::OnInitDialog();
     // Save Changes reads the box itself, so data exchange does not limit it.
-    m_editTeamName.SetLimitText(kTeamNameChars);
+    m_editTeamName.SetLimitText(kTeamNameBytes);
     m_bLocked = false;
     m_nLeagueStyle = 1;
     m_bArenaFileImported = false;
@@ -488,7 +488,7 @@ void CSetupLeagueDlg::DoDataExchange(fw::DataExchange& dx)
     dx.ComboText(kDivision2, m_strDivision2, 16);
     dx.ComboText(kDivision3, m_strDivision3, 16);
     dx.ComboText(kDivision4, m_strDivision4, 16);
-    dx.ComboText(kTeamCombo, m_strNewTeam, kTeamNameChars);
+    dx.ComboText(kTeamCombo, m_strNewTeam, kTeamNameBytes);
     dx.Text(kArenaFile, m_strArenaFile, 32);
     dx.Radio(kInjuriesNone, m_nInjuries);
     int style = m_bLocked ? -1 : m_nLeagueStyle - 1;

@@ -1047,11 +1047,11 @@ TEST_F(SetupLeagueTest, TeamNamesStopAtTheFieldsSize)
             dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Ashford"));
         const std::string text = c.box == CSetupLeagueDlg::kEditTeamName ? "Renamed " + typed : typed;
         ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, c.box, text));
-        EXPECT_EQ(dlg->GetDlgItemText(c.box), text.substr(0, CSetupLeagueDlg::kTeamNameChars));
+        EXPECT_EQ(dlg->GetDlgItemText(c.box), text.substr(0, CSetupLeagueDlg::kTeamNameBytes));
         prompt.texts.clear();
         dlg->PressButton(c.button);
         EXPECT_TRUE(prompt.texts.empty()) << prompt.texts.front();
-        EXPECT_GE(Find(dlg->m_listTeams, text.substr(0, CSetupLeagueDlg::kTeamNameChars)), 0);
+        EXPECT_GE(Find(dlg->m_listTeams, text.substr(0, CSetupLeagueDlg::kTeamNameBytes)), 0);
         EXPECT_EQ(dlg->m_listTeams.GetCount(), teams + (c.box == CSetupLeagueDlg::kTeamCombo ? 1 : 0));
     }
     EXPECT_EQ(Find(dlg->m_listTeams, "Ashford"), -1);
