@@ -262,6 +262,8 @@ std::string CSetupLeagueDlg::TeamNameRefusal(const std::string& name, int rename
     // Blanks alone are no name: the files would keep an empty one, which no load takes.
     if (TrimmedBothEnds(name).empty())
         return "Please enter a name for the team.";
+    if (HasControlCharacters(name))
+        return fw::ControlCharacterMessage("a team name");
     // The header and the roster file hold 32 bytes of a name: a longer one would lose its end. A
     // team's own name as an earlier version kept it, one byte a letter, may take more in UTF-8;
     // its fields keep it whole in that form.
@@ -482,12 +484,12 @@ void CSetupLeagueDlg::DoDataExchange(fw::DataExchange& dx)
     dx.Control(kDivision4List, m_listDivision4);
 
     dx.Text(kLeagueName, m_strLeagueName, 16);
-    dx.ComboText(kConference1, m_strConference1, 16);
-    dx.ComboText(kConference2, m_strConference2, 16);
-    dx.ComboText(kDivision1, m_strDivision1, 16);
-    dx.ComboText(kDivision2, m_strDivision2, 16);
-    dx.ComboText(kDivision3, m_strDivision3, 16);
-    dx.ComboText(kDivision4, m_strDivision4, 16);
+    dx.Name(kConference1, m_strConference1, 16, "a conference name");
+    dx.Name(kConference2, m_strConference2, 16, "a conference name");
+    dx.Name(kDivision1, m_strDivision1, 16, "a division name");
+    dx.Name(kDivision2, m_strDivision2, 16, "a division name");
+    dx.Name(kDivision3, m_strDivision3, 16, "a division name");
+    dx.Name(kDivision4, m_strDivision4, 16, "a division name");
     dx.ComboText(kTeamCombo, m_strNewTeam, kTeamNameBytes);
     dx.Text(kArenaFile, m_strArenaFile, 32);
     dx.Radio(kInjuriesNone, m_nInjuries);
