@@ -24,15 +24,6 @@ constexpr size_t kSpeedWidth = 3;
 constexpr int kSlowestSpeed = 1;
 constexpr int kFastestSpeed = 100;
 
-// Printable UTF-8: no control byte, no broken sequence.
-bool IsPrintableText(const std::string& text)
-{
-    for (char c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            return false;
-    return IsUtf8(text);
-}
-
 // A text field of season.txt: its bytes up to the first zero byte, without trailing white space.
 std::string SeasonText(const std::string& file, size_t offset)
 {
@@ -199,8 +190,8 @@ bool CKorDoc::OnNewDocument()
     // text, falls back to the defaults, both of them, instead of reaching a path.
     std::string folder = record.dataFolder;
     std::string league = record.leagueName;
-    const bool badFolder = !folder.empty() && !(IsValidDataFolder(folder) && IsPrintableText(folder));
-    const bool badName = !league.empty() && !(IsValidLeagueName(league) && IsPrintableText(league));
+    const bool badFolder = !folder.empty() && !(IsValidDataFolder(folder) && IsUtf8(folder));
+    const bool badName = !league.empty() && !(IsValidLeagueName(league) && IsUtf8(league));
     if (badFolder || badName) {
         Prompt(Format("The %s in season.txt cannot be used. The league \"demo\" in the folder of season.txt is "
                       "opened instead.",

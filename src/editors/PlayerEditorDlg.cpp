@@ -320,7 +320,7 @@ bool CPlayerEditorDlg::ValidateFields()
         failed = id;
         restored = reset;
     };
-    if (static_cast<int>(m_strName.size()) > kPlayerNameChars)
+    if (static_cast<int>(m_strName.size()) > kPlayerNameBytes)
         failed = kName;
     check(kGames, m_nStat[0], 1, 99, 1);
     check(kAge, m_nAge, 1, 99, 22);

@@ -23,7 +23,7 @@ int PoolOffset(int start) { return start == CLeagueFile::kRosterInitialStart ? k
 void PutRosterLine(std::string& buf, size_t at, int slot, const CPlayer& p)
 {
     PutInt(buf, at + 0, slot, 2);
-    PutText(buf, at + 2, p.fullName, kPlayerNameChars);
+    PutText(buf, at + 2, p.fullName, kPlayerNameBytes);
     PutInt(buf, at + 18, p.age, 2);
     PutInt(buf, at + 20, p.id, 9);
     PutInt(buf, at + 29, p.contractOwnerTeam, 2);
@@ -62,7 +62,7 @@ int OrDefault(int value, int fallback) { return value == 0 ? fallback : value; }
 
 void ReadRosterLine(std::string_view line, CPlayer& p)
 {
-    p.fullName = TextAt(line, 2, kPlayerNameChars);
+    p.fullName = TextAt(line, 2, kPlayerNameBytes);
     p.age = IntAt(line, 18, 2);
     p.id = IntAt(line, 20, 9);
     p.contractOwnerTeam = IntAt(line, 29, 2);

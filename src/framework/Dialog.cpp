@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace fw {
 
@@ -128,6 +129,11 @@ std::string TooLongMessage(const std::string& text, int limit)
     return FormatMessage("Please enter a shorter text: it is kept in %1 bytes, and this one takes %2, as each of its "
                          "letters other than A to Z takes two bytes or more.",
                          {std::to_string(limit), std::to_string(text.size())});
+}
+
+std::string ControlCharacterMessage(const std::string& what)
+{
+    return FormatMessage("Please enter %1 without control characters.", {what});
 }
 
 void DataExchange::Fail(int id, const std::string& message)
@@ -341,6 +347,18 @@ void DataExchange::ComboText(int id, std::string& value, int maxChars)
             c->SelectString(-1, value);
         }
     }
+}
+
+void DataExchange::Name(int id, std::string& value, int maxChars, const std::string& what)
+{
+    std::string name = value;
+    if (dynamic_cast<ComboBox*>(m_dlg.GetDlgItem(id)))
+        ComboText(id, name, maxChars);
+    else
+        Text(id, name, maxChars);
+    if (m_bSaveAndValidate && HasControlCharacters(name))
+        Fail(id, ControlCharacterMessage(what));
+    value = std::move(name);
 }
 
 void DataExchange::ListIndex(int id, int& index)

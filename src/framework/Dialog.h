@@ -75,6 +75,9 @@ class Dialog;
 // The refusal of a text longer than the `limit` bytes it is kept in: "Please enter no more than
 // %1 characters." for plain text, a count of bytes for a text of letters that take more.
 std::string TooLongMessage(const std::string& text, int limit);
+// The refusal of a name holding a control character (HasControlCharacters): "Please enter
+// `what` without control characters.", `what` as "a team name".
+std::string ControlCharacterMessage(const std::string& what);
 
 // Raised inside DoDataExchange when a value fails; UpdateData catches it and returns false.
 struct DataExchangeFailure {
@@ -122,6 +125,10 @@ public:
     void ComboIndex(int id, int& index);
     // A combo box's text; its edit field is limited as Text's box is.
     void ComboText(int id, std::string& value, int maxChars = 0);
+    // A name the league keeps, in an edit box or a combo box's edit field, limited as there;
+    // saving also refuses one holding a control character (ControlCharacterMessage(what)),
+    // and `value` keeps what it had.
+    void Name(int id, std::string& value, int maxChars, const std::string& what);
     void ListIndex(int id, int& index);
     void SliderPos(int id, int& pos);
 

@@ -95,8 +95,8 @@ CArenaCityEditorDlg::~CArenaCityEditorDlg() = default;
 void CArenaCityEditorDlg::DoDataExchange(fw::DataExchange& dx)
 {
     dx.Control(kCityCombo, m_comboCity);
-    dx.Text(kArenaName, m_strArena, 32);
-    dx.Text(kCityName, m_strCity, 32);
+    dx.Name(kArenaName, m_strArena, 32, "an arena name");
+    dx.Name(kCityName, m_strCity, 32, "a city name");
     // A city without a name drops out of every list of cities: a named one keeps a name.
     if (dx.m_bSaveAndValidate && m_strCity.find_first_not_of(' ') == std::string::npos &&
         !m_pTeams[m_nSlot].cityName.empty())

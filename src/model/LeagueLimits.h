@@ -30,8 +30,9 @@ inline constexpr int kCampFreeAgentPlaces = kCampEntries - kLastCampPlace;  // 2
 // The club (from 0) whose camp place entry `entry` is; -1 for a free agent or no entry.
 constexpr int CampTeamOf(int entry) { return entry >= 1 && entry <= kLastCampPlace ? (entry - 1) / kCampPlaces : -1; }
 
-// Characters of a player's name the league files keep.
-inline constexpr int kPlayerNameChars = 16;
+// Bytes of a player's name the league files keep: a letter of UTF-8 beyond A to Z takes two or
+// more of them.
+inline constexpr int kPlayerNameBytes = 16;
 
 // Fit players a team must dress for a game.
 inline constexpr int kPlayersForAGame = 9;

@@ -117,7 +117,7 @@ void CCareerManager::UpdateRosterFile(bool addYear, bool renumber)
     int slot = 0;
     const auto visit = [&](size_t at) {
         ++slot;
-        const std::string name = TextAt(roster, at + kLineName, kPlayerNameChars);
+        const std::string name = TextAt(roster, at + kLineName, kPlayerNameBytes);
         int age = IntAt(roster, at + kLineAge, 2);
         int id = IntAt(roster, at + kLineId, 9);
         if (renumber && !name.empty())
@@ -193,13 +193,13 @@ void CCareerManager::SaveSeasonStats()
         PutInt(fields, kTalent - kSeasons, talent, 1);
         PutInt(fields, kSkill - kSeasons, skill, 1);
         PutInt(fields, kIntangibles - kSeasons, intangibles, 1);
-        PutText(fields, kHeadEnd - kPlayerNameChars - kSeasons, p.fullName, kPlayerNameChars);
+        PutText(fields, kHeadEnd - kPlayerNameBytes - kSeasons, p.fullName, kPlayerNameBytes);
         WriteSpan(file, b + kSeasons, fields);
 
         std::string line(static_cast<size_t>(kRowWritten), ' ');
         PutInt(line, kRowYear, m_nYear, 4);
         PutText(line, kRowTeam, p.teamName, kGameLogNameWidth);
-        PutText(line, kRowName, p.fullName, kPlayerNameChars);
+        PutText(line, kRowName, p.fullName, kPlayerNameBytes);
         PutText(line, kRowPosition, p.position, 2);
         PutInt(line, kRowInjury, p.injuryGames, 2);
         PutInt(line, kRowGames, p.season.games, 2);

@@ -520,7 +520,7 @@ bool HallOfFameCareer(std::span<const CPlayer> seasons, int draftRound)
 std::string HallOfFameLine(const CPlayer& p, int year)
 {
     // The name through the field writer: its columns are bytes, and a name may be longer in them.
-    return Format("%-2s ", p.position.c_str()) + TextField(TrimmedBothEnds(p.fullName), kPlayerNameChars) +
+    return Format("%-2s ", p.position.c_str()) + TextField(TrimmedBothEnds(p.fullName), kPlayerNameBytes) +
            Format("%-5d%-5d", p.id, year) + "\r\n";
 }
 

@@ -8,19 +8,9 @@
 #include <cstddef>
 #include <cstdio>
 
-namespace {
-bool HasControl(const std::string& s)
-{
-    for (unsigned char c : s)
-        if (c < 32 || c == 127)
-            return true;
-    return false;
-}
-}  // namespace
-
 bool IsValidLeagueName(const std::string& name)
 {
-    if (name.empty() || HasControl(name))
+    if (name.empty() || HasControlCharacters(name))
         return false;
     if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
         name.find(':') != std::string::npos)
@@ -28,7 +18,7 @@ bool IsValidLeagueName(const std::string& name)
     return name.find("..") == std::string::npos;
 }
 
-bool IsValidDataFolder(const std::string& folder) { return !HasControl(folder); }
+bool IsValidDataFolder(const std::string& folder) { return !HasControlCharacters(folder); }
 
 std::string FolderOf(const std::string& path)
 {

@@ -60,6 +60,20 @@ size_t WholeLettersIn(std::string_view text, size_t bytes)
     return bytes;
 }
 
+bool HasControlCharacters(std::string_view text)
+{
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F)
+            return true;
+        // U+0080 to U+009F
+        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F &&
+            Follows(static_cast<unsigned char>(text[i + 1])))
+            return true;
+    }
+    return false;
+}
+
 std::string AsUtf8(std::string_view text)
 {
     if (IsUtf8(text))

@@ -14,6 +14,9 @@ bool IsUtf8(std::string_view text);
 bool HasWideLetters(std::string_view text);
 // The longest cut of `text` at no more than `bytes` that keeps its letters whole.
 size_t WholeLettersIn(std::string_view text, size_t bytes);
+// A control character (C0, DEL or C1) in a UTF-8 text. No name holds one: a tab or a line break
+// would part the row, line or title it is shown in, and the field it is kept in.
+bool HasControlCharacters(std::string_view text);
 // The same text in UTF-8 (a Latin-1 text converted), which a mark of another script can join.
 std::string AsUtf8(std::string_view text);
 // The same in place: a text read from a file becomes the program's.

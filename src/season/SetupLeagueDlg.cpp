@@ -269,14 +269,16 @@ std::string CSetupLeagueDlg::TeamNameRefusal(const std::string& name, int rename
     // Blanks alone are no name: the files would keep an empty one, which no load takes.
     if (TrimmedBothEnds(name).empty())
         return "Please enter a name for the team.";
+    if (HasControlCharacters(name))
+        return fw::ControlCharacterMessage("a team name");
     // The header and the roster file hold 32 bytes of a name: a longer one would lose its end. A
     // team's own name as an earlier version kept it, one byte a letter, may take more in UTF-8;
     // its fields keep it whole in that form.
     const bool own = renamed >= 0 && renamed < m_listTeams.GetCount() && m_listTeams.GetText(renamed) == name;
-    if (!own && static_cast<int>(name.size()) > kTeamNameChars)
-        return HasWideLetters(name) ? fw::TooLongMessage(name, kTeamNameChars)
+    if (!own && static_cast<int>(name.size()) > kTeamNameBytes)
+        return HasWideLetters(name) ? fw::TooLongMessage(name, kTeamNameBytes)
                                     : fw::FormatMessage("Please enter a team name of no more than %1 characters.",
-                                                        {std::to_string(kTeamNameChars)});
+                                                        {std::to_string(kTeamNameBytes)});
     for (int i = 0; i < m_listTeams.GetCount(); ++i)
         if (i != renamed && m_listTeams.GetText(i) == name)
             return fw::FormatMessage("The league already has a team named %1.", {name});
@@ -369,7 +371,7 @@ bool CSetupLeagueDlg::OnInitDialog()
 {
     fw::Dialog::OnInitDialog();
     // Save Changes reads the box itself, so data exchange does not limit it.
-    m_editTeamName.SetLimitText(kTeamNameChars);
+    m_editTeamName.SetLimitText(kTeamNameBytes);
     m_bLocked = false;
     m_nLeagueStyle = 1;
     m_bArenaFileImported = false;
@@ -489,13 +491,13 @@ void CSetupLeagueDlg::DoDataExchange(fw::DataExchange& dx)
     dx.Control(kDivision4List, m_listDivision4);
 
     dx.Text(kLeagueName, m_strLeagueName, 16);
-    dx.ComboText(kConference1, m_strConference1, 16);
-    dx.ComboText(kConference2, m_strConference2, 16);
-    dx.ComboText(kDivision1, m_strDivision1, 16);
-    dx.ComboText(kDivision2, m_strDivision2, 16);
-    dx.ComboText(kDivision3, m_strDivision3, 16);
-    dx.ComboText(kDivision4, m_strDivision4, 16);
-    dx.ComboText(kTeamCombo, m_strNewTeam, kTeamNameChars);
+    dx.Name(kConference1, m_strConference1, 16, "a conference name");
+    dx.Name(kConference2, m_strConference2, 16, "a conference name");
+    dx.Name(kDivision1, m_strDivision1, 16, "a division name");
+    dx.Name(kDivision2, m_strDivision2, 16, "a division name");
+    dx.Name(kDivision3, m_strDivision3, 16, "a division name");
+    dx.Name(kDivision4, m_strDivision4, 16, "a division name");
+    dx.ComboText(kTeamCombo, m_strNewTeam, kTeamNameBytes);
     dx.Text(kArenaFile, m_strArenaFile, 32);
     dx.Radio(kInjuriesNone, m_nInjuries);
     int style = m_bLocked ? -1 : m_nLeagueStyle - 1;

@@ -62,7 +62,7 @@ public:
     static constexpr int kFreeAgentSlots = kStoredFreeAgents + 1;  // free agents 1..96
     static constexpr int kRosterSources = 100;
     static constexpr int kScheduleCells = 5953;  // 12 x 31 x 16 cells and one spare
-    static constexpr int kTeamNameChars = 32;    // a team name's field in the header and rosters
+    static constexpr int kTeamNameBytes = 32;    // bytes of a team name's field in the header and rosters
     static constexpr int kDivisionPlaces = 8;    // teams a division holds
 
     CSetupLeagueDlg();

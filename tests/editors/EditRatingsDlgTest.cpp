@@ -5,6 +5,7 @@
 #include "app/HelpTopics.h"
 #include "editors/EditRatingsDlg.h"
 #include "framework/TestDriver.h"
+#include "support/NamesAsTyped.h"
 #include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
@@ -280,6 +281,31 @@ TEST_F(EditRatingsTest, TheNameTakesNoMoreThanTheRosterKeeps)
     ASSERT_EQ(dlg->GetResult(), fw::IDOK);
     EXPECT_EQ(dlg->m_player.fullName, name.substr(0, 16));
     dlg->DestroyWindow();
+}
+
+// A tab, line break or other control character would part the rows and titles the name is shown
+// in: OK and Calculate refuse it and the player keeps his name; letters of any script are taken.
+TEST_F(EditRatingsTest, ANameWithAControlCharacterIsRefusedAndLettersOfAnyScriptAreTaken)
+{
+    const std::string refused = "Please enter a player name without control characters.";
+    for (const NameAsTyped& c : NamesAsTyped()) {
+        SCOPED_TRACE(c.name);
+        m_prompt.texts.clear();
+        auto dlg = Open(Sixty());
+        Type(*dlg, CEditRatingsDlg::kName, c.name);
+        dlg->PressButton(CEditRatingsDlg::kCalculate);
+        dlg->PressButton(fw::IDOK);
+        if (c.taken) {
+            EXPECT_TRUE(m_prompt.texts.empty());
+            EXPECT_EQ(dlg->GetResult(), fw::IDOK);
+            EXPECT_EQ(dlg->m_player.fullName, c.name);
+        } else {
+            EXPECT_EQ(m_prompt.texts, (std::vector<std::string>{refused, refused}));
+            EXPECT_EQ(dlg->GetResult(), 0);
+            EXPECT_EQ(dlg->m_player.fullName, "Test Player");
+        }
+        dlg->DestroyWindow();
+    }
 }
 
 // A click anywhere on a box puts the caret in that box, not in a neighbour lying over it: an age

@@ -12,6 +12,7 @@
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "support/DialogHelp.h"
+#include "support/NamesAsTyped.h"
 #include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +215,43 @@ TEST_F(PlayerEditorTest, AnErasedNameIsRefusedAndAnEmptyPlaceMayStayEmpty)
         EXPECT_EQ(dlg.m_nSlot, 5);
         dlg.PressButton(fw::IDCANCEL);
     });
+}
+
+// A name with a tab, line break or other control character would part the rows and titles it is
+// shown in: a slot change and OK refuse it and the roster file stays as it was. Letters of any
+// script are saved and load back.
+TEST_F(PlayerEditorTest, ANameWithAControlCharacterIsRefusedAndLettersOfAnyScriptAreSaved)
+{
+    const std::string refused = "Please enter a player name without control characters.";
+    const std::string dta = Fixture().Path(".dta");
+    for (const NameAsTyped& c : NamesAsTyped()) {
+        SCOPED_TRACE(c.name);
+        const std::string bytes = ReadWholeFile(dta);
+        const std::string name = DocPlayer(0, 1).fullName;
+        m_prompt.texts.clear();
+        Run([&](CPlayerEditorDlg& dlg) {
+            Type(dlg, CPlayerEditorDlg::kName, c.name);
+            dlg.m_listSlot.UserSelect(4);
+            dlg.PressButton(fw::IDOK);
+            if (c.taken) {
+                EXPECT_EQ(m_prompt.texts, std::vector<std::string>{kSaveQuestion});
+                EXPECT_EQ(dlg.GetResult(), fw::IDOK);
+                return;
+            }
+            EXPECT_EQ(m_prompt.texts, (std::vector<std::string>{refused, refused}));
+            EXPECT_EQ(dlg.GetResult(), 0);
+            EXPECT_EQ(dlg.m_nSlot, 1);
+            EXPECT_EQ(dlg.m_league.players[1].fullName, name);
+            dlg.PressButton(fw::IDCANCEL);
+        });
+        if (!c.taken) {
+            EXPECT_TRUE(ReadWholeFile(dta) == bytes);
+            continue;
+        }
+        CKorDoc again;
+        ASSERT_TRUE(Fixture().LoadInto(again));
+        EXPECT_EQ(again.m_League.players[CPlayerEditorDlg::PlayerIndex(0, 1)].fullName, c.name);
+    }
 }
 
 TEST_F(PlayerEditorTest, OkSavesTheRostersWhichLoadBackAsEdited)

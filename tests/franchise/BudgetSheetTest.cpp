@@ -6,6 +6,7 @@
 #include "franchise/CityProfileDlg.h"
 #include "platform/Format.h"
 #include "seasondialogs/SeasonDialogsFixture.h"
+#include "support/NamesAsTyped.h"
 #include "support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
@@ -380,4 +381,47 @@ TEST_F(BudgetSheetTest, CityEditorRefusesAnEmptyCityName)
     EXPECT_TRUE(view->OnCmdMsg(CommandOf(ID_GAME_CITY_EDITOR)));
     EXPECT_EQ(prompt.texts, std::vector<std::string>(4, "Please enter a name for the city."));
     EXPECT_EQ(doc->m_pTeams[1].cityName, "Newport");
+}
+
+// A tab, a line break or another control character in the arena's or the city's name would part
+// the rows it is shown in: the editor refuses it and the franchise file stays as it was. Letters
+// of any script are taken and written.
+TEST_F(BudgetSheetTest, CityEditorRefusesANameWithAControlCharacter)
+{
+    const struct {
+        int box;
+        std::string refusal;
+    } boxes[] = {{CArenaCityEditorDlg::kArenaName, "Please enter an arena name without control characters."},
+                 {CArenaCityEditorDlg::kCityName, "Please enter a city name without control characters."}};
+    Load(false);
+    for (const auto& b : boxes)
+        for (const NameAsTyped& n : NamesAsTyped()) {
+            SCOPED_TRACE(std::to_string(b.box) + " " + n.name);
+            const std::string frn = ReadWholeFile(fixture.Path(".frn"));
+            ScriptedPrompt prompt;
+            fw::SetModalScript([&](fw::Dialog& d) {
+                auto& dlg = dynamic_cast<CArenaCityEditorDlg&>(d);
+                EXPECT_TRUE(dlg.Create());
+                dlg.SetDlgItemText(b.box, n.name);
+                dlg.m_comboCity.UserSelect(2);
+                dlg.PressButton(fw::IDOK);
+                if (!n.taken) {
+                    EXPECT_EQ(dlg.m_comboCity.GetCurSel(), 1);
+                    EXPECT_EQ(dlg.GetResult(), 0);
+                    dlg.PressButton(fw::IDCANCEL);
+                }
+                return dlg.GetResult();
+            });
+            EXPECT_TRUE(view->OnCmdMsg(CommandOf(ID_GAME_CITY_EDITOR)));
+            auto file = std::make_unique<CLeagueFile>();
+            file->ReadFranchises(fixture.Path(".frn"));
+            const CTeam& kept = file->m_League.teams[1];
+            if (n.taken) {
+                EXPECT_TRUE(prompt.texts.empty());
+                EXPECT_EQ(b.box == CArenaCityEditorDlg::kArenaName ? kept.arenaName : kept.cityName, n.name);
+            } else {
+                EXPECT_EQ(prompt.texts, std::vector<std::string>(2, b.refusal));
+                EXPECT_TRUE(ReadWholeFile(fixture.Path(".frn")) == frn);
+            }
+        }
 }

@@ -663,7 +663,7 @@ TEST(TrainingCampHallOfFame, ElectionAndTheFileGrowingByBlocks)
         const auto read = CHallOfFameDlg::ReadInductees({line});
         ASSERT_EQ(read.size(), 1u);
         EXPECT_EQ(read[0].playerId, 417);
-        const std::string kept = ParseTextField(TextField(name, kPlayerNameChars));
+        const std::string kept = ParseTextField(TextField(name, kPlayerNameBytes));
         EXPECT_EQ(read[0].text.rfind("PG " + kept + " was elected in 2004", 0), 0u) << read[0].text;
     }
 

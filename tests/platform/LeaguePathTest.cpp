@@ -32,6 +32,12 @@ TEST(LeaguePath, FolderNameAndExtensionMakeThePath)
         {"/data", "..", ".sch", nullptr},
         {"/data", "", ".sch", nullptr},
         {"/da\nta", "lg", ".sch", nullptr},
+        // No control character, of C0, DEL or C1, in a name or folder; a no-break space is a letter.
+        {"/data", "l\tg", ".sch", nullptr},
+        {"/data", "lg\x7F", ".sch", nullptr},
+        {"/data", "l\xC2\x85g", ".sch", nullptr},
+        {"/da\xC2\x9Fta", "lg", ".sch", nullptr},
+        {"/data", "l\xC2\xA0g", ".sch", "/data/l\xC2\xA0g.sch"},
     };
     for (const Case& c : cases) {
         if (c.path) {

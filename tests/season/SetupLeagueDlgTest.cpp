@@ -15,6 +15,7 @@
 #include "support/TempDir.h"
 
 #include "support/ListTexts.h"
+#include "support/NamesAsTyped.h"
 
 #include <gtest/gtest.h>
 
@@ -1047,11 +1048,11 @@ TEST_F(SetupLeagueTest, TeamNamesStopAtTheFieldsSize)
             dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Ashford"));
         const std::string text = c.box == CSetupLeagueDlg::kEditTeamName ? "Renamed " + typed : typed;
         ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, c.box, text));
-        EXPECT_EQ(dlg->GetDlgItemText(c.box), text.substr(0, CSetupLeagueDlg::kTeamNameChars));
+        EXPECT_EQ(dlg->GetDlgItemText(c.box), text.substr(0, CSetupLeagueDlg::kTeamNameBytes));
         prompt.texts.clear();
         dlg->PressButton(c.button);
         EXPECT_TRUE(prompt.texts.empty()) << prompt.texts.front();
-        EXPECT_GE(Find(dlg->m_listTeams, text.substr(0, CSetupLeagueDlg::kTeamNameChars)), 0);
+        EXPECT_GE(Find(dlg->m_listTeams, text.substr(0, CSetupLeagueDlg::kTeamNameBytes)), 0);
         EXPECT_EQ(dlg->m_listTeams.GetCount(), teams + (c.box == CSetupLeagueDlg::kTeamCombo ? 1 : 0));
     }
     EXPECT_EQ(Find(dlg->m_listTeams, "Ashford"), -1);
@@ -1375,6 +1376,59 @@ TEST_F(SetupLeagueTest, ANameIsRefusedBlankOrAlikeInWhatTheSavedGamesKeep)
     EXPECT_TRUE(prompt.texts.empty());
     EXPECT_GE(Find(dlg->m_listTeams, "Westhaven Harriers of the Bay"), 0);
     dlg->DestroyWindow();
+}
+
+// A tab, a line break or another control character in a name would part its row in the lists,
+// so that the next click picks another team, and the fields of the header: every box of a name
+// refuses it and nothing is written. Letters of any script are taken.
+TEST_F(SetupLeagueTest, ANameWithAControlCharacterIsRefusedInEveryBox)
+{
+    const struct {
+        const char* what;
+        int box;
+        int button;
+        std::string refusal;
+    } boxes[] = {
+        {"Select Teams", CSetupLeagueDlg::kTeamCombo, CSetupLeagueDlg::kAddToLeague,
+         "Please enter a team name without control characters."},
+        {"Edit Team Name", CSetupLeagueDlg::kEditTeamName, CSetupLeagueDlg::kSaveChanges,
+         "Please enter a team name without control characters."},
+        {"Conference", CSetupLeagueDlg::kConference2, fw::IDOK,
+         "Please enter a conference name without control characters."},
+        {"Division", CSetupLeagueDlg::kDivision3, fw::IDOK, "Please enter a division name without control characters."},
+    };
+    for (const auto& b : boxes)
+        for (const NameAsTyped& n : NamesAsTyped()) {
+            SCOPED_TRACE(std::string(b.what) + " " + n.name);
+            LeagueFixture f(8);
+            f.WriteAll();
+            auto dlg = Open(f);
+            ChooseRule(*dlg, "1 team per conference");
+            const auto before = Snapshot(f.Folder());
+            prompt.texts.clear();
+            if (b.box == CSetupLeagueDlg::kEditTeamName)
+                dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Ashford"));
+            dlg->SetDlgItemText(b.box, n.name);
+            dlg->PressButton(b.button);
+            const bool team = b.button != fw::IDOK;
+            if (!n.taken) {
+                EXPECT_EQ(prompt.texts, Lines{b.refusal});
+                EXPECT_EQ(dlg->GetResult(), 0);
+                EXPECT_EQ(Find(dlg->m_listTeams, n.name), -1);
+                EXPECT_EQ(dlg->m_listTeams.GetCount(), 8);
+                EXPECT_TRUE(Snapshot(f.Folder()) == before);
+            } else if (team) {
+                EXPECT_EQ(prompt.texts, Lines{});
+                EXPECT_GE(Find(dlg->m_listTeams, n.name), 0);
+            } else {
+                ASSERT_EQ(dlg->GetResult(), fw::IDOK) << ::testing::PrintToString(prompt.texts);
+                const CLeagueHeader header = ParseLeagueHeader(ReadWholeFile(f.Path(".lge")));
+                EXPECT_EQ(b.box == CSetupLeagueDlg::kConference2 ? header.structure.conference[1]
+                                                                 : header.structure.division[2],
+                          n.name);
+            }
+            dlg->DestroyWindow();
+        }
 }
 
 // After Delete from League the name shown is the selected team's: Save Changes without a new
