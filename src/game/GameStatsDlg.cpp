@@ -4,7 +4,6 @@
 #include "game/GameLogs.h"
 #include "game/GamePlayByPlayDlg.h"
 #include "platform/Format.h"
-#include "platform/TextColumns.h"
 #include "reports/PlayerReport.h"
 #include "view/Printing.h"
 
@@ -53,6 +52,12 @@ const fw::Handlers<CGameStatsDlg> kGameStatsHandlers{
     {CGameStatsDlg::kBox, fw::ItemDoubleClick, &CGameStatsDlg::OnDblclkBox},
     {CGameStatsDlg::kBox, fw::ColumnClick, &CGameStatsDlg::OnColumnClickBox},
 };
+
+// The letters of the printed figures' fields, a blank before each figure included: "min" to
+// "pts", then "true".
+constexpr int kPrintFields[] = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 6};
+// The name column holds at least this many letters, as long names widen it.
+constexpr int kPrintNameLetters = 16;
 
 int FieldGoalsMade(const CPlayerGameLine& l) { return l.twosMade + l.threesMade; }
 int FieldGoalsAttempted(const CPlayerGameLine& l) { return l.twosAttempted + l.threesAttempted; }
@@ -181,28 +186,18 @@ void CGameStatsDlg::InitLists()
     }
 }
 
-std::string CGameStatsDlg::PrintHeader(int nameWidth)
+std::vector<std::string> CGameStatsDlg::PrintHeading()
 {
-    return PadToColumns("Name", size_t(nameWidth)) +
-           " min fgm fga 3gm 3ga ftm fta orb reb ast stl  to blk  pf pts  true";
+    return {"Name", "min", "fgm", "fga", "3gm", "3ga", "ftm", "fta", "orb",
+            "reb",  "ast", "stl", "to",  "blk", "pf",  "pts", "true"};
 }
 
-std::string CGameStatsDlg::PrintLine(const std::string& name, const std::vector<std::string>& texts, int nameWidth)
+std::vector<std::string> CGameStatsDlg::PrintNames() const
 {
-    std::string print = PadToColumns(name, size_t(nameWidth));
-    for (size_t t = 0; t + 1 < texts.size(); ++t)
-        print += Format(" %3s", texts[t].c_str());
-    if (!texts.empty())
-        print += Format(" %5s", texts.back().c_str());
-    return print;
-}
-
-int CGameStatsDlg::PrintNameWidth() const
-{
-    size_t width = std::max({size_t(16), ShownColumns(m_strVisitorName), ShownColumns(m_strHomeName)});
+    std::vector<std::string> names{m_strVisitorName, m_strHomeName};
     for (int p = 1; p <= 30; ++p)
-        width = std::max(width, ShownColumns(m_players[p].GetName()));
-    return int(width);
+        names.push_back(m_players[p].GetName());
+    return names;
 }
 
 void CGameStatsDlg::FillVisitorBox() { FillBox(1); }
@@ -227,7 +222,7 @@ void CGameStatsDlg::FillBox(int side)
         teamMinutes += m;
     int row = 0;
     for (int p = first; p <= totals; ++p) {
-        m_strPrintLine[p - first].clear();
+        m_printRows[p - first].clear();
         const bool isTotals = p == totals;
         const std::string name = isTotals ? (side == 1 ? m_strVisitorName : m_strHomeName) : m_players[p].GetName();
         // The 13th and 14th players sit out every game.
@@ -235,12 +230,12 @@ void CGameStatsDlg::FillBox(int side)
             continue;
         const std::vector<std::string> texts =
             BoxTexts(m_lines[p], isTotals, m_dLeagueValue48, isTotals ? teamMinutes : minutes[size_t(p - first)]);
-        const std::string print = PrintLine(name, texts, PrintNameWidth());
         const int item = m_listBox.InsertItem(row, m_players[p].GetPosition());
         m_listBox.SetItemText(item, kColPlayer, name);
         for (size_t t = 0; t < texts.size(); ++t)
             m_listBox.SetItemText(item, kColMin + static_cast<int>(t), texts[t]);
-        m_strPrintLine[row] = print;
+        m_printRows[row] = {name};
+        m_printRows[row].insert(m_printRows[row].end(), texts.begin(), texts.end());
         m_nRowPlayer[row] = p;
         ++row;
     }
@@ -360,19 +355,16 @@ void CGameStatsDlg::OnPrint()
     std::unique_ptr<fw::PrinterDC> dc = StartPrintJob("Game Stats");
     if (!dc)
         return;
-    const std::string header = PrintHeader(PrintNameWidth());
-    fw::Font font;
-    const fw::Font* previous = SelectLinePrintFont(*dc, font, header);
+    const LinePrintTable table(*dc, PrintNames(), kPrintNameLetters, kPrintFields);
     FillVisitorBox();
-    dc->TextOut(-900, 1000, m_strVisitorName + " vs " + m_strHomeName + " Game Stats");
-    dc->TextOut(-900, 900, header);
+    dc->TextOut(kLinePrintLeft, 1000, m_strVisitorName + " vs " + m_strHomeName + " Game Stats");
+    table.PrintRow(900, PrintHeading(), kPrintFields);
     for (int i = 0; i < 15; ++i)
-        dc->TextOut(-900, 800 - 50 * i, m_strPrintLine[i]);
+        table.PrintRow(800 - 50 * i, m_printRows[i], kPrintFields);
     FillHomeBox();
-    dc->TextOut(-900, 0, header);
+    table.PrintRow(0, PrintHeading(), kPrintFields);
     for (int i = 0; i < 15; ++i)
-        dc->TextOut(-900, -100 - 50 * i, m_strPrintLine[i]);
+        table.PrintRow(-100 - 50 * i, m_printRows[i], kPrintFields);
     dc->EndPage();
     dc->EndDoc();
-    dc->SelectObject(previous);
 }

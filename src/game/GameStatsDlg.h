@@ -66,7 +66,7 @@ public:
     int m_cumScore[3][6] = {};
     int m_nSortColumn = 0;
     int m_nShownTeam = 0;
-    std::string m_strPrintLine[16];
+    std::vector<std::string> m_printRows[16];  // the shown box's printed rows: the name, then the figures
     int m_nRowPlayer[33] = {};
     CFullRowListCtrl m_listBox;
     CFullRowListCtrl m_listScoring;
@@ -77,11 +77,9 @@ public:
     // "true" to one decimal.
     static std::vector<std::string> BoxTexts(const CPlayerGameLine& line, bool totals, double leagueValue48,
                                              int minutes);
-    // The printout's heading and a row of it: the name field holds the longest name printed
-    // (at least 16), so that every figure stands under its heading.
-    static std::string PrintHeader(int nameWidth);
-    static std::string PrintLine(const std::string& name, const std::vector<std::string>& texts, int nameWidth);
-    int PrintNameWidth() const;
+    // The printout's heading (the name, then the figures' headings) and every name it may print.
+    static std::vector<std::string> PrintHeading();
+    std::vector<std::string> PrintNames() const;
     static double TrueValue(const CPlayerGameLine& line, int minutes, double leagueValue48);
     static int Points(const CPlayerGameLine& line);
     // "%.2f" of 100 x made / attempted, "0.00" without attempts.

@@ -5,7 +5,6 @@
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
-#include "platform/TextColumns.h"
 #include "view/Printing.h"
 
 #include <algorithm>
@@ -48,7 +47,12 @@ const fw::Handlers<CSavedBoxScoresDlg> kSavedBoxScoresHandlers{
 };
 
 constexpr fw::Color kSavedBoxScoresListColor = fw::Rgb(253, 236, 170);
-const char* const kPrintHeadingFigures = "min fgm fga ftm fta 3gm 3ga orb reb ast stl  to blk  pf pts";
+// The letters of the printed figures' fields, a blank before each figure included; each
+// heading stands a letter to the right of its figures.
+constexpr int kPrintFields[] = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+constexpr int kPrintHeadingFields[] = {5, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+// The name column holds at least this many letters, as long names widen it.
+constexpr int kPrintNameLetters = 16;
 
 // The fields of a stored line after the name, 4 characters each.
 enum Field {
@@ -129,22 +133,18 @@ std::vector<CBoxScoreRow> CSavedBoxScoresDlg::ReadSide(const std::string& path, 
     return rows;
 }
 
-std::string CSavedBoxScoresDlg::PrintLine(const CBoxScoreRow& row, int nameWidth)
+std::vector<std::string> CSavedBoxScoresDlg::PrintRow(const CBoxScoreRow& row)
 {
-    std::string line = PadToColumns(row.name, size_t(nameWidth));
+    std::vector<std::string> texts{row.name};
     for (int v : row.values)
-        line += Format(" %3d", v);
-    return line;
+        texts.push_back(Format("%d", v));
+    return texts;
 }
 
-std::string CSavedBoxScoresDlg::PrintHeading(int nameWidth)
+std::vector<std::string> CSavedBoxScoresDlg::PrintHeading()
 {
-    return PadToColumns("Name", size_t(nameWidth) + 2) + kPrintHeadingFigures;
-}
-
-int CSavedBoxScoresDlg::PrintNameWidth() const
-{
-    return int(std::max({size_t(kPrintNameWidth), ShownColumns(m_strVisitor), ShownColumns(m_strHome)}));
+    return {"Name", "min", "fgm", "fga", "ftm", "fta", "3gm", "3ga",
+            "orb",  "reb", "ast", "stl", "to",  "blk", "pf",  "pts"};
 }
 
 bool CSavedBoxScoresDlg::OnInitDialog()
@@ -195,7 +195,7 @@ void CSavedBoxScoresDlg::FormatBoxScore()
 {
     m_listBox.DeleteAllItems();
     for (int slot = m_nSide; slot < m_nSide + kSideLines; ++slot)
-        m_strPrintLine[slot].clear();
+        m_printRows[slot].clear();
     const int row = m_games.ShownRow();
     const int game = m_games.GameOfRow(row);
     if (game <= 0)
@@ -213,7 +213,7 @@ void CSavedBoxScoresDlg::FormatBoxScore()
         const int item = m_listBox.InsertItem(int(n), rows[n].name);
         for (int c = 0; c < CBoxScoreRow::kValues; ++c)
             m_listBox.SetItemText(item, c + 1, Format("%d", rows[n].values[c]));
-        m_strPrintLine[m_nSide + n] = PrintLine(rows[n], PrintNameWidth());
+        m_printRows[m_nSide + n] = PrintRow(rows[n]);
     }
     m_listBox.FitColumns();
 }
@@ -239,25 +239,25 @@ void CSavedBoxScoresDlg::OnPrint()
     if (!dc)
         return;
     // Both boxes, whichever was shown: the list ends on the home team's. Their names share
-    // one field, as wide as the longer team name needs, and so one heading.
-    m_nSide = kVisitorSide;
-    FormatBoxScore();
-    const std::string heading = PrintHeading(PrintNameWidth());
-    const std::string title = m_games.Title(row);
-    fw::Font font;
-    const fw::Font* previous =
-        SelectLinePrintFont(*dc, font, ShownColumns(title) > ShownColumns(heading) ? title : heading);
-    auto printSide = [&](int side, int headingY) {
+    // one column, as wide as the widest name needs, and so one heading.
+    std::vector<std::string> names;
+    for (int side : {kVisitorSide, kHomeSide}) {
         m_nSide = side;
         FormatBoxScore();
-        dc->TextOut(kLinePrintLeft, headingY, heading);
         for (int n = 0; n < m_listBox.GetItemCount(); ++n)
-            dc->TextOut(kLinePrintLeft, headingY - 100 - 50 * n, m_strPrintLine[side + n]);
-    };
-    dc->TextOut(kLinePrintLeft, 1000, title);
-    printSide(kVisitorSide, 900);
-    printSide(kHomeSide, 0);
-    dc->SelectObject(previous);
+            names.push_back(m_printRows[side + n][0]);
+    }
+    const std::string title = m_games.Title(row);
+    {
+        const LinePrintTable table(*dc, names, kPrintNameLetters, kPrintHeadingFields, title);
+        dc->TextOut(kLinePrintLeft, 1000, title);
+        for (int side : {kVisitorSide, kHomeSide}) {
+            const int headingY = side == kVisitorSide ? 900 : 0;
+            table.PrintRow(headingY, PrintHeading(), kPrintHeadingFields);
+            for (int n = 0; n < kSideLines && !m_printRows[side + n].empty(); ++n)
+                table.PrintRow(headingY - 100 - 50 * n, m_printRows[side + n], kPrintFields);
+        }
+    }
     dc->EndPage();
     dc->EndDoc();
 }

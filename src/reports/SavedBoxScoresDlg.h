@@ -30,7 +30,7 @@ public:
     };
     static constexpr int kTemplateId = 270;
     static constexpr int kHelpTopic = 23;
-    // The first slot of each side in m_strPrintLine (and the side's number).
+    // The first slot of each side in m_printRows (and the side's number).
     static constexpr int kVisitorSide = 1;
     static constexpr int kHomeSide = 16;
     static constexpr int kSideLines = 15;
@@ -47,17 +47,14 @@ public:
     std::string m_strVisitor;
     std::string m_strHome;
     int m_nSide = kVisitorSide;
-    std::string m_strPrintLine[kHomeSide + kSideLines];  // the shown side's lines from its first slot
+    std::vector<std::string> m_printRows[kHomeSide + kSideLines];  // the shown side's rows from its first slot
 
     // The rows of one side of game `game` (from 1): its 15 lines, the last named `teamName`, those
     // without a name left out. Reads past the end of the file give blank lines.
     static std::vector<CBoxScoreRow> ReadSide(const std::string& path, int game, int side, const std::string& teamName);
-    // A printed line and the heading over them: the name in a field `nameWidth` characters wide
-    // (16, or the longer of the game's team names, whose lines carry them).
-    static std::string PrintLine(const CBoxScoreRow& row, int nameWidth = kPrintNameWidth);
-    static std::string PrintHeading(int nameWidth = kPrintNameWidth);
-    int PrintNameWidth() const;
-    static constexpr int kPrintNameWidth = 16;
+    // A printed row (the name, then the figures) and the heading over them.
+    static std::vector<std::string> PrintRow(const CBoxScoreRow& row);
+    static std::vector<std::string> PrintHeading();
 
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;

@@ -804,14 +804,14 @@ void CStatsRatingsDlg::OnPrint()
         dc->SelectObject(&font);
     }
     auto cellX = [&](int i) { return i == 0 ? -900 : (i == 1 ? kNameX : figureX(i, shift)); };
+    std::vector<PrintColumn> columns(kPrintCells);
+    for (int i = 0; i < kPrintCells; ++i) {
+        columns[size_t(i)].left = cellX(i);
+        if (i + 1 < kPrintCells)
+            columns[size_t(i)].right = cellX(i + 1) - kGap;
+    }
     auto printRow = [&](int y, const std::string* cells) {
-        for (int i = 0; i < kPrintCells; ++i) {
-            if (cells[i].empty())
-                continue;
-            const std::string text =
-                i + 1 < kPrintCells ? CutWithMark(*dc, cells[i], cellX(i + 1) - cellX(i) - kGap) : cells[i];
-            dc->TextOut(cellX(i), y, text);
-        }
+        PrintTableRow(*dc, y, columns, std::span(cells, size_t(kPrintCells)));
     };
     printRow(950, m_strHeadings[headings]);
     for (int r = 0; r < rows; ++r)

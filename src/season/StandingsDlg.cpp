@@ -8,7 +8,6 @@
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
-#include "platform/TextColumns.h"
 #include "season/TeamResultsDlg.h"
 #include "view/KorView.h"
 #include "view/Printing.h"
@@ -48,6 +47,14 @@ const fw::Handlers<CStandingsDlg> kStandingsHandlers{
     {CStandingsDlg::kStandings, fw::ItemDoubleClick, &CStandingsDlg::OnDoubleClickStandings},
     {CStandingsDlg::kPrint, fw::Clicked, &CStandingsDlg::OnPrint},
 };
+
+// The letters of the printed figures' fields, a blank before each figure included: wins,
+// losses, percentage, games behind, then wins and losses in the conference, the division, at
+// home and away. Each heading but the first four stands over a pair of them.
+constexpr int kPrintFields[] = {4, 4, 6, 5, 4, 4, 4, 4, 4, 4, 4, 4};
+constexpr int kPrintHeadingFields[] = {4, 4, 6, 5, 8, 8, 8, 8};
+// The name column holds at least this many letters, as long names widen it.
+constexpr int kPrintNameLetters = 16;
 
 std::string RecordText(const CWonLost& record) { return Format("%d-%d", record.wins, record.losses); }
 
@@ -196,29 +203,27 @@ std::vector<int> CStandingsDlg::OrderGroup(const std::string& group)
     return at;
 }
 
-std::string CStandingsDlg::PrintHeader(int nameWidth)
+std::vector<std::string> CStandingsDlg::PrintHeading()
 {
-    return PadToColumns("team", size_t(nameWidth)) + "   w   l   pct   gb    conf     div    home    away";
+    return {"team", "w", "l", "pct", "gb", "conf", "div", "home", "away"};
 }
 
-int CStandingsDlg::PrintNameWidth() const
-{
-    size_t width = 16;
-    for (int shown : m_shown)
-        width = std::max(width, ShownColumns(m_rows[size_t(shown)].name));
-    return int(width);
-}
-
-std::string CStandingsDlg::PrintLine(const CStandingsRow& row, double gamesBehind, int nameWidth)
+std::vector<std::string> CStandingsDlg::PrintRow(const CStandingsRow& row, double gamesBehind)
 {
     auto n = [](int value) { return std::to_string(value); };
-    return PadToColumns(row.name, size_t(nameWidth)) +
-           Format(" %3s %3s %5s %4s %3s %3s %3s %3s %3s %3s %3s %3s", n(row.overall.wins).c_str(),
-                  n(row.overall.losses).c_str(), Format("%.3f", row.pct).c_str(), Format("%.1f", gamesBehind).c_str(),
-                  n(row.conferenceRecord.wins).c_str(), n(row.conferenceRecord.losses).c_str(),
-                  n(row.divisionRecord.wins).c_str(), n(row.divisionRecord.losses).c_str(),
-                  n(row.homeRecord.wins).c_str(), n(row.homeRecord.losses).c_str(), n(row.awayRecord.wins).c_str(),
-                  n(row.awayRecord.losses).c_str());
+    return {row.name,
+            n(row.overall.wins),
+            n(row.overall.losses),
+            Format("%.3f", row.pct),
+            Format("%.1f", gamesBehind),
+            n(row.conferenceRecord.wins),
+            n(row.conferenceRecord.losses),
+            n(row.divisionRecord.wins),
+            n(row.divisionRecord.losses),
+            n(row.homeRecord.wins),
+            n(row.homeRecord.losses),
+            n(row.awayRecord.wins),
+            n(row.awayRecord.losses)};
 }
 
 bool CStandingsDlg::OnInitDialog()
@@ -268,7 +273,7 @@ void CStandingsDlg::OnSelchangeGroup()
     const std::string group = sel >= 0 ? m_listGroups.GetText(sel) : std::string();
     m_nSelectedRow = 0;
     m_listStandings.DeleteAllItems();
-    m_strPrintLines.clear();
+    m_printRows.clear();
     m_shown = OrderGroup(group);
     // Games behind count from the best margin of wins over losses: the best percentage may have
     // played fewer games, and no team stands less than no games behind.
@@ -291,7 +296,7 @@ void CStandingsDlg::OnSelchangeGroup()
         m_listStandings.SetItemText(item, 6, RecordText(row.homeRecord));
         m_listStandings.SetItemText(item, 7, RecordText(row.awayRecord));
         m_listStandings.SetItemData(item, row.teamIndex);
-        m_strPrintLines.push_back(PrintLine(row, gamesBehind, PrintNameWidth()));
+        m_printRows.push_back(PrintRow(row, gamesBehind));
         if (row.teamIndex == m_nSelectedTeam)
             m_nSelectedRow = item;
     }
@@ -345,14 +350,16 @@ void CStandingsDlg::OnPrint()
         return;
     const int sel = m_listGroups.GetCurSel();
     const std::string group = sel >= 0 ? m_listGroups.GetText(sel) : std::string();
-    const std::string header = PrintHeader(PrintNameWidth());
-    fw::Font font;
-    const fw::Font* previous = SelectLinePrintFont(*dc, font, header);
-    dc->TextOut(-900, 1000, m_strLeagueName + " " + group + " Standings");
-    dc->TextOut(-900, 900, header);
-    for (size_t i = 0; i < m_strPrintLines.size(); ++i)
-        dc->TextOut(-900, 800 - 50 * int(i), m_strPrintLines[i]);
-    dc->SelectObject(previous);
+    std::vector<std::string> names;
+    for (const std::vector<std::string>& row : m_printRows)
+        names.push_back(row[0]);
+    {
+        const LinePrintTable table(*dc, names, kPrintNameLetters, kPrintHeadingFields);
+        dc->TextOut(kLinePrintLeft, 1000, m_strLeagueName + " " + group + " Standings");
+        table.PrintRow(900, PrintHeading(), kPrintHeadingFields);
+        for (size_t i = 0; i < m_printRows.size(); ++i)
+            table.PrintRow(800 - 50 * int(i), m_printRows[i], kPrintFields);
+    }
     dc->EndPage();
     dc->EndDoc();
 }

@@ -63,7 +63,7 @@ public:
     CFullRowListCtrl m_listStandings;
     fw::ListBox m_listGroups;
     int m_nSelectedRow = 0;
-    std::vector<std::string> m_strPrintLines;  // one per shown row
+    std::vector<std::vector<std::string>> m_printRows;  // one per shown row
     fw::Font m_font;
     CLeagueStructure m_names;
     std::string m_strTeamNames[kTeamTableSize];
@@ -76,11 +76,9 @@ public:
     // Orders the rows of `group` in place and returns the indexes of its rows in shown order
     // (the rows stay ordered for the next group shown).
     std::vector<int> OrderGroup(const std::string& group);
-    // The printout's heading and rows: the name field holds the longest name shown (at least
-    // 16), so that every figure stands under its heading.
-    static std::string PrintHeader(int nameWidth);
-    static std::string PrintLine(const CStandingsRow& row, double gamesBehind, int nameWidth);
-    int PrintNameWidth() const;
+    // The printout's heading and a row of it: the name, then the figures.
+    static std::vector<std::string> PrintHeading();
+    static std::vector<std::string> PrintRow(const CStandingsRow& row, double gamesBehind);
 
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;

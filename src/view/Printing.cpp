@@ -6,8 +6,8 @@
 #include "platform/Letters.h"
 
 #include <algorithm>
-
 #include <memory>
+#include <numeric>
 
 namespace {
 constexpr int kPrintingVariablePitchModern = 0x32;
@@ -42,21 +42,70 @@ std::string CutWithMark(const fw::DC& dc, const std::string& text, int width)
     return fw::CutToFit(text, width, [&dc](std::string_view s) { return dc.GetTextExtent(std::string(s)).cx; });
 }
 
-const fw::Font* SelectLinePrintFont(fw::DC& dc, fw::Font& font, const std::string& widest)
+void PrintTableRow(fw::DC& dc, int y, std::span<const PrintColumn> columns, std::span<const std::string> texts)
+{
+    for (size_t i = 0; i < texts.size() && i < columns.size(); ++i) {
+        const std::string& text = texts[i];
+        const PrintColumn& column = columns[i];
+        if (text.empty())
+            continue;
+        if (column.figures)
+            dc.TextOut(column.right - dc.GetTextExtent(text).cx, y, text);
+        else if (column.right == std::numeric_limits<int>::max())
+            dc.TextOut(column.left, y, text);
+        else
+            dc.TextOut(column.left, y, CutWithMark(dc, text, column.right - column.left));
+    }
+}
+
+namespace {
+
+// The width of `letters` letters of a fixed-pitch font, as the DC's font draws them.
+int LettersWidth(const fw::DC& dc, int letters) { return dc.GetTextExtent(std::string(size_t(letters), '0')).cx; }
+
+int NameRoom(const fw::DC& dc, std::span<const std::string> names, int nameLetters)
+{
+    int room = LettersWidth(dc, nameLetters);
+    for (const std::string& name : names)
+        room = std::max(room, dc.GetTextExtent(name).cx);
+    return room;
+}
+
+}  // namespace
+
+LinePrintTable::LinePrintTable(fw::DC& dc, std::span<const std::string> names, int nameLetters,
+                               std::span<const int> widestFields, const std::string& title)
+    : m_dc(dc), m_pFont(std::make_unique<fw::Font>())
 {
     constexpr int kHeight = 40;
-    font.Create("Courier New", kHeight, 420, kPrintingVariablePitchModern);
-    const fw::Font* previous = dc.SelectObject(&font);
-    const int width = dc.GetTextExtent(widest).cx;
+    const int fieldLetters = std::accumulate(widestFields.begin(), widestFields.end(), 0);
+    m_pFont->Create("Courier New", kHeight, 420, kPrintingVariablePitchModern);
+    m_pPrevious = dc.SelectObject(m_pFont.get());
+    const int widest =
+        std::max(dc.GetTextExtent(title).cx, NameRoom(dc, names, nameLetters) + LettersWidth(dc, fieldLetters));
     const int room = kLinePrintRight - kLinePrintLeft;
-    if (width > room) {
+    if (widest > room) {
         // A fixed-pitch font's widths scale with its height; a step lower for rounding.
-        dc.SelectObject(previous);
-        font.DeleteObject();
-        font.Create("Courier New", std::max(1, kHeight * room / width - 1), 420, kPrintingVariablePitchModern);
-        dc.SelectObject(&font);
+        dc.SelectObject(m_pPrevious);
+        m_pFont->DeleteObject();
+        m_pFont->Create("Courier New", std::max(1, kHeight * room / widest - 1), 420, kPrintingVariablePitchModern);
+        dc.SelectObject(m_pFont.get());
     }
-    return previous;
+    m_nNameRoom = NameRoom(dc, names, nameLetters);
+}
+
+LinePrintTable::~LinePrintTable() { m_dc.SelectObject(m_pPrevious); }
+
+void LinePrintTable::PrintRow(int y, std::span<const std::string> texts, std::span<const int> fields) const
+{
+    std::vector<PrintColumn> columns{{kLinePrintLeft, kLinePrintLeft + m_nNameRoom}};
+    int letters = 0;
+    for (int field : fields) {
+        const int left = columns.back().right;
+        letters += field;
+        columns.push_back({left, kLinePrintLeft + m_nNameRoom + LettersWidth(m_dc, letters), true});
+    }
+    PrintTableRow(m_dc, y, columns, texts);
 }
 
 void SetupPrintMapping(fw::DC& dc)

@@ -1,5 +1,7 @@
 #pragma once
+#include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,10 +22,45 @@ std::unique_ptr<fw::PrinterDC> StartPrintJob(const std::string& document);
 // Where the lines of a box-score or table printout start, and how far right they may reach.
 constexpr int kLinePrintLeft = -900;
 constexpr int kLinePrintRight = 900;
-// Makes `font` the fixed-pitch font of such a printout (Courier New, 40 high), smaller when
-// `widest`, printed from kLinePrintLeft, would run past kLinePrintRight (long team names widen
-// the name column), and selects it into `dc`; returns the font selected before.
-const fw::Font* SelectLinePrintFont(fw::DC& dc, fw::Font& font, const std::string& widest);
+
+// A column of a printed table: its texts start at `left`, cut with the mark short of `right`;
+// a column of figures has them end at `right` instead, whole.
+struct PrintColumn {
+    int left = 0;
+    int right = std::numeric_limits<int>::max();  // the default: its texts run on, never cut
+    bool figures = false;
+};
+
+// Prints a table's row on the line `y`, text i in column i. Each text stands where its column
+// does, whatever the texts before it hold and however wide the font draws their letters, so
+// the columns of every row line up. An empty text prints nothing.
+void PrintTableRow(fw::DC& dc, int y, std::span<const PrintColumn> columns, std::span<const std::string> texts);
+
+// A table printed in lines of the fixed-pitch font from kLinePrintLeft (standings, game stats,
+// box scores): a column of names as wide as the widest of them draws, and at least `nameLetters`
+// letters of the font, then columns of figures flush right, each as wide as its field's letters
+// of the font (the blank before its figure included).
+class LinePrintTable {
+public:
+    // Selects the table's font into `dc`: Courier New, 40 high, smaller where a row of
+    // `widestFields` after the widest name, or `title`, printed from kLinePrintLeft, would run
+    // past kLinePrintRight.
+    LinePrintTable(fw::DC& dc, std::span<const std::string> names, int nameLetters, std::span<const int> widestFields,
+                   const std::string& title = {});
+    ~LinePrintTable();  // selects the font before
+    LinePrintTable(const LinePrintTable&) = delete;
+    LinePrintTable& operator=(const LinePrintTable&) = delete;
+
+    // Prints a row on the line `y`: its name (texts[0]), then texts[i] in a field of
+    // fields[i - 1] letters.
+    void PrintRow(int y, std::span<const std::string> texts, std::span<const int> fields) const;
+
+private:
+    fw::DC& m_dc;
+    std::unique_ptr<fw::Font> m_pFont;
+    const fw::Font* m_pPrevious = nullptr;
+    int m_nNameRoom = 0;
+};
 
 // `text` whole when it fits `width` logical units as the DC's font measures it, else cut to fit
 // with the mark of a name cut short (the one the controls show), its letters whole.

@@ -11,10 +11,10 @@
 #include "game/GameStatsDlg.h"
 #include "game/PlayByPlaySpeedDlg.h"
 #include "platform/Format.h"
-#include "platform/TextColumns.h"
 #include "support/CommandNotify.h"
 #include "support/DialogHelp.h"
 #include "support/GameFixture.h"
+#include "support/PrintedRows.h"
 #include "support/TempDir.h"
 #include "view/KorView.h"
 
@@ -288,54 +288,56 @@ TEST_F(GameDialogsTest, GameStatsPrintsBothBoxesAndShowsTheHomeBoxAfterwards)
     FillGame(dlg);
     ASSERT_TRUE(dlg.Create());
     dlg.Item<fw::Button>(CGameStatsDlg::kVisitor).Click();
-    TempDir dir;
-    fw::SetPrintToPdf(dir.File("stats.pdf"));
-    fw::TakePrintedJobs();
-    dlg.PressButton(CGameStatsDlg::kPrint);
-    const auto jobs = fw::TakePrintedJobs();
-    ASSERT_EQ(jobs.size(), 1u);
-    const auto& texts = jobs[0];
-    const std::string header = "Name             min fgm fga 3gm 3ga ftm fta orb reb ast stl  to blk  pf pts  true";
-    ASSERT_EQ(texts.size(), 1u + 2 * 16);
-    EXPECT_EQ(texts[0].text, "Harbor Gulls vs Elm Rangers Game Stats");
-    EXPECT_EQ(texts[0].y, 1000);
-    EXPECT_EQ(texts[1].text, header);
-    EXPECT_EQ(texts[1].y, 900);
-    EXPECT_EQ(texts[2].y, 800);
-    EXPECT_EQ(texts[2].text.substr(0, 40), "Abe Quill         30   4  12   1   4   2");
-    EXPECT_EQ(texts[16].y, 100);
-    EXPECT_EQ(texts[17].text, header);
-    EXPECT_EQ(texts[17].y, 0);
-    EXPECT_EQ(texts[18].y, -100);
-    EXPECT_EQ(texts[18].text.substr(0, 16), "Dan Oakes       ");
-    EXPECT_EQ(texts[22].text.substr(0, 16), "Elm Rangers     ");
-    EXPECT_EQ(texts[32].y, -800);
-    for (const auto& t : texts)
-        EXPECT_EQ(t.x, -900);
+    const auto page = PrintedPage(dlg, CGameStatsDlg::kPrint);
+    auto lines = PrintedLines(page);
+    const std::vector<std::string> heading{"Name", "min", "fgm", "fga", "3gm", "3ga", "ftm", "fta", "orb",
+                                           "reb",  "ast", "stl", "to",  "blk", "pf",  "pts", "true"};
+    // The title, and each box's heading and rows: 3 visitors and their team, 4 home players
+    // and theirs.
+    ASSERT_EQ(lines.size(), 1u + 2 + 4 + 5);
+    EXPECT_EQ(lines[1000].texts, std::vector<std::string>{"Harbor Gulls vs Elm Rangers Game Stats"});
+    EXPECT_EQ(lines[900].texts, heading);
+    EXPECT_EQ(lines[0].texts, heading);
+    const std::vector<std::string> abe{"Abe Quill", "30", "4", "12", "1", "4", "2"};
+    EXPECT_EQ(std::vector<std::string>(lines[800].texts.begin(), lines[800].texts.begin() + 7), abe);
+    EXPECT_EQ(lines[800].texts.size(), heading.size());
+    EXPECT_EQ(lines[650].texts.front(), "Harbor Gulls");
+    EXPECT_EQ(lines[650].texts.size(), heading.size() - 1);  // a team's row counts no minutes of its own
+    EXPECT_EQ(lines[-100].texts.front(), "Dan Oakes");
+    EXPECT_EQ(lines[-250].texts.front(), "Eli Voss");
+    EXPECT_EQ(lines[-250].texts[1], "5");
+    EXPECT_EQ(lines[-250].texts.size(), heading.size());
+    EXPECT_EQ(lines[-300].texts.front(), "Elm Rangers");
+    for (const auto& [y, line] : lines)
+        EXPECT_EQ(line.starts.front(), -900) << y;
+    // Each heading ends where its figures do, the team's row too.
+    auto ends = FigureEnds(page);
+    EXPECT_EQ(ends[900], ends[800]);
+    EXPECT_EQ(std::vector<int>(ends[800].begin() + 1, ends[800].end()), ends[650]);
     EXPECT_EQ(dlg.m_listBox.GetItemText(0, CGameStatsDlg::kColPlayer), "Dan Oakes");
     dlg.DestroyWindow();
 }
 
+// Whatever letters a player's or a team's name holds, and however wide the print's font draws
+// them, the player's figures end where those of the Latin row above do, under their headings.
 TEST_F(GameDialogsTest, GameStatsPrintedFiguresStandUnderTheirHeadingsWhateverTheNames)
 {
-    CGameStatsDlg dlg;
-    FillGame(dlg);
-    dlg.m_strHomeName = "Tamsin Ridge Stormriders";
-    ASSERT_TRUE(dlg.Create());
-    TempDir dir;
-    fw::SetPrintToPdf(dir.File("stats.pdf"));
-    fw::TakePrintedJobs();
-    dlg.PressButton(CGameStatsDlg::kPrint);
-    const auto jobs = fw::TakePrintedJobs();
-    ASSERT_EQ(jobs.size(), 1u);
-    const std::string& header = jobs[0][1].text;
-    EXPECT_EQ(header.find("min"), std::string("Tamsin Ridge Stormriders").size() + 1);
-    for (size_t i = 2; i < jobs[0].size(); ++i) {
-        if (!jobs[0][i].text.empty() && jobs[0][i].text.rfind("Name", 0) != 0) {
-            EXPECT_EQ(jobs[0][i].text.size(), header.size()) << jobs[0][i].text;
-        }
+    std::vector<std::string> names = PrintedNameCases();
+    names.push_back("Tamsin Ridge Stormriders");  // a team name wider than the name column's least
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        CGameStatsDlg dlg;
+        FillGame(dlg);
+        dlg.m_players[2].SetName(name);
+        dlg.m_strHomeName = name;
+        ASSERT_TRUE(dlg.Create());
+        auto ends = FigureEnds(PrintedPage(dlg, CGameStatsDlg::kPrint));
+        ASSERT_FALSE(ends[800].empty());
+        EXPECT_EQ(ends[750], ends[800]);  // the player's row and Abe Quill's
+        EXPECT_EQ(ends[900], ends[800]);
+        EXPECT_EQ(ends[0], ends[800]);
+        dlg.DestroyWindow();
     }
-    dlg.DestroyWindow();
 }
 
 TEST_F(GameDialogsTest, PlayByPlayListAndPrintout)
@@ -432,18 +434,4 @@ TEST_F(GameDialogsTest, CurrentGameStatsFillTheDialogAndEndAutoPlay)
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(doc.m_nAutoPlay, 0);
     EXPECT_FALSE(doc.m_bAutoPlayRequested);
-}
-
-// The printed game stats pad a name by the columns it takes in the fixed-pitch print, not by its
-// bytes: a Cyrillic or CJK player's figures stand under their headings.
-TEST(GameStatsPrint, FiguresStandUnderTheirHeadingsWhateverTheLetters)
-{
-    const std::vector<std::string> figures(16, "1");
-    const std::string header = CGameStatsDlg::PrintHeader(16);
-    for (const char* name :
-         {"Adragna", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2",
-          "\xE5\x8C\x97\xE4\xBA\xAC\xE9\xB8\xAD\xE9\x98\x9F"}) {
-        const std::string line = CGameStatsDlg::PrintLine(name, figures, 16);
-        EXPECT_EQ(ShownColumns(line), ShownColumns(header)) << name;
-    }
 }

@@ -8,9 +8,9 @@
 #include "model/PlayerGameLine.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
-#include "platform/TextColumns.h"
 #include "seasondialogs/SeasonDialogsFixture.h"
 #include "support/GameFixture.h"
+#include "support/PrintedRows.h"
 #include "support/ScriptedPrompt.h"
 
 #include "framework/Application.h"
@@ -308,7 +308,8 @@ TEST_F(SavedGameViewersTest, BoxOfEitherSide)
     EXPECT_EQ(Row(box, 4),
               (Items{"Owls 5", "5", "6", "13", "1", "2", "1", "3", "2", "7", "0", "0", "0", "0", "0", "14"}));
     EXPECT_EQ(Row(box, 12)[0], "Owls");  // the stored name of the team line is not shown
-    EXPECT_EQ(dlg->m_strPrintLine[5], "Owls 5             5   6  13   1   2   1   3   2   7   0   0   0   0   0  14");
+    EXPECT_EQ(dlg->m_printRows[5],
+              (Items{"Owls 5", "5", "6", "13", "1", "2", "1", "3", "2", "7", "0", "0", "0", "0", "0", "14"}));
 
     dlg->PressButton(BoxDlg::kHome);
     EXPECT_EQ(Row(box, 0)[0], "Larks 1");
@@ -345,7 +346,7 @@ TEST_F(SavedGameViewersTest, TeamLineShowsItsPlayersMinutes)
     ASSERT_EQ(box.GetItemCount(), 14);
     EXPECT_EQ(box.GetItemText(13, 0), "Owls");
     EXPECT_EQ(box.GetItemText(13, 1), "91");  // 1 + 2 + ... + 13
-    EXPECT_EQ(dlg->m_strPrintLine[14].substr(0, 20), "Owls              91");
+    EXPECT_EQ(Items(dlg->m_printRows[14].begin(), dlg->m_printRows[14].begin() + 2), (Items{"Owls", "91"}));
     dlg->DestroyWindow();
 }
 
@@ -355,30 +356,52 @@ TEST_F(SavedGameViewersTest, BoxPrintoutHoldsBothSides)
     logs.AddBox(kOwlsAtLarks, 12);
     auto dlg = logs.Open<BoxDlg>(0);
     ASSERT_EQ(dlg->m_nSide, BoxDlg::kVisitorSide);
-    fw::SetPrintToPdf(logs.dir.File("box.pdf"));
-    fw::TakePrintedJobs();
-    dlg->PressButton(BoxDlg::kPrint);
-    const auto jobs = fw::TakePrintedJobs();
-    ASSERT_EQ(jobs.size(), 1u);
-    const auto& drawn = jobs[0];
-    ASSERT_EQ(drawn.size(), 1u + 2 * (1 + 13));
-    EXPECT_EQ(drawn[0].text, "1/1 Owls 90 Larks 100");
-    EXPECT_EQ(drawn[0].y, 1000);
-    const std::string heading = "Name              min fgm fga ftm fta 3gm 3ga orb reb ast stl  to blk  pf pts";
+    const auto page = PrintedPage(*dlg, BoxDlg::kPrint);
+    auto lines = PrintedLines(page);
+    ASSERT_EQ(lines.size(), 1u + 2 * (1 + 13));
+    EXPECT_EQ(lines[1000].texts, Items{"1/1 Owls 90 Larks 100"});
+    const Items heading{"Name", "min", "fgm", "fga", "ftm", "fta", "3gm", "3ga",
+                        "orb",  "reb", "ast", "stl", "to",  "blk", "pf",  "pts"};
+    auto ends = FigureEnds(page);
     for (int side = 0; side < 2; ++side) {
-        const size_t first = 1 + 14 * size_t(side);
-        EXPECT_EQ(drawn[first].text, heading);
-        EXPECT_EQ(drawn[first].y, side ? 0 : 900);
+        const int headingY = side ? 0 : 900;
+        EXPECT_EQ(lines[headingY].texts, heading);
         for (int n = 0; n < 13; ++n) {
-            EXPECT_EQ(drawn[first + 1 + n].x, -900);
-            EXPECT_EQ(drawn[first + 1 + n].y, (side ? -100 : 800) - 50 * n);
+            const int y = headingY - 100 - 50 * n;
+            EXPECT_EQ(lines[y].starts.front(), -900);
+            EXPECT_EQ(lines[y].texts.size(), heading.size());
+            EXPECT_EQ(ends[y], ends[800]) << y;
         }
-        EXPECT_EQ(drawn[first + 1].text.substr(0, 17), side ? "Larks 1          " : "Owls 1           ");
+        EXPECT_EQ(lines[headingY - 100].texts.front(), side ? "Larks 1" : "Owls 1");
+        // Each heading stands a letter of the font right of its figures.
+        const int letter = lines[headingY].widths[1] / 3;  // "min"
+        ASSERT_EQ(ends[headingY].size(), ends[800].size());
+        for (size_t k = 0; k < ends[800].size(); ++k)
+            EXPECT_NEAR(ends[headingY][k] - ends[800][k], letter, 1) << heading[k + 1];
     }
-    EXPECT_EQ(drawn.back().text.substr(0, 16), "Larks           ");
+    EXPECT_EQ(lines[-100 - 50 * 12].texts.front(), "Larks");
     // The list stays on the home team's box.
     EXPECT_EQ(dlg->m_nSide, BoxDlg::kHomeSide);
     dlg->DestroyWindow();
+}
+
+// Whatever letters the home team's and its players' names hold, and however wide the print's font
+// draws them, each of its rows has its figures end where those of the visitors' row do.
+TEST_F(SavedGameViewersTest, PrintedFiguresLineUpWhateverTheNames)
+{
+    for (const std::string& name : PrintedNameCases()) {
+        SCOPED_TRACE(name);
+        Logs logs;
+        logs.teams[2] = name;
+        logs.AddBox({3, 0, "Owls", 90, name, 100}, 12);
+        auto dlg = logs.Open<BoxDlg>(0);
+        auto ends = FigureEnds(PrintedPage(*dlg, BoxDlg::kPrint));
+        for (int n = 0; n < 13; ++n) {  // 12 players and the team line
+            ASSERT_FALSE(ends[800 - 50 * n].empty()) << n;
+            EXPECT_EQ(ends[-100 - 50 * n], ends[800 - 50 * n]) << n;
+        }
+        dlg->DestroyWindow();
+    }
 }
 
 // Blank, cut short, missing, or with a count far past what the file holds: no crash, no
@@ -593,7 +616,12 @@ TEST(SavedGameCommands, TheLogsLastGameIsOfTheSeasonThatHasAResultOnItsDate)
         {"last season's game on a date not yet played", {5, 3, "A", 90, "B", 80}, false, true, false, 2027},
         {"this season's game", {0, 4, "A", 90, "B", 80}, true, false, false, 2028},
         // The rookie draft moved the year: the results still there are of the season before.
-        {"a game of the season the draft ended", {0, 4, "A", 90, "B", 80}, true, false, false, 2027,
+        {"a game of the season the draft ended",
+         {0, 4, "A", 90, "B", 80},
+         true,
+         false,
+         false,
+         2027,
          OffseasonStage::DraftHeld},
     };
     for (const Case& c : cases) {
@@ -619,22 +647,5 @@ TEST(SavedGameCommands, TheLogsLastGameIsOfTheSeasonThatHasAResultOnItsDate)
         });
         EXPECT_TRUE(f.view->OnCmdMsg(CommandOf(ID_VIEW_SAVED_BOX_SCORES)));
         EXPECT_EQ(seen, c.season) << c.what;
-    }
-}
-
-// The printed box lines pad a name by the columns it takes in the fixed-pitch print, not by its
-// bytes: the figures of a Cyrillic or CJK player stand where those of any other do.
-TEST(SavedBoxScorePrint, FiguresStandInTheirColumnsWhateverTheLetters)
-{
-    CBoxScoreRow row;
-    row.values[0] = 12;
-    for (int width : {BoxDlg::kPrintNameWidth, 20}) {  // 20: the field as two long team names widen it
-        row.name = "Owls 5";
-        const std::string plain = BoxDlg::PrintLine(row, width);
-        for (const char* name : {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2",
-                                 "\xE5\x8C\x97\xE4\xBA\xAC\xE9\xB8\xAD\xE9\x98\x9F"}) {
-            row.name = name;
-            EXPECT_EQ(ShownColumns(BoxDlg::PrintLine(row, width)), ShownColumns(plain)) << name << " " << width;
-        }
     }
 }

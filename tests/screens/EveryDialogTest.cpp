@@ -19,9 +19,7 @@
 #include "model/Random.h"
 #include "platform/LeagueJournal.h"
 #include "platform/LeaguePath.h"
-#include "platform/Letters.h"
 #include "platform/Prompt.h"
-#include "platform/TextColumns.h"
 #include "reports/SavedBoxScoresDlg.h"
 #include "reports/StatsRatingsDlg.h"
 #include "season/ExhibitionTeamsDlg.h"
@@ -121,44 +119,32 @@ std::vector<fw::CutText> Overlaps(const fw::Wnd& wnd)
 }
 
 // What a box-score printout cuts or puts out of line: texts that run past the page's right
-// edge, and box lines whose figures do not stand under their headings (a figure ends one column
-// before its heading, as " %3d" stands under " min").
-// A printed line as the fixed-pitch print shows it, a character a column: each letter past
-// ASCII (the mark of a cut name too) stands as '#' in as many columns as it takes.
-std::string ByColumns(const std::string& text)
-{
-    std::string shown;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const size_t length = c < 0x80 || !IsUtf8(text) ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        shown += c < 0x80 ? std::string(1, text[i]) : std::string(ShownColumns(text.substr(i, length)), '#');
-        i += length;
-    }
-    return shown;
-}
-
+// edge, and rows whose figures do not end under their headings (a figure ends a letter before
+// its heading, as " %3d" stands under " min").
 std::vector<std::string> PrintFaults(const std::vector<fw::DC::Drawn>& drawn)
 {
     constexpr int kPageRight = 1000;  // the print mapping's right edge of the page
     std::vector<std::string> faults;
-    std::vector<size_t> ends;  // the last column of each figure's heading
+    std::map<int, std::vector<const fw::DC::Drawn*>> lines;
     for (const fw::DC::Drawn& d : drawn) {
         if (d.x + d.width > kPageRight)
             faults.push_back("past the page's edge by " + std::to_string(d.x + d.width - kPageRight) + ": " + d.text);
-        const std::string text = ByColumns(d.text);
-        if (text.rfind("Name ", 0) == 0) {
-            ends.clear();
-            for (size_t i = 4; i < text.size(); ++i)
-                if (text[i] != ' ' && (i + 1 == text.size() || text[i + 1] == ' '))
-                    ends.push_back(i);
+        lines[d.y].push_back(&d);
+    }
+    std::vector<const fw::DC::Drawn*> heading;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {  // top to bottom
+        const std::vector<const fw::DC::Drawn*>& texts = line->second;
+        if (texts.front()->text == "Name") {
+            heading = texts;
             continue;
         }
-        for (size_t e : ends)
-            if (e >= text.size() + 1 || !std::isdigit(static_cast<unsigned char>(text[e - 1])) ||
-                (e < text.size() && text[e] != ' ')) {
-                faults.push_back("out of line at column " + std::to_string(e) + ": " + d.text);
+        for (size_t i = 1; i < texts.size() && i < heading.size(); ++i) {
+            const int end = texts[i]->x + texts[i]->width;
+            if (end <= heading[i]->x || end > heading[i]->x + heading[i]->width) {
+                faults.push_back("out of line under \"" + heading[i]->text + "\": " + texts.front()->text);
                 break;
             }
+        }
     }
     return faults;
 }

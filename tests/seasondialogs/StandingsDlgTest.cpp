@@ -6,11 +6,14 @@
 #include "platform/TextColumns.h"
 #include "season/StandingsDlg.h"
 #include "season/TeamResultsDlg.h"
+#include "support/PrintedRows.h"
 #include "support/ScriptedPrompt.h"
 #include "support/SeasonFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -63,14 +66,9 @@ std::vector<fw::DC::Drawn> PrintedDivision(const char* first)
     season.Results(2, 1, 3, 1);
     auto dlg = Open(season);
     ShowGroup(*dlg, "Atlantic Division");
-    TempDir dir;
-    fw::SetPrintToPdf(dir.File("standings.pdf"));
-    fw::TakePrintedJobs();
-    dlg->PressButton(CStandingsDlg::kPrint);
-    auto jobs = fw::TakePrintedJobs();
+    const auto page = PrintedPage(*dlg, CStandingsDlg::kPrint);
     dlg->DestroyWindow();
-    EXPECT_EQ(jobs.size(), 1u);
-    return jobs.empty() ? std::vector<fw::DC::Drawn>{} : jobs[0];
+    return page;
 }
 
 }  // namespace
@@ -254,49 +252,42 @@ TEST_F(StandingsDlgTest, TeamsAreFoundByTheirRowNotByTheirName)
 TEST_F(StandingsDlgTest, PrintsTheShownGroup)
 {
     const auto page = PrintedDivision("Bravo");
-    ASSERT_EQ(page.size(), 4u);
-    struct Line {
-        int y;
-        const char* text;
+    using Texts = std::vector<std::string>;
+    const std::map<int, Texts> expected{
+        {1000, {"fixture Atlantic Division Standings"}},
+        {900, {"team", "w", "l", "pct", "gb", "conf", "div", "home", "away"}},
+        {800, {"Alpha", "3", "1", "0.750", "0.0", "3", "1", "3", "1", "1", "1", "2", "0"}},
+        {750, {"Bravo", "1", "3", "0.250", "2.0", "1", "3", "1", "3", "0", "2", "1", "1"}},
     };
-    const Line lines[] = {
-        {1000, "fixture Atlantic Division Standings"},
-        {900, "team               w   l   pct   gb    conf     div    home    away"},
-        {800, "Alpha              3   1 0.750  0.0   3   1   3   1   1   1   2   0"},
-        {750, "Bravo              1   3 0.250  2.0   1   3   1   3   0   2   1   1"},
-    };
-    for (size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(page[i].x, -900);
-        EXPECT_EQ(page[i].y, lines[i].y);
-        EXPECT_EQ(page[i].text, lines[i].text);
+    auto lines = PrintedLines(page);
+    ASSERT_EQ(lines.size(), expected.size());
+    for (const auto& [y, texts] : expected) {
+        EXPECT_EQ(lines[y].texts, texts) << y;
+        EXPECT_EQ(lines[y].starts.front(), -900) << y;
     }
+    // Each heading ends over its figure's end; the records' over the losses.
+    auto ends = FigureEnds(page);
+    ASSERT_EQ(ends[900].size(), 8u);
+    ASSERT_EQ(ends[800].size(), 12u);
+    for (size_t h = 0; h < 8; ++h)
+        EXPECT_EQ(ends[900][h], ends[800][h < 4 ? h : 2 * h - 3]) << expected.at(900)[h + 1];
+    EXPECT_EQ(ends[750], ends[800]);
 }
 
+// Whatever letters a team's name holds, and however wide the print's font draws them, its
+// figures end where those of the Latin row under it do, under their headings.
 TEST_F(StandingsDlgTest, PrintedFiguresStandUnderTheirHeadingsWhateverTheNames)
 {
-    // Long, Cyrillic (two bytes a letter) and CJK (three bytes a letter, two columns wide in
-    // the fixed-pitch print) names: the rows are padded by the columns the names take.
-    const struct {
-        const char* name;
-        bool sameFont;  // letters the print's own font holds: the widths printed agree exactly
-    } names[] = {{"Tamsin Ridge Stormriders", true},
-                 {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2", true},
-                 {"\xE5\x8C\x97\xE4\xBA\xAC\xE9\xB8\xAD\xE9\x98\x9F", false}};
-    for (const auto& n : names) {
-        SCOPED_TRACE(n.name);
-        const auto page = PrintedDivision(n.name);
-        ASSERT_EQ(page.size(), 4u);
-        const std::string& header = page[1].text;
-        EXPECT_EQ(header.rfind("team", 0), 0u);
-        const size_t pct = header.find("pct") + 3;  // the column the figure ends in
-        for (size_t i = 2; i < 4; ++i) {
-            const std::string& row = page[i].text;
-            EXPECT_EQ(ShownColumns(row), header.size()) << row;
-            EXPECT_EQ(ShownColumns(row.substr(0, row.find(" 0.") + 6)), pct) << row;
-            if (n.sameFont) {
-                EXPECT_EQ(page[i].width, page[1].width) << row;
-            }
-        }
+    std::vector<std::string> names = PrintedNameCases();
+    names.push_back("Tamsin Ridge Stormriders of the");  // wider than the name column's least
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        auto ends = FigureEnds(PrintedDivision(name.c_str()));
+        const std::vector<int>& alpha = ends[800];
+        ASSERT_FALSE(alpha.empty());
+        EXPECT_EQ(ends[750], alpha);
+        for (int end : ends[900])
+            EXPECT_NE(std::find(alpha.begin(), alpha.end(), end), alpha.end()) << "a heading ends at " << end;
     }
 }
 
