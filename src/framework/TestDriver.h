@@ -46,6 +46,10 @@ bool ClickListRow(const Wnd& wnd, int id, int row);
 // A person typing `text` over the whole text of the edit box (or a combo box's edit field)
 // `id` of a window, one key at a time as the toolkit sends keys. False without such a field.
 bool TypeIntoDlgItem(const Wnd& wnd, int id, const std::string& text);
+// A person pasting `text` through the clipboard, or pressing `key`, in that field with its caret
+// at the end of its text. False without such a field.
+bool PasteAtEndOfDlgItem(const Wnd& wnd, int id, const std::string& text);
+bool PressKeyAtEndOfDlgItem(const Wnd& wnd, int id, int key);
 // The text the toolkit shows in a control (an edit box, a label, a button); empty without one.
 std::string ShownText(const Wnd& wnd);
 // Whether the toolkit shows a check box or radio button checked.

@@ -13,8 +13,7 @@ std::string CutToFit(std::string_view text, int room, const std::function<int(st
         return std::string(text);
     keptEnd = std::min(keptEnd, text.size());
     const std::string_view head = text.substr(0, WholeLettersIn(text, text.size() - keptEnd));
-    // A Latin-1 text joins the mark in UTF-8, its kept end too.
-    const std::string kept = IsUtf8(text) ? std::string(text.substr(head.size())) : AsUtf8(text.substr(head.size()));
+    const std::string kept(text.substr(head.size()));
     if (!kept.empty() && widthOf(WithCutMark("") + kept) > room)
         return CutToFit(text, room, widthOf);
     const auto cut = [&](size_t bytes) {

@@ -6,6 +6,19 @@
 
 namespace {
 bool Follows(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Whether a letter of a UTF-8 text starts at `at`: not within a letter's bytes, nor at a mark
+// that belongs to the letter before it.
+bool StartsLetter(std::string_view utf8, size_t at)
+{
+    if (at == 0 || at >= utf8.size())
+        return true;
+    const unsigned char c = static_cast<unsigned char>(utf8[at]);
+    if (c < 0x80)
+        return true;
+    size_t length = 0;
+    return !Follows(c) && !IsCombiningMark(CodePointAt(utf8, at, length));
+}
 }  // namespace
 
 bool IsUtf8(std::string_view text)
@@ -48,14 +61,30 @@ bool HasWideLetters(std::string_view text)
     return false;
 }
 
+bool IsCombiningMark(char32_t c)
+{
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
+}
+
+char32_t CodePointAt(std::string_view utf8, size_t at, size_t& length)
+{
+    const unsigned char lead = static_cast<unsigned char>(utf8[at]);
+    length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t k = 1; k < length && at + k < utf8.size() && Follows(static_cast<unsigned char>(utf8[at + k])); ++k)
+        c = (c << 6) | (static_cast<unsigned char>(utf8[at + k]) & 0x3F);
+    return c;
+}
+
 size_t WholeLettersIn(std::string_view text, size_t bytes)
 {
     if (bytes >= text.size())
         return text.size();
-    // Only a cut in front of a continuation byte can split a letter.
-    if (!Follows(static_cast<unsigned char>(text[bytes])) || !IsUtf8(text))
+    // A cut in front of plain ASCII splits nothing: the fields' writer passes here for every text.
+    if (static_cast<unsigned char>(text[bytes]) < 0x80 || !IsUtf8(text))
         return bytes;
-    while (bytes > 0 && Follows(static_cast<unsigned char>(text[bytes])))
+    while (!StartsLetter(text, bytes))
         --bytes;
     return bytes;
 }
@@ -121,7 +150,9 @@ bool Latin1Form(std::string_view utf8, std::string& latin1)
 
 std::string WithCutMark(std::string_view head)
 {
-    std::string out = AsUtf8(head);
+    std::string out;
+    out.reserve(head.size() + kCutMark.size());
+    out += head;
     out += kCutMark;
     return out;
 }

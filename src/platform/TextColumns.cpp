@@ -4,13 +4,7 @@
 
 namespace {
 
-bool Follows(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-bool IsCombining(char32_t c)
-{
-    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
-           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F) || c == 0x200B;
-}
+constexpr char32_t kZeroWidthSpace = 0x200B;
 
 bool IsWide(char32_t c)
 {
@@ -25,17 +19,10 @@ bool IsWide(char32_t c)
 
 size_t ShownColumns(std::string_view text)
 {
-    if (!IsUtf8(text))
-        return text.size();  // one byte a letter
     size_t columns = 0;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        for (size_t k = 1; k < length && i + k < text.size() && Follows(static_cast<unsigned char>(text[i + k])); ++k)
-            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        columns += IsCombining(c) ? 0 : IsWide(c) ? 2 : 1;
-        i += length;
+    for (size_t i = 0, length = 0; i < text.size(); i += length) {
+        const char32_t c = CodePointAt(text, i, length);
+        columns += IsCombiningMark(c) || c == kZeroWidthSpace ? 0 : IsWide(c) ? 2 : 1;
     }
     return columns;
 }

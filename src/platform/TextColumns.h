@@ -3,9 +3,8 @@
 #include <string>
 #include <string_view>
 
-// Texts laid out in columns of a fixed-pitch font, as the printed tables are: a letter takes one
-// column, whatever its bytes (two to four in UTF-8, one in the Latin-1 of older leagues), an
-// East Asian wide letter two, a combining mark none.
+// UTF-8 texts laid out in columns of a fixed-pitch font, as the printed tables are: a letter
+// takes one column, whatever its bytes, an East Asian wide letter two, a combining mark none.
 
 // The columns `text` takes.
 size_t ShownColumns(std::string_view text);

@@ -197,6 +197,84 @@ TEST_F(DialogTest, TheProgramsOwnLongerTextComesBackAsItWent)
     dlg.DestroyWindow();
 }
 
+// A name typed with its accents as marks of their own (e + U+0301) is kept composed, one letter
+// as it shows, and a box at its limit keeps or leaves out a letter with its marks: a mark that
+// does not fit takes its letter with it, where no composed letter holds the two.
+TEST_F(DialogTest, ALetterIsKeptWholeWithItsMarks)
+{
+    const std::string acute = "\xCC\x81";
+    const std::string diaeresis = "\xCC\x88";
+    const std::string zoe = "Zo\xC3\xAB";
+    const struct {
+        std::string given;
+        bool pasted;  // or typed over the whole text, key by key
+        int limit;
+        std::string kept;
+    } cases[] = {
+        {"Cafe" + acute + " E" + acute + "le" + acute + "phants", false, 32,
+         "Caf\xC3\xA9 \xC3\x89l\xC3\xA9phants"},
+        {"Renee Lefebvree" + acute, false, 16, "Renee Lefebvre\xC3\xA9"},
+        {"Zoe" + diaeresis + " Zoe" + diaeresis + " Zoe" + diaeresis + " Zo", false, 16,
+         zoe + " " + zoe + " " + zoe + " Z"},
+        {"Renee Lefebvrex" + acute, false, 16, "Renee Lefebvre"},  // no composed x with an acute
+        {"Renee Lefebvreex" + acute, true, 16, "Renee Lefebvree"},
+        {"Renee Lefebvre" + std::string("e") + acute + "e", true, 16, "Renee Lefebvre\xC3\xA9"},
+    };
+    CSampleDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        dlg.Item<Edit>(CSampleDlg::kTeamName).SetLimitText(c.limit);
+        if (c.pasted) {
+            dlg.SetDlgItemText(CSampleDlg::kTeamName, "");
+            ASSERT_TRUE(PasteAtEndOfDlgItem(dlg, CSampleDlg::kTeamName, c.given));
+        } else {
+            ASSERT_TRUE(TypeIntoDlgItem(dlg, CSampleDlg::kTeamName, c.given));
+        }
+        EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kTeamName), c.kept);
+    }
+    dlg.DestroyWindow();
+}
+
+// A letter beyond the Basic Multilingual Plane, pasted where its four bytes do not fit, is left
+// out whole; where they fit, it is taken whole.
+TEST_F(DialogTest, APastedLetterOfFourBytesIsTakenWholeOrNotAtAll)
+{
+    const std::string ball = "\xF0\x9F\x8F\x80";
+    const struct {
+        std::string before;
+        std::string kept;
+    } cases[] = {
+        {"Corvane Harri", "Corvane Harri"},  // three bytes left
+        {"Corvane Harr", "Corvane Harr" + ball},
+    };
+    CSampleDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    dlg.Item<Edit>(CSampleDlg::kTeamName).SetLimitText(16);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        dlg.SetDlgItemText(CSampleDlg::kTeamName, c.before);
+        ASSERT_TRUE(PasteAtEndOfDlgItem(dlg, CSampleDlg::kTeamName, ball + ball));
+        EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kTeamName), c.kept);
+        EXPECT_EQ(ShownText(*dlg.GetDlgItem(CSampleDlg::kTeamName)), c.kept);
+    }
+    dlg.DestroyWindow();
+}
+
+// The program's own text longer than its box loses one letter when a person deletes one.
+TEST_F(DialogTest, DeletingALetterOfALongerTextTakesThatLetterAlone)
+{
+    const std::string ivan = "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE";
+    CSampleDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    dlg.Item<Edit>(CSampleDlg::kTeamName).SetLimitText(16);
+    dlg.SetDlgItemText(CSampleDlg::kTeamName, ivan + "\xD0\xB2");  // Ivan Petrov, 19 bytes
+    ASSERT_TRUE(PressKeyAtEndOfDlgItem(dlg, CSampleDlg::kTeamName, KeyBack));
+    EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kTeamName), ivan);
+    EXPECT_EQ(ShownText(*dlg.GetDlgItem(CSampleDlg::kTeamName)), ivan);
+    dlg.DestroyWindow();
+}
+
 TEST_F(DialogTest, NestedModalDialogsReturnInOrder)
 {
     CSampleDlg outer, inner;

@@ -63,9 +63,10 @@ TEST(Fields, WritesLeftJustifiedAndCut)
     EXPECT_DOUBLE_EQ(ParseRealField(RealField(-12.25)), -12.25);
 }
 
-// A name of UTF-8 letters cut to its field keeps its letters whole: a letter cut in half would
-// leave bytes that are no text, and the whole name would show as other letters. A text of one
-// byte a letter (Latin-1), or one that has such a form, is cut at its width, and reads as UTF-8.
+// A name of UTF-8 letters cut to its field keeps its letters whole, each with its marks: a letter
+// cut in half would leave bytes that are no text, and the whole name would show as other letters,
+// as would a letter without its mark. A text of one byte a letter (Latin-1), or one that has such
+// a form, is cut at its width, and reads as UTF-8.
 TEST(Fields, ACutKeepsTheLettersWhole)
 {
     const struct {
@@ -79,6 +80,8 @@ TEST(Fields, ACutKeepsTheLettersWhole)
         {"Li\xE6\x9D\x8E\xE6\x98\x8E", 6, "Li\xE6\x9D\x8E"},                    // a letter of three bytes
         {"Caf\xE9 Corvane Harriers", 4, "Caf\xC3\xA9"},                 // Latin-1
         {"Caf\xE9 Corvane Harriers", 3, "Caf"},
+        {"Renee Lefebvree\xCC\x81", 16, "Renee Lefebvre"},
+        {"Zoe\xCC\x88 Zoe\xCC\x88 Zoe\xCC\x88", 16, "Zoe\xCC\x88 Zoe\xCC\x88 Zo"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -273,6 +276,10 @@ TEST(Fields, EarlierNamesReadInUtf8AndKeepEveryLetter)
         {juergen, 19, juergen, juergen},
         {"\xF1" "and\xFA Club", 16, "\xF1" "and\xFA Club", nandu},
         {nandu, 16, nandu, nandu},
+        // Signs and blanks of Latin-1 beyond its letters have their one-byte form too.
+        {"Corvane\xC2\xB7Harriers", 16, "Corvane\xB7Harriers", "Corvane\xC2\xB7Harriers"},
+        {"Club N\xC2\xBA 7 Harrie", 16, "Club N\xBA 7 Harrie", "Club N\xC2\xBA 7 Harrie"},
+        {"Corvane\xC2\xA0Harriers", 16, "Corvane\xA0Harriers", "Corvane\xC2\xA0Harriers"},
         {ivan, 16, ivan, ivan},
         // Too long in either form: as many letters as the earlier version kept (a team's name
         // in its saved games, found by them), and in UTF-8 where no one-byte form is.

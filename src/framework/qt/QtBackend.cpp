@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -81,6 +82,8 @@ std::string FromQ(const QString& s)
     const QByteArray b = s.toUtf8();
     return std::string(b.constData(), size_t(b.size()));
 }
+
+std::string FromControl(const QString& s) { return FromQ(s.normalized(QString::NormalizationForm_C)); }
 
 QFont ToQFont(const FontSpec& desc)
 {
@@ -1319,27 +1322,65 @@ bool ClickListRow(const Wnd& wnd, int id, int row)
     return true;
 }
 
-bool TypeIntoDlgItem(const Wnd& wnd, int id, const std::string& text)
+namespace {
+// The field of the edit box (or a combo box's edit field) `id` of a window that a person can type
+// in; null without one.
+QLineEdit* TypableField(const Wnd& wnd, int id)
 {
     const Wnd* item = wnd.GetDlgItem(id);
     QWidget* w = item ? qt::WidgetOf(item) : nullptr;
     if (!w)
-        return false;
+        return nullptr;
     auto* line = qobject_cast<QLineEdit*>(w);
     if (!line)
         line = w->findChild<QLineEdit*>();
-    if (!line || !line->isEnabled() || line->isReadOnly())
-        return false;
-    line->selectAll();
+    return line && line->isEnabled() && !line->isReadOnly() ? line : nullptr;
+}
+
+void SendKey(QLineEdit* line, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text = QString())
+{
     QPointer<QLineEdit> target = line;
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    if (!target)
+        return;
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+}  // namespace
+
+bool TypeIntoDlgItem(const Wnd& wnd, int id, const std::string& text)
+{
+    QPointer<QLineEdit> target = TypableField(wnd, id);
+    if (!target)
+        return false;
+    target->selectAll();
     for (const QChar c : qt::ToQ(text)) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
+        SendKey(target, Qt::Key_unknown, Qt::NoModifier, QString(c));
         if (!target)
             return false;
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &release);
     }
+    return true;
+}
+
+bool PasteAtEndOfDlgItem(const Wnd& wnd, int id, const std::string& text)
+{
+    QLineEdit* line = TypableField(wnd, id);
+    if (!line)
+        return false;
+    QGuiApplication::clipboard()->setText(qt::ToQ(text));
+    line->end(false);
+    SendKey(line, Qt::Key_V, Qt::ControlModifier);
+    return true;
+}
+
+bool PressKeyAtEndOfDlgItem(const Wnd& wnd, int id, int key)
+{
+    QLineEdit* line = TypableField(wnd, id);
+    if (!line)
+        return false;
+    line->end(false);
+    SendKey(line, qt::ToQtKey(key), Qt::NoModifier);
     return true;
 }
 

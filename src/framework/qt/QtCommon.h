@@ -20,6 +20,9 @@ namespace fw::qt {
 // Program texts are UTF-8 (a file's older one-byte texts are converted where they are read).
 QString ToQ(const std::string& s);
 std::string FromQ(const QString& s);
+// What a person typed or pasted in a control, as the program keeps it: composed (NFC), so that a
+// letter given as its base and a mark is the one letter it shows, and takes the bytes it does.
+std::string FromControl(const QString& s);
 
 inline QColor ToQ(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 inline QRect ToQ(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }

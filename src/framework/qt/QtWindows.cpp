@@ -9,6 +9,7 @@
 #include "framework/Guard.h"
 #include "framework/PropertySheet.h"
 #include "framework/Resources.h"
+#include "platform/Letters.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
@@ -257,11 +258,32 @@ QtPeer* PeerOfWidget(QWidget* w)
 
 // ---- widget classes ----
 
+// The code point of a control's text at `at`, a surrogate pair whole, and its length there.
+char32_t CodePointOf(const QString& text, qsizetype at, qsizetype& units)
+{
+    const bool pair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+    units = pair ? 2 : 1;
+    return pair ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
+}
+
+// The end of the letter of a control's text at `at`, before `end`: its code point and the
+// combining marks after it.
+qsizetype LetterEndIn(const QString& text, qsizetype at, qsizetype end)
+{
+    qsizetype units = 0;
+    CodePointOf(text, at, units);
+    for (at += units; at < end && IsCombiningMark(CodePointOf(text, at, units));)
+        at += units;
+    return std::min(at, end);
+}
+
 // A box's typing limit counts the bytes its text is kept in (a letter beyond A to Z takes two or
 // more), which the toolkit's own limit, counting characters, does not. Typing stops at the first
 // letter that does not fit: nothing typed after it enters (a narrower letter or a blank would
 // leave a text nobody typed) until some of the text is taken away or typed over. A paste keeps
-// its letters up to the first that does not fit. The program's own text is shown as it is.
+// its letters up to the first that does not fit. A letter is kept or left out with its marks: a
+// mark that does not fit takes the letter it belongs to out with it. The program's own text is
+// shown as it is.
 class KeptBytesValidator : public QValidator {
 public:
     KeptBytesValidator(int limit, QLineEdit* line)
@@ -286,40 +308,41 @@ public:
         qsizetype tail = 0;
         while (tail < most - head && input[input.size() - 1 - tail] == m_shown[m_shown.size() - 1 - tail])
             ++tail;
-        const QString put = input.mid(head, input.size() - head - tail);
         // Taking letters away never makes a text too long (the program's own may be longer).
-        if (put.isEmpty())
+        if (head + tail == input.size())
             return Acceptable;
-        const int bytes = Bytes(input);
         // Typing over a selection changes the text: typing goes on from there.
         const bool addsOnly = head + tail == m_shown.size();
         if (addsOnly && m_bStopped && m_shown == m_stoppedAt)
             return Invalid;
-        if (bytes <= m_nLimit)
+        if (Bytes(input) <= m_nLimit)
             return Acceptable;
-        // The letters put in that fit, a surrogate pair taken whole.
-        const int room = m_nLimit - (bytes - Bytes(put));
-        qsizetype kept = 0;
-        for (int used = 0; kept < put.size();) {
-            const qsizetype letter = put[kept].isHighSurrogate() && kept + 1 < put.size() ? 2 : 1;
-            used += Bytes(put.mid(kept, letter));
-            if (used > room)
+        // The letters put in that fit, from that of the text its first marks belong to.
+        qsizetype from = head;
+        for (qsizetype units = 0; from > 0 && IsCombiningMark(CodePointOf(input, from, units));)
+            from -= input[from - 1].isLowSurrogate() && from > 1 && input[from - 2].isHighSurrogate() ? 2 : 1;
+        const qsizetype end = input.size() - tail;
+        const QString before = input.left(from);
+        const QString after = input.right(tail);
+        qsizetype kept = from;
+        for (qsizetype next; kept < end; kept = next) {
+            next = LetterEndIn(input, kept, end);
+            if (Bytes(before + input.mid(from, next - from) + after) > m_nLimit)
                 break;
-            kept += letter;
         }
         m_bStopped = true;
-        if (kept == 0) {
+        if (kept == head) {
             m_stoppedAt = m_shown;
             return Invalid;
         }
-        input = input.left(head) + put.left(kept) + input.right(tail);
-        cursor = int(head + kept);
+        input = before + input.mid(from, kept - from) + after;
+        cursor = int(kept);
         m_stoppedAt = input;
         return Acceptable;
     }
 
 private:
-    static int Bytes(const QString& text) { return int(FromQ(text).size()); }
+    static int Bytes(const QString& text) { return int(FromControl(text).size()); }
 
     QLineEdit* m_line;
     int m_nLimit;
@@ -1111,7 +1134,7 @@ void QtPeer::Build()
             QObject::connect(t, &QPlainTextEdit::textChanged, t, GuardedSlot([this, t] {
                                  if (m_guard)
                                      return;
-                                 m_owner->StoreText(FromQ(t->toPlainText()));
+                                 m_owner->StoreText(FromControl(t->toPlainText()));
                                  m_owner->NotifyParent(EditChange);
                              }));
             w = t;
@@ -1131,7 +1154,7 @@ void QtPeer::Build()
             QObject::connect(l, &QLineEdit::textEdited, l, GuardedSlot([this](const QString& text) {
                                  if (m_guard)
                                      return;
-                                 m_owner->StoreText(FromQ(text));
+                                 m_owner->StoreText(FromControl(text));
                                  m_owner->NotifyParent(EditChange);
                              }));
             w = l;
@@ -1198,7 +1221,7 @@ void QtPeer::Build()
                                  if (m_guard)
                                      return;
                                  auto* c = static_cast<ComboBox*>(m_owner);
-                                 c->SetEditFromUser(FromQ(text));
+                                 c->SetEditFromUser(FromControl(text));
                                  c->NotifyParent(EditChange);
                              }));
             QObject::connect(m_comboList, &QListWidget::itemPressed, box, GuardedSlot([this](QListWidgetItem* item) {
@@ -1231,7 +1254,7 @@ void QtPeer::Build()
                                      if (m_guard)
                                          return;
                                      auto* c = static_cast<ComboBox*>(m_owner);
-                                     c->SetEditFromUser(FromQ(text));
+                                     c->SetEditFromUser(FromControl(text));
                                      c->NotifyParent(EditChange);
                                  }));
         }
@@ -1740,10 +1763,12 @@ void QtPeer::Update(int aspect, int index)
             limit = static_cast<ComboBox*>(&o)->GetLimitText();
         }
         if (line) {
-            line->setMaxLength(limit > 0 ? limit : 32767);
-            // A number box keeps its own validator: its digits are a byte each.
+            // A number box keeps its own validator and the toolkit's limit: its digits are a byte
+            // each. Any other box's limit is its validator's alone: the toolkit's would cut a
+            // paste by characters before the validator sees it, between a letter and its marks.
             const QValidator* current = line->validator();
             auto* kept = const_cast<KeptBytesValidator*>(dynamic_cast<const KeptBytesValidator*>(current));
+            line->setMaxLength(limit > 0 && current && !kept ? limit : 32767);
             if (kept && limit > 0)
                 kept->SetLimit(limit);
             else if (kept)
