@@ -184,19 +184,34 @@ constexpr int64_t kLogTakenBackInPart = 4;
 constexpr int64_t kLogTakenBackJudged = 5;
 constexpr int64_t kLogTakenBackAfterStopJudged = 6;
 constexpr int64_t kLogTakenBackInPartJudged = 7;
+// Sealed, and a load's recovery judged how it would tell the take-back and began it: the next
+// load applies the records again and tells the same.
+constexpr int64_t kLogTakingBack = 8;
+constexpr int64_t kLogTakingBackAfterStop = 9;
+constexpr int64_t kLogTakingBackInPart = 10;
+constexpr int64_t kLogTakingBackJudged = 11;
+constexpr int64_t kLogTakingBackAfterStopJudged = 12;
+constexpr int64_t kLogTakingBackInPartJudged = 13;
 
 struct TakenBackCode {
     int64_t code;
     CLeagueJournal::Recovery takenBack;
     bool judged;
+    bool underWay;
 };
 constexpr TakenBackCode kTakenBackCodes[] = {
-    {kLogTakenBack, CLeagueJournal::Recovery::TakenBack, false},
-    {kLogTakenBackAfterStop, CLeagueJournal::Recovery::TakenBackAfterStop, false},
-    {kLogTakenBackInPart, CLeagueJournal::Recovery::TakenBackInPart, false},
-    {kLogTakenBackJudged, CLeagueJournal::Recovery::TakenBack, true},
-    {kLogTakenBackAfterStopJudged, CLeagueJournal::Recovery::TakenBackAfterStop, true},
-    {kLogTakenBackInPartJudged, CLeagueJournal::Recovery::TakenBackInPart, true},
+    {kLogTakenBack, CLeagueJournal::Recovery::TakenBack, false, false},
+    {kLogTakenBackAfterStop, CLeagueJournal::Recovery::TakenBackAfterStop, false, false},
+    {kLogTakenBackInPart, CLeagueJournal::Recovery::TakenBackInPart, false, false},
+    {kLogTakenBackJudged, CLeagueJournal::Recovery::TakenBack, true, false},
+    {kLogTakenBackAfterStopJudged, CLeagueJournal::Recovery::TakenBackAfterStop, true, false},
+    {kLogTakenBackInPartJudged, CLeagueJournal::Recovery::TakenBackInPart, true, false},
+    {kLogTakingBack, CLeagueJournal::Recovery::TakenBack, false, true},
+    {kLogTakingBackAfterStop, CLeagueJournal::Recovery::TakenBackAfterStop, false, true},
+    {kLogTakingBackInPart, CLeagueJournal::Recovery::TakenBackInPart, false, true},
+    {kLogTakingBackJudged, CLeagueJournal::Recovery::TakenBack, true, true},
+    {kLogTakingBackAfterStopJudged, CLeagueJournal::Recovery::TakenBackAfterStop, true, true},
+    {kLogTakingBackInPartJudged, CLeagueJournal::Recovery::TakenBackInPart, true, true},
 };
 
 }  // namespace
@@ -205,7 +220,7 @@ std::string StateBytes(const LogState& state)
 {
     int64_t code = state.sealed ? kLogSealed : kLogOpen;
     for (const TakenBackCode& c : kTakenBackCodes)
-        if (c.takenBack == state.takenBack && c.judged == state.judged)
+        if (c.takenBack == state.takenBack && c.judged == state.judged && c.underWay == state.underWay)
             code = c.code;
     std::string out;
     PutInt(out, state.length, 8);
@@ -309,6 +324,7 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
     if (told != std::end(kTakenBackCodes)) {
         head.state.takenBack = told->takenBack;
         head.state.judged = told->judged;
+        head.state.underWay = told->underWay;
     }
     const bool stateRead = static_cast<uint64_t>(s.Int(8)) == Checksum(stateBytes.data(), 16) &&
                            (code == kLogOpen || code == kLogSealed || told != std::end(kTakenBackCodes));

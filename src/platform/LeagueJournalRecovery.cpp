@@ -31,18 +31,26 @@ bool IsLeftoverOf(const std::string& name, const std::string& league)
     return IsNewFileName(name, file) || IsAsideName(name, file);
 }
 
-// Applies a read log, the records from the last to the first. `changed` gets the name of each
-// file as its first change is tried.
-void TakeBack(const std::string& base, const LogSource& source, const LogHead& head, std::vector<std::string>& changed)
+// Each record of a read log, from the last to the first: the order they are taken back in.
+template <class Use>
+void ForEachRecordBack(const std::string& base, const LogSource& source, const LogHead& head, Use use)
 {
-    const std::string folder = FolderOf(base);
-    static const std::string kBlankBlock(65536, ' ');
     std::string bytes;
     for (auto record = head.records.rbegin(); record != head.records.rend(); ++record) {
         const auto [at, length] = *record;
         UndoRecord r;
         if (!(bytes.assign(static_cast<size_t>(length), '\0'), source.Get(bytes, at)) || !ParseRecord(bytes, r))
             throw CFileException(base + kUndoExtension, "the undo log changed while it was applied");
+        use(r);
+    }
+}
+
+// Applies a read log. `changed` gets the name of each file as its first change is tried.
+void TakeBack(const std::string& base, const LogSource& source, const LogHead& head, std::vector<std::string>& changed)
+{
+    const std::string folder = FolderOf(base);
+    static const std::string kBlankBlock(65536, ' ');
+    ForEachRecordBack(base, source, head, [&](const UndoRecord& r) {
         const std::string path = base + r.extension;
         switch (r.kind) {
         case 'L':
@@ -90,7 +98,44 @@ void TakeBack(const std::string& base, const LogSource& source, const LogHead& h
         }
         if (std::find(changed.begin(), changed.end(), NameOf(path)) == changed.end())
             changed.push_back(NameOf(path));
-    }
+    });
+}
+
+// The first `most` bytes of the file at path; "" when it is not there.
+std::string FirstBytes(const std::string& path, int64_t most)
+{
+    FileFacts facts;
+    if (!FactsOf(path, facts))
+        Fail(path, EINVAL);
+    return facts.length < 0 ? std::string() : ReadFileAt(path, -1, 0, std::min(facts.length, most));
+}
+
+// What TakeBack will leave in the league's file of `extension`, worked out in memory before
+// anything changes: its bytes, "" when it will not be there. Of a file longer than a league
+// file of its kind can be, no more than one byte past that is read.
+std::string BytesTakenBack(const std::string& base, const LogSource& source, const LogHead& head,
+                           const std::string& extension)
+{
+    const int64_t most = CLeagueJournal::LargestLength(extension) + 1;
+    std::string bytes = FirstBytes(base + extension, most);
+    const auto put = [&bytes](int64_t at, const std::string& old) {
+        const auto from = static_cast<size_t>(at);
+        if (bytes.size() < from + old.size())
+            bytes.resize(from + old.size(), '\0');
+        bytes.replace(from, old.size(), old);
+    };
+    ForEachRecordBack(base, source, head, [&](const UndoRecord& r) {
+        if (r.extension != extension)
+            return;
+        switch (r.kind) {
+        case 'L': bytes.resize(static_cast<size_t>(std::max<int64_t>(r.value, 0)), '\0'); break;
+        case 'B': put(r.value, r.payload); break;
+        case 'S': put(r.value, std::string(static_cast<size_t>(r.blanks), ' ')); break;
+        case 'R': bytes = FirstBytes(FolderOf(base) + r.payload, most); break;
+        default: break;
+        }
+    });
+    return bytes;
 }
 
 // The league's leftover work files and backups go; `mustGo`: a failure raises CFileException
@@ -212,6 +257,7 @@ enum class Held {
     Nothing,         // no undo log, no commit record
     LogWithoutStep,  // a log and no mark: a kill as its step opened, before any record
     StepOpen,        // a step never committed (or a commit none of whose new files took its place)
+    TakeBackUnderWay,  // a load killed while it took a step back: taken back again, told as it judged
     CommitToFinish,  // a commit whose new files are all there, under their work names or in place
     CommitUnmade,    // a commit of no step none of whose new files took its place
     TakenBack,       // a load killed after it took the step back, before it removed the log
@@ -259,12 +305,13 @@ private:
     void RecogniseCommit(bool byLength);
 
     // One function per outcome.
-    Recovery TakeBackStep();
+    Recovery TakeBackStep(Held held);
     Recovery FinishCommit();
     Recovery TellTakenBack();
     Recovery RemoveJournal();
 
     void Apply();
+    void MarkLog(const LogState& state, bool cut, bool synced);
     void EndJournal(Recovery done);
     std::string WhatWasChanged() const
     {
@@ -365,7 +412,8 @@ Held LeftJournal::Read()
             Refuse(m_commitPath, "The league's commit record is empty.");
         m_mark.step = m_head.step;
     }
-    if (WholeLog() && m_head.state.takenBack != Recovery::None && (!m_hasMark || m_mark.step == m_head.step))
+    if (WholeLog() && m_head.state.takenBack != Recovery::None && !m_head.state.underWay &&
+        (!m_hasMark || m_mark.step == m_head.step))
         return Held::TakenBack;
     if (!m_hasMark) {
         if (HasRecords())
@@ -408,7 +456,7 @@ Held LeftJournal::Read()
 Held LeftJournal::StepToTakeBack()
 {
     m_applies = HasRecords() && Fits();
-    return Held::StepOpen;
+    return m_head.state.underWay ? Held::TakeBackUnderWay : Held::StepOpen;
 }
 
 // Whether the log fits the files as they are. After a stopped system a misfit may be a power
@@ -465,28 +513,45 @@ CLeagueJournal::Recovery LeftJournal::End(Held held)
     case Held::Nothing: return Recovery::None;
     case Held::LogWithoutStep:
     case Held::CommitUnmade: return RemoveJournal();
-    case Held::StepOpen: return TakeBackStep();
+    case Held::StepOpen:
+    case Held::TakeBackUnderWay: return TakeBackStep(held);
     case Held::CommitToFinish: return FinishCommit();
     case Held::TakenBack: return TellTakenBack();
     }
     return Recovery::None;
 }
 
-// The step's changes go back, as far as its log holds them and fits the files.
-CLeagueJournal::Recovery LeftJournal::TakeBackStep()
+// The step's changes go back, as far as its log holds them and fits the files. What the
+// take-back is, and the caller's judgement of it, are settled before anything changes and kept
+// in the log while its records go back, so that a load killed on the way tells the same.
+CLeagueJournal::Recovery LeftJournal::TakeBackStep(Held held)
 {
     Recovery done = Recovery::None;
-    if (m_applies) {
-        Apply();
-        done = Recovery::TakenBack;
+    bool judged = false;
+    if (held == Held::TakeBackUnderWay) {
+        done = m_head.state.takenBack;
+        judged = m_head.state.judged;
+    } else {
+        if (m_applies)
+            done = Recovery::TakenBack;
+        // A whole log of another boot that noted no change and lost none guards a league that
+        // is its last save, as after a kill of this boot.
+        if (m_damaged)
+            done = Recovery::DamagedLog;
+        else if (m_head.stopped && (HasRecords() || m_head.recordsLost))
+            done = m_applies && m_head.recordsLost ? Recovery::TakenBackInPart : Recovery::TakenBackAfterStop;
+        // Without a judgement to keep, the log is left as it is: the next load reads the same.
+        if (m_applies && m_judgement && m_judgement->judge) {
+            judged = m_judgement->judge([this](const std::string& extension) {
+                return BytesTakenBack(m_base, Source(), m_head, extension);
+            });
+            MarkLog({m_head.state.length, true, done, judged, true}, false, true);
+        }
     }
-    // A whole log of another boot that noted no change and lost none guards a league that is
-    // its last save, as after a kill of this boot.
-    if (m_damaged)
-        done = Recovery::DamagedLog;
-    else if (m_head.stopped && (HasRecords() || m_head.recordsLost))
-        done = done == Recovery::TakenBack && m_head.recordsLost ? Recovery::TakenBackInPart
-                                                                 : Recovery::TakenBackAfterStop;
+    if (m_judgement)
+        m_judgement->value = judged;
+    if (m_applies)
+        Apply();
     EndJournal(done);
     return done;
 }
@@ -549,43 +614,55 @@ void LeftJournal::Apply()
                                            " The undo log is kept: the next load takes the changes back again.");
     }
     m_tookBack = true;
-    if (m_judgement && m_judgement->judge)
-        m_judgement->value = m_judgement->judge();
     Tell(LogExtensions());
 }
 
+// Rewrites the log's state; `cut`: its records go with it (the state's length is the header's);
+// `synced`: the state is on the disk before anything after it changes.
+void LeftJournal::MarkLog(const LogState& state, bool cut, bool synced)
+{
+    const int fd = ::open(m_logPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        Fail(m_logPath, errno);
+    try {
+        PutAllAt(fd, StateBytes(state), kStateAt, m_logPath);
+        if (cut && ::ftruncate(fd, state.length) != 0)
+            Fail(m_logPath, errno);
+        if (synced && ::fdatasync(fd) != 0)
+            Fail(m_logPath, errno);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+}
+
 // The journal's files go: first the log's records, so that a kill on the way leaves a log with
-// nothing to take back, then the mark, then the log. Records taken back stay, marked so, until
-// the log goes (the last of the recovery's changes, after the leftovers): a load after a kill
-// on the way tells what was taken back, once, and applies nothing.
+// nothing to take back, then the mark, then the log. A log whose records were taken back (or a
+// stopped system's, which could take nothing back) is marked with what is told, and stays so
+// until the log goes (the last of the recovery's changes, after the leftovers): a load after a
+// kill on the way tells it, once, and applies nothing. For a caller that tells the player the
+// log stays until it has told (Told).
 void LeftJournal::EndJournal(Recovery done)
 {
-    const bool told = m_tookBack || m_head.state.takenBack != Recovery::None;
+    const bool retold = m_head.state.takenBack != Recovery::None && !m_head.state.underWay;
+    const bool told = done == Recovery::TakenBack || done == Recovery::TakenBackAfterStop ||
+                      done == Recovery::TakenBackInPart;
+    const bool kept = told && m_judgement && WholeLog();
     try {
-        if (HasRecords() && m_head.state.takenBack == Recovery::None) {
-            const int fd = ::open(m_logPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-            if (fd < 0)
-                Fail(m_logPath, errno);
-            try {
-                if (m_tookBack) {
-                    PutAllAt(fd, StateBytes({m_head.state.length, true, done, m_judgement && m_judgement->value}),
-                             kStateAt, m_logPath);
-                } else {
-                    PutAllAt(fd, StateBytes({m_head.firstRecord, true}), kStateAt, m_logPath);
-                    if (::ftruncate(fd, m_head.firstRecord) != 0)
-                        Fail(m_logPath, errno);
-                }
-            } catch (...) {
-                ::close(fd);
-                throw;
+        if (WholeLog() && !retold && (HasRecords() || told)) {
+            LogState state{m_tookBack ? m_head.state.length : m_head.firstRecord, true};
+            if (told) {
+                state.takenBack = done;
+                state.judged = m_judgement && m_judgement->value;
             }
-            ::close(fd);
+            MarkLog(state, !m_tookBack, false);
         }
-        if (told)
+        if (m_tookBack || retold)
             RemoveLeftovers(m_base, false);
         if (::unlink(m_commitPath.c_str()) != 0 && errno != ENOENT)
             Fail(m_commitPath, errno);
-        if (::unlink(m_logPath.c_str()) != 0 && errno != ENOENT)
+        if (!kept && ::unlink(m_logPath.c_str()) != 0 && errno != ENOENT)
             Fail(m_logPath, errno);
         SyncFolder(m_base);
     } catch (const CFileException& e) {
@@ -617,6 +694,32 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
     const Recovery done = left.End(left.Read());
     RemoveLeftovers(base, false);
     return done;
+}
+
+void CLeagueJournal::Told(const std::string& base)
+{
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    if (Watched* w = j.Find(base); w && w->logFd >= 0)
+        return;
+    const std::string logPath = base + kUndoExtension;
+    const int fd = ::open(logPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0 && errno == ENOENT)
+        return;
+    if (fd < 0)
+        Fail(logPath, errno);
+    LogHead head;
+    std::vector<std::pair<std::string, FileUndo>> files;
+    std::string why;
+    const bool marked = ReadLog(NameOf(base), LogSource{fd}, head, files, why) &&
+                        head.state.takenBack != Recovery::None && !head.state.underWay;
+    ::close(fd);
+    if (!marked)
+        return;
+    MayChangeLeague(base, logPath);
+    if (::unlink(logPath.c_str()) != 0 && errno != ENOENT)
+        Fail(logPath, errno);
+    SyncFolder(base);
 }
 
 void CLeagueJournal::Discard(const std::string& base)
