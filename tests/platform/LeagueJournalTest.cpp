@@ -956,6 +956,27 @@ TEST(LeagueJournal, NoStepOpensOverAJournalLeftBehind)
     EXPECT_FALSE(CLeagueJournal::JournalLeft(step.base));
 }
 
+// A commit record that stands without its undo log (the log lost or removed by hand) is a
+// journal left behind too: no step opens over it, for the step's mark would overwrite it.
+TEST(LeagueJournal, NoStepOpensOverACommitRecordWithoutItsLog)
+{
+    const KilledCommit killed(0);
+    std::filesystem::remove(killed.base + ".und");
+    const std::string record = ReadWholeFile(killed.base + ".cmt");
+    int owner = 0;
+    ASSERT_TRUE(CLeagueJournal::Take(&owner, killed.base));
+    EXPECT_TRUE(CLeagueJournal::JournalLeft(killed.base));
+    EXPECT_THROW(
+        {
+            CFileStream sch(killed.base + ".sch", CFileStream::ModeReadWrite);
+            sch.Write("Z");
+        },
+        CFileException);
+    CLeagueJournal::Let(&owner);
+    EXPECT_EQ(ReadWholeFile(killed.base + ".cmt"), record);
+    EXPECT_FALSE(std::filesystem::exists(killed.base + ".und"));
+}
+
 // Another program that holds the league's undo log has the league: a load leaves it alone.
 TEST(LeagueJournal, ALogAnotherProgramHoldsIsInUse)
 {
