@@ -272,10 +272,34 @@ TEST(LeagueStop, ATakeBackKilledOnItsWayIsToldByTheNextLoadOnce)
     EXPECT_EQ(ReadWholeFile(league.Path(".sch")), saved);
 }
 
-// A step that set the league up again played no game, though it wrote the schedule: the staff
-// file gone, the schedule written anew without results and the header rewritten, as
-// Game/Create/Draft's commit over the league does. The take-back tells games only when it took
-// results back, whatever else the step changed.
+namespace {
+
+// Loads and saves the league, then leaves a step unsaved as a kill leaves it: the league set up
+// again (the staff file gone, the schedule written anew without results and the header
+// rewritten, as Game/Create/Draft's commit over the league does), or a game played and then the
+// league's settings changed. The schedule as it was saved.
+std::string LeaveUnsavedStep(const LeagueFixture& league, bool setUp)
+{
+    auto doc = std::make_unique<CKorDoc>();
+    EXPECT_TRUE(league.LoadInto(*doc));
+    doc->SaveLeague();
+    std::string saved = ReadWholeFile(league.Path(".sch"));
+    if (setUp) {
+        CLeagueFile::DeleteFileIfPresent(league.Path(".fro"));
+        CreateBlankSchedule(league.Path(".sch"));
+        WriteLeagueHeaderFile(league.Path(".lge"), league.header);
+    } else {
+        WriteSeasonCell(league.Path(".sch"), 0, 0, 0, SeasonCellAt(league.schedule, 0, 0, 0).code, 98101);
+        WriteLeagueHeaderTrading(league.Path(".lge"), 1);
+    }
+    doc->CloseLeague();
+    return saved;
+}
+
+}  // namespace
+
+// A step that set the league up again played no game, though it wrote the schedule. The
+// take-back tells games only when it took results back, whatever else the step changed.
 TEST(LeagueStop, ATakeBackTellsGamesOnlyWhenItTookResultsBack)
 {
     struct Case {
@@ -295,20 +319,7 @@ TEST(LeagueStop, ATakeBackTellsGamesOnlyWhenItTookResultsBack)
         league.RoundRobin(1);
         league.WriteAll();
         ScriptedPrompt prompt;
-        {
-            auto doc = std::make_unique<CKorDoc>();
-            ASSERT_TRUE(league.LoadInto(*doc));
-            doc->SaveLeague();
-            if (c.setUp) {
-                CLeagueFile::DeleteFileIfPresent(league.Path(".fro"));
-                CreateBlankSchedule(league.Path(".sch"));
-                WriteLeagueHeaderFile(league.Path(".lge"), league.header);
-            } else {
-                WriteSeasonCell(league.Path(".sch"), 0, 0, 0, SeasonCellAt(league.schedule, 0, 0, 0).code, 98101);
-                WriteLeagueHeaderTrading(league.Path(".lge"), 1);
-            }
-            doc->CloseLeague();  // as a kill leaves it
-        }
+        LeaveUnsavedStep(league, c.setUp);
         prompt.texts.clear();
         auto doc = std::make_unique<CKorDoc>();
         EXPECT_TRUE(league.LoadInto(*doc));
@@ -369,11 +380,11 @@ TEST(LeagueStop, ALoadKilledInItsRecoveryLeavesTheTruthToBeToldOnce)
 {
     struct Case {
         const char* what;
-        bool setUp;  // else a game played
+        bool setUp;  // else a game played, then the settings changed
         const char* said;
     };
     const Case cases[] = {
-        {"a game played", false, "The games played since the last save were taken back: results."},
+        {"a game played", false, "The games played since the last save were taken back: results, league settings."},
         {"the league set up again", true,
          "The changes made since the last save were taken back: staff, the schedule, league settings."},
     };
@@ -386,21 +397,7 @@ TEST(LeagueStop, ALoadKilledInItsRecoveryLeavesTheTruthToBeToldOnce)
             league.RoundRobin(1);
             league.WriteAll();
             ScriptedPrompt prompt;
-            std::string saved;
-            {
-                auto doc = std::make_unique<CKorDoc>();
-                ASSERT_TRUE(league.LoadInto(*doc));
-                doc->SaveLeague();
-                saved = ReadWholeFile(league.Path(".sch"));
-                if (c.setUp) {
-                    CLeagueFile::DeleteFileIfPresent(league.Path(".fro"));
-                    CreateBlankSchedule(league.Path(".sch"));
-                    WriteLeagueHeaderFile(league.Path(".lge"), league.header);
-                } else {
-                    WriteSeasonCell(league.Path(".sch"), 0, 0, 0, SeasonCellAt(league.schedule, 0, 0, 0).code, 98101);
-                }
-                doc->CloseLeague();  // as a kill leaves it
-            }
+            const std::string saved = LeaveUnsavedStep(league, c.setUp);
             const std::string noted = league.Folder() + "/told.txt";
             const pid_t child = ::fork();
             if (child == 0) {
@@ -429,9 +426,7 @@ TEST(LeagueStop, ALoadKilledInItsRecoveryLeavesTheTruthToBeToldOnce)
             ASSERT_FALSE(told.empty());
             for (const std::string& text : told)
                 EXPECT_EQ(text, c.said);
-            if (!c.setUp) {
-                EXPECT_EQ(ReadWholeFile(league.Path(".sch")), saved);
-            }
+            EXPECT_EQ(ReadWholeFile(league.Path(".sch")), saved);
         }
         EXPECT_GT(n, 5);
     }

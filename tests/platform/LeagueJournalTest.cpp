@@ -934,22 +934,35 @@ TEST(LeagueJournal, ALeagueLetGoLeavesItsLogSealed)
     EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.saved);
 }
 
+namespace {
+
+// An owner that takes the league without a load's recovery (Setup League writing under its
+// name) over a journal left behind: its first change is refused, the folder left as it was.
+void ExpectNoStepOpensOver(const std::string& base, const std::string& folder)
+{
+    const auto before = FolderSnapshot(folder);
+    int owner = 0;
+    ASSERT_TRUE(CLeagueJournal::Take(&owner, base));
+    EXPECT_TRUE(CLeagueJournal::JournalLeft(base));
+    EXPECT_THROW(
+        {
+            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+            sch.Write("Z");
+        },
+        CFileException);
+    CLeagueJournal::Let(&owner);
+    EXPECT_EQ(FolderSnapshot(folder), before);
+}
+
+}  // namespace
+
 // No step opens over a journal that no load has ended: an owner that takes the league without
 // a load's recovery (Setup League writing under its name) is refused its first change, and the
 // log that takes the left step back stays as it was, for the load to apply.
 TEST(LeagueJournal, NoStepOpensOverAJournalLeftBehind)
 {
     OpenStep step;
-    int owner = 0;
-    ASSERT_TRUE(CLeagueJournal::Take(&owner, step.base));
-    EXPECT_TRUE(CLeagueJournal::JournalLeft(step.base));
-    EXPECT_THROW(
-        {
-            CFileStream sch(step.base + ".sch", CFileStream::ModeReadWrite);
-            sch.Write("Z");
-        },
-        CFileException);
-    CLeagueJournal::Let(&owner);
+    ExpectNoStepOpensOver(step.base, step.dir.Path());
     EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.left);
     EXPECT_EQ(RecoverHeld(step.base), CLeagueJournal::Recovery::TakenBack);
     EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.saved);
@@ -962,19 +975,7 @@ TEST(LeagueJournal, NoStepOpensOverACommitRecordWithoutItsLog)
 {
     const KilledCommit killed(0);
     std::filesystem::remove(killed.base + ".und");
-    const std::string record = ReadWholeFile(killed.base + ".cmt");
-    int owner = 0;
-    ASSERT_TRUE(CLeagueJournal::Take(&owner, killed.base));
-    EXPECT_TRUE(CLeagueJournal::JournalLeft(killed.base));
-    EXPECT_THROW(
-        {
-            CFileStream sch(killed.base + ".sch", CFileStream::ModeReadWrite);
-            sch.Write("Z");
-        },
-        CFileException);
-    CLeagueJournal::Let(&owner);
-    EXPECT_EQ(ReadWholeFile(killed.base + ".cmt"), record);
-    EXPECT_FALSE(std::filesystem::exists(killed.base + ".und"));
+    ExpectNoStepOpensOver(killed.base, killed.dir.Path());
 }
 
 // Another program that holds the league's undo log has the league: a load leaves it alone.
