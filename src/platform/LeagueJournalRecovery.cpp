@@ -5,6 +5,7 @@
 #include "platform/LeagueJournalInternal.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <cerrno>
 #include <fcntl.h>
@@ -254,13 +255,13 @@ std::string NamesText(const std::vector<std::string>& names)
 // checked. Each state has one outcome. Whatever fits none of them is a refusal: the league is
 // not loaded, and nothing was changed (CLeagueJournalRefusal).
 enum class Held {
-    Nothing,         // no undo log, no commit record
-    LogWithoutStep,  // a log and no mark: a kill as its step opened, before any record
-    StepOpen,        // a step never committed (or a commit none of whose new files took its place)
+    Nothing,           // no undo log, no commit record
+    LogWithoutStep,    // a log and no mark: a kill as its step opened, before any record
+    StepOpen,          // a step never committed (or a commit none of whose new files took its place)
     TakeBackUnderWay,  // a load killed while it took a step back: taken back again, told as it judged
-    CommitToFinish,  // a commit whose new files are all there, under their work names or in place
-    CommitUnmade,    // a commit of no step none of whose new files took its place
-    TakenBack,       // a load killed after it took the step back, before it removed the log
+    CommitToFinish,    // a commit whose new files are all there, under their work names or in place
+    CommitUnmade,      // a commit of no step none of whose new files took its place
+    TakenBack,         // a load killed after it took the step back, before the log went
 };
 
 // A load's recovery of one league: the journal read and checked, its state named, then the
@@ -526,9 +527,11 @@ CLeagueJournal::Recovery LeftJournal::End(Held held)
 // in the log while its records go back, so that a load killed on the way tells the same.
 CLeagueJournal::Recovery LeftJournal::TakeBackStep(Held held)
 {
+    assert(held == Held::StepOpen || held == Held::TakeBackUnderWay);
     Recovery done = Recovery::None;
     bool judged = false;
     if (held == Held::TakeBackUnderWay) {
+        assert(m_applies);
         done = m_head.state.takenBack;
         judged = m_head.state.judged;
     } else {
@@ -560,6 +563,7 @@ CLeagueJournal::Recovery LeftJournal::TakeBackStep(Held held)
 // only after that, with the leftovers.
 CLeagueJournal::Recovery LeftJournal::FinishCommit()
 {
+    assert(m_workIsNew.size() == m_mark.entries.size());
     for (size_t i = 0; i < m_mark.entries.size(); ++i) {
         const CommitEntry& e = m_mark.entries[i];
         if (!m_workIsNew[i])
@@ -578,6 +582,7 @@ CLeagueJournal::Recovery LeftJournal::FinishCommit()
 // What the killed load took back is told again; nothing is applied.
 CLeagueJournal::Recovery LeftJournal::TellTakenBack()
 {
+    assert(m_head.state.takenBack != Recovery::None && !m_head.state.underWay);
     if (m_judgement)
         m_judgement->value = m_head.state.judged;
     Tell(LogExtensions());
