@@ -96,18 +96,12 @@ std::string WhatTheyHold(const std::vector<std::string>& extensions, bool games)
     return what;
 }
 
-// The games a schedule file holds results of, in the season and the playoffs; 0 when it cannot
-// be read, or is longer than a schedule can be (it is not taken into memory then).
-int GamesWithResults(const std::string& path)
+// The games a schedule's bytes hold results of, in the season and the playoffs; 0 when they are
+// more than a schedule can be.
+int GamesWithResults(const std::string& bytes)
 {
-    std::string bytes;
-    try {
-        if (CFileStream::LengthOf(path) > CLeagueJournal::LargestLength(".sch"))
-            return 0;
-        bytes = ReadScheduleBytes(path);
-    } catch (const CFileException&) {
+    if (static_cast<int64_t>(bytes.size()) > CLeagueJournal::LargestLength(".sch"))
         return 0;
-    }
     int games = 0;
     ForEachSeasonCell(bytes, [&games](int, int, int, int, int result) { games += result > 0 ? 1 : 0; });
     if (PlayoffHeaderAt(bytes).started)
@@ -117,6 +111,18 @@ int GamesWithResults(const std::string& path)
                 games += cell.IsGame() && (cell.visitorPoints > 0 || cell.homePoints > 0) ? 1 : 0;
             }
     return games;
+}
+
+// The schedule file's bytes; none when it cannot be read, or is longer than a schedule can be
+// (it is not taken into memory then).
+std::string ScheduleBytesIfAny(const std::string& path)
+{
+    try {
+        if (CFileStream::LengthOf(path) <= CLeagueJournal::LargestLength(".sch"))
+            return ReadScheduleBytes(path);
+    } catch (const CFileException&) {
+    }
+    return {};
 }
 
 // What a killed program's unsaved step was, by the files it changed.
@@ -258,11 +264,20 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
     std::vector<std::string> recovered;  // the extensions of the files the recovery changed
     CLeagueJournal::Recovery recovery = CLeagueJournal::Recovery::None;
     // Games were played in the step only when its take-back removes results: a step that set
-    // the league up wrote its schedule too, with none.
-    // The answer is kept with the journal until the recovery is done, for a kill on its way.
-    const int resultsLeft = CLeagueJournal::JournalLeft(base) ? GamesWithResults(LeaguePath(".sch")) : 0;
-    CLeagueJournal::TakeBackJudgement gamesTakenBack{
-        [&]() { return GamesWithResults(LeaguePath(".sch")) < resultsLeft; }};
+    // the league up wrote its schedule too, with none. The recovery keeps the answer, and its
+    // journal, until what it did has been told.
+    CLeagueJournal::TakeBackJudgement gamesTakenBack{[this](const CLeagueJournal::TakeBackJudgement::After& after) {
+        return GamesWithResults(after(".sch")) < GamesWithResults(ScheduleBytesIfAny(LeaguePath(".sch")));
+    }};
+    const auto toldRecovery = [this, &base] {
+        try {
+            CLeagueJournal::Told(base);
+        } catch (const CFileException& error) {
+            ReportFileError(error);
+            return false;
+        }
+        return true;
+    };
     try {
         recovery = CLeagueJournal::Recover(base, &recovered, &gamesTakenBack);
         if (recovery == CLeagueJournal::Recovery::InUse)
@@ -284,6 +299,7 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
                       "creation was taken back. Nothing of it is left.",
                       m_strLeagueName.c_str()),
                MbOk, MbIconStop);
+        toldRecovery();
         return false;
     }
     std::string takenBackText;
@@ -328,6 +344,7 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
             what = problem + "\n\nNo file of the league was changed.";
         Prompt(Format("The league %s cannot be loaded.\n\n%s", m_strLeagueName.c_str(), what.c_str()), MbOk,
                MbIconStop);
+        toldRecovery();
         return false;
     }
     if (damaged)
@@ -346,6 +363,8 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
                "changes since the last save. The league passes its checks and is loaded as the system "
                "left its files.",
                MbOk, MbIconInformation);
+    if (!toldRecovery())
+        return false;
     try {
         // Every change to the league's files belongs to the step the next save commits.
         std::fill(&m_nGameWork[0], &m_nGameWork[0] + 775, 0);

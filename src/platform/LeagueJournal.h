@@ -109,15 +109,22 @@ public:
     // changes were taken back, or those a finished commit put in place.
     // Raises CLeagueJournalRefusal for journal files it cannot trust (nothing was changed then),
     // and CFileException when a change fails on the way (the cause says what was changed).
-    // `judgement`, when given, is asked once the step's changes are taken back (what a caller
-    // can only tell by the files before and after, such as games taken back); its answer is
-    // kept with the log, so that a load after a kill in the recovery tells the same.
+    // `judgement` is given by a caller that tells the player what was taken back. Its `judge`
+    // is asked once, before anything changes, what the take-back means to the caller, which can
+    // tell by a league file as it is and as the take-back will leave it (`after(".sch")`: its
+    // bytes, "" when it will not be there), such as games taken back. The answer is kept in the
+    // undo log, and the log stays, marked taken back, until the caller has told the player
+    // (Told): a load killed on the way tells the same, and tells it.
     struct TakeBackJudgement {
-        std::function<bool()> judge;
+        using After = std::function<std::string(const std::string& extension)>;
+        std::function<bool(const After& after)> judge;
         bool value = false;  // the answer, asked now or kept
     };
     static Recovery Recover(const std::string& base, std::vector<std::string>* recovered = nullptr,
                             TakeBackJudgement* judgement = nullptr);
+    // What Recover took back has been told: the undo log it kept for that goes (nothing else).
+    // CFileException when it cannot; the log stays then, and the next load tells it again.
+    static void Told(const std::string& base);
     // The league is deleted: its undo log, its commit record and its work files and backups go,
     // so that a league later put under its name is not taken for a step of this one. A step this
     // program has open, or another program's, is left alone (CFileException), and so is a league

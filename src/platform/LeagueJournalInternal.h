@@ -154,6 +154,8 @@ struct LogState {
     // its recovery tells it again rather than nothing, and applies nothing. Such a log is sealed.
     CLeagueJournal::Recovery takenBack = CLeagueJournal::Recovery::None;
     bool judged = false;  // the caller's judgement of that take-back
+    // The take-back was judged and begun, not finished: its records are applied again.
+    bool underWay = false;
 };
 
 std::string StateBytes(const LogState& state);

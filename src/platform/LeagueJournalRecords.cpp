@@ -17,10 +17,7 @@ namespace {
 
 // The undo log (`.und`):
 //   "KORUNDO5", then a part rewritten after every record: the length of the whole records
-//   (header included), a sealed flag (1: the whole log is on the disk; 2, 3, 4: sealed, and a
-//   load's recovery took its records back, as TakenBack, TakenBackAfterStop, TakenBackInPart;
-//   5, 6, 7: the same, judged so by the load)
-//   and their checksum;
+//   (header included), the log's state (kLogOpen ... below) and their checksum;
 //   then the step's id, the id of the system boot that wrote it (40 bytes), the league's name
 //   and the league's files there at the step's start (a count, then each one's extension,
 //   length, modification time and the checksum of a sample of its bytes), with their checksum.
@@ -175,21 +172,59 @@ bool ParseCommit(const std::string& league, const std::string& bytes, CommitReco
 
 namespace {
 
-constexpr CLeagueJournal::Recovery kTakenBackKinds[] = {CLeagueJournal::Recovery::TakenBack,
-                                                         CLeagueJournal::Recovery::TakenBackAfterStop,
-                                                         CLeagueJournal::Recovery::TakenBackInPart};
+// The undo log's state word. Each value is one state, fixed on the disk.
+constexpr int64_t kLogOpen = 0;    // a step is writing it
+constexpr int64_t kLogSealed = 1;  // the whole log is on the disk
+// Sealed, and a load's recovery took its records back: what it told the player then, so that a
+// load after a kill on the way tells the same.
+constexpr int64_t kLogTakenBack = 2;
+constexpr int64_t kLogTakenBackAfterStop = 3;
+constexpr int64_t kLogTakenBackInPart = 4;
+// The same, where the load's caller judged the take-back so (TakeBackJudgement).
+constexpr int64_t kLogTakenBackJudged = 5;
+constexpr int64_t kLogTakenBackAfterStopJudged = 6;
+constexpr int64_t kLogTakenBackInPartJudged = 7;
+// Sealed, and a load's recovery judged how it would tell the take-back and began it: the next
+// load applies the records again and tells the same.
+constexpr int64_t kLogTakingBack = 8;
+constexpr int64_t kLogTakingBackAfterStop = 9;
+constexpr int64_t kLogTakingBackInPart = 10;
+constexpr int64_t kLogTakingBackJudged = 11;
+constexpr int64_t kLogTakingBackAfterStopJudged = 12;
+constexpr int64_t kLogTakingBackInPartJudged = 13;
+
+struct TakenBackCode {
+    int64_t code;
+    CLeagueJournal::Recovery takenBack;
+    bool judged;
+    bool underWay;
+};
+constexpr TakenBackCode kTakenBackCodes[] = {
+    {kLogTakenBack, CLeagueJournal::Recovery::TakenBack, false, false},
+    {kLogTakenBackAfterStop, CLeagueJournal::Recovery::TakenBackAfterStop, false, false},
+    {kLogTakenBackInPart, CLeagueJournal::Recovery::TakenBackInPart, false, false},
+    {kLogTakenBackJudged, CLeagueJournal::Recovery::TakenBack, true, false},
+    {kLogTakenBackAfterStopJudged, CLeagueJournal::Recovery::TakenBackAfterStop, true, false},
+    {kLogTakenBackInPartJudged, CLeagueJournal::Recovery::TakenBackInPart, true, false},
+    {kLogTakingBack, CLeagueJournal::Recovery::TakenBack, false, true},
+    {kLogTakingBackAfterStop, CLeagueJournal::Recovery::TakenBackAfterStop, false, true},
+    {kLogTakingBackInPart, CLeagueJournal::Recovery::TakenBackInPart, false, true},
+    {kLogTakingBackJudged, CLeagueJournal::Recovery::TakenBack, true, true},
+    {kLogTakingBackAfterStopJudged, CLeagueJournal::Recovery::TakenBackAfterStop, true, true},
+    {kLogTakingBackInPartJudged, CLeagueJournal::Recovery::TakenBackInPart, true, true},
+};
 
 }  // namespace
 
 std::string StateBytes(const LogState& state)
 {
-    int64_t sealed = state.sealed ? 1 : 0;
-    for (size_t i = 0; i < std::size(kTakenBackKinds); ++i)
-        if (state.takenBack == kTakenBackKinds[i])
-            sealed = 2 + static_cast<int64_t>(i) + (state.judged ? static_cast<int64_t>(std::size(kTakenBackKinds)) : 0);
+    int64_t code = state.sealed ? kLogSealed : kLogOpen;
+    for (const TakenBackCode& c : kTakenBackCodes)
+        if (c.takenBack == state.takenBack && c.judged == state.judged && c.underWay == state.underWay)
+            code = c.code;
     std::string out;
     PutInt(out, state.length, 8);
-    PutInt(out, sealed, 8);
+    PutInt(out, code, 8);
     PutInt(out, static_cast<int64_t>(Checksum(out)), 8);
     return out;
 }
@@ -282,14 +317,17 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
     const std::string stateBytes = fixed.substr(kStateAt, kStateSize);
     Reader s{stateBytes};
     head.state.length = s.Int(8);
-    const int64_t sealed = s.Int(8);
-    const auto kinds = static_cast<int64_t>(std::size(kTakenBackKinds));
-    head.state.sealed = sealed >= 1;
-    const bool told = sealed >= 2 && sealed < 2 + 2 * kinds;
-    head.state.takenBack = told ? kTakenBackKinds[(sealed - 2) % kinds] : CLeagueJournal::Recovery::None;
-    head.state.judged = told && sealed >= 2 + kinds;
-    const bool stateRead =
-        static_cast<uint64_t>(s.Int(8)) == Checksum(stateBytes.data(), 16) && sealed >= 0 && sealed < 2 + 2 * kinds;
+    const int64_t code = s.Int(8);
+    const auto told = std::find_if(std::begin(kTakenBackCodes), std::end(kTakenBackCodes),
+                                   [code](const TakenBackCode& c) { return c.code == code; });
+    head.state.sealed = code >= kLogSealed;
+    if (told != std::end(kTakenBackCodes)) {
+        head.state.takenBack = told->takenBack;
+        head.state.judged = told->judged;
+        head.state.underWay = told->underWay;
+    }
+    const bool stateRead = static_cast<uint64_t>(s.Int(8)) == Checksum(stateBytes.data(), 16) &&
+                           (code == kLogOpen || code == kLogSealed || told != std::end(kTakenBackCodes));
     // The identity is read as far as its longest reaches, then parsed.
     const int64_t mostIdentity =
         8 + static_cast<int64_t>(kBootSize + 2 + league.size()) + 2 + kMostFiles * (2 + kLongestExtension + 28) + 8;

@@ -5,6 +5,7 @@
 #include "platform/LeagueJournalInternal.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <cerrno>
 #include <fcntl.h>
@@ -31,18 +32,26 @@ bool IsLeftoverOf(const std::string& name, const std::string& league)
     return IsNewFileName(name, file) || IsAsideName(name, file);
 }
 
-// Applies a read log, the records from the last to the first. `changed` gets the name of each
-// file as its first change is tried.
-void TakeBack(const std::string& base, const LogSource& source, const LogHead& head, std::vector<std::string>& changed)
+// Each record of a read log, from the last to the first: the order they are taken back in.
+template <class Use>
+void ForEachRecordBack(const std::string& base, const LogSource& source, const LogHead& head, Use use)
 {
-    const std::string folder = FolderOf(base);
-    static const std::string kBlankBlock(65536, ' ');
     std::string bytes;
     for (auto record = head.records.rbegin(); record != head.records.rend(); ++record) {
         const auto [at, length] = *record;
         UndoRecord r;
         if (!(bytes.assign(static_cast<size_t>(length), '\0'), source.Get(bytes, at)) || !ParseRecord(bytes, r))
             throw CFileException(base + kUndoExtension, "the undo log changed while it was applied");
+        use(r);
+    }
+}
+
+// Applies a read log. `changed` gets the name of each file as its first change is tried.
+void TakeBack(const std::string& base, const LogSource& source, const LogHead& head, std::vector<std::string>& changed)
+{
+    const std::string folder = FolderOf(base);
+    static const std::string kBlankBlock(65536, ' ');
+    ForEachRecordBack(base, source, head, [&](const UndoRecord& r) {
         const std::string path = base + r.extension;
         switch (r.kind) {
         case 'L':
@@ -90,7 +99,44 @@ void TakeBack(const std::string& base, const LogSource& source, const LogHead& h
         }
         if (std::find(changed.begin(), changed.end(), NameOf(path)) == changed.end())
             changed.push_back(NameOf(path));
-    }
+    });
+}
+
+// The first `most` bytes of the file at path; "" when it is not there.
+std::string FirstBytes(const std::string& path, int64_t most)
+{
+    FileFacts facts;
+    if (!FactsOf(path, facts))
+        Fail(path, EINVAL);
+    return facts.length < 0 ? std::string() : ReadFileAt(path, -1, 0, std::min(facts.length, most));
+}
+
+// What TakeBack will leave in the league's file of `extension`, worked out in memory before
+// anything changes: its bytes, "" when it will not be there. Of a file longer than a league
+// file of its kind can be, no more than one byte past that is read.
+std::string BytesTakenBack(const std::string& base, const LogSource& source, const LogHead& head,
+                           const std::string& extension)
+{
+    const int64_t most = CLeagueJournal::LargestLength(extension) + 1;
+    std::string bytes = FirstBytes(base + extension, most);
+    const auto put = [&bytes](int64_t at, const std::string& old) {
+        const auto from = static_cast<size_t>(at);
+        if (bytes.size() < from + old.size())
+            bytes.resize(from + old.size(), '\0');
+        bytes.replace(from, old.size(), old);
+    };
+    ForEachRecordBack(base, source, head, [&](const UndoRecord& r) {
+        if (r.extension != extension)
+            return;
+        switch (r.kind) {
+        case 'L': bytes.resize(static_cast<size_t>(std::max<int64_t>(r.value, 0)), '\0'); break;
+        case 'B': put(r.value, r.payload); break;
+        case 'S': put(r.value, std::string(static_cast<size_t>(r.blanks), ' ')); break;
+        case 'R': bytes = FirstBytes(FolderOf(base) + r.payload, most); break;
+        default: break;
+        }
+    });
+    return bytes;
 }
 
 // The league's leftover work files and backups go; `mustGo`: a failure raises CFileException
@@ -205,6 +251,435 @@ std::string NamesText(const std::vector<std::string>& names)
     return text;
 }
 
+// What the journal beside a league holds, as the recovery finds it once everything is read and
+// checked. Each state has one outcome. Whatever fits none of them is a refusal: the league is
+// not loaded, and nothing was changed (CLeagueJournalRefusal).
+enum class Held {
+    Nothing,           // no undo log, no commit record
+    LogWithoutStep,    // a log and no mark: a kill as its step opened, before any record
+    StepOpen,          // a step never committed (or a commit none of whose new files took its place)
+    TakeBackUnderWay,  // a load killed while it took a step back: taken back again, told as it judged
+    CommitToFinish,    // a commit whose new files are all there, under their work names or in place
+    CommitUnmade,      // a commit of no step none of whose new files took its place
+    TakenBack,         // a load killed after it took the step back, before the log went
+};
+
+// A load's recovery of one league: the journal read and checked, its state named, then the
+// state's outcome. Its own changes are ordered so that a recovery killed on the way is ended
+// by the next load.
+class LeftJournal {
+public:
+    LeftJournal(const std::string& base, std::vector<std::string>* recovered,
+                CLeagueJournal::TakeBackJudgement* judgement)
+        : m_base(base), m_league(NameOf(base)), m_folder(FolderOf(base)), m_logPath(base + kUndoExtension),
+          m_commitPath(base + kCommitExtension), m_recovered(recovered), m_judgement(judgement)
+    {
+    }
+    LeftJournal(const LeftJournal&) = delete;
+    LeftJournal& operator=(const LeftJournal&) = delete;
+    ~LeftJournal()
+    {
+        if (m_logFd >= 0)
+            ::close(m_logFd);
+    }
+
+    // False, nothing read, when another program has the league's step open.
+    bool Lock()
+    {
+        m_logFd = OpenJournalFile(m_logPath, "undo log");
+        return m_logFd < 0 || ::flock(m_logFd, LOCK_EX | LOCK_NB) == 0;
+    }
+    // Reads both files and checks them against each other and the league's files; refuses what
+    // it cannot trust. Nothing is changed before it returns.
+    Held Read();
+    CLeagueJournal::Recovery End(Held held);
+
+private:
+    using Recovery = CLeagueJournal::Recovery;
+
+    void ReadMark();
+    void ReadLog();
+    // The step's state when its changes are to go back: whether its log applies.
+    Held StepToTakeBack();
+    bool Fits() const;
+    // Which of a commit's new files are there, under their work names or in place.
+    void RecogniseCommit(bool byLength);
+
+    // One function per outcome.
+    Recovery TakeBackStep(Held held);
+    Recovery FinishCommit();
+    Recovery TellTakenBack();
+    Recovery RemoveJournal();
+
+    void Apply();
+    void MarkLog(const LogState& state, bool cut, bool synced);
+    void EndJournal(Recovery done);
+    std::string WhatWasChanged() const
+    {
+        return m_changed.empty() ? std::string("No file of the league was changed.")
+                                 : "Changed so far: " + NamesText(m_changed) + "; the league's other files were not.";
+    }
+    void Tell(const std::vector<std::string>& extensions) const
+    {
+        if (m_recovered)
+            m_recovered->insert(m_recovered->end(), extensions.begin(), extensions.end());
+    }
+    std::vector<std::string> LogExtensions() const
+    {
+        std::vector<std::string> extensions;
+        for (const auto& f : m_files)
+            extensions.push_back(f.first);
+        return extensions;
+    }
+
+    const std::string m_base, m_league, m_folder, m_logPath, m_commitPath;
+    std::vector<std::string>* m_recovered;
+    CLeagueJournal::TakeBackJudgement* m_judgement;
+
+    // What was read.
+    int m_logFd = -1;
+    CommitRecord m_mark;
+    bool m_hasMark = false;
+    bool m_emptyMark = false;  // a mark whose bytes the disk did not keep
+    LogHead m_head;
+    std::vector<std::pair<std::string, FileUndo>> m_files;
+    bool m_unopened = false;  // the log holds no more than a header's start
+    bool m_damaged = false;   // beside a mark: a power cut took the header
+    bool m_applies = false;   // the log's records fit the files and go back
+    // Of a commit: per entry whether its work file holds the bytes the record names, its target.
+    size_t m_inPlace = 0, m_present = 0;
+    std::vector<bool> m_workIsNew;
+    std::vector<std::string> m_targets;
+
+    // What was done.
+    std::vector<std::string> m_changed;  // the league's files changed so far, by name
+    bool m_tookBack = false;
+
+    bool HasLog() const { return m_logFd >= 0; }
+    bool WholeLog() const { return HasLog() && !m_unopened; }
+    bool HasRecords() const { return WholeLog() && m_head.state.length > m_head.firstRecord; }
+    LogSource Source() const { return LogSource{m_logFd}; }
+};
+
+void LeftJournal::ReadMark()
+{
+    struct Closer {
+        int fd;
+        ~Closer()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } cmt{OpenJournalFile(m_commitPath, "commit record")};
+    if (cmt.fd < 0)
+        return;
+    m_hasMark = true;
+    const int64_t size = LogSource{cmt.fd}.Size();
+    if (size == 0) {
+        // A commit's record is flushed whole: an empty one is a mark.
+        m_mark = {'O', 0, {}};
+        m_emptyMark = true;
+        return;
+    }
+    std::string bytes(static_cast<size_t>(std::clamp<int64_t>(size, 0, kLargestCommitRecord)), '\0');
+    std::string why = "The league's commit record cannot be read whole.";
+    if (size > kLargestCommitRecord || !GetAllAt(cmt.fd, bytes, 0) || !ParseCommit(m_league, bytes, m_mark, why))
+        Refuse(m_commitPath, why);
+}
+
+// A step writes its log's header before its mark, and changes nothing before the mark: a log
+// holding no more than the start of a header, with no mark, is what a kill as the step opened
+// leaves, and guards nothing. Beside a mark, it is the header a power cut took: the system
+// stopped with the step open, and nothing of it can be taken back.
+void LeftJournal::ReadLog()
+{
+    std::string why;
+    if (!HasLog() || ::league_journal::ReadLog(m_league, Source(), m_head, m_files, why))
+        return;
+    m_unopened = m_mark.kind != 'C' && HoldsNoMoreThanAHeadersStart(Source());
+    if (!m_unopened)
+        Refuse(m_logPath, why);
+    m_head = {};
+    m_head.stopped = m_damaged = m_hasMark;
+    m_files.clear();
+}
+
+Held LeftJournal::Read()
+{
+    ReadMark();
+    ReadLog();
+    if (m_emptyMark) {
+        if (!HasLog() || !m_head.stopped)
+            Refuse(m_commitPath, "The league's commit record is empty.");
+        m_mark.step = m_head.step;
+    }
+    if (WholeLog() && m_head.state.takenBack != Recovery::None && !m_head.state.underWay &&
+        (!m_hasMark || m_mark.step == m_head.step))
+        return Held::TakenBack;
+    if (!m_hasMark) {
+        if (HasRecords())
+            Refuse(m_logPath, "The league's undo log belongs to no open step of the league (it is left from "
+                              "another save, or its step's mark is gone).");
+        return HasLog() ? Held::LogWithoutStep : Held::Nothing;
+    }
+    if (m_mark.kind == 'O') {
+        if (!HasLog())
+            Refuse(m_commitPath, "A step of the league was open, but its undo log is not there.");
+        if (!m_unopened && m_head.step != m_mark.step)
+            Refuse(m_logPath, "The league's undo log belongs to another step than the one open (it is left from "
+                              "another save).");
+        return StepToTakeBack();
+    }
+    if (HasLog() && m_head.step != m_mark.step)
+        Refuse(m_commitPath, "The league's commit record belongs to another step than its undo log.");
+    // Each new file is known by its bytes: still under its work name, or in its place. A
+    // previous version's record knows them by inode; in a copy of the folder, where none of
+    // its inodes is there, by length.
+    RecogniseCommit(false);
+    if (m_mark.previous && m_present + m_inPlace == 0)
+        RecogniseCommit(true);
+    if (m_mark.step != 0 && !HasLog() && m_present > 0)
+        Refuse(m_commitPath, "The league's commit record has no undo log of its step beside it: its new files "
+                             "are not put in place.");
+    if (m_present + m_inPlace == m_mark.entries.size()) {
+        if (HasRecords() && !m_head.stopped)
+            CheckFilesState(m_base, m_head, m_files, m_targets);
+        return Held::CommitToFinish;
+    }
+    if (m_inPlace != 0)
+        Refuse(m_commitPath, "The league's commit record names new files that are not there, while others "
+                             "already took their places: the league cannot be made whole.");
+    if (m_mark.step != 0 && !HasLog())
+        Refuse(m_commitPath, "The league's commit record has no undo log of its step beside it.");
+    return HasLog() ? StepToTakeBack() : Held::CommitUnmade;
+}
+
+Held LeftJournal::StepToTakeBack()
+{
+    m_applies = HasRecords() && Fits();
+    return m_head.state.underWay ? Held::TakeBackUnderWay : Held::StepOpen;
+}
+
+// Whether the log fits the files as they are. After a stopped system a misfit may be a power
+// cut's doing (a change on the disk whose record is not): the log is then not applied, and the
+// league's checks decide; otherwise it is refused.
+bool LeftJournal::Fits() const
+{
+    try {
+        CheckFilesState(m_base, m_head, m_files);
+        CheckLogFiles(m_base, m_files);
+    } catch (const CLeagueJournalRefusal&) {
+        if (!m_head.stopped)
+            throw;
+        return false;
+    }
+    return true;
+}
+
+// Per entry: its work file holds the bytes the record names. Only such a file is put in place;
+// a work file whose target already holds them goes with the leftovers, whatever its own bytes
+// (a damaged copy of a file the step left as it was).
+void LeftJournal::RecogniseCommit(bool byLength)
+{
+    const auto isNew = [&](const std::string& path, const CommitEntry& e) {
+        if (m_mark.previous)
+            return IsPreviousNewFile(path, e, byLength);
+        int64_t length = 0;
+        uint64_t digest = 0;
+        return DigestOf(path, length, digest) && length == e.length && digest == e.digest;
+    };
+    m_inPlace = m_present = 0;
+    m_targets.clear();
+    m_workIsNew.clear();
+    for (const CommitEntry& e : m_mark.entries) {
+        m_targets.push_back(e.target.substr(m_league.size()));
+        m_workIsNew.push_back(isNew(m_folder + e.work, e));
+        if (m_workIsNew.back()) {
+            FileFacts now;
+            if (!m_mark.previous && (!FactsOf(m_folder + e.target, now) ||
+                                     !IsSameFile(e.replaced, m_folder + e.target, now, m_mark.samplesKnown)))
+                Refuse(m_commitPath, "The league's commit record belongs to another state of the league's files: " +
+                                         e.target + " is not the file its commit replaces (the record is left "
+                                         "from another save, or from another copy of the league).");
+            ++m_present;
+        } else if (isNew(m_folder + e.target, e)) {
+            ++m_inPlace;
+        }
+    }
+}
+
+CLeagueJournal::Recovery LeftJournal::End(Held held)
+{
+    switch (held) {
+    case Held::Nothing: return Recovery::None;
+    case Held::LogWithoutStep:
+    case Held::CommitUnmade: return RemoveJournal();
+    case Held::StepOpen:
+    case Held::TakeBackUnderWay: return TakeBackStep(held);
+    case Held::CommitToFinish: return FinishCommit();
+    case Held::TakenBack: return TellTakenBack();
+    }
+    return Recovery::None;
+}
+
+// The step's changes go back, as far as its log holds them and fits the files. What the
+// take-back is, and the caller's judgement of it, are settled before anything changes and kept
+// in the log while its records go back, so that a load killed on the way tells the same.
+CLeagueJournal::Recovery LeftJournal::TakeBackStep(Held held)
+{
+    assert(held == Held::StepOpen || held == Held::TakeBackUnderWay);
+    Recovery done = Recovery::None;
+    bool judged = false;
+    if (held == Held::TakeBackUnderWay) {
+        assert(m_applies);
+        done = m_head.state.takenBack;
+        judged = m_head.state.judged;
+    } else {
+        if (m_applies)
+            done = Recovery::TakenBack;
+        // A whole log of another boot that noted no change and lost none guards a league that
+        // is its last save, as after a kill of this boot.
+        if (m_damaged)
+            done = Recovery::DamagedLog;
+        else if (m_head.stopped && (HasRecords() || m_head.recordsLost))
+            done = m_applies && m_head.recordsLost ? Recovery::TakenBackInPart : Recovery::TakenBackAfterStop;
+        // Without a judgement to keep, the log is left as it is: the next load reads the same.
+        if (m_applies && m_judgement && m_judgement->judge) {
+            judged = m_judgement->judge([this](const std::string& extension) {
+                return BytesTakenBack(m_base, Source(), m_head, extension);
+            });
+            MarkLog({m_head.state.length, true, done, judged, true}, false, true);
+        }
+    }
+    if (m_judgement)
+        m_judgement->value = judged;
+    if (m_applies)
+        Apply();
+    EndJournal(done);
+    return done;
+}
+
+// Every target is known now to end with the bytes the record names; the backups and the log go
+// only after that, with the leftovers.
+CLeagueJournal::Recovery LeftJournal::FinishCommit()
+{
+    assert(m_workIsNew.size() == m_mark.entries.size());
+    for (size_t i = 0; i < m_mark.entries.size(); ++i) {
+        const CommitEntry& e = m_mark.entries[i];
+        if (!m_workIsNew[i])
+            continue;
+        if (::rename((m_folder + e.work).c_str(), (m_folder + e.target).c_str()) != 0)
+            Fail(m_folder + e.target, errno);
+        m_changed.push_back(e.target);
+    }
+    SyncFolder(m_base);
+    EndJournal(Recovery::None);
+    for (const std::string& name : m_changed)
+        Tell({name.substr(m_league.size())});
+    return Recovery::Finished;
+}
+
+// What the killed load took back is told again; nothing is applied.
+CLeagueJournal::Recovery LeftJournal::TellTakenBack()
+{
+    assert(m_head.state.takenBack != Recovery::None && !m_head.state.underWay);
+    if (m_judgement)
+        m_judgement->value = m_head.state.judged;
+    Tell(LogExtensions());
+    EndJournal(m_head.state.takenBack);
+    return m_head.state.takenBack;
+}
+
+// A journal that guards no change goes.
+CLeagueJournal::Recovery LeftJournal::RemoveJournal()
+{
+    if (HasLog() || m_hasMark)
+        EndJournal(Recovery::None);
+    return Recovery::None;
+}
+
+// Takes the log's records back, where Fits checked the log and its files.
+void LeftJournal::Apply()
+{
+    try {
+        TakeBack(m_base, Source(), m_head, m_changed);
+        for (const auto& [extension, f] : m_files) {
+            if (f.firstLength < 0)
+                continue;
+            const int fd = ::open((m_base + extension).c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0) {
+                ::fsync(fd);
+                ::close(fd);
+            }
+        }
+        SyncFolder(m_base);
+    } catch (const CFileException& e) {
+        throw CFileException(e.Path(), e.Cause() + "\n\nThe changes since the last save were being taken back. " +
+                                           WhatWasChanged() +
+                                           " The undo log is kept: the next load takes the changes back again.");
+    }
+    m_tookBack = true;
+    Tell(LogExtensions());
+}
+
+// Rewrites the log's state; `cut`: its records go with it (the state's length is the header's);
+// `synced`: the state is on the disk before anything after it changes.
+void LeftJournal::MarkLog(const LogState& state, bool cut, bool synced)
+{
+    const int fd = ::open(m_logPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        Fail(m_logPath, errno);
+    try {
+        PutAllAt(fd, StateBytes(state), kStateAt, m_logPath);
+        if (cut && ::ftruncate(fd, state.length) != 0)
+            Fail(m_logPath, errno);
+        if (synced && ::fdatasync(fd) != 0)
+            Fail(m_logPath, errno);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+}
+
+// The journal's files go: first the log's records, so that a kill on the way leaves a log with
+// nothing to take back, then the mark, then the log. A log whose records were taken back (or a
+// stopped system's, which could take nothing back) is marked with what is told, and stays so
+// until the log goes (the last of the recovery's changes, after the leftovers): a load after a
+// kill on the way tells it, once, and applies nothing. For a caller that tells the player the
+// log stays until it has told (Told).
+void LeftJournal::EndJournal(Recovery done)
+{
+    const bool retold = m_head.state.takenBack != Recovery::None && !m_head.state.underWay;
+    const bool told = done == Recovery::TakenBack || done == Recovery::TakenBackAfterStop ||
+                      done == Recovery::TakenBackInPart;
+    const bool kept = told && m_judgement && WholeLog();
+    try {
+        if (WholeLog() && !retold && (HasRecords() || told)) {
+            LogState state{m_tookBack ? m_head.state.length : m_head.firstRecord, true};
+            if (told) {
+                state.takenBack = done;
+                state.judged = m_judgement && m_judgement->value;
+            }
+            MarkLog(state, !m_tookBack, false);
+        }
+        if (m_tookBack || retold)
+            RemoveLeftovers(m_base, false);
+        if (::unlink(m_commitPath.c_str()) != 0 && errno != ENOENT)
+            Fail(m_commitPath, errno);
+        if (!kept && ::unlink(m_logPath.c_str()) != 0 && errno != ENOENT)
+            Fail(m_logPath, errno);
+        SyncFolder(m_base);
+    } catch (const CFileException& e) {
+        if (m_changed.empty())
+            throw;
+        throw CFileException(e.Path(), e.Cause() + "\n\nThe league's files were made as they were at the last save (" +
+                                           NamesText(m_changed) +
+                                           "), but the journal's own files could not be removed: the next "
+                                           "load finishes this.");
+    }
+}
+
 }  // namespace
 
 CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::vector<std::string>* recovered,
@@ -217,274 +692,39 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
     // A step this program has open is its own, not a killed program's: it goes on.
     if (Watched* w = j.Find(base); w && w->logFd >= 0)
         return Recovery::None;
-    const std::string league = NameOf(base);
-    const std::string logPath = base + kUndoExtension;
-    MayChangeLeague(base, logPath);
-    const std::string commitPath = base + kCommitExtension;
-    struct Closer {
-        int fd;
-        ~Closer()
-        {
-            if (fd >= 0)
-                ::close(fd);
-        }
-    } log{OpenJournalFile(logPath, "undo log")};
-    if (log.fd >= 0 && ::flock(log.fd, LOCK_EX | LOCK_NB) != 0)
+    MayChangeLeague(base, base + kUndoExtension);
+    LeftJournal left(base, recovered, judgement);
+    if (!left.Lock())
         return Recovery::InUse;
-
-    // Everything is read and checked before anything changes.
-    CommitRecord mark;
-    bool hasMark = false, emptyMark = false;
-    std::string why;
-    {
-        Closer cmt{OpenJournalFile(commitPath, "commit record")};
-        if (cmt.fd >= 0 && LogSource{cmt.fd}.Size() == 0) {
-            // A mark whose bytes the disk did not keep (a commit's record is flushed whole).
-            mark = {'O', 0, {}};
-            hasMark = emptyMark = true;
-        } else if (cmt.fd >= 0) {
-            const int64_t size = LogSource{cmt.fd}.Size();
-            std::string bytes(static_cast<size_t>(std::clamp<int64_t>(size, 0, kLargestCommitRecord)), '\0');
-            why = "The league's commit record cannot be read whole.";
-            if (size > kLargestCommitRecord || !GetAllAt(cmt.fd, bytes, 0) || !ParseCommit(league, bytes, mark, why))
-                Refuse(commitPath, why);
-            hasMark = true;
-        }
-    }
-    const LogSource source{log.fd};
-    LogHead head;
-    std::vector<std::pair<std::string, FileUndo>> files;
-    // A step writes its log's header before its mark, and changes nothing before the mark: a
-    // log holding no more than the start of a header, with no mark, is what a kill as the step
-    // opened leaves, and guards nothing. Beside a mark, it is the header a power cut took: the
-    // system stopped with the step open, and nothing of it can be taken back.
-    const bool hasLog = log.fd >= 0;
-    bool unopened = false, damaged = false;
-    if (hasLog && !ReadLog(league, source, head, files, why)) {
-        unopened = mark.kind != 'C' && HoldsNoMoreThanAHeadersStart(source);
-        if (!unopened)
-            Refuse(logPath, why);
-        head = {};
-        head.stopped = damaged = hasMark;
-        files.clear();
-    }
-    if (emptyMark) {
-        if (!hasLog || !head.stopped)
-            Refuse(commitPath, "The league's commit record is empty.");
-        mark.step = head.step;
-    }
-    const bool wholeLog = hasLog && !unopened;
-    const bool hasRecords = wholeLog && head.state.length > head.firstRecord;
-
-    const std::string folder = FolderOf(base);
-    std::vector<std::string> changed;  // the league's files changed so far, by name
-    const auto whatWasChanged = [&changed]() {
-        return changed.empty() ? std::string("No file of the league was changed.")
-                               : "Changed so far: " + NamesText(changed) + "; the league's other files were not.";
-    };
-    Recovery done = Recovery::None;
-    bool tookBack = false;
-    // Run only where `fits` checked the log and its files.
-    auto takeBack = [&]() {
-        try {
-            TakeBack(base, source, head, changed);
-            for (const auto& [extension, f] : files) {
-                if (f.firstLength < 0)
-                    continue;
-                const int fd = ::open((base + extension).c_str(), O_RDONLY | O_CLOEXEC);
-                if (fd >= 0) {
-                    ::fsync(fd);
-                    ::close(fd);
-                }
-            }
-            SyncFolder(base);
-        } catch (const CFileException& e) {
-            throw CFileException(e.Path(), e.Cause() + "\n\nThe changes since the last save were being taken back. " +
-                                               whatWasChanged() +
-                                               " The undo log is kept: the next load takes the changes back again.");
-        }
-        tookBack = true;
-        if (judgement && judgement->judge)
-            judgement->value = judgement->judge();
-        if (recovered)
-            for (const auto& f : files)
-                recovered->push_back(f.first);
-    };
-    // The journal's files go: first the log's records, so that a kill on the way leaves a log
-    // with nothing to take back, then the mark, then the log. Records taken back stay, marked
-    // so, until the log goes (the last of the recovery's changes, after the leftovers): a load
-    // after a kill on the way tells what was taken back, once, and applies nothing.
-    auto finish = [&]() {
-        const bool told = tookBack || head.state.takenBack != Recovery::None;
-        try {
-            if (hasRecords && head.state.takenBack == Recovery::None) {
-                const int fd = ::open(logPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-                if (fd < 0)
-                    Fail(logPath, errno);
-                try {
-                    if (tookBack) {
-                        PutAllAt(fd, StateBytes({head.state.length, true, done, judgement && judgement->value}), kStateAt, logPath);
-                    } else {
-                        PutAllAt(fd, StateBytes({head.firstRecord, true}), kStateAt, logPath);
-                        if (::ftruncate(fd, head.firstRecord) != 0)
-                            Fail(logPath, errno);
-                    }
-                } catch (...) {
-                    ::close(fd);
-                    throw;
-                }
-                ::close(fd);
-            }
-            if (told)
-                RemoveLeftovers(base, false);
-            if (::unlink(commitPath.c_str()) != 0 && errno != ENOENT)
-                Fail(commitPath, errno);
-            if (::unlink(logPath.c_str()) != 0 && errno != ENOENT)
-                Fail(logPath, errno);
-            SyncFolder(base);
-        } catch (const CFileException& e) {
-            if (changed.empty())
-                throw;
-            throw CFileException(e.Path(), e.Cause() + "\n\nThe league's files were made as they were at the last save (" +
-                                               NamesText(changed) +
-                                               "), but the journal's own files could not be removed: the next "
-                                               "load finishes this.");
-        }
-    };
-
-    // Whether the log fits the files as they are. After a stopped system a misfit may be a power
-    // cut's doing (a change on the disk whose record is not): the log is then not applied, and
-    // the league's checks decide; otherwise it is refused.
-    // A log with no records applies nothing: its step's files may be as the take-back made them.
-    const auto fits = [&]() {
-        if (!hasRecords)
-            return true;
-        try {
-            CheckFilesState(base, head, files);
-            CheckLogFiles(base, files);
-        } catch (const CLeagueJournalRefusal&) {
-            if (!head.stopped)
-                throw;
-            return false;
-        }
-        return true;
-    };
-    // An open step, or a commit that never took place: what the step changed goes back.
-    auto takeBackStep = [&]() {
-        if (fits() && hasRecords) {
-            takeBack();
-            done = Recovery::TakenBack;
-        }
-        // A whole log of another boot that noted no change and lost none guards a league that
-        // is its last save, as after a kill of this boot.
-        if (damaged)
-            done = Recovery::DamagedLog;
-        else if (head.stopped && (hasRecords || head.recordsLost))
-            done = done == Recovery::TakenBack && head.recordsLost ? Recovery::TakenBackInPart
-                                                                   : Recovery::TakenBackAfterStop;
-        finish();
-    };
-    if (wholeLog && head.state.takenBack != Recovery::None && (!hasMark || mark.step == head.step)) {
-        // A recovery killed after it took the step back: what it took back is told again.
-        done = head.state.takenBack;
-        if (judgement)
-            judgement->value = head.state.judged;
-        if (recovered)
-            for (const auto& f : files)
-                recovered->push_back(f.first);
-        finish();
-    } else if (!hasMark) {
-        // A log with no step open: a kill before its mark was written left it without records.
-        if (hasRecords)
-            Refuse(logPath, "The league's undo log belongs to no open step of the league (it is left from "
-                            "another save, or its step's mark is gone).");
-        if (hasLog)
-            finish();
-    } else if (mark.kind == 'O') {
-        if (!hasLog)
-            Refuse(commitPath, "A step of the league was open, but its undo log is not there.");
-        if (!unopened && head.step != mark.step)
-            Refuse(logPath, "The league's undo log belongs to another step than the one open (it is left from "
-                            "another save).");
-        takeBackStep();
-    } else {
-        if (hasLog && head.step != mark.step)
-            Refuse(commitPath, "The league's commit record belongs to another step than its undo log.");
-        // Each new file is known by its bytes: still under its work name, or in its place. A
-        // previous version's record knows them by inode; in a copy of the folder, where none
-        // of its inodes is there, by length.
-        size_t inPlace = 0, present = 0;
-        std::vector<std::string> targets;
-        // Per entry: its work file holds the bytes the record names. Only such a file is put in
-        // place; a work file whose target already holds them goes with the leftovers, whatever
-        // its own bytes (a damaged copy of a file the step left as it was).
-        std::vector<bool> workIsNew;
-        const auto recognise = [&](bool byLength) {
-            const auto isNew = [&](const std::string& path, const CommitEntry& e) {
-                if (mark.previous)
-                    return IsPreviousNewFile(path, e, byLength);
-                int64_t length = 0;
-                uint64_t digest = 0;
-                return DigestOf(path, length, digest) && length == e.length && digest == e.digest;
-            };
-            inPlace = present = 0;
-            targets.clear();
-            workIsNew.clear();
-            for (const CommitEntry& e : mark.entries) {
-                targets.push_back(e.target.substr(league.size()));
-                workIsNew.push_back(isNew(folder + e.work, e));
-                if (workIsNew.back()) {
-                    FileFacts now;
-                    if (!mark.previous && (!FactsOf(folder + e.target, now) ||
-                                           !IsSameFile(e.replaced, folder + e.target, now, mark.samplesKnown)))
-                        Refuse(commitPath, "The league's commit record belongs to another state of the league's files: " +
-                                               e.target + " is not the file its commit replaces (the record is left "
-                                               "from another save, or from another copy of the league).");
-                    ++present;
-                } else if (isNew(folder + e.target, e)) {
-                    ++inPlace;
-                }
-            }
-        };
-        recognise(false);
-        if (mark.previous && present + inPlace == 0)
-            recognise(true);
-        if (mark.step != 0 && !hasLog && present > 0)
-            Refuse(commitPath, "The league's commit record has no undo log of its step beside it: its new files "
-                               "are not put in place.");
-        if (present + inPlace == mark.entries.size()) {
-            if (hasRecords && !head.stopped)
-                CheckFilesState(base, head, files, targets);
-            // Every target is known now to end with the bytes the record names; the backups and
-            // the log go only after that, with the leftovers.
-            for (size_t i = 0; i < mark.entries.size(); ++i) {
-                const CommitEntry& e = mark.entries[i];
-                if (!workIsNew[i])
-                    continue;
-                if (::rename((folder + e.work).c_str(), (folder + e.target).c_str()) != 0)
-                    Fail(folder + e.target, errno);
-                changed.push_back(e.target);
-            }
-            SyncFolder(base);
-            finish();
-            if (recovered)
-                for (const std::string& name : changed)
-                    recovered->push_back(name.substr(league.size()));
-            done = Recovery::Finished;
-        } else if (inPlace == 0) {
-            if (mark.step != 0 && !hasLog)
-                Refuse(commitPath, "The league's commit record has no undo log of its step beside it.");
-            if (hasLog)
-                takeBackStep();
-            else
-                finish();
-        } else {
-            Refuse(commitPath, "The league's commit record names new files that are not there, while others "
-                               "already took their places: the league cannot be made whole.");
-        }
-    }
+    const Recovery done = left.End(left.Read());
     RemoveLeftovers(base, false);
     return done;
+}
+
+void CLeagueJournal::Told(const std::string& base)
+{
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    if (Watched* w = j.Find(base); w && w->logFd >= 0)
+        return;
+    const std::string logPath = base + kUndoExtension;
+    const int fd = ::open(logPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0 && errno == ENOENT)
+        return;
+    if (fd < 0)
+        Fail(logPath, errno);
+    LogHead head;
+    std::vector<std::pair<std::string, FileUndo>> files;
+    std::string why;
+    const bool marked = ReadLog(NameOf(base), LogSource{fd}, head, files, why) &&
+                        head.state.takenBack != Recovery::None && !head.state.underWay;
+    ::close(fd);
+    if (!marked)
+        return;
+    MayChangeLeague(base, logPath);
+    if (::unlink(logPath.c_str()) != 0 && errno != ENOENT)
+        Fail(logPath, errno);
+    SyncFolder(base);
 }
 
 void CLeagueJournal::Discard(const std::string& base)

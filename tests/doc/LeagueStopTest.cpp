@@ -24,9 +24,12 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <utility>
 #include <string_view>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -37,6 +40,14 @@ namespace {
 bool g_killAtCommitRename = false;
 // Set in a child only: removing a file whose name ends so kills the program.
 const char* g_killAtUnlinkOf = nullptr;
+// Set in a child only: the n-th file change from now, or message about to be shown, kills it.
+int g_killAtChange = 0;
+
+void Change()
+{
+    if (g_killAtChange > 0 && --g_killAtChange == 0)
+        ::_exit(6);
+}
 
 }  // namespace
 
@@ -44,6 +55,7 @@ extern "C" int unlink(const char* path)
 {
     if (g_killAtUnlinkOf && std::string_view(path).ends_with(g_killAtUnlinkOf))
         ::_exit(4);
+    Change();
     return static_cast<int>(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
 }
 
@@ -52,8 +64,62 @@ extern "C" int rename(const char* from, const char* to)
     if (g_killAtCommitRename && std::string_view(from).find(".new-") != std::string_view::npos &&
         !std::string_view(to).ends_with(".cmt"))
         ::_exit(3);
+    Change();
     return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
 }
+
+extern "C" int link(const char* from, const char* to)
+{
+    Change();
+    return static_cast<int>(::syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+
+extern "C" int truncate(const char* path, off_t length)
+{
+    Change();
+    return static_cast<int>(::syscall(SYS_truncate, path, length));
+}
+
+extern "C" int ftruncate(int fd, off_t length)
+{
+    Change();
+    return static_cast<int>(::syscall(SYS_ftruncate, fd, length));
+}
+
+extern "C" ssize_t pwrite(int fd, const void* bytes, size_t size, off_t at)
+{
+    Change();
+    return static_cast<ssize_t>(::syscall(SYS_pwrite64, fd, bytes, size, at));
+}
+
+namespace {
+
+// A message about to be shown counts as a change (a kill may come before it); each message shown
+// is noted in a file, for the program that started this one.
+class NotingPrompt : public IPrompt {
+public:
+    explicit NotingPrompt(std::string path) : m_path(std::move(path)) { SetPrompt(this); }
+    int Ask(const std::string& text, MessageButtons, MessageIcon) override
+    {
+        Change();
+        std::ofstream(m_path, std::ios::app) << text << '\0';
+        return IdOk;
+    }
+
+private:
+    std::string m_path;
+};
+
+std::vector<std::string> NotedTexts(const std::string& path)
+{
+    std::vector<std::string> texts;
+    std::ifstream in(path);
+    for (std::string text; std::getline(in, text, '\0');)
+        texts.push_back(text);
+    return texts;
+}
+
+}  // namespace
 
 TEST(LeagueStop, ALeagueTheSystemStoppedWithOpensAtItsLastSaveOrIsRefusedByItsChecks)
 {
@@ -206,10 +272,34 @@ TEST(LeagueStop, ATakeBackKilledOnItsWayIsToldByTheNextLoadOnce)
     EXPECT_EQ(ReadWholeFile(league.Path(".sch")), saved);
 }
 
-// A step that set the league up again played no game, though it wrote the schedule: the staff
-// file gone, the schedule written anew without results and the header rewritten, as
-// Game/Create/Draft's commit over the league does. The take-back tells games only when it took
-// results back, whatever else the step changed.
+namespace {
+
+// Loads and saves the league, then leaves a step unsaved as a kill leaves it: the league set up
+// again (the staff file gone, the schedule written anew without results and the header
+// rewritten, as Game/Create/Draft's commit over the league does), or a game played and then the
+// league's settings changed. The schedule as it was saved.
+std::string LeaveUnsavedStep(const LeagueFixture& league, bool setUp)
+{
+    auto doc = std::make_unique<CKorDoc>();
+    EXPECT_TRUE(league.LoadInto(*doc));
+    doc->SaveLeague();
+    std::string saved = ReadWholeFile(league.Path(".sch"));
+    if (setUp) {
+        CLeagueFile::DeleteFileIfPresent(league.Path(".fro"));
+        CreateBlankSchedule(league.Path(".sch"));
+        WriteLeagueHeaderFile(league.Path(".lge"), league.header);
+    } else {
+        WriteSeasonCell(league.Path(".sch"), 0, 0, 0, SeasonCellAt(league.schedule, 0, 0, 0).code, 98101);
+        WriteLeagueHeaderTrading(league.Path(".lge"), 1);
+    }
+    doc->CloseLeague();
+    return saved;
+}
+
+}  // namespace
+
+// A step that set the league up again played no game, though it wrote the schedule. The
+// take-back tells games only when it took results back, whatever else the step changed.
 TEST(LeagueStop, ATakeBackTellsGamesOnlyWhenItTookResultsBack)
 {
     struct Case {
@@ -229,20 +319,7 @@ TEST(LeagueStop, ATakeBackTellsGamesOnlyWhenItTookResultsBack)
         league.RoundRobin(1);
         league.WriteAll();
         ScriptedPrompt prompt;
-        {
-            auto doc = std::make_unique<CKorDoc>();
-            ASSERT_TRUE(league.LoadInto(*doc));
-            doc->SaveLeague();
-            if (c.setUp) {
-                CLeagueFile::DeleteFileIfPresent(league.Path(".fro"));
-                CreateBlankSchedule(league.Path(".sch"));
-                WriteLeagueHeaderFile(league.Path(".lge"), league.header);
-            } else {
-                WriteSeasonCell(league.Path(".sch"), 0, 0, 0, SeasonCellAt(league.schedule, 0, 0, 0).code, 98101);
-                WriteLeagueHeaderTrading(league.Path(".lge"), 1);
-            }
-            doc->CloseLeague();  // as a kill leaves it
-        }
+        LeaveUnsavedStep(league, c.setUp);
         prompt.texts.clear();
         auto doc = std::make_unique<CKorDoc>();
         EXPECT_TRUE(league.LoadInto(*doc));
@@ -294,4 +371,63 @@ TEST(LeagueStop, ASaveFinishedByTheLoadIsSaidWhenTheChecksThenRefuseTheLeague)
         EXPECT_NE(prompt.texts[0].find(text), std::string::npos) << text << " in " << prompt.texts[0];
     EXPECT_EQ(prompt.texts[0].find("No file of the league was changed"), std::string::npos) << prompt.texts[0];
     EXPECT_FALSE(std::filesystem::exists(work));
+}
+
+// A load killed anywhere in its recovery, or as it is about to say what the recovery did, leaves
+// the next load to say it: what the player is told is what the first load would have told, and
+// once it was told, no load tells it again.
+TEST(LeagueStop, ALoadKilledInItsRecoveryLeavesTheTruthToBeToldOnce)
+{
+    struct Case {
+        const char* what;
+        bool setUp;  // else a game played, then the settings changed
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a game played", false, "The games played since the last save were taken back: results, league settings."},
+        {"the league set up again", true,
+         "The changes made since the last save were taken back: staff, the schedule, league settings."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int n = 1;
+        for (;; ++n) {
+            SCOPED_TRACE(n);
+            LeagueFixture league(4, "told");
+            league.RoundRobin(1);
+            league.WriteAll();
+            ScriptedPrompt prompt;
+            const std::string saved = LeaveUnsavedStep(league, c.setUp);
+            const std::string noted = league.Folder() + "/told.txt";
+            const pid_t child = ::fork();
+            if (child == 0) {
+                NotingPrompt noting(noted);
+                g_killAtChange = n;
+                CKorDoc doc;
+                league.LoadInto(doc);
+                ::_exit(0);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 6 || WEXITSTATUS(status) == 0)) << status;
+            std::vector<std::string> told = NotedTexts(noted);
+            if (WEXITSTATUS(status) == 0) {
+                EXPECT_EQ(told, std::vector<std::string>{c.said});
+                break;
+            }
+            for (int load = 0; load < 2; ++load) {
+                prompt.texts.clear();
+                auto doc = std::make_unique<CKorDoc>();
+                EXPECT_TRUE(league.LoadInto(*doc));
+                // Told again only where the kill came between the message and the journal's end.
+                EXPECT_LE(prompt.texts.size(), load == 0 ? 1u : 0u);
+                told.insert(told.end(), prompt.texts.begin(), prompt.texts.end());
+            }
+            ASSERT_FALSE(told.empty());
+            for (const std::string& text : told)
+                EXPECT_EQ(text, c.said);
+            EXPECT_EQ(ReadWholeFile(league.Path(".sch")), saved);
+        }
+        EXPECT_GT(n, 5);
+    }
 }

@@ -46,8 +46,9 @@ void WatchHeld(CLeagueJournal::Owner owner, const std::string& base) { CLeagueJo
 
 void UnwatchHeld(CLeagueJournal::Owner owner) { CLeagueJournal::Let(owner); }
 
-// A load's recovery, which runs while the load holds the league.
-CLeagueJournal::Recovery RecoverHeld(const std::string& base, std::vector<std::string>* takenBack = nullptr)
+// What a load does while it holds the league.
+template <class Do>
+auto WhileHeld(const std::string& base, Do what)
 {
     static const char loader = 0;
     CLeagueHold::Take(&loader, base);
@@ -55,7 +56,29 @@ CLeagueJournal::Recovery RecoverHeld(const std::string& base, std::vector<std::s
         const std::string& base;
         ~LetGo() { CLeagueHold::Let(&loader, base); }
     } letGo{base};
-    return CLeagueJournal::Recover(base, takenBack);
+    return what();
+}
+
+// A load's recovery.
+CLeagueJournal::Recovery RecoverHeld(const std::string& base, std::vector<std::string>* takenBack = nullptr,
+                                     CLeagueJournal::TakeBackJudgement* judgement = nullptr)
+{
+    return WhileHeld(base, [&] { return CLeagueJournal::Recover(base, takenBack, judgement); });
+}
+
+// The load has told what its recovery took back.
+void ToldHeld(const std::string& base)
+{
+    WhileHeld(base, [&] { CLeagueJournal::Told(base); });
+}
+
+// A caller's judgement of a take-back by a file before and after it: whether the schedule's
+// bytes change.
+CLeagueJournal::TakeBackJudgement ScheduleChanges(const std::string& base)
+{
+    return {[base](const CLeagueJournal::TakeBackJudgement::After& after) {
+        return ReadWholeFile(base + ".sch") != after(".sch");
+    }};
 }
 
 std::set<std::string> Names(const TempDir& dir)
@@ -981,26 +1004,48 @@ TEST(LeagueJournal, ALeagueLetGoLeavesItsLogSealed)
     EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.saved);
 }
 
+namespace {
+
+// An owner that takes the league without a load's recovery (Setup League writing under its
+// name) over a journal left behind: its first change is refused, the folder left as it was.
+void ExpectNoStepOpensOver(const std::string& base, const std::string& folder)
+{
+    const auto before = FolderSnapshot(folder);
+    int owner = 0;
+    ASSERT_TRUE(CLeagueJournal::Take(&owner, base));
+    EXPECT_TRUE(CLeagueJournal::JournalLeft(base));
+    EXPECT_THROW(
+        {
+            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+            sch.Write("Z");
+        },
+        CFileException);
+    CLeagueJournal::Let(&owner);
+    EXPECT_EQ(FolderSnapshot(folder), before);
+}
+
+}  // namespace
+
 // No step opens over a journal that no load has ended: an owner that takes the league without
 // a load's recovery (Setup League writing under its name) is refused its first change, and the
 // log that takes the left step back stays as it was, for the load to apply.
 TEST(LeagueJournal, NoStepOpensOverAJournalLeftBehind)
 {
     OpenStep step;
-    int owner = 0;
-    ASSERT_TRUE(CLeagueJournal::Take(&owner, step.base));
-    EXPECT_TRUE(CLeagueJournal::JournalLeft(step.base));
-    EXPECT_THROW(
-        {
-            CFileStream sch(step.base + ".sch", CFileStream::ModeReadWrite);
-            sch.Write("Z");
-        },
-        CFileException);
-    CLeagueJournal::Let(&owner);
+    ExpectNoStepOpensOver(step.base, step.dir.Path());
     EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.left);
     EXPECT_EQ(RecoverHeld(step.base), CLeagueJournal::Recovery::TakenBack);
     EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.saved);
     EXPECT_FALSE(CLeagueJournal::JournalLeft(step.base));
+}
+
+// A commit record that stands without its undo log (the log lost or removed by hand) is a
+// journal left behind too: no step opens over it, for the step's mark would overwrite it.
+TEST(LeagueJournal, NoStepOpensOverACommitRecordWithoutItsLog)
+{
+    const KilledCommit killed(0);
+    std::filesystem::remove(killed.base + ".und");
+    ExpectNoStepOpensOver(killed.base, killed.dir.Path());
 }
 
 // Another program that holds the league's undo log has the league: a load leaves it alone.
@@ -1186,7 +1231,8 @@ extern "C" ssize_t pwrite(int fd, const void* bytes, size_t size, off_t at)
 namespace {
 
 // Runs a recovery in a child killed at its n-th file change: false when it ended before.
-bool KilledInRecovery(const std::string& base, int n)
+// `judged`: as a caller that tells the player (ScheduleChanges).
+bool KilledInRecovery(const std::string& base, int n, bool judged = false)
 {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -1194,7 +1240,8 @@ bool KilledInRecovery(const std::string& base, int n)
         CLeagueHold::Take(&loader, base);  // as a load holds it; the kill leaves the lock file
         g_killAtChange = n;
         try {
-            CLeagueJournal::Recover(base);
+            CLeagueJournal::TakeBackJudgement judgement = ScheduleChanges(base);
+            CLeagueJournal::Recover(base, nullptr, judged ? &judgement : nullptr);
         } catch (...) {
             ::_exit(5);
         }
@@ -1216,26 +1263,33 @@ TEST(LeagueJournal, ARecoveryKilledAtAnyOfItsChangesIsFinishedByTheNextLoad)
         const char* what;
         std::function<std::pair<std::string, std::map<std::string, std::string>>(TempDir&)> make;
     };
-    // `tells`: the next load says what the killed one took back, as one not killed says it, and
-    // the load after that says nothing.
+    // `tells`: the next load says what the killed one took back, as one not killed says it, as
+    // it judged it before anything changed (the schedule is taken back), until it has told; the
+    // load after that says nothing.
     const auto forCase = [](const char* what, auto make, bool tells = true) {
         std::vector<std::string> told;
         CLeagueJournal::Recovery done = CLeagueJournal::Recovery::None;
         {
             auto [holder, base, saved] = make();
-            done = RecoverHeld(base, &told);
+            CLeagueJournal::TakeBackJudgement judgement = ScheduleChanges(base);
+            done = RecoverHeld(base, &told, &judgement);
+            EXPECT_EQ(judgement.value, tells) << what;
         }
         int n = 1;
         for (;; ++n) {
             auto [holder, base, saved] = make();
-            if (!KilledInRecovery(base, n))
+            if (!KilledInRecovery(base, n, true))
                 break;
             try {
                 std::vector<std::string> recovered;
-                const CLeagueJournal::Recovery next = RecoverHeld(base, &recovered);
+                CLeagueJournal::TakeBackJudgement judgement = ScheduleChanges(base);
+                const CLeagueJournal::Recovery next = RecoverHeld(base, &recovered, &judgement);
                 if (tells) {
                     EXPECT_EQ(next, done) << what << ", killed at change " << n;
                     EXPECT_EQ(recovered, told) << what << ", killed at change " << n;
+                    EXPECT_TRUE(judgement.value) << what << ", killed at change " << n;
+                    EXPECT_EQ(RecoverHeld(base, nullptr, &judgement), done) << what << ", killed at change " << n;
+                    ToldHeld(base);
                     EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::None) << what << ", killed at change " << n;
                 }
             } catch (const CFileException& e) {
@@ -1261,6 +1315,76 @@ TEST(LeagueJournal, ARecoveryKilledAtAnyOfItsChangesIsFinishedByTheNextLoad)
             return std::tuple{commit, commit->base, commit->saved};
         },
         false);
+}
+
+// The undo log's state word on the disk, for a take-back told and not yet done with: a load
+// killed on the way reads these, so each keeps its value whatever the code's order.
+TEST(LeagueJournal, ATakeBackLeavesItsLogStateInTheCodesOnTheDisk)
+{
+    struct Case {
+        const char* what;
+        bool stopped;  // the log unsealed, of another boot
+        bool judged;
+        int killAt;  // the recovery killed at its n-th change; 0: it ends, the log kept until told
+        uint64_t code;
+    };
+    const Case cases[] = {
+        {"taken back", false, false, 0, 2},
+        {"taken back after a stop", true, false, 0, 3},
+        {"taken back, judged", false, true, 0, 5},
+        {"taken back after a stop, judged", true, true, 0, 6},
+        {"under way", false, false, 2, 8},
+        {"under way after a stop", true, false, 2, 9},
+        {"under way, judged", false, true, 2, 11},
+        {"under way after a stop, judged", true, true, 2, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenStep step;
+        if (c.stopped)
+            WriteWholeFile(step.Und(), OfAnotherBoot(ReadWholeFile(step.Und()), false));
+        CLeagueJournal::TakeBackJudgement judgement{[&c](const auto&) { return c.judged; }};
+        if (c.killAt > 0) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                static const char loader = 0;
+                CLeagueHold::Take(&loader, step.base);
+                g_killAtChange = c.killAt;
+                CLeagueJournal::Recover(step.base, nullptr, &judgement);
+                ::_exit(0);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 4) << status;
+        } else {
+            RecoverHeld(step.base, nullptr, &judgement);
+        }
+        EXPECT_EQ(Get(ReadWholeFile(step.Und()), 16, 8), c.code);
+    }
+}
+
+// A caller judges a take-back before anything changes, by each file as the take-back will leave
+// it: written over, cut, replaced, made or removed by the step.
+TEST(LeagueJournal, AJudgementSeesEachFileAsTheTakeBackWillLeaveIt)
+{
+    OpenStep step;
+    std::map<std::string, std::string> seen;
+    CLeagueJournal::TakeBackJudgement judgement{[&](const CLeagueJournal::TakeBackJudgement::After& after) {
+        auto now = FolderSnapshot(step.dir.Path());
+        now.erase(NameOf(step.base) + CLeagueHold::kExtension);  // the load's hold
+        EXPECT_EQ(now, step.left);
+        for (const char* extension : {".sch", ".tra", ".rec", ".pbp", ".box", ".sal"})
+            seen[std::string("liga") + extension] = after(extension);
+        return true;
+    }};
+    EXPECT_EQ(RecoverHeld(step.base, nullptr, &judgement), CLeagueJournal::Recovery::TakenBack);
+    EXPECT_TRUE(judgement.value);
+    ToldHeld(step.base);
+    EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.saved);
+    for (const auto& [name, bytes] : seen) {
+        const auto saved = step.saved.find(name);
+        EXPECT_EQ(bytes, saved == step.saved.end() ? "" : saved->second) << name;
+    }
 }
 
 // A commit's new files are known by their bytes: a copy of the folder (new inodes, the times
