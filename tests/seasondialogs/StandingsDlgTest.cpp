@@ -3,7 +3,6 @@
 #include "app/Resource.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
-#include "platform/TextColumns.h"
 #include "season/StandingsDlg.h"
 #include "season/TeamResultsDlg.h"
 #include "support/PrintedRows.h"
