@@ -1,5 +1,6 @@
 // League save and the new-season file reset.
 #include "doc/KorDoc.h"
+#include "doc/GameOptionsHold.h"
 #include "doc/TeamMembership.h"
 #include "files/ScheduleFile.h"
 
@@ -177,7 +178,13 @@ bool CKorDoc::TakeBackStoppedAction()
                MbOk, MbIconStop);
         return true;
     }
-    LoadOpenLeague();
+    {
+        // The same league read again: what the action edited is gone, and no options offer is
+        // made that the league before it had not waiting (a change of league would make one).
+        const CGameOptionsHold hold(*this);
+        LoadOpenLeague();
+    }
+    m_bRostersEdited = false;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "framework/Application.h"
 #include "framework/Backend.h"
 #include "framework/Guard.h"
+#include "platform/LeagueJournal.h"
 #include "framework/Help.h"
 
 #include <algorithm>
@@ -308,6 +309,7 @@ bool FrameWnd::RunCommand(int id)
     n.code = Command;
     n.from = this;
     bool handled = true;
+    CLeagueJournal::NoteNewInput();
     Guard([&] { handled = OnCmdMsg(n); });
     Guard([&] { UpdateCommandStates(); });
     return handled;

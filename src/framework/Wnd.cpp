@@ -3,6 +3,7 @@
 #include "framework/Application.h"
 #include "framework/Backend.h"
 #include "framework/Guard.h"
+#include "platform/LeagueJournal.h"
 
 #include <algorithm>
 
@@ -327,6 +328,7 @@ void Wnd::NotifyParent(Notification code, int item, int column, int pos)
     n.column = column;
     n.pos = pos;
     n.from = this;
+    CLeagueJournal::NoteNewInput();
     Guard([&] { m_pParent->OnNotify(n); });
 }
 

@@ -3,6 +3,7 @@
 // Month, Exit Game, and the reset of every per-game member for the next game.
 #include "app/KorApp.h"
 #include "app/Resource.h"
+#include "doc/GameOptionsHold.h"
 #include "doc/KorDoc.h"
 #include "framework/Application.h"
 #include "game/GameEngine.h"
@@ -300,7 +301,10 @@ bool CKorView::TakeBackStoppedAction()
         app->m_pMainWnd->SetWindowText(CKorApp::MainTitle(*doc));
     if (doc->m_stage == OffseasonStage::InSeason)
         doc->ShowPlayStep(PlayStep::Play);
-    ShowLoadedLeague();
+    {
+        const CGameOptionsHold hold(*doc);
+        ShowLoadedLeague();
+    }
     Invalidate(true);
     return true;
 }

@@ -219,8 +219,8 @@ auto Changing(const std::string& path, Change&& change)
 {
     try {
         return change();
-    } catch (const CFileException&) {
-        CLeagueJournal::NoteFailure(path);
+    } catch (const CFileException& e) {
+        CLeagueJournal::NoteFailure(CFileException(path, e.Cause()));
         throw;
     }
 }

@@ -69,14 +69,18 @@ public:
     // a file error (NoteStopped: every watched league). The league's step then holds half a
     // command: it takes no further change and no commit (CFileException), and its next save
     // takes it back instead (TakeBackFailed), so that no save keeps half a command.
-    static void NoteFailure(const std::string& path);
+    static void NoteFailure(const CFileException& failure);
     static void NoteStopped();
     static bool Failed(const std::string& base);
     // How a failure report is to be shown: no league failed (as it is), the failure's first
-    // report (which says that its changes are taken back), or one after it (not at all: one
-    // failure, one box). Asking counts as the report.
+    // report in the player's input (which says that its changes are taken back), or one after
+    // it (not at all: one failure, one box). Asking counts as the report.
     enum class FailureReport { None, First, Told };
     static FailureReport NextFailureReport();
+    // The player gave a new input (a command, a control's press): a failure still standing is
+    // told again at its next report, so that a press after it (a dialog's OK) is not met by
+    // silence.
+    static void NoteNewInput();
     // Takes the failed league's step back at once, while the league stays held and watched;
     // `recovered` as Recover. CFileException when it cannot: the league stays failed, and its
     // log is taken back by the next load.

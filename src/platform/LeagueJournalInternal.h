@@ -269,6 +269,7 @@ struct Watched {
     // command, which is taken back, never committed. `told`: its one report was shown.
     bool failed = false;
     bool told = false;
+    std::string failure;  // the change that failed, "<file>: <cause>", when one did
 
     std::string LogPath() const { return base + kUndoExtension; }
     std::string MarkPath() const { return base + kCommitExtension; }

@@ -388,8 +388,8 @@ void MayChangeUnwatched(const std::string& path)
 void MayChange(const Watched& w, const std::string& path)
 {
     if (w.failed)
-        throw CFileException(path, "a change before it failed, so the league takes no more changes until they are "
-                                   "taken back");
+        throw CFileException(path, "the league takes no more changes until the action that stopped has ended" +
+                                       (w.failure.empty() ? std::string() : " (" + w.failure + ")"));
     if (w.logFd < 0)
         MustBeHeld(w.base, path);
 }
@@ -480,13 +480,18 @@ int64_t CLeagueJournal::StepLength(const std::string& base)
     return w && w->logFd >= 0 && ::fstat(w->logFd, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
 }
 
-void CLeagueJournal::NoteFailure(const std::string& path)
+void CLeagueJournal::NoteFailure(const CFileException& failure)
 {
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     std::string extension;
-    if (Watched* w = j.Of(path, extension))
-        w->failed = true;
+    Watched* w = j.Of(failure.Path(), extension);
+    if (!w)
+        return;
+    // The first failure is the cause; those after it are refusals that follow from it.
+    if (!w->failed)
+        w->failure = NameOf(failure.Path()) + ": " + failure.Cause();
+    w->failed = true;
 }
 
 void CLeagueJournal::NoteStopped()
@@ -503,6 +508,14 @@ bool CLeagueJournal::Failed(const std::string& base)
     const std::lock_guard guard(j.mutex);
     const Watched* w = j.Find(base);
     return w && w->failed;
+}
+
+void CLeagueJournal::NoteNewInput()
+{
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    for (auto& w : j.watched)
+        w->told = false;
 }
 
 CLeagueJournal::FailureReport CLeagueJournal::NextFailureReport()
@@ -536,6 +549,8 @@ void CLeagueJournal::TakeBackFailed(const std::string& base, std::vector<std::st
     Recover(base, recovered);
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
-    if (Watched* w = j.Find(base))
+    if (Watched* w = j.Find(base)) {
         w->failed = w->told = false;
+        w->failure.clear();
+    }
 }

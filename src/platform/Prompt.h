@@ -39,7 +39,7 @@ void ReportCommandStopped(const std::string& text);
 void ReportCommandStopped(const CFileException& error);
 // What the first box of a failure adds: its changes are taken back.
 inline constexpr const char* kTakenBackText =
-    "\n\nWhat the action had changed is taken back: the league is as it was last saved. Once the cause is "
-    "mended (room made on the disk, say), the action can be done again.";
+    "\n\nWhat the action changed is taken back as it ends: the league stays as it was last saved. Once the "
+    "cause is mended (room made on the disk, say), the action can be done again.";
 // The failure box for any other error that abandoned a command or an event.
 void ReportFailure(const std::string& what);

@@ -932,9 +932,23 @@ TEST(LeagueJournal, AFailedStepIsTakenBackAtOnceAndTheLeagueGoesOn)
             car.Write(std::string(3000, 'x'));
         },
         CFileException);
-    // One failure, one report: the first says its changes are taken back, the rest are not shown.
+    // One failure, one report in an input: the first says its changes are taken back, the rest
+    // are not shown, and a refused change names the change that failed.
     EXPECT_EQ(CLeagueJournal::NextFailureReport(), CLeagueJournal::FailureReport::First);
     EXPECT_EQ(CLeagueJournal::NextFailureReport(), CLeagueJournal::FailureReport::Told);
+    try {
+        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+        sch.Write("EF");
+        ADD_FAILURE() << "a change after the failure was made";
+    } catch (const CFileException& e) {
+        EXPECT_TRUE(e.Cause().ends_with("(liga.car: the league's undo log liga.und could not note the change: File too "
+                                        "large)"))
+            << e.Cause();
+    }
+    EXPECT_EQ(CLeagueJournal::NextFailureReport(), CLeagueJournal::FailureReport::Told);
+    // A press of the player after it (a dialog's OK) is told again.
+    CLeagueJournal::NoteNewInput();
+    EXPECT_EQ(CLeagueJournal::NextFailureReport(), CLeagueJournal::FailureReport::First);
 
     std::vector<std::string> recovered;
     CLeagueJournal::TakeBackFailed(base, &recovered);
@@ -962,8 +976,8 @@ TEST(LeagueJournal, AStoppedActionFailsEveryWatchedLeagueButNoOther)
     int owner = 0;
     WatchHeld(&owner, base);
     // A failure of a file that is no league's (a save's work file) fails nothing.
-    CLeagueJournal::NoteFailure(base + ".sch.new-abcdef");
-    CLeagueJournal::NoteFailure(dir.Path() + "/other.sch");
+    CLeagueJournal::NoteFailure(CFileException(base + ".sch.new-abcdef", "full"));
+    CLeagueJournal::NoteFailure(CFileException(dir.Path() + "/other.sch", "full"));
     EXPECT_FALSE(CLeagueJournal::Failed(base));
     CLeagueJournal::NoteStopped();
     EXPECT_TRUE(CLeagueJournal::Failed(base));
