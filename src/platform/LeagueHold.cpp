@@ -6,15 +6,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -52,6 +53,25 @@ bool SameFile(int fd, const std::string& path)
 
 bool LockedByAnother(const std::string& path);
 
+// How often a take that met only shared locks tries again, a millisecond apart.
+constexpr int kMostRetries = 200;
+
+// Locks fd exclusively: 0, or the error. A look for another holder (LockedByAnother) locks the
+// file shared for a moment: a refusal that met only shared locks is tried again, as a look goes
+// at once while a holder's exclusive lock stays.
+int LockExclusive(int fd)
+{
+    for (int retries = 0;; ++retries) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return 0;
+        const int err = errno;
+        if (err != EWOULDBLOCK || retries == kMostRetries || ::flock(fd, LOCK_SH | LOCK_NB) != 0)
+            return err;
+        ::flock(fd, LOCK_UN);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 // The lock file locked, or kHeldElsewhere. A league that cannot be locked is refused rather
 // than played unguarded: a league is played by writing its files, and without the lock two
 // programs could write them at once.
@@ -82,8 +102,7 @@ int Lock(const std::string& path)
                                                                     "link, a folder): the league cannot be locked.")
                                                       : Format("The league's lock file cannot be made (%s).",
                                                                std::strerror(errno)));
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const int err = errno;
+        if (const int err = LockExclusive(fd); err != 0) {
             ::close(fd);
             if (err == EWOULDBLOCK)
                 return kHeldElsewhere;
@@ -195,13 +214,13 @@ namespace {
 
 // Whether the system's table of locks has a holder's exclusive flock on the file: read, so
 // that nothing is taken. The file is known by its inode alone: on some file systems (btrfs
-// subvolumes) the device the table names is not the one stat gives. Nothing when the table
+// subvolumes) the device the table names is not the one stat gives. False when the table
 // cannot be read.
-std::optional<bool> LockedInTable(const struct stat& file)
+bool LockedInTable(const struct stat& file)
 {
     FILE* table = std::fopen("/proc/locks", "re");
     if (!table)
-        return std::nullopt;
+        return false;
     const std::string inode = Format(":%llu", static_cast<unsigned long long>(file.st_ino));
     bool locked = false;
     char line[512];
@@ -224,17 +243,14 @@ bool LockedByAnother(const std::string& path)
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    // The table names a lock by inode alone, and a lock kept on a removed file can name the
-    // inode a new file has since been given: a match is confirmed by a shared lock for a moment,
-    // which a real holder's exclusive lock refuses, so only a stale match takes it. Without the
-    // table, the shared lock alone tells. A match whose file cannot be opened (another user's
-    // lock file, not readable to this one) stands: nothing tells it is stale.
-    const std::optional<bool> locked = LockedInTable(st);
-    if (locked && !*locked)
-        return false;
+    // A shared lock for a moment tells, as a holder's exclusive lock refuses it (a take that
+    // meets it tries again: LockExclusive). The table is no proof either way: it names a lock by
+    // inode alone, which a lock kept on a removed file shares with a file made since, and a table
+    // read in several pieces while other locks come and go skips lines. It is read only for a file
+    // this user may not open (another user's lock file), whose match nothing else can confirm.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
-        return locked && (errno == EACCES || errno == EPERM);
+        return (errno == EACCES || errno == EPERM) && LockedInTable(st);
     const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(fd);
     return held;

@@ -29,9 +29,9 @@ public:
     // started: its files are then this program's to change only while it holds it.
     static bool Claimed(const std::string& base);
     // Whether another program holds the league: its lock is taken, and not by this program.
-    // It reads the system's table of locks; only a lock the table names (or, without the table,
-    // the probe itself) is confirmed by a shared lock for a moment, which a holder refuses. A lock
-    // the table names on a file this user may not open (another user's) is a holder's.
+    // A shared lock for a moment tells, which a holder refuses (a take that meets it tries
+    // again). Only a lock file this user may not open (another user's) is looked up in the
+    // system's table of locks, where a lock on it is a holder's.
     static bool HeldElsewhere(const std::string& base);
 
     // The lock file's extension: no league file, so nothing of a league's (its journal, the

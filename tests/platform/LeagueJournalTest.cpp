@@ -1951,18 +1951,35 @@ TEST(LeagueHold, ALockFileRemovedBeforeItWasLockedIsTakenAnew)
     CLeagueHold::LetAll(&owner);
 }
 
-// Whether another program holds a league is seen without taking a lock: a program that takes
-// the league at that moment must not find it taken.
+// Whether another program holds a league is seen by a shared lock held for a moment: a program
+// whose take meets that lock must not find the league taken.
 TEST(LeagueHold, LookingForAnotherHolderStandsInNoProgramsWay)
 {
     TempDir dir;
     const std::string base = LeagueFilePath(dir.Path(), "liga", "");
     WriteWholeFile(base + CLeagueHold::kExtension, "");  // as a crash leaves it: nobody holds it
-    bool otherRefused = false;
-    g_afterFlock = [&] { otherRefused = !OtherProgram(base).Holds(); };
+    // A flock is the open file's, so a thread's take meets the look's lock as another program's
+    // does (a child forked meanwhile would keep the look's lock). The look keeps its lock until
+    // the take has tried once.
+    int tried[2];
+    ASSERT_EQ(::pipe(tried), 0);
+    int owner = 0;
+    bool taken = false;
+    std::thread taking;
+    g_afterFlock = [&] {
+        g_afterFlock = [&] { (void)!::write(tried[1], "", 1); };
+        taking = std::thread([&] { taken = CLeagueHold::Take(&owner, base); });
+        char byte = 0;
+        (void)!::read(tried[0], &byte, 1);
+    };
     EXPECT_FALSE(CLeagueHold::HeldElsewhere(base));
+    if (taking.joinable())
+        taking.join();
     g_afterFlock = nullptr;
-    EXPECT_FALSE(otherRefused);
+    ::close(tried[0]);
+    ::close(tried[1]);
+    EXPECT_TRUE(taken);
+    CLeagueHold::LetAll(&owner);
     OtherProgram other(base);
     ASSERT_TRUE(other.Holds());
     EXPECT_TRUE(CLeagueHold::HeldElsewhere(base));
@@ -1996,6 +2013,20 @@ TEST(LeagueHold, ALockTheTableNamesIsAHolderOnlyWhenALockConfirmsIt)
     EXPECT_FALSE(CLeagueHold::HeldElsewhere(base));
     OtherProgram other(base);
     ASSERT_TRUE(other.Holds());
+    EXPECT_TRUE(CLeagueHold::HeldElsewhere(base));
+    g_locksTable.clear();
+}
+
+// The table of locks is read in pieces, and a line that moves while it is read (other programs'
+// locks come and go) is skipped: a holder the table leaves out is a holder all the same.
+TEST(LeagueHold, AHolderTheTableLeavesOutIsAHolder)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    OtherProgram other(base);
+    ASSERT_TRUE(other.Holds());
+    g_locksTable = dir.File("locks");
+    WriteWholeFile(g_locksTable, "1: FLOCK  ADVISORY  WRITE 4242 00:2a:1 0 EOF\n");
     EXPECT_TRUE(CLeagueHold::HeldElsewhere(base));
     g_locksTable.clear();
 }
