@@ -293,6 +293,8 @@ void CKorView::ReportSaveFailure(const CFileException& e)
 bool CKorView::TakeBackStoppedAction()
 {
     CKorDoc* doc = GetDocument();
+    // The same league read again and shown: no options offer that a change of league would make.
+    const CGameOptionsHold hold(*doc);
     if (!doc->TakeBackStoppedAction())
         return false;
     // The league read again is shown as Game > Open shows one: no game of the one before is left.
@@ -301,10 +303,7 @@ bool CKorView::TakeBackStoppedAction()
         app->m_pMainWnd->SetWindowText(CKorApp::MainTitle(*doc));
     if (doc->m_stage == OffseasonStage::InSeason)
         doc->ShowPlayStep(PlayStep::Play);
-    {
-        const CGameOptionsHold hold(*doc);
-        ShowLoadedLeague();
-    }
+    ShowLoadedLeague();
     Invalidate(true);
     return true;
 }

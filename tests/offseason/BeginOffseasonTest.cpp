@@ -5,6 +5,7 @@
 #include "doc/KorDoc.h"
 #include "framework/Backend.h"
 #include "framework/Dialog.h"
+#include "editors/GameOptionsDlg.h"
 #include "offseason/SeasonAwardsDlg.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
@@ -39,6 +40,7 @@ struct CareerLeague {
     fw::Wnd play;
     ScriptedPrompt prompt;
     int awardsShown = 0;
+    int optionsShown = 0;
 
     explicit CareerLeague(bool playedSeason)
     {
@@ -54,6 +56,7 @@ struct CareerLeague {
         doc->m_nPlayByPlaySpeed = 100;
         fw::SetModalScript([this](fw::Dialog& d) {
             awardsShown += dynamic_cast<CSeasonAwardsDlg*>(&d) != nullptr;
+            optionsShown += dynamic_cast<CGameOptionsDlg*>(&d) != nullptr;
             return fw::IDOK;
         });
     }
@@ -207,6 +210,7 @@ TEST(BeginOffseason, AFileErrorTakesTheRollOverBackWholeAndItCanBeBegunAgain)
         const auto before = FolderSnapshot(f.league.Folder());
         f.prompt.texts.clear();
         f.prompt.Answer(IdYes);
+        f.optionsShown = 0;
         {
             const FileSizeLimit full(limit);
             EXPECT_TRUE(f.view->OnCmdMsg(fw::Notify{ID_BEGIN_OFFSEASON}));
@@ -217,6 +221,8 @@ TEST(BeginOffseason, AFileErrorTakesTheRollOverBackWholeAndItCanBeBegunAgain)
         EXPECT_TRUE(f.prompt.texts[1].ends_with(kTakenBackText)) << f.prompt.texts[1];
         EXPECT_EQ(f.doc->m_stage, OffseasonStage::InSeason);
         EXPECT_EQ(FolderSnapshot(f.league.Folder()), before);
+        // The league read again is no change of league: no options offer comes over the box.
+        EXPECT_EQ(f.optionsShown, 0);
 
         // Room again: the roll-over runs whole.
         f.prompt.texts.clear();
