@@ -345,6 +345,9 @@ void CKorView::RunLoopPass()
     bool logged = false;
     try {
         StepScope step(m_bInStep);
+        // A game is set up, played and booked whole or not at all: a step a file error stops
+        // leaves the games before it whole, for the next save to keep.
+        const CLeagueJournal::KeepsWholeOnFailure wholeGames;
         if (m_bGameOver) {
             const CGameEngine* game = doc->m_pGameEngine;
             const bool wanted = doc->m_bShowStatsAfterGame == 1 ||
@@ -384,9 +387,9 @@ void CKorView::RunLoopPass()
         // than let the error run out of the loop.
         doc->m_nAutoPlay = 0;
         doc->ShowAutoPlayState();
-        ReportCommandStopped(Format("The league cannot be played on: the file\n%s\ncould not be read or written (%s).\n\n"
-                                    "Auto play has stopped.",
-                                    e.Path().c_str(), e.Cause().c_str()));
+        ReportStop(Format("The league cannot be played on: the file\n%s\ncould not be read or written (%s).\n\n"
+                          "Auto play has stopped.",
+                          e.Path().c_str(), e.Cause().c_str()));
     }
     // Whatever the step decided (a season's end, a round's results, a coached game), the button
     // says what auto play now is.

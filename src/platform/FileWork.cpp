@@ -1,6 +1,7 @@
 #include "platform/FileWork.h"
 
 #include "platform/FileStream.h"
+#include "platform/LeagueJournal.h"
 #include "platform/Prompt.h"
 
 #include <algorithm>
@@ -64,6 +65,8 @@ thread_local bool t_onWorker = false;
 // exception ends the program on the work thread.
 std::optional<CFileException> Attempt(const Job& job)
 {
+    // A game's logs are its by-products: one that cannot be written costs the game nothing.
+    const CLeagueJournal::KeepsWholeOnFailure byProduct;
     try {
         job.work();
     } catch (const CFileException& e) {

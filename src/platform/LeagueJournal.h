@@ -70,6 +70,16 @@ public:
     // command: it takes no further change and no commit (CFileException), and its next save
     // takes it back instead (TakeBackFailed), so that no save keeps half a command.
     static void NoteFailure(const CFileException& failure);
+    // While one lives on its thread, a failed change fails no step: the code under it keeps the
+    // league whole on a failure by itself (a game is booked whole or not at all; its logs and
+    // records are by-products that it may lose), and goes on or stops with its own message.
+    class KeepsWholeOnFailure {
+    public:
+        KeepsWholeOnFailure();
+        ~KeepsWholeOnFailure();
+        KeepsWholeOnFailure(const KeepsWholeOnFailure&) = delete;
+        KeepsWholeOnFailure& operator=(const KeepsWholeOnFailure&) = delete;
+    };
     static void NoteStopped();
     static bool Failed(const std::string& base);
     // How a failure report is to be shown: no league failed (as it is), the failure's first

@@ -480,8 +480,20 @@ int64_t CLeagueJournal::StepLength(const std::string& base)
     return w && w->logFd >= 0 && ::fstat(w->logFd, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
 }
 
+namespace {
+
+thread_local int t_keepsWhole = 0;
+
+}  // namespace
+
+CLeagueJournal::KeepsWholeOnFailure::KeepsWholeOnFailure() { ++t_keepsWhole; }
+
+CLeagueJournal::KeepsWholeOnFailure::~KeepsWholeOnFailure() { --t_keepsWhole; }
+
 void CLeagueJournal::NoteFailure(const CFileException& failure)
 {
+    if (t_keepsWhole > 0)
+        return;
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     std::string extension;
