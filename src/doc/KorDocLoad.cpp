@@ -269,7 +269,7 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
     CLeagueJournal::TakeBackJudgement gamesTakenBack{[this](const CLeagueJournal::TakeBackJudgement::After& after) {
         return GamesWithResults(after(".sch")) < GamesWithResults(ScheduleBytesIfAny(LeaguePath(".sch")));
     }};
-    const auto toldRecovery = [this, &base] {
+    const auto toldRecovery = [&base] {
         try {
             CLeagueJournal::Told(base);
         } catch (const CFileException& error) {

@@ -8,7 +8,9 @@
 #include "files/LeagueFile.h"
 #include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
+#include "platform/Format.h"
 #include "platform/LeagueJournal.h"
+#include "platform/Prompt.h"
 
 #include <cstdint>
 #include <memory>
