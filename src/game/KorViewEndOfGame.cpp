@@ -82,7 +82,7 @@ void CKorView::EndGame()
             // Nothing of the game is booked, so the grid and the file still agree: the game
             // stays unplayed and is found again by the next search.
             doc->m_nAutoPlay = 0;
-            ReportStop(Format("The result of %s @ %s could not be written to the schedule file\n%s\n(%s).\n\n"
+            ReportRunStopped(Format("The result of %s @ %s could not be written to the schedule file\n%s\n(%s).\n\n"
                               "The game was not recorded and auto play has stopped.",
                               doc->m_strVisitorTeam.c_str(), doc->m_strHomeTeam.c_str(), e.Path().c_str(),
                               e.Cause().c_str()));

@@ -174,6 +174,7 @@ void CKorView::RunPlayLoop()
     const bool hadWindow = HasWindow();
     bool autoPlayed = false;
     m_strSaveFailureTold.clear();
+    m_bRunStopTold = false;
     std::chrono::steady_clock::time_point lastPump;  // long ago: the first game's end is shown
     {
         // A finished game's logs are written while the next one is played.
@@ -284,7 +285,7 @@ void CKorView::ReportSaveFailure(const CFileException& e)
     // A full disk fails every save until there is room: one box says so, not one a game, nor a
     // second one at the end of the run or of the command that ran it.
     std::string said = e.Path() + '\n' + e.Cause();
-    if (said == m_strSaveFailureTold)
+    if (m_bRunStopTold || said == m_strSaveFailureTold)
         return;
     m_strSaveFailureTold = std::move(said);
     ReportFileError(e);
@@ -337,6 +338,13 @@ void CKorView::OnCommandDone()
         return;
     SaveOrTakeBack(false);
     m_strSaveFailureTold.clear();  // the next command tells its own
+    m_bRunStopTold = false;
+}
+
+void CKorView::ReportRunStopped(const std::string& text)
+{
+    ReportStop(text + "\n\nThe games played before it are kept: the next save stores them.");
+    m_bRunStopTold = true;
 }
 
 void CKorView::RunLoopPass()
@@ -387,7 +395,7 @@ void CKorView::RunLoopPass()
         // than let the error run out of the loop.
         doc->m_nAutoPlay = 0;
         doc->ShowAutoPlayState();
-        ReportStop(Format("The league cannot be played on: the file\n%s\ncould not be read or written (%s).\n\n"
+        ReportRunStopped(Format("The league cannot be played on: the file\n%s\ncould not be read or written (%s).\n\n"
                           "Auto play has stopped.",
                           e.Path().c_str(), e.Cause().c_str()));
     }

@@ -346,6 +346,11 @@ private:
     // (the run's on its way and at its end, the command's), until one succeeds.
     void ReportSaveFailure(const CFileException& e);
     std::string m_strSaveFailureTold;
+    // A run stopped by a file error (its game not booked): the box says so and that the games
+    // before it are kept. The saves of the command that then fail (the run's end, the
+    // command's) are part of that failure and say nothing more.
+    void ReportRunStopped(const std::string& text);
+    bool m_bRunStopTold = false;
     // Every action a player finishes is saved when it finishes (see CKorDoc::SaveChanges): an
     // off-season stage, a game played with Play (at its end, not between possessions), a dialog's
     // OK. A run of the play loop is saved when it stops.

@@ -424,42 +424,51 @@ TEST(PlayLoop, ARunSaveThatFailsAgainAfterASuccessIsToldAgain)
 }
 
 // A run that a file error stops (the disk fills as a game is booked) keeps the games before it:
-// each was booked whole and the one that failed not at all, so the run's save stores them once
-// there is room, and no take-back throws them away.
+// each was booked whole and the one that failed not at all, so a save stores them once there
+// is room, and no take-back throws them away. One box tells it, however many of the command's
+// saves then fail on the disk still full.
 TEST(PlayLoop, ARunStoppedByAFileErrorKeepsItsWholeGamesForTheNextSave)
 {
-    LoopFixture f(6, 3);
-    ScriptedPrompt prompt;
-    std::optional<FileSizeLimit> full;
-    bool stopped = false;
-    RunWatch watch(f);
-    watch.onPass = [&](const RunPass& pass) {
-        // No file may grow from the third game on: the undo log cannot note its booking.
-        if (pass.gameOver && f.PlayedGames() == 2 && !full && !stopped)
-            full.emplace(static_cast<rlim_t>(CFileStream::LengthOf(f.league.Path(".und"))));
-        // Room again once the run has stopped: its save at its end finds it.
-        if (full && !prompt.texts.empty()) {
-            full.reset();
-            stopped = true;
-        }
-    };
-    f.view->OnAutoPlay();
-    EXPECT_TRUE(f.view->OnCmdMsg(fw::Notify{CKorView::kPlay}));
-    ASSERT_TRUE(stopped);
-    ASSERT_EQ(prompt.texts.size(), 1u) << ::testing::PrintToString(prompt.texts);
-    EXPECT_EQ(prompt.texts[0].find(kTakenBackText), std::string::npos) << prompt.texts[0];
-    EXPECT_EQ(f.doc->m_nAutoPlay, 0);
-    const int played = f.PlayedGames();
-    EXPECT_GE(played, 2);
+    for (const bool stillFull : {false, true}) {
+        SCOPED_TRACE(stillFull ? "the disk still full at the command's end" : "room again once the run stopped");
+        LoopFixture f(6, 3);
+        ScriptedPrompt prompt;
+        std::optional<FileSizeLimit> full;
+        bool stopped = false;
+        RunWatch watch(f);
+        watch.onPass = [&](const RunPass& pass) {
+            // No file may grow from the third game on: the undo log cannot note its booking.
+            if (pass.gameOver && f.PlayedGames() == 2 && !full && !stopped)
+                full.emplace(static_cast<rlim_t>(CFileStream::LengthOf(f.league.Path(".und"))));
+            if (full && !prompt.texts.empty()) {
+                stopped = true;
+                if (!stillFull)
+                    full.reset();  // the run's save at its end finds room
+            }
+        };
+        f.view->OnAutoPlay();
+        EXPECT_TRUE(f.view->OnCmdMsg(fw::Notify{CKorView::kPlay}));
+        full.reset();
+        ASSERT_TRUE(stopped);
+        ASSERT_EQ(prompt.texts.size(), 1u) << ::testing::PrintToString(prompt.texts);
+        EXPECT_TRUE(prompt.texts[0].ends_with("auto play has stopped.\n\nThe games played before it are kept: the "
+                                              "next save stores them."))
+            << prompt.texts[0];
+        EXPECT_EQ(f.doc->m_nAutoPlay, 0);
+        const int played = f.PlayedGames();
+        EXPECT_GE(played, 2);
+        if (stillFull)
+            f.doc->SaveChanges();  // the next action's save
 
-    CKorDoc again;
-    ASSERT_TRUE(f.league.LoadInto(again));
-    int saved = 0;
-    for (int m = 0; m < 12; ++m)
-        for (int d = 0; d < 31; ++d)
-            for (int s = 0; s < 16; ++s)
-                saved += again.m_nResults[m][d][s] != 0;
-    EXPECT_EQ(saved, played);
+        CKorDoc again;
+        ASSERT_TRUE(f.league.LoadInto(again));
+        int saved = 0;
+        for (int m = 0; m < 12; ++m)
+            for (int d = 0; d < 31; ++d)
+                for (int s = 0; s < 16; ++s)
+                    saved += again.m_nResults[m][d][s] != 0;
+        EXPECT_EQ(saved, played);
+    }
 }
 
 // The program asked to end during a run (a window closed, a signal) ends at once when no game

@@ -92,7 +92,8 @@ TEST(PlayoffGames, AGameThatIsNotTheOpenOneIsNotStored)
     ASSERT_EQ(prompt.texts.size(), 1u);
     EXPECT_EQ(prompt.texts[0],
               "The result of Team 1 @ Team 17 could not be stored: the game is no longer open in the playoff "
-              "schedule.\n\nThe game was not recorded and auto play has stopped.");
+              "schedule.\n\nThe game was not recorded and auto play has stopped.\n\nThe games played before it are kept: the "
+              "next save stores them.");
     EXPECT_EQ(league.Schedule(), before);
     EXPECT_EQ(doc.m_nAutoPlay, 0);
     EXPECT_EQ(doc.m_nDay, 2);
