@@ -3,8 +3,8 @@
 #include "framework/Application.h"
 #include "framework/Backend.h"
 #include "framework/Guard.h"
-#include "platform/LeagueJournal.h"
 #include "framework/Help.h"
+#include "platform/LeagueJournal.h"
 
 #include <algorithm>
 

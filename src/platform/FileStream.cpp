@@ -209,10 +209,6 @@ void ReplaceWith(const std::string& newPath, const std::string& path, bool repla
         throw CFileException(path, std::strerror(errno));
 }
 
-}  // namespace
-
-namespace {
-
 // A change to a league file that fails on its way leaves its league's step half a command.
 template <class Change>
 auto Changing(const std::string& path, Change&& change)
@@ -488,30 +484,27 @@ void CFileStream::FillGap()
 
 size_t CFileStream::PutSome(const iovec* segments, int count)
 {
-    return Changing(m_strPath, [&] { return PutSomeNoted(segments, count); });
-}
-
-size_t CFileStream::PutSomeNoted(const iovec* segments, int count)
-{
-    if (m_mode != ModeCreate) {
-        size_t size = 0;
-        for (int i = 0; i < count; ++i)
-            size += segments[i].iov_len;
-        CLeagueJournal::BeforeWrite(m_strPath, m_nPos, static_cast<int64_t>(size), Length(), ReadableFd());
-    }
-    for (;;) {
-        const ssize_t put = ::pwritev(m_fd, segments, count, m_nPos);
-        if (put >= 0) {
-            m_nPos += put;
-            m_nLength = std::max(m_nLength, m_nPos);
-            return static_cast<size_t>(put);
+    return Changing(m_strPath, [&]() -> size_t {
+        if (m_mode != ModeCreate) {
+            size_t size = 0;
+            for (int i = 0; i < count; ++i)
+                size += segments[i].iov_len;
+            CLeagueJournal::BeforeWrite(m_strPath, m_nPos, static_cast<int64_t>(size), Length(), ReadableFd());
         }
-        if (errno != EINTR) {
-            const int err = errno;
-            m_nLength = -1;  // part of the bytes may have gone in
-            Fail(std::strerror(err));
+        for (;;) {
+            const ssize_t put = ::pwritev(m_fd, segments, count, m_nPos);
+            if (put >= 0) {
+                m_nPos += put;
+                m_nLength = std::max(m_nLength, m_nPos);
+                return static_cast<size_t>(put);
+            }
+            if (errno != EINTR) {
+                const int err = errno;
+                m_nLength = -1;  // part of the bytes may have gone in
+                Fail(std::strerror(err));
+            }
         }
-    }
+    });
 }
 
 void CFileStream::Write(std::string_view bytes) { Write(bytes.data(), bytes.size()); }

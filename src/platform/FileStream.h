@@ -99,7 +99,6 @@ private:
     // One write of the segments at the position, which moves past what went in (perhaps less
     // than the segments hold); retried when interrupted, raises on failure.
     size_t PutSome(const iovec* segments, int count);
-    size_t PutSomeNoted(const iovec* segments, int count);
     // The descriptor when it can be read from (what a write overwrites is read through it), else -1.
     int ReadableFd() const { return m_mode == ModeWrite ? -1 : m_fd; }
     // Closes without a word and drops a ModeCreate file's new bytes (destruction, errors).
