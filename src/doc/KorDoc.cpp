@@ -36,10 +36,18 @@ CKorDoc::CKorDoc()
     m_pGameEngine = new CGameEngine();
     m_pAnnouncer = new CAnnouncer();
     InstallLargestLeagueFileSizes();  // before the journal sees a league of the document
+    // The program's one document keeps what a failed unit's take-back gives back.
+    s_unitKeeper = this;
+    CLeagueJournal::Unit::SetStateKeeper([] {
+        if (s_unitKeeper)
+            s_unitKeeper->KeepUnitState();
+    });
 }
 
 CKorDoc::~CKorDoc()
 {
+    if (s_unitKeeper == this)
+        s_unitKeeper = nullptr;
     CFileStream::CloseKeptFiles();  // the league's logs, kept open from game to game
     // What was not saved stays in the undo log, for the next load to take back.
     CLeagueJournal::Let(this);

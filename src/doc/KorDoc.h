@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/FrameWnd.h"
 #include "model/DraftPicks.h"
@@ -163,10 +164,15 @@ public:
     // half changed is taken back instead (TakeBackStoppedAction).
     void SaveLeague();
     // An action that a file error stopped part way (see ReportCommandStopped) leaves its changes
-    // half made: they are taken back whole, never saved, and the league is read again as its
-    // last save left it. True when it did so (the view then shows the league anew). A take-back
-    // that fails closes the league, whose next load takes the changes back.
+    // half made: they are taken back, never saved. The unit it was (CLeagueJournal::Unit) goes
+    // back alone: the league is read again as the unit found its files, and what the unit found
+    // unsaved (a run's games whose save failed) is given back from what KeepUnitState kept, for
+    // the next save. With no unit, the league is read again as its last save left it. True when
+    // it did so (the view then shows the league anew). A take-back the program cannot do closes
+    // the league, whose next load takes the changes back.
     bool TakeBackStoppedAction();
+    // At a unit's start: what a save would write and the files do not hold yet.
+    void KeepUnitState();
     // The save of a finished action (see CKorView::OnCommandDone): the league is saved as
     // SaveLeague saves it when anything a save keeps changed since the last save, and nothing
     // is done (at the cost of a fingerprint) when nothing did. The Game Options offer is not
@@ -486,6 +492,24 @@ public:
     int m_nStarters[2][5] = {};
     char m_rollHistory[31][100] = {};             // consistent-shooting marks of the game in progress
     unsigned long long m_nRosterFingerprint = 0;  // roster fields as the last load or save left them
+    // What KeepUnitState kept: the marks of the last save, and, when the league had changed
+    // since, what a save writes of it.
+    struct UnitState {
+        std::optional<unsigned long long> savedState;
+        int64_t stepLengthSaved = 0;
+        std::chrono::steady_clock::time_point lastSaved;
+        uint64_t unit = 0;     // CLeagueJournal::Unit::Begun() when kept
+        bool unsaved = false;  // the rest is kept
+        CLeagueData league;
+        std::vector<CTeam> teams;
+        OffseasonStage stage = OffseasonStage::InSeason;
+        bool rostersEdited = false;
+        std::uint64_t rosterEdits = 0;
+        unsigned long long rosterFingerprint = 0;
+    };
+    std::unique_ptr<UnitState> m_pUnitState;
+    inline static CKorDoc* s_unitKeeper = nullptr;
+    void GiveBackUnitState();
     std::shared_ptr<CLeagueFile> m_pStagingFile;  // the load's and save's staging league, kept warm
 
 private:

@@ -165,17 +165,61 @@ void CKorDoc::SaveLeague()
     WriteLeague();
 }
 
+void CKorDoc::KeepUnitState()
+{
+    if (!m_pUnitState)
+        m_pUnitState = std::make_unique<UnitState>();
+    UnitState& u = *m_pUnitState;
+    u.unit = CLeagueJournal::Unit::Begun();
+    u.savedState = m_nSavedState;
+    u.stepLengthSaved = m_nStepLengthSaved;
+    u.lastSaved = m_lastSaved;
+    // A copy only where a save is owed: after a save or a load the files hold it all.
+    u.unsaved = !m_bNoLeague && m_League.players && ChangedSinceSave();
+    if (!u.unsaved)
+        return;
+    u.league = m_League;
+    u.teams.assign(m_pTeams, m_pTeams + kLastBudget + 1);
+    u.stage = m_stage;
+    u.rostersEdited = m_bRostersEdited;
+    u.rosterEdits = m_nRosterEdits;
+    u.rosterFingerprint = m_nRosterFingerprint;
+}
+
+void CKorDoc::GiveBackUnitState()
+{
+    if (!m_pUnitState || !m_pUnitState->unsaved)
+        return;
+    UnitState& u = *m_pUnitState;
+    m_League = u.league;
+    std::copy(u.teams.begin(), u.teams.end(), m_pTeams);
+    m_stage = u.stage;
+    m_bRostersEdited = u.rostersEdited;
+    m_nRosterEdits = u.rosterEdits;
+    m_nRosterFingerprint = u.rosterFingerprint;
+    // Still owed to the next save, as before the unit.
+    m_nSavedState = u.savedState;
+    m_nStepLengthSaved = u.stepLengthSaved;
+    m_lastSaved = u.lastSaved;
+}
+
 bool CKorDoc::TakeBackStoppedAction()
 {
     const std::string base = LeaguePath("");
     if (m_bNoLeague || !CLeagueJournal::Failed(base))
         return false;
+    // An outer unit that went on after inner ones (a command after its run's games) has kept
+    // nothing of its own since: what a save owes is what the league holds now.
+    if (!m_pUnitState || m_pUnitState->unit != CLeagueJournal::Unit::Begun())
+        KeepUnitState();
+    CLeagueJournal::TakenBack taken = CLeagueJournal::TakenBack::Nothing;
     try {
-        CLeagueJournal::TakeBackFailed(base);
+        taken = CLeagueJournal::TakeBackFailed(base);
     } catch (const CFileException& e) {
         CloseLeague();
         Prompt(Format("The changes of the action that stopped could not be taken back: the file\n%s\ncould not be "
-                      "read or written (%s).\n\nThe league %s is closed: its next load (Game > Open) takes them back.",
+                      "read or written (%s).\n\nThe league %s is closed: its next load (Game > Open) takes back "
+                      "what was played or changed since its last save.",
                       e.Path().c_str(), e.Cause().c_str(), m_strLeagueName.c_str()),
                MbOk, MbIconStop);
         return true;
@@ -183,10 +227,13 @@ bool CKorDoc::TakeBackStoppedAction()
     {
         // The same league read again: what the action edited is gone, and no options offer is
         // made that the league before it had not waiting (a change of league would make one).
+        // Read within the step: what units before it changed stays for the next save.
         const CGameOptionsHold hold(*this);
-        LoadOpenLeague();
+        LoadOpenLeague(LoadWrites::InStep);
     }
     m_bRostersEdited = false;
+    if (taken == CLeagueJournal::TakenBack::Unit)
+        GiveBackUnitState();
     return true;
 }
 

@@ -310,7 +310,11 @@ bool FrameWnd::RunCommand(int id)
     n.from = this;
     bool handled = true;
     CLeagueJournal::NoteNewInput();
-    Guard([&] { handled = OnCmdMsg(n); });
+    {
+        // A command is one unit of the player's: a failure takes back what it changed alone.
+        const CLeagueJournal::Unit unit;
+        Guard([&] { handled = OnCmdMsg(n); });
+    }
     Guard([&] { UpdateCommandStates(); });
     return handled;
 }

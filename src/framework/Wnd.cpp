@@ -328,7 +328,15 @@ void Wnd::NotifyParent(Notification code, int item, int column, int pos)
     n.column = column;
     n.pos = pos;
     n.from = this;
-    CLeagueJournal::NoteNewInput();
+    // A press (a button, a double click) is the player's input, and one unit of his: a failure
+    // takes back only what it changed. A focus or selection change is neither: the failure box
+    // taking the focus must not tell the same failure again, nor end the unit it came from.
+    if (code == Clicked || code == DoubleClicked || code == Command) {
+        CLeagueJournal::NoteNewInput();
+        const CLeagueJournal::Unit unit;
+        Guard([&] { m_pParent->OnNotify(n); });
+        return;
+    }
     Guard([&] { m_pParent->OnNotify(n); });
 }
 

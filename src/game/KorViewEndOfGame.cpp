@@ -4,10 +4,15 @@
 #include "files/ScheduleFile.h"
 #include "game/GameEngine.h"
 #include "platform/FileStream.h"
+#include "platform/FileWork.h"
+#include "platform/LeagueJournal.h"
 #include "platform/Format.h"
 #include "platform/Prompt.h"
 #include "reports/RecordBook.h"
 #include "view/KorView.h"
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -70,6 +75,11 @@ void CKorView::EndGame()
     if (type != GameType::League && type != GameType::TeamSchedule && type != GameType::Playoffs)
         return;
 
+    // A game is booked whole or not at all: its result, its records and its logs are one unit,
+    // which a failure takes back alone (the games before it stay for the next save).
+    const CLeagueJournal::Unit booking(false);
+    int* bookedCell = nullptr;
+    int bookedWas = 0;
     if (type == GameType::League || type == GameType::TeamSchedule) {
         const int m = doc->m_nMonth, d = doc->m_nDay, s = doc->m_nGameSlot;
         if (m < 0 || m >= kScheduleMonths || d < 0 || d >= kScheduleDays || s < 0 || s >= kScheduleSlots)
@@ -88,7 +98,8 @@ void CKorView::EndGame()
                               e.Cause().c_str()));
             return;
         }
-        doc->m_nResults[m][d][s] = result;
+        bookedCell = &doc->m_nResults[m][d][s];
+        bookedWas = std::exchange(*bookedCell, result);
         m_bResultToBook = true;
     }
     // A playoff result goes to the playoff section only; when it cannot be stored (the player
@@ -96,13 +107,35 @@ void CKorView::EndGame()
     if (type == GameType::Playoffs && !EndPlayoffGame())
         return;
 
+    std::optional<CFileException> failure;
     try {
+        // The logs are written on the file work thread while the records are.
+        SavePlayByPlay();
+        SaveBoxScore();
         UpdateRecords(*doc, *game);
     } catch (const CFileException& e) {
-        // The records book is a by-product: its failure must not cost the game's statistics.
-        ReportFileError(e);
+        failure = e;
     }
-    SavePlayByPlay();
-    SaveBoxScore();
+    if (std::optional<CFileException> logFailure = CFileWork::TakeFailure(); logFailure && !failure)
+        failure = std::move(logFailure);
+    // A change that failed leaves the game half booked: it goes whole. A book or log that could
+    // not be read or made (a league without them) costs the game nothing, as before.
+    if (failure && !CLeagueJournal::Failed(doc->LeaguePath(""))) {
+        ReportFileError(*failure);
+        failure.reset();
+    }
+    if (!failure && CLeagueJournal::Failed(doc->LeaguePath("")))
+        failure = CFileException(doc->LeaguePath(".box"), "a log of the game could not be written");
+    if (failure) {
+        if (bookedCell)
+            *bookedCell = bookedWas;
+        m_bResultToBook = false;
+        doc->m_nAutoPlay = 0;
+        ReportRunStopped(Format("%s @ %s could not be booked with its records and logs: the file\n%s\ncould not be "
+                                "written (%s).\n\nThe game was not recorded and auto play has stopped.",
+                                doc->m_strVisitorTeam.c_str(), doc->m_strHomeTeam.c_str(), failure->Path().c_str(),
+                                failure->Cause().c_str()));
+        return;  // the unit's end takes its files back
+    }
     AddGameToSeasonStats();
 }

@@ -17,6 +17,7 @@
 #include "view/KorView.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -296,8 +297,9 @@ bool CKorView::TakeBackStoppedAction()
     CKorDoc* doc = GetDocument();
     // The same league read again and shown: no options offer that a change of league would make.
     const CGameOptionsHold hold(*doc);
-    if (!doc->TakeBackStoppedAction())
+    if (!doc->TakeBackStoppedAction() && !std::exchange(m_bTakenBackInRun, false))
         return false;
+    m_bTakenBackInRun = false;
     // The league read again is shown as Game > Open shows one: no game of the one before is left.
     OnExitGame();
     if (fw::Application* app = fw::App(); app && app->m_pMainWnd)
@@ -343,7 +345,7 @@ void CKorView::OnCommandDone()
 
 void CKorView::ReportRunStopped(const std::string& text)
 {
-    ReportStop(text + "\n\nThe games played before it are kept: the next save stores them.");
+    ReportStop(text, "\n\nThe games played before it are kept: the next save stores them.");
     m_bRunStopTold = true;
 }
 
@@ -351,11 +353,13 @@ void CKorView::RunLoopPass()
 {
     CKorDoc* doc = GetDocument();
     bool logged = false;
+    // A game's set-up (a trade, a round's advance) is a unit of its own, and so is its booking
+    // (EndGame): a failure takes back that unit alone, and the games before it stay.
+    std::optional<CLeagueJournal::Unit> setUp;
+    if (m_bGameOver || m_bNextGamePending == 1)
+        setUp.emplace();
     try {
         StepScope step(m_bInStep);
-        // A game is set up, played and booked whole or not at all: a step a file error stops
-        // leaves the games before it whole, for the next save to keep.
-        const CLeagueJournal::KeepsWholeOnFailure wholeGames;
         if (m_bGameOver) {
             const CGameEngine* game = doc->m_pGameEngine;
             const bool wanted = doc->m_bShowStatsAfterGame == 1 ||
@@ -395,9 +399,14 @@ void CKorView::RunLoopPass()
         // than let the error run out of the loop.
         doc->m_nAutoPlay = 0;
         doc->ShowAutoPlayState();
+        if (setUp)
+            CLeagueJournal::NoteStopped();  // what the set-up wrote goes back with it
         ReportRunStopped(Format("The league cannot be played on: the file\n%s\ncould not be read or written (%s).\n\n"
                           "Auto play has stopped.",
                           e.Path().c_str(), e.Cause().c_str()));
+        // The league read again as the set-up found it, the games before it given back.
+        if (setUp && doc->TakeBackStoppedAction())
+            m_bTakenBackInRun = true;
     }
     // Whatever the step decided (a season's end, a round's results, a coached game), the button
     // says what auto play now is.

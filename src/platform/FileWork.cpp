@@ -65,8 +65,6 @@ thread_local bool t_onWorker = false;
 // exception ends the program on the work thread.
 std::optional<CFileException> Attempt(const Job& job)
 {
-    // A game's logs are its by-products: one that cannot be written costs the game nothing.
-    const CLeagueJournal::KeepsWholeOnFailure byProduct;
     try {
         job.work();
     } catch (const CFileException& e) {
@@ -189,6 +187,16 @@ void CFileWork::Post(const std::string& path, std::function<void()> work)
 }
 
 void CFileWork::WaitFor(const std::string& path) { Wait(&path); }
+
+std::optional<CFileException> CFileWork::TakeFailure()
+{
+    Wait(nullptr);
+    Worker& w = TheWorker();
+    const std::lock_guard guard(w.mutex);
+    std::optional<CFileException> failure;
+    failure.swap(w.failure);
+    return failure;
+}
 
 void CFileWork::WaitForAll() { Wait(nullptr); }
 

@@ -1,5 +1,8 @@
 #pragma once
+#include "platform/FileStream.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 
 // File work that may go on beside the game: while a run of games lasts, the logs a finished
@@ -34,6 +37,9 @@ public:
     static void WaitFor(const std::string& path);
     // Returns once no posted work is waiting or running.
     static void WaitForAll();
+    // WaitForAll, then the first failed write since the scope began or the last take, which
+    // the scope's end then does not report again.
+    static std::optional<CFileException> TakeFailure();
 
     // For tests: how many callers wait for posted work right now.
     static int Waiting();

@@ -63,38 +63,51 @@ public:
     // what takes its changes back (a change is refused then, CFileException).
     static bool JournalLeft(const std::string& base);
 
-    // ---- a command stopped part way ------------------------------------------------------------
+    // ---- a failure, and the unit it takes back ----------------------------------------------
+    // A unit is what the player did: one press (a command, a button), one game of a run (its
+    // set-up, its booking with its records and logs). While one lives on the thread that plays,
+    // each change of a watched league's files is noted for it too, in memory, from its start.
+    // A failure inside it takes back its changes alone (TakeBackFailed): what came before it
+    // stays in the step for the next save, and the league takes changes again at once. A unit
+    // begun inside another ends the outer one's part so far (it stays in the step, as done),
+    // and the outer one goes on afresh after it: units do not nest.
+    class Unit {
+    public:
+        // `keepsState`: the state keeper is told first, so that what the program holds outside
+        // the files (what a save would write) can be given back with the unit's files.
+        explicit Unit(bool keepsState = true);
+        // A unit that failed and that nobody took back is taken back here.
+        ~Unit();
+        Unit(const Unit&) = delete;
+        Unit& operator=(const Unit&) = delete;
+        static void SetStateKeeper(std::function<void()> keep);
+        // Counts the units begun on this thread, an outer one going on afresh included: what
+        // the keeper kept is of the open unit while this is what it was then.
+        static uint64_t Begun();
+    };
     // A change to a league file failed (NoteFailure, from the file stream, for the league of
     // `path` when it is watched), or a command that may have changed a league was abandoned on
-    // a file error (NoteStopped: every watched league). The league's step then holds half a
-    // command: it takes no further change and no commit (CFileException), and its next save
-    // takes it back instead (TakeBackFailed), so that no save keeps half a command.
+    // a file error (NoteStopped: every watched league). The league takes no further change and
+    // no commit (CFileException) until what failed is taken back (TakeBackFailed): the unit open
+    // then or, with none open, the whole step.
     static void NoteFailure(const CFileException& failure);
-    // While one lives on its thread, a failed change fails no step: the code under it keeps the
-    // league whole on a failure by itself (a game is booked whole or not at all; its logs and
-    // records are by-products that it may lose), and goes on or stops with its own message.
-    class KeepsWholeOnFailure {
-    public:
-        KeepsWholeOnFailure();
-        ~KeepsWholeOnFailure();
-        KeepsWholeOnFailure(const KeepsWholeOnFailure&) = delete;
-        KeepsWholeOnFailure& operator=(const KeepsWholeOnFailure&) = delete;
-    };
     static void NoteStopped();
     static bool Failed(const std::string& base);
     // How a failure report is to be shown: no league failed (as it is), the failure's first
-    // report in the player's input (which says that its changes are taken back), or one after
+    // report in the player's input (which says that its changes are taken back: the unit's, or
+    // with none open, the step's), or one after
     // it (not at all: one failure, one box). Asking counts as the report.
-    enum class FailureReport { None, First, Told };
+    enum class FailureReport { None, First, FirstOfUnit, Told };
     static FailureReport NextFailureReport();
-    // The player gave a new input (a command, a control's press): a failure still standing is
-    // told again at its next report, so that a press after it (a dialog's OK) is not met by
-    // silence.
+    // The player pressed again (a command, a button; not a focus change): a failure still
+    // standing is told again at its next report, so that a press after it is not met by silence.
     static void NoteNewInput();
-    // Takes the failed league's step back at once, while the league stays held and watched;
-    // `recovered` as Recover. CFileException when it cannot: the league stays failed, and its
-    // log is taken back by the next load.
-    static void TakeBackFailed(const std::string& base, std::vector<std::string>* recovered = nullptr);
+    // Takes back what failed, while the league stays held and watched: the open unit's changes
+    // (Unit), or the whole step when no unit was open or the program could not take the unit
+    // back (Step, as a load's recovery; `recovered` as Recover). CFileException when the step
+    // cannot be: the league stays failed, and its log is taken back by the next load.
+    enum class TakenBack { Nothing, Unit, Step };
+    static TakenBack TakeBackFailed(const std::string& base, std::vector<std::string>* recovered = nullptr);
 
     enum class Recovery {
         None,       // nothing was left to finish or take back

@@ -244,6 +244,31 @@ struct Touched {
     bool whole = false;                // its old self is kept whole (or it did not exist)
     int64_t firstLength = 0;           // its length at the first touch
     std::map<int64_t, int64_t> saved;  // ranges whose old bytes are in the log: start -> end
+    // A unit's take-back put the file's old self back under its name, and the step keeps the
+    // same self aside (one inode, two names): the next change in place breaks the link first.
+    bool sharesAside = false;
+};
+
+// What the open unit changed, kept in memory to take the unit back in the program: each
+// change's old bytes (B), or the file's old self linked aside (R), in the order made.
+struct UnitChange {
+    char kind = 0;
+    std::string extension;
+    int64_t offset = 0;
+    std::string bytes;  // B
+    std::string aside;  // R: the path of the link
+};
+
+struct UnitFile {
+    int64_t startLength = -1;  // at the unit's start; -1: not there
+    bool whole = false;        // its old self is kept whole (or it did not exist)
+    std::map<int64_t, int64_t> saved;
+};
+
+struct OpenUnit {
+    bool open = false;
+    std::vector<UnitChange> changes;
+    std::map<std::string, UnitFile> files;  // by extension
 };
 
 // A league's files change only in the program that holds it: raises CFileException naming
@@ -270,6 +295,9 @@ struct Watched {
     bool failed = false;
     bool told = false;
     std::string failure;  // the change that failed, "<file>: <cause>", when one did
+    // The unit of what the player did (CLeagueJournal::Unit), while one is open: a failure
+    // inside it takes back only its changes.
+    OpenUnit unit;
 
     std::string LogPath() const { return base + kUndoExtension; }
     std::string MarkPath() const { return base + kCommitExtension; }
@@ -286,6 +314,14 @@ struct Watched {
                     const std::vector<std::string>& logs = {}) const;
     bool Drop();
     void Close();
+
+    void BeginUnit();
+    void ReleaseUnit();
+    void NoteInUnit(const std::string& path, int readFd, const std::string& extension, int64_t length, int64_t from,
+                    int64_t to);
+    void SetAsideInUnit(const std::string& path, const std::string& extension, int64_t length);
+    void BreakSharedAside(const std::string& path, Touched& t);
+    void TakeBackUnit();
 };
 
 class Journal {

@@ -247,6 +247,10 @@ bool Watched::Drop()
     asides.clear();
     files.clear();
     step = 0;
+    // A unit open across a commit goes on from it: what it changed before is saved.
+    const bool unitOpen = unit.open;
+    ReleaseUnit();
+    unit.open = unitOpen;
     return dropped;
 }
 
@@ -277,6 +281,147 @@ void Watched::Close()
     files.clear();
     asides.clear();
     step = 0;
+    ReleaseUnit();
+}
+
+// ---- a unit of what the player did ---------------------------------------------------------
+// The step's log takes back a whole step at the next load; a unit's changes are kept in memory
+// besides, from its start, so that the program can take back the unit alone: its old bytes
+// even where the step noted a range before the unit began, its files' old selves linked aside.
+
+void Watched::BeginUnit()
+{
+    ReleaseUnit();
+    unit.open = true;
+}
+
+void Watched::ReleaseUnit()
+{
+    for (const UnitChange& c : unit.changes)
+        if (c.kind == 'R')
+            ::unlink(c.aside.c_str());
+    unit = {};
+}
+
+void Watched::NoteInUnit(const std::string& path, int readFd, const std::string& extension, int64_t length,
+                         int64_t from, int64_t to)
+{
+    if (!unit.open)
+        return;
+    auto [it, first] = unit.files.try_emplace(extension);
+    UnitFile& f = it->second;
+    if (first) {
+        f.startLength = length;
+        f.whole = length < 0;
+    }
+    to = std::min(to, f.startLength);
+    if (f.whole || from >= to)
+        return;
+    int64_t at = from;
+    auto s = f.saved.upper_bound(from);
+    if (s != f.saved.begin())
+        --s;
+    std::vector<std::pair<int64_t, int64_t>> gaps;
+    for (; s != f.saved.end() && s->first < to; ++s) {
+        if (s->second <= at)
+            continue;
+        if (s->first > at)
+            gaps.emplace_back(at, s->first);
+        at = std::max(at, s->second);
+    }
+    if (at < to)
+        gaps.emplace_back(at, to);
+    for (const auto& [a, b] : gaps) {
+        unit.changes.push_back({'B', extension, a, ReadFileAt(path, readFd, a, b - a), {}});
+        f.saved[a] = b;
+    }
+}
+
+void Watched::SetAsideInUnit(const std::string& path, const std::string& extension, int64_t length)
+{
+    if (!unit.open)
+        return;
+    auto [it, first] = unit.files.try_emplace(extension);
+    UnitFile& f = it->second;
+    if (first) {
+        f.startLength = length;
+        f.whole = length < 0;
+    }
+    if (f.whole)
+        return;
+    unit.changes.push_back({'R', extension, 0, {}, LinkAside(path)});
+    f.whole = true;
+}
+
+// The file at path gets an inode of its own, its bytes copied, so that a change in place
+// leaves the old self that the step keeps aside as it is.
+void Watched::BreakSharedAside(const std::string& path, Touched& t)
+{
+    if (!t.sharesAside)
+        return;
+    std::string bytes;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        Fail(path, errno);
+    struct stat st {};
+    const bool read = ::fstat(fd, &st) == 0 && (bytes.resize(static_cast<size_t>(st.st_size)), GetAllAt(fd, bytes, 0));
+    ::close(fd);
+    if (!read)
+        Fail(path, errno ? errno : EIO);
+    WriteWhole(path, bytes, false);
+    t.sharesAside = false;
+}
+
+namespace {
+
+uint64_t InodeOf(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? static_cast<uint64_t>(st.st_ino) : 0;
+}
+
+}  // namespace
+
+// Every change of the unit undone, the last first; CFileException when one cannot be (the
+// step, which noted each of them too, is whole all the same).
+void Watched::TakeBackUnit()
+{
+    for (auto c = unit.changes.rbegin(); c != unit.changes.rend(); ++c) {
+        const std::string path = base + c->extension;
+        if (c->kind == 'B') {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+            if (fd < 0)
+                Fail(path, errno);
+            try {
+                PutAllAt(fd, c->bytes, c->offset, path);
+            } catch (...) {
+                ::close(fd);
+                throw;
+            }
+            ::close(fd);
+            continue;
+        }
+        // The old self back under its name, by a rename: it takes no room on a full disk.
+        if (::rename(c->aside.c_str(), path.c_str()) != 0)
+            Fail(path, errno);
+        const uint64_t inode = InodeOf(path);
+        for (const std::string& aside : asides)
+            if (inode != 0 && InodeOf(aside) == inode)
+                if (auto t = files.find(c->extension); t != files.end())
+                    t->second.sharesAside = true;
+    }
+    for (const auto& [extension, f] : unit.files) {
+        const std::string path = base + extension;
+        if (f.startLength < 0) {
+            if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+                Fail(path, errno);
+        } else if (!f.whole && ::truncate(path.c_str(), f.startLength) != 0) {
+            Fail(path, errno);
+        }
+    }
+    // The old selves are in place now: none is unlinked as the unit ends.
+    for (UnitChange& c : unit.changes)
+        c.kind = c.kind == 'R' ? 0 : c.kind;
 }
 
 Journal& TheJournal()
@@ -406,7 +551,9 @@ void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_
     MayChange(*w, path);
     try {
         Touched& t = w->Touch(extension, length);
+        w->BreakSharedAside(path, t);
         w->SaveRange(path, readFd, extension, t, from, to);
+        w->NoteInUnit(path, readFd, extension, length, from, to);
     } catch (const CFileException& e) {
         ThrowForChange(path, e);
     }
@@ -445,8 +592,13 @@ bool SetWholeAside(const std::string& path, bool remove)
     MayChange(*w, path);
     try {
         Touched& t = w->Touch(extension, length);
+        if (length >= 0)
+            w->SetAsideInUnit(path, extension, length);
+        else
+            w->NoteInUnit(path, -1, extension, length, 0, 0);
         if (t.whole || length < 0)
             return false;
+        t.sharesAside = false;
         w->SetAside(path, extension, t, remove);
     } catch (const CFileException& e) {
         ThrowForChange(path, e);
@@ -480,20 +632,8 @@ int64_t CLeagueJournal::StepLength(const std::string& base)
     return w && w->logFd >= 0 && ::fstat(w->logFd, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
 }
 
-namespace {
-
-thread_local int t_keepsWhole = 0;
-
-}  // namespace
-
-CLeagueJournal::KeepsWholeOnFailure::KeepsWholeOnFailure() { ++t_keepsWhole; }
-
-CLeagueJournal::KeepsWholeOnFailure::~KeepsWholeOnFailure() { --t_keepsWhole; }
-
 void CLeagueJournal::NoteFailure(const CFileException& failure)
 {
-    if (t_keepsWhole > 0)
-        return;
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     std::string extension;
@@ -538,7 +678,7 @@ CLeagueJournal::FailureReport CLeagueJournal::NextFailureReport()
     for (auto& w : j.watched) {
         if (w->failed && !w->told) {
             w->told = true;
-            return FailureReport::First;
+            return w->unit.open ? FailureReport::FirstOfUnit : FailureReport::First;
         }
         if (w->failed)
             report = FailureReport::Told;
@@ -546,15 +686,39 @@ CLeagueJournal::FailureReport CLeagueJournal::NextFailureReport()
     return report;
 }
 
-void CLeagueJournal::TakeBackFailed(const std::string& base, std::vector<std::string>* recovered)
+CLeagueJournal::TakenBack CLeagueJournal::TakeBackFailed(const std::string& base,
+                                                          std::vector<std::string>* recovered)
 {
-    CFileWork::WaitForAll();  // what was posted belongs to the step
+    CFileWork::WaitForAll();  // what was posted belongs to the unit
     {
         Journal& j = TheJournal();
-        const std::lock_guard guard(j.mutex);
+        std::unique_lock lock(j.mutex);
         Watched* w = j.Find(base);
         if (!w || !w->failed)
-            return;
+            return TakenBack::Nothing;
+        if (w->unit.open) {
+            // Bytes are put back under the files kept open between games: they are read anew.
+            lock.unlock();
+            CFileStream::CloseKeptFiles();
+            lock.lock();
+            w = j.Find(base);
+            if (!w || !w->failed)
+                return TakenBack::Nothing;
+            try {
+                w->TakeBackUnit();
+                if (recovered)
+                    for (const auto& [extension, f] : w->unit.files)
+                        recovered->push_back(extension);
+                w->unit.changes.clear();
+                w->unit.files.clear();
+                w->failed = false;
+                w->failure.clear();
+                return TakenBack::Unit;
+            } catch (const CFileException&) {
+                // Left failed: the whole step goes back below, as a load would take it back.
+                w->ReleaseUnit();
+            }
+        }
         // Sealed as a league let go is: the recovery below applies it as a load would.
         w->Close();
     }
@@ -565,4 +729,69 @@ void CLeagueJournal::TakeBackFailed(const std::string& base, std::vector<std::st
         w->failed = w->told = false;
         w->failure.clear();
     }
+    return TakenBack::Step;
 }
+
+namespace {
+
+thread_local int t_units = 0;
+thread_local uint64_t t_unitsBegun = 0;
+std::function<void()> g_stateKeeper;
+
+// Every watched league begins a unit: what an outer unit changed so far stays in the step.
+void BeginUnits()
+{
+    ++t_unitsBegun;
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    for (auto& w : j.watched)
+        w->BeginUnit();
+}
+
+}  // namespace
+
+CLeagueJournal::Unit::Unit(bool keepsState)
+{
+    // What a game posted before it belongs to the unit that posted it.
+    CFileWork::WaitForAll();
+    ++t_units;
+    BeginUnits();
+    if (keepsState && g_stateKeeper)
+        g_stateKeeper();
+}
+
+CLeagueJournal::Unit::~Unit()
+{
+    std::vector<std::string> failed;
+    {
+        CFileWork::WaitForAll();
+        Journal& j = TheJournal();
+        const std::lock_guard guard(j.mutex);
+        for (auto& w : j.watched)
+            if (w->failed && w->unit.open)
+                failed.push_back(w->base);
+    }
+    for (const std::string& base : failed) {
+        try {
+            TakeBackFailed(base);
+        } catch (const CFileException& e) {
+            // The league stays failed: its next save takes the step back, or closes it.
+            std::fprintf(stderr, "%s: %s\n", e.Path().c_str(), e.Cause().c_str());
+        }
+    }
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    --t_units;
+    ++t_unitsBegun;
+    // An outer unit goes on afresh; none left, the changes go on as the step's alone.
+    for (auto& w : j.watched) {
+        if (t_units > 0)
+            w->BeginUnit();
+        else
+            w->ReleaseUnit();
+    }
+}
+
+void CLeagueJournal::Unit::SetStateKeeper(std::function<void()> keep) { g_stateKeeper = std::move(keep); }
+
+uint64_t CLeagueJournal::Unit::Begun() { return t_unitsBegun; }

@@ -41,12 +41,15 @@ int Prompt(const std::string& text, MessageButtons buttons, MessageIcon icon)
 
 // One failure, one box: the first report of a league's failure says what becomes of its
 // changes, and the failures that follow from it (every later change is refused) say nothing.
-void ReportStop(const std::string& text)
+void ReportStop(const std::string& text, const char* unitText)
 {
     switch (CLeagueJournal::NextFailureReport()) {
     case CLeagueJournal::FailureReport::Told: return;
     case CLeagueJournal::FailureReport::First: Prompt(text + kTakenBackText, MbOk, MbIconStop); return;
-    case CLeagueJournal::FailureReport::None: Prompt(text, MbOk, MbIconStop); return;
+    case CLeagueJournal::FailureReport::FirstOfUnit:
+        Prompt(text + (unitText ? unitText : kUnitTakenBackText), MbOk, MbIconStop);
+        return;
+    case CLeagueJournal::FailureReport::None: Prompt(text + (unitText ? unitText : ""), MbOk, MbIconStop); return;
     }
 }
 

@@ -31,13 +31,18 @@ IPrompt* CurrentPrompt();
 // changes are taken back, and those after it (every later change is refused) are not shown.
 class CFileException;
 void ReportFileError(const CFileException& error);
-void ReportStop(const std::string& text);
-// The failure box of an action that a file error stopped part way: whatever it changed of the
-// league since the last save is taken back at its end (see CLeagueJournal::NoteStopped), and
-// the box says so, once, as ReportStop.
+// `unitText`: what the first box says of a failed unit (kUnitTakenBackText, or the caller's).
+void ReportStop(const std::string& text, const char* unitText = nullptr);
+// The failure box of an action that a file error stopped part way: what it changed of the
+// league is taken back (the unit it was, see CLeagueJournal::Unit; with none, all since the
+// last save), and the box says so, once, as ReportStop.
 void ReportCommandStopped(const std::string& text);
 void ReportCommandStopped(const CFileException& error);
-// What the first box of a failure adds: its changes are taken back.
+// What the first box of a failure adds: its changes are taken back, those of the unit that
+// failed, or with no unit open, all since the last save.
+inline constexpr const char* kUnitTakenBackText =
+    "\n\nWhat the action changed is taken back as it ends; what was played or changed before it is kept for "
+    "the next save. Once the cause is mended (room made on the disk, say), the action can be done again.";
 inline constexpr const char* kTakenBackText =
     "\n\nWhat the action changed is taken back as it ends: the league stays as it was last saved. Once the "
     "cause is mended (room made on the disk, say), the action can be done again.";

@@ -351,6 +351,8 @@ private:
     // command's) are part of that failure and say nothing more.
     void ReportRunStopped(const std::string& text);
     bool m_bRunStopTold = false;
+    // A set-up of the run was taken back and the league read again: shown when the run ends.
+    bool m_bTakenBackInRun = false;
     // Every action a player finishes is saved when it finishes (see CKorDoc::SaveChanges): an
     // off-season stage, a game played with Play (at its end, not between possessions), a dialog's
     // OK. A run of the play loop is saved when it stops.
