@@ -268,6 +268,8 @@ void CFileStream::Open(const std::string& path, Mode mode)
         m_nLength = 0;
         return;
     }
+    if (mode != ModeRead)
+        CLeagueJournal::BeforeOpenToChange(path);
     int flags = 0;
     switch (mode) {
     case ModeRead: flags = O_RDONLY; break;

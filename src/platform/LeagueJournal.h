@@ -177,6 +177,9 @@ public:
     static void BeforeSetLength(const std::string& path, int64_t newLength, int64_t length, int readFd);
     // A whole new file is about to take the place of path (which may not exist yet).
     static void BeforeReplace(const std::string& path);
+    // Path is about to be opened to be changed in place: a file whose old self a unit's
+    // take-back put back, sharing it with the step's copy aside, gets bytes of its own first.
+    static void BeforeOpenToChange(const std::string& path);
     // True when the removal was done here (the file was moved aside to be given back on undo).
     static bool Remove(const std::string& path);
 

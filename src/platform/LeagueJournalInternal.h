@@ -245,7 +245,7 @@ struct Touched {
     int64_t firstLength = 0;           // its length at the first touch
     std::map<int64_t, int64_t> saved;  // ranges whose old bytes are in the log: start -> end
     // A unit's take-back put the file's old self back under its name, and the step keeps the
-    // same self aside (one inode, two names): the next change in place breaks the link first.
+    // same self aside (one inode, two names): the next open to change it in place copies it.
     bool sharesAside = false;
 };
 

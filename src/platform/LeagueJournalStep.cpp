@@ -551,7 +551,6 @@ void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_
     MayChange(*w, path);
     try {
         Touched& t = w->Touch(extension, length);
-        w->BreakSharedAside(path, t);
         w->SaveRange(path, readFd, extension, t, from, to);
         w->NoteInUnit(path, readFd, extension, length, from, to);
     } catch (const CFileException& e) {
@@ -609,6 +608,23 @@ bool SetWholeAside(const std::string& path, bool remove)
 }  // namespace
 
 void CLeagueJournal::BeforeReplace(const std::string& path) { SetWholeAside(path, false); }
+
+void CLeagueJournal::BeforeOpenToChange(const std::string& path)
+{
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    std::string extension;
+    Watched* w = j.Of(path, extension);
+    if (!w)
+        return;
+    if (const auto t = w->files.find(extension); t != w->files.end() && t->second.sharesAside) {
+        try {
+            w->BreakSharedAside(path, t->second);
+        } catch (const CFileException& e) {
+            ThrowForChange(path, e);
+        }
+    }
+}
 
 bool CLeagueJournal::Remove(const std::string& path) { return SetWholeAside(path, true); }
 

@@ -2106,3 +2106,133 @@ TEST(LeagueJournal, ALeagueLetGoForAnotherIsSealedBeforeItsLockGoes)
     EXPECT_EQ(sealedAsTheLockWent, std::vector<uint64_t>{1});
     CLeagueJournal::Let(&owner);
 }
+
+namespace {
+
+// Each kind of change a unit can make to the league's files, the step having changed the same
+// files before the unit began.
+void ChangeEveryWay(const std::string& base)
+{
+    CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+    sch.Seek(1);
+    sch.Write("unit");  // over bytes the step noted before the unit
+    sch.Write("+grown");
+    sch.Close();
+    CFileStream tra(base + ".tra", CFileStream::ModeWrite);
+    tra.SetLength(2);
+    tra.Close();
+    CFileStream rec(base + ".rec", CFileStream::ModeCreate);  // replaced whole a second time
+    rec.Write("records of the unit");
+    rec.Close();
+    CFileStream dta(base + ".dta", CFileStream::ModeCreate);  // replaced whole first in the unit
+    dta.Write("rosters of the unit");
+    dta.Close();
+    CFileStream pbp(base + ".pbp", CFileStream::ModeCreate);  // made in the unit
+    pbp.Write("made");
+    pbp.Close();
+    CFileStream::Remove(base + ".box");
+}
+
+}  // namespace
+
+// A failure inside a unit takes back the unit alone, at once: what the step changed before it
+// stays for the commit, the league takes changes again, and the step's log still takes the
+// whole step back (a kill after the unit's take-back loses nothing and mixes nothing).
+TEST(LeagueJournal, AFailedUnitIsTakenBackAloneAndTheStepStaysWhole)
+{
+    for (const bool committed : {true, false}) {
+        SCOPED_TRACE(committed ? "then committed" : "then taken back by a load");
+        TempDir dir;
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        WriteWholeFile(base + ".sch", "0123456789");
+        WriteWholeFile(base + ".tra", "abcdef");
+        WriteWholeFile(base + ".rec", "records");
+        WriteWholeFile(base + ".dta", "rosters");
+        WriteWholeFile(base + ".box", "box");
+        WriteWholeFile(base + ".car", std::string(4000, 'c'));
+        const auto saved = FolderSnapshot(dir.Path());
+        int owner = 0;
+        WatchHeld(&owner, base);
+        {
+            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+            sch.Write("AB");
+            sch.Close();
+            CFileStream rec(base + ".rec", CFileStream::ModeCreate);
+            rec.Write("records of the step");
+            rec.Close();
+        }
+        const auto beforeUnit = FolderSnapshot(dir.Path());
+        {
+            const CLeagueJournal::Unit unit(false);
+            ChangeEveryWay(base);
+            const auto logLength = std::filesystem::file_size(base + ".und");
+            EXPECT_THROW(
+                {
+                    const FileSizeLimit full(logLength + 1000);
+                    CFileStream car(base + ".car", CFileStream::ModeReadWrite);
+                    car.Write(std::string(3000, 'x'));
+                },
+                CFileException);
+            EXPECT_TRUE(CLeagueJournal::Failed(base));
+            EXPECT_EQ(CLeagueJournal::NextFailureReport(), CLeagueJournal::FailureReport::FirstOfUnit);
+            EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Unit);
+            EXPECT_FALSE(CLeagueJournal::Failed(base));
+            auto now = FolderSnapshot(dir.Path());
+            now.erase("liga.und");
+            now.erase("liga.cmt");
+            std::erase_if(now, [](const auto& f) { return f.first.find(".old-") != std::string::npos; });
+            auto expected = beforeUnit;
+            expected.erase("liga.und");
+            expected.erase("liga.cmt");
+            std::erase_if(expected, [](const auto& f) { return f.first.find(".old-") != std::string::npos; });
+            EXPECT_EQ(now, expected);
+            // The league takes changes again within the same press: a retry is made.
+            CFileStream dta(base + ".dta", CFileStream::ModeReadWrite);
+            dta.Write("R");
+            dta.Close();
+        }
+        EXPECT_EQ(ReadWholeFile(base + ".dta"), "Rosters");
+        if (committed) {
+            CLeagueJournal::Commit(base, {});
+            EXPECT_EQ(ReadWholeFile(base + ".sch"), "AB23456789");
+            EXPECT_EQ(ReadWholeFile(base + ".rec"), "records of the step");
+            EXPECT_EQ(ReadWholeFile(base + ".box"), "box");
+            EXPECT_FALSE(std::filesystem::exists(base + ".pbp"));
+            UnwatchHeld(&owner);
+        } else {
+            UnwatchHeld(&owner);
+            EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::TakenBack);
+            EXPECT_EQ(FolderSnapshot(dir.Path()), saved);
+        }
+    }
+}
+
+// A unit that ends without a failure keeps its changes in the step, and so does the part of an
+// outer unit before an inner one: only what failed goes back.
+TEST(LeagueJournal, AnInnerUnitEndsTheOuterOnesPartSoFar)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".sch", "0123456789");
+    int owner = 0;
+    WatchHeld(&owner, base);
+    auto write = [&](int64_t at, const std::string& bytes) {
+        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+        sch.Seek(at);
+        sch.Write(bytes);
+        sch.Close();
+    };
+    {
+        const CLeagueJournal::Unit command(false);
+        write(0, "C");
+        {
+            const CLeagueJournal::Unit game(false);
+            write(1, "G");
+        }
+        write(2, "X");
+        CLeagueJournal::NoteStopped();
+    }
+    EXPECT_FALSE(CLeagueJournal::Failed(base));
+    EXPECT_EQ(ReadWholeFile(base + ".sch"), "CG23456789");
+    UnwatchHeld(&owner);
+}
