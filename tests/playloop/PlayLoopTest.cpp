@@ -2,6 +2,7 @@
 #include "framework/Application.h"
 #include "game/GameEngine.h"
 #include "platform/FileStream.h"
+#include "platform/LeagueJournal.h"
 
 #include "files/ScheduleFile.h"
 #include "game/GameLogs.h"
@@ -469,6 +470,58 @@ TEST(PlayLoop, ARunStoppedByAFileErrorKeepsItsWholeGamesForTheNextSave)
                     saved += again.m_nResults[m][d][s] != 0;
         EXPECT_EQ(saved, played);
     }
+}
+
+// Games whose save failed are kept, as the box said, when a later action fails on the same full
+// disk: that action's unit goes back alone, and the next save with room stores every game.
+TEST(PlayLoop, GamesWhoseSaveFailedOutliveALaterFailedAction)
+{
+    LoopFixture f(6, 3);
+    ScriptedPrompt prompt;
+    RunWatch watch(f);
+    watch.onPass = [&](const RunPass& pass) {
+        if (pass.gameOver && f.PlayedGames() == 3)
+            f.view->OnAutoPlay();  // off: the run stops
+    };
+    f.view->OnAutoPlay();
+    {
+        // The run's save at its end fails: a save's new files cannot be written.
+        const FileSizeLimit full(static_cast<rlim_t>(CFileStream::LengthOf(f.league.Path(".bud")) - 1));
+        EXPECT_TRUE(f.view->OnCmdMsg(fw::Notify{CKorView::kPlay}));
+    }
+    const int played = f.PlayedGames();
+    ASSERT_GE(played, 3);
+    ASSERT_FALSE(prompt.texts.empty());
+    EXPECT_NE(prompt.texts.back().find("The league was not saved"), std::string::npos) << prompt.texts.back();
+    {
+        // The next action changes a league file in place and fails: only it is taken back.
+        const CLeagueJournal::Unit action;
+        const std::string sch = f.league.Path(".sch");
+        const auto log = static_cast<rlim_t>(CFileStream::LengthOf(f.league.Path(".und")));
+        EXPECT_THROW(
+            {
+                const FileSizeLimit full(log);
+                CFileStream file(sch, CFileStream::ModeReadWrite);
+                file.Seek(CFileStream::LengthOf(sch) - 10);
+                file.Write(std::string(10, 'x'));
+            },
+            CFileException);
+        EXPECT_TRUE(f.doc->TakeBackStoppedAction());
+    }
+    EXPECT_EQ(f.PlayedGames(), played);
+    f.doc->SaveChanges();
+    CKorDoc again;
+    ASSERT_TRUE(f.league.LoadInto(again));
+    int saved = 0;
+    for (int m = 0; m < 12; ++m)
+        for (int d = 0; d < 31; ++d)
+            for (int s = 0; s < 16; ++s)
+                saved += again.m_nResults[m][d][s] != 0;
+    EXPECT_EQ(saved, played);
+    int games = 0;
+    for (int p = 0; p < CLeagueData::kPlayers; ++p)
+        games += again.m_League.players[p].season.games;
+    EXPECT_GT(games, 0) << "the games' statistics are saved with their results";
 }
 
 // The program asked to end during a run (a window closed, a signal) ends at once when no game
