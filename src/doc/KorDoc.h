@@ -140,6 +140,10 @@ public:
     // Header fields, team names and on-court controllers; nothing when the header is missing.
     void ReadLeagueHeader();
     void ReadLeagueStartYear();
+    // The year of the league's first season, read from its files: each rookie draft moves the
+    // header's year on and heads its block of the draft log with the year it closed, so the
+    // first block's year, or the header's own before any draft.
+    int FirstSeasonYear() const;
     // Creates the missing files, generates what a league cannot do without and reads every
     // file into the document. False when refused before anything was written.
     bool LoadLeague();
@@ -199,9 +203,9 @@ public:
     void ResetScheduleResults();
     // The league files of a reset league (Game/Reset): every derived file deleted and the
     // season's recreated blank, stage 0, careers and contracts gone (the load makes them anew),
-    // the creation's rosters and off-court ratings made current, first season 2000, and the
-    // arenas and cities from `source` (1 default.frn, 2 none: random at the load, 3 kept,
-    // 4 the file at importPath).
+    // the creation's rosters and off-court ratings made current, the header's year back to the
+    // first season's, and the arenas and cities from `source` (1 default.frn, 2 none: random at
+    // the load, 3 kept, 4 the file at importPath).
     void ResetLeagueFiles(int source, const std::string& importPath);
     // Every change of the document's rosters outside the play loop calls this (editors, trades,
     // depth charts, active flags): the next saves then write the rosters.

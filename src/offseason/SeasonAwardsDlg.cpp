@@ -278,7 +278,8 @@ std::string CSeasonAwardsDlg::LeaderRuleText() const
     static const char* const kTotals[] = {"", "points", "rebounds", "assists", "steals", "blocks"};
     const int statistic = std::clamp(m_nStatistic, int(CSeasonAwards::kPoints), int(CSeasonAwards::kBlocks));
     // The lists measure every player against the first team's games, whichever team he plays for.
-    const int games = std::max(m_league.players[CSeasonAwards::kFirstTeamTotals].season.games, 1);
+    // The line names the games played, none before the first; the measure takes at least one.
+    const int games = std::max(m_league.players[CSeasonAwards::kFirstTeamTotals].season.games, 0);
     return Format("Stat leaders qualify with %d %s or %d games in 82, scaled to the %d game%s the %s have played",
                   CSeasonAwards::LeaderPace(statistic), kTotals[statistic], CSeasonAwards::kLeaderGames, games,
                   games == 1 ? "" : "s", m_league.teams[0].teamName.c_str());

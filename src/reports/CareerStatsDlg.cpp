@@ -40,9 +40,6 @@ const fw::Handlers<CCareerStatsDlg> kCareerStatsHandlers{
 };
 
 constexpr int kTeamColumnWidth = 50;
-// The draft year in a draft history header "***** 2003 rookie draft *****".
-constexpr size_t kDraftHeaderYear = 6;
-constexpr size_t kDraftHeaderYearWidth = 4;
 
 }  // namespace
 
@@ -89,8 +86,7 @@ void CCareerStatsDlg::FillDraftYears()
     m_cbYear.ResetContent();
     try {
         for (const std::string& header : ReadDraftHistoryHeaders(FilePath(".dra")))
-            m_cbYear.AddString(header.size() > kDraftHeaderYear ? header.substr(kDraftHeaderYear, kDraftHeaderYearWidth)
-                                                                : "");
+            m_cbYear.AddString(DraftHistoryYear(header));
     } catch (const CFileException& e) {
         ReportFileError(e);
     }

@@ -30,6 +30,10 @@ constexpr long long kDraftBlockStride = 20001;
 constexpr long long kDraftBlockRoom = 20000;
 constexpr long long kDraftBlockText = 19999;
 
+// The year in a block's header "***** 2003 rookie draft *****".
+constexpr size_t kDraftHeaderYear = 6;
+constexpr size_t kDraftHeaderYearWidth = 4;
+
 constexpr long long kCareerBlock = 2500;
 constexpr int kCareerCountWidth = 5;
 constexpr long long kCareerName = 8;  // name 16, first row's year 4 at 24, its position 2 at 60
@@ -63,6 +67,11 @@ std::vector<std::string> ReadDraftHistoryHeaders(const std::string& path)
         headers.push_back(lines.empty() ? std::string() : lines.front());
     }
     return headers;
+}
+
+std::string DraftHistoryYear(const std::string& header)
+{
+    return header.size() > kDraftHeaderYear ? header.substr(kDraftHeaderYear, kDraftHeaderYearWidth) : std::string();
 }
 
 CareerHead ReadCareerHead(CFileStream& file, int id)

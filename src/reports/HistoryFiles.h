@@ -20,6 +20,8 @@ std::vector<std::string> ReadDraftHistoryBlock(CFileStream& file, int block);
 // The header line of every block, in file order. Raises CFileException when the file cannot
 // be opened.
 std::vector<std::string> ReadDraftHistoryHeaders(const std::string& path);
+// The year a header names, as its four characters stand; empty for a header too short to hold it.
+std::string DraftHistoryYear(const std::string& header);
 
 // The head of a career file's block: the player's name, and the year and position of his first
 // season row, each right-trimmed as stored (a centre is " C").

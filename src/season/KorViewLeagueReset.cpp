@@ -5,9 +5,12 @@
 #include "doc/KorDoc.h"
 #include "files/BlankSizes.h"
 #include "files/LeagueFile.h"
+#include "files/LeagueHeader.h"
 #include "files/StaffFile.h"
+#include "platform/Fields.h"
 #include "platform/FileStream.h"
 #include "platform/Prompt.h"
+#include "reports/HistoryFiles.h"
 #include "season/LeagueResetDlg.h"
 #include "view/KorView.h"
 
@@ -15,9 +18,26 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
+
+int CKorDoc::FirstSeasonYear() const
+{
+    const std::string drafts = LeaguePath(".dra");
+    if (CFileStream::Exists(drafts)) {
+        const std::vector<std::string> headers = ReadDraftHistoryHeaders(drafts);
+        if (!headers.empty())
+            if (const int year = ParseIntField(DraftHistoryYear(headers.front())); year > 0)
+                return year;
+    }
+    CLeagueHeader header;
+    return ReadLeagueHeaderFile(LeaguePath(".lge"), header) ? HeaderYearOr(header, 2000) : 2000;
+}
 
 void CKorDoc::ResetLeagueFiles(int source, const std::string& importPath)
 {
+    // Read before the draft log goes with the other derived files.
+    const int firstSeason = FirstSeasonYear();
     m_stage = OffseasonStage::InSeason;
     auto lf = std::make_unique<CLeagueFile>();
     for (const char* extension : {".sta", ".tra", ".sal", ".rec", ".all", ".box", ".pbp", ".hof", ".his", ".dra",
@@ -59,7 +79,7 @@ void CKorDoc::ResetLeagueFiles(int source, const std::string& importPath)
     lf->ReadContractRatings(LeaguePath(".csm"), false);
     EnsureLeagueFile(msc, blank_size::kContractRatings);
     lf->WriteContractRatings(msc);
-    lf->SetLeagueStartYear(LeaguePath(".lge"), 2000);
+    lf->SetLeagueStartYear(LeaguePath(".lge"), firstSeason);
 }
 
 void CKorView::OnResetLeague()

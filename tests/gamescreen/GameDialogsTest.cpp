@@ -265,6 +265,15 @@ TEST_F(GameDialogsTest, TrueValueWithoutALeagueValueIsAPlainNumber)
     EXPECT_EQ(CGameStatsDlg::BoxTexts(l, false, std::nan(""), 30).back(), Format("%.1f", base));
 }
 
+// Three minutes without a figure, in a league worth 0.5 a 48 minutes: a "true" of -0.03
+// reads 0.0, no sign before a zero.
+TEST_F(GameDialogsTest, ATrueValueThatRoundsToZeroReadsZero)
+{
+    const CPlayerGameLine l = Line(0, 0, 0, 0, 0, 0, 180);
+    ASSERT_LT(CGameStatsDlg::TrueValue(l, 3, 0.5), 0);
+    EXPECT_EQ(CGameStatsDlg::BoxTexts(l, false, 0.5, 3).back(), "0.0");
+}
+
 TEST_F(GameDialogsTest, TheTeamRatesAsItsPlayersAddUp)
 {
     // 80 minutes played of a game under way: the team's "true" counts those, not 240.
@@ -315,6 +324,26 @@ TEST_F(GameDialogsTest, GameStatsPrintsBothBoxesAndShowsTheHomeBoxAfterwards)
     EXPECT_EQ(ends[900], ends[800]);
     EXPECT_EQ(std::vector<int>(ends[800].begin() + 1, ends[800].end()), ends[650]);
     EXPECT_EQ(dlg.m_listBox.GetItemText(0, CGameStatsDlg::kColPlayer), "Dan Oakes");
+    dlg.DestroyWindow();
+}
+
+// A "true" of five letters, the widest a box holds, keeps a blank before it in the printout, as
+// every figure does before it: none runs into the one to its left.
+TEST_F(GameDialogsTest, GameStatsPrintedFiguresKeepABlankBetweenThem)
+{
+    CGameStatsDlg dlg;
+    FillGame(dlg);
+    dlg.m_lines[19] = Line(0, 20, 0, 0, 0, 8, 2400);  // Eli Voss misses everything for 40 minutes
+    ASSERT_TRUE(dlg.Create());
+    const auto lines = PrintedLines(PrintedPage(dlg, CGameStatsDlg::kPrint));
+    const PrintedLine& voss = lines.at(-250);
+    ASSERT_EQ(voss.texts.front(), "Eli Voss");
+    ASSERT_EQ(voss.texts.back().size(), 5u) << voss.texts.back();
+    const int letter = voss.widths.back() / 5;  // of the fixed-pitch print font
+    for (const auto& [y, line] : lines)
+        for (size_t i = 1; i < line.texts.size(); ++i)
+            EXPECT_GE(line.starts[i] - (line.starts[i - 1] + line.widths[i - 1]), letter / 2)
+                << y << ": \"" << line.texts[i - 1] << "\" then \"" << line.texts[i] << "\"";
     dlg.DestroyWindow();
 }
 

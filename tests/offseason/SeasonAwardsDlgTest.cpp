@@ -260,6 +260,21 @@ TEST_F(SeasonAwardsDlgTest, TheLeadersLineSaysWhoQualifies)
     dlg->DestroyWindow();
 }
 
+// Before the first team's first game the line says none are played, and after one, one game.
+TEST_F(SeasonAwardsDlgTest, TheLeadersLineCountsTheGamesPlayed)
+{
+    const std::pair<int, const char*> cases[] = {{0, "0 games"}, {1, "1 game"}};
+    for (const auto& [games, said] : cases) {
+        auto dlg = Dialog();
+        dlg->m_league.players[CSeasonAwards::kFirstTeamTotals].season.games = games;
+        ASSERT_TRUE(dlg->Create());
+        EXPECT_EQ(dlg->GetDlgItemText(CSeasonAwardsDlg::kLeaderRule),
+                  std::string("Stat leaders qualify with 1400 points or 70 games in 82, scaled to the ") + said +
+                      " the " + dlg->m_league.teams[0].teamName + " have played");
+        dlg->DestroyWindow();
+    }
+}
+
 TEST_F(SeasonAwardsDlgTest, ExitEndsItF1OpensTheContentsAndNoLeagueNoReport)
 {
     auto dlg = Dialog();

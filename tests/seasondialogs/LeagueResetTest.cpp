@@ -14,6 +14,8 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -44,6 +46,18 @@ std::vector<std::string> Places(const std::string& path, int count)
     for (int t = 0; t < count; ++t)
         places.push_back(lf->m_League.teams[t].cityName + "|" + lf->m_League.teams[t].arenaName);
     return places;
+}
+
+// A draft log as the rookie drafts of `years` leave it: a block of 20,001 bytes for each from
+// byte 1, headed by its year, then the blank room of the next.
+std::string DraftLog(const std::vector<int>& years)
+{
+    std::string log(20000 * (years.size() + 1) + years.size(), ' ');
+    for (size_t k = 0; k < years.size(); ++k) {
+        const std::string header = "***** " + std::to_string(years[k]) + " rookie draft *****\r\n";
+        log.replace(1 + 20001 * k, header.size(), header);
+    }
+    return log;
 }
 
 // The Reset command with the dialog left by OK on `source`.
@@ -172,11 +186,13 @@ TEST_F(LeagueResetTest, TheLeagueReturnsToItsCreation)
     for (int source : {1, 2, 3, 4}) {
         LoadedLeague f;
         // A season under way: a played game, a playoff section, a traded player, changed
-        // off-court ratings, a later season and stage, a history.
+        // off-court ratings, a later season (three drafts after the first, 2001) and stage, a
+        // history.
         f.league.Game(0, 0, 0, 1, 2, 101, 99);
         f.league.WriteSchedule();
         WritePlayoffHeader(f.league.Path(".sch"), CPlayoffHeader{true, {"471100101"}, 1, 1});
         WriteWholeFile(f.league.Path(".his"), std::string(4000, 'h'));
+        WriteWholeFile(f.league.Path(".dra"), DraftLog({2001, 2002, 2003}));
         WriteLeagueHeaderYear(f.league.Path(".lge"), 2004);
         const std::string name = f.doc->m_League.players[1].fullName;
         f.doc->m_League.players[1].fullName = "Somebody Else";
@@ -219,7 +235,8 @@ TEST_F(LeagueResetTest, TheLeagueReturnsToItsCreation)
         EXPECT_EQ(SeasonCellAt(sch, 0, 0, 0).code, 102);
         ForEachSeasonCell(sch, [](int, int, int, int, int result) { EXPECT_EQ(result, 0); });
 
-        EXPECT_EQ(ReadWholeFile(f.league.Path(".lge")).substr(kHeaderYear, 4), "2000");
+        EXPECT_EQ(ReadWholeFile(f.league.Path(".lge")).substr(kHeaderYear, 4), "2001");
+        EXPECT_FALSE(CFileStream::Exists(f.league.Path(".dra")));
         EXPECT_EQ(f.doc->m_stage, OffseasonStage::InSeason);
         EXPECT_EQ(f.doc->m_League.players[1].fullName, name);
         EXPECT_TRUE(ReadWholeFile(f.league.Path(".msc")).substr(1001, 580 * 500) ==
@@ -235,6 +252,34 @@ TEST_F(LeagueResetTest, TheLeagueReturnsToItsCreation)
         else  // made anew by the load
             EXPECT_FALSE(ReadWholeFile(f.league.Path(".frn")) == frn);
         EXPECT_EQ(prompt.texts, std::vector<std::string>{}) << prompt.texts.front();
+    }
+}
+
+// Each rookie draft moves the header's year on: a reset takes it back to the year the league
+// was created for, and awards, box scores and picks then name that season.
+TEST_F(LeagueResetTest, TheYearReturnsToTheLeaguesFirstSeason)
+{
+    struct Case {
+        int header;
+        std::vector<int> drafts;
+        int first;
+    };
+    const Case cases[] = {
+        {2026, {}, 2026},            // in its first season
+        {2028, {2026, 2027}, 2026},  // two seasons on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        LoadedLeague f;
+        WriteLeagueHeaderYear(f.league.Path(".lge"), c.header);
+        f.doc->ReadLeagueStartYear();
+        if (!c.drafts.empty())
+            WriteWholeFile(f.league.Path(".dra"), DraftLog(c.drafts));
+        ScriptedPrompt prompt;
+        Reset(f, CLeagueResetDlg::kSourceCurrent);
+        EXPECT_EQ(ReadWholeFile(f.league.Path(".lge")).substr(kHeaderYear, 4), std::to_string(c.first));
+        EXPECT_EQ(f.doc->m_nSeasonYear, c.first);
+        EXPECT_TRUE(prompt.texts.empty());
     }
 }
 

@@ -290,6 +290,18 @@ TEST_F(StandingsDlgTest, PrintedFiguresStandUnderTheirHeadingsWhateverTheNames)
     }
 }
 
+// Names of up to 16 letters take the same room however short they are: every group's printout
+// has its figures in the same places.
+TEST_F(StandingsDlgTest, PrintedFiguresStandAlikeForNamesOfUpToSixteenLetters)
+{
+    const std::vector<int> sixteen = FigureEnds(PrintedDivision("Northport Harbor"))[800];
+    ASSERT_FALSE(sixteen.empty());
+    for (const char* name : {"Bravo", "Bay", "Westhaven Coast"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(FigureEnds(PrintedDivision(name))[800], sixteen);
+    }
+}
+
 TEST(StandingsCommands, MenuNeedsTheHeaderAndTheButtonDoesNot)
 {
     LoadedLeague f(4);

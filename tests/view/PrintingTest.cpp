@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -172,5 +173,50 @@ TEST(Printing, TheCutOfANameIsTheControlsCut)
                 << printed << " in " << width;
             EXPECT_TRUE(IsUtf8(printed)) << printed;
         }
+    }
+}
+
+// A table printed in lines of the fixed-pitch font: a name longer than the name column's least
+// letters prints whole with the figures after it, and a row wider than the page prints in a
+// smaller type, on the page.
+TEST(Printing, LinePrintTablesKeepNamesWholeAndRowsOnThePage)
+{
+    struct Case {
+        std::string name;
+        int figures;  // of four letters each, a blank before it included
+    };
+    const Case cases[] = {
+        {std::string(24, 'W'), 4},   // 24 letters in a column of at least 16
+        {"Tamsin Ridge", 40},        // 16 + 160 letters
+        {std::string(32, 'W'), 40},  // both
+    };
+    fw::StartToolkitForTests();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " " + std::to_string(c.figures));
+        const std::vector<int> fields(size_t(c.figures), 4);
+        std::vector<std::string> texts{c.name};
+        for (int i = 0; i < c.figures; ++i)
+            texts.push_back(std::to_string(100 + i));
+        TempDir dir;
+        fw::SetPrintToPdf(dir.File("table.pdf"));
+        fw::TakePrintedJobs();
+        if (std::unique_ptr<fw::PrinterDC> dc = StartPrintJob("Table")) {
+            {
+                const LinePrintTable table(*dc, std::vector<std::string>{"Abe", c.name}, 16, fields);
+                table.PrintRow(800, texts, fields);
+            }
+            dc->EndPage();
+            dc->EndDoc();
+        }
+        fw::SetPrintToPdf("");
+        const auto jobs = fw::TakePrintedJobs();
+        ASSERT_EQ(jobs.size(), 1u);
+        const std::vector<fw::DC::Drawn>& drawn = jobs[0];
+        ASSERT_EQ(drawn.size(), texts.size());
+        EXPECT_EQ(drawn.front().text, c.name);
+        EXPECT_EQ(drawn.front().x, kLinePrintLeft);
+        for (size_t i = 1; i < drawn.size(); ++i)
+            EXPECT_GT(drawn[i].x, drawn[i - 1].x + drawn[i - 1].width) << drawn[i].text;
+        EXPECT_LE(drawn.back().x + drawn.back().width, kLinePrintRight);
     }
 }
