@@ -8,6 +8,7 @@
 #include "platform/Prompt.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +79,29 @@ std::string FolderOfSeasonFile(const std::string& seasonFilePath)
     const size_t nameLength = std::char_traits<char>::length(kSeasonFile);
     return seasonFilePath.size() > nameLength ? seasonFilePath.substr(0, seasonFilePath.size() - nameLength)
                                               : std::string();
+}
+
+// A copy of the program writes season.txt in one go, within moments: a work file made, written,
+// flushed and renamed into place. One of its work files that nothing wrote for a minute is what
+// a killed copy left; a younger one may be another copy's write under way. (A copy stopped, not
+// killed, for longer in its write only has its rename fail, which it says on standard error.)
+constexpr auto kLeftoverAge = std::chrono::minutes(1);
+
+// The work files of season.txt that killed copies left beside it go; nothing else is touched.
+void RemoveSeasonFileLeftovers(const std::string& seasonFilePath)
+{
+    namespace fs = std::filesystem;
+    const std::string folder = FolderOfSeasonFile(seasonFilePath);
+    std::error_code error;
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code e;
+        if (!IsNewFileName(it->path().filename().string(), kSeasonFile) || !fs::is_regular_file(it->symlink_status(e)))
+            continue;
+        const auto written = fs::last_write_time(it->path(), e);
+        if (!e && fs::file_time_type::clock::now() - written > kLeftoverAge)
+            fs::remove(it->path(), e);
+    }
 }
 
 bool IsAbsoluteFolder(const std::string& folder) { return !folder.empty() && (folder[0] == '/' || folder[0] == '\\'); }
@@ -172,6 +196,7 @@ bool CKorDoc::OnNewDocument()
     }
 
     m_strSeasonFilePath = FullPathOf(kSeasonFile);
+    RemoveSeasonFileLeftovers(m_strSeasonFilePath);
     SeasonFileRecord record;
     try {
         record = ReadSeasonFile(kSeasonFile);

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
+#include <pwd.h>
 #include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -53,6 +54,36 @@ bool SameFile(int fd, const std::string& path)
 
 bool LockedByAnother(const std::string& path);
 
+// The name of the user of the uid, or its number.
+std::string UserName(uid_t uid)
+{
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    char buffer[1024];
+    if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
+        return found->pw_name;
+    return Format("with the number %u", static_cast<unsigned>(uid));
+}
+
+// Why the lock file at path cannot be opened (err), and the way out: a lock file of another
+// user that no lock holds is left by a program of theirs that ended, and only its removal
+// lets the league be played again.
+std::string UnopenedLockText(const std::string& path, int err)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return Format("The league's lock file %s cannot be made (%s).", path.c_str(), std::strerror(err));
+    if (st.st_uid != ::geteuid())
+        return Format("The league's lock file %s belongs to the user %s, and this user may not open it (%s). No "
+                      "program is seen holding it: it is left from a program of that user that ended. Once no "
+                      "program of that user has the league open, remove the file (that user may, and so may "
+                      "anyone who may change the folder) and load the league again.",
+                      path.c_str(), UserName(st.st_uid).c_str(), std::strerror(err));
+    return Format("The league's lock file %s cannot be opened (%s): let this user read and write it, or remove "
+                  "it, and load the league again.",
+                  path.c_str(), std::strerror(err));
+}
+
 // How often a take that met only shared locks tries again, a millisecond apart.
 constexpr int kMostRetries = 200;
 
@@ -93,15 +124,16 @@ int Lock(const std::string& path)
             fd = -1;
             errno = ELOOP;
         }
+        const int openError = fd < 0 ? errno : 0;
         // Another user's lock file this one may not open is theirs to hold: while they hold it
         // the league is another program's, not one whose lock cannot be made.
-        if (fd < 0 && (errno == EACCES || errno == EPERM) && LockedByAnother(path))
+        if (fd < 0 && (openError == EACCES || openError == EPERM) && LockedByAnother(path))
             return kHeldElsewhere;
         if (fd < 0)
-            throw CFileException(path, errno == ELOOP ? std::string("The league's lock file is not a plain file (a "
-                                                                    "link, a folder): the league cannot be locked.")
-                                                      : Format("The league's lock file cannot be made (%s).",
-                                                               std::strerror(errno)));
+            throw CFileException(path, openError == ELOOP ? std::string("The league's lock file is not a plain file "
+                                                                        "(a link, a folder): the league cannot be "
+                                                                        "locked.")
+                                                          : UnopenedLockText(path, openError));
         if (const int err = LockExclusive(fd); err != 0) {
             ::close(fd);
             if (err == EWOULDBLOCK)

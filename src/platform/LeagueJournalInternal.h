@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -147,16 +148,32 @@ bool IsPreviousNewFile(const std::string& path, const CommitEntry& e, bool byLen
 std::string CommitBytes(const std::string& league, const CommitRecord& record);
 bool ParseCommit(const std::string& league, const std::string& bytes, CommitRecord& record, std::string& why);
 
+// A rule the journal's own code keeps (a state it names before it acts on it), checked in
+// every build: the tests build without assert. A broken rule is the program's fault, never a
+// file's, so it is no CFileException.
+inline void MustKeep(bool rule, const char* what)
+{
+    if (!rule)
+        throw std::logic_error(std::string("the league journal broke its own rule: ") + what);
+}
+
 struct LogState {
     int64_t length = 0;
     bool sealed = false;
-    // A load's recovery took the log's records back (and told how): a load after a kill in
-    // its recovery tells it again rather than nothing, and applies nothing. Such a log is sealed.
+    // What a load's recovery tells of its take-back (one of the taken-back kinds,
+    // IsTakeBackKind), kept from before its first change: while `underWay` its records are
+    // applied again; once they are all back, a load after a kill tells it again and applies
+    // nothing. Such a log is sealed. None: no recovery took the log back.
     CLeagueJournal::Recovery takenBack = CLeagueJournal::Recovery::None;
-    bool judged = false;  // the caller's judgement of that take-back
-    // The take-back was judged and begun, not finished: its records are applied again.
+    bool judged = false;  // the caller's judgement of that take-back (TakeBackJudgement)
     bool underWay = false;
+
+    // The records are back: what is left is to tell it (and remove the journal).
+    bool MarkedTakenBack() const { return takenBack != CLeagueJournal::Recovery::None && !underWay; }
 };
+
+// Whether the recovery's outcome is a take-back the log is marked with, to be told.
+bool IsTakeBackKind(CLeagueJournal::Recovery recovery);
 
 std::string StateBytes(const LogState& state);
 

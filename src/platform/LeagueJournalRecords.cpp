@@ -216,6 +216,12 @@ constexpr TakenBackCode kTakenBackCodes[] = {
 
 }  // namespace
 
+bool IsTakeBackKind(CLeagueJournal::Recovery recovery)
+{
+    return std::any_of(std::begin(kTakenBackCodes), std::end(kTakenBackCodes),
+                       [recovery](const TakenBackCode& c) { return c.takenBack == recovery; });
+}
+
 std::string StateBytes(const LogState& state)
 {
     int64_t code = state.sealed ? kLogSealed : kLogOpen;

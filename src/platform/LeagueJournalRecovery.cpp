@@ -5,10 +5,10 @@
 #include "platform/LeagueJournalInternal.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cctype>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -305,15 +305,16 @@ private:
     // Which of a commit's new files are there, under their work names or in place.
     void RecogniseCommit(bool byLength);
 
-    // One function per outcome.
+    // One function per outcome; each hands the state it ends on to EndJournal.
     Recovery TakeBackStep(Held held);
     Recovery FinishCommit();
     Recovery TellTakenBack();
-    Recovery RemoveJournal();
+    Recovery RemoveJournal(Held held);
 
     void Apply();
     void MarkLog(const LogState& state, bool cut, bool synced);
-    void EndJournal(Recovery done);
+    // `done` and `judged`: what the outcome tells, as the log is marked with it.
+    void EndJournal(Held held, Recovery done, bool judged);
     std::string WhatWasChanged() const
     {
         return m_changed.empty() ? std::string("No file of the league was changed.")
@@ -413,8 +414,8 @@ Held LeftJournal::Read()
             Refuse(m_commitPath, "The league's commit record is empty.");
         m_mark.step = m_head.step;
     }
-    if (WholeLog() && m_head.state.takenBack != Recovery::None && !m_head.state.underWay &&
-        (!m_hasMark || m_mark.step == m_head.step))
+    // Beside another step's mark or commit record the log is no longer what it says it is.
+    if (WholeLog() && m_head.state.MarkedTakenBack() && (!m_hasMark || m_mark.step == m_head.step))
         return Held::TakenBack;
     if (!m_hasMark) {
         if (HasRecords())
@@ -457,7 +458,14 @@ Held LeftJournal::Read()
 Held LeftJournal::StepToTakeBack()
 {
     m_applies = HasRecords() && Fits();
-    return m_head.state.underWay ? Held::TakeBackUnderWay : Held::StepOpen;
+    if (!m_head.state.underWay)
+        return Held::StepOpen;
+    // A take-back is marked under way only before it applies the records its log holds (and a
+    // log so marked is sealed: not a stopped system's, whose records might not fit).
+    if (!m_applies)
+        Refuse(m_logPath, "The league's undo log says that a take-back of its step is under way, but it holds "
+                          "nothing to take back.");
+    return Held::TakeBackUnderWay;
 }
 
 // Whether the log fits the files as they are. After a stopped system a misfit may be a power
@@ -513,7 +521,7 @@ CLeagueJournal::Recovery LeftJournal::End(Held held)
     switch (held) {
     case Held::Nothing: return Recovery::None;
     case Held::LogWithoutStep:
-    case Held::CommitUnmade: return RemoveJournal();
+    case Held::CommitUnmade: return RemoveJournal(held);
     case Held::StepOpen:
     case Held::TakeBackUnderWay: return TakeBackStep(held);
     case Held::CommitToFinish: return FinishCommit();
@@ -527,14 +535,14 @@ CLeagueJournal::Recovery LeftJournal::End(Held held)
 // in the log while its records go back, so that a load killed on the way tells the same.
 CLeagueJournal::Recovery LeftJournal::TakeBackStep(Held held)
 {
-    assert(held == Held::StepOpen || held == Held::TakeBackUnderWay);
     Recovery done = Recovery::None;
     bool judged = false;
     if (held == Held::TakeBackUnderWay) {
-        assert(m_applies);
+        MustKeep(m_applies, "a take-back under way has records to apply");
         done = m_head.state.takenBack;
         judged = m_head.state.judged;
     } else {
+        MustKeep(held == Held::StepOpen, "only an open step is taken back");
         if (m_applies)
             done = Recovery::TakenBack;
         // A whole log of another boot that noted no change and lost none guards a league that
@@ -543,11 +551,16 @@ CLeagueJournal::Recovery LeftJournal::TakeBackStep(Held held)
             done = Recovery::DamagedLog;
         else if (m_head.stopped && (HasRecords() || m_head.recordsLost))
             done = m_applies && m_head.recordsLost ? Recovery::TakenBackInPart : Recovery::TakenBackAfterStop;
-        // Without a judgement to keep, the log is left as it is: the next load reads the same.
-        if (m_applies && m_judgement && m_judgement->judge) {
-            judged = m_judgement->judge([this](const std::string& extension) {
-                return BytesTakenBack(m_base, Source(), m_head, extension);
-            });
+        // Every take-back is marked under way before its first change, so that a load after a
+        // kill in it applies it again and tells it as this one would, never judging files half
+        // taken back. One nobody judges (a failed action's, a creation's) is kept as judged so:
+        // the caller's judgement names what the player must be told, which no later load can
+        // work out any more.
+        if (m_applies) {
+            judged = !(m_judgement && m_judgement->judge) ||
+                     m_judgement->judge([this](const std::string& extension) {
+                         return BytesTakenBack(m_base, Source(), m_head, extension);
+                     });
             MarkLog({m_head.state.length, true, done, judged, true}, false, true);
         }
     }
@@ -555,7 +568,7 @@ CLeagueJournal::Recovery LeftJournal::TakeBackStep(Held held)
         m_judgement->value = judged;
     if (m_applies)
         Apply();
-    EndJournal(done);
+    EndJournal(held, done, judged);
     return done;
 }
 
@@ -563,7 +576,7 @@ CLeagueJournal::Recovery LeftJournal::TakeBackStep(Held held)
 // only after that, with the leftovers.
 CLeagueJournal::Recovery LeftJournal::FinishCommit()
 {
-    assert(m_workIsNew.size() == m_mark.entries.size());
+    MustKeep(m_workIsNew.size() == m_mark.entries.size(), "each new file of a commit to finish was recognised");
     for (size_t i = 0; i < m_mark.entries.size(); ++i) {
         const CommitEntry& e = m_mark.entries[i];
         if (!m_workIsNew[i])
@@ -573,7 +586,7 @@ CLeagueJournal::Recovery LeftJournal::FinishCommit()
         m_changed.push_back(e.target);
     }
     SyncFolder(m_base);
-    EndJournal(Recovery::None);
+    EndJournal(Held::CommitToFinish, Recovery::None, false);
     for (const std::string& name : m_changed)
         Tell({name.substr(m_league.size())});
     return Recovery::Finished;
@@ -582,19 +595,19 @@ CLeagueJournal::Recovery LeftJournal::FinishCommit()
 // What the killed load took back is told again; nothing is applied.
 CLeagueJournal::Recovery LeftJournal::TellTakenBack()
 {
-    assert(m_head.state.takenBack != Recovery::None && !m_head.state.underWay);
+    MustKeep(m_head.state.MarkedTakenBack(), "only a log marked taken back is told again");
     if (m_judgement)
         m_judgement->value = m_head.state.judged;
     Tell(LogExtensions());
-    EndJournal(m_head.state.takenBack);
+    EndJournal(Held::TakenBack, m_head.state.takenBack, m_head.state.judged);
     return m_head.state.takenBack;
 }
 
 // A journal that guards no change goes.
-CLeagueJournal::Recovery LeftJournal::RemoveJournal()
+CLeagueJournal::Recovery LeftJournal::RemoveJournal(Held held)
 {
-    if (HasLog() || m_hasMark)
-        EndJournal(Recovery::None);
+    MustKeep(held == Held::LogWithoutStep || held == Held::CommitUnmade, "only a journal of no change is removed");
+    EndJournal(held, Recovery::None, false);
     return Recovery::None;
 }
 
@@ -642,28 +655,38 @@ void LeftJournal::MarkLog(const LogState& state, bool cut, bool synced)
     ::close(fd);
 }
 
-// The journal's files go: first the log's records, so that a kill on the way leaves a log with
-// nothing to take back, then the mark, then the log. A log whose records were taken back (or a
-// stopped system's, which could take nothing back) is marked with what is told, and stays so
-// until the log goes (the last of the recovery's changes, after the leftovers): a load after a
-// kill on the way tells it, once, and applies nothing. For a caller that tells the player the
-// log stays until it has told (Told).
-void LeftJournal::EndJournal(Recovery done)
+// The journal's files go, as the state the recovery named ends: first the log's records, so that
+// a kill on the way leaves a log with nothing to take back, then the mark, then the log. A log
+// whose records were taken back (or a stopped system's, which could take nothing back) is
+// marked with what is told, and stays so until the log goes (the last of the recovery's
+// changes, after the leftovers): a load after a kill on the way tells it, once, and applies
+// nothing. For a caller that tells the player the log stays until it has told (Told).
+void LeftJournal::EndJournal(Held held, Recovery done, bool judged)
 {
-    const bool retold = m_head.state.takenBack != Recovery::None && !m_head.state.underWay;
-    const bool told = done == Recovery::TakenBack || done == Recovery::TakenBackAfterStop ||
-                      done == Recovery::TakenBackInPart;
-    const bool kept = told && m_judgement && WholeLog();
+    const bool tells = IsTakeBackKind(done) && WholeLog();
+    std::optional<LogState> mark;  // the log's state; its records are cut unless they were taken back
+    bool leftoversFirst = false;   // the old selves the take-back read go while the log says it is done
+    switch (held) {
+    case Held::Nothing:
+    case Held::LogWithoutStep:
+    case Held::CommitUnmade: break;  // no records to cut, nothing to tell
+    case Held::CommitToFinish:
+        if (HasRecords())
+            mark = LogState{m_head.firstRecord, true};
+        break;
+    case Held::StepOpen:
+    case Held::TakeBackUnderWay:
+        if (tells)
+            mark = LogState{m_tookBack ? m_head.state.length : m_head.firstRecord, true, done, judged};
+        leftoversFirst = m_tookBack;
+        break;
+    case Held::TakenBack: leftoversFirst = true; break;  // marked by the load killed after its take-back
+    }
+    const bool kept = tells && m_judgement;
     try {
-        if (WholeLog() && !retold && (HasRecords() || told)) {
-            LogState state{m_tookBack ? m_head.state.length : m_head.firstRecord, true};
-            if (told) {
-                state.takenBack = done;
-                state.judged = m_judgement && m_judgement->value;
-            }
-            MarkLog(state, !m_tookBack, false);
-        }
-        if (m_tookBack || retold)
+        if (mark)
+            MarkLog(*mark, !m_tookBack, false);
+        if (leftoversFirst)
             RemoveLeftovers(m_base, false);
         if (::unlink(m_commitPath.c_str()) != 0 && errno != ENOENT)
             Fail(m_commitPath, errno);
@@ -716,8 +739,7 @@ void CLeagueJournal::Told(const std::string& base)
     LogHead head;
     std::vector<std::pair<std::string, FileUndo>> files;
     std::string why;
-    const bool marked = ReadLog(NameOf(base), LogSource{fd}, head, files, why) &&
-                        head.state.takenBack != Recovery::None && !head.state.underWay;
+    const bool marked = ReadLog(NameOf(base), LogSource{fd}, head, files, why) && head.state.MarkedTakenBack();
     ::close(fd);
     if (!marked)
         return;

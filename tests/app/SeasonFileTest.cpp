@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -152,6 +153,47 @@ TEST_F(SeasonStartupTest, FirstRunCreatesTheFileAndTakesTheDefaults)
     EXPECT_EQ(r.leagueName, "demo");
     EXPECT_EQ(r.speed, 100);
     EXPECT_EQ(r.dataFolder, "");  // the folder of season.txt, wherever it is then
+}
+
+// A copy killed as it wrote season.txt leaves its work file, which a later start removes. Only
+// the work files of season.txt go, and only those nothing wrote for a while: a young one may
+// be another copy's write under way.
+TEST_F(SeasonStartupTest, AStartRemovesTheWorkFilesOfSeasonTxtThatKilledCopiesLeft)
+{
+    namespace fs = std::filesystem;
+    PlaceDemoLeague();
+    ASSERT_TRUE(CKorDoc::WriteSeasonFile(m_dir.File("season.txt"), Record{"", "demo", 99}));
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    const struct {
+        const char* name;
+        bool old;
+        bool goes;
+    } files[] = {
+        {"season.txt.new-a1B2c3", true, true},
+        {"season.txt.new-XXXXXX", true, true},
+        {"season.txt.new-d4e5f6", false, false},  // another copy writing it now
+        {"season.txt.new-abc", true, false},
+        {"season.txt.new-abc-12", true, false},
+        {"season.txt.old-000001", true, false},
+        {"other.txt.new-a1B2c3", true, false},
+    };
+    for (const auto& f : files) {
+        WriteWholeFile(m_dir.File(f.name), "x");
+        if (f.old)
+            fs::last_write_time(m_dir.File(f.name), old);
+    }
+    // Nothing but a plain file is removed.
+    fs::create_directory(m_dir.File("season.txt.new-g7h8i9"));
+    fs::last_write_time(m_dir.File("season.txt.new-g7h8i9"), old);
+    fs::create_symlink("season.txt", m_dir.File("season.txt.new-j0k1l2"));
+
+    auto doc = std::make_unique<CKorDoc>();
+    ASSERT_TRUE(doc->OnNewDocument());
+    EXPECT_EQ(doc->m_nPlayByPlaySpeed, 99);
+    for (const auto& f : files)
+        EXPECT_NE(fs::exists(m_dir.File(f.name)), f.goes) << f.name;
+    EXPECT_TRUE(fs::is_directory(m_dir.File("season.txt.new-g7h8i9")));
+    EXPECT_TRUE(fs::is_symlink(m_dir.File("season.txt.new-j0k1l2")));
 }
 
 // A league in the folder of season.txt, or below it, is remembered relative to it: a copy of

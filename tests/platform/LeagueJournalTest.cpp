@@ -653,6 +653,38 @@ std::string CommitNaming(const std::string& log, const std::string& work, const 
     return out;
 }
 
+// The log with its state word rewritten (its length kept): `code` as the state codes on the disk.
+std::string WithStateCode(const std::string& log, uint64_t code)
+{
+    std::string state;
+    Put(state, Get(log, 8, 8), 8);
+    Put(state, code, 8);
+    Put(state, Fnv(state), 8);
+    return std::string(log).replace(8, 24, state);
+}
+
+// The log's header alone, counting no record.
+std::string HeaderOnly(const std::string& log)
+{
+    std::string header = log.substr(0, IdentitySumAt(log) + 8);
+    std::string state;
+    Put(state, header.size(), 8);
+    Put(state, Get(log, 16, 8), 8);
+    Put(state, Fnv(state), 8);
+    return header.replace(8, 24, state);
+}
+
+// The open-step mark of another step than the log's.
+std::string MarkOfAnotherStep(const std::string& log)
+{
+    std::string out = "KORCMT04O";
+    Put(out, Get(log, 32, 8) + 1, 8);
+    PutText(out, "liga");
+    Put(out, 0, 4);
+    Put(out, Fnv(out), 8);
+    return out;
+}
+
 // Where the payload of the log's first 'B' record for `extension` starts.
 size_t PayloadOf(const std::string& log, const std::string& extension)
 {
@@ -759,6 +791,27 @@ TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
              WriteWholeFile(s.Und(), log);
          },
          Refused, ".und"},
+        // A log marked taken back (by a load killed before it removed it) speaks only for its
+        // own step: beside another step's journal it is not told, and nothing of that goes.
+        {"a log marked taken back beside another step's open mark",
+         [](OpenStep& s) {
+             WriteWholeFile(s.Cmt(), MarkOfAnotherStep(ReadWholeFile(s.Und())));
+             WriteWholeFile(s.Und(), WithStateCode(ReadWholeFile(s.Und()), 2));
+         },
+         Refused, ".und"},
+        {"a log marked taken back beside another step's commit record",
+         [](OpenStep& s) {
+             std::string other = ReadWholeFile(s.Und());
+             other[32] = static_cast<char>(other[32] ^ 1);
+             WriteWholeFile(s.Cmt(), CommitNaming(other, "liga.sta.new-abc123", "liga.sta"));
+             WriteWholeFile(s.base + ".sta.new-abc123", "stats");
+             WriteWholeFile(s.Und(), WithStateCode(ReadWholeFile(s.Und()), 5));
+         },
+         Refused, ".cmt"},
+        // A take-back is marked under way only when its log holds records to take back.
+        {"a take-back under way of a log without records",
+         [](OpenStep& s) { WriteWholeFile(s.Und(), WithStateCode(HeaderOnly(ReadWholeFile(s.Und())), 8)); }, Refused,
+         ".und"},
         {"the open mark's kind changed to a commit",
          [](OpenStep& s) {
              std::string mark = ReadWholeFile(s.Cmt());
@@ -1279,8 +1332,10 @@ TEST(LeagueJournal, ARecoveryKilledAtAnyOfItsChangesIsFinishedByTheNextLoad)
     };
     // `tells`: the next load says what the killed one took back, as one not killed says it, as
     // it judged it before anything changed (the schedule is taken back), until it has told; the
-    // load after that says nothing.
-    const auto forCase = [](const char* what, auto make, bool tells = true) {
+    // load after that says nothing. `judgedRun`: the killed recovery was a caller's that tells
+    // (a load), or one nobody judged (a failed action's take-back), which the next load cannot
+    // judge once files are half taken back.
+    const auto forCase = [](const char* what, auto make, bool tells = true, bool judgedRun = true) {
         std::vector<std::string> told;
         CLeagueJournal::Recovery done = CLeagueJournal::Recovery::None;
         {
@@ -1292,7 +1347,7 @@ TEST(LeagueJournal, ARecoveryKilledAtAnyOfItsChangesIsFinishedByTheNextLoad)
         int n = 1;
         for (;; ++n) {
             auto [holder, base, saved] = make();
-            if (!KilledInRecovery(base, n, true))
+            if (!KilledInRecovery(base, n, judgedRun))
                 break;
             try {
                 std::vector<std::string> recovered;
@@ -1323,6 +1378,13 @@ TEST(LeagueJournal, ARecoveryKilledAtAnyOfItsChangesIsFinishedByTheNextLoad)
         return std::tuple{step, step->base, step->saved};
     });
     forCase(
+        "a step taken back by a recovery nobody judged",
+        [] {
+            auto step = std::make_shared<OpenStep>();
+            return std::tuple{step, step->base, step->saved};
+        },
+        true, false);
+    forCase(
         "a commit finished",
         [] {
             auto commit = std::make_shared<KilledCommit>(1);
@@ -1335,27 +1397,34 @@ TEST(LeagueJournal, ARecoveryKilledAtAnyOfItsChangesIsFinishedByTheNextLoad)
 // killed on the way reads these, so each keeps its value whatever the code's order.
 TEST(LeagueJournal, ATakeBackLeavesItsLogStateInTheCodesOnTheDisk)
 {
+    enum Left { Sealed, Stopped, StoppedLosingRecords };
     struct Case {
         const char* what;
-        bool stopped;  // the log unsealed, of another boot
+        Left left;  // Stopped: the log unsealed, of another boot; LosingRecords: not all it counted whole
         bool judged;
         int killAt;  // the recovery killed at its n-th change; 0: it ends, the log kept until told
         uint64_t code;
     };
     const Case cases[] = {
-        {"taken back", false, false, 0, 2},
-        {"taken back after a stop", true, false, 0, 3},
-        {"taken back, judged", false, true, 0, 5},
-        {"taken back after a stop, judged", true, true, 0, 6},
-        {"under way", false, false, 2, 8},
-        {"under way after a stop", true, false, 2, 9},
-        {"under way, judged", false, true, 2, 11},
-        {"under way after a stop, judged", true, true, 2, 12},
+        {"taken back", Sealed, false, 0, 2},
+        {"taken back after a stop", Stopped, false, 0, 3},
+        {"taken back in part", StoppedLosingRecords, false, 0, 4},
+        {"taken back, judged", Sealed, true, 0, 5},
+        {"taken back after a stop, judged", Stopped, true, 0, 6},
+        {"taken back in part, judged", StoppedLosingRecords, true, 0, 7},
+        {"under way", Sealed, false, 2, 8},
+        {"under way after a stop", Stopped, false, 2, 9},
+        {"under way in part", StoppedLosingRecords, false, 2, 10},
+        {"under way, judged", Sealed, true, 2, 11},
+        {"under way after a stop, judged", Stopped, true, 2, 12},
+        {"under way in part, judged", StoppedLosingRecords, true, 2, 13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OpenStep step;
-        if (c.stopped)
+        if (c.left == StoppedLosingRecords)  // counted, but not a whole record
+            WriteWholeFile(step.Und(), LogWith(ReadWholeFile(step.Und()), std::string(40, '?')));
+        if (c.left != Sealed)
             WriteWholeFile(step.Und(), OfAnotherBoot(ReadWholeFile(step.Und()), false));
         CLeagueJournal::TakeBackJudgement judgement{[&c](const auto&) { return c.judged; }};
         if (c.killAt > 0) {
@@ -1374,6 +1443,49 @@ TEST(LeagueJournal, ATakeBackLeavesItsLogStateInTheCodesOnTheDisk)
             RecoverHeld(step.base, nullptr, &judgement);
         }
         EXPECT_EQ(Get(ReadWholeFile(step.Und()), 16, 8), c.code);
+    }
+}
+
+// Each state code on the disk reads as its own state, whatever the code's order: a load after
+// a kill in its recovery does what the code says, no more (a log of another boot, where only
+// a sealed one is not a stopped system's).
+TEST(LeagueJournal, EachLogStateCodeReadsAsItsOwnState)
+{
+    using R = CLeagueJournal::Recovery;
+    enum Does { Applies, TellsOnly };
+    struct Case {
+        uint64_t code;
+        Does does;
+        R told;
+        bool judged;  // the kept judgement; of a log applied anew, the judge's (the schedule changes)
+    };
+    const Case cases[] = {
+        {0, Applies, R::TakenBackAfterStop, true},  {1, Applies, R::TakenBack, true},
+        {2, TellsOnly, R::TakenBack, false},        {3, TellsOnly, R::TakenBackAfterStop, false},
+        {4, TellsOnly, R::TakenBackInPart, false},  {5, TellsOnly, R::TakenBack, true},
+        {6, TellsOnly, R::TakenBackAfterStop, true}, {7, TellsOnly, R::TakenBackInPart, true},
+        {8, Applies, R::TakenBack, false},          {9, Applies, R::TakenBackAfterStop, false},
+        {10, Applies, R::TakenBackInPart, false},   {11, Applies, R::TakenBack, true},
+        {12, Applies, R::TakenBackAfterStop, true}, {13, Applies, R::TakenBackInPart, true},
+        // No state: a power cut's doing, in a log of another boot.
+        {14, Applies, R::TakenBackAfterStop, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("state code " + std::to_string(c.code));
+        OpenStep step;
+        WriteWholeFile(step.Und(), WithStateCode(OfAnotherBoot(ReadWholeFile(step.Und()), true), c.code));
+        CLeagueJournal::TakeBackJudgement judgement = ScheduleChanges(step.base);
+        std::vector<std::string> recovered;
+        EXPECT_EQ(RecoverHeld(step.base, &recovered, &judgement), c.told);
+        EXPECT_EQ(judgement.value, c.judged);
+        EXPECT_EQ(recovered, (std::vector<std::string>{".sch", ".tra", ".rec", ".pbp", ".box"}));
+        ToldHeld(step.base);
+        auto toldOnly = step.left;  // the journal gone, and the old selves with it
+        for (auto it = toldOnly.begin(); it != toldOnly.end();)
+            it = it->first.find(".old-") != std::string::npos || it->first == "liga.und" || it->first == "liga.cmt"
+                     ? toldOnly.erase(it)
+                     : std::next(it);
+        EXPECT_EQ(FolderSnapshot(step.dir.Path()), c.does == Applies ? step.saved : toldOnly);
     }
 }
 
@@ -1766,7 +1878,15 @@ TEST(LeagueJournal, FailuresSayWhatWasChangedAndWhichFile)
             EXPECT_NE(e.Cause().find("No file of the league was changed."), std::string::npos) << e.Cause();
         }
         g_failChangeOf.clear();
-        EXPECT_EQ(FolderSnapshot(step.dir.Path()), step.left);
+        // The log alone changed: its state says that a take-back is under way (nobody judged
+        // this one, so it is kept as judged so: 11).
+        auto now = FolderSnapshot(step.dir.Path());
+        auto left = step.left;
+        EXPECT_EQ(Get(now["liga.und"], 16, 8), 11u);
+        EXPECT_EQ(now["liga.und"].substr(32), left["liga.und"].substr(32));
+        now.erase("liga.und");
+        left.erase("liga.und");
+        EXPECT_EQ(now, left);
     }
     {
         TempDir dir;
@@ -2053,6 +2173,32 @@ TEST(LeagueHold, AHolderWhoseLockFileCannotBeOpenedIsAHolder)
                   return said;
               }),
               "held, refused");
+}
+
+// Another user's lock file that nobody holds (their program ended) is no holder: the league is
+// refused as one that cannot be locked, and the refusal names the file and the way out.
+TEST(LeagueHold, AnotherUsersLockFileThatNobodyHoldsIsNamedWithTheWayOut)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user is needed, which only root can become";
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    const std::string lock = base + CLeagueHold::kExtension;
+    WriteWholeFile(lock, "");  // as a crash leaves it
+    ASSERT_EQ(::chmod(lock.c_str(), 0600), 0);
+    const std::string said = RunAsAnotherUser([&base] {
+        std::string said = CLeagueHold::HeldElsewhere(base) ? "held" : "free";
+        int owner = 0;
+        try {
+            said += CLeagueHold::Take(&owner, base) ? ", taken" : ", refused";
+        } catch (const CFileException& e) {
+            said += ", " + e.Cause();
+        }
+        return said;
+    });
+    EXPECT_EQ(said.rfind("free, The league's lock file " + lock + " belongs to the user root", 0), 0u) << said;
+    EXPECT_NE(said.find("remove the file"), std::string::npos) << said;
 }
 
 // A take refused because another program holds the league changes nothing: the owner keeps the
