@@ -136,6 +136,21 @@ std::string ControlCharacterMessage(const std::string& what)
     return FormatMessage("Please enter %1 without control characters.", {what});
 }
 
+std::string NameCharacterRefusal(const std::string& name, const std::string& what)
+{
+    switch (NameCharacterFault(name)) {
+    case NameFault::ControlCharacter:
+        return ControlCharacterMessage(what);
+    case NameFault::HiddenCharacter:
+        return FormatMessage("Please enter %1 without line or paragraph separators, direction controls or other "
+                             "invisible characters.",
+                             {what});
+    case NameFault::None:
+        break;
+    }
+    return std::string();
+}
+
 void DataExchange::Fail(int id, const std::string& message)
 {
     Prompt(message, MbOk, MbIconWarning);
@@ -356,8 +371,9 @@ void DataExchange::Name(int id, std::string& value, int maxChars, const std::str
         ComboText(id, name, maxChars);
     else
         Text(id, name, maxChars);
-    if (m_bSaveAndValidate && HasControlCharacters(name))
-        Fail(id, ControlCharacterMessage(what));
+    if (m_bSaveAndValidate)
+        if (const std::string refusal = NameCharacterRefusal(name, what); !refusal.empty())
+            Fail(id, refusal);
     value = std::move(name);
 }
 

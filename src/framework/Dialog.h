@@ -78,6 +78,10 @@ std::string TooLongMessage(const std::string& text, int limit);
 // The refusal of a name holding a control character (HasControlCharacters): "Please enter
 // `what` without control characters.", `what` as "a team name".
 std::string ControlCharacterMessage(const std::string& what);
+// The refusal of a name the name rule does not take (NameCharacterFault): the message above for
+// a control character, "Please enter `what` without line or paragraph separators, direction
+// controls or other invisible characters." for the others; empty for a name it takes.
+std::string NameCharacterRefusal(const std::string& name, const std::string& what);
 
 // Raised inside DoDataExchange when a value fails; UpdateData catches it and returns false.
 struct DataExchangeFailure {
@@ -126,8 +130,8 @@ public:
     // A combo box's text; its edit field is limited as Text's box is.
     void ComboText(int id, std::string& value, int maxChars = 0);
     // A name the league keeps, in an edit box or a combo box's edit field, limited as there;
-    // saving also refuses one holding a control character (ControlCharacterMessage(what)),
-    // and `value` keeps what it had.
+    // saving also refuses one the name rule does not take (NameCharacterRefusal(what)), and
+    // `value` keeps what it had.
     void Name(int id, std::string& value, int maxChars, const std::string& what);
     void ListIndex(int id, int& index);
     void SliderPos(int id, int& pos);

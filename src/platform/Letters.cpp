@@ -1,5 +1,6 @@
 #include "platform/Letters.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -7,19 +8,104 @@
 namespace {
 bool Follows(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-// Whether a letter of a UTF-8 text starts at `at`: not within a letter's bytes, nor at a mark
-// that belongs to the letter before it.
-bool StartsLetter(std::string_view utf8, size_t at)
+// The break kinds of UAX #29 (Grapheme_Cluster_Break, with Extended_Pictographic as a kind of
+// its own: no pictograph has another), in the order of tools/make_letter_tables.py.
+enum Kind : unsigned char {
+    kOther,
+    kCR,
+    kLF,
+    kControl,
+    kExtend,
+    kZWJ,
+    kRegionalIndicator,
+    kPrepend,
+    kSpacingMark,
+    kL,
+    kV,
+    kT,
+    kLV,
+    kLVT,
+    kPictographic,
+};
+
+struct LetterRange {
+    char32_t first, last;
+    Kind kind;
+};
+struct CodeRange {
+    char32_t first, last;
+};
+
+#include "platform/LetterTables.inc"
+
+template <class Range, size_t N>
+const Range* RangeOf(const Range (&table)[N], char32_t c)
 {
-    if (at == 0 || at >= utf8.size())
-        return true;
-    const unsigned char c = static_cast<unsigned char>(utf8[at]);
-    if (c < 0x80)
-        return true;
-    size_t length = 0;
-    return !Follows(c) && !IsCombiningMark(CodePointAt(utf8, at, length));
+    const Range* end = table + N;
+    const Range* it = std::upper_bound(table, end, c, [](char32_t v, const Range& r) { return v < r.first; });
+    return it != table && c <= (it - 1)->last ? it - 1 : nullptr;
+}
+
+Kind KindOf(char32_t c)
+{
+    if (c < 0x7F)
+        return c >= 0x20 ? kOther : c == '\r' ? kCR : c == '\n' ? kLF : kControl;
+    // The precomposed Hangul syllables: an LV every 28th, LVT between.
+    if (c >= 0xAC00 && c <= 0xD7A3)
+        return (c - 0xAC00) % 28 == 0 ? kLV : kLVT;
+    const LetterRange* r = RangeOf(kBreakRanges, c);
+    return r ? r->kind : kOther;
+}
+
+bool IsControlKind(Kind k) { return k == kCR || k == kLF || k == kControl; }
+
+bool IsNotDrawn(char32_t c) { return c >= 0xAD && RangeOf(kNotDrawnRanges, c) != nullptr; }
+
+// A character refused in a name beyond the control characters (see NameCharacterFault).
+bool IsHiddenInName(char32_t c)
+{
+    if (c < 0xAD || !RangeOf(kFormatRanges, c))
+        return false;
+    const bool joiner = c == 0x200C || c == 0x200D;
+    const bool emojiTag = c >= 0xE0020 && c <= 0xE007F;
+    // Number signs and the like: drawn, around the digits after them.
+    const bool beforeDigits = KindOf(c) == kPrepend;
+    const bool scripts = c == 0x180E || (c >= 0x13430 && c <= 0x1343F) || (c >= 0x1BCA0 && c <= 0x1BCA3);
+    return !(joiner || emojiTag || beforeDigits || scripts);
 }
 }  // namespace
+
+bool LetterStarts::Next(char32_t c)
+{
+    const Kind k = KindOf(c);
+    const auto p = static_cast<Kind>(m_prev);
+    bool joins = false;
+    if (m_prev == 0xFF)
+        joins = false;  // GB1
+    else if (p == kCR && k == kLF)
+        joins = true;  // GB3
+    else if (IsControlKind(p) || IsControlKind(k))
+        joins = false;  // GB4, GB5
+    else if (p == kL)
+        joins = k == kL || k == kV || k == kLV || k == kLVT || k == kExtend || k == kZWJ || k == kSpacingMark;  // GB6
+    else if ((p == kLV || p == kV) && (k == kV || k == kT))
+        joins = true;  // GB7
+    else if ((p == kLVT || p == kT) && k == kT)
+        joins = true;  // GB8
+    else if (k == kExtend || k == kZWJ || k == kSpacingMark)
+        joins = true;  // GB9, GB9a
+    else if (p == kPrepend)
+        joins = true;  // GB9b
+    else if (p == kZWJ && k == kPictographic)
+        joins = m_joinsPictograph;  // GB11
+    else if (p == kRegionalIndicator && k == kRegionalIndicator)
+        joins = m_oddRegionals;  // GB12, GB13
+    m_joinsPictograph = k == kZWJ && m_pictograph;
+    m_pictograph = k == kPictographic || (k == kExtend && m_pictograph);
+    m_oddRegionals = k == kRegionalIndicator && !m_oddRegionals;
+    m_prev = k;
+    return !joins;
+}
 
 bool IsUtf8(std::string_view text)
 {
@@ -61,12 +147,6 @@ bool HasWideLetters(std::string_view text)
     return false;
 }
 
-bool IsCombiningMark(char32_t c)
-{
-    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
-           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
-}
-
 char32_t CodePointAt(std::string_view utf8, size_t at, size_t& length)
 {
     const unsigned char lead = static_cast<unsigned char>(utf8[at]);
@@ -81,12 +161,19 @@ size_t WholeLettersIn(std::string_view text, size_t bytes)
 {
     if (bytes >= text.size())
         return text.size();
-    // A cut in front of plain ASCII splits nothing: the fields' writer passes here for every text.
-    if (static_cast<unsigned char>(text[bytes]) < 0x80 || !IsUtf8(text))
+    // Between two ASCII characters only CR LF is one letter: the fields' writer passes here for
+    // every text, nearly all of them plain.
+    const auto at = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (at(bytes) < 0x80 && (bytes == 0 || (at(bytes - 1) < 0x80 && !(at(bytes - 1) == '\r' && at(bytes) == '\n'))))
         return bytes;
-    while (!StartsLetter(text, bytes))
-        --bytes;
-    return bytes;
+    if (!IsUtf8(text))
+        return bytes;
+    LetterStarts starts;
+    size_t kept = 0;
+    for (size_t i = 0, length = 0; i <= bytes; i += length)
+        if (starts.Next(CodePointAt(text, i, length)))
+            kept = i;
+    return kept;
 }
 
 bool HasControlCharacters(std::string_view text)
@@ -102,6 +189,38 @@ bool HasControlCharacters(std::string_view text)
     }
     return false;
 }
+
+NameFault NameCharacterFault(std::string_view name)
+{
+    if (HasControlCharacters(name))
+        return NameFault::ControlCharacter;
+    if (!HasWideLetters(name))
+        return NameFault::None;
+    // The refused characters all take two bytes or more.
+    for (size_t i = 0, length = 0; i < name.size(); i += length) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        length = 1;
+        if (c < 0xC2)
+            continue;
+        if (IsHiddenInName(CodePointAt(name, i, length)))
+            return NameFault::HiddenCharacter;
+    }
+    return NameFault::None;
+}
+
+std::string DrawnForm(std::string_view name)
+{
+    if (!HasWideLetters(name))
+        return std::string(name);
+    std::string out;
+    out.reserve(name.size());
+    for (size_t i = 0, length = 0; i < name.size(); i += length)
+        if (!IsNotDrawn(CodePointAt(name, i, length)))
+            out.append(name, i, length);
+    return out;
+}
+
+bool SameDrawnName(std::string_view a, std::string_view b) { return a == b || DrawnForm(a) == DrawnForm(b); }
 
 std::string AsUtf8(std::string_view text)
 {

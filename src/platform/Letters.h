@@ -7,15 +7,28 @@
 // one byte a letter (Latin-1, as the league files of earlier versions have them) and are
 // converted where they are read; the one-byte form lives on only in the bytes of a file's field
 // (Fields.h). The files keep names in fields of so many bytes, so a letter may take two to four
-// of them, and a letter may carry combining marks after it (an accent no composed letter holds):
-// a cut never splits a letter nor parts it from its marks.
+// of them, and a letter as a reader sees it may be several code points: a base with its marks
+// (an accent no composed letter holds, a Devanagari or Thai vowel sign), a Hangul syllable of
+// jamo, a flag, an emoji sequence joined by U+200D. A cut never parts them.
 
 // Valid UTF-8 (no broken, overlong or surrogate sequence); plain ASCII is.
 bool IsUtf8(std::string_view text);
 // A UTF-8 text with a letter that takes more than one byte.
 bool HasWideLetters(std::string_view text);
-// A combining mark: it belongs to the letter before it, and takes no room of its own.
-bool IsCombiningMark(char32_t c);
+// Where the letters of a text start, fed its code points one by one: the letters are Unicode's
+// extended grapheme clusters (UAX #29), from the tables tools/make_letter_tables.py writes.
+// Every cut of the program (boxes, file fields, prints, logs) falls where this says.
+class LetterStarts {
+public:
+    // Whether `c`, the next code point of the text, starts a letter (the first one does).
+    bool Next(char32_t c);
+
+private:
+    unsigned char m_prev = 0xFF;        // the kind of the code point before; none at the start
+    bool m_pictograph = false;          // after a pictograph and its marks
+    bool m_joinsPictograph = false;     // after a pictograph, its marks and a zero-width joiner
+    bool m_oddRegionals = false;        // after an odd run of regional indicators (half a flag)
+};
 // The code point whose UTF-8 bytes start at `at` of a UTF-8 text, and how many bytes it takes.
 char32_t CodePointAt(std::string_view utf8, size_t at, size_t& length);
 // The longest cut of `text` at no more than `bytes` that keeps its letters whole, each with its
@@ -24,6 +37,19 @@ size_t WholeLettersIn(std::string_view text, size_t bytes);
 // A control character (C0, DEL or C1) in a UTF-8 text. No name holds one: a tab or a line break
 // would part the row, line or title it is shown in, and the field it is kept in.
 bool HasControlCharacters(std::string_view text);
+// What a name may not hold, the one rule of every box of a name: a control character, or a
+// character that is not drawn and works on the text around it: a line or paragraph separator,
+// which parts a row as a line break does; a direction control (embedding, override, isolate,
+// mark), which turns the text after the name around; another invisible format character, which
+// would let two names that print alike pass for two. Kept: the joiners U+200C and U+200D that
+// scripts and emoji sequences need between letters, the tags of emoji flags, the signs that go
+// before digits, and the format controls of Mongolian, Egyptian hieroglyphs and shorthand.
+enum class NameFault { None, ControlCharacter, HiddenCharacter };
+NameFault NameCharacterFault(std::string_view name);
+// A name as it is drawn: without the characters that are not (a joiner, a variation selector).
+// Two names of the same drawn form are one name to the checks that keep names apart.
+std::string DrawnForm(std::string_view name);
+bool SameDrawnName(std::string_view a, std::string_view b);
 // The same text in UTF-8 (a Latin-1 text converted).
 std::string AsUtf8(std::string_view text);
 // The same in place: a text read from a file becomes the program's.

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 
 namespace {
 
@@ -269,8 +270,8 @@ std::string CSetupLeagueDlg::TeamNameRefusal(const std::string& name, int rename
     // Blanks alone are no name: the files would keep an empty one, which no load takes.
     if (TrimmedBothEnds(name).empty())
         return "Please enter a name for the team.";
-    if (HasControlCharacters(name))
-        return fw::ControlCharacterMessage("a team name");
+    if (std::string refusal = fw::NameCharacterRefusal(name, "a team name"); !refusal.empty())
+        return refusal;
     // The header and the roster file hold 32 bytes of a name: a longer one would lose its end. A
     // team's own name as an earlier version kept it, one byte a letter, may take more in UTF-8;
     // its fields keep it whole in that form.
@@ -279,14 +280,16 @@ std::string CSetupLeagueDlg::TeamNameRefusal(const std::string& name, int rename
         return HasWideLetters(name) ? fw::TooLongMessage(name, kTeamNameBytes)
                                     : fw::FormatMessage("Please enter a team name of no more than %1 characters.",
                                                         {std::to_string(kTeamNameBytes)});
+    // Names that print alike are one name, whatever is not drawn in them.
     for (int i = 0; i < m_listTeams.GetCount(); ++i)
-        if (i != renamed && m_listTeams.GetText(i) == name)
+        if (i != renamed && SameDrawnName(m_listTeams.GetText(i), name))
             return fw::FormatMessage("The league already has a team named %1.", {name});
     // The saved games know a team by the part of its name they keep: two teams alike in it
     // would be taken for one another.
     const std::string kept = GameLogTeamName(name);
     for (int i = 0; i < m_listTeams.GetCount(); ++i)
-        if (const std::string other = m_listTeams.GetText(i); i != renamed && GameLogTeamName(other) == kept)
+        if (const std::string other = m_listTeams.GetText(i);
+            i != renamed && SameDrawnName(GameLogTeamName(other), kept))
             return fw::FormatMessage("The saved games would keep the names %1 and %2 alike, as \"%3\".\nPlease "
                                      "enter a name that differs from %2 within that part.",
                                      {name, other, kept});
@@ -753,6 +756,15 @@ bool CSetupLeagueDlg::CheckFileNames()
         GotoDlgCtrl(kArenaFile);
         return false;
     }
+    // The name rule of every box of a name. A league an earlier version named against it still
+    // opens (its path is sound); here it must be mended before it is saved.
+    for (const auto& [box, name, what] : {std::tuple{kLeagueName, &m_strLeagueName, "a league name"},
+                                          std::tuple{kArenaFile, &m_strArenaFile, "an arena/city file name"}})
+        if (const std::string refusal = fw::NameCharacterRefusal(*name, what); !refusal.empty()) {
+            Prompt(refusal, MbOk, MbIconWarning);
+            GotoDlgCtrl(box);
+            return false;
+        }
     return true;
 }
 

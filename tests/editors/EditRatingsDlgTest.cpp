@@ -287,9 +287,9 @@ TEST_F(EditRatingsTest, TheNameTakesNoMoreThanTheRosterKeeps)
 // in: OK and Calculate refuse it and the player keeps his name; letters of any script are taken.
 TEST_F(EditRatingsTest, ANameWithAControlCharacterIsRefusedAndLettersOfAnyScriptAreTaken)
 {
-    const std::string refused = "Please enter a player name without control characters.";
     for (const NameAsTyped& c : NamesAsTyped()) {
         SCOPED_TRACE(c.name);
+        const std::string refused = RefusalOf(c, "a player name");
         m_prompt.texts.clear();
         auto dlg = Open(Sixty());
         Type(*dlg, CEditRatingsDlg::kName, c.name);

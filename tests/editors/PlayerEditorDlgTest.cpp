@@ -222,10 +222,10 @@ TEST_F(PlayerEditorTest, AnErasedNameIsRefusedAndAnEmptyPlaceMayStayEmpty)
 // script are saved and load back.
 TEST_F(PlayerEditorTest, ANameWithAControlCharacterIsRefusedAndLettersOfAnyScriptAreSaved)
 {
-    const std::string refused = "Please enter a player name without control characters.";
     const std::string dta = Fixture().Path(".dta");
     for (const NameAsTyped& c : NamesAsTyped()) {
         SCOPED_TRACE(c.name);
+        const std::string refused = RefusalOf(c, "a player name");
         const std::string bytes = ReadWholeFile(dta);
         const std::string name = DocPlayer(0, 1).fullName;
         m_prompt.texts.clear();

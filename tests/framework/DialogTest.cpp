@@ -261,6 +261,34 @@ TEST_F(DialogTest, APastedLetterOfFourBytesIsTakenWholeOrNotAtAll)
     dlg.DestroyWindow();
 }
 
+// A letter of several code points, pasted where it does not fit whole, is left out whole: a flag
+// is two regional indicators, a family three people joined by U+200D.
+TEST_F(DialogTest, APastedLetterOfSeveralCodePointsIsTakenWholeOrNotAtAll)
+{
+    const std::string flags = "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA";
+    const std::string family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
+    const struct {
+        std::string before, pasted;
+        int limit;
+        std::string kept;
+    } cases[] = {
+        {"Corvane H", flags, 16, "Corvane H"},
+        {"Corvane ", flags, 16, "Corvane " + flags.substr(0, 8)},
+        {"Ann ", family, 16, "Ann "},
+        {"Ann ", family, 22, "Ann " + family},
+    };
+    CSampleDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before + c.pasted);
+        dlg.Item<Edit>(CSampleDlg::kTeamName).SetLimitText(c.limit);
+        dlg.SetDlgItemText(CSampleDlg::kTeamName, c.before);
+        ASSERT_TRUE(PasteAtEndOfDlgItem(dlg, CSampleDlg::kTeamName, c.pasted));
+        EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kTeamName), c.kept);
+    }
+    dlg.DestroyWindow();
+}
+
 // The program's own text longer than its box loses one letter when a person deletes one.
 TEST_F(DialogTest, DeletingALetterOfALongerTextTakesThatLetterAlone)
 {

@@ -390,9 +390,8 @@ TEST_F(BudgetSheetTest, CityEditorRefusesANameWithAControlCharacter)
 {
     const struct {
         int box;
-        std::string refusal;
-    } boxes[] = {{CArenaCityEditorDlg::kArenaName, "Please enter an arena name without control characters."},
-                 {CArenaCityEditorDlg::kCityName, "Please enter a city name without control characters."}};
+        std::string what;
+    } boxes[] = {{CArenaCityEditorDlg::kArenaName, "an arena name"}, {CArenaCityEditorDlg::kCityName, "a city name"}};
     Load(false);
     for (const auto& b : boxes)
         for (const NameAsTyped& n : NamesAsTyped()) {
@@ -420,7 +419,7 @@ TEST_F(BudgetSheetTest, CityEditorRefusesANameWithAControlCharacter)
                 EXPECT_TRUE(prompt.texts.empty());
                 EXPECT_EQ(b.box == CArenaCityEditorDlg::kArenaName ? kept.arenaName : kept.cityName, n.name);
             } else {
-                EXPECT_EQ(prompt.texts, std::vector<std::string>(2, b.refusal));
+                EXPECT_EQ(prompt.texts, std::vector<std::string>(2, RefusalOf(n, b.what)));
                 EXPECT_TRUE(ReadWholeFile(fixture.Path(".frn")) == frn);
             }
         }

@@ -38,6 +38,10 @@ TEST(LeaguePath, FolderNameAndExtensionMakeThePath)
         {"/data", "l\xC2\x85g", ".sch", nullptr},
         {"/da\xC2\x9Fta", "lg", ".sch", nullptr},
         {"/data", "l\xC2\xA0g", ".sch", "/data/l\xC2\xA0g.sch"},
+        // A league an earlier version named with a separator or direction control keeps its
+        // files: the boxes of names refuse such a name, the path does not.
+        {"/data", "l\xE2\x80\xA8g", ".sch", "/data/l\xE2\x80\xA8g.sch"},
+        {"/data", "lg\xE2\x80\xAE", ".sch", "/data/lg\xE2\x80\xAE.sch"},
     };
     for (const Case& c : cases) {
         if (c.path) {

@@ -2,6 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+std::string Utf8Of(char32_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+}  // namespace
+
 // A cut keeps a letter whole and with the combining marks after it, however many; a text that
 // is no UTF-8 (a file's one-byte form) is cut at its bytes.
 TEST(Letters, ACutKeepsALetterWithItsMarks)
@@ -25,5 +54,161 @@ TEST(Letters, ACutKeepsALetterWithItsMarks)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text + " at " + std::to_string(c.bytes));
         EXPECT_EQ(WholeLettersIn(c.text, c.bytes), c.kept);
+    }
+}
+
+// A letter as a reader sees it stays whole at every cut, whatever its script: a vowel sign of
+// Devanagari or Thai, the double marks U+0361..U+036F and the supplement U+1DC0..U+1DFF, a
+// Cyrillic stress mark, the points of Hebrew, Arabic and Syriac (two-byte letters and marks whose
+// lead bytes run D0 to DF), an emoji family joined by U+200D, a flag, a Hangul syllable of jamo.
+TEST(Letters, ACutFallsBetweenLettersAsAReaderSeesThem)
+{
+    const std::string family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
+    const struct {
+        const char* what;
+        std::string text;
+        size_t bytes;
+        size_t kept;
+    } cases[] = {
+        {"Devanagari vowel sign", "\xE0\xA4\x85\xE0\xA4\x85\xE0\xA4\x85\xE0\xA4\x85\xE0\xA4\xA8\xE0\xA4\xBF", 16, 12},
+        {"Devanagari conjunct", "\xE0\xA4\x95\xE0\xA5\x8D\xE0\xA4\xB7", 6, 6},  // Unicode 15.0 joins no conjunct
+        {"Thai vowel sign", "\xE0\xB8\x81\xE0\xB8\x81\xE0\xB8\x81\xE0\xB8\x81\xE0\xB8\x81\xE0\xB8\xB4", 16, 12},
+        {"Thai sara am", "\xE0\xB8\x81\xE0\xB8\xB3", 3, 0},
+        {"double inverted breve", "oo\xCD\xA1" "ox", 3, 1},
+        {"mark U+036F", "ab\xCD\xAF", 3, 1},
+        {"mark supplement", "ab\xE1\xB7\x80" "c", 4, 1},
+        {"mark supplement end", "ab\xE1\xB7\xBF", 4, 1},
+        {"Cyrillic stress", "\xD0\x98\xD0\xB2\xD0\xB0\xCC\x81\xD0\xBD", 5, 4},
+        {"Hebrew", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", 5, 4},
+        {"Hebrew point", "\xD7\xA9\xD6\xB8\xD7\x9C", 3, 0},
+        {"Arabic", "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85", 7, 6},
+        {"Arabic fatha", "\xD8\xB3\xD9\x8E\xD9\x84", 3, 0},
+        {"Syriac", "\xDC\x90\xDC\x92\xDC\x93", 3, 2},
+        {"Syriac mark", "\xDC\x90\xDC\xB0\xDC\x92", 3, 0},
+        {"NKo", "\xDF\x8A\xDF\x8B", 3, 2},
+        {"emoji family", "ab" + family, 16, 2},
+        {"emoji family whole", "ab" + family, 20, 20},
+        {"flags", "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA", 12, 8},
+        {"Hangul jamo", "\xE1\x84\x80\xE1\x85\xA1\xE1\x86\xA8" "a", 6, 0},
+        {"skin tone", "a\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", 7, 1},
+        {"number sign before digits", "\xD8\x80" "12", 2, 0},
+        {"CR LF", "a\r\nb", 2, 1},
+        {"ASCII", "ab cd", 3, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(c.bytes));
+        EXPECT_EQ(WholeLettersIn(c.text, c.bytes), c.kept);
+    }
+}
+
+// Unicode's own test of the breaks, with every cut that each of its texts allows: the letters
+// are whole at every byte, the fast ways for plain ASCII included.
+TEST(Letters, TheBreaksAreUnicodes)
+{
+    std::ifstream file(std::string(KOR_SOURCE_DIR) + "/tests/platform/GraphemeBreakTest.txt");
+    ASSERT_TRUE(file.good());
+    int cases = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream words(line);
+        std::string text;
+        std::vector<size_t> breaks;
+        std::vector<bool> starts;
+        for (std::string word; words >> word;) {
+            if (word == "\xC3\xB7") {
+                breaks.push_back(text.size());
+            } else if (word != "\xC3\x97") {
+                const char32_t c = static_cast<char32_t>(std::stoul(word, nullptr, 16));
+                starts.push_back(!breaks.empty() && breaks.back() == text.size());
+                text += Utf8Of(c);
+            }
+        }
+        SCOPED_TRACE(line);
+        ++cases;
+        LetterStarts walk;
+        size_t at = 0;
+        for (size_t i = 0, length = 0; at < text.size(); at += length, ++i) {
+            const char32_t c = CodePointAt(text, at, length);
+            EXPECT_EQ(walk.Next(c), starts[i]) << "at code point " << i;
+        }
+        for (size_t bytes = 0; bytes <= text.size(); ++bytes) {
+            size_t expected = 0;
+            for (size_t b : breaks)
+                if (b <= bytes)
+                    expected = b;
+            EXPECT_EQ(WholeLettersIn(text, bytes), expected) << "at byte " << bytes;
+        }
+    }
+    EXPECT_GT(cases, 600);
+}
+
+// One rule for every box of a name: control characters as before; line and paragraph
+// separators, direction controls and invisible format characters are refused too. The joiners
+// that scripts and emoji need between letters, the tags of a flag and the letters of a
+// right-to-left script are taken.
+TEST(Letters, TheNameRuleRefusesWhatPartsOrTurnsTheTextAroundIt)
+{
+    const std::string devanagariKsa = "\xE0\xA4\x95\xE0\xA5\x8D\xE2\x80\x8D\xE0\xA4\xB7";
+    const std::string persian = "\xD9\x85\xDB\x8C\xE2\x80\x8C\xD8\xB1\xD9\x88";
+    const std::string family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
+    const std::string england = "\xF0\x9F\x8F\xB4\xF3\xA0\x81\xA7\xF3\xA0\x81\xA2\xF3\xA0\x81\xA5\xF3\xA0\x81\xAE"
+                                "\xF3\xA0\x81\xA7\xF3\xA0\x81\xBF";
+    const struct {
+        const char* what;
+        std::string name;
+        NameFault fault;
+    } cases[] = {
+        {"tab", "Ann\tBee", NameFault::ControlCharacter},
+        {"next line", "Ann\xC2\x85" "Bee", NameFault::ControlCharacter},
+        {"line separator", "Ann\xE2\x80\xA8" "Bee", NameFault::HiddenCharacter},
+        {"paragraph separator", "Ann\xE2\x80\xA9" "Bee", NameFault::HiddenCharacter},
+        {"left-to-right embedding", "\xE2\x80\xAA" "Ann", NameFault::HiddenCharacter},
+        {"right-to-left override", "Ann\xE2\x80\xAE", NameFault::HiddenCharacter},
+        {"left-to-right isolate", "\xE2\x81\xA6" "Ann", NameFault::HiddenCharacter},
+        {"pop directional isolate", "Ann\xE2\x81\xA9", NameFault::HiddenCharacter},
+        {"right-to-left mark", "Ann\xE2\x80\x8F", NameFault::HiddenCharacter},
+        {"Arabic letter mark", "Ann\xD8\x9C", NameFault::HiddenCharacter},
+        {"zero-width space", "Ann\xE2\x80\x8B" "Bee", NameFault::HiddenCharacter},
+        {"word joiner", "Ann\xE2\x81\xA0" "Bee", NameFault::HiddenCharacter},
+        {"byte order mark", "\xEF\xBB\xBF" "Ann", NameFault::HiddenCharacter},
+        {"soft hyphen", "Ann\xC2\xAD" "Bee", NameFault::HiddenCharacter},
+        {"language tag", "Ann\xF3\xA0\x80\x81", NameFault::HiddenCharacter},
+        {"plain", "Ann Bee", NameFault::None},
+        {"accents", "Zo\xC3\xAB L\xC3\xA9on", NameFault::None},
+        {"Devanagari joiner", devanagariKsa, NameFault::None},
+        {"Persian non-joiner", persian, NameFault::None},
+        {"emoji family", family, NameFault::None},
+        {"flag of tags", england, NameFault::None},
+        {"Hebrew", "\xD7\x94\xD7\xA4\xD7\x95\xD7\xA2\xD7\x9C", NameFault::None},
+        {"Arabic number sign", "\xD8\x80" "12", NameFault::None},
+        {"Mongolian vowel separator", "\xE1\xA0\xAD\xE1\xA0\xA0\xE1\xA0\x8E\xE1\xA0\xA0", NameFault::None},
+        {"one-byte form", "Caf\xE9", NameFault::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(NameCharacterFault(c.name), c.fault);
+    }
+}
+
+// Names that differ only in what is not drawn print alike: they are one name.
+TEST(Letters, NamesThatPrintAlikeAreOneName)
+{
+    const struct {
+        std::string a, b;
+        bool same;
+    } cases[] = {
+        {"AnnBee", "Ann\xE2\x80\x8D" "Bee", true},
+        {"AnnBee", "Ann\xE2\x80\x8C" "Bee", true},
+        {"AnnBee", "Ann\xEF\xB8\x8F" "Bee", true},
+        {"Ann\xE2\x80\x8D" "Bee", "Ann\xE2\x80\x8C" "Bee", true},
+        {"AnnBee", "Ann Bee", false},
+        {"AnnBee", "Annbee", false},
+        {"Caf\xC3\xA9", "Caf\xC3\xA9\xE2\x80\x8D", true},
+        {"Caf\xE9", "Cafe", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.a + " / " + c.b);
+        EXPECT_EQ(SameDrawnName(c.a, c.b), c.same);
     }
 }

@@ -1344,6 +1344,10 @@ TEST_F(SetupLeagueTest, ANameIsRefusedBlankOrAlikeInWhatTheSavedGamesKeep)
         {false, cyrillic,
          "Please enter a shorter text: it is kept in 32 bytes, and this one takes 34, as each of its letters other "
          "than A to Z takes two bytes or more."},
+        // Names that print alike are one, whatever is not drawn between their letters.
+        {true, "Ash\xE2\x80\x8D" "ford", "The league already has a team named Ash\xE2\x80\x8D" "ford."},
+        {true, "Ashford\xEF\xB8\x8F", "The league already has a team named Ashford\xEF\xB8\x8F."},
+        {false, "Car\xE2\x80\x8C" "den", "The league already has a team named Car\xE2\x80\x8C" "den."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1379,23 +1383,26 @@ TEST_F(SetupLeagueTest, ANameIsRefusedBlankOrAlikeInWhatTheSavedGamesKeep)
 }
 
 // A tab, a line break or another control character in a name would part its row in the lists,
-// so that the next click picks another team, and the fields of the header: every box of a name
-// refuses it and nothing is written. Letters of any script are taken.
+// so that the next click picks another team, and the fields of the header; so would a line or
+// paragraph separator, and a direction control would turn the text after it around: every box
+// of a name refuses them and nothing is written. Letters of any script are taken.
 TEST_F(SetupLeagueTest, ANameWithAControlCharacterIsRefusedInEveryBox)
 {
     const struct {
         const char* what;
         int box;
         int button;
-        std::string refusal;
+        std::string refused;
+        int structure;  // the conference (0, 1) or division (2 to 5) of the header the box names
     } boxes[] = {
-        {"Select Teams", CSetupLeagueDlg::kTeamCombo, CSetupLeagueDlg::kAddToLeague,
-         "Please enter a team name without control characters."},
-        {"Edit Team Name", CSetupLeagueDlg::kEditTeamName, CSetupLeagueDlg::kSaveChanges,
-         "Please enter a team name without control characters."},
-        {"Conference", CSetupLeagueDlg::kConference2, fw::IDOK,
-         "Please enter a conference name without control characters."},
-        {"Division", CSetupLeagueDlg::kDivision3, fw::IDOK, "Please enter a division name without control characters."},
+        {"Select Teams", CSetupLeagueDlg::kTeamCombo, CSetupLeagueDlg::kAddToLeague, "a team name", -1},
+        {"Edit Team Name", CSetupLeagueDlg::kEditTeamName, CSetupLeagueDlg::kSaveChanges, "a team name", -1},
+        {"Conference 1", CSetupLeagueDlg::kConference1, fw::IDOK, "a conference name", 0},
+        {"Conference 2", CSetupLeagueDlg::kConference2, fw::IDOK, "a conference name", 1},
+        {"Division 1", CSetupLeagueDlg::kDivision1, fw::IDOK, "a division name", 2},
+        {"Division 2", CSetupLeagueDlg::kDivision2, fw::IDOK, "a division name", 3},
+        {"Division 3", CSetupLeagueDlg::kDivision3, fw::IDOK, "a division name", 4},
+        {"Division 4", CSetupLeagueDlg::kDivision4, fw::IDOK, "a division name", 5},
     };
     for (const auto& b : boxes)
         for (const NameAsTyped& n : NamesAsTyped()) {
@@ -1412,7 +1419,7 @@ TEST_F(SetupLeagueTest, ANameWithAControlCharacterIsRefusedInEveryBox)
             dlg->PressButton(b.button);
             const bool team = b.button != fw::IDOK;
             if (!n.taken) {
-                EXPECT_EQ(prompt.texts, Lines{b.refusal});
+                EXPECT_EQ(prompt.texts, Lines{RefusalOf(n, b.refused)});
                 EXPECT_EQ(dlg->GetResult(), 0);
                 EXPECT_EQ(Find(dlg->m_listTeams, n.name), -1);
                 EXPECT_EQ(dlg->m_listTeams.GetCount(), 8);
@@ -1423,12 +1430,77 @@ TEST_F(SetupLeagueTest, ANameWithAControlCharacterIsRefusedInEveryBox)
             } else {
                 ASSERT_EQ(dlg->GetResult(), fw::IDOK) << ::testing::PrintToString(prompt.texts);
                 const CLeagueHeader header = ParseLeagueHeader(ReadWholeFile(f.Path(".lge")));
-                EXPECT_EQ(b.box == CSetupLeagueDlg::kConference2 ? header.structure.conference[1]
-                                                                 : header.structure.division[2],
+                EXPECT_EQ(b.structure < 2 ? header.structure.conference[b.structure]
+                                          : header.structure.division[b.structure - 2],
                           n.name);
             }
             dlg->DestroyWindow();
         }
+}
+
+// A name typed with its accents as marks of their own (e + U+0301) is kept composed, one letter
+// as it shows, in both boxes of a team's name: the lists and the files know it so.
+TEST_F(SetupLeagueTest, ATeamNameTypedDecomposedIsKeptComposed)
+{
+    LeagueFixture f(4);
+    f.WriteAll();
+    auto dlg = Open(f);
+    const struct {
+        const char* what;
+        int box;
+        int button;
+        std::string typed, kept;
+    } cases[] = {
+        {"Select Teams", CSetupLeagueDlg::kTeamCombo, CSetupLeagueDlg::kAddToLeague, "Cafe\xCC\x81 Club",
+         "Caf\xC3\xA9 Club"},
+        {"Edit Team Name", CSetupLeagueDlg::kEditTeamName, CSetupLeagueDlg::kSaveChanges, "Ele\xCC\x81phants",
+         "El\xC3\xA9phants"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.box == CSetupLeagueDlg::kEditTeamName)
+            dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Ashford"));
+        ASSERT_TRUE(fw::TypeIntoDlgItem(*dlg, c.box, c.typed));
+        prompt.texts.clear();
+        dlg->PressButton(c.button);
+        EXPECT_EQ(prompt.texts, Lines{});
+        EXPECT_GE(Find(dlg->m_listTeams, c.kept), 0);
+        EXPECT_EQ(Find(dlg->m_listTeams, c.typed), -1);
+    }
+    dlg->DestroyWindow();
+}
+
+// The league's name and the arena file's take no line or paragraph separator nor direction
+// control, as no box of a name does; the league's files stay as they were.
+TEST_F(SetupLeagueTest, ALeagueNameThatPartsOrTurnsTheTextIsRefused)
+{
+    const struct {
+        int box;
+        std::string name;
+        std::string refusal;
+    } cases[] = {
+        {CSetupLeagueDlg::kLeagueName, "Ann\xE2\x80\xA8" "Lee", "a league name"},
+        {CSetupLeagueDlg::kLeagueName, "Ann Lee\xE2\x80\xAE", "a league name"},
+        {CSetupLeagueDlg::kArenaFile, "\xE2\x81\xA7" "arenas", "an arena/city file name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LeagueFixture f(4);
+        f.WriteAll();
+        auto dlg = Open(f);
+        const auto before = Snapshot(f.Folder());
+        dlg->SetDlgItemText(c.box, c.name);
+        if (c.box == CSetupLeagueDlg::kArenaFile)
+            dlg->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "renamed");
+        prompt.texts.clear();
+        dlg->PressButton(fw::IDOK);
+        EXPECT_EQ(prompt.texts, Lines{"Please enter " + c.refusal +
+                                      " without line or paragraph separators, direction controls or other invisible "
+                                      "characters."});
+        EXPECT_EQ(dlg->GetResult(), 0);
+        EXPECT_TRUE(Snapshot(f.Folder()) == before);
+        dlg->DestroyWindow();
+    }
 }
 
 // After Delete from League the name shown is the selected team's: Save Changes without a new

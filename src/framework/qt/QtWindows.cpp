@@ -266,15 +266,26 @@ char32_t CodePointOf(const QString& text, qsizetype at, qsizetype& units)
     return pair ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
 }
 
-// The end of the letter of a control's text at `at`, before `end`: its code point and the
-// combining marks after it.
+// Where the letter of a control's text that holds `at` starts, and where the letter starting at
+// `at` ends, before `end`: letters as Letters.h parts a text.
+qsizetype LetterStartAt(const QString& text, qsizetype at)
+{
+    LetterStarts starts;
+    qsizetype start = 0;
+    for (qsizetype i = 0, units = 0; i <= at && i < text.size(); i += units)
+        if (starts.Next(CodePointOf(text, i, units)))
+            start = i;
+    return std::min(start, at);
+}
+
 qsizetype LetterEndIn(const QString& text, qsizetype at, qsizetype end)
 {
-    qsizetype units = 0;
-    CodePointOf(text, at, units);
-    for (at += units; at < end && IsCombiningMark(CodePointOf(text, at, units));)
-        at += units;
-    return std::min(at, end);
+    LetterStarts starts;
+    qsizetype i = 0;
+    for (qsizetype units = 0; i < text.size(); i += units)
+        if (starts.Next(CodePointOf(text, i, units)) && i > at)
+            break;
+    return std::min(i, end);
 }
 
 // A box's typing limit counts the bytes its text is kept in (a letter beyond A to Z takes two or
@@ -318,9 +329,7 @@ public:
         if (Bytes(input) <= m_nLimit)
             return Acceptable;
         // The letters put in that fit, from that of the text its first marks belong to.
-        qsizetype from = head;
-        for (qsizetype units = 0; from > 0 && IsCombiningMark(CodePointOf(input, from, units));)
-            from -= input[from - 1].isLowSurrogate() && from > 1 && input[from - 2].isHighSurrogate() ? 2 : 1;
+        const qsizetype from = LetterStartAt(input, head);
         const qsizetype end = input.size() - tail;
         const QString before = input.left(from);
         const QString after = input.right(tail);
