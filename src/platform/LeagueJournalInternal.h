@@ -165,7 +165,8 @@ struct LogState {
     // applied again; once they are all back, a load after a kill tells it again and applies
     // nothing. Such a log is sealed. None: no recovery took the log back.
     CLeagueJournal::Recovery takenBack = CLeagueJournal::Recovery::None;
-    bool judged = false;  // the caller's judgement of that take-back (TakeBackJudgement)
+    // The caller's judgement of that take-back (TakeBackJudgement); true where nobody judged it.
+    bool judged = false;
     bool underWay = false;
 
     // The records are back: what is left is to tell it (and remove the journal).
