@@ -57,6 +57,8 @@ Kind KindOf(char32_t c)
     return r ? r->kind : kOther;
 }
 
+bool IsRightToLeft(char32_t c) { return c >= 0x5BE && RangeOf(kRightToLeftRanges, c) != nullptr; }
+
 bool IsControlKind(Kind k) { return k == kCR || k == kLF || k == kControl; }
 
 bool IsNotDrawn(char32_t c) { return c >= 0xAD && RangeOf(kNotDrawnRanges, c) != nullptr; }
@@ -221,6 +223,66 @@ std::string DrawnForm(std::string_view name)
 }
 
 bool SameDrawnName(std::string_view a, std::string_view b) { return a == b || DrawnForm(a) == DrawnForm(b); }
+
+bool HasRightToLeftLetters(std::string_view text)
+{
+    // The first right-to-left letter is U+05BE, whose lead byte is D6.
+    if (std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xD6; }) ||
+        !IsUtf8(text))
+        return false;
+    for (size_t i = 0, length = 0; i < text.size(); i += length)
+        if (IsRightToLeft(CodePointAt(text, i, length)))
+            return true;
+    return false;
+}
+
+std::string RightToLeftIsolated(std::string_view text)
+{
+    if (!HasRightToLeftLetters(text))
+        return std::string(text);
+    constexpr std::string_view kOpen = "\xE2\x81\xA7", kClose = "\xE2\x81\xA9";
+    std::string out;
+    out.reserve(text.size() + 4 * (kOpen.size() + kClose.size()));
+    size_t copied = 0;
+    size_t runEnd = std::string_view::npos;  // the end of the run's last right-to-left letter
+    const auto close = [&] {
+        if (runEnd == std::string_view::npos)
+            return;
+        out.append(text, copied, runEnd - copied);
+        out += kClose;
+        copied = runEnd;
+        runEnd = std::string_view::npos;
+    };
+    LetterStarts starts;
+    bool rightToLeft = false;
+    char32_t before = 0;  // the letter before, when it is a blank, hyphen or apostrophe
+    for (size_t i = 0, length = 0; i <= text.size(); i += length) {
+        const char32_t c = i < text.size() ? CodePointAt(text, i, length) : 0;
+        if (i < text.size() && !starts.Next(c)) {
+            if (rightToLeft)
+                runEnd = i + length;
+            continue;
+        }
+        // The letter before ends at i.
+        if (rightToLeft)
+            runEnd = i;
+        if (i == text.size())
+            break;
+        rightToLeft = IsRightToLeft(c);
+        const bool between = (c == ' ' || c == '-' || c == '\'') && !(c == ' ' && before == ' ');
+        if (rightToLeft && runEnd == std::string_view::npos) {
+            out.append(text, copied, i - copied);
+            out += kOpen;
+            copied = i;
+        } else if (!rightToLeft && !between) {
+            close();
+        }
+        before = between ? c : 0;
+    }
+    close();
+    out.append(text, copied);
+    return out;
+}
 
 std::string AsUtf8(std::string_view text)
 {

@@ -83,6 +83,8 @@ std::string FromQ(const QString& s)
     return std::string(b.constData(), size_t(b.size()));
 }
 
+QString ShownQ(const std::string& s) { return ToQ(HasRightToLeftLetters(s) ? RightToLeftIsolated(s) : s); }
+
 std::string FromControl(const QString& s) { return FromQ(s.normalized(QString::NormalizationForm_C)); }
 
 QFont ToQFont(const FontSpec& desc)
@@ -372,7 +374,9 @@ public:
         m_p->setFont(f);
         QFontMetrics fm(f, m_device);
         const int flags = TextFlags(format);
-        QString s = ToQ(text);
+        // The program's texts read left to right, whatever the letters of a name in them.
+        m_p->setLayoutDirection(Qt::LeftToRight);
+        QString s = ShownQ(text);
         if (format & DT_WORDBREAK)
             s = BreakableWords(f, s, r.Width(), m_device);
         if (format & DT_END_ELLIPSIS)
@@ -390,7 +394,8 @@ public:
         QFont f = ToQFont(font);
         m_p->setFont(f);
         QFontMetrics fm(f, m_device);
-        QString s = ToQ(text);
+        m_p->setLayoutDirection(Qt::LeftToRight);
+        QString s = ShownQ(text);
         const int w = fm.horizontalAdvance(s);
         int x = p.x;
         if ((align & TA_CENTER) == TA_CENTER)
@@ -424,7 +429,9 @@ public:
     {
         const QFont f = ToQFont(font);
         QFontMetrics fm(f, m_device);
-        QString s = ToQ(text);
+        // The program's texts read left to right, whatever the letters of a name in them.
+        m_p->setLayoutDirection(Qt::LeftToRight);
+        QString s = ShownQ(text);
         if (format & DT_WORDBREAK)
             s = BreakableWords(f, s, std::max(1, width), m_device);
         const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), TextFlags(format), s);
@@ -1394,6 +1401,15 @@ std::string ShownText(const Wnd& wnd)
     if (auto* b = qobject_cast<QAbstractButton*>(w))
         return qt::FromQ(b->text());
     return std::string();
+}
+
+std::vector<std::string> ShownRows(const Wnd& list)
+{
+    std::vector<std::string> rows;
+    if (auto* l = qobject_cast<QListWidget*>(qt::WidgetOf(&list)))
+        for (int i = 0; i < l->count(); ++i)
+            rows.push_back(qt::FromQ(l->item(i)->text()));
+    return rows;
 }
 
 bool ShownChecked(const Wnd& wnd)
