@@ -24,10 +24,10 @@ public:
     bool Next(char32_t c);
 
 private:
-    unsigned char m_prev = 0xFF;        // the kind of the code point before; none at the start
-    bool m_pictograph = false;          // after a pictograph and its marks
-    bool m_joinsPictograph = false;     // after a pictograph, its marks and a zero-width joiner
-    bool m_oddRegionals = false;        // after an odd run of regional indicators (half a flag)
+    unsigned char m_prev = 0xFF;     // the kind of the code point before; none at the start
+    bool m_pictograph = false;       // after a pictograph and its marks
+    bool m_joinsPictograph = false;  // after a pictograph, its marks and a zero-width joiner
+    bool m_oddRegionals = false;     // after an odd run of regional indicators (half a flag)
 };
 // The code point whose UTF-8 bytes start at `at` of a UTF-8 text, and how many bytes it takes.
 char32_t CodePointAt(std::string_view utf8, size_t at, size_t& length);

@@ -160,11 +160,17 @@ QString BreakableWords(const QFont& font, const QString& text, int width, const 
         if (TextWidth(font, word, device) <= width) {
             out += word;
         } else {
-            // A zero-width space between letters offers the line breaker a place.
-            for (qsizetype k = 0; k < word.size(); ++k) {
-                out += word[k];
-                if (k + 1 < word.size() && !word[k + 1].isLowSurrogate() && word[k] != u'&')
+            // A zero-width space between letters offers the line breaker a place; never within a
+            // letter (between a base and its marks, the halves of a flag).
+            LetterStarts starts;
+            for (qsizetype k = 0; k < word.size();) {
+                const bool pair = word[k].isHighSurrogate() && k + 1 < word.size() && word[k + 1].isLowSurrogate();
+                const qsizetype units = pair ? 2 : 1;
+                const char32_t c = pair ? QChar::surrogateToUcs4(word[k], word[k + 1]) : word[k].unicode();
+                if (starts.Next(c) && k > 0 && word[k - 1] != u'&')
                     out += QChar(0x200B);
+                out += word.mid(k, units);
+                k += units;
             }
         }
         if (i < text.size())
