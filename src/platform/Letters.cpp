@@ -1,6 +1,7 @@
 #include "platform/Letters.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -46,10 +47,20 @@ const Range* RangeOf(const Range (&table)[N], char32_t c)
     return it != table && c <= (it - 1)->last ? it - 1 : nullptr;
 }
 
+// The letters of one and two bytes (Latin, Greek, Cyrillic, Hebrew, Arabic, ...) looked up at once.
+constexpr char32_t kTwoByteEnd = 0x800;
+constexpr auto kTwoByteKinds = [] {
+    std::array<Kind, kTwoByteEnd> kinds{};
+    for (const LetterRange& r : kBreakRanges)
+        for (char32_t c = r.first; c <= r.last && c < kTwoByteEnd; ++c)
+            kinds[c] = r.kind;
+    return kinds;
+}();
+
 Kind KindOf(char32_t c)
 {
-    if (c < 0x7F)
-        return c >= 0x20 ? kOther : c == '\r' ? kCR : c == '\n' ? kLF : kControl;
+    if (c < kTwoByteEnd)
+        return kTwoByteKinds[c];
     // The precomposed Hangul syllables: an LV every 28th, LVT between.
     if (c >= 0xAC00 && c <= 0xD7A3)
         return (c - 0xAC00) % 28 == 0 ? kLV : kLVT;
@@ -170,9 +181,28 @@ size_t WholeLettersIn(std::string_view text, size_t bytes)
         return bytes;
     if (!IsUtf8(text))
         return bytes;
+    // The walk starts at the last code point up to the cut that surely starts a letter and needs
+    // nothing of what came before it: a letter of no joining kind (no mark, jamo, pictograph or
+    // half a flag) not after a prepended sign, or a control character but LF after CR.
+    const auto leadBefore = [&](size_t i) {
+        while (i > 0 && Follows(at(i)))
+            --i;
+        return i;
+    };
+    size_t from = leadBefore(bytes);
+    for (size_t length = 0; from > 0;) {
+        const Kind k = KindOf(CodePointAt(text, from, length));
+        const size_t before = leadBefore(from - 1);
+        if (k == kOther || IsControlKind(k)) {
+            const Kind p = KindOf(CodePointAt(text, before, length));
+            if (k == kOther ? p != kPrepend : !(k == kLF && p == kCR))
+                break;
+        }
+        from = before;
+    }
     LetterStarts starts;
-    size_t kept = 0;
-    for (size_t i = 0, length = 0; i <= bytes; i += length)
+    size_t kept = from;
+    for (size_t i = from, length = 0; i <= bytes; i += length)
         if (starts.Next(CodePointAt(text, i, length)))
             kept = i;
     return kept;
