@@ -103,6 +103,9 @@ def main():
 
     ignorable = merged(ranges(core, lambda f: 1 if f[0] == "Default_Ignorable_Code_Point" else None))
 
+    bidi = os.path.join(data, "extracted", "DerivedBidiClass.txt")
+    rtl = merged(ranges(bidi, lambda f: 1 if f[0] in ("R", "AL") else None))
+
     formats = []
     with open(names, encoding="utf-8") as f:
         for line in f:
@@ -123,6 +126,11 @@ def main():
     w("// Characters not drawn (Default_Ignorable_Code_Point).\n")
     w("inline constexpr CodeRange kNotDrawnRanges[] = {\n")
     for first, last, _ in ignorable:
+        w("    {0x%04X, 0x%04X},\n" % (first, last))
+    w("};\n\n")
+    w("// Letters written right to left (Bidi_Class R and AL).\n")
+    w("inline constexpr CodeRange kRightToLeftRanges[] = {\n")
+    for first, last, _ in rtl:
         w("    {0x%04X, 0x%04X},\n" % (first, last))
     w("};\n\n")
     w("// Format characters and the line and paragraph separators (Cf, Zl, Zp).\n")

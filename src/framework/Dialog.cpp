@@ -139,14 +139,12 @@ std::string ControlCharacterMessage(const std::string& what)
 std::string NameCharacterRefusal(const std::string& name, const std::string& what)
 {
     switch (NameCharacterFault(name)) {
-    case NameFault::ControlCharacter:
-        return ControlCharacterMessage(what);
+    case NameFault::ControlCharacter: return ControlCharacterMessage(what);
     case NameFault::HiddenCharacter:
         return FormatMessage("Please enter %1 without line or paragraph separators, direction controls or other "
                              "invisible characters.",
                              {what});
-    case NameFault::None:
-        break;
+    case NameFault::None: break;
     }
     return std::string();
 }

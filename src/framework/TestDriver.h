@@ -52,6 +52,9 @@ bool PasteAtEndOfDlgItem(const Wnd& wnd, int id, const std::string& text);
 bool PressKeyAtEndOfDlgItem(const Wnd& wnd, int id, int key);
 // The text the toolkit shows in a control (an edit box, a label, a button); empty without one.
 std::string ShownText(const Wnd& wnd);
+// The rows of a list box as the toolkit holds them to draw (a name of right-to-left letters
+// isolated in them); empty without one.
+std::vector<std::string> ShownRows(const Wnd& list);
 // Whether the toolkit shows a check box or radio button checked.
 bool ShownChecked(const Wnd& wnd);
 // The dialog or property sheet running modally on top (null when none, or when the top one is

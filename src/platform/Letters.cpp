@@ -1,6 +1,7 @@
 #include "platform/Letters.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -46,16 +47,28 @@ const Range* RangeOf(const Range (&table)[N], char32_t c)
     return it != table && c <= (it - 1)->last ? it - 1 : nullptr;
 }
 
+// The letters of one and two bytes (Latin, Greek, Cyrillic, Hebrew, Arabic, ...) looked up at once.
+constexpr char32_t kTwoByteEnd = 0x800;
+constexpr auto kTwoByteKinds = [] {
+    std::array<Kind, kTwoByteEnd> kinds{};
+    for (const LetterRange& r : kBreakRanges)
+        for (char32_t c = r.first; c <= r.last && c < kTwoByteEnd; ++c)
+            kinds[c] = r.kind;
+    return kinds;
+}();
+
 Kind KindOf(char32_t c)
 {
-    if (c < 0x7F)
-        return c >= 0x20 ? kOther : c == '\r' ? kCR : c == '\n' ? kLF : kControl;
+    if (c < kTwoByteEnd)
+        return kTwoByteKinds[c];
     // The precomposed Hangul syllables: an LV every 28th, LVT between.
     if (c >= 0xAC00 && c <= 0xD7A3)
         return (c - 0xAC00) % 28 == 0 ? kLV : kLVT;
     const LetterRange* r = RangeOf(kBreakRanges, c);
     return r ? r->kind : kOther;
 }
+
+bool IsRightToLeft(char32_t c) { return c >= 0x5BE && RangeOf(kRightToLeftRanges, c) != nullptr; }
 
 bool IsControlKind(Kind k) { return k == kCR || k == kLF || k == kControl; }
 
@@ -168,9 +181,28 @@ size_t WholeLettersIn(std::string_view text, size_t bytes)
         return bytes;
     if (!IsUtf8(text))
         return bytes;
+    // The walk starts at the last code point up to the cut that surely starts a letter and needs
+    // nothing of what came before it: a letter of no joining kind (no mark, jamo, pictograph or
+    // half a flag) not after a prepended sign, or a control character but LF after CR.
+    const auto leadBefore = [&](size_t i) {
+        while (i > 0 && Follows(at(i)))
+            --i;
+        return i;
+    };
+    size_t from = leadBefore(bytes);
+    for (size_t length = 0; from > 0;) {
+        const Kind k = KindOf(CodePointAt(text, from, length));
+        const size_t before = leadBefore(from - 1);
+        if (k == kOther || IsControlKind(k)) {
+            const Kind p = KindOf(CodePointAt(text, before, length));
+            if (k == kOther ? p != kPrepend : !(k == kLF && p == kCR))
+                break;
+        }
+        from = before;
+    }
     LetterStarts starts;
-    size_t kept = 0;
-    for (size_t i = 0, length = 0; i <= bytes; i += length)
+    size_t kept = from;
+    for (size_t i = from, length = 0; i <= bytes; i += length)
         if (starts.Next(CodePointAt(text, i, length)))
             kept = i;
     return kept;
@@ -221,6 +253,66 @@ std::string DrawnForm(std::string_view name)
 }
 
 bool SameDrawnName(std::string_view a, std::string_view b) { return a == b || DrawnForm(a) == DrawnForm(b); }
+
+bool HasRightToLeftLetters(std::string_view text)
+{
+    // The first right-to-left letter is U+05BE, whose lead byte is D6.
+    if (std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xD6; }) ||
+        !IsUtf8(text))
+        return false;
+    for (size_t i = 0, length = 0; i < text.size(); i += length)
+        if (IsRightToLeft(CodePointAt(text, i, length)))
+            return true;
+    return false;
+}
+
+std::string RightToLeftIsolated(std::string_view text)
+{
+    if (!HasRightToLeftLetters(text))
+        return std::string(text);
+    constexpr std::string_view kOpen = "\xE2\x81\xA7", kClose = "\xE2\x81\xA9";
+    std::string out;
+    out.reserve(text.size() + 4 * (kOpen.size() + kClose.size()));
+    size_t copied = 0;
+    size_t runEnd = std::string_view::npos;  // the end of the run's last right-to-left letter
+    const auto close = [&] {
+        if (runEnd == std::string_view::npos)
+            return;
+        out.append(text, copied, runEnd - copied);
+        out += kClose;
+        copied = runEnd;
+        runEnd = std::string_view::npos;
+    };
+    LetterStarts starts;
+    bool rightToLeft = false;
+    char32_t before = 0;  // the letter before, when it is a blank, hyphen or apostrophe
+    for (size_t i = 0, length = 0; i <= text.size(); i += length) {
+        const char32_t c = i < text.size() ? CodePointAt(text, i, length) : 0;
+        if (i < text.size() && !starts.Next(c)) {
+            if (rightToLeft)
+                runEnd = i + length;
+            continue;
+        }
+        // The letter before ends at i.
+        if (rightToLeft)
+            runEnd = i;
+        if (i == text.size())
+            break;
+        rightToLeft = IsRightToLeft(c);
+        const bool between = (c == ' ' || c == '-' || c == '\'') && !(c == ' ' && before == ' ');
+        if (rightToLeft && runEnd == std::string_view::npos) {
+            out.append(text, copied, i - copied);
+            out += kOpen;
+            copied = i;
+        } else if (!rightToLeft && !between) {
+            close();
+        }
+        before = between ? c : 0;
+    }
+    close();
+    out.append(text, copied);
+    return out;
+}
 
 std::string AsUtf8(std::string_view text)
 {

@@ -24,10 +24,10 @@ public:
     bool Next(char32_t c);
 
 private:
-    unsigned char m_prev = 0xFF;        // the kind of the code point before; none at the start
-    bool m_pictograph = false;          // after a pictograph and its marks
-    bool m_joinsPictograph = false;     // after a pictograph, its marks and a zero-width joiner
-    bool m_oddRegionals = false;        // after an odd run of regional indicators (half a flag)
+    unsigned char m_prev = 0xFF;     // the kind of the code point before; none at the start
+    bool m_pictograph = false;       // after a pictograph and its marks
+    bool m_joinsPictograph = false;  // after a pictograph, its marks and a zero-width joiner
+    bool m_oddRegionals = false;     // after an odd run of regional indicators (half a flag)
 };
 // The code point whose UTF-8 bytes start at `at` of a UTF-8 text, and how many bytes it takes.
 char32_t CodePointAt(std::string_view utf8, size_t at, size_t& length);
@@ -50,6 +50,15 @@ NameFault NameCharacterFault(std::string_view name);
 // Two names of the same drawn form are one name to the checks that keep names apart.
 std::string DrawnForm(std::string_view name);
 bool SameDrawnName(std::string_view a, std::string_view b);
+// Letters written right to left (Hebrew, Arabic, Syriac, ...) in a UTF-8 text.
+bool HasRightToLeftLetters(std::string_view text);
+// A text of the program as it is drawn, when a name of right-to-left letters stands in it: each
+// run of such letters, with the blanks, hyphens and apostrophes between them, between RLI
+// (U+2067) and PDI (U+2069). The name reads as itself, and the program's text around it (a
+// score after it, the name of another team) keeps its order, which the direction of the name's
+// letters would otherwise take over. A run ends at a letter of another direction, a digit, any
+// other sign and two blanks, which part one name from the next in a row. Any other text as it is.
+std::string RightToLeftIsolated(std::string_view text);
 // The same text in UTF-8 (a Latin-1 text converted).
 std::string AsUtf8(std::string_view text);
 // The same in place: a text read from a file becomes the program's.

@@ -409,3 +409,19 @@ TEST(LeagueLoad, MissingHeaderStillLoadsWithTheDefaultYear)
     EXPECT_EQ(doc->m_nTeamCount, 0);
     EXPECT_TRUE(CFileStream::Exists(f.Path(".dta")));
 }
+
+// An earlier version took a line separator or a direction control in a name, which the boxes now
+// refuse: its league still opens under its name, with those names as it kept them.
+TEST(LeagueLoad, NamesAnEarlierVersionTookOpenAsTheyWere)
+{
+    const std::string league = "Ann\xE2\x80\xA8Lee";
+    const std::string player = "Bo\xE2\x80\xAE Lund";
+    LeagueFixture f(4, league);
+    f.Player(1, 1).SetName(player);
+    f.WriteAll();
+    ScriptedPrompt prompt;
+    auto doc = NewDoc();
+    ASSERT_TRUE(f.LoadInto(*doc)) << ::testing::PrintToString(prompt.texts);
+    EXPECT_EQ(doc->GetLeagueName(), league);
+    EXPECT_EQ(doc->m_League.players[1].fullName, player);
+}

@@ -289,6 +289,23 @@ TEST_F(DialogTest, APastedLetterOfSeveralCodePointsIsTakenWholeOrNotAtAll)
     dlg.DestroyWindow();
 }
 
+// A list's row drawn with a Hebrew team's name in it keeps the program's order around the name
+// (the score after it, the other team after that): the name is drawn isolated, whether the list
+// was filled at once or the row came in later. A row of other letters is drawn as it is.
+TEST_F(DialogTest, AListRowIsolatesARightToLeftName)
+{
+    const std::string hapoel = "\xD7\x94\xD7\xA4\xD7\x95\xD7\xA2\xD7\x9C";
+    const std::string row = hapoel + " 101, Corvane 95";
+    const std::string drawn = "\xE2\x81\xA7" + hapoel + "\xE2\x81\xA9 101, Corvane 95";
+    CSampleDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    dlg.m_listPlayers.ResetContent({"Corvane 101, Westhaven 95", row});
+    dlg.m_listPlayers.InsertString(0, row);
+    EXPECT_EQ(ShownRows(dlg.m_listPlayers), (std::vector<std::string>{drawn, "Corvane 101, Westhaven 95", drawn}));
+    EXPECT_EQ(dlg.m_listPlayers.GetText(0), row);
+    dlg.DestroyWindow();
+}
+
 // The program's own text longer than its box loses one letter when a person deletes one.
 TEST_F(DialogTest, DeletingALetterOfALongerTextTakesThatLetterAlone)
 {

@@ -212,3 +212,37 @@ TEST(Letters, NamesThatPrintAlikeAreOneName)
         EXPECT_EQ(SameDrawnName(c.a, c.b), c.same);
     }
 }
+
+// A name of right-to-left letters is drawn isolated, so that it reads as itself and the
+// program's text around it keeps its order: the score after a Hebrew team's name stays after it,
+// two names in one line stay in theirs. A run of such letters takes in the blanks, hyphens and
+// apostrophes between them and the marks on them; anything else, two blanks included, ends it.
+TEST(Letters, ARightToLeftNameIsIsolatedInTheProgramsText)
+{
+    const std::string open = "\xE2\x81\xA7", close = "\xE2\x81\xA9";
+    const std::string hapoel = "\xD7\x94\xD7\xA4\xD7\x95\xD7\xA2\xD7\x9C";
+    const std::string telAviv = "\xD7\xAA\xD7\x9C \xD7\x90\xD7\x91\xD7\x99\xD7\x91";
+    const std::string maccabi = "\xD7\x9E\xD7\x9B\xD7\x91\xD7\x99";
+    const std::string shalom = "\xD7\xA9\xD6\xB8\xD7\x81\xD7\x9C\xD7\x95\xD6\xB9\xD7\x9D";  // with points
+    const std::string persian = "\xD9\x85\xDB\x8C\xE2\x80\x8C\xD8\xB1\xD9\x88";               // a non-joiner inside
+    const struct {
+        std::string text, drawn;
+    } cases[] = {
+        {"Corvane Harriers 101, Westhaven 95", "Corvane Harriers 101, Westhaven 95"},
+        {"Caf\xC3\xA9 \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "Caf\xC3\xA9 \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"},
+        {hapoel + " 101", open + hapoel + close + " 101"},
+        {hapoel + " " + telAviv + " 101, " + maccabi + " 95",
+         open + hapoel + " " + telAviv + close + " 101, " + open + maccabi + close + " 95"},
+        {"Cohen passes to " + maccabi + ".", "Cohen passes to " + open + maccabi + close + "."},
+        {hapoel + "  " + maccabi, open + hapoel + close + "  " + open + maccabi + close},
+        {hapoel + "-" + maccabi + "-Haifa", open + hapoel + "-" + maccabi + close + "-Haifa"},
+        {shalom + "!", open + shalom + close + "!"},
+        {persian + " 7", open + persian + close + " 7"},
+        {"(" + hapoel + ")", "(" + open + hapoel + close + ")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(HasRightToLeftLetters(c.text), c.text != c.drawn);
+        EXPECT_EQ(RightToLeftIsolated(c.text), c.drawn);
+    }
+}

@@ -83,6 +83,8 @@ std::string FromQ(const QString& s)
     return std::string(b.constData(), size_t(b.size()));
 }
 
+QString ShownQ(const std::string& s) { return ToQ(HasRightToLeftLetters(s) ? RightToLeftIsolated(s) : s); }
+
 std::string FromControl(const QString& s) { return FromQ(s.normalized(QString::NormalizationForm_C)); }
 
 QFont ToQFont(const FontSpec& desc)
@@ -158,11 +160,17 @@ QString BreakableWords(const QFont& font, const QString& text, int width, const 
         if (TextWidth(font, word, device) <= width) {
             out += word;
         } else {
-            // A zero-width space between letters offers the line breaker a place.
-            for (qsizetype k = 0; k < word.size(); ++k) {
-                out += word[k];
-                if (k + 1 < word.size() && !word[k + 1].isLowSurrogate() && word[k] != u'&')
+            // A zero-width space between letters offers the line breaker a place; never within a
+            // letter (between a base and its marks, the halves of a flag).
+            LetterStarts starts;
+            for (qsizetype k = 0; k < word.size();) {
+                const bool pair = word[k].isHighSurrogate() && k + 1 < word.size() && word[k + 1].isLowSurrogate();
+                const qsizetype units = pair ? 2 : 1;
+                const char32_t c = pair ? QChar::surrogateToUcs4(word[k], word[k + 1]) : word[k].unicode();
+                if (starts.Next(c) && k > 0 && word[k - 1] != u'&')
                     out += QChar(0x200B);
+                out += word.mid(k, units);
+                k += units;
             }
         }
         if (i < text.size())
@@ -372,7 +380,9 @@ public:
         m_p->setFont(f);
         QFontMetrics fm(f, m_device);
         const int flags = TextFlags(format);
-        QString s = ToQ(text);
+        // The program's texts read left to right, whatever the letters of a name in them.
+        m_p->setLayoutDirection(Qt::LeftToRight);
+        QString s = ShownQ(text);
         if (format & DT_WORDBREAK)
             s = BreakableWords(f, s, r.Width(), m_device);
         if (format & DT_END_ELLIPSIS)
@@ -390,7 +400,8 @@ public:
         QFont f = ToQFont(font);
         m_p->setFont(f);
         QFontMetrics fm(f, m_device);
-        QString s = ToQ(text);
+        m_p->setLayoutDirection(Qt::LeftToRight);
+        QString s = ShownQ(text);
         const int w = fm.horizontalAdvance(s);
         int x = p.x;
         if ((align & TA_CENTER) == TA_CENTER)
@@ -424,7 +435,9 @@ public:
     {
         const QFont f = ToQFont(font);
         QFontMetrics fm(f, m_device);
-        QString s = ToQ(text);
+        // The program's texts read left to right, whatever the letters of a name in them.
+        m_p->setLayoutDirection(Qt::LeftToRight);
+        QString s = ShownQ(text);
         if (format & DT_WORDBREAK)
             s = BreakableWords(f, s, std::max(1, width), m_device);
         const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), TextFlags(format), s);
@@ -1394,6 +1407,15 @@ std::string ShownText(const Wnd& wnd)
     if (auto* b = qobject_cast<QAbstractButton*>(w))
         return qt::FromQ(b->text());
     return std::string();
+}
+
+std::vector<std::string> ShownRows(const Wnd& list)
+{
+    std::vector<std::string> rows;
+    if (auto* l = qobject_cast<QListWidget*>(qt::WidgetOf(&list)))
+        for (int i = 0; i < l->count(); ++i)
+            rows.push_back(qt::FromQ(l->item(i)->text()));
+    return rows;
 }
 
 bool ShownChecked(const Wnd& wnd)

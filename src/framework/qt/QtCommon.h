@@ -20,6 +20,9 @@ namespace fw::qt {
 // Program texts are UTF-8 (a file's older one-byte texts are converted where they are read).
 QString ToQ(const std::string& s);
 std::string FromQ(const QString& s);
+// A program text to draw (a row, a cell, a line of the screen), a name of right-to-left
+// letters in it isolated (RightToLeftIsolated). Never for a text a person edits.
+QString ShownQ(const std::string& s);
 // What a person typed or pasted in a control, as the program keeps it: composed (NFC), so that a
 // letter given as its base and a mark is the one letter it shows, and takes the bytes it does.
 std::string FromControl(const QString& s);

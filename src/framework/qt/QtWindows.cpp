@@ -583,7 +583,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (role == Qt::DisplayRole)
-            return ToQ(L()->GetItemText(index.row(), index.column()));
+            return ShownQ(L()->GetItemText(index.row(), index.column()));
         if (role == Qt::SizeHintRole)
             return QSize(L()->GetColumnWidth(index.column()), L()->GetRowHeight());
         return QVariant();
@@ -1519,7 +1519,7 @@ void QtPeer::FillList()
     QStringList rows;
     rows.reserve(int(lb->Items().items.size()));
     for (const auto& item : lb->Items().items)
-        rows.append(ToQ(item.text));
+        rows.append(ShownQ(item.text));
     l->addItems(rows);  // one insertion for the view, not one for each row
     // Laid out now, not when the view next paints: a press that arrives before then (the
     // focus it gives may refill the list) would find no row, and the new rows would be shown
@@ -1675,7 +1675,7 @@ void QtPeer::Update(int aspect, int index)
             auto* l = static_cast<QListWidget*>(m_w.data());
             auto* lb = static_cast<ListBox*>(&o);
             if (aspect == AItemInserted && index >= 0)
-                l->insertItem(index, ToQ(lb->GetText(index)));
+                l->insertItem(index, ShownQ(lb->GetText(index)));
             else if (aspect == AItemRemoved && index >= 0 && index < l->count())
                 delete l->takeItem(index);
             else
