@@ -25,11 +25,11 @@ std::string Print(const char* fmt, va_list args)
     return out;
 }
 
-// One conversion `spec` ("%-6.1f") with its starred width and precision, if any, before `value`.
+// One conversion ("%-6.1f") with its starred width and precision, if any, before `value`.
 template <class T>
-std::string PrintOne(const std::string& spec, const int* stars, int starCount, T value)
+std::string PrintOne(const std::string& conversion, const int* stars, int starCount, T value)
 {
-    const char* f = spec.c_str();
+    const char* f = conversion.c_str();
     char buffer[512];
     int n = 0;
     switch (starCount) {
@@ -61,18 +61,38 @@ bool NegativeZero(std::string_view printed)
 }
 
 template <class Real>
-std::string PrintReal(const std::string& spec, const int* stars, int starCount, Real value)
+std::string PrintReal(const std::string& conversion, const int* stars, int starCount, Real value)
 {
-    std::string out = PrintOne(spec, stars, starCount, value);
+    std::string out = PrintOne(conversion, stars, starCount, value);
     // A figure that rounds to zero reads 0, whichever side of it the value lay.
     if (std::signbit(value) && std::isfinite(value) && NegativeZero(out))
-        out = PrintOne(spec, stars, starCount, -value);
+        out = PrintOne(conversion, stars, starCount, -value);
     return out;
 }
 
-// The whole text printed conversion by conversion, each real's sign looked at on its own.
-std::string PrintPieces(const char* fmt, va_list args)
+// An integer conversion, its argument taken as the type its length modifier names: signed or
+// unsigned as `Long`, `Max` and `Size` are.
+template <class LongLong, class Long, class Max, class Size, class Int>
+std::string PrintInteger(const std::string& conversion, const std::string& length, const int* stars, int starCount,
+                         va_list* args)
 {
+    if (length == "ll" || length == "q")
+        return PrintOne(conversion, stars, starCount, va_arg(*args, LongLong));
+    if (length == "l")
+        return PrintOne(conversion, stars, starCount, va_arg(*args, Long));
+    if (length == "j")
+        return PrintOne(conversion, stars, starCount, va_arg(*args, Max));
+    if (length == "z" || length == "t")
+        return PrintOne(conversion, stars, starCount, va_arg(*args, Size));
+    return PrintOne(conversion, stars, starCount, va_arg(*args, Int));
+}
+
+// The whole text printed conversion by conversion, each real's sign looked at on its own.
+std::string PrintPieces(const char* fmt, va_list list)
+{
+    // A list of its own, which the conversions' printers take from in turn.
+    va_list args;
+    va_copy(args, list);
     std::string out;
     const char* p = fmt;
     while (*p) {
@@ -111,40 +131,23 @@ std::string PrintPieces(const char* fmt, va_list args)
         std::string length;
         while (*p && std::strchr("hlLqjzt", *p))
             length += *p++;
-        const char conversion = *p;
-        if (!conversion)
+        const char kind = *p;
+        if (!kind)
             break;
         ++p;
-        const std::string spec(start, static_cast<size_t>(p - start));
+        const std::string conversion(start, static_cast<size_t>(p - start));
         const bool wide = length == "l" || length == "ll" || length == "q";
-        switch (conversion) {
+        switch (kind) {
         case 'd':
         case 'i':
-            if (length == "ll" || length == "q")
-                out += PrintOne(spec, stars, starCount, va_arg(args, long long));
-            else if (length == "l")
-                out += PrintOne(spec, stars, starCount, va_arg(args, long));
-            else if (length == "j")
-                out += PrintOne(spec, stars, starCount, va_arg(args, intmax_t));
-            else if (length == "z" || length == "t")
-                out += PrintOne(spec, stars, starCount, va_arg(args, ptrdiff_t));
-            else
-                out += PrintOne(spec, stars, starCount, va_arg(args, int));
+            out += PrintInteger<long long, long, intmax_t, ptrdiff_t, int>(conversion, length, stars, starCount, &args);
             break;
         case 'o':
         case 'u':
         case 'x':
         case 'X':
-            if (length == "ll" || length == "q")
-                out += PrintOne(spec, stars, starCount, va_arg(args, unsigned long long));
-            else if (length == "l")
-                out += PrintOne(spec, stars, starCount, va_arg(args, unsigned long));
-            else if (length == "j")
-                out += PrintOne(spec, stars, starCount, va_arg(args, uintmax_t));
-            else if (length == "z" || length == "t")
-                out += PrintOne(spec, stars, starCount, va_arg(args, size_t));
-            else
-                out += PrintOne(spec, stars, starCount, va_arg(args, unsigned));
+            out += PrintInteger<unsigned long long, unsigned long, uintmax_t, size_t, unsigned>(conversion, length,
+                                                                                               stars, starCount, &args);
             break;
         case 'f':
         case 'F':
@@ -155,27 +158,28 @@ std::string PrintPieces(const char* fmt, va_list args)
         case 'a':
         case 'A':
             if (length == "L")
-                out += PrintReal(spec, stars, starCount, va_arg(args, long double));
+                out += PrintReal(conversion, stars, starCount, va_arg(args, long double));
             else
-                out += PrintReal(spec, stars, starCount, va_arg(args, double));
+                out += PrintReal(conversion, stars, starCount, va_arg(args, double));
             break;
         case 'c':
             if (wide)
-                out += PrintOne(spec, stars, starCount, va_arg(args, wint_t));
+                out += PrintOne(conversion, stars, starCount, va_arg(args, wint_t));
             else
-                out += PrintOne(spec, stars, starCount, va_arg(args, int));
+                out += PrintOne(conversion, stars, starCount, va_arg(args, int));
             break;
         case 's':
             if (wide)
-                out += PrintOne(spec, stars, starCount, va_arg(args, const wchar_t*));
+                out += PrintOne(conversion, stars, starCount, va_arg(args, const wchar_t*));
             else
-                out += PrintOne(spec, stars, starCount, va_arg(args, const char*));
+                out += PrintOne(conversion, stars, starCount, va_arg(args, const char*));
             break;
-        case 'p': out += PrintOne(spec, stars, starCount, va_arg(args, void*)); break;
+        case 'p': out += PrintOne(conversion, stars, starCount, va_arg(args, void*)); break;
         case 'n': (void)va_arg(args, void*); break;  // counts nothing here
-        default: out += spec; break;
+        default: out += conversion; break;
         }
     }
+    va_end(args);
     return out;
 }
 
