@@ -6,6 +6,7 @@
 #include "platform/LeagueJournal.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace fw {
 
@@ -331,11 +332,10 @@ void Wnd::NotifyParent(Notification code, int item, int column, int pos)
     // A press (a button, a double click) is the player's input, and one unit of his: a failure
     // takes back only what it changed. A focus or selection change is neither: the failure box
     // taking the focus must not tell the same failure again, nor end the unit it came from.
+    std::optional<CLeagueJournal::Unit> unit;
     if (code == Clicked || code == DoubleClicked || code == Command) {
         CLeagueJournal::NoteNewInput();
-        const CLeagueJournal::Unit unit;
-        Guard([&] { m_pParent->OnNotify(n); });
-        return;
+        unit.emplace();
     }
     Guard([&] { m_pParent->OnNotify(n); });
 }

@@ -118,24 +118,24 @@ void CKorView::EndGame()
     }
     if (std::optional<CFileException> logFailure = CFileWork::TakeFailure(); logFailure && !failure)
         failure = std::move(logFailure);
-    // A change that failed leaves the game half booked: it goes whole. A book or log that could
-    // not be read or made (a league without them) costs the game nothing, as before.
-    if (failure && !CLeagueJournal::Failed(doc->LeaguePath(""))) {
-        ReportFileError(*failure);
-        failure.reset();
+    if (!CLeagueJournal::Failed(doc->LeaguePath(""))) {
+        // A book or log that could not be read or made (a league without them) costs the game
+        // nothing: only a change that failed leaves it half booked.
+        if (failure)
+            ReportFileError(*failure);
+        AddGameToSeasonStats();
+        return;
     }
-    if (!failure && CLeagueJournal::Failed(doc->LeaguePath("")))
-        failure = CFileException(doc->LeaguePath(".box"), "a log of the game could not be written");
-    if (failure) {
-        if (bookedCell)
-            *bookedCell = bookedWas;
-        m_bResultToBook = false;
-        doc->m_nAutoPlay = 0;
-        ReportRunStopped(Format("%s @ %s could not be booked with its records and logs: the file\n%s\ncould not be "
-                                "written (%s).\n\nThe game was not recorded and auto play has stopped.",
-                                doc->m_strVisitorTeam.c_str(), doc->m_strHomeTeam.c_str(), failure->Path().c_str(),
-                                failure->Cause().c_str()));
-        return;  // the unit's end takes its files back
-    }
-    AddGameToSeasonStats();
+    if (bookedCell)
+        *bookedCell = bookedWas;
+    m_bResultToBook = false;
+    doc->m_nAutoPlay = 0;
+    // A log written at once (no run) has told its own failure; this box then says nothing more.
+    const std::string why = failure ? Format("the file\n%s\ncould not be written (%s)", failure->Path().c_str(),
+                                             failure->Cause().c_str())
+                                    : std::string("a log of the game could not be written");
+    ReportRunStopped(Format("%s @ %s could not be booked with its records and logs: %s.\n\nThe game was not "
+                            "recorded and auto play has stopped.",
+                            doc->m_strVisitorTeam.c_str(), doc->m_strHomeTeam.c_str(), why.c_str()));
+    // The unit's end takes its files back.
 }

@@ -335,6 +335,7 @@ struct Watched {
 
     void BeginUnit();
     void ReleaseUnit();
+    UnitFile& UnitTouch(const std::string& extension, int64_t length);
     void NoteInUnit(const std::string& path, int readFd, const std::string& extension, int64_t length, int64_t from,
                     int64_t to);
     void SetAsideInUnit(const std::string& path, const std::string& extension, int64_t length);

@@ -152,20 +152,18 @@ Touched& Watched::Touch(const std::string& extension, int64_t length)
     return t;
 }
 
-// The old bytes of [from, to) not yet in the log go in.
-void Watched::SaveRange(const std::string& path, int readFd, const std::string& extension, Touched& t, int64_t from,
-                        int64_t to)
+namespace {
+
+// The parts of [from, to) that no range of `saved` (start -> end) covers.
+std::vector<std::pair<int64_t, int64_t>> UnsavedParts(const std::map<int64_t, int64_t>& saved, int64_t from,
+                                                      int64_t to)
 {
-    to = std::min(to, t.firstLength);
-    if (t.whole || from >= to)
-        return;
-    // The gaps between the ranges already saved.
     std::vector<std::pair<int64_t, int64_t>> gaps;
     int64_t at = from;
-    auto it = t.saved.upper_bound(from);
-    if (it != t.saved.begin())
+    auto it = saved.upper_bound(from);
+    if (it != saved.begin())
         --it;
-    for (; it != t.saved.end() && it->first < to; ++it) {
+    for (; it != saved.end() && it->first < to; ++it) {
         if (it->second <= at)
             continue;
         if (it->first > at)
@@ -174,7 +172,36 @@ void Watched::SaveRange(const std::string& path, int readFd, const std::string& 
     }
     if (at < to)
         gaps.emplace_back(at, to);
-    for (const auto& [a, b] : gaps) {
+    return gaps;
+}
+
+// [from, to) merged into the saved ranges, once its old bytes are kept.
+void MarkSaved(std::map<int64_t, int64_t>& saved, int64_t from, int64_t to)
+{
+    int64_t start = from, end = to;
+    auto first = saved.upper_bound(start);
+    if (first != saved.begin() && std::prev(first)->second >= start)
+        --first;
+    auto last = first;
+    while (last != saved.end() && last->first <= end) {
+        start = std::min(start, last->first);
+        end = std::max(end, last->second);
+        ++last;
+    }
+    saved.erase(first, last);
+    saved[start] = end;
+}
+
+}  // namespace
+
+// The old bytes of [from, to) not yet in the log go in.
+void Watched::SaveRange(const std::string& path, int readFd, const std::string& extension, Touched& t, int64_t from,
+                        int64_t to)
+{
+    to = std::min(to, t.firstLength);
+    if (t.whole || from >= to)
+        return;
+    for (const auto& [a, b] : UnsavedParts(t.saved, from, to)) {
         for (int64_t part = a; part < b; part += kMostSaved) {
             const std::string before = ReadFileAt(path, readFd, part, std::min(b - part, kMostSaved));
             // Most of what a game writes lands in the logs' blank room: its count is enough.
@@ -184,19 +211,7 @@ void Watched::SaveRange(const std::string& path, int readFd, const std::string& 
                 Append({'B', extension, part, 0, before});
         }
     }
-    // Merge [from, to) into the saved ranges.
-    int64_t start = from, end = to;
-    auto first = t.saved.upper_bound(start);
-    if (first != t.saved.begin() && std::prev(first)->second >= start)
-        --first;
-    auto last = first;
-    while (last != t.saved.end() && last->first <= end) {
-        start = std::min(start, last->first);
-        end = std::max(end, last->second);
-        ++last;
-    }
-    t.saved.erase(first, last);
-    t.saved[start] = end;
+    MarkSaved(t.saved, from, to);
 }
 
 // The file's old self is linked aside under a free name before the record names it, and
@@ -303,50 +318,37 @@ void Watched::ReleaseUnit()
     unit = {};
 }
 
+// The unit's first touch of a file notes its length (a file that is not there needs nothing
+// else: the take-back removes it).
+UnitFile& Watched::UnitTouch(const std::string& extension, int64_t length)
+{
+    auto [it, first] = unit.files.try_emplace(extension);
+    if (first) {
+        it->second.startLength = length;
+        it->second.whole = length < 0;
+    }
+    return it->second;
+}
+
 void Watched::NoteInUnit(const std::string& path, int readFd, const std::string& extension, int64_t length,
                          int64_t from, int64_t to)
 {
     if (!unit.open)
         return;
-    auto [it, first] = unit.files.try_emplace(extension);
-    UnitFile& f = it->second;
-    if (first) {
-        f.startLength = length;
-        f.whole = length < 0;
-    }
+    UnitFile& f = UnitTouch(extension, length);
     to = std::min(to, f.startLength);
     if (f.whole || from >= to)
         return;
-    int64_t at = from;
-    auto s = f.saved.upper_bound(from);
-    if (s != f.saved.begin())
-        --s;
-    std::vector<std::pair<int64_t, int64_t>> gaps;
-    for (; s != f.saved.end() && s->first < to; ++s) {
-        if (s->second <= at)
-            continue;
-        if (s->first > at)
-            gaps.emplace_back(at, s->first);
-        at = std::max(at, s->second);
-    }
-    if (at < to)
-        gaps.emplace_back(at, to);
-    for (const auto& [a, b] : gaps) {
+    for (const auto& [a, b] : UnsavedParts(f.saved, from, to))
         unit.changes.push_back({'B', extension, a, ReadFileAt(path, readFd, a, b - a), {}});
-        f.saved[a] = b;
-    }
+    MarkSaved(f.saved, from, to);
 }
 
 void Watched::SetAsideInUnit(const std::string& path, const std::string& extension, int64_t length)
 {
     if (!unit.open)
         return;
-    auto [it, first] = unit.files.try_emplace(extension);
-    UnitFile& f = it->second;
-    if (first) {
-        f.startLength = length;
-        f.whole = length < 0;
-    }
+    UnitFile& f = UnitTouch(extension, length);
     if (f.whole)
         return;
     unit.changes.push_back({'R', extension, 0, {}, LinkAside(path)});
@@ -419,9 +421,6 @@ void Watched::TakeBackUnit()
             Fail(path, errno);
         }
     }
-    // The old selves are in place now: none is unlinked as the unit ends.
-    for (UnitChange& c : unit.changes)
-        c.kind = c.kind == 'R' ? 0 : c.kind;
 }
 
 Journal& TheJournal()
@@ -591,13 +590,9 @@ bool SetWholeAside(const std::string& path, bool remove)
     MayChange(*w, path);
     try {
         Touched& t = w->Touch(extension, length);
-        if (length >= 0)
-            w->SetAsideInUnit(path, extension, length);
-        else
-            w->NoteInUnit(path, -1, extension, length, 0, 0);
+        w->SetAsideInUnit(path, extension, length);
         if (t.whole || length < 0)
             return false;
-        t.sharesAside = false;
         w->SetAside(path, extension, t, remove);
     } catch (const CFileException& e) {
         ThrowForChange(path, e);
