@@ -113,20 +113,19 @@ std::string PrintPieces(const char* fmt, va_list list)
         int starCount = 0;
         while (*p && std::strchr("-+ #0'", *p))
             ++p;
-        if (*p == '*') {
-            stars[starCount++] = va_arg(args, int);
-            ++p;
-        }
-        while (*p >= '0' && *p <= '9')
-            ++p;
-        if (*p == '.') {
-            ++p;
+        // The width, then the precision: digits, or a star taking its number from the list.
+        const auto skipNumber = [&] {
             if (*p == '*') {
                 stars[starCount++] = va_arg(args, int);
                 ++p;
             }
             while (*p >= '0' && *p <= '9')
                 ++p;
+        };
+        skipNumber();
+        if (*p == '.') {
+            ++p;
+            skipNumber();
         }
         std::string length;
         while (*p && std::strchr("hlLqjzt", *p))

@@ -114,6 +114,21 @@ void NoteSync(int fd)
         NoteEvent("sync", target.string());
 }
 
+// A change of the career file (at least 3000 bytes) for which the undo log has too little room:
+// it fails. Returns the log's length before it.
+uintmax_t FailACareerChangeForWantOfRoom(const std::string& base)
+{
+    const auto logLength = std::filesystem::file_size(base + ".und");
+    EXPECT_THROW(
+        {
+            const FileSizeLimit full(logLength + 1000);
+            CFileStream car(base + ".car", CFileStream::ModeReadWrite);
+            car.Write(std::string(3000, 'x'));
+        },
+        CFileException);
+    return logLength;
+}
+
 }  // namespace
 
 extern "C" int fdatasync(int fd)
@@ -928,16 +943,7 @@ TEST(LeagueJournal, ATornAppendIsCutOffAndFailsItsChange)
         sch.Write("AB");
         sch.Close();
     }
-    const auto logLength = std::filesystem::file_size(base + ".und");
-    bool failed = false;
-    try {
-        const FileSizeLimit full(logLength + 1000);
-        CFileStream car(base + ".car", CFileStream::ModeReadWrite);
-        car.Write(std::string(3000, 'x'));
-    } catch (const CFileException&) {
-        failed = true;
-    }
-    EXPECT_TRUE(failed);
+    const auto logLength = FailACareerChangeForWantOfRoom(base);
     EXPECT_EQ(ReadWholeFile(base + ".car"), std::string(4000, 'c'));
     // Only whole records stay, each counted by the header.
     const std::string log = ReadWholeFile(base + ".und");
@@ -977,14 +983,7 @@ TEST(LeagueJournal, AFailedStepIsTakenBackAtOnceAndTheLeagueGoesOn)
         made.Write("new");
         made.Close();
     }
-    const auto logLength = std::filesystem::file_size(base + ".und");
-    EXPECT_THROW(
-        {
-            const FileSizeLimit full(logLength + 1000);
-            CFileStream car(base + ".car", CFileStream::ModeReadWrite);
-            car.Write(std::string(3000, 'x'));
-        },
-        CFileException);
+    FailACareerChangeForWantOfRoom(base);
     // One failure, one report in an input: the first says its changes are taken back, the rest
     // are not shown, and a refused change names the change that failed.
     EXPECT_EQ(CLeagueJournal::NextFailureReport(), CLeagueJournal::FailureReport::First);
@@ -2311,14 +2310,7 @@ TEST(LeagueJournal, AFailedUnitIsTakenBackAloneAndTheStepStaysWhole)
         {
             const CLeagueJournal::Unit unit(false);
             ChangeEveryWay(base);
-            const auto logLength = std::filesystem::file_size(base + ".und");
-            EXPECT_THROW(
-                {
-                    const FileSizeLimit full(logLength + 1000);
-                    CFileStream car(base + ".car", CFileStream::ModeReadWrite);
-                    car.Write(std::string(3000, 'x'));
-                },
-                CFileException);
+            FailACareerChangeForWantOfRoom(base);
             EXPECT_TRUE(CLeagueJournal::Failed(base));
             EXPECT_EQ(CLeagueJournal::NextFailureReport(), CLeagueJournal::FailureReport::FirstOfUnit);
             EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Unit);

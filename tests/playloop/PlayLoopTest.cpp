@@ -56,6 +56,17 @@ TEST(PlayLoop, StopDates)
 }
 
 namespace {
+// The games with a result in a document's schedule.
+int GamesWithResults(const CKorDoc& doc)
+{
+    int n = 0;
+    for (int m = 0; m < 12; ++m)
+        for (int d = 0; d < 31; ++d)
+            for (int s = 0; s < 16; ++s)
+                n += doc.m_nResults[m][d][s] != 0;
+    return n;
+}
+
 // A loaded fixture league with a document and a view, no windows.
 struct LoopFixture {
     LeagueFixture league;
@@ -70,15 +81,7 @@ struct LoopFixture {
             ADD_FAILURE() << "the fixture league did not load";
         doc->m_nPlayByPlaySpeed = 100;
     }
-    int PlayedGames() const
-    {
-        int n = 0;
-        for (int m = 0; m < 12; ++m)
-            for (int d = 0; d < 31; ++d)
-                for (int s = 0; s < 16; ++s)
-                    n += doc->m_nResults[m][d][s] != 0;
-        return n;
-    }
+    int PlayedGames() const { return GamesWithResults(*doc); }
 };
 }  // namespace
 
@@ -463,12 +466,7 @@ TEST(PlayLoop, ARunStoppedByAFileErrorKeepsItsWholeGamesForTheNextSave)
 
         CKorDoc again;
         ASSERT_TRUE(f.league.LoadInto(again));
-        int saved = 0;
-        for (int m = 0; m < 12; ++m)
-            for (int d = 0; d < 31; ++d)
-                for (int s = 0; s < 16; ++s)
-                    saved += again.m_nResults[m][d][s] != 0;
-        EXPECT_EQ(saved, played);
+        EXPECT_EQ(GamesWithResults(again), played);
     }
 }
 
@@ -512,12 +510,7 @@ TEST(PlayLoop, GamesWhoseSaveFailedOutliveALaterFailedAction)
     f.doc->SaveChanges();
     CKorDoc again;
     ASSERT_TRUE(f.league.LoadInto(again));
-    int saved = 0;
-    for (int m = 0; m < 12; ++m)
-        for (int d = 0; d < 31; ++d)
-            for (int s = 0; s < 16; ++s)
-                saved += again.m_nResults[m][d][s] != 0;
-    EXPECT_EQ(saved, played);
+    EXPECT_EQ(GamesWithResults(again), played);
     int games = 0;
     for (int p = 0; p < CLeagueData::kPlayers; ++p)
         games += again.m_League.players[p].season.games;

@@ -425,18 +425,31 @@ TEST_F(SetupLeagueTest, OkLeavesALeagueAnotherProgramHasOpenToIt)
     }
 }
 
-// Names that become file names are refused before anything is written or deleted.
+// Names that become file names are refused before anything is written or deleted: a path's
+// characters, and those that part or turn the text, as no box of a name takes them.
 TEST_F(SetupLeagueTest, HostileLeagueAndArenaNamesAreRefused)
 {
+    const std::string invisible =
+        " without line or paragraph separators, direction controls or other invisible characters.";
     struct Case {
         int control;
-        const char* name;
+        std::string name;
+        std::string said;  // "": the path's refusal
     };
-    const Case cases[] = {{CSetupLeagueDlg::kLeagueName, ""},           {CSetupLeagueDlg::kLeagueName, "   "},
-                          {CSetupLeagueDlg::kLeagueName, "../up"},      {CSetupLeagueDlg::kLeagueName, "a/b"},
-                          {CSetupLeagueDlg::kLeagueName, "a\\b"},       {CSetupLeagueDlg::kLeagueName, ".."},
-                          {CSetupLeagueDlg::kLeagueName, "tab\tname"},  {CSetupLeagueDlg::kArenaFile, ""},
-                          {CSetupLeagueDlg::kArenaFile, "../../etc/x"}, {CSetupLeagueDlg::kArenaFile, "sub/demo"}};
+    const Case cases[] = {{CSetupLeagueDlg::kLeagueName, "", "Please enter a league name."},
+                          {CSetupLeagueDlg::kLeagueName, "   ", "Please enter a league name."},
+                          {CSetupLeagueDlg::kLeagueName, "../up", ""},
+                          {CSetupLeagueDlg::kLeagueName, "a/b", ""},
+                          {CSetupLeagueDlg::kLeagueName, "a\\b", ""},
+                          {CSetupLeagueDlg::kLeagueName, "..", ""},
+                          {CSetupLeagueDlg::kLeagueName, "tab\tname", ""},
+                          {CSetupLeagueDlg::kArenaFile, "", ""},
+                          {CSetupLeagueDlg::kArenaFile, "../../etc/x", ""},
+                          {CSetupLeagueDlg::kArenaFile, "sub/demo", ""},
+                          {CSetupLeagueDlg::kLeagueName, "Ann\xE2\x80\xA8" "Lee", "Please enter a league name" + invisible},
+                          {CSetupLeagueDlg::kLeagueName, "Ann Lee\xE2\x80\xAE", "Please enter a league name" + invisible},
+                          {CSetupLeagueDlg::kArenaFile, "\xE2\x81\xA7" "arenas",
+                           "Please enter an arena/city file name" + invisible}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LeagueFixture f(4);
@@ -449,12 +462,10 @@ TEST_F(SetupLeagueTest, HostileLeagueAndArenaNamesAreRefused)
         prompt.texts.clear();
         dlg->PressButton(fw::IDOK);
         ASSERT_EQ(prompt.texts.size(), 1u);
-        // No name at all, or blanks alone, is not a name with a wrong character.
-        if (c.control == CSetupLeagueDlg::kLeagueName &&
-            std::string(c.name).find_first_not_of(' ') == std::string::npos)
-            EXPECT_EQ(prompt.texts[0], "Please enter a league name.");
+        if (c.said.empty())
+            EXPECT_NE(prompt.texts[0].find("without folder separators"), std::string::npos) << prompt.texts[0];
         else
-            EXPECT_NE(prompt.texts[0].find("without folder separators"), std::string::npos);
+            EXPECT_EQ(prompt.texts[0], c.said);
         EXPECT_EQ(dlg->GetResult(), 0);
         EXPECT_TRUE(Snapshot(f.Folder()) == before);
         dlg->DestroyWindow();
@@ -1468,39 +1479,6 @@ TEST_F(SetupLeagueTest, ATeamNameTypedDecomposedIsKeptComposed)
         EXPECT_EQ(Find(dlg->m_listTeams, c.typed), -1);
     }
     dlg->DestroyWindow();
-}
-
-// The league's name and the arena file's take no line or paragraph separator nor direction
-// control, as no box of a name does; the league's files stay as they were.
-TEST_F(SetupLeagueTest, ALeagueNameThatPartsOrTurnsTheTextIsRefused)
-{
-    const struct {
-        int box;
-        std::string name;
-        std::string refusal;
-    } cases[] = {
-        {CSetupLeagueDlg::kLeagueName, "Ann\xE2\x80\xA8" "Lee", "a league name"},
-        {CSetupLeagueDlg::kLeagueName, "Ann Lee\xE2\x80\xAE", "a league name"},
-        {CSetupLeagueDlg::kArenaFile, "\xE2\x81\xA7" "arenas", "an arena/city file name"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        LeagueFixture f(4);
-        f.WriteAll();
-        auto dlg = Open(f);
-        const auto before = Snapshot(f.Folder());
-        dlg->SetDlgItemText(c.box, c.name);
-        if (c.box == CSetupLeagueDlg::kArenaFile)
-            dlg->SetDlgItemText(CSetupLeagueDlg::kLeagueName, "renamed");
-        prompt.texts.clear();
-        dlg->PressButton(fw::IDOK);
-        EXPECT_EQ(prompt.texts, Lines{"Please enter " + c.refusal +
-                                      " without line or paragraph separators, direction controls or other invisible "
-                                      "characters."});
-        EXPECT_EQ(dlg->GetResult(), 0);
-        EXPECT_TRUE(Snapshot(f.Folder()) == before);
-        dlg->DestroyWindow();
-    }
 }
 
 // After Delete from League the name shown is the selected team's: Save Changes without a new
