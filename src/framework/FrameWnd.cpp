@@ -7,6 +7,7 @@
 #include "platform/LeagueJournal.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace fw {
 
@@ -149,6 +150,11 @@ bool View::OnCmdMsg(const Notify& n)
 {
     bool handled = false;
     bool outermost = false;
+    // A command the view or its document handles, with the save or take-back that finishes it,
+    // is one unit of the player's, whichever way it came (a menu, a button of the screen).
+    std::optional<CLeagueJournal::Unit> unit;
+    if (!m_pRouting && (n.code == Command || n.code == Clicked || n.code == DoubleClicked))
+        unit.emplace();
     {
         Routing routing(*this);
         outermost = routing.outer == nullptr;

@@ -130,11 +130,12 @@ void CKorView::EndGame()
         *bookedCell = bookedWas;
     m_bResultToBook = false;
     doc->m_nAutoPlay = 0;
-    // A log written at once (no run) has told its own failure; this box then says nothing more.
-    const std::string why = failure ? Format("the file\n%s\ncould not be written (%s)", failure->Path().c_str(),
-                                             failure->Cause().c_str())
-                                    : std::string("a log of the game could not be written");
-    ReportRunStopped(Format("%s @ %s could not be booked with its records and logs: %s.\n\nThe game was not "
+    // The change that failed first is the cause: the records and logs after it were refused. A
+    // log written at once (no run) has told its own failure; this box then says nothing more.
+    std::string why = CLeagueJournal::FailedChange(doc->LeaguePath(""));
+    if (why.empty())
+        why = failure ? failure->Path() + ": " + failure->Cause() : std::string("a log of the game");
+    ReportRunStopped(Format("%s @ %s could not be booked with its records and logs (%s).\n\nThe game was not "
                             "recorded and auto play has stopped.",
                             doc->m_strVisitorTeam.c_str(), doc->m_strHomeTeam.c_str(), why.c_str()));
     // The unit's end takes its files back.

@@ -93,6 +93,9 @@ public:
     static void NoteFailure(const CFileException& failure);
     static void NoteStopped();
     static bool Failed(const std::string& base);
+    // The change that failed first, "<file>: <cause>"; "" when none did (or the failure is a
+    // stopped action's).
+    static std::string FailedChange(const std::string& base);
     // How a failure report is to be shown: no league failed (as it is), the failure's first
     // report in the player's input (which says that its changes are taken back: the unit's, or
     // with none open, the step's), or one after

@@ -285,6 +285,9 @@ struct UnitFile {
 
 struct OpenUnit {
     bool open = false;
+    // Nothing was noted in the step before the unit began: its take-back is the step's, and the
+    // league is then as it was last saved.
+    bool firstInStep = false;
     std::vector<UnitChange> changes;
     std::map<std::string, UnitFile> files;  // by extension
 };
@@ -341,6 +344,7 @@ struct Watched {
     void SetAsideInUnit(const std::string& path, const std::string& extension, int64_t length);
     void BreakSharedAside(const std::string& path, Touched& t);
     void TakeBackUnit();
+    void EndStepTakenBack();
 };
 
 class Journal {

@@ -266,6 +266,7 @@ bool Watched::Drop()
     const bool unitOpen = unit.open;
     ReleaseUnit();
     unit.open = unitOpen;
+    unit.firstInStep = true;
     return dropped;
 }
 
@@ -308,6 +309,7 @@ void Watched::BeginUnit()
 {
     ReleaseUnit();
     unit.open = true;
+    unit.firstInStep = logFd < 0;
 }
 
 void Watched::ReleaseUnit()
@@ -374,6 +376,22 @@ void Watched::BreakSharedAside(const std::string& path, Touched& t)
     t.sharesAside = false;
 }
 
+// A unit that began the step was taken back: the league's files are as the step found them, so
+// the step ends with nothing to commit. They are on the disk before its mark goes, and the mark
+// before its log (a log without its mark is dropped by a load; a mark without its log refused).
+void Watched::EndStepTakenBack()
+{
+    std::vector<ToSync> changed;
+    for (const auto& [extension, f] : unit.files)
+        changed.push_back({base + extension, base + extension, false});
+    SyncFiles(changed);
+    SyncFolder(base);
+    if (::unlink(MarkPath().c_str()) != 0 && errno != ENOENT)
+        Fail(MarkPath(), errno);
+    unit.changes.clear();  // its old selves are in place
+    Drop();
+}
+
 namespace {
 
 uint64_t InodeOf(const std::string& path)
@@ -391,11 +409,30 @@ void Watched::TakeBackUnit()
     for (auto c = unit.changes.rbegin(); c != unit.changes.rend(); ++c) {
         const std::string path = base + c->extension;
         if (c->kind == 'B') {
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+            const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
             if (fd < 0)
                 Fail(path, errno);
             try {
-                PutAllAt(fd, c->bytes, c->offset, path);
+                // Only the bytes the changes did reach are written back: a change refused whole or
+                // in part (the failure itself, most often) costs the take-back no write that could
+                // fail as it did.
+                struct stat st {};
+                if (::fstat(fd, &st) != 0)
+                    Fail(path, errno);
+                const int64_t there =
+                    std::clamp<int64_t>(st.st_size - c->offset, 0, static_cast<int64_t>(c->bytes.size()));
+                std::string now(static_cast<size_t>(there), '\0');
+                if (!GetAllAt(fd, now, c->offset))
+                    Fail(path, errno ? errno : EIO);
+                size_t first = 0;
+                while (first < now.size() && now[first] == c->bytes[first])
+                    ++first;
+                size_t end = c->bytes.size();
+                if (now.size() == end)
+                    while (end > first && now[end - 1] == c->bytes[end - 1])
+                        --end;
+                if (first < end)
+                    PutAllAt(fd, c->bytes.substr(first, end - first), c->offset + static_cast<int64_t>(first), path);
             } catch (...) {
                 ::close(fd);
                 throw;
@@ -417,8 +454,13 @@ void Watched::TakeBackUnit()
         if (f.startLength < 0) {
             if (::unlink(path.c_str()) != 0 && errno != ENOENT)
                 Fail(path, errno);
-        } else if (!f.whole && ::truncate(path.c_str(), f.startLength) != 0) {
-            Fail(path, errno);
+        } else if (!f.whole) {
+            // Cut back only a file that grew: a cut to the length it has may be refused too.
+            struct stat st {};
+            if (::stat(path.c_str(), &st) != 0)
+                Fail(path, errno);
+            if (st.st_size != f.startLength && ::truncate(path.c_str(), f.startLength) != 0)
+                Fail(path, errno);
         }
     }
 }
@@ -673,6 +715,14 @@ bool CLeagueJournal::Failed(const std::string& base)
     return w && w->failed;
 }
 
+std::string CLeagueJournal::FailedChange(const std::string& base)
+{
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    const Watched* w = j.Find(base);
+    return w && w->failed ? w->failure : std::string();
+}
+
 void CLeagueJournal::NoteNewInput()
 {
     Journal& j = TheJournal();
@@ -689,7 +739,7 @@ CLeagueJournal::FailureReport CLeagueJournal::NextFailureReport()
     for (auto& w : j.watched) {
         if (w->failed && !w->told) {
             w->told = true;
-            return w->unit.open ? FailureReport::FirstOfUnit : FailureReport::First;
+            return w->unit.open && !w->unit.firstInStep ? FailureReport::FirstOfUnit : FailureReport::First;
         }
         if (w->failed)
             report = FailureReport::Told;
@@ -701,12 +751,14 @@ CLeagueJournal::TakenBack CLeagueJournal::TakeBackFailed(const std::string& base
                                                           std::vector<std::string>* recovered)
 {
     CFileWork::WaitForAll();  // what was posted belongs to the unit
+    bool unitOpen = false;
     {
         Journal& j = TheJournal();
         std::unique_lock lock(j.mutex);
         Watched* w = j.Find(base);
         if (!w || !w->failed)
             return TakenBack::Nothing;
+        unitOpen = w->unit.open;
         if (w->unit.open) {
             // Bytes are put back under the files kept open between games: they are read anew.
             lock.unlock();
@@ -720,6 +772,8 @@ CLeagueJournal::TakenBack CLeagueJournal::TakeBackFailed(const std::string& base
                 if (recovered)
                     for (const auto& [extension, f] : w->unit.files)
                         recovered->push_back(extension);
+                if (w->unit.firstInStep)
+                    w->EndStepTakenBack();
                 w->unit.changes.clear();
                 w->unit.files.clear();
                 w->failed = false;
@@ -739,6 +793,9 @@ CLeagueJournal::TakenBack CLeagueJournal::TakeBackFailed(const std::string& base
     if (Watched* w = j.Find(base)) {
         w->failed = w->told = false;
         w->failure.clear();
+        // The unit goes on as the step's first: a retry in the same press is noted for it.
+        if (unitOpen)
+            w->BeginUnit();
     }
     return TakenBack::Step;
 }

@@ -5,7 +5,9 @@
 
 #include "doc/KorDoc.h"
 #include "app/Resource.h"
+#include "game/GameLogs.h"
 #include "platform/FileStream.h"
+#include "reports/SavedGameList.h"
 #include "support/FileSizeLimit.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
@@ -128,4 +130,43 @@ TEST(FailedSave, ARunWhoseSaveFailsSaysSoOnceInItsCommand)
     EXPECT_GT(PlayedGames(*again.doc), played);
     EXPECT_EQ(PlayedGames(*again.doc), PlayedGames(*open.doc));
     EXPECT_EQ(TeamsWhoseStatisticsMissResults(*again.doc), 0);
+}
+
+// A full disk that stops a run anywhere in a game's booking (its result, its records books, its
+// box score and play-by-play) keeps the game whole or not at all: once there is room, the save
+// stores every game booked with its statistics and both logs, and one box tells it.
+TEST(FailedSave, AGameIsBookedWithItsRecordsAndLogsOrNotAtAll)
+{
+    for (const rlim_t room : {200, 1000, 3000, 8000, 20000, 60000, 150000}) {
+        SCOPED_TRACE("the undo log may grow to " + std::to_string(room) + " bytes");
+        LeagueFixture league(4, "booking");
+        league.RoundRobin(2);
+        league.WriteAll();
+        ScriptedPrompt prompt;
+        int played = 0;
+        {
+            Open open(league);
+            for (int t = 0; t < kTeamTableSize; ++t)
+                open.doc->m_nSaveBoxScores[t] = open.doc->m_nSavePlayByPlay[t] = 1;
+            {
+                const FileSizeLimit full(room);
+                EXPECT_TRUE(open.view->OnCmdMsg(fw::Notify{ID_SIMULATE_WEEK}));
+            }
+            EXPECT_LE(prompt.texts.size(), 1u) << ::testing::PrintToString(prompt.texts);
+            played = PlayedGames(*open.doc);
+            open.doc->SaveLeague();
+        }
+        Open again(league);
+        EXPECT_EQ(PlayedGames(*again.doc), played);
+        EXPECT_EQ(TeamsWhoseStatisticsMissResults(*again.doc), 0);
+        LeagueLedger ledger;
+        CheckLeagueInvariants(*again.doc, "the reload", false, ledger);
+        size_t boxed = 0, told = 0;
+        for (int t = 0; t < again.doc->m_nTeamCount; ++t) {
+            boxed += ReadSavedGames(league.Path(".box"), kBoxScoreStride, again.doc->m_strTeamNames[t]).size();
+            told += ReadSavedGames(league.Path(".pbp"), kPlayByPlayStride, again.doc->m_strTeamNames[t]).size();
+        }
+        EXPECT_EQ(boxed, 2u * static_cast<size_t>(played)) << "each game in both teams' box scores";
+        EXPECT_EQ(told, 2u * static_cast<size_t>(played)) << "and in their play-by-play";
+    }
 }
