@@ -68,12 +68,13 @@ void CKorView::EndGame()
     m_bGameOver = true;
 
     const GameType type = doc->m_gameType;
-    if (type == GameType::Exhibition) {
-        doc->m_nAutoPlay = 0;
+    if (type != GameType::League && type != GameType::TeamSchedule && type != GameType::Playoffs) {
+        // No booking: the game's injuries are logged as it ends.
+        WriteInjuryLogs();
+        if (type == GameType::Exhibition)
+            doc->m_nAutoPlay = 0;
         return;
     }
-    if (type != GameType::League && type != GameType::TeamSchedule && type != GameType::Playoffs)
-        return;
 
     // A game is booked whole or not at all: its result, its records and its logs are one unit,
     // which a failure takes back alone (the games before it stay for the next save).
@@ -109,7 +110,9 @@ void CKorView::EndGame()
 
     std::optional<CFileException> failure;
     try {
-        // The logs are written on the file work thread while the records are.
+        // Written here, not beside the next game: they belong to this game's unit.
+        const CFileWork::Inline logsNow;
+        WriteInjuryLogs();
         SavePlayByPlay();
         SaveBoxScore();
         UpdateRecords(*doc, *game);

@@ -76,8 +76,20 @@ void CKorView::LogInjury(int teamNumber, int playerId, int games)
     CKorDoc* doc = GetDocument();
     if (!doc)
         return;
-    // Written as the game's other logs are: a failure is reported with theirs, the game goes on.
+    m_injuriesToLog.push_back({teamNumber, playerId, games, doc->m_nMonth, doc->m_nDay, doc->m_nSeasonYear});
+}
+
+void CKorView::WriteInjuryLogs()
+{
+    CKorDoc* doc = GetDocument();
+    std::vector<PendingInjury> injuries;
+    injuries.swap(m_injuriesToLog);
+    if (!doc)
+        return;
+    // Written as the game's other logs are: a failure is reported with theirs.
     const std::string path = doc->LeaguePath(".tra");
-    CFileWork::Post(path, [path, date = LogDate{doc->m_nMonth, doc->m_nDay, doc->m_nSeasonYear}, teamNumber, playerId,
-                           games] { ::LogInjury(path, date, teamNumber, playerId, games); });
+    for (const PendingInjury& i : injuries)
+        CFileWork::Post(path, [path, date = LogDate{i.monthIndex, i.dayIndex, i.seasonYear}, i] {
+            ::LogInjury(path, date, i.teamNumber, i.playerId, i.games);
+        });
 }

@@ -357,7 +357,7 @@ void CKorView::RunLoopPass()
     // (EndGame): a failure takes back that unit alone, and the games before it stay.
     std::optional<CLeagueJournal::Unit> setUp;
     if (m_bGameOver || m_bNextGamePending == 1)
-        setUp.emplace();
+        setUp.emplace(false);
     try {
         StepScope step(m_bInStep);
         if (m_bGameOver) {
@@ -580,6 +580,7 @@ void CKorView::NewGame(bool setUpFollows)
     m_bRestRegulars = false;
     m_bGameOver = false;
     m_bResultToBook = false;
+    m_injuriesToLog.clear();  // of a game dropped unfinished, as the game is
 
     doc->m_bTipOffDone = false;
     for (int& fouls : doc->m_nTeamFouls)

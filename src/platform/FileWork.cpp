@@ -60,6 +60,7 @@ struct Worker {
 };
 
 thread_local bool t_onWorker = false;
+thread_local int t_inline = 0;
 
 // Runs a job; what it throws is its failure, reported as a file error of its path, so that no
 // exception ends the program on the work thread.
@@ -168,7 +169,7 @@ void CFileWork::Post(const std::string& path, std::function<void()> work)
     Worker& w = TheWorker();
     {
         std::unique_lock lock(w.mutex);
-        if (w.scopes > 0 && !t_onWorker) {
+        if (w.scopes > 0 && !t_onWorker && t_inline == 0) {
             w.finished.wait(lock, [&] { return w.jobs.size() < Worker::kMostWaiting; });
             w.jobs.push_back({path, std::move(work)});
             w.posted.notify_one();
@@ -176,7 +177,7 @@ void CFileWork::Post(const std::string& path, std::function<void()> work)
         }
     }
     if (std::optional<CFileException> failed = Attempt({path, std::move(work)})) {
-        if (t_onWorker) {
+        if (t_onWorker || t_inline > 0) {
             const std::lock_guard guard(w.mutex);
             if (!w.failure)
                 w.failure = std::move(failed);
@@ -187,6 +188,10 @@ void CFileWork::Post(const std::string& path, std::function<void()> work)
 }
 
 void CFileWork::WaitFor(const std::string& path) { Wait(&path); }
+
+CFileWork::Inline::Inline() { ++t_inline; }
+
+CFileWork::Inline::~Inline() { --t_inline; }
 
 std::optional<CFileException> CFileWork::TakeFailure()
 {

@@ -30,6 +30,17 @@ public:
         bool m_bCounted = false;  // false when no thread could be started: work then runs at once
     };
 
+    // While one lives on a thread, its posts run at once there, and a failed one is kept for
+    // TakeFailure as the work thread's are, not reported: work that must be whole with what the
+    // thread does around it (a game's logs with its booking).
+    class Inline {
+    public:
+        Inline();
+        ~Inline();
+        Inline(const Inline&) = delete;
+        Inline& operator=(const Inline&) = delete;
+    };
+
     // Runs work on the work thread, or at once when no scope lives (or when called from the
     // work thread itself). Whatever work throws is reported as a failed write of path.
     static void Post(const std::string& path, std::function<void()> work);

@@ -273,9 +273,13 @@ struct UnitChange {
     char kind = 0;
     std::string extension;
     int64_t offset = 0;
-    std::string bytes;  // B
+    std::string bytes;  // B; a run of blanks only is kept as its count
     std::string aside;  // R: the path of the link
+    int64_t blanks = 0;
 };
+
+// Old bytes the step read for a change, which the unit takes rather than reading them again.
+using BytesRead = std::vector<std::pair<int64_t, std::string>>;
 
 struct UnitFile {
     int64_t startLength = -1;  // at the unit's start; -1: not there
@@ -329,7 +333,7 @@ struct Watched {
     void Append(const UndoRecord& record);
     Touched& Touch(const std::string& extension, int64_t length);
     void SaveRange(const std::string& path, int readFd, const std::string& extension, Touched& t, int64_t from,
-                   int64_t to);
+                   int64_t to, BytesRead* read = nullptr);
     void SetAside(const std::string& path, const std::string& extension, Touched& t, bool move);
     void AddChanged(std::vector<ToSync>& out, const std::vector<CLeagueJournal::Replacement>& replacements,
                     const std::vector<std::string>& logs = {}) const;
@@ -340,7 +344,7 @@ struct Watched {
     void ReleaseUnit();
     UnitFile& UnitTouch(const std::string& extension, int64_t length);
     void NoteInUnit(const std::string& path, int readFd, const std::string& extension, int64_t length, int64_t from,
-                    int64_t to);
+                    int64_t to, const BytesRead& known = {});
     void SetAsideInUnit(const std::string& path, const std::string& extension, int64_t length);
     void BreakSharedAside(const std::string& path, Touched& t);
     void TakeBackUnit();

@@ -196,19 +196,21 @@ void MarkSaved(std::map<int64_t, int64_t>& saved, int64_t from, int64_t to)
 
 // The old bytes of [from, to) not yet in the log go in.
 void Watched::SaveRange(const std::string& path, int readFd, const std::string& extension, Touched& t, int64_t from,
-                        int64_t to)
+                        int64_t to, BytesRead* read)
 {
     to = std::min(to, t.firstLength);
     if (t.whole || from >= to)
         return;
     for (const auto& [a, b] : UnsavedParts(t.saved, from, to)) {
         for (int64_t part = a; part < b; part += kMostSaved) {
-            const std::string before = ReadFileAt(path, readFd, part, std::min(b - part, kMostSaved));
+            std::string before = ReadFileAt(path, readFd, part, std::min(b - part, kMostSaved));
             // Most of what a game writes lands in the logs' blank room: its count is enough.
             if (before.find_first_not_of(' ') == std::string::npos)
                 Append({'S', extension, part, static_cast<int64_t>(before.size()), {}});
             else
                 Append({'B', extension, part, 0, before});
+            if (read)
+                read->emplace_back(part, std::move(before));
         }
     }
     MarkSaved(t.saved, from, to);
@@ -333,7 +335,7 @@ UnitFile& Watched::UnitTouch(const std::string& extension, int64_t length)
 }
 
 void Watched::NoteInUnit(const std::string& path, int readFd, const std::string& extension, int64_t length,
-                         int64_t from, int64_t to)
+                         int64_t from, int64_t to, const BytesRead& known)
 {
     if (!unit.open)
         return;
@@ -341,8 +343,20 @@ void Watched::NoteInUnit(const std::string& path, int readFd, const std::string&
     to = std::min(to, f.startLength);
     if (f.whole || from >= to)
         return;
-    for (const auto& [a, b] : UnsavedParts(f.saved, from, to))
-        unit.changes.push_back({'B', extension, a, ReadFileAt(path, readFd, a, b - a), {}});
+    for (const auto& [a, b] : UnsavedParts(f.saved, from, to)) {
+        std::string before;
+        const auto had = std::find_if(known.begin(), known.end(), [a = a, b = b](const auto& r) {
+            return r.first <= a && b <= r.first + static_cast<int64_t>(r.second.size());
+        });
+        if (had != known.end())
+            before = had->second.substr(static_cast<size_t>(a - had->first), static_cast<size_t>(b - a));
+        else
+            before = ReadFileAt(path, readFd, a, b - a);
+        if (before.find_first_not_of(' ') == std::string::npos)
+            unit.changes.push_back({'B', extension, a, {}, {}, static_cast<int64_t>(before.size())});
+        else
+            unit.changes.push_back({'B', extension, a, std::move(before), {}});
+    }
     MarkSaved(f.saved, from, to);
 }
 
@@ -416,6 +430,8 @@ void Watched::TakeBackUnit()
                 // Only the bytes the changes did reach are written back: a change refused whole or
                 // in part (the failure itself, most often) costs the take-back no write that could
                 // fail as it did.
+                if (c->blanks > 0)
+                    c->bytes.assign(static_cast<size_t>(c->blanks), ' ');
                 struct stat st {};
                 if (::fstat(fd, &st) != 0)
                     Fail(path, errno);
@@ -592,8 +608,9 @@ void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_
     MayChange(*w, path);
     try {
         Touched& t = w->Touch(extension, length);
-        w->SaveRange(path, readFd, extension, t, from, to);
-        w->NoteInUnit(path, readFd, extension, length, from, to);
+        BytesRead read;
+        w->SaveRange(path, readFd, extension, t, from, to, w->unit.open ? &read : nullptr);
+        w->NoteInUnit(path, readFd, extension, length, from, to, read);
     } catch (const CFileException& e) {
         ThrowForChange(path, e);
     }

@@ -231,7 +231,19 @@ public:
     void SavePlayByPlay();
     void SaveBoxScore();
     // An injury record in the season's transaction log (team number from 1).
+    // An injury of the game under way, logged with the game's booking (whole with it, or not at
+    // all); a game that is never booked (an exhibition) logs its injuries at its end.
     void LogInjury(int teamNumber, int playerId, int games);
+    void WriteInjuryLogs();
+    struct PendingInjury {
+        int teamNumber = 0;
+        int playerId = 0;
+        int games = 0;
+        int monthIndex = 0;
+        int dayIndex = 0;
+        int seasonYear = 0;
+    };
+    std::vector<PendingInjury> m_injuriesToLog;
     // The Play button's steps and the command each runs; a caption of no step does nothing.
     struct StageCommand {
         PlayStep step;

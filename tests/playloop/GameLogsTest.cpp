@@ -286,10 +286,12 @@ TEST(GameLogs, InjuryRecordCarriesTheCalendarDate)
     f.doc->m_nMonth = 1;
     f.doc->m_nDay = 2;  // 3 November
     f.view->LogInjury(12, 4711, 3);
+    f.view->WriteInjuryLogs();  // as the game is booked
     const std::string tra = ReadWholeFile(f.Path(".tra"));
     EXPECT_EQ(tra.substr(0, 16), "1               ");
     EXPECT_EQ(tra.substr(17, 20), "11 32003 1  471112 3");
     f.view->LogInjury(12, 4711, 1);  // one game is not logged
+    f.view->WriteInjuryLogs();
     EXPECT_EQ(ReadWholeFile(f.Path(".tra")).substr(0, 16), "1               ");
 }
 
