@@ -73,8 +73,9 @@ void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, con
 void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
                     const CPlayerGameLine* lines, int visitorTeam, int homeTeam);
 
-// The same appends, built now and written as file work (CFileWork) beside the next game while
-// a run of games goes on; a log that cannot be written is left as it was.
+// The same appends, built now and written as file work (CFileWork): at once within a game's
+// booking (CFileWork::Inline), else beside what follows while a run goes on; a log that cannot be
+// written is left as it was.
 void PostPlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines, int lineCount);
 void PostBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
                   const CPlayerGameLine* lines, int visitorTeam, int homeTeam);

@@ -178,7 +178,7 @@ void CKorView::RunPlayLoop()
     m_bRunStopTold = false;
     std::chrono::steady_clock::time_point lastPump;  // long ago: the first game's end is shown
     {
-        // A finished game's logs are written while the next one is played.
+        // Posted file work goes on beside the run; a game's own logs are written in its booking.
         const CFileWork::Scope fileWork;
         LoopScope scope(*this);
         for (;;) {

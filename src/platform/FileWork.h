@@ -5,8 +5,9 @@
 #include <optional>
 #include <string>
 
-// File work that may go on beside the game: while a run of games lasts, the logs a finished
-// game leaves are written on a thread of their own, so the next game starts at once.
+// File work that may go on beside the game: while a run of games lasts, work posted is written on
+// a thread of its own. A game's own logs are written within its booking instead (Inline), so that
+// the game is kept with them or not at all.
 //
 // Work on a path runs in the order it was posted. Anyone else about to use that path (a file
 // stream opening it, a removal, a replacement) waits for its posted work first, and so does
