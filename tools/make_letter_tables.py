@@ -123,21 +123,18 @@ def main():
     for first, last, value in grapheme:
         w("    {0x%04X, 0x%04X, k%s},\n" % (first, last, value))
     w("};\n\n")
-    w("// Characters not drawn (Default_Ignorable_Code_Point).\n")
-    w("inline constexpr CodeRange kNotDrawnRanges[] = {\n")
-    for first, last, _ in ignorable:
-        w("    {0x%04X, 0x%04X},\n" % (first, last))
-    w("};\n\n")
-    w("// Letters written right to left (Bidi_Class R and AL).\n")
-    w("inline constexpr CodeRange kRightToLeftRanges[] = {\n")
-    for first, last, _ in rtl:
-        w("    {0x%04X, 0x%04X},\n" % (first, last))
-    w("};\n\n")
-    w("// Format characters and the line and paragraph separators (Cf, Zl, Zp).\n")
-    w("inline constexpr CodeRange kFormatRanges[] = {\n")
-    for first, last, _ in formats:
-        w("    {0x%04X, 0x%04X},\n" % (first, last))
-    w("};\n")
+
+    def code_ranges(comment, name, ranges, last_table=False):
+        w("// %s\n" % comment)
+        w("inline constexpr CodeRange %s[] = {\n" % name)
+        for first, last, _ in ranges:
+            w("    {0x%04X, 0x%04X},\n" % (first, last))
+        w("};\n" if last_table else "};\n\n")
+
+    code_ranges("Characters not drawn (Default_Ignorable_Code_Point).", "kNotDrawnRanges", ignorable)
+    code_ranges("Letters written right to left (Bidi_Class R and AL).", "kRightToLeftRanges", rtl)
+    code_ranges("Format characters and the line and paragraph separators (Cf, Zl, Zp).", "kFormatRanges", formats,
+                last_table=True)
 
 
 write_tests() if tests else main()

@@ -175,16 +175,6 @@ std::string Damaged(const std::string& bytes, Damage damage)
     return bytes;
 }
 
-int PlayedGames(const CKorDoc& doc)
-{
-    int n = 0;
-    for (int m = 0; m < 12; ++m)
-        for (int d = 0; d < 31; ++d)
-            for (int s = 0; s < 16; ++s)
-                n += doc.m_nResults[m][d][s] != 0;
-    return n;
-}
-
 class LeagueDamage : public ::testing::TestWithParam<std::string> {};
 
 }  // namespace
@@ -227,11 +217,11 @@ TEST_P(LeagueDamage, EveryDamageIsRefusedUntouchedOrPlayed)
         // A load that said nothing must play, or say why it cannot; in the off-season a day
         // has no games.
         const bool clean = prompt.texts.empty() && doc->m_stage == OffseasonStage::InSeason;
-        const int played = PlayedGames(*doc);
+        const int played = GamesWithResults(*doc);
         doc->m_nPlayByPlaySpeed = 100;
         view->OnSimulateDay();
         if (clean) {
-            EXPECT_TRUE(PlayedGames(*doc) > played || !prompt.texts.empty())
+            EXPECT_TRUE(GamesWithResults(*doc) > played || !prompt.texts.empty())
                 << file << " " << name << ": the day played nothing and nothing was said";
         }
         for (const auto& [other, bytes] : FilesIn(dir.Path()))

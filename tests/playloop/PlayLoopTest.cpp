@@ -56,17 +56,6 @@ TEST(PlayLoop, StopDates)
 }
 
 namespace {
-// The games with a result in a document's schedule.
-int GamesWithResults(const CKorDoc& doc)
-{
-    int n = 0;
-    for (int m = 0; m < 12; ++m)
-        for (int d = 0; d < 31; ++d)
-            for (int s = 0; s < 16; ++s)
-                n += doc.m_nResults[m][d][s] != 0;
-    return n;
-}
-
 // A loaded fixture league with a document and a view, no windows.
 struct LoopFixture {
     LeagueFixture league;

@@ -317,6 +317,16 @@ void LeagueFixture::WriteAll()
     }
 }
 
+int GamesWithResults(const CKorDoc& doc)
+{
+    int n = 0;
+    for (int m = 0; m < 12; ++m)
+        for (int d = 0; d < 31; ++d)
+            for (int s = 0; s < 16; ++s)
+                n += doc.m_nResults[m][d][s] != 0;
+    return n;
+}
+
 bool LeagueFixture::LoadInto(CKorDoc& doc) const
 {
     doc.m_strDataFolder = m_folder;

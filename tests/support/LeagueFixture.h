@@ -22,6 +22,9 @@ class CKorDoc;
 //
 // Team numbers are 1-based as in game codes; team t's players are League().players[(t - 1) *
 // 15 + 1 .. + 14].
+// The games with a result in a document's schedule.
+int GamesWithResults(const CKorDoc& doc);
+
 class LeagueFixture {
 public:
     static constexpr int kPlayersPerTeam = 14;
