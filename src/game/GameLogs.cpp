@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,6 @@
 #include "model/PlayerGameLine.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
-#include "platform/FileWork.h"
 #include "platform/Letters.h"
 
 namespace {
@@ -204,51 +204,109 @@ struct AppendLeft {
     int count = 0;
     int64_t blankFrom = 0;
     int64_t blankTo = 0;
+    int64_t blocksTo = 0;  // how far its blocks are known to reach
 };
 
-// Count + 1 at the front, then the record at its place, in one open. The file stays open for
-// the next game's record. The record's bytes are followed by trailingBlanks blanks that reach
-// past the next record's start; those the previous append wrote are not written again while
-// they are sure to be there: the file has stayed open and locked by this program since, with no
-// other use (the same keeping), and its count and length are still what that append left.
-// Fewer than make up for the second write that skipping takes are written again.
-void AppendRecord(const std::string& path, int stride, std::string_view record, size_t trailingBlanks)
-{
-    static thread_local std::vector<AppendLeft> lefts;  // a few kept files' last appends
-    constexpr size_t kFilesRemembered = 4;
-    constexpr int64_t kFewestSkipped = 32768;
+// What appends left in the files they kept open, a few of them; the room of one game is taken
+// on the thread that books it and filled on another.
+struct AppendsLeft {
+    std::mutex mutex;
+    std::vector<AppendLeft> lefts;
+    static constexpr size_t kFilesRemembered = 4;
 
-    CFileStream file(path, CFileStream::ModeReadWrite);
-    const int count = ReadGameLogCount(file, stride);
-    const int64_t at = kGameLogFirstRecord + static_cast<int64_t>(count) * stride;
-    const int64_t blankFrom = at + static_cast<int64_t>(record.size());
-    const int64_t end = blankFrom + static_cast<int64_t>(trailingBlanks);
-    // [skipFrom, skipTo): blanks already there.
-    int64_t skipFrom = end;
-    int64_t skipTo = end;
-    const auto left =
-        std::find_if(lefts.begin(), lefts.end(), [&](const AppendLeft& l) { return l.file.keeping == file.KeptAs(); });
-    if (left != lefts.end()) {
-        if (file.IsAsLeft(left->file) && left->count == count && left->blankFrom <= blankFrom &&
-            std::min(left->blankTo, end) - blankFrom >= kFewestSkipped) {
-            skipFrom = blankFrom;
-            skipTo = std::min(left->blankTo, end);
+    static AppendsLeft& The()
+    {
+        static AppendsLeft* all = new AppendsLeft;  // fills may outlast statics' order
+        return *all;
+    }
+};
+
+// A record's room taken in its log: its count raised, and its place and blanks reserved on the
+// disk. The file stays open and locked until the room is filled.
+struct RecordRoom {
+    std::shared_ptr<CFileStream> file;
+    int count = 0;  // the log's games, this one included
+    int64_t at = 0;
+    int64_t blankFrom = 0;
+    int64_t end = 0;
+    int64_t skipFrom = 0;  // [skipFrom, skipTo): blanks already there
+    int64_t skipTo = 0;
+    int64_t blocksTo = 0;
+};
+
+// Room for count + 1 at the front and for the record at its place. The record's bytes will be
+// followed by trailingBlanks blanks that reach past the next record's start; those the previous
+// append wrote are not written again while they are sure to be there: the file has stayed open
+// and locked by this program since, with no other use (the same keeping), and its count and
+// length are still what that append left. Fewer than make up for the second write that skipping
+// takes are written again.
+RecordRoom ReserveRecord(const std::string& path, int stride, size_t recordSize, size_t trailingBlanks)
+{
+    constexpr int64_t kFewestSkipped = 32768;
+    RecordRoom room;
+    room.file = std::make_shared<CFileStream>(path, CFileStream::ModeReadWrite);
+    CFileStream& file = *room.file;
+    std::optional<AppendLeft> left;
+    {
+        AppendsLeft& all = AppendsLeft::The();
+        const std::lock_guard guard(all.mutex);
+        const auto found = std::find_if(all.lefts.begin(), all.lefts.end(),
+                                        [&](const AppendLeft& l) { return l.file.keeping == file.KeptAs(); });
+        if (found != all.lefts.end()) {
+            if (file.IsAsLeft(found->file))
+                left = *found;
+            all.lefts.erase(found);
         }
-        lefts.erase(left);
+    }
+    const int count = ReadGameLogCount(file, stride);
+    room.count = count + 1;
+    room.at = kGameLogFirstRecord + static_cast<int64_t>(count) * stride;
+    room.blankFrom = room.at + static_cast<int64_t>(recordSize);
+    room.end = room.blankFrom + static_cast<int64_t>(trailingBlanks);
+    room.skipFrom = room.skipTo = room.end;
+    if (left && left->count != count)
+        left.reset();  // a program that ignores the lock wrote
+    if (left && left->blankFrom <= room.blankFrom && std::min(left->blankTo, room.end) - room.blankFrom >= kFewestSkipped) {
+        room.skipFrom = room.blankFrom;
+        room.skipTo = std::min(left->blankTo, room.end);
+    }
+    // Only what the fill writes: the blanks it skips stay as they are.
+    const int64_t blocksTo = left ? left->blocksTo : 0;
+    file.Reserve(0, kLogCountWidth16);
+    room.blocksTo = file.Reserve(room.at, room.skipFrom, blocksTo);
+    if (room.skipTo < room.end)
+        room.blocksTo = file.Reserve(room.skipTo, room.end, room.blocksTo);
+    return room;
+}
+
+// The record and its blanks into their room, then the count that takes it in: a fill that
+// fails leaves the log without the game. The file is kept open for the next game's.
+void FillRecord(RecordRoom& room, std::string_view record)
+{
+    CFileStream& file = *room.file;
+    file.Seek(room.at);
+    file.WriteInRoom(record.substr(0, static_cast<size_t>(room.blankFrom - room.at)),
+                     static_cast<size_t>(room.skipFrom - room.blankFrom));
+    if (room.skipTo < room.end) {
+        file.Seek(room.skipTo);
+        file.WriteInRoom({}, static_cast<size_t>(room.end - room.skipTo));
     }
     file.Seek(0);
-    file.Write(IntField(count + 1, kLogCountWidth16));
-    file.Seek(at);
-    file.WriteFollowedByBlanks(record, static_cast<size_t>(skipFrom - blankFrom));
-    if (skipTo < end) {
-        file.Seek(skipTo);
-        file.WriteBlanks(static_cast<size_t>(end - skipTo));
-    }
+    file.WriteInRoom(IntField(room.count, kLogCountWidth16), 0);
     if (const CFileStream::Left kept = file.CloseKeepingOpenAsLeft(); kept.keeping != 0) {
-        if (lefts.size() >= kFilesRemembered)
-            lefts.erase(lefts.begin());
-        lefts.push_back({kept, count + 1, blankFrom, end});
+        AppendsLeft& all = AppendsLeft::The();
+        const std::lock_guard guard(all.mutex);
+        if (all.lefts.size() >= AppendsLeft::kFilesRemembered)
+            all.lefts.erase(all.lefts.begin());
+        all.lefts.push_back({kept, room.count, room.blankFrom, room.end, room.blocksTo});
     }
+    room.file.reset();
+}
+
+void AppendRecord(const std::string& path, int stride, std::string_view record, size_t trailingBlanks)
+{
+    RecordRoom room = ReserveRecord(path, stride, record.size(), trailingBlanks);
+    FillRecord(room, record);
 }
 
 // A play-by-play record of up to 100 KB, built again for every game: each line's text goes
@@ -393,8 +451,8 @@ void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const
                  kBoxScoreTrailingBlanks);
 }
 
-// A log that cannot be written is left as it was; the run of games reports it once.
-void PostPlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines, int lineCount)
+LogFill ReservePlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines,
+                          int lineCount)
 {
     std::shared_ptr<PlayByPlayText> t = Pool<PlayByPlayText>::Take();
     t->header = header;
@@ -405,17 +463,19 @@ void PostPlayByPlay(const std::string& path, const CGameLogHeader& header, const
         t->text.append(lines[i], 0, WholeLettersIn(lines[i], static_cast<size_t>(kPlayByPlayLineWidth)));
     }
     t->starts[size_t(t->count)] = t->text.size();
-    CFileWork::Post(path, [path, t = std::move(t)] {
-        AppendPlayByPlayRecord(path, BuildPlayByPlay(t->header, t->count, [&t](int i) { return t->Line(i); }));
-    });
+    const size_t size = kGameLogHeaderSize + static_cast<size_t>(t->count) * kPlayByPlayLineWidth;
+    auto room = std::make_shared<RecordRoom>(ReserveRecord(path, kPlayByPlayStride, size, kPlayByPlayTrailingBlanks));
+    return {path, [room, t = std::move(t)] {
+                FillRecord(*room, BuildPlayByPlay(t->header, t->count, [&t](int i) { return t->Line(i); })->Record());
+            }};
 }
 
-void PostBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
-                  const CPlayerGameLine* lines, int visitorTeam, int homeTeam)
+LogFill ReserveBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
+                        const CPlayerGameLine* lines, int visitorTeam, int homeTeam)
 {
-    CFileWork::Post(path, [path, record = BuildBoxScore(header, players, lines, visitorTeam, homeTeam)] {
-        AppendRecord(path, kBoxScoreStride, record, kBoxScoreTrailingBlanks);
-    });
+    std::string record = BuildBoxScore(header, players, lines, visitorTeam, homeTeam);
+    auto room = std::make_shared<RecordRoom>(ReserveRecord(path, kBoxScoreStride, record.size(), kBoxScoreTrailingBlanks));
+    return {path, [room, record = std::move(record)] { FillRecord(*room, record); }};
 }
 
 void AppendScoreboardClockText(std::string& out, int clock, int period)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -73,12 +74,18 @@ void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, con
 void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
                     const CPlayerGameLine* lines, int visitorTeam, int homeTeam);
 
-// The same appends, built now and written as file work (CFileWork): at once within a game's
-// booking (CFileWork::Inline), else beside what follows while a run goes on; a log that cannot be
-// written is left as it was.
-void PostPlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines, int lineCount);
-void PostBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
-                  const CPlayerGameLine* lines, int visitorTeam, int homeTeam);
+// The same appends in two halves, for a game's booking: the record's room is taken at once (its
+// count raised, its place reserved on the disk; CFileException when it cannot be), and its bytes
+// go in when the returned fill runs, which may be on another thread once the booking is kept. A
+// fill dropped unrun leaves the room to the booking's take-back.
+struct LogFill {
+    std::string path;
+    std::function<void()> fill;
+};
+LogFill ReservePlayByPlay(const std::string& path, const CGameLogHeader& header, const std::string* lines,
+                          int lineCount);
+LogFill ReserveBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
+                        const CPlayerGameLine* lines, int visitorTeam, int homeTeam);
 
 // The scoreboard's clock text: "1st", "2nd", "3rd", "4th" or "OT ", 8 blanks (9 before a
 // one-digit minute), minutes, ":" and two-digit seconds.

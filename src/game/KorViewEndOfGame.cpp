@@ -3,6 +3,7 @@
 #include "doc/KorDoc.h"
 #include "files/ScheduleFile.h"
 #include "game/GameEngine.h"
+#include "game/GameLogs.h"
 #include "platform/FileStream.h"
 #include "platform/FileWork.h"
 #include "platform/LeagueJournal.h"
@@ -70,7 +71,7 @@ void CKorView::EndGame()
     const GameType type = doc->m_gameType;
     if (type != GameType::League && type != GameType::TeamSchedule && type != GameType::Playoffs) {
         // No booking: the game's injuries are logged as it ends.
-        WriteInjuryLogs();
+        WriteInjuryLogs(true);
         if (type == GameType::Exhibition)
             doc->m_nAutoPlay = 0;
         return;
@@ -109,26 +110,28 @@ void CKorView::EndGame()
         return;
 
     std::optional<CFileException> failure;
+    // The logs' room is taken within the unit; their bytes go in beside the next game, once this
+    // one is kept. Dropped before the unit ends, when it is not.
+    std::vector<LogFill> logFills;
     try {
-        // Written here, not beside the next game: they belong to this game's unit.
-        const CFileWork::Inline logsNow;
-        WriteInjuryLogs();
-        SavePlayByPlay();
-        SaveBoxScore();
+        WriteInjuryLogs(false);
+        SavePlayByPlay(logFills);
+        SaveBoxScore(logFills);
         UpdateRecords(*doc, *game);
     } catch (const CFileException& e) {
         failure = e;
     }
-    if (std::optional<CFileException> logFailure = CFileWork::TakeFailure(); logFailure && !failure)
-        failure = std::move(logFailure);
     if (!CLeagueJournal::Failed(doc->LeaguePath(""))) {
         // A book or log that could not be read or made (a league without them) costs the game
         // nothing: only a change that failed leaves it half booked.
         if (failure)
             ReportFileError(*failure);
+        for (LogFill& f : logFills)
+            CFileWork::Post(f.path, std::move(f.fill), CFileWork::Kind::Fill);
         AddGameToSeasonStats();
         return;
     }
+    logFills.clear();
     if (bookedCell)
         *bookedCell = bookedWas;
     m_bResultToBook = false;

@@ -1,6 +1,5 @@
 // The writers of the finished game: play-by-play (.pbp), box score (.box), and the injury
-// records of the transaction log (.tra). A log that cannot be written is left as it was and
-// reported when the run ends; the game goes on.
+// records of the transaction log (.tra), all within the game's booking.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -33,7 +32,7 @@ CGameLogHeader HeaderOf(const CKorDoc& doc, const int (&score)[3])
 }
 }  // namespace
 
-void CKorView::SavePlayByPlay()
+void CKorView::SavePlayByPlay(std::vector<LogFill>& fills)
 {
     CKorDoc* doc = GetDocument();
     CGameEngine* game = doc ? doc->m_pGameEngine : nullptr;
@@ -54,12 +53,12 @@ void CKorView::SavePlayByPlay()
     const int at = std::min(logged, kPlayByPlayMaxLines - 1);
     std::string& place = game->m_strPlayByPlay[at];
     std::string held = std::exchange(place, m_strScreenText + "\n" + game->m_strScoreSuffix + "\n");
-    PostPlayByPlay(doc->LeaguePath(".pbp"), HeaderOf(*doc, m_nScore), game->m_strPlayByPlay, at + 1);
+    fills.push_back(ReservePlayByPlay(doc->LeaguePath(".pbp"), HeaderOf(*doc, m_nScore), game->m_strPlayByPlay, at + 1));
     if (at < logged)
         place = std::move(held);
 }
 
-void CKorView::SaveBoxScore()
+void CKorView::SaveBoxScore(std::vector<LogFill>& fills)
 {
     CKorDoc* doc = GetDocument();
     CGameEngine* game = doc ? doc->m_pGameEngine : nullptr;
@@ -67,8 +66,8 @@ void CKorView::SaveBoxScore()
         return;
     if (!KeepsLog(doc->m_nSaveBoxScores, game->m_nVisitorTeam) && !KeepsLog(doc->m_nSaveBoxScores, game->m_nHomeTeam))
         return;
-    PostBoxScore(doc->LeaguePath(".box"), HeaderOf(*doc, m_nScore), game->m_pPlayers, game->m_pLines,
-                 game->m_nVisitorTeam, game->m_nHomeTeam);
+    fills.push_back(ReserveBoxScore(doc->LeaguePath(".box"), HeaderOf(*doc, m_nScore), game->m_pPlayers,
+                                    game->m_pLines, game->m_nVisitorTeam, game->m_nHomeTeam));
 }
 
 void CKorView::LogInjury(int teamNumber, int playerId, int games)
@@ -79,17 +78,21 @@ void CKorView::LogInjury(int teamNumber, int playerId, int games)
     m_injuriesToLog.push_back({teamNumber, playerId, games, doc->m_nMonth, doc->m_nDay, doc->m_nSeasonYear});
 }
 
-void CKorView::WriteInjuryLogs()
+void CKorView::WriteInjuryLogs(bool asFileWork)
 {
     CKorDoc* doc = GetDocument();
     std::vector<PendingInjury> injuries;
     injuries.swap(m_injuriesToLog);
     if (!doc)
         return;
-    // Written as the game's other logs are: a failure is reported with theirs.
     const std::string path = doc->LeaguePath(".tra");
-    for (const PendingInjury& i : injuries)
-        CFileWork::Post(path, [path, date = LogDate{i.monthIndex, i.dayIndex, i.seasonYear}, i] {
+    for (const PendingInjury& i : injuries) {
+        auto write = [path, date = LogDate{i.monthIndex, i.dayIndex, i.seasonYear}, i] {
             ::LogInjury(path, date, i.teamNumber, i.playerId, i.games);
-        });
+        };
+        if (asFileWork)
+            CFileWork::Post(path, std::move(write));
+        else
+            write();
+    }
 }

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/uio.h>
@@ -237,6 +238,7 @@ void CFileStream::Open(const std::string& path, Mode mode)
     m_mode = mode;
     m_nKeptAs = 0;
     m_bIdentityKnown = false;
+    m_rooms.clear();
     if (mode != ModeCreate) {
         if (const auto kept = Kept().Take(path, mode); kept.fd >= 0) {
             // Used again only while it is still the file at its path: one removed, replaced or
@@ -450,6 +452,89 @@ void CFileStream::WriteFollowedByBlanks(std::string_view bytes, size_t blanks)
     if (m_fd < 0)
         Fail("the file is not open");
     FillGap();
+    PutFollowedByBlanks(bytes, blanks, false);
+}
+
+namespace {
+
+// How far the file's blocks reach: a league file is written whole, without holes, so its blocks
+// are its bytes and what was taken ahead past its end. 0 when the system cannot say.
+int64_t BlocksReach(int fd)
+{
+    constexpr int64_t kOthers = 65536;  // blocks of the file system's own it may count in
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 ? std::max<int64_t>(0, static_cast<int64_t>(st.st_blocks) * 512 - kOthers) : 0;
+}
+
+// Takes the blocks of [length, to) on the disk, so that writing there cannot fail for want of
+// room, and returns how far they are known to reach. They are taken well ahead, past the end
+// and not counted in the file's length, so that most reservations of a season's logs find
+// theirs taken.
+int64_t TakeBlocks(int fd, int64_t length, int64_t to, int64_t taken, int& err)
+{
+    constexpr int64_t kAhead = 4 << 20;
+    err = 0;
+    // Blocks taken past the end are not held to the process's file size limit; the fill is.
+    if (rlimit limit {}; ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+                         static_cast<uint64_t>(to) > limit.rlim_cur) {
+        err = EFBIG;
+        return 0;
+    }
+    if (to <= taken)
+        return taken;
+    if (const int64_t reach = BlocksReach(fd); reach >= to)
+        return reach;
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, length, to - length + kAhead) == 0)
+        return to + kAhead;
+    if (errno != ENOSPC && errno != EFBIG && errno != EOPNOTSUPP)
+        err = errno;
+    else
+        err = ::posix_fallocate(fd, length, to - length);  // the room alone, or as the system can
+    return err ? 0 : to;
+}
+
+}  // namespace
+
+int64_t CFileStream::Reserve(int64_t from, int64_t to, int64_t blocksTaken)
+{
+    if (m_fd < 0 || from < 0 || to < from)
+        Fail("no room can be reserved");
+    const int64_t taken = Changing(m_strPath, [&]() -> int64_t {
+        const int64_t length = Length();
+        if (m_mode != ModeCreate && from < length)
+            CLeagueJournal::BeforeFill(m_strPath, from, std::min(to, length) - from, length, ReadableFd());
+        if (to <= length)
+            return blocksTaken;
+        if (m_mode != ModeCreate)
+            CLeagueJournal::BeforeSetLength(m_strPath, to, length, ReadableFd());
+        int err = 0;
+        const int64_t reach = TakeBlocks(m_fd, length, to, blocksTaken, err);
+        if (err)
+            Fail(std::strerror(err));
+        return reach;
+    });
+    m_rooms.emplace_back(std::min(from, Length()), to);
+    return taken;
+}
+
+void CFileStream::WriteInRoom(std::string_view bytes, size_t blanks)
+{
+    if (m_fd < 0)
+        Fail("the file is not open");
+    const int64_t at = m_nPos;
+    const int64_t end = at + static_cast<int64_t>(bytes.size() + blanks);
+    const int64_t from = std::min(at, Length());  // a gap before it is blanked, as FillGap does
+    if (std::none_of(m_rooms.begin(), m_rooms.end(), [&](const auto& r) { return r.first <= from && end <= r.second; }))
+        Fail("a write outside the room reserved for it");
+    if (from < at) {
+        m_nPos = from;
+        PutFollowedByBlanks({}, static_cast<size_t>(at - from), true);
+    }
+    PutFollowedByBlanks(bytes, blanks, true);
+}
+
+void CFileStream::PutFollowedByBlanks(std::string_view bytes, size_t blanks, bool noted)
+{
     static const std::string kBlock(16384, ' ');
     constexpr int kMostSegments = 64;
     size_t bytesLeft = bytes.size();
@@ -464,7 +549,7 @@ void CFileStream::WriteFollowedByBlanks(std::string_view bytes, size_t blanks)
             segments[count] = {const_cast<char*>(kBlock.data()), part};
             left -= part;
         }
-        const size_t put = PutSome(segments, count);
+        const size_t put = PutSome(segments, count, noted);
         const size_t putBytes = std::min(put, bytesLeft);
         bytesLeft -= putBytes;
         blanksLeft -= put - putBytes;
@@ -484,10 +569,10 @@ void CFileStream::FillGap()
     }
 }
 
-size_t CFileStream::PutSome(const iovec* segments, int count)
+size_t CFileStream::PutSome(const iovec* segments, int count, bool noted)
 {
-    return Changing(m_strPath, [&]() -> size_t {
-        if (m_mode != ModeCreate) {
+    auto put = [&]() -> size_t {
+        if (m_mode != ModeCreate && !noted) {
             size_t size = 0;
             for (int i = 0; i < count; ++i)
                 size += segments[i].iov_len;
@@ -506,7 +591,9 @@ size_t CFileStream::PutSome(const iovec* segments, int count)
                 Fail(std::strerror(err));
             }
         }
-    });
+    };
+    // A fill belongs to a unit already kept: its failure is reported, not the open unit's.
+    return noted ? put() : Changing(m_strPath, put);
 }
 
 void CFileStream::Write(std::string_view bytes) { Write(bytes.data(), bytes.size()); }

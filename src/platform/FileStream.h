@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct iovec;
 
@@ -85,6 +87,16 @@ public:
     void WriteBlanks(size_t n);
     // The bytes, then that many blanks, in one write to the system.
     void WriteFollowedByBlanks(std::string_view bytes, size_t blanks);
+    // Makes [from, to) room to be filled later, perhaps on another thread (a game's log, filled
+    // once its booking is kept): the league's journal keeps its bytes and the file's length now,
+    // and the blocks past the end are taken on the disk, so the fill cannot fail for want of
+    // room. The file itself reaches `to` once filled. A file may have several rooms.
+    // blocksTaken: how far the file's blocks are known to reach (from what an earlier Reserve
+    // returned, while nothing else has used the file since); returns how far they reach now.
+    int64_t Reserve(int64_t from, int64_t to, int64_t blocksTaken = 0);
+    // WriteFollowedByBlanks at the position, which with what it writes must lie in one room
+    // Reserve made; the journal is told nothing more.
+    void WriteInRoom(std::string_view bytes, size_t blanks);
 
     const std::string& Path() const { return m_strPath; }
 
@@ -97,8 +109,10 @@ private:
     // Blanks from the end of the file to the position, when it lies past the end.
     void FillGap();
     // One write of the segments at the position, which moves past what went in (perhaps less
-    // than the segments hold); retried when interrupted, raises on failure.
-    size_t PutSome(const iovec* segments, int count);
+    // than the segments hold); retried when interrupted, raises on failure. `noted`: the
+    // journal already keeps what it overwrites.
+    size_t PutSome(const iovec* segments, int count, bool noted = false);
+    void PutFollowedByBlanks(std::string_view bytes, size_t blanks, bool noted);
     // The descriptor when it can be read from (what a write overwrites is read through it), else -1.
     int ReadableFd() const { return m_mode == ModeWrite ? -1 : m_fd; }
     // Closes without a word and drops a ModeCreate file's new bytes (destruction, errors).
@@ -116,6 +130,7 @@ private:
     std::string m_strNewPath;  // ModeCreate: where the bytes go until Close
     int m_nOldFd = -1;         // ModeCreate: the old file, held against other writers meanwhile
     uint64_t m_nKeptAs = 0;
+    std::vector<std::pair<int64_t, int64_t>> m_rooms;  // what Reserve made
     mutable uint64_t m_nDevice = 0;
     mutable uint64_t m_nInode = 0;
     mutable bool m_bIdentityKnown = false;

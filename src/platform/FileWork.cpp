@@ -20,6 +20,7 @@ namespace {
 struct Job {
     std::string path;
     std::function<void()> work;
+    bool fill = false;
 };
 
 // The thread lives only while a scope does: a program never exits, nor forks, with it running.
@@ -30,6 +31,7 @@ struct Worker {
     std::deque<Job> jobs;
     std::string runningPath;
     bool running = false;
+    bool runningFill = false;
     bool stopping = false;
     int scopes = 0;
     int waiting = 0;
@@ -42,10 +44,11 @@ struct Worker {
 
     // A path is matched by its file's name, so that no other spelling of it (a "./" more, a
     // linked folder) gets past its work.
-    bool Busy(const std::string* path) const
+    bool Busy(const std::string* path, bool fillsToo = true) const
     {
         if (!path)
-            return running || !jobs.empty();
+            return (running && (fillsToo || !runningFill)) ||
+                   std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return fillsToo || !j.fill; });
         const std::string_view name = NameOf(*path);
         return (running && NameOf(runningPath) == name) ||
                std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return NameOf(j.path) == name; });
@@ -60,7 +63,6 @@ struct Worker {
 };
 
 thread_local bool t_onWorker = false;
-thread_local int t_inline = 0;
 
 // Runs a job; what it throws is its failure, reported as a file error of its path, so that no
 // exception ends the program on the work thread.
@@ -96,6 +98,7 @@ void Worker::Run()
         Job job = std::move(jobs.front());
         jobs.pop_front();
         running = true;
+        runningFill = job.fill;
         runningPath = job.path;
         lock.unlock();
         std::optional<CFileException> failed = Attempt(job);
@@ -109,14 +112,14 @@ void Worker::Run()
     }
 }
 
-void Wait(const std::string* path)
+void Wait(const std::string* path, bool fillsToo = true)
 {
     if (t_onWorker)
         return;
     Worker& w = TheWorker();
     std::unique_lock lock(w.mutex);
     ++w.waiting;
-    w.finished.wait(lock, [&] { return !w.Busy(path); });
+    w.finished.wait(lock, [&] { return !w.Busy(path, fillsToo); });
     --w.waiting;
 }
 
@@ -164,20 +167,20 @@ CFileWork::Scope::~Scope()
         ReportFileError(*failure);
 }
 
-void CFileWork::Post(const std::string& path, std::function<void()> work)
+void CFileWork::Post(const std::string& path, std::function<void()> work, Kind kind)
 {
     Worker& w = TheWorker();
     {
         std::unique_lock lock(w.mutex);
-        if (w.scopes > 0 && !t_onWorker && t_inline == 0) {
+        if (w.scopes > 0 && !t_onWorker) {
             w.finished.wait(lock, [&] { return w.jobs.size() < Worker::kMostWaiting; });
-            w.jobs.push_back({path, std::move(work)});
+            w.jobs.push_back({path, std::move(work), kind == Kind::Fill});
             w.posted.notify_one();
             return;
         }
     }
     if (std::optional<CFileException> failed = Attempt({path, std::move(work)})) {
-        if (t_onWorker || t_inline > 0) {
+        if (t_onWorker) {
             const std::lock_guard guard(w.mutex);
             if (!w.failure)
                 w.failure = std::move(failed);
@@ -189,21 +192,9 @@ void CFileWork::Post(const std::string& path, std::function<void()> work)
 
 void CFileWork::WaitFor(const std::string& path) { Wait(&path); }
 
-CFileWork::Inline::Inline() { ++t_inline; }
-
-CFileWork::Inline::~Inline() { --t_inline; }
-
-std::optional<CFileException> CFileWork::TakeFailure()
-{
-    Wait(nullptr);
-    Worker& w = TheWorker();
-    const std::lock_guard guard(w.mutex);
-    std::optional<CFileException> failure;
-    failure.swap(w.failure);
-    return failure;
-}
-
 void CFileWork::WaitForAll() { Wait(nullptr); }
+
+void CFileWork::WaitForAllButFills() { Wait(nullptr, false); }
 
 int CFileWork::Waiting()
 {

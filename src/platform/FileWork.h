@@ -6,8 +6,7 @@
 #include <string>
 
 // File work that may go on beside the game: while a run of games lasts, work posted is written on
-// a thread of its own. A game's own logs are written within its booking instead (Inline), so that
-// the game is kept with them or not at all.
+// a thread of its own (a game's logs, into the room its booking reserved).
 //
 // Work on a path runs in the order it was posted. Anyone else about to use that path (a file
 // stream opening it, a removal, a replacement) waits for its posted work first, and so does
@@ -31,28 +30,20 @@ public:
         bool m_bCounted = false;  // false when no thread could be started: work then runs at once
     };
 
-    // While one lives on a thread, its posts run at once there, and a failed one is kept for
-    // TakeFailure as the work thread's are, not reported: work that must be whole with what the
-    // thread does around it (a game's logs with its booking).
-    class Inline {
-    public:
-        Inline();
-        ~Inline();
-        Inline(const Inline&) = delete;
-        Inline& operator=(const Inline&) = delete;
-    };
-
+    // Noted: work whose changes the league's journal notes as they are made, in the unit then
+    // open. Fill: work that writes room reserved and noted before (CFileStream::Reserve), which
+    // belongs to a unit that has ended kept.
+    enum class Kind { Noted, Fill };
     // Runs work on the work thread, or at once when no scope lives (or when called from the
     // work thread itself). Whatever work throws is reported as a failed write of path.
-    static void Post(const std::string& path, std::function<void()> work);
+    static void Post(const std::string& path, std::function<void()> work, Kind kind = Kind::Noted);
     // Returns once no work posted for a file of path's name is waiting or running.
     static void WaitFor(const std::string& path);
     // Returns once no posted work is waiting or running.
     static void WaitForAll();
-    // WaitForAll, then the first failed write since the scope began or the last take, which
-    // the scope's end then does not report again.
-    static std::optional<CFileException> TakeFailure();
-
+    // Returns once no posted work but fills is waiting or running: what a unit must see
+    // ended, as what it notes belongs to it; the fills go on beside the next game.
+    static void WaitForAllButFills();
     // For tests: how many callers wait for posted work right now.
     static int Waiting();
 };

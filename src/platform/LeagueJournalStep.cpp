@@ -596,8 +596,10 @@ void MayChange(const Watched& w, const std::string& path)
         MustBeHeld(w.base, path);
 }
 
-// Keeps the bytes [from, to) of a watched file, `length` long now, before they change.
-void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_t from, int64_t to)
+// Keeps the bytes [from, to) of a watched file, `length` long now, before they change: for the
+// step, and for the unit open unless the unit does not change them itself.
+void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_t from, int64_t to,
+                     bool forUnit = true)
 {
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
@@ -609,8 +611,10 @@ void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_
     try {
         Touched& t = w->Touch(extension, length);
         BytesRead read;
-        w->SaveRange(path, readFd, extension, t, from, to, w->unit.open ? &read : nullptr);
-        w->NoteInUnit(path, readFd, extension, length, from, to, read);
+        const bool inUnit = forUnit && w->unit.open;
+        w->SaveRange(path, readFd, extension, t, from, to, inUnit ? &read : nullptr);
+        if (inUnit)
+            w->NoteInUnit(path, readFd, extension, length, from, to, read);
     } catch (const CFileException& e) {
         ThrowForChange(path, e);
     }
@@ -621,6 +625,11 @@ void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_
 void CLeagueJournal::BeforeWrite(const std::string& path, int64_t offset, int64_t size, int64_t length, int readFd)
 {
     SaveRangeBefore(path, readFd, length, offset, offset + size);
+}
+
+void CLeagueJournal::BeforeFill(const std::string& path, int64_t offset, int64_t size, int64_t length, int readFd)
+{
+    SaveRangeBefore(path, readFd, length, offset, offset + size, false);
 }
 
 void CLeagueJournal::BeforeSetLength(const std::string& path, int64_t newLength, int64_t length, int readFd)
@@ -838,7 +847,7 @@ void BeginUnits()
 CLeagueJournal::Unit::Unit(bool keepsState)
 {
     // What a game posted before it belongs to the unit that posted it.
-    CFileWork::WaitForAll();
+    CFileWork::WaitForAllButFills();
     ++t_units;
     BeginUnits();
     if (keepsState && g_stateKeeper)
@@ -849,7 +858,7 @@ CLeagueJournal::Unit::~Unit()
 {
     std::vector<std::string> failed;
     {
-        CFileWork::WaitForAll();
+        CFileWork::WaitForAllButFills();  // a take-back waits for the fills too
         Journal& j = TheJournal();
         const std::lock_guard guard(j.mutex);
         for (auto& w : j.watched)

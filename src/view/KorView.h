@@ -19,6 +19,8 @@ struct CPossessionStep;
 // possession driver and the play loop live here because they drive the screen). Its game state
 // works the same whether or not its window was ever created, so tests and benchmarks play games
 // without a display.
+struct LogFill;
+
 class CKorView : public fw::View {
 public:
     CKorView();
@@ -227,14 +229,17 @@ public:
     // and the result, records, logs and statistics of a league or playoff game.
     void EndGame();
     void AddGameToSeasonStats();
-    // Append the finished game to .pbp / .box when either team keeps them.
-    void SavePlayByPlay();
-    void SaveBoxScore();
+    // The finished game's room in .pbp / .box, when either team keeps them; the fill that writes
+    // it joins `fills`, to be run once the game's booking is kept.
+    void SavePlayByPlay(std::vector<LogFill>& fills);
+    void SaveBoxScore(std::vector<LogFill>& fills);
     // An injury record in the season's transaction log (team number from 1).
     // An injury of the game under way, logged with the game's booking (whole with it, or not at
     // all); a game that is never booked (an exhibition) logs its injuries at its end.
     void LogInjury(int teamNumber, int playerId, int games);
-    void WriteInjuryLogs();
+    // The injuries of the game ended: at once (in its booking, which a failure stops), or as
+    // file work beside what follows, whose failure the run reports once.
+    void WriteInjuryLogs(bool asFileWork);
     struct PendingInjury {
         int teamNumber = 0;
         int playerId = 0;

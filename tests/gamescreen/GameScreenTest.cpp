@@ -606,7 +606,7 @@ TEST_F(GameScreenFixture, AnInjuryThatCannotBeLoggedIsReportedAsTheOtherLogsAre)
     {
         const CFileWork::Scope run;
         m_view->LogInjury(1, 5, 6);
-        m_view->WriteInjuryLogs();  // as a game that is not booked ends
+        m_view->WriteInjuryLogs(true);  // as a game that is not booked ends
         CFileWork::WaitForAll();
         EXPECT_TRUE(prompt.texts.empty());
     }

@@ -229,3 +229,30 @@ TEST(FileStream, BytesFollowedByBlanksAreWhatTheBlanksThemselvesWrite)
 }
 
 }  // namespace
+
+// Room reserved for a later fill: the fill writes only there (with a gap before it blanked), a
+// room the file could not grow to is refused at once, and the file is as it was until filled.
+TEST(FileStream, RoomIsReservedWhereTheFileMayGrowAndFilledOnlyThere)
+{
+    TempDir dir;
+    const std::string path = dir.File("lg.pbp");
+    WriteWholeFile(path, "0123456789");
+    {
+        CFileStream file(path, CFileStream::ModeReadWrite);
+        const FileSizeLimit small(1000);
+        EXPECT_THROW(file.Reserve(10, 2000), CFileException) << "past the file size limit";
+        file.Reserve(0, 2);
+        file.Reserve(14, 20);
+        EXPECT_EQ(std::filesystem::file_size(path), 10u) << "not grown before it is filled";
+        file.Seek(2);
+        EXPECT_THROW(file.WriteInRoom("x", 0), CFileException) << "outside every room";
+        file.Seek(16);
+        EXPECT_THROW(file.WriteInRoom("xyz", 2), CFileException) << "running past its room";
+        file.Seek(0);
+        file.WriteInRoom("ab", 0);
+        file.Seek(16);
+        file.WriteInRoom("xyz", 1);
+        file.Close();
+    }
+    EXPECT_EQ(ReadWholeFile(path), "ab23456789      xyz ");
+}

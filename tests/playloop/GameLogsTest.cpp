@@ -3,6 +3,7 @@
 #include "game/GameLogs.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
+#include "support/GameFixture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ TEST(GameLogs, PlayByPlayRecordsFollowOneAnotherAtTheirStride)
     g.m_nLastLine = 2;
     f.view->m_strScreenText = "*** End of the Game ***\n";
     f.view->m_bGameOver = true;
-    f.view->SavePlayByPlay();
+    WriteGameLog(*f.view, &CKorView::SavePlayByPlay);
 
     std::string b = ReadWholeFile(f.Path(".pbp"));
     EXPECT_EQ(b.substr(0, 16), "1               ");
@@ -36,7 +37,7 @@ TEST(GameLogs, PlayByPlayRecordsFollowOneAnotherAtTheirStride)
     EXPECT_EQ(b.substr(895, 400), TextField("*** End of the Game ***\n\n4th         0:00\nVisitors 98 Hosts 101\n", 400));
     EXPECT_EQ(b.size(), 95u + 3 * 400 + 200000);
 
-    f.view->SavePlayByPlay();
+    WriteGameLog(*f.view, &CKorView::SavePlayByPlay);
     b = ReadWholeFile(f.Path(".pbp"));
     EXPECT_EQ(b.substr(0, 16), "2               ");
     EXPECT_EQ(b.substr(100049, 8), "1   4   ");
@@ -47,8 +48,8 @@ TEST(GameLogs, NothingIsWrittenWithoutAKeepOption)
     GameDayFixture f;
     f.doc->m_nSavePlayByPlay[0] = 1;  // another team's option
     f.doc->m_nSaveBoxScores[0] = 1;
-    f.view->SavePlayByPlay();
-    f.view->SaveBoxScore();
+    WriteGameLog(*f.view, &CKorView::SavePlayByPlay);
+    WriteGameLog(*f.view, &CKorView::SaveBoxScore);
     EXPECT_TRUE(f.IsBlank(".pbp"));
     EXPECT_TRUE(f.IsBlank(".box"));
     EXPECT_EQ(ReadWholeFile(f.Path(".pbp")).size(), 100000u);
@@ -68,7 +69,7 @@ TEST(GameLogs, LongAndFullLogsKeepTheirFirst248LinesAndTheFinalOne)
         for (int i = 0; i < CGameEngine::kPlayByPlayLines; ++i)
             g.m_strPlayByPlay[i] = "line " + std::to_string(i);
         g.m_nLastLine = last;  // a full log has no place left for the final line
-        f.view->SavePlayByPlay();
+        WriteGameLog(*f.view, &CKorView::SavePlayByPlay);
         const std::string b = ReadWholeFile(f.Path(".pbp"));
         EXPECT_EQ(b.size(), 95u + 249 * 400 + 200000) << last;
         EXPECT_EQ(b.substr(95 + 247 * 400, 400), TextField("line 247", 400)) << last;
@@ -130,7 +131,7 @@ TEST(GameLogs, BoxScoreLinesAndTeamIndexes)
     b.twosMade = 4, b.twosAttempted = 9, b.freeThrowsMade = 3, b.freeThrowsAttempted = 4;
     b.threesMade = 1, b.threesAttempted = 3, b.offensiveRebounds = 2, b.defensiveRebounds = 5;
     b.assists = 6, b.steals = 1, b.turnovers = 2, b.blocks = 0, b.fouls = 4;
-    f.view->SaveBoxScore();
+    WriteGameLog(*f.view, &CKorView::SaveBoxScore);
 
     const std::string box = ReadWholeFile(f.Path(".box"));
     const size_t line1 = 49 + 46;
@@ -286,12 +287,12 @@ TEST(GameLogs, InjuryRecordCarriesTheCalendarDate)
     f.doc->m_nMonth = 1;
     f.doc->m_nDay = 2;  // 3 November
     f.view->LogInjury(12, 4711, 3);
-    f.view->WriteInjuryLogs();  // as the game is booked
+    f.view->WriteInjuryLogs(false);  // as the game is booked
     const std::string tra = ReadWholeFile(f.Path(".tra"));
     EXPECT_EQ(tra.substr(0, 16), "1               ");
     EXPECT_EQ(tra.substr(17, 20), "11 32003 1  471112 3");
     f.view->LogInjury(12, 4711, 1);  // one game is not logged
-    f.view->WriteInjuryLogs();
+    f.view->WriteInjuryLogs(false);
     EXPECT_EQ(ReadWholeFile(f.Path(".tra")).substr(0, 16), "1               ");
 }
 

@@ -541,8 +541,8 @@ TEST_F(SavedGameViewersTest, GamesPlayedAndKept)
         games.Pair(seed == 7 ? 0 : 1, seed == 7 ? 1 : 2);
         doc.m_nDay = int(seed);
         ASSERT_GT(games.PlayGame(seed), 0);
-        games.View().SaveBoxScore();
-        games.View().SavePlayByPlay();
+        WriteGameLog(games.View(), &CKorView::SaveBoxScore);
+        WriteGameLog(games.View(), &CKorView::SavePlayByPlay);
     }
     auto box = std::make_unique<BoxDlg>();
     auto pbp = std::make_unique<PbpDlg>();

@@ -4,6 +4,7 @@
 #include "doc/KorDoc.h"
 #include "game/Announcer.h"
 #include "game/GameEngine.h"
+#include "game/GameLogs.h"
 #include "model/Random.h"
 #include "view/KorView.h"
 
@@ -205,4 +206,12 @@ int GameFixture::PlayGame(unsigned seed, std::string* transcript)
     if (!SetUp(seed))
         return 0;
     return PlayToEnd(transcript);
+}
+
+void WriteGameLog(CKorView& view, void (CKorView::*writer)(std::vector<LogFill>&))
+{
+    std::vector<LogFill> fills;
+    (view.*writer)(fills);
+    for (LogFill& f : fills)
+        f.fill();
 }

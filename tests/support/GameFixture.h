@@ -1,10 +1,16 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 class CKorDoc;
 class CKorView;
 class CPlayer;
+struct LogFill;
+
+// One of the view's game-log writers (CKorView::SavePlayByPlay, SaveBoxScore), its room filled
+// at once, as a kept booking's is.
+void WriteGameLog(CKorView& view, void (CKorView::*writer)(std::vector<LogFill>&));
 
 // A small league in memory for playing games: `teams` clubs of 13 players with a season of
 // base statistics shaped by position and role (five starters listed first at their position,
