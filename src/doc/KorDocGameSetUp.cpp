@@ -8,6 +8,7 @@
 #include "game/GameEngine.h"
 #include "model/LeagueLimits.h"
 #include "platform/Format.h"
+#include "platform/Letters.h"
 #include "platform/Prompt.h"
 
 #include <algorithm>
@@ -361,6 +362,7 @@ bool CKorDoc::SetUpGame()
             CPlayer& copy = game.m_pPlayers[slot];
             copy = roster[place];
             copy.lastName = CAnnouncer::LastName(copy.fullName);
+            KnowName(copy.lastName);  // the commentary names players by it
             CPlayerGameRatings& ratings = game.m_pRatings[slot];
             ratings = SetUpPlayerForGame(copy, team * kRosterPlaces + place, averages, options);
             CPlayerGameLine& line = game.m_pLines[slot];

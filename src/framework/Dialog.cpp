@@ -369,9 +369,11 @@ void DataExchange::Name(int id, std::string& value, int maxChars, const std::str
         ComboText(id, name, maxChars);
     else
         Text(id, name, maxChars);
-    if (m_bSaveAndValidate)
+    if (m_bSaveAndValidate) {
         if (const std::string refusal = NameCharacterRefusal(name, what); !refusal.empty())
             Fail(id, refusal);
+        KnowName(name);
+    }
     value = std::move(name);
 }
 

@@ -55,6 +55,10 @@ std::string ShownText(const Wnd& wnd);
 // The rows of a list box as the toolkit holds them to draw (a name of right-to-left letters
 // isolated in them); empty without one.
 std::vector<std::string> ShownRows(const Wnd& list);
+// A program text as the toolkit lays it out on one line of a view, which reads left to right:
+// its letters from the left end to the right (the marks that isolate a name take no room and
+// are left out).
+std::string DrawnLeftToRight(const std::string& text);
 // Whether the toolkit shows a check box or radio button checked.
 bool ShownChecked(const Wnd& wnd);
 // The dialog or property sheet running modally on top (null when none, or when the top one is

@@ -5,6 +5,7 @@
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "platform/LeaguePath.h"
+#include "platform/Letters.h"
 
 namespace {
 
@@ -160,8 +161,10 @@ void CStaffHiringPeriod::AssignCandidateNames()
             k = k % kBuiltInNames + 1;
             const std::string& first = m_names->m_strFirstNames[k];
             const std::string& last = m_names->m_strLastNames[k];
-            if (!first.empty() && !last.empty())
+            if (!first.empty() && !last.empty()) {
                 person.name = first + " " + last;
+                KnowName(person.name);
+            }
             person.age = kUnnamedAge;
         }
     }

@@ -41,7 +41,13 @@ const std::string* OnlyText(const std::string* pool, const std::vector<int>& ent
     return &first;
 }
 
-std::string Join(const std::string& first, const std::string& last) { return first + " " + last; }
+std::string Join(const std::string& first, const std::string& last)
+{
+    std::string name = first + " " + last;
+    // One name, though its blank could part two in a drawn text.
+    KnowName(name);
+    return name;
+}
 
 // The direct choice: a first name that has at least one usable partner, then one of those
 // partners. Raises the pools' error when there is none.

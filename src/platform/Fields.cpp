@@ -147,6 +147,8 @@ std::string ParseTextField(std::string_view bytes)
     const size_t end = text.find_last_not_of(' ');
     text.resize(end == std::string::npos ? 0 : end + 1);
     MakeUtf8(text);
+    // The fields of texts hold names: a name with a number in it is drawn whole.
+    KnowName(text);
     return text;
 }
 

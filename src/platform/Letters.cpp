@@ -4,7 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 bool Follows(unsigned char c) { return (c & 0xC0) == 0x80; }
@@ -266,23 +269,22 @@ bool HasRightToLeftLetters(std::string_view text)
     return false;
 }
 
-std::string RightToLeftIsolated(std::string_view text)
+namespace {
+
+constexpr std::string_view kRightToLeftIsolate = "\xE2\x81\xA7", kFirstStrongIsolate = "\xE2\x81\xA8",
+                           kPopIsolate = "\xE2\x81\xA9";
+
+struct Span {
+    size_t begin, end;
+};
+
+// The runs of right-to-left letters as the letters alone tell them (RightToLeftIsolated).
+std::vector<Span> GuessedRuns(std::string_view text)
 {
-    if (!HasRightToLeftLetters(text))
-        return std::string(text);
-    constexpr std::string_view kOpen = "\xE2\x81\xA7", kClose = "\xE2\x81\xA9";
-    std::string out;
-    out.reserve(text.size() + 4 * (kOpen.size() + kClose.size()));
-    size_t copied = 0;
-    size_t runEnd = std::string_view::npos;  // the end of the run's last right-to-left letter
-    const auto close = [&] {
-        if (runEnd == std::string_view::npos)
-            return;
-        out.append(text, copied, runEnd - copied);
-        out += kClose;
-        copied = runEnd;
-        runEnd = std::string_view::npos;
-    };
+    std::vector<Span> runs;
+    constexpr size_t kNone = std::string_view::npos;
+    size_t start = kNone;
+    size_t runEnd = kNone;  // the end of the run's last right-to-left letter
     LetterStarts starts;
     bool rightToLeft = false;
     char32_t before = 0;  // the letter before, when it is a blank, hyphen or apostrophe
@@ -300,16 +302,156 @@ std::string RightToLeftIsolated(std::string_view text)
             break;
         rightToLeft = IsRightToLeft(c);
         const bool between = (c == ' ' || c == '-' || c == '\'') && !(c == ' ' && before == ' ');
-        if (rightToLeft && runEnd == std::string_view::npos) {
-            out.append(text, copied, i - copied);
-            out += kOpen;
-            copied = i;
-        } else if (!rightToLeft && !between) {
-            close();
+        if (rightToLeft && start == kNone) {
+            start = i;
+        } else if (!rightToLeft && !between && start != kNone) {
+            runs.push_back({start, runEnd});
+            start = kNone;
         }
         before = between ? c : 0;
     }
-    close();
+    if (start != kNone)
+        runs.push_back({start, runEnd});
+    return runs;
+}
+
+// A character no name runs on across: ASCII other than letters and digits, a no-break blank,
+// the blanks, dashes, quotes and direction marks of General Punctuation (not the joiners).
+bool PartsWords(char32_t c)
+{
+    if (c < 0x80)
+        return !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
+    return c == 0xA0 || (c >= 0x2000 && c <= 0x206F && !(c >= 0x200B && c <= 0x200D) && c != 0x2060);
+}
+
+char32_t LastCodePoint(std::string_view text)
+{
+    size_t at = text.size();
+    while (at > 0 && Follows(static_cast<unsigned char>(text[at - 1])))
+        --at;
+    size_t length = 0;
+    return at > 0 ? CodePointAt(text, at - 1, length) : 0;
+}
+
+struct KnownNames {
+    std::mutex mutex;
+    std::unordered_map<char32_t, std::vector<std::string>> byFirst;  // longest first
+};
+
+KnownNames& Known()
+{
+    static KnownNames known;
+    return known;
+}
+
+// Where known names stand whole in `text`, from the left, the longest where several start.
+std::vector<Span> KnownNamesIn(std::string_view text, const KnownNames& known)
+{
+    std::vector<Span> found;
+    char32_t previous = ' ';
+    for (size_t i = 0, length = 0; i < text.size(); i += length) {
+        const char32_t c = CodePointAt(text, i, length);
+        const auto names = PartsWords(previous) ? known.byFirst.find(c) : known.byFirst.end();
+        previous = c;
+        if (names == known.byFirst.end())
+            continue;
+        for (const std::string& name : names->second) {
+            const size_t end = i + name.size();
+            size_t next = 0;
+            if (text.substr(i, name.size()) == name &&
+                (end == text.size() || PartsWords(CodePointAt(text, end, next)))) {
+                found.push_back({i, end});
+                length = name.size();
+                previous = LastCodePoint(name);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+bool Overlap(const Span& a, const Span& b) { return a.begin < b.end && b.begin < a.end; }
+
+}  // namespace
+
+void KnowName(std::string_view name)
+{
+    const size_t first = name.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return;
+    const std::string_view kept = name.substr(first, name.find_last_not_of(' ') + 1 - first);
+    if (!HasRightToLeftLetters(kept))
+        return;
+    size_t length = 0;
+    KnownNames& known = Known();
+    const std::lock_guard lock(known.mutex);
+    std::vector<std::string>& names = known.byFirst[CodePointAt(kept, 0, length)];
+    if (std::find(names.begin(), names.end(), kept) != names.end())
+        return;
+    const auto longer = [](const std::string& a, std::string_view b) { return a.size() > b.size(); };
+    names.insert(std::lower_bound(names.begin(), names.end(), kept, longer), std::string(kept));
+}
+
+void ForgetKnownNames()
+{
+    KnownNames& known = Known();
+    const std::lock_guard lock(known.mutex);
+    known.byFirst.clear();
+}
+
+std::string RightToLeftIsolated(std::string_view text)
+{
+    if (!HasRightToLeftLetters(text))
+        return std::string(text);
+    const std::vector<Span> runs = GuessedRuns(text);
+    std::vector<Span> names;
+    {
+        KnownNames& known = Known();
+        const std::lock_guard lock(known.mutex);
+        if (!known.byFirst.empty())
+            names = KnownNamesIn(text, known);
+    }
+    // A name is taken only where known names make up every run it reaches: a run they make up
+    // in part (a name not known beside a known one) stays one run, as the letters tell it.
+    for (bool dropped = true; dropped && !names.empty();) {
+        dropped = false;
+        std::vector<bool> named(text.size(), false);
+        for (const Span& n : names)
+            std::fill(named.begin() + std::ptrdiff_t(n.begin), named.begin() + std::ptrdiff_t(n.end), true);
+        for (const Span& run : runs) {
+            bool whole = true;
+            for (size_t i = run.begin, length = 0; i < run.end && whole; i += length)
+                whole = !IsRightToLeft(CodePointAt(text, i, length)) || named[i];
+            if (whole)
+                continue;
+            const auto reached =
+                std::remove_if(names.begin(), names.end(), [&](const Span& n) { return Overlap(n, run); });
+            dropped = dropped || reached != names.end();
+            names.erase(reached, names.end());
+        }
+    }
+    struct Isolate {
+        Span span;
+        std::string_view open;
+    };
+    std::vector<Isolate> isolates;
+    for (const Span& n : names)
+        isolates.push_back({n, kFirstStrongIsolate});
+    for (const Span& run : runs)
+        if (std::none_of(names.begin(), names.end(), [&](const Span& n) { return Overlap(n, run); }))
+            isolates.push_back({run, kRightToLeftIsolate});
+    std::sort(isolates.begin(), isolates.end(),
+              [](const Isolate& a, const Isolate& b) { return a.span.begin < b.span.begin; });
+    std::string out;
+    out.reserve(text.size() + isolates.size() * (kFirstStrongIsolate.size() + kPopIsolate.size()));
+    size_t copied = 0;
+    for (const Isolate& isolate : isolates) {
+        out.append(text, copied, isolate.span.begin - copied);
+        out += isolate.open;
+        out.append(text, isolate.span.begin, isolate.span.end - isolate.span.begin);
+        out += kPopIsolate;
+        copied = isolate.span.end;
+    }
     out.append(text, copied);
     return out;
 }

@@ -57,8 +57,18 @@ bool HasRightToLeftLetters(std::string_view text);
 // (U+2067) and PDI (U+2069). The name reads as itself, and the program's text around it (a
 // score after it, the name of another team) keeps its order, which the direction of the name's
 // letters would otherwise take over. A run ends at a letter of another direction, a digit, any
-// other sign and two blanks, which part one name from the next in a row. Any other text as it is.
+// other sign and two blanks, which part one name from the next in a row. A run that names the
+// program knows (KnowName) make up whole is drawn as those names, each between FSI (U+2068) and
+// PDI with its digits: the letters alone cannot tell a name's number from a score after it, nor
+// one name with a blank in it from two names side by side. Any other text as it is.
 std::string RightToLeftIsolated(std::string_view text);
+// A name of right-to-left letters as the program meets it (a league file's field, a name box, a
+// name drawn from the name lists, a player's last name in the commentary): drawn texts isolate it
+// whole. Other names are not kept. A name that goes out of use stays known: it can only isolate
+// a text's run that it, alone or with other known names, makes up whole.
+void KnowName(std::string_view name);
+// Every name forgotten, so that a test's names are its own.
+void ForgetKnownNames();
 // The same text in UTF-8 (a Latin-1 text converted).
 std::string AsUtf8(std::string_view text);
 // The same in place: a text read from a file becomes the program's.

@@ -534,6 +534,7 @@ void CSetupLeagueDlg::OnAddToLeague()
         return;
     }
     m_teamControl[count] = TeamController::Computer;
+    KnowName(m_strNewTeam);
     m_listTeams.AddString(m_strNewTeam);
     m_listControl.AddString(ControllerText(TeamController::Computer));
     m_strNewTeam.clear();
@@ -649,6 +650,7 @@ void CSetupLeagueDlg::OnSaveChanges()
         Prompt(refusal, MbOk, MbIconWarning);
         return;
     }
+    KnowName(name);
     for (std::string& rosterName : m_strRosterTeamName)
         if (!old.empty() && rosterName == old)
             rosterName = name;

@@ -3,6 +3,7 @@
 #include "support/ScriptedPrompt.h"
 
 #include "framework/Resources.h"
+#include "platform/Letters.h"
 
 using namespace fw;
 
@@ -211,6 +212,7 @@ TEST_F(DataExchangeTest, UnsignedRefusesNegativeNumbers)
     UIntDlg dlg;
     dlg.SetDlgItemText(CSampleDlg::kYear, "-3");
     EXPECT_FALSE(dlg.UpdateData(true));
+    EXPECT_EQ(prompt.texts.size(), 1u);
     dlg.SetDlgItemText(CSampleDlg::kYear, "12");
     EXPECT_TRUE(dlg.UpdateData(true));
     EXPECT_EQ(dlg.m_nValue, 12u);
@@ -348,4 +350,30 @@ TEST_F(DataExchangeTest, StringTableMessagesTakeTheirArguments)
     EXPECT_EQ(FormatMessage("Please enter an integer between %1 and %2.", {"1000", "4999"}),
               "Please enter an integer between 1000 and 4999.");
     EXPECT_EQ(FormatMessage("100%% sure %3", {"a"}), "100%% sure ");
+}
+
+// A name a person saves from a name box is one name from then on: a drawn text isolates it whole,
+// the number in it too, where the letters alone would leave the number out as a score. A name
+// the box refuses is not taken.
+TEST_F(DataExchangeTest, ANameSavedFromANameBoxIsDrawnWhole)
+{
+    class NameBoxDlg : public CSampleDlg {
+    protected:
+        void DoDataExchange(DataExchange& dx) override { dx.Name(kTeamName, m_strTeamName, 32, "a team name"); }
+    };
+    const std::string shemesh = "\xD7\xA9\xD7\x9E\xD7\xA9";
+    const std::string refused = "\xD7\x9E\xD7\x9B\xD7\x91\xD7\x99 8\xE2\x80\x8F";  // a direction mark in it
+    ForgetKnownNames();
+    ScriptedPrompt prompt;
+    NameBoxDlg dlg;
+    ASSERT_TRUE(dlg.UpdateData(false));
+    dlg.SetDlgItemText(CSampleDlg::kTeamName, refused);
+    EXPECT_FALSE(dlg.UpdateData(true));
+    EXPECT_EQ(prompt.texts.size(), 1u);
+    dlg.SetDlgItemText(CSampleDlg::kTeamName, shemesh + " 76");
+    ASSERT_TRUE(dlg.UpdateData(true));
+    EXPECT_EQ(RightToLeftIsolated(shemesh + " 76 (5-3)"), "\xE2\x81\xA8" + shemesh + " 76\xE2\x81\xA9 (5-3)");
+    EXPECT_EQ(RightToLeftIsolated("\xD7\x9E\xD7\x9B\xD7\x91\xD7\x99 8"),
+              "\xE2\x81\xA7\xD7\x9E\xD7\x9B\xD7\x91\xD7\x99\xE2\x81\xA9 8");
+    ForgetKnownNames();
 }

@@ -5,6 +5,7 @@
 
 #include "framework/Help.h"
 #include "framework/TestDriver.h"
+#include "platform/Letters.h"
 
 using namespace fw;
 
@@ -294,6 +295,7 @@ TEST_F(DialogTest, APastedLetterOfSeveralCodePointsIsTakenWholeOrNotAtAll)
 // was filled at once or the row came in later. A row of other letters is drawn as it is.
 TEST_F(DialogTest, AListRowIsolatesARightToLeftName)
 {
+    ForgetKnownNames();  // the letters alone tell the run here
     const std::string hapoel = "\xD7\x94\xD7\xA4\xD7\x95\xD7\xA2\xD7\x9C";
     const std::string row = hapoel + " 101, Corvane 95";
     const std::string drawn = "\xE2\x81\xA7" + hapoel + "\xE2\x81\xA9 101, Corvane 95";
@@ -304,6 +306,60 @@ TEST_F(DialogTest, AListRowIsolatesARightToLeftName)
     EXPECT_EQ(ShownRows(dlg.m_listPlayers), (std::vector<std::string>{drawn, "Corvane 101, Westhaven 95", drawn}));
     EXPECT_EQ(dlg.m_listPlayers.GetText(0), row);
     dlg.DestroyWindow();
+}
+
+// Names the program knows are drawn each isolated whole: a Hebrew team's number stays in its
+// name and two names parted by one blank keep the program's order, in a list's rows and in a
+// view's line as the toolkit lays it out (letters read from the left end, a Hebrew name's
+// letters then last to first).
+TEST_F(DialogTest, KnownRightToLeftNamesAreDrawnWholeInTheProgramsOrder)
+{
+    const std::string fsi = "\xE2\x81\xA8", pdi = "\xE2\x81\xA9";
+    const std::string hapoel = "\xD7\x94\xD7\xA4\xD7\x95\xD7\xA2\xD7\x9C";
+    const std::string maccabi = "\xD7\x9E\xD7\x9B\xD7\x91\xD7\x99";
+    const std::string haifa = "\xD7\x97\xD7\x99\xD7\xA4\xD7\x94";
+    const std::string shemesh = "\xD7\xA9\xD7\x9E\xD7\xA9";
+    const std::string cohen = "\xD7\x9B\xD7\x94\xD7\x9F";
+    const std::string levi = "\xD7\x9C\xD7\x95\xD7\x99";
+    const std::string shemesh76 = shemesh + " 76", hapoel2Haifa = hapoel + " 2 " + haifa;
+    // A Hebrew name as a line shows it from the left: its letters last to first.
+    const auto backwards = [](const std::string& hebrew) {
+        std::string out;
+        for (size_t i = 0; i < hebrew.size(); i += 2)
+            out.insert(0, hebrew.substr(i, 2));
+        return out;
+    };
+    ForgetKnownNames();
+    for (const std::string& name : {shemesh76, hapoel2Haifa, hapoel, maccabi, cohen, levi})
+        KnowName(name);
+    const struct {
+        std::string text, row, drawn;
+    } cases[] = {
+        {shemesh76, fsi + shemesh76 + pdi, "76 " + backwards(shemesh)},
+        {shemesh76 + " 101, Corvane 95", fsi + shemesh76 + pdi + " 101, Corvane 95",
+         "76 " + backwards(shemesh) + " 101, Corvane 95"},
+        {hapoel2Haifa + " (5-3)", fsi + hapoel2Haifa + pdi + " (5-3)",
+         backwards(haifa) + " 2 " + backwards(hapoel) + " (5-3)"},
+        {"Next Scheduled Game: " + hapoel + " @" + maccabi,
+         "Next Scheduled Game: " + fsi + hapoel + pdi + " @" + fsi + maccabi + pdi,
+         "Next Scheduled Game: " + backwards(hapoel) + " @" + backwards(maccabi)},
+        {cohen + " " + levi, fsi + cohen + pdi + " " + fsi + levi + pdi, backwards(cohen) + " " + backwards(levi)},
+        {"Cohen passes to " + levi + ".", "Cohen passes to " + fsi + levi + pdi + ".",
+         "Cohen passes to " + backwards(levi) + "."},
+    };
+    CSampleDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    std::vector<std::string> texts, rows;
+    for (const auto& c : cases) {
+        texts.push_back(c.text);
+        rows.push_back(c.row);
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DrawnLeftToRight(c.text), c.drawn);
+    }
+    dlg.m_listPlayers.ResetContent(texts);
+    EXPECT_EQ(ShownRows(dlg.m_listPlayers), rows);
+    dlg.DestroyWindow();
+    ForgetKnownNames();
 }
 
 // The program's own text longer than its box loses one letter when a person deletes one.

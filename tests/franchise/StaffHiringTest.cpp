@@ -5,6 +5,7 @@
 #include "framework/TestDriver.h"
 #include "model/Random.h"
 #include "offseason/NamePools.h"
+#include "platform/Format.h"
 #include "seasondialogs/SeasonDialogsFixture.h"
 #include "support/LongTeamNames.h"
 #include "support/ScriptedPrompt.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -454,4 +456,96 @@ TEST_F(StaffHiringTest, FrontOfficeFiguresTooLargeForTheirFieldsAreWrittenAsAllN
     const std::string bytes = ReadWholeFile(fixture.Path(".fro"));
     EXPECT_EQ(bytes.substr(staff_file::kScoutAppeal.offset, 3), "999");
     EXPECT_EQ(bytes.substr(staff_file::kTotalWins.offset, 6), "999999");
+}
+
+// A scout hired to replace one with a record shows his own record, in the list as in his profile,
+// while the hirings run (the list sorted by wins or not), and after the period in the Team Staffs
+// list, its profile, the league and the staff file alike: nothing keeps the record of the man
+// whose place he took.
+TEST_F(StaffHiringTest, AReplacingScoutShowsHisOwnRecordInTheListAndInHisProfile)
+{
+    constexpr int kWin = 11, kLoss = 12;  // the ratings view's columns
+    Load();
+    doc->EditScouts()[1].counters[1] = 5;
+    doc->EditScouts()[1].counters[2] = 17;
+    const std::string n1 = Scout(1), n11 = Scout(11);
+    struct Shown {
+        std::string name, wins, losses;
+    };
+    // The row naming `name`, and the profile its double click opens.
+    const auto shown = [](CTeamStaffsDlg& dlg, const std::string& name) {
+        Shown s;
+        for (int r = 0; r < dlg.m_listStaff.GetItemCount(); ++r)
+            if (dlg.m_listStaff.GetItemText(r, 0) == name) {
+                s = {name, dlg.m_listStaff.GetItemText(r, kWin), dlg.m_listStaff.GetItemText(r, kLoss)};
+                dlg.m_listStaff.UserDoubleClickItem(r);
+                break;
+            }
+        return s;
+    };
+    CStaffMember profile;
+    const auto profileOrTeamStaffs = [&profile](fw::Dialog& d, const std::function<int(CTeamStaffsDlg&)>& run) {
+        if (auto* p = dynamic_cast<CStaffProfileDlg*>(&d)) {
+            profile = p->m_staff;
+            return int(fw::IDOK);
+        }
+        return run(dynamic_cast<CTeamStaffsDlg&>(d));
+    };
+    const auto expectShown = [&](CTeamStaffsDlg& dlg, const std::string& name, const std::string& wins,
+                                 const std::string& losses) {
+        SCOPED_TRACE(name);
+        profile = CStaffMember();
+        const Shown s = shown(dlg, name);
+        EXPECT_EQ(s.wins, wins);
+        EXPECT_EQ(s.losses, losses);
+        EXPECT_EQ(profile.name, name);
+        EXPECT_EQ(Format("%d", profile.counters[1]), wins);
+        EXPECT_EQ(Format("%d", profile.counters[2]), losses);
+    };
+    fw::SetModalScript([&](fw::Dialog& d) {
+        return profileOrTeamStaffs(d, [&](CTeamStaffsDlg& dlg) {
+            SeedRandom(11);
+            EXPECT_TRUE(dlg.Create());
+            dlg.PressButton(CTeamStaffsDlg::kViewFirings);
+            dlg.m_comboTeam.UserSelect(1);
+            dlg.m_listStaff.UserClickItem(11);
+            dlg.PressButton(CTeamStaffsDlg::kOfferJob);
+            dlg.PressButton(CTeamStaffsDlg::kViewHirings);
+            expectShown(dlg, n11, "0", "0");
+            expectShown(dlg, n1, "5", "17");
+            dlg.m_listStaff.UserClickColumn(kWin);
+            expectShown(dlg, n11, "0", "0");
+            expectShown(dlg, n1, "5", "17");
+            dlg.PressButton(CTeamStaffsDlg::kViewHirings);
+            dlg.PressButton(fw::IDOK);
+            return dlg.GetResult();
+        });
+    });
+    doc->m_stage = OffseasonStage::Begun;
+    doc->m_bGameOptionsShown = true;  // offered already
+    view->OnStaffHiring();
+    ASSERT_EQ(Scout(1), n11);
+    EXPECT_EQ(doc->m_pScouts[1].counters[1], 0);
+    EXPECT_EQ(doc->m_pScouts[1].counters[2], 0);
+    const std::string bytes = ReadWholeFile(fixture.Path(".fro"));
+    CStaffMember kept;
+    staff_file::DecodeStaffRecord(
+        std::string_view(bytes).substr(staff_file::RecordOffset(staff_file::kScouts, 1), 1000), kept);
+    EXPECT_EQ(kept.name, n11);
+    EXPECT_EQ(kept.counters[1], 0);
+    EXPECT_EQ(kept.counters[2], 0);
+
+    // The list with no period pending, opened as the menu opens it.
+    fw::SetModalScript([&](fw::Dialog& d) {
+        return profileOrTeamStaffs(d, [&](CTeamStaffsDlg& dlg) {
+            EXPECT_TRUE(dlg.Create());
+            EXPECT_EQ(dlg.m_listStaff.GetItemText(1, 0), n11);
+            EXPECT_EQ(dlg.m_listStaff.GetItemText(1, 1), Team(1));
+            expectShown(dlg, n11, "0", "0");
+            expectShown(dlg, n1, "5", "17");
+            dlg.PressButton(fw::IDCANCEL);
+            return dlg.GetResult();
+        });
+    });
+    view->OnStaffHiring();
 }

@@ -219,6 +219,7 @@ TEST(Letters, NamesThatPrintAlikeAreOneName)
 // apostrophes between them and the marks on them; anything else, two blanks included, ends it.
 TEST(Letters, ARightToLeftNameIsIsolatedInTheProgramsText)
 {
+    ForgetKnownNames();  // the letters alone tell the runs here
     const std::string open = "\xE2\x81\xA7", close = "\xE2\x81\xA9";
     const std::string hapoel = "\xD7\x94\xD7\xA4\xD7\x95\xD7\xA2\xD7\x9C";
     const std::string telAviv = "\xD7\xAA\xD7\x9C \xD7\x90\xD7\x91\xD7\x99\xD7\x91";
@@ -245,4 +246,58 @@ TEST(Letters, ARightToLeftNameIsIsolatedInTheProgramsText)
         EXPECT_EQ(HasRightToLeftLetters(c.text), c.text != c.drawn);
         EXPECT_EQ(RightToLeftIsolated(c.text), c.drawn);
     }
+}
+
+// Names the program knows are isolated whole, each by itself: the number in a team's name stays
+// in it while a score after a name stays out, and two names side by side, parted by one blank,
+// keep the program's order. A known name counts only where it stands whole, and only where known
+// names make up a run whole: a run of a known and an unknown name is left as the letters tell it.
+TEST(Letters, AKnownNameIsIsolatedWholeWithItsDigits)
+{
+    const std::string rli = "\xE2\x81\xA7", fsi = "\xE2\x81\xA8", pdi = "\xE2\x81\xA9";
+    const std::string hapoel = "\xD7\x94\xD7\xA4\xD7\x95\xD7\xA2\xD7\x9C";
+    const std::string maccabi = "\xD7\x9E\xD7\x9B\xD7\x91\xD7\x99";
+    const std::string telAviv = "\xD7\xAA\xD7\x9C \xD7\x90\xD7\x91\xD7\x99\xD7\x91";
+    const std::string haifa = "\xD7\x97\xD7\x99\xD7\xA4\xD7\x94";
+    const std::string shemesh = "\xD7\xA9\xD7\x9E\xD7\xA9";
+    const std::string shemesh76 = shemesh + " 76";
+    const std::string hapoel2Haifa = hapoel + " 2 " + haifa;
+    const std::string hapoelTelAviv = hapoel + " " + telAviv;
+    const std::string cohen = "\xD7\x9B\xD7\x94\xD7\x9F";
+    const std::string levi = "\xD7\x9C\xD7\x95\xD7\x99";
+    ForgetKnownNames();
+    for (const std::string& name : {shemesh76, hapoel2Haifa, hapoel, maccabi, telAviv, hapoelTelAviv, cohen, levi,
+                                    std::string(" ") + haifa + "  ", std::string("Corvane 76")})
+        KnowName(name);
+    const struct {
+        std::string text, drawn;
+    } cases[] = {
+        {shemesh76, fsi + shemesh76 + pdi},
+        {shemesh76 + " (5-3)", fsi + shemesh76 + pdi + " (5-3)"},
+        {shemesh76 + " 101, Corvane 95", fsi + shemesh76 + pdi + " 101, Corvane 95"},
+        {hapoel2Haifa + " 88", fsi + hapoel2Haifa + pdi + " 88"},
+        {hapoel + " 101", fsi + hapoel + pdi + " 101"},
+        {hapoel + " " + maccabi, fsi + hapoel + pdi + " " + fsi + maccabi + pdi},
+        {"Next Scheduled Game: " + hapoel + " @" + maccabi + "\n",
+         "Next Scheduled Game: " + fsi + hapoel + pdi + " @" + fsi + maccabi + pdi + "\n"},
+        {"Playoffs: " + shemesh76 + " @ " + hapoel2Haifa,
+         "Playoffs: " + fsi + shemesh76 + pdi + " @ " + fsi + hapoel2Haifa + pdi},
+        {cohen + " " + levi + " 2", fsi + cohen + pdi + " " + fsi + levi + pdi + " 2"},
+        {hapoelTelAviv + " 101", fsi + hapoelTelAviv + pdi + " 101"},
+        {maccabi + "-" + hapoel, fsi + maccabi + pdi + "-" + fsi + hapoel + pdi},
+        {haifa + " 7", fsi + haifa + pdi + " 7"},
+        // Not whole, or a run known names make up only in part: as the letters tell it.
+        {shemesh + " 761", rli + shemesh + pdi + " 761"},
+        {shemesh + " 7", rli + shemesh + pdi + " 7"},
+        {maccabi + "\xD7\x94", rli + maccabi + "\xD7\x94" + pdi},
+        {hapoel + " " + shemesh, rli + hapoel + " " + shemesh + pdi},
+        {shemesh + " " + cohen + ", " + levi, rli + shemesh + " " + cohen + pdi + ", " + fsi + levi + pdi},
+        {"Corvane 76 101", "Corvane 76 101"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(RightToLeftIsolated(c.text), c.drawn);
+    }
+    ForgetKnownNames();
+    EXPECT_EQ(RightToLeftIsolated(shemesh76), rli + shemesh + pdi + " 76");
 }

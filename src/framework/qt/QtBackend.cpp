@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
@@ -49,6 +50,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTimer>
 #include <QUrl>
 #include <cerrno>
@@ -60,9 +62,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 static void InitCorvaneResources() { Q_INIT_RESOURCE(corvane); }
 
@@ -1416,6 +1421,34 @@ std::vector<std::string> ShownRows(const Wnd& list)
         for (int i = 0; i < l->count(); ++i)
             rows.push_back(qt::FromQ(l->item(i)->text()));
     return rows;
+}
+
+std::string DrawnLeftToRight(const std::string& text)
+{
+    const QString s = qt::ShownQ(text);
+    QTextLayout layout(s, QApplication::font());
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1 << 20);
+    layout.endLayout();
+    // Each code point where its glyph lands: the toolkit's own reordering, read off the line.
+    std::vector<std::pair<qreal, QString>> placed;
+    for (int i = 0; i < s.size(); ++i) {
+        const int length = s[i].isHighSurrogate() && i + 1 < s.size() ? 2 : 1;
+        const char32_t c = s.mid(i, length).toUcs4().value(0);
+        const QList<QGlyphRun> runs = layout.glyphRuns(i, length);
+        if (!(c >= 0x2066 && c <= 0x2069) && !runs.isEmpty() && !runs.front().positions().isEmpty())
+            placed.emplace_back(runs.front().positions().front().x(), s.mid(i, length));
+        i += length - 1;
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QString drawn;
+    for (const auto& p : placed)
+        drawn += p.second;
+    return qt::FromQ(drawn);
 }
 
 bool ShownChecked(const Wnd& wnd)
