@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 #include "model/PositionCover.h"
 #include "model/Random.h"
@@ -333,13 +334,22 @@ int CTransactionEngine::ComputerTrade(bool* receiveOffers)
         return 1;
 
     // 13. Execution: the rebuilt rosters in slots 1..14, slot 15 empty, the free agents packed
-    // from slot 1, the picks to their new owners, the log.
-    for (int side = 1; side <= 2; ++side)
-        PlaceRebuiltRoster(team[side], section[side]);
-    PackFreeAgents(pool);
-    MarkDraftPick(m_pDraftPicks, team[2], pickCode[1]);
-    MarkDraftPick(m_pDraftPicks, team[1], pickCode[2]);
-    m_pDraftPicks[0].WritePickFile(LeaguePath(".own"));
-    LogTrade(candidates.data(), m_nSideMarks, pool, pickCode[1], pickCode[2]);
+    // from slot 1, the picks to their new owners, the log. A trade a file refuses is undone here
+    // too: the league may be the document's own, lent, and its files are taken back without it.
+    const CLeagueData leagueBefore = m_League;
+    const std::vector<CDraftPicks> picksBefore(m_pDraftPicks, m_pDraftPicks + kTeamTableSize);
+    try {
+        for (int side = 1; side <= 2; ++side)
+            PlaceRebuiltRoster(team[side], section[side]);
+        PackFreeAgents(pool);
+        MarkDraftPick(m_pDraftPicks, team[2], pickCode[1]);
+        MarkDraftPick(m_pDraftPicks, team[1], pickCode[2]);
+        m_pDraftPicks[0].WritePickFile(LeaguePath(".own"));
+        LogTrade(candidates.data(), m_nSideMarks, pool, pickCode[1], pickCode[2]);
+    } catch (...) {
+        m_League = leagueBefore;
+        std::copy(picksBefore.begin(), picksBefore.end(), m_pDraftPicks);
+        throw;
+    }
     return 0;
 }

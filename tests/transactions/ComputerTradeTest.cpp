@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 #include "doc/KorDoc.h"
+#include "platform/FileStream.h"
 #include "model/Random.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedRandom.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <vector>
@@ -373,4 +375,40 @@ TEST(ComputerTrades, AttemptsOnTheDocumentsKeptEngineGoAsOnNewOnes)
     EXPECT_EQ(kept.log, fresh.log);
     EXPECT_EQ(kept.ids, fresh.ids);
     EXPECT_EQ(kept.pickOwners, fresh.pickOwners);
+}
+
+// A trade whose log the disk refuses leaves the document's league and picks as they were, so
+// that what the take-back of its files finds in the program is what they hold.
+TEST(ComputerTrades, ATradeAFileRefusesLeavesTheLeagueAsItWas)
+{
+    SetRunSeed(4321);
+    LeagueFixture f(8, "fixture", 20);
+    f.WriteAll();
+    CKorDoc doc;
+    ASSERT_TRUE(f.LoadInto(doc));
+    std::filesystem::remove(f.Path(".tra"));
+    std::filesystem::create_directory(f.Path(".tra"));  // no log can be written
+    doc.m_bComputerTrading = 1;
+    auto places = [&doc] {
+        std::vector<int> ids;  // every roster and free-agent place
+        for (int n = 1; n <= kLastStoredFreeAgent; ++n)
+            ids.push_back(doc.m_League.players[n].fullName.empty() ? 0 : doc.m_League.players[n].id);
+        return ids;
+    };
+    const std::vector<int> ids = places();
+    const CDraftPicks owners = doc.m_pDraftPicks[0];
+    int refused = 0;
+    for (int i = 0; i < 300; ++i) {
+        try {
+            doc.RunComputerRosterMoves();
+        } catch (const CFileException&) {
+            ++refused;
+        }
+        ASSERT_EQ(places(), ids) << "attempt " << i;
+        ASSERT_TRUE(std::equal(&owners.owner[0][0][0], &owners.owner[0][0][0] + sizeof(owners.owner) / sizeof(int),
+                               &doc.m_pDraftPicks[0].owner[0][0][0]))
+            << "attempt " << i;
+    }
+    ClearRunSeed();
+    EXPECT_GE(refused, 1) << "trades were tried";
 }
