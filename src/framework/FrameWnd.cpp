@@ -430,6 +430,9 @@ void FrameWnd::OnSize(int cx, int cy)
 
 void FrameWnd::OnClose()
 {
+    // The close box is a press as Exit is: the save of the close tells its failure even when the
+    // press before told the same one.
+    CLeagueJournal::NoteNewInput();
     DestroyWindow();
     QuitMessageLoop(0);
 }

@@ -104,11 +104,13 @@ public:
     // run's saves that then fail are of that failure. `reported`: the file error the box tells,
     // if any; a save that did not commit (CLeagueSaveFailure) fails nothing, yet is its league's
     // failure, told once. Asking counts as the report. What was told is told again after the
-    // next press (NoteNewInput) or once a save of the league has committed.
+    // next press (NoteNewInput), once a save of the league has committed, or once its whole step
+    // was taken back (TakeBackFailed's Step).
     enum class FailureReport { None, First, FirstOfUnit, Told };
     static FailureReport NextFailureReport(const CFileException* reported = nullptr);
-    // The player pressed again (a command, a button; not a focus change): a failure still
-    // standing is told again at its next report, so that a press after it is not met by silence.
+    // The player pressed again (a command, a button, the close box; not a focus change): a
+    // failure still standing is told again at its next report, so that a press after it is not
+    // met by silence.
     static void NoteNewInput();
     // Takes back what failed, while the league stays held and watched: the open unit's changes
     // (Unit), or the whole step when no unit was open or the program could not take the unit
