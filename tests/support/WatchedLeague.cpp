@@ -30,7 +30,8 @@ WatchedLeague::WatchedLeague() : m_base(LeagueFilePath(m_dir.Path(), "liga", "")
 {
     WriteWholeFile(Path(".sch"), "0123456789");
     WriteWholeFile(Path(".car"), std::string(4000, 'c'));
-    CLeagueJournal::Take(this, m_base);
+    if (!CLeagueJournal::Take(this, m_base))
+        ADD_FAILURE() << "another program holds " << m_base;
 }
 
 WatchedLeague::~WatchedLeague() { CLeagueJournal::Let(this); }
