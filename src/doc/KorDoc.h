@@ -165,16 +165,17 @@ public:
 
     // Budgets and stage always; rosters, statistics and contracts when the season is under way
     // outside the off-season files, or when the rosters changed. A league that an action left
-    // half changed is taken back instead (TakeBackStoppedAction).
+    // half changed is taken back instead (TakeBackFailedUnit). A save that fails raises
+    // CLeagueSaveFailure, or when it failed a change of the league's files, the change's error.
     void SaveLeague();
-    // An action that a file error stopped part way (see ReportCommandStopped) leaves its changes
-    // half made: they are taken back, never saved. The unit it was (CLeagueJournal::Unit) goes
-    // back alone: the league is read again as the unit found its files, and what the unit found
-    // unsaved (a run's games whose save failed) is given back from what KeepUnitState kept, for
-    // the next save. With no unit, the league is read again as its last save left it. True when
-    // it did so (the view then shows the league anew). A take-back the program cannot do closes
-    // the league, whose next load takes the changes back.
-    bool TakeBackStoppedAction();
+    // An action that a file error stopped part way (a change that failed, or FailUnitAndReport)
+    // leaves its changes half made: they are taken back, never saved. The unit it was
+    // (CLeagueJournal::Unit) goes back alone: the league is read again as the unit found its
+    // files, and what the unit found unsaved (a run's games whose save failed) is given back from
+    // what KeepUnitState kept, for the next save. With no unit, the league is read again as its
+    // last save left it. True when it did so (the view then shows the league anew). A take-back
+    // the program cannot do closes the league, whose next load takes the changes back.
+    bool TakeBackFailedUnit();
     // At a unit's start: what a save would write and the files do not hold yet.
     void KeepUnitState();
     // The save of a finished action (see CKorView::OnCommandDone): the league is saved as

@@ -151,7 +151,7 @@ void CKorDoc::NoteUnchanged()
 
 void CKorDoc::SaveChanges()
 {
-    if (m_bNoLeague || TakeBackStoppedAction() || !ChangedSinceSave())
+    if (m_bNoLeague || TakeBackFailedUnit() || !ChangedSinceSave())
         return;
     WriteLeague();
 }
@@ -159,7 +159,7 @@ void CKorDoc::SaveChanges()
 void CKorDoc::SaveLeague()
 {
     // A refused league's files stay as they were.
-    if (m_bNoLeague || TakeBackStoppedAction())
+    if (m_bNoLeague || TakeBackFailedUnit())
         return;
     m_bGameOptionsShown = false;
     WriteLeague();
@@ -203,7 +203,7 @@ void CKorDoc::GiveBackUnitState()
     m_lastSaved = u.lastSaved;
 }
 
-bool CKorDoc::TakeBackStoppedAction()
+bool CKorDoc::TakeBackFailedUnit()
 {
     const std::string base = LeaguePath("");
     if (m_bNoLeague || !CLeagueJournal::Failed(base))
@@ -261,9 +261,6 @@ void CKorDoc::WriteLeague()
     for (int t = 0; t < kMaxTeams; ++t)
         lf.m_strTeamNames[t] = t < m_nTeamCount ? m_strTeamNames[t] : std::string();
 
-    const bool offseasonFiles = lf.FileExists(cam) || lf.FileExists(roo);
-    const bool results = lf.HasScheduleResults(sch);
-
     // Each whole file is written beside the old one, and the new files take the old ones' places
     // together with every change made to the league since the last save (the games' results,
     // books and logs), as one commit: a failure or a kill on the way leaves the league as last
@@ -276,6 +273,8 @@ void CKorDoc::WriteLeague()
         });
     };
     try {
+        const bool offseasonFiles = lf.FileExists(cam) || lf.FileExists(roo);
+        const bool results = lf.HasScheduleResults(sch);
         CFileReplacement budgets(bud);
         write(budgets, [&](const std::string& path) { lf.WriteBudgets(path, 0, kLastBudget); });
 
@@ -313,9 +312,10 @@ void CKorDoc::WriteLeague()
         // failure's box says so); any other failure leaves the step whole for the next save.
         if (CLeagueJournal::Failed(LeaguePath("")))
             throw;
-        throw CFileException(e.Path(), e.Cause() + "\n\nThe league was not saved. What was played or changed since the "
-                                                   "last save is kept: the next save stores it, and if the league is "
-                                                   "closed before then, its next load takes it back out.");
+        throw CLeagueSaveFailure(e.Path(), e.Cause() +
+                                               "\n\nThe league was not saved. What was played or changed since the "
+                                               "last save is kept: the next save stores it, and if the league "
+                                               "is closed before then, its next load takes it back out.");
     }
 }
 

@@ -62,7 +62,7 @@ void CKorView::OnRookieDraft()
             ShowStageText();
         }
     } catch (const CFileException& e) {
-        ReportCommandStopped(e);
+        FailUnitAndReport(e);
     }
     doc->m_nAutoPlay = 0;
     doc->m_nSeasonYear = dlg->m_pDraft->m_nYear;

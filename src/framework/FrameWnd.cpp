@@ -151,10 +151,13 @@ bool View::OnCmdMsg(const Notify& n)
     bool handled = false;
     bool outermost = false;
     // A command the view or its document handles, with the save or take-back that finishes it,
-    // is one unit of the player's, whichever way it came (a menu, a button of the screen).
+    // is one unit of the player's, whichever way it came (a menu, a button of the screen), and
+    // a press of his: a failure still standing is told again.
     std::optional<CLeagueJournal::Unit> unit;
-    if (!m_pRouting && (n.code == Command || n.code == Clicked || n.code == DoubleClicked))
+    if (!m_pRouting && (n.code == Command || n.code == Clicked || n.code == DoubleClicked)) {
+        CLeagueJournal::NoteNewInput();
         unit.emplace();
+    }
     {
         Routing routing(*this);
         outermost = routing.outer == nullptr;
@@ -427,6 +430,9 @@ void FrameWnd::OnSize(int cx, int cy)
 
 void FrameWnd::OnClose()
 {
+    // The close box is a press as Exit is: the save of the close tells its failure even when the
+    // press before told the same one.
+    CLeagueJournal::NoteNewInput();
     DestroyWindow();
     QuitMessageLoop(0);
 }

@@ -52,7 +52,7 @@ void Report(std::exception_ptr error, bool stopped) noexcept
                 std::rethrow_exception(error);
             } catch (const CFileException& e) {
                 if (stopped)
-                    ReportCommandStopped(e);
+                    FailUnitAndReport(e);
                 else
                     ReportFileError(e);
             }

@@ -94,7 +94,7 @@ void CKorView::EndGame()
             // Nothing of the game is booked, so the grid and the file still agree: the game
             // stays unplayed and is found again by the next search.
             doc->m_nAutoPlay = 0;
-            ReportRunStopped(Format("The result of %s @ %s could not be written to the schedule file\n%s\n(%s).\n\n"
+            ReportFailedRunUnit(Format("The result of %s @ %s could not be written to the schedule file\n%s\n(%s).\n\n"
                               "The game was not recorded and auto play has stopped.",
                               doc->m_strVisitorTeam.c_str(), doc->m_strHomeTeam.c_str(), e.Path().c_str(),
                               e.Cause().c_str()));
@@ -141,7 +141,7 @@ void CKorView::EndGame()
     std::string why = CLeagueJournal::FailedChange(doc->LeaguePath(""));
     if (why.empty())
         why = failure ? failure->Path() + ": " + failure->Cause() : std::string("a log of the game");
-    ReportRunStopped(Format("%s @ %s could not be booked with its records and logs (%s).\n\nThe game was not "
+    ReportFailedRunUnit(Format("%s @ %s could not be booked with its records and logs (%s).\n\nThe game was not "
                             "recorded and auto play has stopped.",
                             doc->m_strVisitorTeam.c_str(), doc->m_strHomeTeam.c_str(), why.c_str()));
     // The unit's end takes its files back.

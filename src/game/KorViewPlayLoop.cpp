@@ -174,8 +174,6 @@ void CKorView::RunPlayLoop()
     };
     const bool hadWindow = HasWindow();
     bool autoPlayed = false;
-    m_strSaveFailureTold.clear();
-    m_bRunStopTold = false;
     std::chrono::steady_clock::time_point lastPump;  // long ago: the first game's end is shown
     {
         // Posted file work goes on beside the run; a game's own logs are written in its booking.
@@ -275,29 +273,19 @@ void CKorView::SaveRunSoFar()
         return;
     try {
         GetDocument()->SaveChanges();
-        m_strSaveFailureTold.clear();
     } catch (const CFileException& e) {
-        ReportSaveFailure(e);
+        // A full disk fails every save until there is room: one box says so in a press, not one
+        // a game (CLeagueJournal::NextFailureReport).
+        ReportFileError(e);
     }
 }
 
-void CKorView::ReportSaveFailure(const CFileException& e)
-{
-    // A full disk fails every save until there is room: one box says so, not one a game, nor a
-    // second one at the end of the run or of the command that ran it.
-    std::string said = e.Path() + '\n' + e.Cause();
-    if (m_bRunStopTold || said == m_strSaveFailureTold)
-        return;
-    m_strSaveFailureTold = std::move(said);
-    ReportFileError(e);
-}
-
-bool CKorView::TakeBackStoppedAction()
+bool CKorView::TakeBackFailedUnitAndShow()
 {
     CKorDoc* doc = GetDocument();
     // The same league read again and shown: no options offer that a change of league would make.
     const CGameOptionsHold hold(*doc);
-    if (!doc->TakeBackStoppedAction() && !std::exchange(m_bTakenBackInRun, false))
+    if (!doc->TakeBackFailedUnit() && !std::exchange(m_bTakenBackInRun, false))
         return false;
     m_bTakenBackInRun = false;
     // The league read again is shown as Game > Open shows one: no game of the one before is left.
@@ -314,19 +302,20 @@ bool CKorView::TakeBackStoppedAction()
 void CKorView::SaveOrTakeBack(bool whole)
 {
     CKorDoc* doc = GetDocument();
-    if (TakeBackStoppedAction())
+    if (TakeBackFailedUnitAndShow())
         return;
     try {
         if (whole)
             doc->SaveLeague();
         else
             doc->SaveChanges();
-        m_strSaveFailureTold.clear();
     } catch (const CFileException& e) {
-        ReportSaveFailure(e);
+        // Once in a press however many of its saves fail, and not after the failure that
+        // stopped its run (CLeagueJournal::NextFailureReport).
+        ReportFileError(e);
     }
     // A save that failed a change of the league's own files left half a save in its step.
-    TakeBackStoppedAction();
+    TakeBackFailedUnitAndShow();
 }
 
 void CKorView::OnCommandDone()
@@ -339,14 +328,11 @@ void CKorView::OnCommandDone()
     if (!doc || m_nLoopDepth > 0 || m_bInStep || (doc->m_bTeamsLocked != 0 && doc->m_bTipOffDone && !m_bGameOver))
         return;
     SaveOrTakeBack(false);
-    m_strSaveFailureTold.clear();  // the next command tells its own
-    m_bRunStopTold = false;
 }
 
-void CKorView::ReportRunStopped(const std::string& text)
+void CKorView::ReportFailedRunUnit(const std::string& text)
 {
-    ReportStop(text, "\n\nThe games played before it are kept: the next save stores them.");
-    m_bRunStopTold = true;
+    ReportFailedUnit(text, "\n\nThe games played before it are kept: the next save stores them.");
 }
 
 void CKorView::RunLoopPass()
@@ -401,11 +387,12 @@ void CKorView::RunLoopPass()
         doc->ShowAutoPlayState();
         if (setUp)
             CLeagueJournal::NoteStopped();  // what the set-up wrote goes back with it
-        ReportRunStopped(Format("The league cannot be played on: the file\n%s\ncould not be read or written (%s).\n\n"
-                          "Auto play has stopped.",
-                          e.Path().c_str(), e.Cause().c_str()));
+        ReportFailedRunUnit(
+            Format("The league cannot be played on: the file\n%s\ncould not be read or written (%s).\n\n"
+                   "Auto play has stopped.",
+                   e.Path().c_str(), e.Cause().c_str()));
         // The league read again as the set-up found it, the games before it given back.
-        if (setUp && doc->TakeBackStoppedAction())
+        if (setUp && doc->TakeBackFailedUnit())
             m_bTakenBackInRun = true;
     }
     // Whatever the step decided (a season's end, a round's results, a coached game), the button

@@ -80,9 +80,9 @@ bool CKorView::EndPlayoffGame()
         problem = Format("the file\n%s\ncould not be read or written (%s)", e.Path().c_str(), e.Cause().c_str());
     }
     doc.m_nAutoPlay = 0;
-    ReportRunStopped(Format("The result of %s @ %s could not be stored: %s.\n\n"
-                      "The game was not recorded and auto play has stopped.",
-                      doc.m_strVisitorTeam.c_str(), doc.m_strHomeTeam.c_str(), problem.c_str()));
+    ReportFailedRunUnit(Format("The result of %s @ %s could not be stored: %s.\n\n"
+                               "The game was not recorded and auto play has stopped.",
+                               doc.m_strVisitorTeam.c_str(), doc.m_strHomeTeam.c_str(), problem.c_str()));
     return false;
 }
 

@@ -165,8 +165,8 @@ void CKorView::OnBeginOffseason()
         auto file = std::make_unique<CLeagueFile>();
         file->WriteOffseasonStage(doc->LeaguePath(".fro"), doc->m_stage);
     } catch (const CFileException& e) {
-        ReportCommandStopped(Format("Begin Offseason has stopped: the file\n%s\ncould not be read or written (%s).",
-                                    e.Path().c_str(), e.Cause().c_str()));
+        FailUnitAndReport(Format("Begin Offseason has stopped: the file\n%s\ncould not be read or written (%s).",
+                                 e.Path().c_str(), e.Cause().c_str()));
         return;
     }
     ShowStageText();

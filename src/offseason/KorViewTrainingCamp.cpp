@@ -67,7 +67,7 @@ void CKorView::OnTrainingCamp()
         }
         camp.Open();
     } catch (const CFileException& e) {
-        ReportCommandStopped(e);
+        FailUnitAndReport(e);
         return;
     }
     doc->FindFirstHumanTeam();
@@ -93,7 +93,7 @@ void CKorView::OnTrainingCamp()
             doc->FindNextGame();
         }
     } catch (const CFileException& e) {
-        ReportCommandStopped(e);
+        FailUnitAndReport(e);
     }
     OnExitGame();
     doc->m_nAutoPlay = 0;
@@ -107,7 +107,7 @@ void CKorView::OnTrainingCamp()
         auto file = std::make_unique<CLeagueFile>();
         file->WriteOffseasonStage(doc->LeaguePath(".fro"), doc->m_stage);
     } catch (const CFileException& e) {
-        ReportCommandStopped(e);
+        FailUnitAndReport(e);
     }
     RepaintTextBox();
 }

@@ -96,14 +96,21 @@ public:
     // The change that failed first, "<file>: <cause>"; "" when none did (or the failure is a
     // stopped action's).
     static std::string FailedChange(const std::string& base);
-    // How a failure report is to be shown: no league failed (as it is), the failure's first
-    // report in the player's input (which says that its changes are taken back: the unit's, or
-    // with none open, the step's), or one after
-    // it (not at all: one failure, one box). Asking counts as the report.
+    // Whether and how a failure box is shown, for every box of a failure (ReportFileError,
+    // ReportFailedUnit): one failure, one box in a press of the player. No league's failure is
+    // told yet (as it is: None), the first report of a league that failed (which says that its
+    // changes are taken back: the unit's, or with none open, the step's), or any report after a
+    // league's failure was told in the press (not at all: Told), even once it is taken back: a
+    // run's saves that then fail are of that failure. `reported`: the file error the box tells,
+    // if any; a save that did not commit (CLeagueSaveFailure) fails nothing, yet is its league's
+    // failure, told once. Asking counts as the report. What was told is told again after the
+    // next press (NoteNewInput), once a save of the league has committed, or once its whole step
+    // was taken back (TakeBackFailed's Step).
     enum class FailureReport { None, First, FirstOfUnit, Told };
-    static FailureReport NextFailureReport();
-    // The player pressed again (a command, a button; not a focus change): a failure still
-    // standing is told again at its next report, so that a press after it is not met by silence.
+    static FailureReport NextFailureReport(const CFileException* reported = nullptr);
+    // The player pressed again (a command, a button, the close box; not a focus change): a
+    // failure still standing is told again at its next report, so that a press after it is not
+    // met by silence.
     static void NoteNewInput();
     // Takes back what failed, while the league stays held and watched: the open unit's changes
     // (Unit), or the whole step when no unit was open or the program could not take the unit
@@ -198,6 +205,13 @@ public:
 // A league journal file that cannot be trusted: the league is not loaded. Path() is the file;
 // Cause() says why and what was changed (nothing).
 class CLeagueJournalRefusal : public CFileException {
+public:
+    using CFileException::CFileException;
+};
+
+// A save of a league that did not commit: what was played or changed since the last save stays
+// in the step for the next save. Path() is the league file that failed.
+class CLeagueSaveFailure : public CFileException {
 public:
     using CFileException::CFileException;
 };

@@ -316,7 +316,9 @@ struct Watched {
     std::map<std::string, Touched> files;  // by extension
     std::vector<std::string> asides;       // the old selves of the step, dropped at its commit
     // A change failed, or a command was abandoned on a file error: the step holds half a
-    // command, which is taken back, never committed. `told`: its one report was shown.
+    // command, which is taken back, never committed. `told`: a failure of the league (this, or
+    // a save that did not commit) was told in the player's press; until the next press or a
+    // commit, no other failure box is shown.
     bool failed = false;
     bool told = false;
     std::string failure;  // the change that failed, "<file>: <cause>", when one did

@@ -757,20 +757,25 @@ void CLeagueJournal::NoteNewInput()
         w->told = false;
 }
 
-CLeagueJournal::FailureReport CLeagueJournal::NextFailureReport()
+CLeagueJournal::FailureReport CLeagueJournal::NextFailureReport(const CFileException* reported)
 {
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
-    FailureReport report = FailureReport::None;
+    bool told = false;
     for (auto& w : j.watched) {
         if (w->failed && !w->told) {
             w->told = true;
             return w->unit.open && !w->unit.firstInStep ? FailureReport::FirstOfUnit : FailureReport::First;
         }
-        if (w->failed)
-            report = FailureReport::Told;
+        told = told || w->told;
     }
-    return report;
+    if (told)
+        return FailureReport::Told;
+    std::string extension;
+    if (reported && dynamic_cast<const CLeagueSaveFailure*>(reported))
+        if (Watched* w = j.Of(reported->Path(), extension))
+            w->told = true;
+    return FailureReport::None;
 }
 
 CLeagueJournal::TakenBack CLeagueJournal::TakeBackFailed(const std::string& base,

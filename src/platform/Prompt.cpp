@@ -39,11 +39,14 @@ int Prompt(const std::string& text, MessageButtons buttons, MessageIcon icon)
     return CurrentPrompt()->Ask(text, buttons, icon);
 }
 
+namespace {
+
 // One failure, one box: the first report of a league's failure says what becomes of its
-// changes, and the failures that follow from it (every later change is refused) say nothing.
-void ReportStop(const std::string& text, const char* unitText)
+// changes, and the failures that follow from it in the press (every later change is refused,
+// the saves fail) say nothing.
+void Report(const std::string& text, const char* unitText, const CFileException* reported)
 {
-    switch (CLeagueJournal::NextFailureReport()) {
+    switch (CLeagueJournal::NextFailureReport(reported)) {
     case CLeagueJournal::FailureReport::Told: return;
     case CLeagueJournal::FailureReport::First: Prompt(text + kTakenBackText, MbOk, MbIconStop); return;
     case CLeagueJournal::FailureReport::FirstOfUnit:
@@ -53,18 +56,22 @@ void ReportStop(const std::string& text, const char* unitText)
     }
 }
 
+}  // namespace
+
+void ReportFailedUnit(const std::string& text, const char* unitText) { Report(text, unitText, nullptr); }
+
 void ReportFileError(const CFileException& error)
 {
-    ReportStop("A file error occurred while accessing " + error.Path() + ".\n" + error.Cause());
+    Report("A file error occurred while accessing " + error.Path() + ".\n" + error.Cause(), nullptr, &error);
 }
 
-void ReportCommandStopped(const std::string& text)
+void FailUnitAndReport(const std::string& text)
 {
     CLeagueJournal::NoteStopped();
-    ReportStop(text);
+    ReportFailedUnit(text);
 }
 
-void ReportCommandStopped(const CFileException& error)
+void FailUnitAndReport(const CFileException& error)
 {
     CLeagueJournal::NoteStopped();
     ReportFileError(error);

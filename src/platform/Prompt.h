@@ -26,18 +26,21 @@ bool PromptOpen();
 void SetPrompt(IPrompt* prompt);
 IPrompt* CurrentPrompt();
 
-// The standard failure box for a file error, and one of a text of its own. While a league holds
-// half an action (a change to one of its files failed), the first such box says that its
-// changes are taken back, and those after it (every later change is refused) are not shown.
+// The standard failure box for a file error, and one of a text of its own. They only report:
+// whether a box is shown is CLeagueJournal::NextFailureReport's to say (one failure, one box in
+// a press). While a league holds half an action (a change to one of its files failed), the
+// first such box says that its changes are taken back, and those after it (every later change
+// is refused) are not shown.
 class CFileException;
 void ReportFileError(const CFileException& error);
 // `unitText`: what the first box says of a failed unit (kUnitTakenBackText, or the caller's).
-void ReportStop(const std::string& text, const char* unitText = nullptr);
-// The failure box of an action that a file error stopped part way: what it changed of the
-// league is taken back (the unit it was, see CLeagueJournal::Unit; with none, all since the
-// last save), and the box says so, once, as ReportStop.
-void ReportCommandStopped(const std::string& text);
-void ReportCommandStopped(const CFileException& error);
+void ReportFailedUnit(const std::string& text, const char* unitText = nullptr);
+// An action that a file error stopped part way, which nothing else failed: fails the open unit
+// (CLeagueJournal::NoteStopped), so that what it changed of the league is taken back (the unit
+// it was, see CLeagueJournal::Unit; with none, all since the last save), and reports it as
+// ReportFailedUnit does.
+void FailUnitAndReport(const std::string& text);
+void FailUnitAndReport(const CFileException& error);
 // What the first box of a failure adds: its changes are taken back, those of the unit that
 // failed, or with no unit open, all since the last save.
 inline constexpr const char* kUnitTakenBackText =

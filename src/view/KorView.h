@@ -350,24 +350,19 @@ private:
     bool GameUnderWayInRun() const;
     // The games of a run so far, committed every few seconds at a game's end, and before a
     // window that waits for the player opens over the run: however the program ends then, they
-    // are kept. A failure is reported once (ReportSaveFailure): the run goes on, and tries again
-    // at the next game's end once the interval has passed again.
+    // are kept. A failure is reported once in a press (CLeagueJournal::NextFailureReport): the
+    // run goes on, and tries again at the next game's end once the interval has passed again.
     void SaveRunSoFar();
-    // A league that an action left half changed is taken back and shown anew (see
-    // CKorDoc::TakeBackStoppedAction); true when it was.
-    bool TakeBackStoppedAction();
+    // The failed unit of a league that an action left half changed is taken back (see
+    // CKorDoc::TakeBackFailedUnit) and the league shown anew; true when it was.
+    bool TakeBackFailedUnitAndShow();
     // The save of a finished action or run (SaveLeague when `whole`, else SaveChanges), or the
     // take-back of one that stopped part way.
     void SaveOrTakeBack(bool whole);
-    // A failed save is told once in a command, however many saves of it fail the same way
-    // (the run's on its way and at its end, the command's), until one succeeds.
-    void ReportSaveFailure(const CFileException& e);
-    std::string m_strSaveFailureTold;
-    // A run stopped by a file error (its game not booked): the box says so and that the games
-    // before it are kept. The saves of the command that then fail (the run's end, the
-    // command's) are part of that failure and say nothing more.
-    void ReportRunStopped(const std::string& text);
-    bool m_bRunStopTold = false;
+    // Reports a run stopped by a file error (its game not booked): the box says so and that the
+    // games before it are kept. The saves that then fail in the press are part of that failure
+    // and say nothing more.
+    void ReportFailedRunUnit(const std::string& text);
     // A set-up of the run was taken back and the league read again: shown when the run ends.
     bool m_bTakenBackInRun = false;
     // Every action a player finishes is saved when it finishes (see CKorDoc::SaveChanges): an

@@ -8,8 +8,10 @@
 #include "framework/Application.h"
 #include "framework/Dialog.h"
 #include "framework/Resources.h"
+#include "platform/FileStream.h"
 #include "season/PlayoffResultsDlg.h"
 #include "season/StandingsDlg.h"
+#include "support/FileSizeLimit.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
 #include "view/IconButton.h"
@@ -214,4 +216,20 @@ TEST_F(RestartTest, GameOptionsKeepTheEndOfTheRegularSeasonOnTheBoard)
         Frame().ChooseMenuItem(ID_GAME_OPTIONS);
         EXPECT_EQ(View().m_strScreenText, ended);
     }
+}
+
+// The close box is a press of its own: the close's save that fails as the command's before it
+// did tells so again, for the league's next load takes back what it could not keep.
+TEST_F(RestartTest, TheCloseBoxTellsItsSaveFailingAfterTheCommandBeforeToldTheSame)
+{
+    Start();
+    m_prompt.texts.clear();
+    {
+        const FileSizeLimit full(static_cast<rlim_t>(CFileStream::LengthOf(m_league.Path(".bud")) - 1));
+        Frame().ChooseMenuItem(ID_SIMULATE_DAY);
+        ASSERT_EQ(m_prompt.texts.size(), 1u) << ::testing::PrintToString(m_prompt.texts);
+        Close();
+    }
+    ASSERT_EQ(m_prompt.texts.size(), 2u) << "the close box said nothing of its save";
+    EXPECT_NE(m_prompt.texts[1].find("The league was not saved."), std::string::npos) << m_prompt.texts[1];
 }

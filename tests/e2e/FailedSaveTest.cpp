@@ -132,6 +132,25 @@ TEST(FailedSave, ARunWhoseSaveFailsSaysSoOnceInItsCommand)
     EXPECT_EQ(TeamsWhoseStatisticsMissResults(*again.doc), 0);
 }
 
+// Each of two commands whose saves fail the same way says so: the box is one a press, and the
+// box of the command before does not stand for the next one's.
+TEST(FailedSave, EachCommandWhoseSaveFailsSaysSo)
+{
+    LeagueFixture league(4, "full");
+    league.RoundRobin(6);
+    league.WriteAll();
+    ScriptedPrompt prompt;
+    Open open(league);
+    const FileSizeLimit full(static_cast<rlim_t>(CFileStream::LengthOf(league.Path(".bud")) - 1));
+    for (size_t command = 1; command <= 2; ++command) {
+        SCOPED_TRACE(command);
+        EXPECT_TRUE(open.view->OnCmdMsg(fw::Notify{ID_SIMULATE_DAY}));
+        ASSERT_EQ(prompt.texts.size(), command) << ::testing::PrintToString(prompt.texts);
+        EXPECT_NE(prompt.texts.back().find("The league was not saved."), std::string::npos) << prompt.texts.back();
+    }
+    EXPECT_EQ(prompt.texts[0], prompt.texts[1]);
+}
+
 // A full disk that stops a run anywhere in a game's booking (its result, its records books, its
 // box score and play-by-play) keeps the game whole or not at all: once there is room, the save
 // stores every game booked with its statistics and both logs, and one box tells it.

@@ -9,6 +9,7 @@
 #include "support/JournalForgery.h"
 #include "support/OtherProgram.h"
 #include "support/TempDir.h"
+#include "support/WatchedLeague.h"
 
 #include <gtest/gtest.h>
 
@@ -112,21 +113,6 @@ void NoteSync(int fd)
     const auto target = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
     if (!error)
         NoteEvent("sync", target.string());
-}
-
-// A change of the career file (at least 3000 bytes) for which the undo log has too little room:
-// it fails. Returns the log's length before it.
-uintmax_t FailACareerChangeForWantOfRoom(const std::string& base)
-{
-    const auto logLength = std::filesystem::file_size(base + ".und");
-    EXPECT_THROW(
-        {
-            const FileSizeLimit full(logLength + 1000);
-            CFileStream car(base + ".car", CFileStream::ModeReadWrite);
-            car.Write(std::string(3000, 'x'));
-        },
-        CFileException);
-    return logLength;
 }
 
 }  // namespace
@@ -943,7 +929,8 @@ TEST(LeagueJournal, ATornAppendIsCutOffAndFailsItsChange)
         sch.Write("AB");
         sch.Close();
     }
-    const auto logLength = FailACareerChangeForWantOfRoom(base);
+    uintmax_t logLength = 0;
+    FailACareerChangeForWantOfRoom(base, &logLength);
     EXPECT_EQ(ReadWholeFile(base + ".car"), std::string(4000, 'c'));
     // Only whole records stay, each counted by the header.
     const std::string log = ReadWholeFile(base + ".und");

@@ -493,7 +493,7 @@ TEST(PlayLoop, GamesWhoseSaveFailedOutliveALaterFailedAction)
                 file.Write(std::string(10, 'x'));
             },
             CFileException);
-        EXPECT_TRUE(f.doc->TakeBackStoppedAction());
+        EXPECT_TRUE(f.doc->TakeBackFailedUnit());
     }
     EXPECT_EQ(f.PlayedGames(), played);
     f.doc->SaveChanges();
