@@ -161,8 +161,9 @@ void CKorDoc::SaveLeague()
     // A refused league's files stay as they were.
     if (m_bNoLeague || TakeBackFailedUnit())
         return;
-    m_bGameOptionsShown = false;
     WriteLeague();
+    // Offered again after a save, not after one that failed: that offer nobody asked for.
+    m_bGameOptionsShown = false;
 }
 
 void CKorDoc::KeepUnitState()

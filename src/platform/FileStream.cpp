@@ -472,7 +472,8 @@ int64_t BlocksReach(int fd)
 // theirs taken.
 int64_t TakeBlocks(int fd, int64_t length, int64_t to, int64_t taken, int& err)
 {
-    constexpr int64_t kAhead = 4 << 20;
+    // About sixteen more of the same growth (sixteen games' records of a log).
+    const int64_t ahead = std::clamp<int64_t>(16 * (to - length), 64 << 10, 4 << 20);
     err = 0;
     // Blocks taken past the end are not held to the process's file size limit; the fill is.
     if (rlimit limit {}; ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
@@ -484,8 +485,8 @@ int64_t TakeBlocks(int fd, int64_t length, int64_t to, int64_t taken, int& err)
         return taken;
     if (const int64_t reach = BlocksReach(fd); reach >= to)
         return reach;
-    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, length, to - length + kAhead) == 0)
-        return to + kAhead;
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, length, to - length + ahead) == 0)
+        return to + ahead;
     if (errno != ENOSPC && errno != EFBIG && errno != EOPNOTSUPP)
         err = errno;
     else
