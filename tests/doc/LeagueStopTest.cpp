@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -42,6 +43,8 @@ bool g_killAtCommitRename = false;
 const char* g_killAtUnlinkOf = nullptr;
 // Set in a child only: the n-th file change from now, or message about to be shown, kills it.
 int g_killAtChange = 0;
+// While set: cutting a file whose name ends so fails, as a disk that refuses it does.
+const char* g_failCutOf = nullptr;
 
 void Change()
 {
@@ -77,6 +80,10 @@ extern "C" int link(const char* from, const char* to)
 extern "C" int truncate(const char* path, off_t length)
 {
     Change();
+    if (g_failCutOf && std::string_view(path).ends_with(g_failCutOf)) {
+        errno = EIO;
+        return -1;
+    }
     return static_cast<int>(::syscall(SYS_truncate, path, length));
 }
 
@@ -269,6 +276,41 @@ TEST(LeagueStop, ATakeBackKilledOnItsWayIsToldByTheNextLoadOnce)
         EXPECT_EQ(prompt.texts, std::vector<std::string>(*told ? 1 : 0, told));
         doc->CloseLeague();
     }
+    EXPECT_EQ(ReadWholeFile(league.Path(".sch")), saved);
+}
+
+// A take-back that fails itself closes the league, and its box says what the next load takes
+// back: that load does, and the league is as last saved.
+TEST(LeagueStop, ATakeBackThatFailsClosesTheLeagueForTheNextLoadToTakeBack)
+{
+    LeagueFixture league(4, "unmade");
+    league.RoundRobin(1);
+    league.WriteAll();
+    ScriptedPrompt prompt;
+    CKorDoc doc;
+    ASSERT_TRUE(league.LoadInto(doc));
+    doc.SaveLeague();
+    const std::string saved = ReadWholeFile(league.Path(".sch"));
+    {
+        CFileStream sch(league.Path(".sch"), CFileStream::ModeReadWrite);
+        sch.Seek(100);
+        sch.Write(EncodeSeasonCell(102, 98101));
+        sch.Close();
+    }
+    CLeagueJournal::NoteStopped();
+    prompt.texts.clear();
+    g_failCutOf = "unmade.sch";  // the take-back gives the schedule its length last
+    doc.SaveChanges();
+    g_failCutOf = nullptr;
+    EXPECT_TRUE(doc.m_bNoLeague);
+    ASSERT_EQ(prompt.texts.size(), 1u);
+    EXPECT_NE(prompt.texts[0].find("could not be taken back"), std::string::npos) << prompt.texts[0];
+    EXPECT_NE(prompt.texts[0].find("is closed: its next load (Game > Open) takes back what was played or changed "
+                                   "since its last save"),
+              std::string::npos)
+        << prompt.texts[0];
+    CKorDoc again;
+    EXPECT_TRUE(league.LoadInto(again));
     EXPECT_EQ(ReadWholeFile(league.Path(".sch")), saved);
 }
 

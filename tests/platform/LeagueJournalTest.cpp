@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <sys/file.h>
@@ -1945,6 +1946,51 @@ TEST(LeagueJournal, AReplacementDoesNotHoldTheJournalWhileItWaitsForPostedWork)
         ::testing::ExitedWithCode(0), "");
 }
 
+// Work posted on a league's files belongs to the unit that posted it, or with none open to the
+// step: a take-back waits for it, so that nothing the work does lands after the take-back, and
+// a change the work fails is taken back with the rest.
+TEST(LeagueJournal, ATakeBackWaitsForPostedWork)
+{
+    for (const bool inUnit : {true, false}) {
+        SCOPED_TRACE(inUnit ? "the unit's take-back as it ends" : "the step's take-back");
+        TempDir dir;
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        WriteWholeFile(base + ".sch", "0123456789");
+        WriteWholeFile(base + ".car", std::string(4000, 'c'));
+        int owner = 0;
+        WatchHeld(&owner, base);
+        {
+            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+            sch.Write("AB");
+            sch.Close();
+        }
+        {
+            const CFileWork::Scope run;
+            std::optional<CLeagueJournal::Unit> unit;
+            if (inUnit)
+                unit.emplace(false);
+            // Held until someone waits for posted work: done before a take-back only if it waits.
+            CFileWork::Post(base + ".sch", [base] {
+                while (CFileWork::Waiting() == 0)
+                    std::this_thread::yield();
+                CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+                sch.Seek(4);
+                sch.Write("work");
+                sch.Close();
+                FailACareerChangeForWantOfRoom(base);
+            });
+            if (!inUnit) {
+                EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Step);
+            }
+            unit.reset();
+            CFileWork::WaitForAll();  // the work, where no take-back waited for it
+        }
+        EXPECT_FALSE(CLeagueJournal::Failed(base));
+        EXPECT_EQ(ReadWholeFile(base + ".sch"), inUnit ? "AB23456789" : "0123456789");
+        UnwatchHeld(&owner);
+    }
+}
+
 // The version before this one knew the files by their lengths and times: a league it left,
 // its files' times kept, loads at its last save.
 TEST(LeagueJournal, JournalsTiedToTheFilesTimesLoadAtTheLastSave)
@@ -2269,65 +2315,98 @@ void ChangeEveryWay(const std::string& base)
 
 // A failure inside a unit takes back the unit alone, at once: what the step changed before it
 // stays for the commit, the league takes changes again, and the step's log still takes the
-// whole step back (a kill after the unit's take-back loses nothing and mixes nothing).
+// whole step back (a kill after the unit's take-back loses nothing and mixes nothing). Whatever
+// change of a league file fails (a write, a replacement, a cut, a removal), the unit fails.
 TEST(LeagueJournal, AFailedUnitIsTakenBackAloneAndTheStepStaysWhole)
 {
-    for (const bool committed : {true, false}) {
-        SCOPED_TRACE(committed ? "then committed" : "then taken back by a load");
-        TempDir dir;
-        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
-        WriteWholeFile(base + ".sch", "0123456789");
-        WriteWholeFile(base + ".tra", "abcdef");
-        WriteWholeFile(base + ".rec", "records");
-        WriteWholeFile(base + ".dta", "rosters");
-        WriteWholeFile(base + ".box", "box");
-        WriteWholeFile(base + ".car", std::string(4000, 'c'));
-        const auto saved = FolderSnapshot(dir.Path());
-        int owner = 0;
-        WatchHeld(&owner, base);
-        {
-            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
-            sch.Write("AB");
-            sch.Close();
-            CFileStream rec(base + ".rec", CFileStream::ModeCreate);
-            rec.Write("records of the step");
-            rec.Close();
-        }
-        const auto beforeUnit = FolderSnapshot(dir.Path());
-        {
-            const CLeagueJournal::Unit unit(false);
-            ChangeEveryWay(base);
-            FailACareerChangeForWantOfRoom(base);
-            EXPECT_TRUE(CLeagueJournal::Failed(base));
-            EXPECT_EQ(CLeagueJournal::NextFailureReport(), CLeagueJournal::FailureReport::FirstOfUnit);
-            EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Unit);
-            EXPECT_FALSE(CLeagueJournal::Failed(base));
-            auto now = FolderSnapshot(dir.Path());
-            now.erase("liga.und");
-            now.erase("liga.cmt");
-            std::erase_if(now, [](const auto& f) { return f.first.find(".old-") != std::string::npos; });
-            auto expected = beforeUnit;
-            expected.erase("liga.und");
-            expected.erase("liga.cmt");
-            std::erase_if(expected, [](const auto& f) { return f.first.find(".old-") != std::string::npos; });
-            EXPECT_EQ(now, expected);
-            // The league takes changes again within the same press: a retry is made.
-            CFileStream dta(base + ".dta", CFileStream::ModeReadWrite);
-            dta.Write("R");
-            dta.Close();
-        }
-        EXPECT_EQ(ReadWholeFile(base + ".dta"), "Rosters");
-        if (committed) {
-            CLeagueJournal::Commit(base, {});
-            EXPECT_EQ(ReadWholeFile(base + ".sch"), "AB23456789");
-            EXPECT_EQ(ReadWholeFile(base + ".rec"), "records of the step");
-            EXPECT_EQ(ReadWholeFile(base + ".box"), "box");
-            EXPECT_FALSE(std::filesystem::exists(base + ".pbp"));
-            UnwatchHeld(&owner);
-        } else {
-            UnwatchHeld(&owner);
-            EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::TakenBack);
-            EXPECT_EQ(FolderSnapshot(dir.Path()), saved);
+    // Each fails a change of the career file, which the unit did not touch before.
+    const auto refused = [](std::function<void(const std::string& base)> change) {
+        return [change](const std::string& base) {
+            g_failChangeOf = "liga.car";
+            EXPECT_THROW(change(base), CFileException);
+            g_failChangeOf.clear();
+        };
+    };
+    const std::pair<const char*, std::function<void(const std::string& base)>> failures[] = {
+        {"a write the undo log has no room for", [](const std::string& base) { FailACareerChangeForWantOfRoom(base); }},
+        {"a replacement whose rename fails", refused([](const std::string& base) {
+             CFileStream car(base + ".car", CFileStream::ModeCreate);
+             car.Write("careers of the unit");
+             car.Close();
+         })},
+        {"a cut the disk has no room for",
+         [](const std::string& base) {
+             const auto room = std::filesystem::file_size(base + ".und") + 1000;
+             EXPECT_THROW(
+                 {
+                     const FileSizeLimit full(room);
+                     CFileStream car(base + ".car", CFileStream::ModeReadWrite);
+                     car.SetLength(static_cast<int64_t>(room) + 4000);
+                 },
+                 CFileException);
+         }},
+        {"a removal that fails", refused([](const std::string& base) { CFileStream::Remove(base + ".car"); })},
+    };
+    for (const auto& [failure, fail] : failures) {
+        for (const bool committed : {true, false}) {
+            SCOPED_TRACE(std::string(failure) + (committed ? ", then committed" : ", then taken back by a load"));
+            TempDir dir;
+            const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+            WriteWholeFile(base + ".sch", "0123456789");
+            WriteWholeFile(base + ".tra", "abcdef");
+            WriteWholeFile(base + ".rec", "records");
+            WriteWholeFile(base + ".dta", "rosters");
+            WriteWholeFile(base + ".box", "box");
+            WriteWholeFile(base + ".car", std::string(4000, 'c'));
+            const auto saved = FolderSnapshot(dir.Path());
+            int owner = 0;
+            WatchHeld(&owner, base);
+            {
+                CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+                sch.Write("AB");
+                sch.Close();
+                CFileStream rec(base + ".rec", CFileStream::ModeCreate);
+                rec.Write("records of the step");
+                rec.Close();
+            }
+            const auto beforeUnit = FolderSnapshot(dir.Path());
+            {
+                const CLeagueJournal::Unit unit(false);
+                ChangeEveryWay(base);
+                fail(base);
+                EXPECT_TRUE(CLeagueJournal::Failed(base));
+                EXPECT_EQ(CLeagueJournal::FailedChange(base).rfind("liga.car: ", 0), 0u)
+                    << CLeagueJournal::FailedChange(base);
+                EXPECT_EQ(CLeagueJournal::NextFailureReport(), CLeagueJournal::FailureReport::FirstOfUnit);
+                EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Unit);
+                EXPECT_FALSE(CLeagueJournal::Failed(base));
+                auto now = FolderSnapshot(dir.Path());
+                now.erase("liga.und");
+                now.erase("liga.cmt");
+                std::erase_if(now, [](const auto& f) { return f.first.find(".old-") != std::string::npos; });
+                auto expected = beforeUnit;
+                expected.erase("liga.und");
+                expected.erase("liga.cmt");
+                std::erase_if(expected, [](const auto& f) { return f.first.find(".old-") != std::string::npos; });
+                EXPECT_EQ(now, expected);
+                // The league takes changes again within the same press: a retry is made.
+                CFileStream dta(base + ".dta", CFileStream::ModeReadWrite);
+                dta.Write("R");
+                dta.Close();
+            }
+            EXPECT_EQ(ReadWholeFile(base + ".dta"), "Rosters");
+            if (committed) {
+                CLeagueJournal::Commit(base, {});
+                EXPECT_EQ(ReadWholeFile(base + ".sch"), "AB23456789");
+                EXPECT_EQ(ReadWholeFile(base + ".rec"), "records of the step");
+                EXPECT_EQ(ReadWholeFile(base + ".box"), "box");
+                EXPECT_FALSE(std::filesystem::exists(base + ".pbp"));
+                UnwatchHeld(&owner);
+            } else {
+                UnwatchHeld(&owner);
+                EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::TakenBack);
+                EXPECT_EQ(FolderSnapshot(dir.Path()), saved);
+            }
         }
     }
 }
