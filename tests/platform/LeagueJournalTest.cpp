@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <chrono>
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -1989,6 +1991,45 @@ TEST(LeagueJournal, ATakeBackWaitsForPostedWork)
         EXPECT_EQ(ReadWholeFile(base + ".sch"), inUnit ? "AB23456789" : "0123456789");
         UnwatchHeld(&owner);
     }
+}
+
+// A unit kept leaves its log's fill to go on beside what follows, and no unit waits for it; a
+// take-back does, so that no fill lands in a file it has put back.
+TEST(LeagueJournal, ATakeBackWaitsForTheFillsOfUnitsKept)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".pbp", "0123456789");
+    WriteWholeFile(base + ".car", std::string(4000, 'c'));
+    int owner = 0;
+    WatchHeld(&owner, base);
+    static std::atomic<bool> armed;
+    armed = false;
+    {
+        const CFileWork::Scope run;
+        {
+            const CLeagueJournal::Unit unit(false);
+            auto file = std::make_shared<CFileStream>(base + ".pbp", CFileStream::ModeReadWrite);
+            file->Reserve(4, 14);
+            // Held until the take-back is under way and someone waits.
+            CFileWork::Post(
+                base + ".pbp",
+                [file] {
+                    while (!armed || CFileWork::Waiting() == 0)
+                        std::this_thread::yield();
+                    file->Seek(4);
+                    file->WriteInRoom("roomroom", 2);
+                    file->Close();
+                },
+                CFileWork::Kind::Fill);
+        }
+        FailACareerChangeForWantOfRoom(base);
+        armed = true;
+        EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Step);
+        CFileWork::WaitForAll();  // the fill, where the take-back did not wait for it
+    }
+    EXPECT_EQ(ReadWholeFile(base + ".pbp"), "0123456789");
+    UnwatchHeld(&owner);
 }
 
 // The version before this one knew the files by their lengths and times: a league it left,
