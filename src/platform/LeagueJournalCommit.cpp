@@ -107,7 +107,7 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
     dropStanding();
     // A save that failed before is over: the next failure is one of its own.
     if (w)
-        w->told = false;
+        w->told = w->saveTold = false;
     // A log that cannot go keeps the record, which finishes the commit at the next load.
     const bool dropped = w ? w->Drop() : true;
     if (dropped && ::unlink(commitPath.c_str()) == 0) {

@@ -316,11 +316,13 @@ struct Watched {
     std::map<std::string, Touched> files;  // by extension
     std::vector<std::string> asides;       // the old selves of the step, dropped at its commit
     // A change failed, or a command was abandoned on a file error: the step holds half a
-    // command, which is taken back, never committed. `told`: a failure of the league (this, or
-    // a save that did not commit) was told in the player's press; until the next press or a
-    // commit, no other failure box is shown.
+    // command, which is taken back, never committed. `told`: a failure of the league was told
+    // in the player's press; until the next press or a commit, no other failure box is shown.
+    // `saveTold`: a save that did not commit was told; it silences other such saves alone, as
+    // a unit that fails after it (a run's game) is a failure of its own that stops what it did.
     bool failed = false;
     bool told = false;
+    bool saveTold = false;
     std::string failure;  // the change that failed, "<file>: <cause>", when one did
     // The unit of what the player did (CLeagueJournal::Unit), while one is open: a failure
     // inside it takes back only its changes.

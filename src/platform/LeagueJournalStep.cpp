@@ -754,7 +754,7 @@ void CLeagueJournal::NoteNewInput()
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     for (auto& w : j.watched)
-        w->told = false;
+        w->told = w->saveTold = false;
 }
 
 CLeagueJournal::FailureReport CLeagueJournal::NextFailureReport(const CFileException* reported)
@@ -762,20 +762,22 @@ CLeagueJournal::FailureReport CLeagueJournal::NextFailureReport(const CFileExcep
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     bool told = false;
+    bool saveTold = false;
     for (auto& w : j.watched) {
         if (w->failed && !w->told) {
             w->told = true;
             return w->unit.open && !w->unit.firstInStep ? FailureReport::FirstOfUnit : FailureReport::First;
         }
         told = told || w->told;
+        saveTold = saveTold || w->saveTold;
     }
     if (told)
         return FailureReport::Told;
     std::string extension;
     if (reported && dynamic_cast<const CLeagueSaveFailure*>(reported))
         if (Watched* w = j.Of(reported->Path(), extension))
-            w->told = true;
-    return FailureReport::None;
+            return std::exchange(w->saveTold, true) ? FailureReport::Told : FailureReport::None;
+    return saveTold ? FailureReport::Told : FailureReport::None;
 }
 
 CLeagueJournal::TakenBack CLeagueJournal::TakeBackFailed(const std::string& base,
@@ -822,7 +824,7 @@ CLeagueJournal::TakenBack CLeagueJournal::TakeBackFailed(const std::string& base
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     if (Watched* w = j.Find(base)) {
-        w->failed = w->told = false;
+        w->failed = w->told = w->saveTold = false;
         w->failure.clear();
         // The unit goes on as the step's first: a retry in the same press is noted for it.
         if (unitOpen)

@@ -92,6 +92,10 @@ TEST(FailureBox, AFailureIsToldOnceInAPressAndAgainAfterThePlayerPressesOrASaveC
         {"a save that fails after one that committed", {S::SaveFails, S::Commit, S::SaveFails}, {kSaved, kSaved}},
         {"a save that fails again after a press", {S::SaveFails, S::Press, S::SaveFails}, {kSaved, kSaved}},
         {"a failed read after a failed save", {S::SaveFails, S::ReadFails}, {kSaved}},
+        // A save that fails leaves what came before it; a unit that fails after it (a run's
+        // game) stops what it did, which its own box tells.
+        {"a change that fails after a failed save", {S::SaveFails, S::ChangeFails, S::SaveFails}, {kSaved, kChanged}},
+        {"an action stopped after a failed save", {S::SaveFails, S::ActionStops}, {kSaved, kStopped}},
         {"failed reads alone", {S::ReadFails, S::ReadFails}, {kRead, kRead}},
         {"a save that fails after failed reads", {S::ReadFails, S::SaveFails}, {kRead, kSaved}},
     };
