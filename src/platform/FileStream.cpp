@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
@@ -472,21 +473,24 @@ int64_t BlocksReach(int fd)
 // theirs taken.
 int64_t TakeBlocks(int fd, int64_t length, int64_t to, int64_t taken, int& err)
 {
-    // About sixteen more of the same growth (sixteen games' records of a log).
-    const int64_t ahead = std::clamp<int64_t>(16 * (to - length), 64 << 10, 4 << 20);
     err = 0;
-    // Blocks taken past the end are not held to the process's file size limit; the fill is.
-    if (rlimit limit {}; ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-                         static_cast<uint64_t>(to) > limit.rlim_cur) {
+    if (to <= taken)
+        return taken;
+    // Blocks taken past the end are not held to the process's file size limit, the fill is: what
+    // is taken reaches no further than the limit, so that all of it may be filled.
+    int64_t most = INT64_MAX;
+    if (rlimit limit {}; ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        most = static_cast<int64_t>(std::min<rlim_t>(limit.rlim_cur, INT64_MAX));
+    if (to > most) {
         err = EFBIG;
         return 0;
     }
-    if (to <= taken)
-        return taken;
     if (const int64_t reach = BlocksReach(fd); reach >= to)
-        return reach;
-    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, length, to - length + ahead) == 0)
-        return to + ahead;
+        return std::min(reach, most);
+    // About sixteen more of the same growth (sixteen games' records of a log).
+    const int64_t ahead = std::min(to + std::clamp<int64_t>(16 * (to - length), 64 << 10, 4 << 20), most);
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, length, ahead - length) == 0)
+        return ahead;
     if (errno != ENOSPC && errno != EFBIG && errno != EOPNOTSUPP)
         err = errno;
     else
