@@ -19,12 +19,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
@@ -593,21 +595,53 @@ void KillAtThisFileCall()
         ::_exit(9);
 }
 
+// The disk fills at the n-th write from now (a write or a cut; 0: never): then no file may grow.
+int g_fullAtWrite = 0;
+bool g_diskFull = false;
+// While set, the name of each file written, in order.
+std::vector<std::string>* g_written = nullptr;
+
+// Whether a write or a cut of fd that makes it reach `end` fails, as on a full disk.
+bool RefusedByFullDisk(int fd, int64_t end)
+{
+    if (g_fullAtWrite > 0 && --g_fullAtWrite == 0)
+        g_diskFull = true;
+    if (g_written) {
+        char path[4096] = {};
+        if (::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path - 1) > 0)
+            g_written->push_back(std::filesystem::path(path).filename().string());
+    }
+    struct stat st {};
+    if (!g_diskFull || ::fstat(fd, &st) != 0 || end <= st.st_size)
+        return false;
+    errno = ENOSPC;
+    return true;
+}
+
 }  // namespace
 
 extern "C" ssize_t pwritev(int fd, const iovec* segments, int count, off_t at)
 {
     KillAtThisFileCall();
+    int64_t size = 0;
+    for (int i = 0; i < count; ++i)
+        size += static_cast<int64_t>(segments[i].iov_len);
+    if (RefusedByFullDisk(fd, at + size))
+        return -1;
     return static_cast<ssize_t>(::syscall(SYS_pwritev, fd, segments, count, at, 0));
 }
 extern "C" ssize_t pwrite(int fd, const void* bytes, size_t size, off_t at)
 {
     KillAtThisFileCall();
+    if (RefusedByFullDisk(fd, at + static_cast<int64_t>(size)))
+        return -1;
     return static_cast<ssize_t>(::syscall(SYS_pwrite64, fd, bytes, size, at));
 }
 extern "C" int ftruncate(int fd, off_t length)
 {
     KillAtThisFileCall();
+    if (RefusedByFullDisk(fd, length))
+        return -1;
     return static_cast<int>(::syscall(SYS_ftruncate, fd, length));
 }
 extern "C" int rename(const char* from, const char* to)
@@ -906,4 +940,105 @@ TEST_F(CreateLeagueTest, AFailedSetupLeagueTakesBackWhatItWroteAtOnce)
                             [](const std::string& text) { return text.rfind("A file error occurred", 0) == 0; }));
     EXPECT_TRUE(Snapshot(f.league.Folder()) == before);
     ExpectPlayable(*f.doc, *f.view, "fixture", 4);
+}
+
+
+namespace {
+
+// The disk fills at the n-th write from now (0: never) and has room again when this goes.
+class DiskFilling {
+public:
+    explicit DiskFilling(int n, std::vector<std::string>* written = nullptr)
+    {
+        g_fullAtWrite = n;
+        g_written = written;
+    }
+    ~DiskFilling()
+    {
+        g_fullAtWrite = 0;
+        g_diskFull = false;
+        g_written = nullptr;
+    }
+    DiskFilling(const DiskFilling&) = delete;
+    DiskFilling& operator=(const DiskFilling&) = delete;
+    bool Filled() const { return g_diskFull; }
+};
+
+class CreateLeagueOnFullDiskTest : public CreateLeagueTest {};
+
+}  // namespace
+
+// A full disk that stops Game/Create/Draft anywhere (Setup League's OK, the save of the league
+// left, the League Draft's save, the new league's contracts, its load, its commit) is told in one
+// box. The league that was open is open again as it was, with no options offer nobody asked for,
+// and nothing of the new league is left; once there is room, the same creation makes the league.
+TEST_F(CreateLeagueOnFullDiskTest, ACreationStoppedAnywhereIsToldOnceAndLeavesTheOpenLeagueAsItWas)
+{
+    // The disk fills at the first write of each file a whole creation writes (each new file of
+    // it by its own work name).
+    std::vector<int> moments;
+    {
+        LoadedLeague f(4, "fixture", 2);
+        f.doc->SetView(f.view.get());
+        std::vector<std::string> written;
+        {
+            const DiskFilling never(0, &written);
+            ModalScript script(CreateScript("career", Setup::kDraftLeague));
+            f.view->OnCmdMsg(fw::Notify{ID_GAME_CREATE_DRAFT});
+        }
+        ASSERT_EQ(f.doc->GetLeagueName(), "career");
+        for (auto w = written.begin(); w != written.end(); ++w)
+            if (std::find(written.begin(), w, *w) == w)
+                moments.push_back(static_cast<int>(w - written.begin()) + 1);
+    }
+    int stopped = 0;
+    for (const int n : moments) {
+        SCOPED_TRACE("the disk fills at write " + std::to_string(n));
+        LoadedLeague f(4, "fixture", 2);
+        f.doc->SetView(f.view.get());
+        // As its last save left it, which the command's save of it before the switch repeats.
+        f.doc->SaveLeague();
+        f.doc->m_bGameOptionsShown = true;  // offered at the start
+        auto files = [&](const std::string& league) {
+            std::map<std::string, std::string> files;
+            for (const auto& [file, bytes] : Snapshot(f.league.Folder()))
+                if (file.rfind(league + ".", 0) == 0 && file != league + ".lck")
+                    files[file] = bytes;
+            return files;
+        };
+        const auto before = files("fixture");
+        prompt.texts.clear();
+        int options = 0;
+        {
+            const DiskFilling disk(n);
+            ModalScript script(CreateScript("career", Setup::kDraftLeague, nullptr, true, &options));
+            f.view->OnCmdMsg(fw::Notify{ID_GAME_CREATE_DRAFT});
+            ASSERT_TRUE(disk.Filled());
+        }
+        // Past the creation's end: a later save of the league it made.
+        if (f.doc->GetLeagueName() == "career")
+            break;
+        ++stopped;
+        EXPECT_EQ(std::count_if(prompt.texts.begin(), prompt.texts.end(),
+                                [](const std::string& text) { return text.rfind("A file error occurred", 0) == 0; }),
+                  1)
+            << ::testing::PrintToString(prompt.texts);
+        EXPECT_EQ(options, 0);
+        EXPECT_EQ(f.doc->GetLeagueName(), "fixture");
+        EXPECT_FALSE(f.doc->m_bNoLeague);
+        EXPECT_TRUE(files("fixture") == before);
+        EXPECT_TRUE(files("career").empty());
+
+        prompt.texts.clear();
+        {
+            ModalScript script(CreateScript("career", Setup::kDraftLeague));
+            f.view->OnCmdMsg(fw::Notify{ID_GAME_CREATE_DRAFT});
+        }
+        for (const std::string& text : prompt.texts)
+            EXPECT_EQ(text.find("A file error"), std::string::npos) << text;
+        EXPECT_EQ(f.doc->GetLeagueName(), "career");
+        EXPECT_FALSE(f.doc->m_bNoLeague);
+        EXPECT_EQ(f.doc->m_nTeamCount, 4);
+    }
+    EXPECT_GT(stopped, 20);
 }
