@@ -175,9 +175,12 @@ void CKorDoc::OnCreateLeague()
             }
             if (newLeague)
                 loaded = LoadOpenLeague(LoadWrites::InStep);
-            // The new league is whole: its files become the league's at once.
-            if (newLeague && loaded)
+            // The new league is whole: its files become the league's at once, and nothing of it
+            // is owed to a save.
+            if (newLeague && loaded) {
                 CLeagueJournal::Commit(LeaguePath(""), {});
+                NoteUnchanged();
+            }
             made = loaded;
         }
     } catch (const CFileException& error) {
