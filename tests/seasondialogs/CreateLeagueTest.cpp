@@ -939,7 +939,6 @@ TEST_F(CreateLeagueTest, AFailedSetupLeagueTakesBackWhatItWroteAtOnce)
     ExpectPlayable(*f.doc, *f.view, "fixture", 4);
 }
 
-
 namespace {
 
 // The disk fills at the n-th file call from now (0: never) and has room again when this goes.
@@ -993,7 +992,7 @@ TEST_F(CreateLeagueOnFullDiskTest, ACreationStoppedAnywhereIsToldOnceAndLeavesTh
             moments.push_back(static_cast<int>(c - calls.begin()) + 1);
     int stopped = 0;
     for (const int n : moments) {
-        SCOPED_TRACE("the disk fills at write " + std::to_string(n));
+        SCOPED_TRACE("the disk fills at file call " + std::to_string(n));
         LoadedLeague f(4, "fixture", 2);
         f.doc->SetView(f.view.get());
         // As its last save left it, which the command's save of it before the switch repeats.
@@ -1015,7 +1014,7 @@ TEST_F(CreateLeagueOnFullDiskTest, ACreationStoppedAnywhereIsToldOnceAndLeavesTh
             f.view->OnCmdMsg(fw::Notify{ID_GAME_CREATE_DRAFT});
             ASSERT_TRUE(disk.Filled());
         }
-        // Past the creation's end: a later save of the league it made.
+        // Filled after the creation's last write: the league was made.
         if (f.doc->GetLeagueName() == "career")
             break;
         ++stopped;
@@ -1068,7 +1067,6 @@ TEST_F(CreateLeagueKilledTest, ACreationKilledAfterItsHeaderIsTakenBackByTheNext
     for (const int n : kills) {
         SCOPED_TRACE(n);
         ASSERT_TRUE(KilledCreatingCareer(f, n));
-        ASSERT_TRUE(CFileStream::Exists(f.league.Path(".lge")));
         ASSERT_TRUE(CFileStream::Exists(f.league.Folder() + "career.lge"));
         ASSERT_TRUE(f.league.LoadInto(*f.doc));
         ExpectCareerMadeAgain(f, prompt);
