@@ -159,6 +159,12 @@ public:
     };
     static Recovery Recover(const std::string& base, std::vector<std::string>* recovered = nullptr,
                             TakeBackJudgement* judgement = nullptr);
+    // Whether what a killed program left beside the league is no more than a creation's, which
+    // Recover ends with nothing to tell of a league that stood before: a step that made the
+    // league's file of `header` (it was not there when the step began, so no league was), a
+    // commit under way, or a journal that guards no change. Not a step that found the header
+    // there, whose take-back its load tells; nor a journal Recover would refuse. Reads only.
+    static bool LeftByCreation(const std::string& base, const std::string& header);
     // What Recover took back has been told: the undo log it kept for that goes (nothing else).
     // CFileException when it cannot; the log stays then, and the next load tells it again.
     static void Told(const std::string& base);

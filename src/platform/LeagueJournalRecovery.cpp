@@ -293,6 +293,8 @@ public:
     // it cannot trust. Nothing is changed before it returns.
     Held Read();
     CLeagueJournal::Recovery End(Held held);
+    // Whether the state's outcome is no more than a creation's end: see LeftByCreation.
+    bool ByCreation(Held held, const std::string& header) const;
 
 private:
     using Recovery = CLeagueJournal::Recovery;
@@ -516,6 +518,20 @@ void LeftJournal::RecogniseCommit(bool byLength)
     }
 }
 
+bool LeftJournal::ByCreation(Held held, const std::string& header) const
+{
+    switch (held) {
+    case Held::Nothing:
+    case Held::LogWithoutStep:
+    case Held::CommitToFinish:
+    case Held::CommitUnmade: return true;
+    case Held::StepOpen:
+    case Held::TakeBackUnderWay:
+    case Held::TakenBack: return WholeLog() && !m_head.Present(header);
+    }
+    return false;
+}
+
 CLeagueJournal::Recovery LeftJournal::End(Held held)
 {
     switch (held) {
@@ -722,6 +738,20 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
     const Recovery done = left.End(left.Read());
     RemoveLeftovers(base, false);
     return done;
+}
+
+bool CLeagueJournal::LeftByCreation(const std::string& base, const std::string& header)
+{
+    Journal& j = TheJournal();
+    const std::lock_guard guard(j.mutex);
+    if (Watched* w = j.Find(base); w && w->logFd >= 0)
+        return false;
+    LeftJournal left(base, nullptr, nullptr);
+    try {
+        return left.Lock() && left.ByCreation(left.Read(), header);
+    } catch (const CFileException&) {
+        return false;
+    }
 }
 
 void CLeagueJournal::Told(const std::string& base)

@@ -59,6 +59,9 @@ void CKorDoc::RunLeagueDraft(const std::string& originalLeague, int originalTeam
 void CKorDoc::OnCreateLeague()
 {
     CGameOptionsHold hold(*this);
+    // A creation that fails leaves the league open as it was, its options offer made or not:
+    // the save before the switch counts the offer as not made, for the new league.
+    const bool optionsShown = m_bGameOptionsShown;
     const std::string oldName = m_strLeagueName;
     const std::string oldFolder = m_strDataFolder;
     const bool hadLeague = !m_bNoLeague;
@@ -172,9 +175,12 @@ void CKorDoc::OnCreateLeague()
             }
             if (newLeague)
                 loaded = LoadOpenLeague(LoadWrites::InStep);
-            // The new league is whole: its files become the league's at once.
-            if (newLeague && loaded)
+            // The new league is whole: its files become the league's at once, and nothing of it
+            // is owed to a save.
+            if (newLeague && loaded) {
                 CLeagueJournal::Commit(LeaguePath(""), {});
+                NoteUnchanged();
+            }
             made = loaded;
         }
     } catch (const CFileException& error) {
@@ -204,6 +210,8 @@ void CKorDoc::OnCreateLeague()
             if (hadLeague)
                 LoadOpenLeague();
         }
+        m_bGameOptionsShown = optionsShown;
+        m_bGameOptionsWaiting = m_bGameOptionsWaiting && !optionsShown;
     }
     CLeagueJournal::Let(LeagueCreationStep());
     RememberOpenLeague();

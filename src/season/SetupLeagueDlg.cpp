@@ -833,27 +833,30 @@ std::string CSetupLeagueDlg::JournalLeftRefusal()
     } catch (const CFileException& error) {
         header = error.Cause();
     }
-    if (header.empty()) {
-        // Game > Open and Game > Delete offer the league: it stays as it is for them. The default
-        // league is never deleted: another name is the way left.
-        const std::string otherwise = m_strLeagueName == "demo" ? "a new league can be set up under another name"
-                                                                : "Game > Delete removes the league with them";
+    // Game > Open and Game > Delete offer a league by its header: it stays as it is for them. The
+    // default league is never deleted, and no command offers a name without a header: another
+    // name is the way left.
+    const bool offered = header.empty() && m_strLeagueName != "demo";
+    if (header.empty() && !CLeagueJournal::LeftByCreation(LeaguePath(""), ".lge"))
         return fw::FormatMessage("The league %1 cannot be set up: %2 changes that no load has taken back or finished. "
                                  "Game > Open takes them back or says why it cannot; %3.\n\nNo file of the league "
                                  "was changed.",
-                                 {m_strLeagueName, journal, otherwise});
-    }
-    // No command offers a name without a league's header: what a creation killed before its
-    // header was in place left is taken back here, as a load of the name would, while it is held.
+                                 {m_strLeagueName, journal,
+                                  offered ? "Game > Delete removes the league with them"
+                                          : "a new league can be set up under another name"});
+    // What a creation killed on its way left, before its header was in place or after (then its
+    // step made the header: no league stood there before it), is taken back here, as a load of
+    // the name would, while it is held.
     try {
         if (CLeagueJournal::Recover(LeaguePath("")) != CLeagueJournal::Recovery::InUse)
             return std::string();
         return HeldElsewhereText(m_strLeagueName);
     } catch (const CFileException& error) {
         return fw::FormatMessage("The league %1 cannot be set up: %2 changes that no load has taken back or finished, "
-                                 "and they cannot be taken back.\n\n%3: %4\n\nA new league can be set up under "
-                                 "another name.",
-                                 {m_strLeagueName, journal, error.Path(), error.Cause()});
+                                 "and they cannot be taken back.\n\n%3: %4\n\n%5.",
+                                 {m_strLeagueName, journal, error.Path(), error.Cause(),
+                                  offered ? "Game > Delete removes the league with them"
+                                          : "A new league can be set up under another name"});
     }
 }
 

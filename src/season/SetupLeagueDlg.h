@@ -178,8 +178,8 @@ private:
     std::string LeaguePath(const std::string& extension) const;
     void ReadRosters(const std::string (&headerNames)[kTeamTableSize]);
     bool CheckFileNames();
-    // Why OK can't set the league up over the journal left beside it (empty when it can: what
-    // no command offers is taken back here first).
+    // Why OK can't set the league up over the journal left beside it (empty when it can: what a
+    // creation killed on its way left is taken back here first).
     std::string JournalLeftRefusal();
     void Commit(bool& close);
 

@@ -1104,6 +1104,95 @@ TEST(LeagueJournal, NoStepOpensOverACommitRecordWithoutItsLog)
     ExpectNoStepOpensOver(killed.base, killed.dir.Path());
 }
 
+// What a killed program left is a creation's when its step made the league's header (no league
+// stood there before it), or when it takes nothing back at all (a commit under way, a log that
+// guards no change): Setup League may end it under the name. Not a step that found the header
+// there, whose take-back its load tells, nor a journal that cannot be trusted. Asking changes
+// nothing.
+TEST(LeagueJournal, OnlyAStepThatMadeTheHeaderOrGuardsNothingIsLeftByCreation)
+{
+    // A step of a league made in it: its header and schedule, the rosters the load makes.
+    const auto creation = [](const std::string& base) {
+        WriteWholeFile(base + ".dta", "rosters");
+        int owner = 0;
+        WatchHeld(&owner, base);
+        for (const char* extension : {".lge", ".sch"}) {
+            CFileStream file(base + extension, CFileStream::ModeCreate);
+            file.Write("made");
+            file.Close();
+        }
+        CFileStream dta(base + ".dta", CFileStream::ModeWrite);
+        dta.Write("ROSTERS");
+        dta.Close();
+        UnwatchHeld(&owner);
+    };
+    // A step of a league that stood before it, as OpenStep plays it.
+    const auto played = [](const std::string& base) {
+        for (const char* extension : {".lge", ".sch", ".tra", ".rec", ".box"})
+            WriteWholeFile(base + extension, "0123456789");
+        OpenStep::Play(base);
+    };
+    const struct {
+        const char* what;
+        std::function<std::string(const TempDir&)> leave;  // the league's base
+        bool byCreation;
+    } cases[] = {
+        {"a step that made the header",
+         [&](const TempDir& dir) {
+             const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+             creation(base);
+             return base;
+         },
+         true},
+        {"a step that found the header there",
+         [&](const TempDir& dir) {
+             const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+             played(base);
+             return base;
+         },
+         false},
+        {"a step that made the header, its mark damaged",
+         [&](const TempDir& dir) {
+             const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+             creation(base);
+             std::string mark = ReadWholeFile(base + ".cmt");
+             mark[mark.size() / 2] = static_cast<char>(mark[mark.size() / 2] ^ 0x40);
+             WriteWholeFile(base + ".cmt", mark);
+             return base;
+         },
+         false},
+        {"a step that made the header, its log cut within its header",
+         [&](const TempDir& dir) {
+             const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+             creation(base);
+             WriteWholeFile(base + ".und", ReadWholeFile(base + ".und").substr(0, 4));
+             return base;
+         },
+         false},
+        {"a log that guards no change, without its step's mark",
+         [&](const TempDir& dir) {
+             const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+             played(base);
+             WriteWholeFile(base + ".und", HeaderOnly(ReadWholeFile(base + ".und")));
+             std::filesystem::remove(base + ".cmt");
+             return base;
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string base = c.leave(dir);
+        ASSERT_TRUE(CLeagueJournal::JournalLeft(base));
+        const auto left = FolderSnapshot(dir.Path());
+        EXPECT_EQ(WhileHeld(base, [&] { return CLeagueJournal::LeftByCreation(base, ".lge"); }), c.byCreation);
+        EXPECT_EQ(FolderSnapshot(dir.Path()), left);
+    }
+    SCOPED_TRACE("a commit cut short");
+    const KilledCommit killed(1);
+    EXPECT_TRUE(WhileHeld(killed.base, [&] { return CLeagueJournal::LeftByCreation(killed.base, ".lge"); }));
+}
+
 // Another program that holds the league's undo log has the league: a load leaves it alone.
 TEST(LeagueJournal, ALogAnotherProgramHoldsIsInUse)
 {

@@ -19,12 +19,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
@@ -586,74 +588,125 @@ namespace {
 // Set in a child only: the n-th call from now that changes a file (a write, a cut, a rename, a
 // removal) kills the program before it is made.
 int g_killAtFileCall = 0;
+// The disk fills at the n-th such call from now (0: never): from then on no file may grow.
+int g_fullAtFileCall = 0;
+bool g_diskFull = false;
+// While set, each such call in order: its kind ('w' a write or a cut, 'r' a rename, 'u' a
+// removal) and the name of its file (a rename's new name).
+std::vector<std::pair<char, std::string>>* g_fileCalls = nullptr;
 
-void KillAtThisFileCall()
+// Every call that changes a file passes here first, its file given by a descriptor or a path.
+void AtFileCall(char kind, int fd, const char* path)
 {
+    if (g_fileCalls) {
+        char named[4096] = {};
+        if (!path && ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), named, sizeof named - 1) > 0)
+            path = named;
+        g_fileCalls->emplace_back(kind, std::filesystem::path(path ? path : "").filename().string());
+    }
     if (g_killAtFileCall > 0 && --g_killAtFileCall == 0)
         ::_exit(9);
+    if (g_fullAtFileCall > 0 && --g_fullAtFileCall == 0)
+        g_diskFull = true;
+}
+
+// Whether a write or a cut of fd that makes it reach `end` fails, as on a full disk.
+bool RefusedByFullDisk(int fd, int64_t end)
+{
+    AtFileCall('w', fd, nullptr);
+    struct stat st {};
+    if (!g_diskFull || ::fstat(fd, &st) != 0 || end <= st.st_size)
+        return false;
+    errno = ENOSPC;
+    return true;
 }
 
 }  // namespace
 
 extern "C" ssize_t pwritev(int fd, const iovec* segments, int count, off_t at)
 {
-    KillAtThisFileCall();
+    int64_t size = 0;
+    for (int i = 0; i < count; ++i)
+        size += static_cast<int64_t>(segments[i].iov_len);
+    if (RefusedByFullDisk(fd, at + size))
+        return -1;
     return static_cast<ssize_t>(::syscall(SYS_pwritev, fd, segments, count, at, 0));
 }
 extern "C" ssize_t pwrite(int fd, const void* bytes, size_t size, off_t at)
 {
-    KillAtThisFileCall();
+    if (RefusedByFullDisk(fd, at + static_cast<int64_t>(size)))
+        return -1;
     return static_cast<ssize_t>(::syscall(SYS_pwrite64, fd, bytes, size, at));
 }
 extern "C" int ftruncate(int fd, off_t length)
 {
-    KillAtThisFileCall();
+    if (RefusedByFullDisk(fd, length))
+        return -1;
     return static_cast<int>(::syscall(SYS_ftruncate, fd, length));
 }
 extern "C" int rename(const char* from, const char* to)
 {
-    KillAtThisFileCall();
+    AtFileCall('r', -1, to);
     return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
 }
 extern "C" int unlink(const char* path)
 {
-    KillAtThisFileCall();
+    AtFileCall('u', -1, path);
     return static_cast<int>(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
 }
 
 namespace {
 
-// Game/Create/Draft of the league "career" beside the fixture league, in a child killed at the
-// n-th file change from Setup League's OK on. False when it ended before.
+// Game/Create/Draft of the league "career" of the existing players beside the fixture league,
+// in a child killed at the n-th file change of the command. False when it ended before.
 bool KilledCreatingCareer(LoadedLeague& f, int n)
 {
     f.doc->CloseLeague();
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ModalScript script([n](fw::Dialog& d) {
-            auto* setup = dynamic_cast<Setup*>(&d);
-            if (!setup)
-                return CreateScript("career", Setup::kExistingPlayers)(d);
-            setup->Create();
-            setup->SetDlgItemText(Setup::kLeagueName, "career");
-            setup->m_listQualifiers.UserFocus();
-            setup->m_listQualifiers.UserSelect(setup->m_listQualifiers.FindStringExact(-1, "1 team per conference"));
+        ModalScript script(CreateScript("career", Setup::kExistingPlayers));
+        if (f.league.LoadInto(*f.doc)) {
             g_killAtFileCall = n;
-            setup->PressButton(fw::IDOK);
-            g_killAtFileCall = 0;
-            const int result = setup->GetResult();
-            setup->DestroyWindow();
-            return result;
-        });
-        if (f.league.LoadInto(*f.doc))
-            f.doc->OnCreateLeague();
+            f.view->OnCmdMsg(fw::Notify{ID_GAME_CREATE_DRAFT});
+        }
         ::_exit(0);
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status)) << status;
     return WIFEXITED(status) && WEXITSTATUS(status) == 9;
+}
+
+void CreateCareer(LoadedLeague& f, ScriptedPrompt& prompt)
+{
+    prompt.texts.clear();
+    ModalScript script(CreateScript("career", Setup::kExistingPlayers));
+    f.view->OnCmdMsg(fw::Notify{ID_GAME_CREATE_DRAFT});
+}
+
+// Game/Create/Draft of "career" after a kill left what it left, every question answered Yes:
+// nothing is refused, the league is made whole (its next load has nothing to take back) and
+// open. Its files go after.
+void ExpectCareerMadeAgain(LoadedLeague& f, ScriptedPrompt& prompt)
+{
+    CreateCareer(f, prompt);
+    for (const std::string& text : prompt.texts)
+        EXPECT_EQ(text.find("cannot"), std::string::npos) << text;
+    EXPECT_EQ(f.doc->GetLeagueName(), "career");
+    EXPECT_FALSE(f.doc->m_bNoLeague);
+    EXPECT_EQ(f.doc->m_nTeamCount, 4);
+    f.doc->CloseLeague();
+    prompt.texts.clear();
+    auto next = std::make_unique<CKorDoc>();
+    next->m_strDataFolder = f.league.Folder();
+    next->SetLeagueName("career");
+    EXPECT_TRUE(next->LoadOpenLeague());
+    EXPECT_TRUE(prompt.texts.empty()) << prompt.texts.front();
+    next->CloseLeague();
+    for (const auto& [file, bytes] : Snapshot(f.league.Folder()))
+        if (file.rfind("career.", 0) == 0)
+            std::filesystem::remove(f.league.Folder() + file);
 }
 
 }  // namespace
@@ -674,11 +727,6 @@ TEST_F(CreateLeagueTest, ACreationKilledBeforeItsHeaderIsTakenBackByTheNextUnder
                 files[file] = bytes;
         return files;
     };
-    auto createCareer = [&] {
-        prompt.texts.clear();
-        ModalScript script(CreateScript("career", Setup::kExistingPlayers));
-        f.doc->OnCreateLeague();
-    };
     int journals = 0;  // kill points that left a journal
     bool damagedTried = false;
     for (int n = 1; KilledCreatingCareer(f, n) && !CFileStream::Exists(career + ".lge"); ++n) {
@@ -694,7 +742,7 @@ TEST_F(CreateLeagueTest, ACreationKilledBeforeItsHeaderIsTakenBackByTheNextUnder
             damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 0x40);
             WriteWholeFile(career + ".cmt", damaged);
             const auto before = careerFiles();
-            createCareer();
+            CreateCareer(f, prompt);
             const std::string said = "The league career cannot be set up: ";
             const auto refusal = std::find_if(prompt.texts.begin(), prompt.texts.end(),
                                               [&](const std::string& text) { return text.rfind(said, 0) == 0; });
@@ -705,24 +753,7 @@ TEST_F(CreateLeagueTest, ACreationKilledBeforeItsHeaderIsTakenBackByTheNextUnder
             EXPECT_EQ(f.doc->GetLeagueName(), "fixture");
             WriteWholeFile(career + ".cmt", record);
         }
-        createCareer();
-        for (const std::string& text : prompt.texts)
-            EXPECT_EQ(text.find("cannot"), std::string::npos) << text;
-        EXPECT_EQ(f.doc->GetLeagueName(), "career");
-        EXPECT_FALSE(f.doc->m_bNoLeague);
-        EXPECT_EQ(f.doc->m_nTeamCount, 4);
-        // Whole: its next load has nothing to take back.
-        f.doc->CloseLeague();
-        prompt.texts.clear();
-        auto next = std::make_unique<CKorDoc>();
-        next->m_strDataFolder = f.league.Folder();
-        next->SetLeagueName("career");
-        EXPECT_TRUE(next->LoadOpenLeague());
-        EXPECT_TRUE(prompt.texts.empty()) << prompt.texts.front();
-        next->CloseLeague();
-        for (const auto& [file, bytes] : Snapshot(f.league.Folder()))
-            if (file.rfind("career.", 0) == 0)
-                std::filesystem::remove(f.league.Folder() + file);
+        ExpectCareerMadeAgain(f, prompt);
     }
     EXPECT_GT(journals, 0);
     EXPECT_TRUE(damagedTried);
@@ -906,4 +937,138 @@ TEST_F(CreateLeagueTest, AFailedSetupLeagueTakesBackWhatItWroteAtOnce)
                             [](const std::string& text) { return text.rfind("A file error occurred", 0) == 0; }));
     EXPECT_TRUE(Snapshot(f.league.Folder()) == before);
     ExpectPlayable(*f.doc, *f.view, "fixture", 4);
+}
+
+namespace {
+
+// The disk fills at the n-th file call from now (0: never) and has room again when this goes.
+class DiskFilling {
+public:
+    explicit DiskFilling(int n) { g_fullAtFileCall = n; }
+    ~DiskFilling()
+    {
+        g_fullAtFileCall = 0;
+        g_diskFull = false;
+    }
+    DiskFilling(const DiskFilling&) = delete;
+    DiskFilling& operator=(const DiskFilling&) = delete;
+    bool Filled() const { return g_diskFull; }
+};
+
+// The file calls of Game/Create/Draft of the league "career" in the style of the button, from
+// the fixture league, run to its end.
+std::vector<std::pair<char, std::string>> FileCallsOfCreatingCareer(int style)
+{
+    LoadedLeague f(4, "fixture", 2);
+    f.doc->SetView(f.view.get());
+    std::vector<std::pair<char, std::string>> calls;
+    g_fileCalls = &calls;
+    {
+        ModalScript script(CreateScript("career", style));
+        f.view->OnCmdMsg(fw::Notify{ID_GAME_CREATE_DRAFT});
+    }
+    g_fileCalls = nullptr;
+    EXPECT_EQ(f.doc->GetLeagueName(), "career");
+    return calls;
+}
+
+class CreateLeagueOnFullDiskTest : public CreateLeagueTest {};
+class CreateLeagueKilledTest : public CreateLeagueTest {};
+
+}  // namespace
+
+// A full disk that stops Game/Create/Draft anywhere (Setup League's OK, the save of the league
+// left, the League Draft's save, the new league's contracts, its load, its commit) is told in one
+// box. The league that was open is open again as it was, with no options offer nobody asked for,
+// and nothing of the new league is left; once there is room, the same creation makes the league.
+TEST_F(CreateLeagueOnFullDiskTest, ACreationStoppedAnywhereIsToldOnceAndLeavesTheOpenLeagueAsItWas)
+{
+    // The disk fills at the first write of each file a whole creation writes (each new file of
+    // it by its own work name).
+    std::vector<int> moments;
+    const auto calls = FileCallsOfCreatingCareer(Setup::kDraftLeague);
+    for (auto c = calls.begin(); c != calls.end(); ++c)
+        if (c->first == 'w' && std::find(calls.begin(), c, *c) == c)
+            moments.push_back(static_cast<int>(c - calls.begin()) + 1);
+    int stopped = 0;
+    for (const int n : moments) {
+        SCOPED_TRACE("the disk fills at file call " + std::to_string(n));
+        LoadedLeague f(4, "fixture", 2);
+        f.doc->SetView(f.view.get());
+        // As its last save left it, which the command's save of it before the switch repeats.
+        f.doc->SaveLeague();
+        f.doc->m_bGameOptionsShown = true;  // offered at the start
+        auto files = [&](const std::string& league) {
+            std::map<std::string, std::string> files;
+            for (const auto& [file, bytes] : Snapshot(f.league.Folder()))
+                if (file.rfind(league + ".", 0) == 0 && file != league + ".lck")
+                    files[file] = bytes;
+            return files;
+        };
+        const auto before = files("fixture");
+        prompt.texts.clear();
+        int options = 0;
+        {
+            const DiskFilling disk(n);
+            ModalScript script(CreateScript("career", Setup::kDraftLeague, nullptr, true, &options));
+            f.view->OnCmdMsg(fw::Notify{ID_GAME_CREATE_DRAFT});
+            ASSERT_TRUE(disk.Filled());
+        }
+        // Filled after the creation's last write: the league was made.
+        if (f.doc->GetLeagueName() == "career")
+            break;
+        ++stopped;
+        EXPECT_EQ(std::count_if(prompt.texts.begin(), prompt.texts.end(),
+                                [](const std::string& text) { return text.rfind("A file error occurred", 0) == 0; }),
+                  1)
+            << ::testing::PrintToString(prompt.texts);
+        EXPECT_EQ(options, 0);
+        EXPECT_EQ(f.doc->GetLeagueName(), "fixture");
+        EXPECT_FALSE(f.doc->m_bNoLeague);
+        EXPECT_TRUE(files("fixture") == before);
+        EXPECT_TRUE(files("career").empty());
+
+        prompt.texts.clear();
+        {
+            ModalScript script(CreateScript("career", Setup::kDraftLeague));
+            f.view->OnCmdMsg(fw::Notify{ID_GAME_CREATE_DRAFT});
+        }
+        for (const std::string& text : prompt.texts)
+            EXPECT_EQ(text.find("A file error"), std::string::npos) << text;
+        EXPECT_EQ(f.doc->GetLeagueName(), "career");
+        EXPECT_FALSE(f.doc->m_bNoLeague);
+        EXPECT_EQ(f.doc->m_nTeamCount, 4);
+    }
+    EXPECT_GT(stopped, 20);
+}
+
+// A program killed anywhere in Game/Create/Draft after the new league's header took its place
+// (Setup League's OK, the save of the league left, the new league's contracts, its load, its
+// commit) leaves a header that Game > Open offers, and a journal of a step that made it. The next
+// Game/Create/Draft under that name is not refused: it takes back the creation that never
+// finished (or finishes its commit and replaces the league it made) and makes the league whole.
+TEST_F(CreateLeagueKilledTest, ACreationKilledAfterItsHeaderIsTakenBackByTheNextUnderItsName)
+{
+    const auto calls = FileCallsOfCreatingCareer(Setup::kExistingPlayers);
+    const auto header = std::find(calls.begin(), calls.end(), std::pair<char, std::string>('r', "career.lge"));
+    const auto record = std::find(header, calls.end(), std::pair<char, std::string>('r', "career.cmt"));
+    ASSERT_NE(record, calls.end());
+    // Killed before a dozen of the calls from the header's to the commit's record, spread over
+    // them, and before each call from the record's write to the command's end.
+    const int first = static_cast<int>(header - calls.begin()) + 2;
+    const int commit = static_cast<int>(record - calls.begin());
+    std::vector<int> kills;
+    for (int n = first; n < commit; n += std::max(1, (commit - first) / 12))
+        kills.push_back(n);
+    for (int n = commit; n <= static_cast<int>(calls.size()); ++n)
+        kills.push_back(n);
+    LoadedLeague f(4, "fixture", 2);
+    f.doc->SetView(f.view.get());
+    for (const int n : kills) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(KilledCreatingCareer(f, n));
+        ASSERT_TRUE(CFileStream::Exists(f.league.Folder() + "career.lge"));
+        ASSERT_TRUE(f.league.LoadInto(*f.doc));
+        ExpectCareerMadeAgain(f, prompt);
+    }
 }
