@@ -1134,55 +1134,38 @@ TEST(LeagueJournal, OnlyAStepThatMadeTheHeaderOrGuardsNothingIsLeftByCreation)
     };
     const struct {
         const char* what;
-        std::function<std::string(const TempDir&)> leave;  // the league's base
+        std::function<void(const std::string& base)> leave;
         bool byCreation;
     } cases[] = {
-        {"a step that made the header",
-         [&](const TempDir& dir) {
-             const std::string base = LeagueFilePath(dir.Path(), "liga", "");
-             creation(base);
-             return base;
-         },
-         true},
-        {"a step that found the header there",
-         [&](const TempDir& dir) {
-             const std::string base = LeagueFilePath(dir.Path(), "liga", "");
-             played(base);
-             return base;
-         },
-         false},
+        {"a step that made the header", creation, true},
+        {"a step that found the header there", played, false},
         {"a step that made the header, its mark damaged",
-         [&](const TempDir& dir) {
-             const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+         [&](const std::string& base) {
              creation(base);
              std::string mark = ReadWholeFile(base + ".cmt");
              mark[mark.size() / 2] = static_cast<char>(mark[mark.size() / 2] ^ 0x40);
              WriteWholeFile(base + ".cmt", mark);
-             return base;
          },
          false},
         {"a step that made the header, its log cut within its header",
-         [&](const TempDir& dir) {
-             const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+         [&](const std::string& base) {
              creation(base);
              WriteWholeFile(base + ".und", ReadWholeFile(base + ".und").substr(0, 4));
-             return base;
          },
          false},
         {"a log that guards no change, without its step's mark",
-         [&](const TempDir& dir) {
-             const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+         [&](const std::string& base) {
              played(base);
              WriteWholeFile(base + ".und", HeaderOnly(ReadWholeFile(base + ".und")));
              std::filesystem::remove(base + ".cmt");
-             return base;
          },
          true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
-        const std::string base = c.leave(dir);
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        c.leave(base);
         ASSERT_TRUE(CLeagueJournal::JournalLeft(base));
         const auto left = FolderSnapshot(dir.Path());
         EXPECT_EQ(WhileHeld(base, [&] { return CLeagueJournal::LeftByCreation(base, ".lge"); }), c.byCreation);
