@@ -16,6 +16,7 @@
 #include "model/PlayerGameLine.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
+#include "platform/FileWork.h"
 #include "platform/Letters.h"
 
 namespace {
@@ -200,6 +201,7 @@ char* WritePoints(char* out, int points, bool blankAfter)
 // What an append left in a file it kept open: the blanks at the record's end, [blankFrom,
 // blankTo), with the count it wrote.
 struct AppendLeft {
+    std::string path;
     CFileStream::Left file;
     int count = 0;
     int64_t blankFrom = 0;
@@ -224,7 +226,10 @@ struct AppendsLeft {
 // A record's room taken in its log: its count raised, and its place and blanks reserved on the
 // disk. The file stays open and locked until the room is filled.
 struct RecordRoom {
-    std::shared_ptr<CFileStream> file;
+    std::string path;
+    int stride = 0;
+    std::shared_ptr<CFileStream> file;  // none when the fill opens it: what it expects then
+    CFileStream::Left expected;
     int count = 0;  // the log's games, this one included
     int64_t at = 0;
     int64_t blankFrom = 0;
@@ -240,42 +245,72 @@ struct RecordRoom {
 // and locked by this program since, with no other use (the same keeping), and its count and
 // length are still what that append left. Fewer than make up for the second write that skipping
 // takes are written again.
-RecordRoom ReserveRecord(const std::string& path, int stride, size_t recordSize, size_t trailingBlanks)
+// Where the record goes, and which blanks are there already, from the count and what the last
+// append left (when it is sure to be there: see ReserveRecord).
+void PlaceRecord(RecordRoom& room, int count, const std::optional<AppendLeft>& left, size_t recordSize,
+                 size_t trailingBlanks)
 {
     constexpr int64_t kFewestSkipped = 32768;
-    RecordRoom room;
-    room.file = std::make_shared<CFileStream>(path, CFileStream::ModeReadWrite);
-    CFileStream& file = *room.file;
-    std::optional<AppendLeft> left;
-    {
-        AppendsLeft& all = AppendsLeft::The();
-        const std::lock_guard guard(all.mutex);
-        const auto found = std::find_if(all.lefts.begin(), all.lefts.end(),
-                                        [&](const AppendLeft& l) { return l.file.keeping == file.KeptAs(); });
-        if (found != all.lefts.end()) {
-            if (file.IsAsLeft(found->file))
-                left = *found;
-            all.lefts.erase(found);
-        }
-    }
-    const int count = ReadGameLogCount(file, stride);
     room.count = count + 1;
-    room.at = kGameLogFirstRecord + static_cast<int64_t>(count) * stride;
+    room.at = kGameLogFirstRecord + static_cast<int64_t>(count) * room.stride;
     room.blankFrom = room.at + static_cast<int64_t>(recordSize);
     room.end = room.blankFrom + static_cast<int64_t>(trailingBlanks);
     room.skipFrom = room.skipTo = room.end;
-    if (left && left->count != count)
-        left.reset();  // a program that ignores the lock wrote
     if (left && left->blankFrom <= room.blankFrom && std::min(left->blankTo, room.end) - room.blankFrom >= kFewestSkipped) {
         room.skipFrom = room.blankFrom;
         room.skipTo = std::min(left->blankTo, room.end);
     }
-    // Only what the fill writes: the blanks it skips stay as they are.
-    const int64_t blocksTo = left ? left->blocksTo : 0;
-    file.Reserve(0, kLogCountWidth16);
-    room.blocksTo = file.Reserve(room.at, room.skipFrom, blocksTo);
+}
+
+// Only what the fill writes is room: the blanks it skips stay as they are.
+template <class Reserve>
+void ReserveRooms(const RecordRoom& room, Reserve reserve)
+{
+    reserve(0, kLogCountWidth16);
+    reserve(room.at, room.skipFrom);
     if (room.skipTo < room.end)
-        room.blocksTo = file.Reserve(room.skipTo, room.end, room.blocksTo);
+        reserve(room.skipTo, room.end);
+}
+
+// `later`: the fill runs later, on another thread; else at once, here.
+RecordRoom ReserveRecord(const std::string& path, int stride, size_t recordSize, size_t trailingBlanks, bool later)
+{
+    RecordRoom room;
+    room.path = path;
+    room.stride = stride;
+    // What the last fill left, once it is done. While its keeping is still kept and its blocks
+    // reach the room, the log needs no open here: the fill opens it and checks it is as left.
+    CFileWork::WaitFor(path);
+    std::optional<AppendLeft> left;
+    {
+        AppendsLeft& all = AppendsLeft::The();
+        const std::lock_guard guard(all.mutex);
+        const auto found =
+            std::find_if(all.lefts.begin(), all.lefts.end(), [&](const AppendLeft& l) { return l.path == path; });
+        if (found != all.lefts.end()) {
+            left = *found;
+            all.lefts.erase(found);
+        }
+    }
+    if (later && left && CFileStream::StillKept(left->file.keeping)) {
+        PlaceRecord(room, left->count, left, recordSize, trailingBlanks);
+        if (room.end <= left->blocksTo) {
+            room.expected = left->file;
+            room.blocksTo = left->blocksTo;
+            ReserveRooms(room, [&](int64_t from, int64_t to) {
+                CFileStream::ReserveKnown(path, from, to, left->file.length);
+            });
+            return room;
+        }
+    }
+    room.file = std::make_shared<CFileStream>(path, CFileStream::ModeReadWrite);
+    CFileStream& file = *room.file;
+    const int count = ReadGameLogCount(file, stride);
+    if (left && !(file.IsAsLeft(left->file) && left->count == count))
+        left.reset();  // used since, or a program that ignores the lock wrote
+    PlaceRecord(room, count, left, recordSize, trailingBlanks);
+    room.blocksTo = left ? left->blocksTo : 0;
+    ReserveRooms(room, [&](int64_t from, int64_t to) { room.blocksTo = file.Reserve(from, to, room.blocksTo); });
     return room;
 }
 
@@ -283,6 +318,12 @@ RecordRoom ReserveRecord(const std::string& path, int stride, size_t recordSize,
 // fails leaves the log without the game. The file is kept open for the next game's.
 void FillRecord(RecordRoom& room, std::string_view record)
 {
+    if (!room.file) {
+        room.file = std::make_shared<CFileStream>(room.path, CFileStream::ModeReadWrite);
+        if (!room.file->IsAsLeft(room.expected) || ReadGameLogCount(*room.file, room.stride) != room.count - 1)
+            throw CFileException(room.path, "another program changed the log: a game is missing from it");
+        ReserveRooms(room, [&](int64_t from, int64_t to) { room.file->AdoptRoom(from, to); });
+    }
     CFileStream& file = *room.file;
     file.Seek(room.at);
     file.WriteInRoom(record.substr(0, static_cast<size_t>(room.blankFrom - room.at)),
@@ -298,14 +339,14 @@ void FillRecord(RecordRoom& room, std::string_view record)
         const std::lock_guard guard(all.mutex);
         if (all.lefts.size() >= AppendsLeft::kFilesRemembered)
             all.lefts.erase(all.lefts.begin());
-        all.lefts.push_back({kept, room.count, room.blankFrom, room.end, room.blocksTo});
+        all.lefts.push_back({room.path, kept, room.count, room.blankFrom, room.end, room.blocksTo});
     }
     room.file.reset();
 }
 
 void AppendRecord(const std::string& path, int stride, std::string_view record, size_t trailingBlanks)
 {
-    RecordRoom room = ReserveRecord(path, stride, record.size(), trailingBlanks);
+    RecordRoom room = ReserveRecord(path, stride, record.size(), trailingBlanks, false);
     FillRecord(room, record);
 }
 
@@ -464,7 +505,7 @@ LogFill ReservePlayByPlay(const std::string& path, const CGameLogHeader& header,
     }
     t->starts[size_t(t->count)] = t->text.size();
     const size_t size = kGameLogHeaderSize + static_cast<size_t>(t->count) * kPlayByPlayLineWidth;
-    auto room = std::make_shared<RecordRoom>(ReserveRecord(path, kPlayByPlayStride, size, kPlayByPlayTrailingBlanks));
+    auto room = std::make_shared<RecordRoom>(ReserveRecord(path, kPlayByPlayStride, size, kPlayByPlayTrailingBlanks, true));
     return {path, [room, t = std::move(t)] {
                 FillRecord(*room, BuildPlayByPlay(t->header, t->count, [&t](int i) { return t->Line(i); })->Record());
             }};
@@ -474,7 +515,7 @@ LogFill ReserveBoxScore(const std::string& path, const CGameLogHeader& header, c
                         const CPlayerGameLine* lines, int visitorTeam, int homeTeam)
 {
     std::string record = BuildBoxScore(header, players, lines, visitorTeam, homeTeam);
-    auto room = std::make_shared<RecordRoom>(ReserveRecord(path, kBoxScoreStride, record.size(), kBoxScoreTrailingBlanks));
+    auto room = std::make_shared<RecordRoom>(ReserveRecord(path, kBoxScoreStride, record.size(), kBoxScoreTrailingBlanks, true));
     return {path, [room, record = std::move(record)] { FillRecord(*room, record); }};
 }
 

@@ -97,6 +97,11 @@ public:
         }
         return {path, mode, -1, 0, 0, 0};
     }
+    bool Holds(uint64_t id)
+    {
+        const std::lock_guard guard(m_mutex);
+        return std::any_of(m_files.begin(), m_files.end(), [id](const Kept& k) { return k.id == id; });
+    }
     // Closes them all; false when none was kept.
     bool CloseAll()
     {
@@ -500,18 +505,30 @@ int64_t TakeBlocks(int fd, int64_t length, int64_t to, int64_t taken, int& err)
 
 }  // namespace
 
+namespace {
+
+// What Reserve tells the journal of a file `length` long: the room's bytes it holds, and its
+// growth.
+void NoteRoom(const std::string& path, int64_t from, int64_t to, int64_t length, int readFd)
+{
+    if (from < length)
+        CLeagueJournal::BeforeFill(path, from, std::min(to, length) - from, length, readFd);
+    if (to > length)
+        CLeagueJournal::BeforeSetLength(path, to, length, readFd);
+}
+
+}  // namespace
+
 int64_t CFileStream::Reserve(int64_t from, int64_t to, int64_t blocksTaken)
 {
     if (m_fd < 0 || from < 0 || to < from)
         Fail("no room can be reserved");
     const int64_t taken = Changing(m_strPath, [&]() -> int64_t {
         const int64_t length = Length();
-        if (m_mode != ModeCreate && from < length)
-            CLeagueJournal::BeforeFill(m_strPath, from, std::min(to, length) - from, length, ReadableFd());
+        if (m_mode != ModeCreate)
+            NoteRoom(m_strPath, from, to, length, ReadableFd());
         if (to <= length)
             return blocksTaken;
-        if (m_mode != ModeCreate)
-            CLeagueJournal::BeforeSetLength(m_strPath, to, length, ReadableFd());
         int err = 0;
         const int64_t reach = TakeBlocks(m_fd, length, to, blocksTaken, err);
         if (err)
@@ -521,6 +538,15 @@ int64_t CFileStream::Reserve(int64_t from, int64_t to, int64_t blocksTaken)
     m_rooms.emplace_back(std::min(from, Length()), to);
     return taken;
 }
+
+void CFileStream::ReserveKnown(const std::string& path, int64_t from, int64_t to, int64_t length)
+{
+    Changing(path, [&] { NoteRoom(path, from, to, length, -1); });
+}
+
+bool CFileStream::StillKept(uint64_t keeping) { return keeping != 0 && Kept().Holds(keeping); }
+
+void CFileStream::AdoptRoom(int64_t from, int64_t to) { m_rooms.emplace_back(std::min(from, Length()), to); }
 
 void CFileStream::WriteInRoom(std::string_view bytes, size_t blanks)
 {

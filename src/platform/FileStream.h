@@ -94,6 +94,14 @@ public:
     // blocksTaken: how far the file's blocks are known to reach (from what an earlier Reserve
     // returned, while nothing else has used the file since); returns how far they reach now.
     int64_t Reserve(int64_t from, int64_t to, int64_t blocksTaken = 0);
+    // Reserve for a file not open here, whose blocks are known to reach `to` and which is
+    // `length` long as its last writer left it (a keeping still kept: StillKept). The fill that
+    // opens it then checks that it is still so, and takes the room up (AdoptRoom).
+    static void ReserveKnown(const std::string& path, int64_t from, int64_t to, int64_t length);
+    // Whether a keeping (CloseKeepingOpen's id) is still kept, no open having taken it up since.
+    static bool StillKept(uint64_t keeping);
+    // Room that ReserveKnown made for this file, to be written in this open.
+    void AdoptRoom(int64_t from, int64_t to);
     // WriteFollowedByBlanks at the position, which with what it writes must lie in one room
     // Reserve made; the journal is told nothing more.
     void WriteInRoom(std::string_view bytes, size_t blanks);

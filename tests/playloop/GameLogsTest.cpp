@@ -43,6 +43,27 @@ TEST(GameLogs, PlayByPlayRecordsFollowOneAnotherAtTheirStride)
     EXPECT_EQ(b.substr(100049, 8), "1   4   ");
 }
 
+// A booking takes a log's room from what the last game's fill left, without opening the log, while
+// nothing of the program has used it since; its fill then finds the log as it was left or writes
+// nothing (a program that ignores the lock changed it), and the next booking reads it anew.
+TEST(GameLogs, AFillWritesOnlyInALogAsTheLastFillLeftIt)
+{
+    GameDayFixture f;
+    f.doc->m_nSavePlayByPlay[GameDayFixture::kVisitor] = 1;
+    f.Game().m_nLastLine = 1;
+    f.view->m_bGameOver = true;
+    WriteGameLog(*f.view, &CKorView::SavePlayByPlay);
+    WriteBytesAt(f.Path(".pbp"), 0, "7");  // another program's count, the length as left
+    const std::string changed = ReadWholeFile(f.Path(".pbp"));
+    EXPECT_THROW(WriteGameLog(*f.view, &CKorView::SavePlayByPlay), CFileException);
+    EXPECT_TRUE(ReadWholeFile(f.Path(".pbp")) == changed) << "the fill wrote nothing";
+    WriteBytesAt(f.Path(".pbp"), 0, "1");
+    WriteGameLog(*f.view, &CKorView::SavePlayByPlay);
+    const std::string b = ReadWholeFile(f.Path(".pbp"));
+    EXPECT_EQ(b.substr(0, 16), "2               ");
+    EXPECT_EQ(b.substr(100049, 8), "1   4   ");
+}
+
 TEST(GameLogs, NothingIsWrittenWithoutAKeepOption)
 {
     GameDayFixture f;
