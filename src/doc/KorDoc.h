@@ -17,6 +17,7 @@
 #include "model/Team.h"
 #include "model/TeamController.h"
 #include "model/TeamStanding.h"
+#include "platform/LeagueJournal.h"
 #include "transactions/FrontOffice.h"
 
 class CAnnouncer;
@@ -132,6 +133,10 @@ public:
     // changed since the last save is taken back first, while the league is still held
     // (CFileException when it cannot be; the league is let go all the same).
     void CloseLeague(bool takeBack = false);
+    // How this program tells a take-back of the league's step: games were played in the step
+    // only when its take-back removes results (a step that set the league up wrote its schedule
+    // too, with none).
+    CLeagueJournal::TakeBackJudgement GamesTakenBackJudgement() const;
     // While no league is open only the commands that lead to one (Open, Create/Draft, Delete)
     // and those that touch no league run: any other is refused with NoLeagueText.
     static bool NeedsLeague(int id);

@@ -263,12 +263,8 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
     // go, before anything of the league is read.
     std::vector<std::string> recovered;  // the extensions of the files the recovery changed
     CLeagueJournal::Recovery recovery = CLeagueJournal::Recovery::None;
-    // Games were played in the step only when its take-back removes results: a step that set
-    // the league up wrote its schedule too, with none. The recovery keeps the answer, and its
-    // journal, until what it did has been told.
-    CLeagueJournal::TakeBackJudgement gamesTakenBack{[this](const CLeagueJournal::TakeBackJudgement::After& after) {
-        return GamesWithResults(after(".sch")) < GamesWithResults(ScheduleBytesIfAny(LeaguePath(".sch")));
-    }};
+    // The recovery keeps the answer, and its journal, until what it did has been told.
+    CLeagueJournal::TakeBackJudgement gamesTakenBack = GamesTakenBackJudgement();
     const auto toldRecovery = [&base] {
         try {
             CLeagueJournal::Told(base);
@@ -400,13 +396,21 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
     return true;
 }
 
+CLeagueJournal::TakeBackJudgement CKorDoc::GamesTakenBackJudgement() const
+{
+    return {[this](const CLeagueJournal::TakeBackJudgement::After& after) {
+        return GamesWithResults(after(".sch")) < GamesWithResults(ScheduleBytesIfAny(LeaguePath(".sch")));
+    }};
+}
+
 void CKorDoc::CloseLeague(bool takeBack)
 {
     struct Closed {
         CKorDoc& doc;
         ~Closed() { doc.ForgetLeague(); }
     } closed{*this};
-    CLeagueJournal::Let(this, takeBack);
+    CLeagueJournal::TakeBackJudgement judgement = GamesTakenBackJudgement();
+    CLeagueJournal::Let(this, takeBack, &judgement);
 }
 
 void CKorDoc::ForgetLeague()

@@ -215,7 +215,8 @@ bool CKorDoc::TakeBackFailedUnit()
         KeepUnitState();
     CLeagueJournal::TakenBack taken = CLeagueJournal::TakenBack::Nothing;
     try {
-        taken = CLeagueJournal::TakeBackFailed(base);
+        CLeagueJournal::TakeBackJudgement judgement = GamesTakenBackJudgement();
+        taken = CLeagueJournal::TakeBackFailed(base, nullptr, &judgement);
     } catch (const CFileException& e) {
         CloseLeague();
         Prompt(Format("The changes of the action that stopped could not be taken back: the file\n%s\ncould not be "

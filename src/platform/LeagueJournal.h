@@ -37,8 +37,10 @@ public:
     // The owner has no league any more. A league nobody watches keeps its undo log (sealed:
     // whole on the disk), which the next load applies: what was not committed is taken back.
     // With `takeBack` that is done at once, while the league is still held (CFileException
-    // when it cannot be; the owner has let go all the same).
-    static void Let(Owner owner, bool takeBack = false);
+    // when it cannot be; the owner has let go all the same), with the caller's `judgement` of it
+    // as Recover takes one.
+    struct TakeBackJudgement;
+    static void Let(Owner owner, bool takeBack = false, TakeBackJudgement* judgement = nullptr);
 
     // A new file of the step, written beside the league file it replaces.
     struct Replacement {
@@ -117,7 +119,10 @@ public:
     // back (Step, as a load's recovery; `recovered` as Recover). CFileException when the step
     // cannot be: the league stays failed, and its log is taken back by the next load.
     enum class TakenBack { Nothing, Unit, Step };
-    static TakenBack TakeBackFailed(const std::string& base, std::vector<std::string>* recovered = nullptr);
+    // `judgement`: the caller's, as a load gives it to Recover, for a take-back of the whole step
+    // (a load after a kill within it then tells what the take-back meant).
+    static TakenBack TakeBackFailed(const std::string& base, std::vector<std::string>* recovered = nullptr,
+                                    TakeBackJudgement* judgement = nullptr);
 
     enum class Recovery {
         None,       // nothing was left to finish or take back

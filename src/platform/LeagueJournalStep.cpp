@@ -549,7 +549,26 @@ bool CLeagueJournal::Take(Owner owner, const std::string& base)
     return true;
 }
 
-void CLeagueJournal::Let(Owner owner, bool takeBack)
+namespace {
+
+// A take-back this program made and told, judged by its caller: the log marked so goes now. Where
+// it cannot, it stays, and the next load tells the same.
+void RecoverTold(const std::string& base, std::vector<std::string>* recovered,
+                 CLeagueJournal::TakeBackJudgement* judgement)
+{
+    CLeagueJournal::Recover(base, recovered, judgement);
+    if (!judgement)
+        return;
+    try {
+        CLeagueJournal::Told(base);
+    } catch (const CFileException& e) {
+        std::fprintf(stderr, "%s: %s\n", e.Path().c_str(), e.Cause().c_str());
+    }
+}
+
+}  // namespace
+
+void CLeagueJournal::Let(Owner owner, bool takeBack, TakeBackJudgement* judgement)
 {
     const std::string base = Unwatch(owner);
     struct LetGo {
@@ -557,7 +576,7 @@ void CLeagueJournal::Let(Owner owner, bool takeBack)
         ~LetGo() { CLeagueHold::LetAll(owner); }
     } letGo{owner};
     if (takeBack && !base.empty())
-        Recover(base);
+        RecoverTold(base, nullptr, judgement);
 }
 
 namespace {
@@ -781,7 +800,8 @@ CLeagueJournal::FailureReport CLeagueJournal::NextFailureReport(const CFileExcep
 }
 
 CLeagueJournal::TakenBack CLeagueJournal::TakeBackFailed(const std::string& base,
-                                                          std::vector<std::string>* recovered)
+                                                          std::vector<std::string>* recovered,
+                                                          TakeBackJudgement* judgement)
 {
     CFileWork::WaitForAll();  // what was posted belongs to the unit
     bool unitOpen = false;
@@ -820,7 +840,7 @@ CLeagueJournal::TakenBack CLeagueJournal::TakeBackFailed(const std::string& base
         // Sealed as a league let go is: the recovery below applies it as a load would.
         w->Close();
     }
-    Recover(base, recovered);
+    RecoverTold(base, recovered, judgement);
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     if (Watched* w = j.Find(base)) {

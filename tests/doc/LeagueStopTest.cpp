@@ -314,6 +314,35 @@ TEST(LeagueStop, ATakeBackThatFailsClosesTheLeagueForTheNextLoadToTakeBack)
     EXPECT_EQ(ReadWholeFile(league.Path(".sch")), saved);
 }
 
+// A step the program takes back itself (an action stopped with no unit open) is judged as a
+// load judges one and, told by its box, leaves no journal for the next load to tell again.
+TEST(LeagueStop, AStepTakenBackInTheProgramLeavesNothingToTellAgain)
+{
+    LeagueFixture league(4, "stopped");
+    league.RoundRobin(1);
+    league.WriteAll();
+    ScriptedPrompt prompt;
+    CKorDoc doc;
+    ASSERT_TRUE(league.LoadInto(doc));
+    doc.SaveLeague();
+    const std::string saved = ReadWholeFile(league.Path(".sch"));
+    {
+        CFileStream sch(league.Path(".sch"), CFileStream::ModeReadWrite);
+        sch.Seek(100);
+        sch.Write(EncodeSeasonCell(102, 98101));
+        sch.Close();
+    }
+    CLeagueJournal::NoteStopped();
+    doc.SaveChanges();
+    EXPECT_FALSE(doc.m_bNoLeague);
+    EXPECT_EQ(ReadWholeFile(league.Path(".sch")), saved);
+    EXPECT_FALSE(std::filesystem::exists(league.Path(".und")));
+    prompt.texts.clear();
+    CKorDoc again;
+    EXPECT_TRUE(league.LoadInto(again));
+    EXPECT_TRUE(prompt.texts.empty()) << ::testing::PrintToString(prompt.texts);
+}
+
 namespace {
 
 // Loads and saves the league, then leaves a step unsaved as a kill leaves it: the league set up
