@@ -279,25 +279,35 @@ TEST(LeagueStop, ATakeBackKilledOnItsWayIsToldByTheNextLoadOnce)
     EXPECT_EQ(ReadWholeFile(league.Path(".sch")), saved);
 }
 
+namespace {
+
+// The league loaded and saved, then a game's result written and the action that wrote it
+// stopped with no unit open: the step holds half an action. The schedule as saved.
+std::string SavedThenStopped(LeagueFixture& league, CKorDoc& doc)
+{
+    league.RoundRobin(1);
+    league.WriteAll();
+    EXPECT_TRUE(league.LoadInto(doc));
+    doc.SaveLeague();
+    std::string saved = ReadWholeFile(league.Path(".sch"));
+    CFileStream sch(league.Path(".sch"), CFileStream::ModeReadWrite);
+    sch.Seek(100);
+    sch.Write(EncodeSeasonCell(102, 98101));
+    sch.Close();
+    CLeagueJournal::NoteStopped();
+    return saved;
+}
+
+}  // namespace
+
 // A take-back that fails itself closes the league, and its box says what the next load takes
 // back: that load does, and the league is as last saved.
 TEST(LeagueStop, ATakeBackThatFailsClosesTheLeagueForTheNextLoadToTakeBack)
 {
     LeagueFixture league(4, "unmade");
-    league.RoundRobin(1);
-    league.WriteAll();
     ScriptedPrompt prompt;
     CKorDoc doc;
-    ASSERT_TRUE(league.LoadInto(doc));
-    doc.SaveLeague();
-    const std::string saved = ReadWholeFile(league.Path(".sch"));
-    {
-        CFileStream sch(league.Path(".sch"), CFileStream::ModeReadWrite);
-        sch.Seek(100);
-        sch.Write(EncodeSeasonCell(102, 98101));
-        sch.Close();
-    }
-    CLeagueJournal::NoteStopped();
+    const std::string saved = SavedThenStopped(league, doc);
     prompt.texts.clear();
     g_failCutOf = "unmade.sch";  // the take-back gives the schedule its length last
     doc.SaveChanges();
@@ -319,20 +329,9 @@ TEST(LeagueStop, ATakeBackThatFailsClosesTheLeagueForTheNextLoadToTakeBack)
 TEST(LeagueStop, AStepTakenBackInTheProgramLeavesNothingToTellAgain)
 {
     LeagueFixture league(4, "stopped");
-    league.RoundRobin(1);
-    league.WriteAll();
     ScriptedPrompt prompt;
     CKorDoc doc;
-    ASSERT_TRUE(league.LoadInto(doc));
-    doc.SaveLeague();
-    const std::string saved = ReadWholeFile(league.Path(".sch"));
-    {
-        CFileStream sch(league.Path(".sch"), CFileStream::ModeReadWrite);
-        sch.Seek(100);
-        sch.Write(EncodeSeasonCell(102, 98101));
-        sch.Close();
-    }
-    CLeagueJournal::NoteStopped();
+    const std::string saved = SavedThenStopped(league, doc);
     doc.SaveChanges();
     EXPECT_FALSE(doc.m_bNoLeague);
     EXPECT_EQ(ReadWholeFile(league.Path(".sch")), saved);
