@@ -329,11 +329,12 @@ void Wnd::NotifyParent(Notification code, int item, int column, int pos)
     n.column = column;
     n.pos = pos;
     n.from = this;
-    // A press (a button, a double click) is the player's input, and one unit of his: a failure
-    // takes back only what it changed. A focus or selection change is neither: the failure box
-    // taking the focus must not tell the same failure again, nor end the unit it came from.
+    // A press (a button, a double click, on a list's row too) is the player's input, and one unit
+    // of his: a failure takes back only what it changed. A focus or selection change is neither:
+    // the failure box taking the focus must not tell the same failure again, nor end the unit it
+    // came from.
     std::optional<CLeagueJournal::Unit> unit;
-    if (code == Clicked || code == DoubleClicked || code == Command) {
+    if (code == Clicked || code == DoubleClicked || code == ItemDoubleClick || code == Command) {
         CLeagueJournal::NoteNewInput();
         unit.emplace();
     }

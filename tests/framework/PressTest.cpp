@@ -33,7 +33,7 @@ CChangingFrame::CChangingFrame(const WatchedLeague& league) : m_league(league) {
 // the league as it takes the focus (the failure box gives the focus back to it).
 class CChangingDlg : public Dialog {
 public:
-    enum Control : int { kKeep = 1001, kList = 1002 };
+    enum Control : int { kKeep = 1001, kList = 1002, kRows = 1003 };
     explicit CChangingDlg(const WatchedLeague& league);
     void OnKeep() { ReportFileError(m_league.FailAChange()); }
     void OnListFocus() { ReportFileError(CFileException(m_league.Path(".car"), "Input/output error")); }
@@ -49,10 +49,12 @@ const DialogTemplate kChangingTemplate{300,
                                        {
                                            {PushButton, CChangingDlg::kKeep, 10, 10, 50, 14, "Keep", kTabStop},
                                            {ListBoxCtl, CChangingDlg::kList, 10, 30, 100, 40, "", kNotify | kTabStop},
+                                           {ListView, CChangingDlg::kRows, 10, 75, 100, 20, "", kSingleSel | kTabStop},
                                        }};
 const Handlers<CChangingDlg> kChangingDlgHandlers{
     {CChangingDlg::kKeep, Clicked, &CChangingDlg::OnKeep},
     {CChangingDlg::kList, fw::SetFocus, &CChangingDlg::OnListFocus},
+    {CChangingDlg::kRows, ItemDoubleClick, &CChangingDlg::OnKeep},
 };
 CChangingDlg::CChangingDlg(const WatchedLeague& league)
     : Dialog(kChangingTemplate, kChangingDlgHandlers, 0), m_league(league)
@@ -100,5 +102,11 @@ TEST_F(PressTest, EachPressOfADialogsButtonIsToldItsFailureAndAFocusChangeIsNot)
     dlg.PressButton(CChangingDlg::kKeep);
     ASSERT_EQ(prompt.texts.size(), 2u) << "the second press was not told its failure";
     EXPECT_EQ(prompt.texts[1], prompt.texts[0]);
+    ListCtrl& rows = dlg.Item<ListCtrl>(CChangingDlg::kRows);
+    rows.InsertColumn(0, "Row");
+    rows.InsertItem(0, "one");
+    rows.UserDoubleClickItem(0);
+    ASSERT_EQ(prompt.texts.size(), 3u) << "a double click on a row was not told its failure";
+    EXPECT_EQ(prompt.texts[2], prompt.texts[0]);
     dlg.DestroyWindow();
 }
