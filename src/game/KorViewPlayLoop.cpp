@@ -173,6 +173,12 @@ void CKorView::RunPlayLoop()
         }
     };
     const bool hadWindow = HasWindow();
+    // The options offer that a run's end makes comes after the run is saved: a kill while it is
+    // on screen loses no game the run played.
+    const bool offerAfterSave = doc && !doc->m_bGameOptionsHeld;
+    std::optional<CGameOptionsHold> holdOffer;
+    if (offerAfterSave)
+        holdOffer.emplace(*doc);
     bool autoPlayed = false;
     std::chrono::steady_clock::time_point lastPump;  // long ago: the first game's end is shown
     {
@@ -237,6 +243,8 @@ void CKorView::RunPlayLoop()
     if (autoPlayed)
         SaveAfterLoop();
     AnnounceAfterLoop();
+    if (offerAfterSave)
+        OfferHeldGameOptions();
 }
 
 bool CKorView::GameUnderWayInRun() const
