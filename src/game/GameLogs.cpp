@@ -223,8 +223,8 @@ struct AppendsLeft {
     }
 };
 
-// A record's room taken in its log: its count raised, and its place and blanks reserved on the
-// disk. The file stays open and locked until the room is filled.
+// A record's room taken in its log: its place, its blanks and its count's field, reserved. The
+// file stays open and locked until the room is filled, unless the fill is to open it itself.
 struct RecordRoom {
     std::string path;
     int stride = 0;
@@ -239,14 +239,12 @@ struct RecordRoom {
     int64_t blocksTo = 0;
 };
 
-// Room for count + 1 at the front and for the record at its place. The record's bytes will be
-// followed by trailingBlanks blanks that reach past the next record's start; those the previous
-// append wrote are not written again while they are sure to be there: the file has stayed open
-// and locked by this program since, with no other use (the same keeping), and its count and
-// length are still what that append left. Fewer than make up for the second write that skipping
-// takes are written again.
-// Where the record goes, and which blanks are there already, from the count and what the last
-// append left (when it is sure to be there: see ReserveRecord).
+// Where the record goes, after `count` games, and which of its blanks are there already. The
+// record's bytes are followed by trailingBlanks blanks that reach past the next record's start;
+// those the previous append wrote are not written again while they are sure to be there
+// (`left`: the file has stayed open and locked by this program since, with no other use, and
+// its count and length are still what that append left). Fewer than make up for the second
+// write that skipping takes are written again.
 void PlaceRecord(RecordRoom& room, int count, const std::optional<AppendLeft>& left, size_t recordSize,
                  size_t trailingBlanks)
 {
@@ -350,6 +348,9 @@ void AppendRecord(const std::string& path, int stride, std::string_view record, 
     FillRecord(room, record);
 }
 
+// Where line i's field starts in a play-by-play record; the record of n lines ends at field n.
+constexpr size_t PlayByPlayFieldAt(int i) { return kGameLogHeaderSize + static_cast<size_t>(i) * kPlayByPlayLineWidth; }
+
 // A play-by-play record of up to 100 KB, built again for every game: each line's text goes
 // over the previous game's, and only what that left past it is blanked (rather than the whole
 // record made anew each time). `held` is how much text each line's field holds; every other
@@ -424,12 +425,11 @@ template <class LineAt>
 std::shared_ptr<PlayByPlayRecord> BuildPlayByPlay(const CGameLogHeader& header, int lineCount, LineAt lineAt)
 {
     const int kept = std::clamp(lineCount, 0, kPlayByPlayMaxLines);
-    auto fieldAt = [](int i) { return kGameLogHeaderSize + static_cast<size_t>(i) * kPlayByPlayLineWidth; };
     std::shared_ptr<PlayByPlayRecord> r = Pool<PlayByPlayRecord>::Take();
     PutGameLogHeader(r->bytes, 0, header);
     for (int i = 0; i < kPlayByPlayMaxLines; ++i) {
         // The line, cut to its field; the fields after the last line are blank.
-        char* const field = r->bytes.data() + fieldAt(i);
+        char* const field = r->bytes.data() + PlayByPlayFieldAt(i);
         size_t n = 0;
         if (i < kept) {
             const std::string_view line = lineAt(i);
@@ -440,7 +440,7 @@ std::shared_ptr<PlayByPlayRecord> BuildPlayByPlay(const CGameLogHeader& header, 
             std::memset(field + n, ' ', left - n);
         left = n;
     }
-    r->size = fieldAt(kept);
+    r->size = PlayByPlayFieldAt(kept);
     return r;
 }
 
@@ -504,8 +504,8 @@ LogFill ReservePlayByPlay(const std::string& path, const CGameLogHeader& header,
         t->text.append(lines[i], 0, WholeLettersIn(lines[i], static_cast<size_t>(kPlayByPlayLineWidth)));
     }
     t->starts[size_t(t->count)] = t->text.size();
-    const size_t size = kGameLogHeaderSize + static_cast<size_t>(t->count) * kPlayByPlayLineWidth;
-    auto room = std::make_shared<RecordRoom>(ReserveRecord(path, kPlayByPlayStride, size, kPlayByPlayTrailingBlanks, true));
+    auto room = std::make_shared<RecordRoom>(
+        ReserveRecord(path, kPlayByPlayStride, PlayByPlayFieldAt(t->count), kPlayByPlayTrailingBlanks, true));
     return {path, [room, t = std::move(t)] {
                 FillRecord(*room, BuildPlayByPlay(t->header, t->count, [&t](int i) { return t->Line(i); })->Record());
             }};
