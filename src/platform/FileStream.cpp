@@ -503,10 +503,6 @@ int64_t TakeBlocks(int fd, int64_t length, int64_t to, int64_t taken, int& err)
     return err ? 0 : to;
 }
 
-}  // namespace
-
-namespace {
-
 // What Reserve tells the journal of a file `length` long: the room's bytes it holds, and its
 // growth.
 void NoteRoom(const std::string& path, int64_t from, int64_t to, int64_t length, int readFd)
@@ -535,7 +531,7 @@ int64_t CFileStream::Reserve(int64_t from, int64_t to, int64_t blocksTaken)
             Fail(std::strerror(err));
         return reach;
     });
-    m_rooms.emplace_back(std::min(from, Length()), to);
+    AdoptRoom(from, to);
     return taken;
 }
 
