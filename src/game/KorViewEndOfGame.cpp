@@ -136,8 +136,7 @@ void CKorView::EndGame()
         *bookedCell = bookedWas;
     m_bResultToBook = false;
     doc->m_nAutoPlay = 0;
-    // The change that failed first is the cause: the records and logs after it were refused. A
-    // log written at once (no run) has told its own failure; this box then says nothing more.
+    // The change that failed first is the cause: the records and logs after it were refused.
     std::string why = CLeagueJournal::FailedChange(doc->LeaguePath(""));
     if (why.empty())
         why = failure ? failure->Path() + ": " + failure->Cause() : std::string("a log of the game");
