@@ -198,28 +198,64 @@ char* WritePoints(char* out, int points, bool blankAfter)
     return out;
 }
 
-// What an append left in a file it kept open: the blanks at the record's end, [blankFrom,
-// blankTo), with the count it wrote.
-struct AppendLeft {
-    std::string path;
-    CFileStream::Left file;
-    int count = 0;
-    int64_t blankFrom = 0;
-    int64_t blankTo = 0;
-    int64_t blocksTo = 0;  // how far its blocks are known to reach
+// What a log's fill left, or will leave once it has run: a booking reserves the next record's
+// room from it without waiting for the fill before it, which runs beside the game.
+struct FillOutcome {
+    bool ended = false;
+    CFileStream::Left left;  // keeping 0: it failed, was dropped unrun, or closed the file
 };
 
-// What appends left in the files they kept open, a few of them; the room of one game is taken
-// on the thread that books it and filled on another.
-struct AppendsLeft {
-    std::mutex mutex;
-    std::vector<AppendLeft> lefts;
-    static constexpr size_t kFilesRemembered = 4;
+// What the last booking of a log made of it, once its fill has run: its count, its length, the
+// blanks at its record's end [blankFrom, blankTo) and how far its blocks are known to reach.
+struct LogBooked {
+    std::string path;
+    int count = 0;
+    int64_t length = 0;
+    int64_t blankFrom = 0;
+    int64_t blankTo = 0;
+    int64_t blocksTo = 0;
+    std::shared_ptr<FillOutcome> outcome;
+};
 
-    static AppendsLeft& The()
+// The last booking of a few logs.
+struct LogsBooked {
+    std::mutex mutex;
+    std::vector<LogBooked> logs;
+    static constexpr size_t kLogsRemembered = 4;
+
+    static LogsBooked& The()
     {
-        static AppendsLeft* all = new AppendsLeft;  // fills may outlast statics' order
+        static LogsBooked* all = new LogsBooked;  // fills may outlast statics' order
         return *all;
+    }
+    // The booking to go on from: its fill still to run, or run and its keeping unused since.
+    std::optional<LogBooked> Take(const std::string& path)
+    {
+        const std::lock_guard guard(mutex);
+        const auto found = std::find_if(logs.begin(), logs.end(), [&](const LogBooked& l) { return l.path == path; });
+        if (found == logs.end())
+            return std::nullopt;
+        LogBooked last = std::move(*found);
+        logs.erase(found);
+        return last;
+    }
+    void Put(LogBooked booked)
+    {
+        const std::lock_guard guard(mutex);
+        if (logs.size() >= kLogsRemembered)
+            logs.erase(logs.begin());
+        logs.push_back(std::move(booked));
+    }
+    void End(FillOutcome& outcome, CFileStream::Left left)
+    {
+        const std::lock_guard guard(mutex);
+        outcome.ended = true;
+        outcome.left = left;
+    }
+    bool Pending(const FillOutcome& outcome)
+    {
+        const std::lock_guard guard(mutex);
+        return !outcome.ended;
     }
 };
 
@@ -228,8 +264,9 @@ struct AppendsLeft {
 struct RecordRoom {
     std::string path;
     int stride = 0;
-    std::shared_ptr<CFileStream> file;  // none when the fill opens it: what it expects then
-    CFileStream::Left expected;
+    std::shared_ptr<CFileStream> file;  // none when the fill opens it: as `previous` left it
+    std::shared_ptr<FillOutcome> previous;
+    std::shared_ptr<FillOutcome> outcome = std::make_shared<FillOutcome>();
     int count = 0;  // the log's games, this one included
     int64_t at = 0;
     int64_t blankFrom = 0;
@@ -237,15 +274,24 @@ struct RecordRoom {
     int64_t skipFrom = 0;  // [skipFrom, skipTo): blanks already there
     int64_t skipTo = 0;
     int64_t blocksTo = 0;
+
+    RecordRoom() = default;
+    RecordRoom(const RecordRoom&) = delete;
+    RecordRoom& operator=(const RecordRoom&) = delete;
+    // A room dropped unfilled (its booking taken back) leaves nothing for a later booking.
+    ~RecordRoom()
+    {
+        if (LogsBooked::The().Pending(*outcome))
+            LogsBooked::The().End(*outcome, {});
+    }
 };
 
 // Where the record goes, after `count` games, and which of its blanks are there already. The
 // record's bytes are followed by trailingBlanks blanks that reach past the next record's start;
-// those the previous append wrote are not written again while they are sure to be there
-// (`left`: the file has stayed open and locked by this program since, with no other use, and
-// its count and length are still what that append left). Fewer than make up for the second
+// those the previous booking's record left are not written again while they are sure to be
+// there (`last`, when it is known to be what the log holds). Fewer than make up for the second
 // write that skipping takes are written again.
-void PlaceRecord(RecordRoom& room, int count, const std::optional<AppendLeft>& left, size_t recordSize,
+void PlaceRecord(RecordRoom& room, int count, const std::optional<LogBooked>& last, size_t recordSize,
                  size_t trailingBlanks)
 {
     constexpr int64_t kFewestSkipped = 32768;
@@ -254,9 +300,9 @@ void PlaceRecord(RecordRoom& room, int count, const std::optional<AppendLeft>& l
     room.blankFrom = room.at + static_cast<int64_t>(recordSize);
     room.end = room.blankFrom + static_cast<int64_t>(trailingBlanks);
     room.skipFrom = room.skipTo = room.end;
-    if (left && left->blankFrom <= room.blankFrom && std::min(left->blankTo, room.end) - room.blankFrom >= kFewestSkipped) {
+    if (last && last->blankFrom <= room.blankFrom && std::min(last->blankTo, room.end) - room.blankFrom >= kFewestSkipped) {
         room.skipFrom = room.blankFrom;
-        room.skipTo = std::min(left->blankTo, room.end);
+        room.skipTo = std::min(last->blankTo, room.end);
     }
 }
 
@@ -271,44 +317,41 @@ void ReserveRooms(const RecordRoom& room, Reserve reserve)
 }
 
 // `later`: the fill runs later, on another thread; else at once, here.
-RecordRoom ReserveRecord(const std::string& path, int stride, size_t recordSize, size_t trailingBlanks, bool later)
+std::shared_ptr<RecordRoom> ReserveRecord(const std::string& path, int stride, size_t recordSize,
+                                          size_t trailingBlanks, bool later)
 {
-    RecordRoom room;
-    room.path = path;
-    room.stride = stride;
-    // What the last fill left, once it is done. While its keeping is still kept and its blocks
-    // reach the room, the log needs no open here: the fill opens it and checks it is as left.
-    CFileWork::WaitFor(path);
-    std::optional<AppendLeft> left;
-    {
-        AppendsLeft& all = AppendsLeft::The();
-        const std::lock_guard guard(all.mutex);
-        const auto found =
-            std::find_if(all.lefts.begin(), all.lefts.end(), [&](const AppendLeft& l) { return l.path == path; });
-        if (found != all.lefts.end()) {
-            left = *found;
-            all.lefts.erase(found);
+    auto room = std::make_shared<RecordRoom>();
+    room->path = path;
+    room->stride = stride;
+    // While the last booking's fill is still to run, or ran and its keeping is unused since, and
+    // its blocks reach the room, the log needs no open here (nor a wait for that fill): the fill
+    // opens it and checks it is as the last fill left it.
+    std::optional<LogBooked> last = LogsBooked::The().Take(path);
+    if (last && !LogsBooked::The().Pending(*last->outcome) && !CFileStream::StillKept(last->outcome->left.keeping))
+        last.reset();
+    int64_t length = 0;
+    if (later && last) {
+        PlaceRecord(*room, last->count, last, recordSize, trailingBlanks);
+        if (room->end <= last->blocksTo) {
+            room->previous = last->outcome;
+            room->blocksTo = last->blocksTo;
+            length = last->length;
+            ReserveRooms(*room, [&](int64_t from, int64_t to) { CFileStream::ReserveKnown(path, from, to, length); });
         }
     }
-    if (later && left && CFileStream::StillKept(left->file.keeping)) {
-        PlaceRecord(room, left->count, left, recordSize, trailingBlanks);
-        if (room.end <= left->blocksTo) {
-            room.expected = left->file;
-            room.blocksTo = left->blocksTo;
-            ReserveRooms(room, [&](int64_t from, int64_t to) {
-                CFileStream::ReserveKnown(path, from, to, left->file.length);
-            });
-            return room;
-        }
+    if (!room->previous) {
+        room->file = std::make_shared<CFileStream>(path, CFileStream::ModeReadWrite);
+        CFileStream& file = *room->file;
+        const int count = ReadGameLogCount(file, stride);
+        if (last && !(file.IsAsLeft(last->outcome->left) && last->count == count))
+            last.reset();  // used since, or a program that ignores the lock wrote
+        PlaceRecord(*room, count, last, recordSize, trailingBlanks);
+        room->blocksTo = last ? last->blocksTo : 0;
+        length = file.Length();
+        ReserveRooms(*room, [&](int64_t from, int64_t to) { room->blocksTo = file.Reserve(from, to, room->blocksTo); });
     }
-    room.file = std::make_shared<CFileStream>(path, CFileStream::ModeReadWrite);
-    CFileStream& file = *room.file;
-    const int count = ReadGameLogCount(file, stride);
-    if (left && !(file.IsAsLeft(left->file) && left->count == count))
-        left.reset();  // used since, or a program that ignores the lock wrote
-    PlaceRecord(room, count, left, recordSize, trailingBlanks);
-    room.blocksTo = left ? left->blocksTo : 0;
-    ReserveRooms(room, [&](int64_t from, int64_t to) { room.blocksTo = file.Reserve(from, to, room.blocksTo); });
+    LogsBooked::The().Put({path, room->count, std::max(length, room->end), room->blankFrom, room->end, room->blocksTo,
+                           room->outcome});
     return room;
 }
 
@@ -318,7 +361,9 @@ void FillRecord(RecordRoom& room, std::string_view record)
 {
     if (!room.file) {
         room.file = std::make_shared<CFileStream>(room.path, CFileStream::ModeReadWrite);
-        if (!room.file->IsAsLeft(room.expected) || ReadGameLogCount(*room.file, room.stride) != room.count - 1)
+        // The fill before it ran first, on this thread: its outcome is known.
+        if (LogsBooked::The().Pending(*room.previous) || !room.file->IsAsLeft(room.previous->left) ||
+            ReadGameLogCount(*room.file, room.stride) != room.count - 1)
             throw CFileException(room.path, "another program changed the log: a game is missing from it");
         ReserveRooms(room, [&](int64_t from, int64_t to) { room.file->AdoptRoom(from, to); });
     }
@@ -332,20 +377,13 @@ void FillRecord(RecordRoom& room, std::string_view record)
     }
     file.Seek(0);
     file.WriteInRoom(IntField(room.count, kLogCountWidth16), 0);
-    if (const CFileStream::Left kept = file.CloseKeepingOpenAsLeft(); kept.keeping != 0) {
-        AppendsLeft& all = AppendsLeft::The();
-        const std::lock_guard guard(all.mutex);
-        if (all.lefts.size() >= AppendsLeft::kFilesRemembered)
-            all.lefts.erase(all.lefts.begin());
-        all.lefts.push_back({room.path, kept, room.count, room.blankFrom, room.end, room.blocksTo});
-    }
+    LogsBooked::The().End(*room.outcome, file.CloseKeepingOpenAsLeft());
     room.file.reset();
 }
 
 void AppendRecord(const std::string& path, int stride, std::string_view record, size_t trailingBlanks)
 {
-    RecordRoom room = ReserveRecord(path, stride, record.size(), trailingBlanks, false);
-    FillRecord(room, record);
+    FillRecord(*ReserveRecord(path, stride, record.size(), trailingBlanks, false), record);
 }
 
 // Where line i's field starts in a play-by-play record; the record of n lines ends at field n.
@@ -504,8 +542,7 @@ LogFill ReservePlayByPlay(const std::string& path, const CGameLogHeader& header,
         t->text.append(lines[i], 0, WholeLettersIn(lines[i], static_cast<size_t>(kPlayByPlayLineWidth)));
     }
     t->starts[size_t(t->count)] = t->text.size();
-    auto room = std::make_shared<RecordRoom>(
-        ReserveRecord(path, kPlayByPlayStride, PlayByPlayFieldAt(t->count), kPlayByPlayTrailingBlanks, true));
+    auto room = ReserveRecord(path, kPlayByPlayStride, PlayByPlayFieldAt(t->count), kPlayByPlayTrailingBlanks, true);
     return {path, [room, t = std::move(t)] {
                 FillRecord(*room, BuildPlayByPlay(t->header, t->count, [&t](int i) { return t->Line(i); })->Record());
             }};
@@ -515,7 +552,7 @@ LogFill ReserveBoxScore(const std::string& path, const CGameLogHeader& header, c
                         const CPlayerGameLine* lines, int visitorTeam, int homeTeam)
 {
     std::string record = BuildBoxScore(header, players, lines, visitorTeam, homeTeam);
-    auto room = std::make_shared<RecordRoom>(ReserveRecord(path, kBoxScoreStride, record.size(), kBoxScoreTrailingBlanks, true));
+    auto room = ReserveRecord(path, kBoxScoreStride, record.size(), kBoxScoreTrailingBlanks, true);
     return {path, [room, record = std::move(record)] { FillRecord(*room, record); }};
 }
 

@@ -599,12 +599,8 @@ void CFileStream::FillGap()
 size_t CFileStream::PutSome(const iovec* segments, int count, bool noted)
 {
     auto put = [&]() -> size_t {
-        if (m_mode != ModeCreate && !noted) {
-            size_t size = 0;
-            for (int i = 0; i < count; ++i)
-                size += segments[i].iov_len;
-            CLeagueJournal::BeforeWrite(m_strPath, m_nPos, static_cast<int64_t>(size), Length(), ReadableFd());
-        }
+        if (m_mode != ModeCreate && !noted)
+            CLeagueJournal::BeforeWrite(m_strPath, m_nPos, segments, count, Length(), ReadableFd());
         for (;;) {
             const ssize_t put = ::pwritev(m_fd, segments, count, m_nPos);
             if (put >= 0) {

@@ -194,7 +194,9 @@ public:
     // holds it or never claimed it (CLeagueHold::Claimed).
     // `length`: the file's length before the write or cut; `readFd`: the file open for
     // reading at path, or -1 (then it is opened by its path).
-    static void BeforeWrite(const std::string& path, int64_t offset, int64_t size, int64_t length, int readFd);
+    // `pieces`: the bytes to be written at offset, one after another.
+    static void BeforeWrite(const std::string& path, int64_t offset, const iovec* pieces, int count, int64_t length,
+                            int readFd);
     static void BeforeSetLength(const std::string& path, int64_t newLength, int64_t length, int readFd);
     // Bytes reserved now and filled later, once the unit that reserved them is kept: the step
     // keeps them, but not the unit, which writes none of them (CFileStream::Reserve).

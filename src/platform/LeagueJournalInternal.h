@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <vector>
 
 namespace league_journal {
@@ -281,6 +282,12 @@ struct UnitChange {
 // Old bytes the step read for a change, which the unit takes rather than reading them again.
 using BytesRead = std::vector<std::pair<int64_t, std::string>>;
 
+// Bytes this program wrote in place in a file lately, by offset (the ranges do not overlap).
+struct Written {
+    std::map<int64_t, std::string> ranges;
+    size_t size = 0;
+};
+
 struct UnitFile {
     int64_t startLength = -1;  // at the unit's start; -1: not there
     bool whole = false;        // its old self is kept whole (or it did not exist)
@@ -327,6 +334,10 @@ struct Watched {
     // The unit of what the player did (CLeagueJournal::Unit), while one is open: a failure
     // inside it takes back only its changes.
     OpenUnit unit;
+    // What the step's in-place writes left, by extension: the old bytes a unit keeps are most
+    // often the last ones written there, taken without reading the file again. Forgotten at
+    // any change it cannot follow (a fill, a cut, a file replaced, a failure, a take-back).
+    std::map<std::string, Written> written;
 
     std::string LogPath() const { return base + kUndoExtension; }
     std::string MarkPath() const { return base + kCommitExtension; }
@@ -350,6 +361,9 @@ struct Watched {
     void NoteInUnit(const std::string& path, int readFd, const std::string& extension, int64_t length, int64_t from,
                     int64_t to, const BytesRead& known = {});
     void SetAsideInUnit(const std::string& path, const std::string& extension, int64_t length);
+    void LearnWritten(const std::string& extension, int64_t offset, const iovec* pieces, int count);
+    void ForgetWritten(const std::string& extension, int64_t from, int64_t to);
+    bool RecallWritten(const std::string& extension, int64_t from, int64_t to, std::string& out) const;
     void BreakSharedAside(const std::string& path, Touched& t);
     void TakeBackUnit();
     void EndStepTakenBack();

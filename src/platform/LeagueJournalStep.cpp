@@ -263,6 +263,7 @@ bool Watched::Drop()
         ::unlink(aside.c_str());
     asides.clear();
     files.clear();
+    written.clear();
     step = 0;
     // A unit open across a commit goes on from it: what it changed before is saved.
     const bool unitOpen = unit.open;
@@ -298,6 +299,7 @@ void Watched::Close()
     }
     files.clear();
     asides.clear();
+    written.clear();
     step = 0;
     ReleaseUnit();
 }
@@ -350,7 +352,7 @@ void Watched::NoteInUnit(const std::string& path, int readFd, const std::string&
         });
         if (had != known.end())
             before = had->second.substr(static_cast<size_t>(a - had->first), static_cast<size_t>(b - a));
-        else
+        else if (!RecallWritten(extension, a, b, before))
             before = ReadFileAt(path, readFd, a, b - a);
         if (before.find_first_not_of(' ') == std::string::npos)
             unit.changes.push_back({'B', extension, a, {}, {}, static_cast<int64_t>(before.size())});
@@ -358,6 +360,87 @@ void Watched::NoteInUnit(const std::string& path, int readFd, const std::string&
             unit.changes.push_back({'B', extension, a, std::move(before), {}});
     }
     MarkSaved(f.saved, from, to);
+}
+
+namespace {
+// Writes larger than this are not remembered (a whole file written anew, blanks of a log's
+// room), nor more than kMostWrittenKept bytes of one file.
+constexpr size_t kMostWrittenOnce = 4096;
+constexpr size_t kMostWrittenKept = 256 * 1024;
+}  // namespace
+
+void Watched::LearnWritten(const std::string& extension, int64_t offset, const iovec* pieces, int count)
+{
+    size_t size = 0;
+    for (int i = 0; i < count; ++i)
+        size += pieces[i].iov_len;
+    ForgetWritten(extension, offset, offset + static_cast<int64_t>(size));
+    if (size == 0 || size > kMostWrittenOnce)
+        return;
+    Written& w = written[extension];
+    if (w.size + size > kMostWrittenKept)
+        w = {};
+    std::string bytes;
+    bytes.reserve(size);
+    for (int i = 0; i < count; ++i)
+        bytes.append(static_cast<const char*>(pieces[i].iov_base), pieces[i].iov_len);
+    w.ranges.emplace(offset, std::move(bytes));
+    w.size += size;
+}
+
+// [from, to) is no longer known; the parts of ranges outside it stay.
+void Watched::ForgetWritten(const std::string& extension, int64_t from, int64_t to)
+{
+    const auto file = written.find(extension);
+    if (file == written.end())
+        return;
+    Written& w = file->second;
+    auto it = w.ranges.lower_bound(from);
+    if (it != w.ranges.begin() && std::prev(it)->first + static_cast<int64_t>(std::prev(it)->second.size()) > from)
+        --it;
+    std::vector<std::pair<int64_t, std::string>> kept;
+    while (it != w.ranges.end() && it->first < to) {
+        const int64_t start = it->first;
+        const int64_t end = start + static_cast<int64_t>(it->second.size());
+        if (start < from)
+            kept.emplace_back(start, it->second.substr(0, static_cast<size_t>(from - start)));
+        if (end > to)
+            kept.emplace_back(to, it->second.substr(static_cast<size_t>(to - start)));
+        w.size -= it->second.size();
+        it = w.ranges.erase(it);
+    }
+    for (auto& [at, bytes] : kept) {
+        w.size += bytes.size();
+        w.ranges.emplace(at, std::move(bytes));
+    }
+    if (w.ranges.empty())
+        written.erase(file);
+}
+
+// The bytes of [from, to) when the writes remembered cover all of it.
+bool Watched::RecallWritten(const std::string& extension, int64_t from, int64_t to, std::string& out) const
+{
+    const auto file = written.find(extension);
+    if (file == written.end())
+        return false;
+    const auto& ranges = file->second.ranges;
+    auto it = ranges.upper_bound(from);
+    if (it == ranges.begin())
+        return false;
+    --it;
+    std::string bytes;
+    for (int64_t at = from; at < to; ++it) {
+        if (it == ranges.end() || it->first > at)
+            return false;
+        const int64_t end = it->first + static_cast<int64_t>(it->second.size());
+        if (end <= at)
+            return false;
+        const int64_t upTo = std::min(end, to);
+        bytes.append(it->second, static_cast<size_t>(at - it->first), static_cast<size_t>(upTo - at));
+        at = upTo;
+    }
+    out = std::move(bytes);
+    return true;
 }
 
 void Watched::SetAsideInUnit(const std::string& path, const std::string& extension, int64_t length)
@@ -420,6 +503,7 @@ uint64_t InodeOf(const std::string& path)
 // step, which noted each of them too, is whole all the same).
 void Watched::TakeBackUnit()
 {
+    written.clear();
     for (auto c = unit.changes.rbegin(); c != unit.changes.rend(); ++c) {
         const std::string path = base + c->extension;
         if (c->kind == 'B') {
@@ -616,9 +700,11 @@ void MayChange(const Watched& w, const std::string& path)
 }
 
 // Keeps the bytes [from, to) of a watched file, `length` long now, before they change: for the
-// step, and for the unit open unless the unit does not change them itself.
-void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_t from, int64_t to,
-                     bool forUnit = true)
+// step, and for the unit open unless the unit does not change them itself. `then` tells the
+// league what the change leaves, once it is noted.
+template <class Then>
+void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_t from, int64_t to, bool forUnit,
+                     Then then)
 {
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
@@ -637,23 +723,35 @@ void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_
     } catch (const CFileException& e) {
         ThrowForChange(path, e);
     }
+    then(*w, extension);
 }
 
 }  // namespace
 
-void CLeagueJournal::BeforeWrite(const std::string& path, int64_t offset, int64_t size, int64_t length, int readFd)
+void CLeagueJournal::BeforeWrite(const std::string& path, int64_t offset, const iovec* pieces, int count,
+                                 int64_t length, int readFd)
 {
-    SaveRangeBefore(path, readFd, length, offset, offset + size);
+    int64_t size = 0;
+    for (int i = 0; i < count; ++i)
+        size += static_cast<int64_t>(pieces[i].iov_len);
+    SaveRangeBefore(path, readFd, length, offset, offset + size, true, [&](Watched& w, const std::string& extension) {
+        w.LearnWritten(extension, offset, pieces, count);
+    });
 }
 
 void CLeagueJournal::BeforeFill(const std::string& path, int64_t offset, int64_t size, int64_t length, int readFd)
 {
-    SaveRangeBefore(path, readFd, length, offset, offset + size, false);
+    // The fill writes there unseen.
+    SaveRangeBefore(path, readFd, length, offset, offset + size, false, [&](Watched& w, const std::string& extension) {
+        w.ForgetWritten(extension, offset, offset + size);
+    });
 }
 
 void CLeagueJournal::BeforeSetLength(const std::string& path, int64_t newLength, int64_t length, int readFd)
 {
-    SaveRangeBefore(path, readFd, length, newLength, length);
+    SaveRangeBefore(path, readFd, length, newLength, length, true, [&](Watched& w, const std::string& extension) {
+        w.ForgetWritten(extension, newLength, INT64_MAX);
+    });
 }
 
 namespace {
@@ -675,6 +773,7 @@ bool SetWholeAside(const std::string& path, bool remove)
     if (remove && length < 0)
         return false;
     MayChange(*w, path);
+    w->written.erase(extension);
     try {
         Touched& t = w->Touch(extension, length);
         w->SetAsideInUnit(path, extension, length);

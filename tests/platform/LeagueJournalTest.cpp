@@ -2553,3 +2553,68 @@ TEST(LeagueJournal, AnInnerUnitEndsTheOuterOnesPartSoFar)
     EXPECT_EQ(ReadWholeFile(base + ".sch"), "CG23456789");
     UnwatchHeld(&owner);
 }
+
+// A unit keeps the old bytes of what it writes over from the step's own last writes there,
+// when it can, rather than reading the file: every change that leaves other bytes there first
+// makes it read them again.
+TEST(LeagueJournal, AUnitTakenBackPutsBackWhatItsFilesHeldAtItsStart)
+{
+    const std::pair<const char*, std::function<void(const std::string& base)>> changes[] = {
+        {"nothing else", [](const std::string&) {}},
+        {"a fill of room reserved",
+         [](const std::string& base) {
+             CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+             sch.Reserve(1, 5, 0);
+             sch.Seek(1);
+             sch.WriteInRoom("fill", 0);
+         }},
+        {"a cut, then the file made longer",
+         [](const std::string& base) {
+             CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+             sch.SetLength(1);
+             sch.SetLength(10);
+         }},
+        {"a replacement",
+         [](const std::string& base) {
+             CFileStream sch(base + ".sch", CFileStream::ModeCreate);
+             sch.Write("replaced!!");
+             sch.Close();
+         }},
+        {"a unit taken back",
+         [](const std::string& base) {
+             const CLeagueJournal::Unit unit(false);
+             CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+             sch.Write("undone");
+             sch.Close();
+             CLeagueJournal::NoteFailure(CFileException(base + ".car", "refused"));
+             EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Unit);
+         }},
+    };
+    for (const auto& [between, change] : changes) {
+        SCOPED_TRACE(between);
+        TempDir dir;
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        WriteWholeFile(base + ".sch", "0123456789");
+        WriteWholeFile(base + ".car", "careers");
+        int owner = 0;
+        WatchHeld(&owner, base);
+        {
+            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+            sch.Write("ABCDE");
+        }
+        change(base);
+        const std::string atUnitStart = ReadWholeFile(base + ".sch");
+        {
+            const CLeagueJournal::Unit unit(false);
+            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+            sch.Write("unit");
+            sch.Close();
+            CLeagueJournal::NoteFailure(CFileException(base + ".car", "refused"));
+            EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Unit);
+            EXPECT_EQ(ReadWholeFile(base + ".sch"), atUnitStart);
+        }
+        UnwatchHeld(&owner);
+        EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::TakenBack);
+        EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123456789");
+    }
+}

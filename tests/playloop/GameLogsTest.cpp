@@ -64,6 +64,39 @@ TEST(GameLogs, AFillWritesOnlyInALogAsTheLastFillLeftIt)
     EXPECT_EQ(b.substr(100049, 8), "1   4   ");
 }
 
+// A booking goes on from the last one's room while that one's fill has not run yet (it runs
+// beside the next game): the records land in the order booked as the fills run. A booking
+// dropped unfilled (its game taken back) leaves nothing to go on from: the next reads the log.
+TEST(GameLogs, BookingsGoOnFromFillsNotYetRunButNotFromOnesDropped)
+{
+    GameDayFixture f;
+    f.doc->m_nSavePlayByPlay[GameDayFixture::kVisitor] = 1;
+    f.Game().m_nLastLine = 1;
+    f.view->m_bGameOver = true;
+    const auto book = [&f](int visitorPoints, std::vector<LogFill>& fills) {
+        f.view->m_nScore[1] = visitorPoints;
+        f.view->SavePlayByPlay(fills);
+    };
+    std::vector<LogFill> fills;
+    book(90, fills);
+    fills.back().fill();
+    {
+        std::vector<LogFill> dropped;
+        book(11, dropped);
+    }
+    fills.clear();
+    for (int points : {91, 92, 93})
+        book(points, fills);
+    for (LogFill& fill : fills)
+        fill.fill();
+    const std::string b = ReadWholeFile(f.Path(".pbp"));
+    EXPECT_EQ(b.substr(0, 16), "4               ");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(b.substr(static_cast<size_t>(kGameLogFirstRecord + i * kPlayByPlayStride + 8), 18),
+                  "Visitors        9" + std::to_string(i))
+            << i;
+}
+
 TEST(GameLogs, NothingIsWrittenWithoutAKeepOption)
 {
     GameDayFixture f;
