@@ -2104,33 +2104,39 @@ TEST(LeagueJournal, ATakeBackWaitsForTheFillsOfUnitsKept)
     UnwatchHeld(&owner);
 }
 
-// The version before this one knew the files by their lengths and times: a league it left,
-// its files' times kept, loads at its last save.
+// The versions before this one knew the files by their lengths and times (the previous one by
+// a sample of their bytes too): a league they left, its files' times kept, loads at its last
+// save. Their logs never say that their step is a creation's: only a step that began without
+// the header is taken for one, as they were.
 TEST(LeagueJournal, JournalsTiedToTheFilesTimesLoadAtTheLastSave)
 {
     using namespace previous_journals;
+    const std::map<std::string, std::string> beforeExit = {
+        {"liga.sch", "0123456789"}, {"liga.tra", "abcdef    "}, {"liga.rec", "records"}, {"liga.box", "box"},
+        {"liga.sal", "contracts"},  {"liga.lge", "header"},     {"liga.dta", "rosters"}};
+    const std::map<std::string, std::string> saved = {{"liga.bud", "new budgets!"},
+                                                      {"liga.sta", "new statistics"},
+                                                      {"liga.sch", "AB23456789"},
+                                                      {"liga.sal", "contracts"}};
     struct Case {
         const char* what;
         const std::vector<TimedFile>& left;
         CLeagueJournal::Recovery done;
-        std::map<std::string, std::string> after;
+        const std::map<std::string, std::string>& after;
+        bool byCreation;
     };
+    const std::map<std::string, std::string> beforeCreation = {{"liga.dta", "rosters"}};
     const Case cases[] = {
-        {"left at Game > Exit", kLeftAtExitWithTimes, CLeagueJournal::Recovery::TakenBack,
-         {{"liga.sch", "0123456789"},
-          {"liga.tra", "abcdef    "},
-          {"liga.rec", "records"},
-          {"liga.box", "box"},
-          {"liga.sal", "contracts"},
-          {"liga.lge", "header"},
-          {"liga.dta", "rosters"}}},
-        {"killed in a save", kKilledInSaveWithTimes, CLeagueJournal::Recovery::Finished,
-         {{"liga.bud", "new budgets!"},
-          {"liga.sta", "new statistics"},
-          {"liga.sch", "AB23456789"},
-          {"liga.sal", "contracts"}}},
+        {"left at Game > Exit", kLeftAtExitWithTimes, CLeagueJournal::Recovery::TakenBack, beforeExit, false},
+        {"killed in a save", kKilledInSaveWithTimes, CLeagueJournal::Recovery::Finished, saved, true},
+        {"sampled, left at Game > Exit", kLeftAtExitWithSamples, CLeagueJournal::Recovery::TakenBack, beforeExit,
+         false},
+        {"sampled, killed in a save", kKilledInSaveWithSamples, CLeagueJournal::Recovery::Finished, saved, true},
+        {"sampled, a creation left", kCreationLeftWithSamples, CLeagueJournal::Recovery::TakenBack, beforeCreation,
+         true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         TempDir dir;
         const std::string base = LeagueFilePath(dir.Path(), "liga", "");
         for (const TimedFile& f : c.left) {
@@ -2138,12 +2144,13 @@ TEST(LeagueJournal, JournalsTiedToTheFilesTimesLoadAtTheLastSave)
             const timespec times[2] = {{f.seconds, f.nanoseconds}, {f.seconds, f.nanoseconds}};
             ASSERT_EQ(::utimensat(AT_FDCWD, dir.File(f.name).c_str(), times, 0), 0);
         }
+        EXPECT_EQ(WhileHeld(base, [&] { return CLeagueJournal::LeftByCreation(base, ".lge"); }), c.byCreation);
         try {
-            EXPECT_EQ(RecoverHeld(base), c.done) << c.what;
+            EXPECT_EQ(RecoverHeld(base), c.done);
         } catch (const CLeagueJournalRefusal& e) {
-            ADD_FAILURE() << c.what << ": refused: " << e.Cause();
+            ADD_FAILURE() << "refused: " << e.Cause();
         }
-        EXPECT_EQ(FolderSnapshot(dir.Path()), c.after) << c.what;
+        EXPECT_EQ(FolderSnapshot(dir.Path()), c.after);
     }
 }
 
