@@ -31,9 +31,14 @@ public:
     // at a time, held (CLeagueHold: no other program changes it) and watched, taken and let go
     // as one. A league is watched while any owner has it.
     using Owner = const void*;
+    // Whose changes a step holds: the league's own, or a creation's, which builds a league under
+    // the name whatever stood there (Setup League's OK to the end of Game/Create/Draft). A step
+    // opened while a creation's owner has the league is marked so in its undo log: a creation
+    // killed on its way is then taken back by the next one under the name (LeftByCreation).
+    enum class StepOf { League, Creation };
     // True when the owner now has the league, having let go of the one it had; false, and
     // nothing changed, when another program holds it. CFileException as CLeagueHold::Take.
-    static bool Take(Owner owner, const std::string& base);
+    static bool Take(Owner owner, const std::string& base, StepOf stepOf = StepOf::League);
     // The owner has no league any more. A league nobody watches keeps its undo log (sealed:
     // whole on the disk), which the next load applies: what was not committed is taken back.
     // With `takeBack` that is done at once, while the league is still held (CFileException
@@ -165,10 +170,11 @@ public:
     static Recovery Recover(const std::string& base, std::vector<std::string>* recovered = nullptr,
                             TakeBackJudgement* judgement = nullptr);
     // Whether what a killed program left beside the league is no more than a creation's, which
-    // Recover ends with nothing to tell of a league that stood before: a step that made the
-    // league's file of `header` (it was not there when the step began, so no league was), a
-    // commit under way, or a journal that guards no change. Not a step that found the header
-    // there, whose take-back its load tells; nor a journal Recover would refuse. Reads only.
+    // Setup League may end under the name: a step its log marks as a creation's (whatever league
+    // stood there, which Recover gives back), a step that made the league's file of `header` (it
+    // was not there when the step began, so no league was), a commit under way, or a journal
+    // that guards no change. Not a step of the league's own that found the header there, whose
+    // take-back its load tells; nor a journal Recover would refuse. Reads only.
     static bool LeftByCreation(const std::string& base, const std::string& header);
     // What Recover took back has been told: the undo log it kept for that goes (nothing else).
     // CFileException when it cannot; the log stays then, and the next load tells it again.

@@ -185,7 +185,9 @@ struct PresentFile {
     FileFacts facts;
 };
 
-std::string HeaderBytes(const std::string& league, uint64_t step, const std::vector<PresentFile>& present);
+// `creation`: the step is a creation's (CLeagueJournal::StepOf).
+std::string HeaderBytes(const std::string& league, uint64_t step, const std::vector<PresentFile>& present,
+                        bool creation);
 
 struct UndoRecord {
     char kind = 0;
@@ -232,6 +234,7 @@ struct LogHead {
     std::vector<PresentFile> present;  // the league's files at the step's start
     bool factsKnown = true;            // false: an earlier version's log, naming them only
     bool samplesKnown = true;          // false: an earlier version's log, without samples
+    bool creation = false;             // marked a creation's step (an earlier version's never is)
     LogState state;
     int64_t firstRecord = 0;
     std::vector<std::pair<int64_t, int64_t>> records;  // each whole record's place and length
@@ -317,6 +320,8 @@ bool JournalStands(const std::string& base);
 struct Watched {
     std::string base;
     std::vector<CLeagueJournal::Owner> owners;
+    // The owner that builds the league, while it has it: a step opened then is a creation's.
+    CLeagueJournal::Owner creator = nullptr;
     int logFd = -1;  // open and locked while a step is open
     uint64_t step = 0;
     LogState state;

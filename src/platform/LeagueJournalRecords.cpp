@@ -1,7 +1,7 @@
 // The league journal's two files, record by record: the undo log's header, state and records,
 // and the commit record, each written and read back with its checks. A reader refuses anything
 // that is not whole and this league's; it changes nothing. Earlier versions' formats are read
-// here too (see kUndoMagicByTimes).
+// here too (see kUndoMagicUnmarked).
 #include "platform/LeagueJournalInternal.h"
 
 #include <algorithm>
@@ -16,11 +16,12 @@ using namespace league_journal;
 namespace {
 
 // The undo log (`.und`):
-//   "KORUNDO5", then a part rewritten after every record: the length of the whole records
+//   "KORUNDO6", then a part rewritten after every record: the length of the whole records
 //   (header included), the log's state (kLogOpen ... below) and their checksum;
-//   then the step's id, the id of the system boot that wrote it (40 bytes), the league's name
-//   and the league's files there at the step's start (a count, then each one's extension,
-//   length, modification time and the checksum of a sample of its bytes), with their checksum.
+//   then the step's id, the id of the system boot that wrote it (40 bytes), the league's name,
+//   the league's files there at the step's start (a count, then each one's extension, length,
+//   modification time and the checksum of a sample of its bytes) and whose step it is (a byte:
+//   kStepOfCreation or kStepOfLeague), with their checksum.
 // Each record: its length (4), its kind, the file's extension (with its dot), then by kind:
 //   'L' the file's length when the step first touched it (-1: it did not exist)
 //   'B' an offset and the bytes that stood there
@@ -38,20 +39,25 @@ namespace {
 //
 // A file is known by what a copy of the folder keeps: its length, and its time or, where a
 // plain copy (`cp -r`) gave it a new one, the sample of its bytes.
-constexpr char kUndoMagic[] = "KORUNDO5";
+constexpr char kUndoMagic[] = "KORUNDO6";
 constexpr char kCommitMagic[] = "KORCMT04";
 // A league left by an earlier version holds its journal files: after Game > Exit a sealed log
 // beside its step's mark, after a kill in a save a commit record. They are read here too, each
-// by its own rules. The previous version ("KORUNDO4", "KORCMT03") knew the files by their
-// lengths and times alone. The one before ("KORUNDO3") lists the files at the step's start by
-// extension alone, so the checks that need their lengths and times are skipped for it; its
-// commit record ("KORCMT02") gives each new file its inode and its length (see IsPreviousNewFile).
+// by its own rules. The previous version's log ("KORUNDO5"; its commit record is this one's)
+// does not say whose step it is: it is read as the league's own. The one before ("KORUNDO4",
+// "KORCMT03") knew the files by their lengths and times alone. The one before that
+// ("KORUNDO3") lists the files at the step's start by extension alone, so the checks that need
+// their lengths and times are skipped for it; its commit record ("KORCMT02") gives each new file
+// its inode and its length (see IsPreviousNewFile).
+constexpr char kUndoMagicUnmarked[] = "KORUNDO5";
 constexpr char kUndoMagicByTimes[] = "KORUNDO4";
 constexpr char kCommitMagicByTimes[] = "KORCMT03";
 constexpr char kUndoMagicBefore[] = "KORUNDO3";
 constexpr char kCommitMagicBefore[] = "KORCMT02";
 constexpr size_t kMagicSize = 8;
-constexpr int64_t kIdentityAt = 32;  // step, boot, league name, checksum
+constexpr int64_t kIdentityAt = 32;  // step, boot, league name, files, whose step, checksum
+constexpr int64_t kStepOfLeague = 0;
+constexpr int64_t kStepOfCreation = 1;
 // The league's files at a step's start: one of each kind, far fewer than this, each named by
 // an extension of a few letters.
 constexpr int64_t kMostFiles = 64;
@@ -235,7 +241,8 @@ std::string StateBytes(const LogState& state)
     return out;
 }
 
-std::string HeaderBytes(const std::string& league, uint64_t step, const std::vector<PresentFile>& present)
+std::string HeaderBytes(const std::string& league, uint64_t step, const std::vector<PresentFile>& present,
+                        bool creation)
 {
     std::string identity;
     PutInt(identity, static_cast<int64_t>(step), 8);
@@ -249,6 +256,7 @@ std::string HeaderBytes(const std::string& league, uint64_t step, const std::vec
         PutInt(identity, f.facts.nanoseconds, 4);
         PutInt(identity, static_cast<int64_t>(f.facts.sample), 8);
     }
+    PutInt(identity, creation ? kStepOfCreation : kStepOfLeague, 1);
     PutInt(identity, static_cast<int64_t>(Checksum(identity)), 8);
     std::string out(kUndoMagic, kMagicSize);
     out += StateBytes({static_cast<int64_t>(kMagicSize + kStateSize + identity.size()), false});
@@ -316,7 +324,8 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
     std::string fixed(kIdentityAt, '\0');
     if (size < kIdentityAt + 8 + static_cast<int64_t>(kBootSize) + 2 + 2 + 8 || !source.Get(fixed, 0))
         return false;
-    head.samplesKnown = fixed.compare(0, kMagicSize, kUndoMagic) == 0;
+    const bool marksWhose = fixed.compare(0, kMagicSize, kUndoMagic) == 0;
+    head.samplesKnown = marksWhose || fixed.compare(0, kMagicSize, kUndoMagicUnmarked) == 0;
     head.factsKnown = head.samplesKnown || fixed.compare(0, kMagicSize, kUndoMagicByTimes) == 0;
     if (!head.factsKnown && fixed.compare(0, kMagicSize, kUndoMagicBefore) != 0)
         return false;
@@ -336,7 +345,7 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
                            (code == kLogOpen || code == kLogSealed || told != std::end(kTakenBackCodes));
     // The identity is read as far as its longest reaches, then parsed.
     const int64_t mostIdentity =
-        8 + static_cast<int64_t>(kBootSize + 2 + league.size()) + 2 + kMostFiles * (2 + kLongestExtension + 28) + 8;
+        8 + static_cast<int64_t>(kBootSize + 2 + league.size()) + 2 + kMostFiles * (2 + kLongestExtension + 28) + 1 + 8;
     std::string identity(static_cast<size_t>(std::min(size - kIdentityAt, mostIdentity)), '\0');
     if (!source.Get(identity, kIdentityAt))
         return false;
@@ -364,6 +373,13 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
             head.Present(f.extension))
             return false;
         head.present.push_back(std::move(f));
+    }
+    head.creation = false;
+    if (marksWhose) {
+        const int64_t whose = id.Int(1);
+        if (whose != kStepOfLeague && whose != kStepOfCreation)
+            return false;
+        head.creation = whose == kStepOfCreation;
     }
     const size_t summed = id.at;
     if (id.bad || static_cast<uint64_t>(id.Int(8)) != Checksum(identity.data(), summed) || id.bad)
@@ -445,7 +461,7 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
 // Whether the log is empty or holds only the first bytes of a magic a header begins with.
 bool HoldsNoMoreThanAHeadersStart(const LogSource& source)
 {
-    static const char* const kUndoMagics[] = {kUndoMagic, kUndoMagicByTimes, kUndoMagicBefore};
+    static const char* const kUndoMagics[] = {kUndoMagic, kUndoMagicUnmarked, kUndoMagicByTimes, kUndoMagicBefore};
     const int64_t size = source.Size();
     if (size < 0 || size > static_cast<int64_t>(kMagicSize))
         return false;

@@ -527,7 +527,7 @@ bool LeftJournal::ByCreation(Held held, const std::string& header) const
     case Held::CommitUnmade: return true;
     case Held::StepOpen:
     case Held::TakeBackUnderWay:
-    case Held::TakenBack: return WholeLog() && !m_head.Present(header);
+    case Held::TakenBack: return WholeLog() && (m_head.creation || !m_head.Present(header));
     }
     return false;
 }

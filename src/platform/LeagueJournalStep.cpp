@@ -75,7 +75,7 @@ void Watched::Open()
     const uint64_t id = NewStepId();
     std::string header;
     try {
-        header = HeaderBytes(League(), id, PresentFiles());
+        header = HeaderBytes(League(), id, PresentFiles(), creator != nullptr);
         if (::ftruncate(fd, 0) != 0)
             Fail(LogPath(), errno);
         PutAllAt(fd, header, 0, LogPath());
@@ -591,6 +591,8 @@ std::string Unwatch(CLeagueJournal::Owner owner)
             continue;
         std::string base = (*it)->base;
         owners.erase(found);
+        if ((*it)->creator == owner)
+            (*it)->creator = nullptr;
         if (owners.empty()) {
             (*it)->Close();
             j.watched.erase(it);
@@ -600,14 +602,23 @@ std::string Unwatch(CLeagueJournal::Owner owner)
     return {};
 }
 
-// The owner watches base, and no other league; one that watches it already goes on as it was.
-void Watch(CLeagueJournal::Owner owner, const std::string& base)
+// The owner watches base, and no other league; one that watches it already goes on as it was,
+// builder of the league or not as it says now.
+void Watch(CLeagueJournal::Owner owner, const std::string& base, bool creator)
 {
+    const auto mark = [owner, creator](Watched& w) {
+        if (creator)
+            w.creator = owner;
+        else if (w.creator == owner)
+            w.creator = nullptr;
+    };
     {
         Journal& j = TheJournal();
         const std::lock_guard guard(j.mutex);
-        if (Watched* w = j.Find(base); w && std::find(w->owners.begin(), w->owners.end(), owner) != w->owners.end())
+        if (Watched* w = j.Find(base); w && std::find(w->owners.begin(), w->owners.end(), owner) != w->owners.end()) {
+            mark(*w);
             return;
+        }
     }
     Unwatch(owner);
     Journal& j = TheJournal();
@@ -619,16 +630,17 @@ void Watch(CLeagueJournal::Owner owner, const std::string& base)
         w->base = base;
     }
     w->owners.push_back(owner);
+    mark(*w);
 }
 
 }  // namespace
 
-bool CLeagueJournal::Take(Owner owner, const std::string& base)
+bool CLeagueJournal::Take(Owner owner, const std::string& base, StepOf stepOf)
 {
     if (!CLeagueHold::Take(owner, base))
         return false;
     // The league it had is sealed before it is let go: only then may another program take it.
-    Watch(owner, base);
+    Watch(owner, base, stepOf == StepOf::Creation);
     CLeagueHold::LetAllBut(owner, base);
     return true;
 }

@@ -13,7 +13,8 @@
 
 // The owner of the undo log of the league Setup League writes, from its commit to the end of
 // Game/Create/Draft: that commits the league it built, or takes back what was written of it,
-// so that a league appears whole or not at all.
+// so that a league appears whole or not at all. It takes the league as a creation's
+// (CLeagueJournal::StepOf::Creation): a creation killed on its way is the next one's to take back.
 const void* LeagueCreationStep();
 
 // Ends the creation step on `base` without its league: what the step wrote there is taken back

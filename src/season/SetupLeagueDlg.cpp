@@ -783,8 +783,8 @@ void CSetupLeagueDlg::OnOK()
     try {
         // Held until Game/Create/Draft ends: a league another program has open is left to it.
         // Everything written from here on is taken back by the next load unless Game/Create/Draft
-        // ends with the league made whole.
-        if (!CLeagueJournal::Take(LeagueCreationStep(), LeaguePath(""))) {
+        // ends with the league made whole, and by the next creation under the name if it is killed.
+        if (!CLeagueJournal::Take(LeagueCreationStep(), LeaguePath(""), CLeagueJournal::StepOf::Creation)) {
             Prompt(HeldElsewhereText(m_strLeagueName), MbOk, MbIconStop);
             return;
         }
@@ -844,9 +844,9 @@ std::string CSetupLeagueDlg::JournalLeftRefusal()
                                  {m_strLeagueName, journal,
                                   offered ? "Game > Delete removes the league with them"
                                           : "a new league can be set up under another name"});
-    // What a creation killed on its way left, before its header was in place or after (then its
-    // step made the header: no league stood there before it), is taken back here, as a load of
-    // the name would, while it is held.
+    // What a creation killed on its way left, before its header was in place or after, over a
+    // league of the name or not, is taken back here, as a load of the name would, while it is
+    // held: a league it was overwriting is back, and the overwrite is asked again.
     try {
         if (CLeagueJournal::Recover(LeaguePath("")) != CLeagueJournal::Recovery::InUse)
             return std::string();

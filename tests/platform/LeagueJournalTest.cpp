@@ -678,6 +678,16 @@ std::string HeaderOnly(const std::string& log)
     return header.replace(8, 24, state);
 }
 
+// The log with the byte that says whose its step is set to `whose`, its checksum rewritten.
+std::string WithStepOf(std::string log, char whose)
+{
+    const size_t sumAt = IdentitySumAt(log);
+    log[sumAt - 1] = whose;
+    std::string sum;
+    Put(sum, Fnv(log.substr(32, sumAt - 32)), 8);
+    return log.replace(sumAt, 8, sum);
+}
+
 // The open-step mark of another step than the log's.
 std::string MarkOfAnotherStep(const std::string& log)
 {
@@ -824,6 +834,10 @@ TEST(LeagueJournal, DamagedJournalFilesAreRefusedOrAppliedExactly)
          },
          Refused, ".cmt"},
         // Forgeries with right checksums.
+        {"the step marked a creation's",
+         [](OpenStep& s) { WriteWholeFile(s.Und(), WithStepOf(ReadWholeFile(s.Und()), 1)); }, TakenBack, ""},
+        {"a step neither the league's nor a creation's",
+         [](OpenStep& s) { WriteWholeFile(s.Und(), WithStepOf(ReadWholeFile(s.Und()), 2)); }, Refused, ".und"},
         {"a file grown past its length at the step's start",
          [](OpenStep& s) {
              const int64_t longer = CLeagueJournal::LargestLength(".sal") - 1;
@@ -1104,12 +1118,14 @@ TEST(LeagueJournal, NoStepOpensOverACommitRecordWithoutItsLog)
     ExpectNoStepOpensOver(killed.base, killed.dir.Path());
 }
 
-// What a killed program left is a creation's when its step made the league's header (no league
-// stood there before it), or when it takes nothing back at all (a commit under way, a log that
-// guards no change): Setup League may end it under the name. Not a step that found the header
-// there, whose take-back its load tells, nor a journal that cannot be trusted. Asking changes
-// nothing.
-TEST(LeagueJournal, OnlyAStepThatMadeTheHeaderOrGuardsNothingIsLeftByCreation)
+// What a killed program left is a creation's when its step was opened by a creation's owner
+// (over a league that stood or not, open, under way to be taken back or taken back), when its
+// step made the league's header (no league stood there before it), or when it takes nothing
+// back at all (a commit under way, a log that guards no change): Setup League may end it under
+// the name. Not a step of the league's own that found the header there, whose take-back its
+// load tells, even when a creation's owner took the league once it was open; nor a journal that
+// cannot be trusted. Asking changes nothing.
+TEST(LeagueJournal, OnlyACreationsStepOrOneThatMadeTheHeaderOrGuardsNothingIsLeftByCreation)
 {
     // A step of a league made in it: its header and schedule, the rosters the load makes.
     const auto creation = [](const std::string& base) {
@@ -1132,6 +1148,34 @@ TEST(LeagueJournal, OnlyAStepThatMadeTheHeaderOrGuardsNothingIsLeftByCreation)
             WriteWholeFile(base + extension, "0123456789");
         OpenStep::Play(base);
     };
+    using StepOf = CLeagueJournal::StepOf;
+    // A league that stood, and a step that writes over it: its header and schedule anew, its
+    // rosters changed, its play-by-play gone.
+    const auto overwritten = [](StepOf stepOf) {
+        return [stepOf](const std::string& base) {
+            for (const char* extension : {".lge", ".sch", ".dta", ".pbp"})
+                WriteWholeFile(base + extension, "old");
+            int owner = 0;
+            ASSERT_TRUE(CLeagueJournal::Take(&owner, base, stepOf));
+            for (const char* extension : {".lge", ".sch"}) {
+                CFileStream file(base + extension, CFileStream::ModeCreate);
+                file.Write("new");
+                file.Close();
+            }
+            CFileStream dta(base + ".dta", CFileStream::ModeWrite);
+            dta.Write("NEW");
+            dta.Close();
+            CFileStream::Remove(base + ".pbp");
+            UnwatchHeld(&owner);
+        };
+    };
+    const auto takenBackUntold = [](const std::function<void(const std::string&)>& leave) {
+        return [leave](const std::string& base) {
+            leave(base);
+            auto judgement = ScheduleChanges(base);
+            RecoverHeld(base, nullptr, &judgement);
+        };
+    };
     const struct {
         const char* what;
         std::function<void(const std::string& base)> leave;
@@ -1139,6 +1183,32 @@ TEST(LeagueJournal, OnlyAStepThatMadeTheHeaderOrGuardsNothingIsLeftByCreation)
     } cases[] = {
         {"a step that made the header", creation, true},
         {"a step that found the header there", played, false},
+        {"a creation's step over a league that stood", overwritten(StepOf::Creation), true},
+        {"the league's own step over the same files", overwritten(StepOf::League), false},
+        {"a creation's step over a league, its take-back under way",
+         [&](const std::string& base) {
+             overwritten(StepOf::Creation)(base);
+             WriteWholeFile(base + ".und", WithStateCode(ReadWholeFile(base + ".und"), 8));
+         },
+         true},
+        {"a creation's step over a league, taken back and not told", takenBackUntold(overwritten(StepOf::Creation)),
+         true},
+        {"the league's own step, taken back and not told", takenBackUntold(overwritten(StepOf::League)), false},
+        {"the league's own step, a creation's owner taking the league once it was open",
+         [](const std::string& base) {
+             WriteWholeFile(base + ".lge", "old");
+             int owner = 0;
+             int creator = 0;
+             WatchHeld(&owner, base);
+             CFileStream::Remove(base + ".lge");
+             ASSERT_TRUE(CLeagueJournal::Take(&creator, base, StepOf::Creation));
+             CFileStream lge(base + ".lge", CFileStream::ModeCreate);
+             lge.Write("new");
+             lge.Close();
+             UnwatchHeld(&creator);
+             UnwatchHeld(&owner);
+         },
+         false},
         {"a step that made the header, its mark damaged",
          [&](const std::string& base) {
              creation(base);
@@ -2104,33 +2174,39 @@ TEST(LeagueJournal, ATakeBackWaitsForTheFillsOfUnitsKept)
     UnwatchHeld(&owner);
 }
 
-// The version before this one knew the files by their lengths and times: a league it left,
-// its files' times kept, loads at its last save.
+// The versions before this one knew the files by their lengths and times (the previous one by
+// a sample of their bytes too): a league they left, its files' times kept, loads at its last
+// save. Their logs never say that their step is a creation's: only a step that began without
+// the header is taken for one, as they were.
 TEST(LeagueJournal, JournalsTiedToTheFilesTimesLoadAtTheLastSave)
 {
     using namespace previous_journals;
+    const std::map<std::string, std::string> beforeExit = {
+        {"liga.sch", "0123456789"}, {"liga.tra", "abcdef    "}, {"liga.rec", "records"}, {"liga.box", "box"},
+        {"liga.sal", "contracts"},  {"liga.lge", "header"},     {"liga.dta", "rosters"}};
+    const std::map<std::string, std::string> saved = {{"liga.bud", "new budgets!"},
+                                                      {"liga.sta", "new statistics"},
+                                                      {"liga.sch", "AB23456789"},
+                                                      {"liga.sal", "contracts"}};
     struct Case {
         const char* what;
         const std::vector<TimedFile>& left;
         CLeagueJournal::Recovery done;
-        std::map<std::string, std::string> after;
+        const std::map<std::string, std::string>& after;
+        bool byCreation;
     };
+    const std::map<std::string, std::string> beforeCreation = {{"liga.dta", "rosters"}};
     const Case cases[] = {
-        {"left at Game > Exit", kLeftAtExitWithTimes, CLeagueJournal::Recovery::TakenBack,
-         {{"liga.sch", "0123456789"},
-          {"liga.tra", "abcdef    "},
-          {"liga.rec", "records"},
-          {"liga.box", "box"},
-          {"liga.sal", "contracts"},
-          {"liga.lge", "header"},
-          {"liga.dta", "rosters"}}},
-        {"killed in a save", kKilledInSaveWithTimes, CLeagueJournal::Recovery::Finished,
-         {{"liga.bud", "new budgets!"},
-          {"liga.sta", "new statistics"},
-          {"liga.sch", "AB23456789"},
-          {"liga.sal", "contracts"}}},
+        {"left at Game > Exit", kLeftAtExitWithTimes, CLeagueJournal::Recovery::TakenBack, beforeExit, false},
+        {"killed in a save", kKilledInSaveWithTimes, CLeagueJournal::Recovery::Finished, saved, true},
+        {"sampled, left at Game > Exit", kLeftAtExitWithSamples, CLeagueJournal::Recovery::TakenBack, beforeExit,
+         false},
+        {"sampled, killed in a save", kKilledInSaveWithSamples, CLeagueJournal::Recovery::Finished, saved, true},
+        {"sampled, a creation left", kCreationLeftWithSamples, CLeagueJournal::Recovery::TakenBack, beforeCreation,
+         true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         TempDir dir;
         const std::string base = LeagueFilePath(dir.Path(), "liga", "");
         for (const TimedFile& f : c.left) {
@@ -2138,12 +2214,13 @@ TEST(LeagueJournal, JournalsTiedToTheFilesTimesLoadAtTheLastSave)
             const timespec times[2] = {{f.seconds, f.nanoseconds}, {f.seconds, f.nanoseconds}};
             ASSERT_EQ(::utimensat(AT_FDCWD, dir.File(f.name).c_str(), times, 0), 0);
         }
+        EXPECT_EQ(WhileHeld(base, [&] { return CLeagueJournal::LeftByCreation(base, ".lge"); }), c.byCreation);
         try {
-            EXPECT_EQ(RecoverHeld(base), c.done) << c.what;
+            EXPECT_EQ(RecoverHeld(base), c.done);
         } catch (const CLeagueJournalRefusal& e) {
-            ADD_FAILURE() << c.what << ": refused: " << e.Cause();
+            ADD_FAILURE() << "refused: " << e.Cause();
         }
-        EXPECT_EQ(FolderSnapshot(dir.Path()), c.after) << c.what;
+        EXPECT_EQ(FolderSnapshot(dir.Path()), c.after);
     }
 }
 

@@ -687,12 +687,18 @@ void CreateCareer(LoadedLeague& f, ScriptedPrompt& prompt)
 
 // Game/Create/Draft of "career" after a kill left what it left, every question answered Yes:
 // nothing is refused, the league is made whole (its next load has nothing to take back) and
-// open. Its files go after.
-void ExpectCareerMadeAgain(LoadedLeague& f, ScriptedPrompt& prompt)
+// open. Its files go after. `overwrites`: a league of the name stands, and the overwrite is
+// asked once.
+void ExpectCareerMadeAgain(LoadedLeague& f, ScriptedPrompt& prompt, bool overwrites = false)
 {
     CreateCareer(f, prompt);
     for (const std::string& text : prompt.texts)
         EXPECT_EQ(text.find("cannot"), std::string::npos) << text;
+    if (overwrites) {
+        EXPECT_EQ(std::count(prompt.texts.begin(), prompt.texts.end(),
+                             "The league career already exists. Are you sure you want to overwrite?  "),
+                  1);
+    }
     EXPECT_EQ(f.doc->GetLeagueName(), "career");
     EXPECT_FALSE(f.doc->m_bNoLeague);
     EXPECT_EQ(f.doc->m_nTeamCount, 4);
@@ -1071,4 +1077,113 @@ TEST_F(CreateLeagueKilledTest, ACreationKilledAfterItsHeaderIsTakenBackByTheNext
         ASSERT_TRUE(f.league.LoadInto(*f.doc));
         ExpectCareerMadeAgain(f, prompt);
     }
+}
+
+// A program killed in Game/Create/Draft over a league that stands under the name (the overwrite
+// agreed to), anywhere from the step's first change to just before its commit, leaves a step
+// that found the header there, marked a creation's. The next Game/Create/Draft under the name
+// takes it back, asks the overwrite again and makes the league whole; Game > Open of the name
+// instead takes it back and opens the league that stood, whole. A step of the league's own that
+// a killed program left is refused as ever, and its load takes it back.
+TEST_F(CreateLeagueKilledTest, ACreationKilledOverALeagueIsTakenBackByTheNextUnderItsName)
+{
+    LoadedLeague f(4, "fixture", 2);
+    f.doc->SetView(f.view.get());
+    const std::string folder = f.league.Folder();
+    const auto careerFiles = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& [file, bytes] : Snapshot(folder))
+            if (file.rfind("career.", 0) == 0 && file != "career.lck")
+                files[file] = bytes;
+        return files;
+    };
+    CreateCareer(f, prompt);
+    ASSERT_EQ(f.doc->GetLeagueName(), "career");
+    ASSERT_TRUE(f.league.LoadInto(*f.doc));
+    const auto stood = careerFiles();
+    const auto putBack = [&] {
+        for (const auto& [file, bytes] : careerFiles())
+            std::filesystem::remove(folder + file);
+        for (const auto& [file, bytes] : stood)
+            WriteWholeFile(folder + file, bytes);
+    };
+    // Game > Open of the name opens the league that stood, whole; then the fixture is open again.
+    const auto expectStoodOpened = [&] {
+        prompt.texts.clear();
+        {
+            fw::SetFileDialogScript([&](bool, const std::string&) { return folder + "career.lge"; });
+            ModalScript decline([](fw::Dialog&) { return int(fw::IDCANCEL); });
+            f.view->OnOpenLeague();
+            fw::SetFileDialogScript(nullptr);
+        }
+        for (const std::string& text : prompt.texts)
+            EXPECT_EQ(text.find("cannot"), std::string::npos) << text;
+        EXPECT_EQ(f.doc->GetLeagueName(), "career");
+        EXPECT_FALSE(f.doc->m_bNoLeague);
+        EXPECT_TRUE(careerFiles() == stood);
+        ASSERT_TRUE(f.league.LoadInto(*f.doc));
+    };
+
+    std::vector<std::pair<char, std::string>> calls;
+    g_fileCalls = &calls;
+    CreateCareer(f, prompt);
+    g_fileCalls = nullptr;
+    ASSERT_EQ(f.doc->GetLeagueName(), "career");
+    ASSERT_TRUE(f.league.LoadInto(*f.doc));
+    // Killed after the command's first call (the step's log begun), before calls spread from
+    // there to the commit's record, and before that record's rename.
+    ASSERT_EQ(calls.front().second, "career.und");
+    const auto record = std::find(calls.rbegin(), calls.rend(), std::pair<char, std::string>('r', "career.cmt"));
+    ASSERT_NE(record, calls.rend());
+    const int commit = static_cast<int>(calls.rend() - record);
+    std::vector<int> kills;
+    for (int n = 2; n < commit; n += (commit - 2) / 5)
+        kills.push_back(n);
+    kills.push_back(commit);
+    int marked = 0;  // kill points that left the step's mark beside the header
+    for (const int n : kills) {
+        for (const bool open : {true, false}) {
+            SCOPED_TRACE(std::to_string(n) + (open ? ", Game > Open" : ", Game/Create/Draft"));
+            putBack();
+            ASSERT_TRUE(KilledCreatingCareer(f, n));
+            ASSERT_TRUE(f.league.LoadInto(*f.doc));
+            ASSERT_TRUE(CFileStream::Exists(folder + "career.lge"));
+            marked += CFileStream::Exists(folder + "career.cmt") ? 1 : 0;
+            if (open)
+                expectStoodOpened();
+            else
+                ExpectCareerMadeAgain(f, prompt, true);
+        }
+    }
+    EXPECT_GE(marked, 8);
+
+    SCOPED_TRACE("a step of the league's own");
+    putBack();
+    f.doc->CloseLeague();
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        f.doc->SetLeagueName("career");
+        if (f.doc->LoadOpenLeague()) {
+            CFileStream sch(folder + "career.sch", CFileStream::ModeReadWrite);
+            sch.Write("X");
+            sch.Close();
+        }
+        ::_exit(9);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9) << status;
+    ASSERT_TRUE(f.league.LoadInto(*f.doc));
+    const auto left = careerFiles();
+    ASSERT_TRUE(left.count("career.und") && left.count("career.cmt"));
+    CreateCareer(f, prompt);
+    EXPECT_TRUE(std::any_of(prompt.texts.begin(), prompt.texts.end(), [](const std::string& text) {
+        return text.rfind("The league career cannot be set up: its undo log and commit record hold changes that no "
+                          "load has taken back or finished.",
+                          0) == 0;
+    })) << ::testing::PrintToString(prompt.texts);
+    EXPECT_TRUE(careerFiles() == left);
+    EXPECT_EQ(f.doc->GetLeagueName(), "fixture");
+    expectStoodOpened();
 }

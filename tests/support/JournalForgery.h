@@ -34,17 +34,19 @@ inline uint64_t Get(const std::string& in, size_t at, int bytes)
     return value;
 }
 
-// Where the undo log's identity checksum stands: after the step, the boot, the league's name
-// and the files at the step's start.
+// Where the undo log's identity checksum stands: after the step, the boot, the league's name,
+// the files at the step's start and (in this version's log) whose step it is.
 inline size_t IdentitySumAt(const std::string& log)
 {
+    const bool current = log.compare(0, 8, "KORUNDO6") == 0;
+    const bool sampled = current || log.compare(0, 8, "KORUNDO5") == 0;
     size_t at = 32 + 8 + 40;
     at += 2 + Get(log, at, 2);
     const uint64_t count = Get(log, at, 2);
     at += 2;
     for (uint64_t i = 0; i < count; ++i)
-        at += 2 + Get(log, at, 2) + (log.compare(0, 8, "KORUNDO5") == 0 ? 28 : 20);
-    return at;
+        at += 2 + Get(log, at, 2) + (sampled ? 28 : 20);
+    return at + (current ? 1 : 0);
 }
 
 // The undo log as a program of another boot left it, whole and with right checksums: sealed or not.
