@@ -307,13 +307,12 @@ void PlaceRecord(RecordRoom& room, int count, const std::optional<LogBooked>& la
 }
 
 // Only what the fill writes is room: the blanks it skips stay as they are.
-template <class Reserve>
-void ReserveRooms(const RecordRoom& room, Reserve reserve)
+std::vector<CFileStream::Room> Rooms(const RecordRoom& room)
 {
-    reserve(0, kLogCountWidth16);
-    reserve(room.at, room.skipFrom);
+    std::vector<CFileStream::Room> rooms{{0, kLogCountWidth16}, {room.at, room.skipFrom}};
     if (room.skipTo < room.end)
-        reserve(room.skipTo, room.end);
+        rooms.emplace_back(room.skipTo, room.end);
+    return rooms;
 }
 
 // `later`: the fill runs later, on another thread; else at once, here.
@@ -336,7 +335,7 @@ std::shared_ptr<RecordRoom> ReserveRecord(const std::string& path, int stride, s
             room->previous = last->outcome;
             room->blocksTo = last->blocksTo;
             length = last->length;
-            ReserveRooms(*room, [&](int64_t from, int64_t to) { CFileStream::ReserveKnown(path, from, to, length); });
+            CFileStream::ReserveKnown(path, Rooms(*room), length);
         }
     }
     if (!room->previous) {
@@ -348,7 +347,7 @@ std::shared_ptr<RecordRoom> ReserveRecord(const std::string& path, int stride, s
         PlaceRecord(*room, count, last, recordSize, trailingBlanks);
         room->blocksTo = last ? last->blocksTo : 0;
         length = file.Length();
-        ReserveRooms(*room, [&](int64_t from, int64_t to) { room->blocksTo = file.Reserve(from, to, room->blocksTo); });
+        room->blocksTo = file.Reserve(Rooms(*room), room->blocksTo);
     }
     LogsBooked::The().Put({path, room->count, std::max(length, room->end), room->blankFrom, room->end, room->blocksTo,
                            room->outcome});
@@ -365,7 +364,8 @@ void FillRecord(RecordRoom& room, std::string_view record)
         if (LogsBooked::The().Pending(*room.previous) || !room.file->IsAsLeft(room.previous->left) ||
             ReadGameLogCount(*room.file, room.stride) != room.count - 1)
             throw CFileException(room.path, "another program changed the log: a game is missing from it");
-        ReserveRooms(room, [&](int64_t from, int64_t to) { room.file->AdoptRoom(from, to); });
+        for (const auto& [from, to] : Rooms(room))
+            room.file->AdoptRoom(from, to);
     }
     CFileStream& file = *room.file;
     file.Seek(room.at);

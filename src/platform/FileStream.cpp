@@ -503,26 +503,18 @@ int64_t TakeBlocks(int fd, int64_t length, int64_t to, int64_t taken, int& err)
     return err ? 0 : to;
 }
 
-// What Reserve tells the journal of a file `length` long: the room's bytes it holds, and its
-// growth.
-void NoteRoom(const std::string& path, int64_t from, int64_t to, int64_t length, int readFd)
-{
-    if (from < length)
-        CLeagueJournal::BeforeFill(path, from, std::min(to, length) - from, length, readFd);
-    if (to > length)
-        CLeagueJournal::BeforeSetLength(path, to, length, readFd);
-}
-
 }  // namespace
 
-int64_t CFileStream::Reserve(int64_t from, int64_t to, int64_t blocksTaken)
+int64_t CFileStream::Reserve(std::span<const Room> rooms, int64_t blocksTaken)
 {
-    if (m_fd < 0 || from < 0 || to < from)
+    if (m_fd < 0 || rooms.empty() ||
+        std::any_of(rooms.begin(), rooms.end(), [](const Room& r) { return r.first < 0 || r.second < r.first; }))
         Fail("no room can be reserved");
+    const int64_t to = rooms.back().second;
     const int64_t taken = Changing(m_strPath, [&]() -> int64_t {
         const int64_t length = Length();
         if (m_mode != ModeCreate)
-            NoteRoom(m_strPath, from, to, length, ReadableFd());
+            CLeagueJournal::BeforeFill(m_strPath, rooms, length, ReadableFd());
         if (to <= length)
             return blocksTaken;
         int err = 0;
@@ -531,13 +523,14 @@ int64_t CFileStream::Reserve(int64_t from, int64_t to, int64_t blocksTaken)
             Fail(std::strerror(err));
         return reach;
     });
-    AdoptRoom(from, to);
+    for (const Room& r : rooms)
+        AdoptRoom(r.first, r.second);
     return taken;
 }
 
-void CFileStream::ReserveKnown(const std::string& path, int64_t from, int64_t to, int64_t length)
+void CFileStream::ReserveKnown(const std::string& path, std::span<const Room> rooms, int64_t length)
 {
-    Changing(path, [&] { NoteRoom(path, from, to, length, -1); });
+    Changing(path, [&] { CLeagueJournal::BeforeFill(path, rooms, length, -1); });
 }
 
 bool CFileStream::StillKept(uint64_t keeping) { return keeping != 0 && Kept().Holds(keeping); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -87,17 +88,24 @@ public:
     void WriteBlanks(size_t n);
     // The bytes, then that many blanks, in one write to the system.
     void WriteFollowedByBlanks(std::string_view bytes, size_t blanks);
-    // Makes [from, to) room to be filled later, perhaps on another thread (a game's log, filled
-    // once its booking is kept): the league's journal keeps its bytes and the file's length now,
-    // and the blocks past the end are taken on the disk, so the fill cannot fail for want of
-    // room. The file itself reaches `to` once filled. A file may have several rooms.
+    // [from, to): room made to be filled later.
+    using Room = std::pair<int64_t, int64_t>;
+    // Makes the rooms, in the file's order, room to be filled later, perhaps on another thread (a
+    // game's log, filled once its booking is kept): the league's journal keeps their bytes and
+    // the file's length now, and the blocks past the end are taken on the disk, so the fill
+    // cannot fail for want of room. The file itself reaches the last room's end once filled.
     // blocksTaken: how far the file's blocks are known to reach (from what an earlier Reserve
     // returned, while nothing else has used the file since); returns how far they reach now.
-    int64_t Reserve(int64_t from, int64_t to, int64_t blocksTaken = 0);
-    // Reserve for a file not open here, whose blocks are known to reach `to` and which is
-    // `length` long as its last writer left it (a keeping still kept: StillKept). The fill that
-    // opens it then checks that it is still so, and takes the room up (AdoptRoom).
-    static void ReserveKnown(const std::string& path, int64_t from, int64_t to, int64_t length);
+    int64_t Reserve(std::span<const Room> rooms, int64_t blocksTaken = 0);
+    int64_t Reserve(int64_t from, int64_t to, int64_t blocksTaken = 0)
+    {
+        const Room room{from, to};
+        return Reserve({&room, 1}, blocksTaken);
+    }
+    // Reserve for a file not open here, whose blocks are known to reach the last room's end and
+    // which is `length` long as its last writer left it (a keeping still kept: StillKept). The
+    // fill that opens it then checks that it is still so, and takes the rooms up (AdoptRoom).
+    static void ReserveKnown(const std::string& path, std::span<const Room> rooms, int64_t length);
     // Whether a keeping (CloseKeepingOpen's id) is still kept, no open having taken it up since.
     static bool StillKept(uint64_t keeping);
     // Room that ReserveKnown made for this file, to be written in this open.

@@ -204,9 +204,11 @@ public:
     static void BeforeWrite(const std::string& path, int64_t offset, const iovec* pieces, int count, int64_t length,
                             int readFd);
     static void BeforeSetLength(const std::string& path, int64_t newLength, int64_t length, int readFd);
-    // Bytes reserved now and filled later, once the unit that reserved them is kept: the step
-    // keeps them, but not the unit, which writes none of them (CFileStream::Reserve).
-    static void BeforeFill(const std::string& path, int64_t offset, int64_t size, int64_t length, int readFd);
+    // Rooms reserved now and filled later, once the unit that reserved them is kept: the step
+    // keeps their bytes, but not the unit, which writes none of them; the unit keeps the length,
+    // as the rooms may reach past it (CFileStream::Reserve).
+    static void BeforeFill(const std::string& path, std::span<const CFileStream::Room> rooms, int64_t length,
+                           int readFd);
     // A whole new file is about to take the place of path (which may not exist yet).
     static void BeforeReplace(const std::string& path);
     // Path is about to be opened to be changed in place: a file whose old self a unit's

@@ -182,6 +182,8 @@ void MarkSaved(std::map<int64_t, int64_t>& saved, int64_t from, int64_t to)
     auto first = saved.upper_bound(start);
     if (first != saved.begin() && std::prev(first)->second >= start)
         --first;
+    if (first != saved.end() && first->first <= from && to <= first->second)
+        return;  // saved already, as most ranges a game writes are
     auto last = first;
     while (last != saved.end() && last->first <= end) {
         start = std::min(start, last->first);
@@ -321,7 +323,10 @@ void Watched::ReleaseUnit()
     for (const UnitChange& c : unit.changes)
         if (c.kind == 'R')
             ::unlink(c.aside.c_str());
+    std::vector<UnitChange> room = std::move(unit.changes);  // kept for the next unit's changes
+    room.clear();
     unit = {};
+    unit.changes = std::move(room);
 }
 
 // The unit's first touch of a file notes its length (a file that is not there needs nothing
@@ -374,6 +379,17 @@ void Watched::LearnWritten(const std::string& extension, int64_t offset, const i
     size_t size = 0;
     for (int i = 0; i < count; ++i)
         size += pieces[i].iov_len;
+    const auto put = [&](std::string& bytes) {
+        bytes.clear();
+        for (int i = 0; i < count; ++i)
+            bytes.append(static_cast<const char*>(pieces[i].iov_base), pieces[i].iov_len);
+    };
+    // Most writes go over a range written before, as it was: its bytes are replaced in place.
+    if (const auto file = written.find(extension); file != written.end() && size > 0 && size <= kMostWrittenOnce) {
+        if (const auto same = file->second.ranges.find(offset);
+            same != file->second.ranges.end() && same->second.size() == size)
+            return put(same->second);
+    }
     ForgetWritten(extension, offset, offset + static_cast<int64_t>(size));
     if (size == 0 || size > kMostWrittenOnce)
         return;
@@ -382,8 +398,7 @@ void Watched::LearnWritten(const std::string& extension, int64_t offset, const i
         w = {};
     std::string bytes;
     bytes.reserve(size);
-    for (int i = 0; i < count; ++i)
-        bytes.append(static_cast<const char*>(pieces[i].iov_base), pieces[i].iov_len);
+    put(bytes);
     w.ranges.emplace(offset, std::move(bytes));
     w.size += size;
 }
@@ -732,10 +747,10 @@ void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_
         w->SaveRange(path, readFd, extension, t, from, to, inUnit ? &read : nullptr);
         if (inUnit)
             w->NoteInUnit(path, readFd, extension, length, from, to, read);
+        then(*w, extension);
     } catch (const CFileException& e) {
         ThrowForChange(path, e);
     }
-    then(*w, extension);
 }
 
 }  // namespace
@@ -751,11 +766,19 @@ void CLeagueJournal::BeforeWrite(const std::string& path, int64_t offset, const 
     });
 }
 
-void CLeagueJournal::BeforeFill(const std::string& path, int64_t offset, int64_t size, int64_t length, int readFd)
+void CLeagueJournal::BeforeFill(const std::string& path, std::span<const CFileStream::Room> rooms, int64_t length,
+                                int readFd)
 {
-    // The fill writes there unseen.
-    SaveRangeBefore(path, readFd, length, offset, offset + size, false, [&](Watched& w, const std::string& extension) {
-        w.ForgetWritten(extension, offset, offset + size);
+    // One note for the whole booking of a log: the step keeps the rooms' bytes, and the unit only
+    // the length, which a room past it changes (the unit takes the file back to it).
+    const bool grows = std::any_of(rooms.begin(), rooms.end(), [length](const auto& r) { return r.second > length; });
+    SaveRangeBefore(path, readFd, length, length, length, grows, [&](Watched& w, const std::string& extension) {
+        Touched& t = w.Touch(extension, length);
+        for (const auto& [from, to] : rooms) {
+            if (from < length)
+                w.SaveRange(path, readFd, extension, t, from, std::min(to, length));
+            w.ForgetWritten(extension, from, to);  // the fill writes there unseen
+        }
     });
 }
 

@@ -376,6 +376,9 @@ bool Overlap(const Span& a, const Span& b) { return a.begin < b.end && b.begin <
 
 void KnowName(std::string_view name)
 {
+    // Nearly every name holds no lead byte of a right-to-left letter: one pass settles it.
+    if (std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xD6; }))
+        return;
     const size_t first = name.find_first_not_of(' ');
     if (first == std::string_view::npos)
         return;
