@@ -21,6 +21,13 @@ private:
     std::string m_path;
 };
 
+// Folders a process of the test program left (one that ends without its destructors: a death
+// test, a program killed on purpose) go when the test program ends: it owns every TempDir made
+// after OwnTestFolders, in it or in a process it forks or starts, and removes what is left of
+// them in RemoveTestFoldersLeft.
+void OwnTestFolders();
+void RemoveTestFoldersLeft();
+
 // Whole-file helpers for byte-level tests.
 std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& bytes);

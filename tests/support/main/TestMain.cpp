@@ -4,6 +4,7 @@
 #include "doc/KorDoc.h"
 #include "files/LargestSizes.h"
 #include "model/Random.h"
+#include "support/TempDir.h"
 #include "support/ToolkitWarnings.h"
 
 #include <gtest/gtest.h>
@@ -41,5 +42,8 @@ int main(int argc, char** argv)
     FailTestsOnToolkitWarnings();
     InstallLargestLeagueFileSizes();  // as the program's document does
     ::testing::UnitTest::GetInstance()->listeners().Append(new SeedEveryTest);
-    return RUN_ALL_TESTS();
+    OwnTestFolders();
+    const int result = RUN_ALL_TESTS();
+    RemoveTestFoldersLeft();
+    return result;
 }
