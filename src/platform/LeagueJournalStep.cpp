@@ -154,11 +154,10 @@ Touched& Watched::Touch(const std::string& extension, int64_t length)
 
 namespace {
 
-// The parts of [from, to) that no range of `saved` (start -> end) covers.
-std::vector<std::pair<int64_t, int64_t>> UnsavedParts(const std::map<int64_t, int64_t>& saved, int64_t from,
-                                                      int64_t to)
+// Each part [a, b) of [from, to) that no range of `saved` (start -> end) covers, in order.
+template <class Part>
+void ForUnsavedParts(const std::map<int64_t, int64_t>& saved, int64_t from, int64_t to, Part part)
 {
-    std::vector<std::pair<int64_t, int64_t>> gaps;
     int64_t at = from;
     auto it = saved.upper_bound(from);
     if (it != saved.begin())
@@ -167,12 +166,11 @@ std::vector<std::pair<int64_t, int64_t>> UnsavedParts(const std::map<int64_t, in
         if (it->second <= at)
             continue;
         if (it->first > at)
-            gaps.emplace_back(at, it->first);
+            part(at, it->first);
         at = std::max(at, it->second);
     }
     if (at < to)
-        gaps.emplace_back(at, to);
-    return gaps;
+        part(at, to);
 }
 
 // [from, to) merged into the saved ranges, once its old bytes are kept.
@@ -203,7 +201,7 @@ void Watched::SaveRange(const std::string& path, int readFd, const std::string& 
     to = std::min(to, t.firstLength);
     if (t.whole || from >= to)
         return;
-    for (const auto& [a, b] : UnsavedParts(t.saved, from, to)) {
+    ForUnsavedParts(t.saved, from, to, [&](int64_t a, int64_t b) {
         for (int64_t part = a; part < b; part += kMostSaved) {
             std::string before = ReadFileAt(path, readFd, part, std::min(b - part, kMostSaved));
             // Most of what a game writes lands in the logs' blank room: its count is enough.
@@ -214,7 +212,7 @@ void Watched::SaveRange(const std::string& path, int readFd, const std::string& 
             if (read)
                 read->emplace_back(part, std::move(before));
         }
-    }
+    });
     MarkSaved(t.saved, from, to);
 }
 
@@ -350,9 +348,9 @@ void Watched::NoteInUnit(const std::string& path, int readFd, const std::string&
     to = std::min(to, f.startLength);
     if (f.whole || from >= to)
         return;
-    for (const auto& [a, b] : UnsavedParts(f.saved, from, to)) {
+    ForUnsavedParts(f.saved, from, to, [&](int64_t a, int64_t b) {
         std::string before;
-        const auto had = std::find_if(known.begin(), known.end(), [a = a, b = b](const auto& r) {
+        const auto had = std::find_if(known.begin(), known.end(), [a, b](const auto& r) {
             return r.first <= a && b <= r.first + static_cast<int64_t>(r.second.size());
         });
         if (had != known.end())
@@ -363,7 +361,7 @@ void Watched::NoteInUnit(const std::string& path, int readFd, const std::string&
             unit.changes.push_back({'B', extension, a, {}, {}, static_cast<int64_t>(before.size())});
         else
             unit.changes.push_back({'B', extension, a, std::move(before), {}});
-    }
+    });
     MarkSaved(f.saved, from, to);
 }
 
@@ -384,11 +382,17 @@ void Watched::LearnWritten(const std::string& extension, int64_t offset, const i
         for (int i = 0; i < count; ++i)
             bytes.append(static_cast<const char*>(pieces[i].iov_base), pieces[i].iov_len);
     };
-    // Most writes go over a range written before, as it was: its bytes are replaced in place.
+    // Most writes begin where one written before began: its bytes are replaced in place, when
+    // no other range lies under the new ones (knowing less of what followed it is no harm).
     if (const auto file = written.find(extension); file != written.end() && size > 0 && size <= kMostWrittenOnce) {
-        if (const auto same = file->second.ranges.find(offset);
-            same != file->second.ranges.end() && same->second.size() == size)
+        Written& w = file->second;
+        const auto same = w.ranges.find(offset);
+        if (same != w.ranges.end() &&
+            (std::next(same) == w.ranges.end() || std::next(same)->first >= offset + static_cast<int64_t>(size)) &&
+            w.size - same->second.size() + size <= kMostWrittenKept) {
+            w.size = w.size - same->second.size() + size;
             return put(same->second);
+        }
     }
     ForgetWritten(extension, offset, offset + static_cast<int64_t>(size));
     if (size == 0 || size > kMostWrittenOnce)
