@@ -2638,6 +2638,11 @@ TEST(LeagueJournal, AUnitTakenBackPutsBackWhatItsFilesHeldAtItsStart)
 {
     const std::pair<const char*, std::function<void(const std::string& base)>> changes[] = {
         {"nothing else", [](const std::string&) {}},
+        {"a shorter write where the last one began",
+         [](const std::string& base) {
+             CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+             sch.Write("xy");
+         }},
         {"a fill of room reserved",
          [](const std::string& base) {
              CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
