@@ -458,16 +458,6 @@ struct PlayByPlayText {
     }
 };
 
-// A game's box score lines and their players' names, from 1: what a posted box score takes from
-// the game on the game's thread.
-struct BoxScoreLines {
-    CGameLogHeader header;
-    std::array<std::string, kBoxScoreLines + 1> names;
-    std::array<CPlayerGameLine, kBoxScoreLines + 1> lines{};
-    int visitorTeam = 0;
-    int homeTeam = 0;
-};
-
 // lineAt(i) gives line i of the `lineCount` lines.
 template <class LineAt>
 std::shared_ptr<PlayByPlayRecord> BuildPlayByPlay(const CGameLogHeader& header, int lineCount, LineAt lineAt)
@@ -498,16 +488,12 @@ void AppendPlayByPlayRecord(const std::string& path, const std::shared_ptr<PlayB
     AppendRecord(path, kPlayByPlayStride, r->Record(), kPlayByPlayTrailingBlanks);
 }
 
-constexpr size_t kBoxScoreTeamsAt = kGameLogHeaderSize + static_cast<size_t>(kBoxScoreLines) * kBoxScoreLineWidth;
-constexpr size_t kBoxScoreRecordSize = kBoxScoreTeamsAt + 4;
-
 // The header, the lines and the two team indexes write every byte of it anew for each game.
-// nameAt(i) gives the name of line i's player, for i in 1..kBoxScoreLines.
-template <class NameAt>
-std::string BuildBoxScore(const CGameLogHeader& header, NameAt nameAt, const CPlayerGameLine* lines, int visitorTeam,
-                          int homeTeam)
+std::string BuildBoxScore(const CGameLogHeader& header, const CPlayer* players, const CPlayerGameLine* lines,
+                          int visitorTeam, int homeTeam)
 {
-    std::string record(kBoxScoreRecordSize, ' ');
+    constexpr size_t kTeams = kGameLogHeaderSize + static_cast<size_t>(kBoxScoreLines) * kBoxScoreLineWidth;
+    std::string record(kTeams + 4, ' ');
     PutGameLogHeader(record, 0, header);
     // Each side's players (its first 14 lines) share its minutes; its team line keeps its own.
     constexpr int kSideLines = kBoxScoreLines / 2;
@@ -522,9 +508,9 @@ std::string BuildBoxScore(const CGameLogHeader& header, NameAt nameAt, const CPl
     }
     for (int i = 1; i <= kBoxScoreLines; ++i)
         PutBoxScoreLine(record, kGameLogHeaderSize + static_cast<size_t>(i - 1) * kBoxScoreLineWidth,
-                        nameAt(i), lines[i], minutes[size_t(i)]);
-    PutInt(record, kBoxScoreTeamsAt, visitorTeam, 2);
-    PutInt(record, kBoxScoreTeamsAt + 2, homeTeam, 2);
+                        players[i].GetName(), lines[i], minutes[size_t(i)]);
+    PutInt(record, kTeams, visitorTeam, 2);
+    PutInt(record, kTeams + 2, homeTeam, 2);
     return record;
 }
 
@@ -540,8 +526,7 @@ void AppendPlayByPlay(const std::string& path, const CGameLogHeader& header, con
 void AppendBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
                     const CPlayerGameLine* lines, int visitorTeam, int homeTeam)
 {
-    const auto nameAt = [players](int i) -> const std::string& { return players[i].GetName(); };
-    AppendRecord(path, kBoxScoreStride, BuildBoxScore(header, nameAt, lines, visitorTeam, homeTeam),
+    AppendRecord(path, kBoxScoreStride, BuildBoxScore(header, players, lines, visitorTeam, homeTeam),
                  kBoxScoreTrailingBlanks);
 }
 
@@ -566,20 +551,9 @@ LogFill ReservePlayByPlay(const std::string& path, const CGameLogHeader& header,
 LogFill ReserveBoxScore(const std::string& path, const CGameLogHeader& header, const CPlayer* players,
                         const CPlayerGameLine* lines, int visitorTeam, int homeTeam)
 {
-    // What the record is built from, taken from the game; it is built beside the next game.
-    std::shared_ptr<BoxScoreLines> b = Pool<BoxScoreLines>::Take();
-    b->header = header;
-    for (int i = 1; i <= kBoxScoreLines; ++i) {
-        b->names[size_t(i)] = players[i].GetName();
-        b->lines[size_t(i)] = lines[i];
-    }
-    b->visitorTeam = visitorTeam;
-    b->homeTeam = homeTeam;
-    auto room = ReserveRecord(path, kBoxScoreStride, kBoxScoreRecordSize, kBoxScoreTrailingBlanks, true);
-    return {path, [room, b = std::move(b)] {
-                const auto nameAt = [&b](int i) -> const std::string& { return b->names[size_t(i)]; };
-                FillRecord(*room, BuildBoxScore(b->header, nameAt, b->lines.data(), b->visitorTeam, b->homeTeam));
-            }};
+    std::string record = BuildBoxScore(header, players, lines, visitorTeam, homeTeam);
+    auto room = ReserveRecord(path, kBoxScoreStride, record.size(), kBoxScoreTrailingBlanks, true);
+    return {path, [room, record = std::move(record)] { FillRecord(*room, record); }};
 }
 
 void AppendScoreboardClockText(std::string& out, int clock, int period)
