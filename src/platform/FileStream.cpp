@@ -492,8 +492,9 @@ int64_t TakeBlocks(int fd, int64_t length, int64_t to, int64_t taken, int& err)
     }
     if (const int64_t reach = BlocksReach(fd); reach >= to)
         return std::min(reach, most);
-    // About sixteen more of the same growth (sixteen games' records of a log).
-    const int64_t ahead = std::min(to + std::clamp<int64_t>(16 * (to - length), 64 << 10, 4 << 20), most);
+    // About sixty-four more of the same growth (as many games' records of a log): taking blocks
+    // costs a game's booking about as much whatever their number.
+    const int64_t ahead = std::min(to + std::clamp<int64_t>(64 * (to - length), 256 << 10, 8 << 20), most);
     if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, length, ahead - length) == 0)
         return ahead;
     if (errno != ENOSPC && errno != EFBIG && errno != EOPNOTSUPP)
