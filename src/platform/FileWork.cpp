@@ -5,8 +5,6 @@
 #include "platform/Prompt.h"
 
 #include <algorithm>
-#include <array>
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <cassert>
@@ -43,33 +41,6 @@ struct Worker {
 
     // Posted work is a game's log; a few games ahead is all the overlap there is to have.
     static constexpr size_t kMostWaiting = 4;
-
-    // The work posted and not yet ended, counted apart from the lock: a game opens its files and
-    // begins its units many times while fills run, and most of those waits have nothing to wait
-    // for. By file name, in buckets (a bucket shared asks only the lock).
-    static constexpr size_t kBuckets = 64;
-    std::atomic<int> unended{0};
-    std::atomic<int> unendedNotFills{0};
-    std::array<std::atomic<int>, kBuckets> unendedByName{};
-
-    static size_t BucketOf(const std::string& path) { return std::hash<std::string_view>{}(NameOf(path)) % kBuckets; }
-    // Counted as posted, under the lock; uncounted once ended, with its writes before.
-    void Count(size_t bucket, bool fill, int by)
-    {
-        const auto order = by > 0 ? std::memory_order_relaxed : std::memory_order_release;
-        unended.fetch_add(by, order);
-        if (!fill)
-            unendedNotFills.fetch_add(by, order);
-        unendedByName[bucket].fetch_add(by, order);
-    }
-    // Whether nothing that Busy looks for can be posted and unended.
-    bool SurelyIdle(const std::string* path, bool fillsToo) const
-    {
-        const std::atomic<int>& count = path       ? unendedByName[BucketOf(*path)]
-                                        : fillsToo ? unended
-                                                   : unendedNotFills;
-        return count.load(std::memory_order_acquire) == 0;
-    }
 
     // A path is matched by its file's name, so that no other spelling of it (a "./" more, a
     // linked folder) gets past its work.
@@ -131,11 +102,8 @@ void Worker::Run()
         runningPath = job.path;
         lock.unlock();
         std::optional<CFileException> failed = Attempt(job);
-        const size_t bucket = BucketOf(job.path);
-        const bool fill = job.fill;
         job = {};
         lock.lock();
-        Count(bucket, fill, -1);
         if (failed && !failure)
             failure = std::move(failed);
         running = false;
@@ -149,8 +117,6 @@ void Wait(const std::string* path, bool fillsToo = true)
     if (t_onWorker)
         return;
     Worker& w = TheWorker();
-    if (w.SurelyIdle(path, fillsToo))
-        return;
     std::unique_lock lock(w.mutex);
     ++w.waiting;
     w.finished.wait(lock, [&] { return !w.Busy(path, fillsToo); });
@@ -209,7 +175,6 @@ void CFileWork::Post(const std::string& path, std::function<void()> work, Kind k
         if (w.scopes > 0 && !t_onWorker) {
             w.finished.wait(lock, [&] { return w.jobs.size() < Worker::kMostWaiting; });
             w.jobs.push_back({path, std::move(work), kind == Kind::Fill});
-            w.Count(Worker::BucketOf(path), kind == Kind::Fill, 1);
             w.posted.notify_one();
             return;
         }
