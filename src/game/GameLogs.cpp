@@ -307,13 +307,19 @@ void PlaceRecord(RecordRoom& room, int count, const std::optional<LogBooked>& la
 }
 
 // Only what the fill writes is room: the blanks it skips stay as they are.
-std::vector<CFileStream::Room> Rooms(const RecordRoom& room)
-{
-    std::vector<CFileStream::Room> rooms{{0, kLogCountWidth16}, {room.at, room.skipFrom}};
-    if (room.skipTo < room.end)
-        rooms.emplace_back(room.skipTo, room.end);
-    return rooms;
-}
+struct Rooms {
+    std::array<CFileStream::Room, 3> rooms;
+    size_t count = 2;
+
+    explicit Rooms(const RecordRoom& room)
+        : rooms{CFileStream::Room{0, kLogCountWidth16}, CFileStream::Room{room.at, room.skipFrom},
+                CFileStream::Room{room.skipTo, room.end}}
+    {
+        if (room.skipTo < room.end)
+            count = 3;
+    }
+    operator std::span<const CFileStream::Room>() const { return {rooms.data(), count}; }
+};
 
 // `later`: the fill runs later, on another thread; else at once, here.
 std::shared_ptr<RecordRoom> ReserveRecord(const std::string& path, int stride, size_t recordSize,
@@ -345,9 +351,8 @@ std::shared_ptr<RecordRoom> ReserveRecord(const std::string& path, int stride, s
         if (last && !(file.IsAsLeft(last->outcome->left) && last->count == count))
             last.reset();  // used since, or a program that ignores the lock wrote
         PlaceRecord(*room, count, last, recordSize, trailingBlanks);
-        room->blocksTo = last ? last->blocksTo : 0;
         length = file.Length();
-        room->blocksTo = file.Reserve(Rooms(*room), room->blocksTo);
+        room->blocksTo = file.Reserve(Rooms(*room), last ? last->blocksTo : 0);
     }
     LogsBooked::The().Put({path, room->count, std::max(length, room->end), room->blankFrom, room->end, room->blocksTo,
                            room->outcome});
@@ -364,8 +369,7 @@ void FillRecord(RecordRoom& room, std::string_view record)
         if (LogsBooked::The().Pending(*room.previous) || !room.file->IsAsLeft(room.previous->left) ||
             ReadGameLogCount(*room.file, room.stride) != room.count - 1)
             throw CFileException(room.path, "another program changed the log: a game is missing from it");
-        for (const auto& [from, to] : Rooms(room))
-            room.file->AdoptRoom(from, to);
+        room.file->AdoptRooms(Rooms(room));
     }
     CFileStream& file = *room.file;
     file.Seek(room.at);

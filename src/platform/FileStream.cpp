@@ -524,8 +524,7 @@ int64_t CFileStream::Reserve(std::span<const Room> rooms, int64_t blocksTaken)
             Fail(std::strerror(err));
         return reach;
     });
-    for (const Room& r : rooms)
-        AdoptRoom(r.first, r.second);
+    AdoptRooms(rooms);
     return taken;
 }
 
@@ -536,7 +535,11 @@ void CFileStream::ReserveKnown(const std::string& path, std::span<const Room> ro
 
 bool CFileStream::StillKept(uint64_t keeping) { return keeping != 0 && Kept().Holds(keeping); }
 
-void CFileStream::AdoptRoom(int64_t from, int64_t to) { m_rooms.emplace_back(std::min(from, Length()), to); }
+void CFileStream::AdoptRooms(std::span<const Room> rooms)
+{
+    for (const auto& [from, to] : rooms)
+        m_rooms.emplace_back(std::min(from, Length()), to);
+}
 
 void CFileStream::WriteInRoom(std::string_view bytes, size_t blanks)
 {

@@ -104,12 +104,12 @@ public:
     }
     // Reserve for a file not open here, whose blocks are known to reach the last room's end and
     // which is `length` long as its last writer left it (a keeping still kept: StillKept). The
-    // fill that opens it then checks that it is still so, and takes the rooms up (AdoptRoom).
+    // fill that opens it then checks that it is still so, and takes the rooms up (AdoptRooms).
     static void ReserveKnown(const std::string& path, std::span<const Room> rooms, int64_t length);
     // Whether a keeping (CloseKeepingOpen's id) is still kept, no open having taken it up since.
     static bool StillKept(uint64_t keeping);
-    // Room that ReserveKnown made for this file, to be written in this open.
-    void AdoptRoom(int64_t from, int64_t to);
+    // Rooms that ReserveKnown made for this file, to be written in this open.
+    void AdoptRooms(std::span<const Room> rooms);
     // WriteFollowedByBlanks at the position, which with what it writes must lie in one room
     // Reserve made; the journal is told nothing more.
     void WriteInRoom(std::string_view bytes, size_t blanks);
@@ -146,7 +146,7 @@ private:
     std::string m_strNewPath;  // ModeCreate: where the bytes go until Close
     int m_nOldFd = -1;         // ModeCreate: the old file, held against other writers meanwhile
     uint64_t m_nKeptAs = 0;
-    std::vector<std::pair<int64_t, int64_t>> m_rooms;  // what Reserve made
+    std::vector<Room> m_rooms;  // what Reserve made
     mutable uint64_t m_nDevice = 0;
     mutable uint64_t m_nInode = 0;
     mutable bool m_bIdentityKnown = false;

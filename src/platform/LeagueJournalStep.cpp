@@ -732,7 +732,7 @@ void MayChange(const Watched& w, const std::string& path)
 
 // Keeps the bytes [from, to) of a watched file, `length` long now, before they change: for the
 // step, and for the unit open unless the unit does not change them itself. `then` tells the
-// league what the change leaves, once it is noted.
+// league what the change leaves, once it is noted (given the file's part of the step).
 template <class Then>
 void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_t from, int64_t to, bool forUnit,
                      Then then)
@@ -751,7 +751,7 @@ void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_
         w->SaveRange(path, readFd, extension, t, from, to, inUnit ? &read : nullptr);
         if (inUnit)
             w->NoteInUnit(path, readFd, extension, length, from, to, read);
-        then(*w, extension);
+        then(*w, extension, t);
     } catch (const CFileException& e) {
         ThrowForChange(path, e);
     }
@@ -765,9 +765,10 @@ void CLeagueJournal::BeforeWrite(const std::string& path, int64_t offset, const 
     int64_t size = 0;
     for (int i = 0; i < count; ++i)
         size += static_cast<int64_t>(pieces[i].iov_len);
-    SaveRangeBefore(path, readFd, length, offset, offset + size, true, [&](Watched& w, const std::string& extension) {
-        w.LearnWritten(extension, offset, pieces, count);
-    });
+    SaveRangeBefore(path, readFd, length, offset, offset + size, true,
+                    [&](Watched& w, const std::string& extension, Touched&) {
+                        w.LearnWritten(extension, offset, pieces, count);
+                    });
 }
 
 void CLeagueJournal::BeforeFill(const std::string& path, std::span<const CFileStream::Room> rooms, int64_t length,
@@ -776,21 +777,22 @@ void CLeagueJournal::BeforeFill(const std::string& path, std::span<const CFileSt
     // One note for the whole booking of a log: the step keeps the rooms' bytes, and the unit only
     // the length, which a room past it changes (the unit takes the file back to it).
     const bool grows = std::any_of(rooms.begin(), rooms.end(), [length](const auto& r) { return r.second > length; });
-    SaveRangeBefore(path, readFd, length, length, length, grows, [&](Watched& w, const std::string& extension) {
-        Touched& t = w.Touch(extension, length);
-        for (const auto& [from, to] : rooms) {
-            if (from < length)
-                w.SaveRange(path, readFd, extension, t, from, std::min(to, length));
-            w.ForgetWritten(extension, from, to);  // the fill writes there unseen
-        }
-    });
+    SaveRangeBefore(path, readFd, length, length, length, grows,
+                    [&](Watched& w, const std::string& extension, Touched& t) {
+                        for (const auto& [from, to] : rooms) {
+                            if (from < length)
+                                w.SaveRange(path, readFd, extension, t, from, std::min(to, length));
+                            w.ForgetWritten(extension, from, to);  // the fill writes there unseen
+                        }
+                    });
 }
 
 void CLeagueJournal::BeforeSetLength(const std::string& path, int64_t newLength, int64_t length, int readFd)
 {
-    SaveRangeBefore(path, readFd, length, newLength, length, true, [&](Watched& w, const std::string& extension) {
-        w.ForgetWritten(extension, newLength, INT64_MAX);
-    });
+    SaveRangeBefore(path, readFd, length, newLength, length, true,
+                    [&](Watched& w, const std::string& extension, Touched&) {
+                        w.ForgetWritten(extension, newLength, INT64_MAX);
+                    });
 }
 
 namespace {
