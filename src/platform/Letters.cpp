@@ -257,11 +257,17 @@ std::string DrawnForm(std::string_view name)
 
 bool SameDrawnName(std::string_view a, std::string_view b) { return a == b || DrawnForm(a) == DrawnForm(b); }
 
+namespace {
+// Whether text may hold a right-to-left letter: the first, U+05BE, has the lead byte D6.
+bool HasRightToLeftLead(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xD6; });
+}
+}  // namespace
+
 bool HasRightToLeftLetters(std::string_view text)
 {
-    // The first right-to-left letter is U+05BE, whose lead byte is D6.
-    if (std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xD6; }) ||
-        !IsUtf8(text))
+    if (!HasRightToLeftLead(text) || !IsUtf8(text))
         return false;
     for (size_t i = 0, length = 0; i < text.size(); i += length)
         if (IsRightToLeft(CodePointAt(text, i, length)))
@@ -376,8 +382,8 @@ bool Overlap(const Span& a, const Span& b) { return a.begin < b.end && b.begin <
 
 void KnowName(std::string_view name)
 {
-    // Nearly every name holds no lead byte of a right-to-left letter: one pass settles it.
-    if (std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xD6; }))
+    // Nearly every name is settled by this one pass.
+    if (!HasRightToLeftLead(name))
         return;
     const size_t first = name.find_first_not_of(' ');
     if (first == std::string_view::npos)
