@@ -274,17 +274,27 @@ void CKorView::FinishGameUnderWay()
 
 void CKorView::SaveAfterLoop() { SaveOrTakeBack(true); }
 
-void CKorView::SaveRunSoFar()
+bool CKorView::SaveRunSoFar()
 {
+    CKorDoc* doc = GetDocument();
     // A run that an action's failure stopped is taken back when it ends, not saved on its way.
-    if (CLeagueJournal::Failed(GetDocument()->LeaguePath("")))
-        return;
+    if (CLeagueJournal::Failed(doc->LeaguePath("")))
+        return false;
     try {
-        GetDocument()->SaveChanges();
+        doc->SaveChanges();
+        return true;
     } catch (const CFileException& e) {
-        // A full disk fails every save until there is room: one box says so in a press, not one
-        // a game (CLeagueJournal::NextFailureReport).
-        ReportFileError(e);
+        // The run stops at the save that failed: on a full disk its next game could not be
+        // booked either, and the press would tell a second failure of the one cause. Its end's
+        // save, failing too, is of this failure (CLeagueJournal::NextFailureReport).
+        doc->m_nAutoPlay = 0;
+        doc->ShowAutoPlayState();
+        std::string cause = e.Cause() + "\n\nAuto play has stopped.";
+        if (dynamic_cast<const CLeagueSaveFailure*>(&e))
+            ReportFileError(CLeagueSaveFailure(e.Path(), std::move(cause)));
+        else
+            ReportFileError(CFileException(e.Path(), std::move(cause)));
+        return false;
     }
 }
 

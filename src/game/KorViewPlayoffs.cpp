@@ -120,9 +120,9 @@ void CKorView::FinishPlayoffSetUp(bool roundCompleted, bool playoffsOver)
         // The round's results are a pause, not a stop: auto play that was on goes on once the
         // player closes them (the menu's Playoff Results still turns it off).
         const int autoPlay = doc.m_nAutoPlay;
-        SaveRunSoFar();
+        const bool goesOn = SaveRunSoFar();
         doc.OnPlayoffResults();
-        doc.m_nAutoPlay = autoPlay;
+        doc.m_nAutoPlay = goesOn ? autoPlay : 0;
         doc.ShowAutoPlayState();
     }
 }

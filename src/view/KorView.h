@@ -350,9 +350,10 @@ private:
     bool GameUnderWayInRun() const;
     // The games of a run so far, committed every few seconds at a game's end, and before a
     // window that waits for the player opens over the run: however the program ends then, they
-    // are kept. A failure is reported once in a press (CLeagueJournal::NextFailureReport): the
-    // run goes on, and tries again at the next game's end once the interval has passed again.
-    void SaveRunSoFar();
+    // are kept. A failure stops the run, its box saying so, and leaves the games in the step for
+    // the next save. Whether the run may go on: false when the save failed, or an action's
+    // failure had stopped the run.
+    bool SaveRunSoFar();
     // The failed unit of a league that an action left half changed is taken back (see
     // CKorDoc::TakeBackFailedUnit) and the league shown anew; true when it was.
     bool TakeBackFailedUnitAndShow();

@@ -326,11 +326,11 @@ TEST(PlayLoop, ARunSavesAtAGamesEndFiveSecondsAfterTheLastSave)
     }
 }
 
-// A run whose save fails (a full disk) goes on, says so once however many of its saves fail,
-// and tries again at the next game's end that is due (the failure starts the wait anew, so that
-// a full disk does not cost a failing save after every game): once there is room again it
-// saves, and a crash then costs seconds of play, not the rest of the run.
-TEST(PlayLoop, ARunWhoseSaveFailsSaysSoOnceAndSavesAgainOnceThereIsRoom)
+// A run whose save fails (a full disk) stops there, as one whose next game could not be booked
+// would: one box tells it and that auto play has stopped, the save at the run's end failing too
+// says nothing more, and the games played stay in the step. Once there is room, the next run's
+// first save stores them.
+TEST(PlayLoop, ARunWhoseSaveFailsStopsThereWithOneBoxAndTheNextRunSavesItsGames)
 {
     RunClock clock;
     LoopFixture f(6, 3);
@@ -338,30 +338,38 @@ TEST(PlayLoop, ARunWhoseSaveFailsSaysSoOnceAndSavesAgainOnceThereIsRoom)
     CKorDoc::s_runSaveInterval = ShippedRunSaveInterval();
     std::optional<FileSizeLimit> full;
     full.emplace(static_cast<rlim_t>(CFileStream::LengthOf(f.league.Path(".bud")) - 1));
-    const auto interval = CKorDoc::s_runSaveInterval;
-    clock.Advance(interval);
+    clock.Advance(CKorDoc::s_runSaveInterval);
+    {
+        RunWatch watch(f);
+        watch.onPass = [&](const RunPass& pass) {
+            if (pass.gameOver)
+                clock.Advance(CKorDoc::s_runSaveInterval);  // a save due at every game's end
+        };
+        f.view->OnAutoPlay();
+        f.view->OnPlay();
+        EXPECT_EQ(watch.SavesAtGameEnds(), std::vector<bool>{false}) << "the run stops at the save that failed";
+    }
+    EXPECT_EQ(f.doc->m_nAutoPlay, 0);
+    const int played = f.PlayedGames();
+    EXPECT_EQ(played, 1);
+    ASSERT_EQ(prompt.texts.size(), 1u) << ::testing::PrintToString(prompt.texts);
+    EXPECT_NE(prompt.texts[0].find("The league was not saved."), std::string::npos) << prompt.texts[0];
+    EXPECT_TRUE(prompt.texts[0].ends_with("\n\nAuto play has stopped.")) << prompt.texts[0];
+
+    full.reset();  // room again
+    clock.Advance(CKorDoc::s_runSaveInterval);  // the end's failed save began the wait anew
     RunWatch watch(f);
-    size_t boxesWhileFull = 0;
     watch.onPass = [&](const RunPass& pass) {
-        if (!pass.gameOver)
-            return;
-        const size_t ends = watch.SavesAtGameEnds().size();
-        EXPECT_FALSE(f.doc->RunSaveDue()) << "the next try waits, after game " << ends;
-        if (ends == 3) {
-            boxesWhileFull = prompt.texts.size();
-            full.reset();  // room again
-        }
-        if (ends == 5)
-            f.view->OnAutoPlay();  // off: the run stops
-        else if (ends != 4)
-            clock.Advance(interval);  // as if the game had taken that long
+        if (pass.gameOver)
+            f.view->OnAutoPlay();  // off: one game, and the run stops
     };
     f.view->OnAutoPlay();
     f.view->OnPlay();
-    EXPECT_EQ(watch.SavesAtGameEnds(), (std::vector<bool>{false, false, false, true, false}));
-    ASSERT_EQ(boxesWhileFull, 1u) << "one box for the saves that failed";
-    EXPECT_NE(prompt.texts[0].find("The league was not saved."), std::string::npos) << prompt.texts[0];
-    EXPECT_EQ(prompt.texts.size(), 1u);
+    EXPECT_EQ(watch.SavesAtGameEnds(), std::vector<bool>{true});
+    EXPECT_EQ(prompt.texts.size(), 1u) << ::testing::PrintToString(prompt.texts);
+    CKorDoc again;
+    ASSERT_TRUE(f.league.LoadInto(again));
+    EXPECT_EQ(GamesWithResults(again), played + 1);
 }
 
 // A run that ends with the disk still full, its save at the end failing too, says so once.
@@ -383,7 +391,8 @@ TEST(PlayLoop, ARunEndingWithTheDiskStillFullSaysSoOnce)
     EXPECT_EQ(prompt.texts.size(), 1u);
 }
 
-// A save of the run that fails after one that succeeded is a failure of its own: it is told too.
+// A save that fails after one that succeeded is a failure of its own: it is told too, though
+// no press came between (the first run's box stands for that run only once a save commits).
 TEST(PlayLoop, ARunSaveThatFailsAgainAfterASuccessIsToldAgain)
 {
     RunClock clock;
@@ -398,16 +407,16 @@ TEST(PlayLoop, ARunSaveThatFailsAgainAfterASuccessIsToldAgain)
     watch.onPass = [&](const RunPass& pass) {
         if (!pass.gameOver)
             return;
-        const size_t ends = watch.SavesAtGameEnds().size();
-        if (ends == 1)
-            full.reset();  // room: the second game's save succeeds
-        if (ends == 2)
-            full.emplace(budgets);  // full again: the third's fails
-        if (ends == 3)
-            f.view->OnAutoPlay();  // off: the run stops
+        if (watch.SavesAtGameEnds().size() == 2)
+            full.emplace(budgets);  // full again: the third game's save fails
         f.doc->MarkRostersEdited();  // something to save at each
         clock.Advance(CKorDoc::s_runSaveInterval);
     };
+    f.view->OnAutoPlay();
+    f.view->OnPlay();  // the first game's save fails
+    ASSERT_EQ(prompt.texts.size(), 1u);
+    full.reset();  // room: the next run's first save succeeds
+    clock.Advance(CKorDoc::s_runSaveInterval);
     f.view->OnAutoPlay();
     f.view->OnPlay();
     full.reset();
