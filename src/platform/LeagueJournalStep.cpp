@@ -382,16 +382,30 @@ void Watched::LearnWritten(const std::string& extension, int64_t offset, const i
         for (int i = 0; i < count; ++i)
             bytes.append(static_cast<const char*>(pieces[i].iov_base), pieces[i].iov_len);
     };
-    // Most writes begin where one written before began: its bytes are replaced in place, when
-    // no other range lies under the new ones (knowing less of what followed it is no harm).
+    // Most writes fall within a range written before (a row written whole, then a part of it),
+    // or begin where one began: its bytes are written over in place, or replaced when no other
+    // range lies under the new ones.
     if (const auto file = written.find(extension); file != written.end() && size > 0 && size <= kMostWrittenOnce) {
         Written& w = file->second;
-        const auto same = w.ranges.find(offset);
-        if (same != w.ranges.end() &&
-            (std::next(same) == w.ranges.end() || std::next(same)->first >= offset + static_cast<int64_t>(size)) &&
-            w.size - same->second.size() + size <= kMostWrittenKept) {
-            w.size = w.size - same->second.size() + size;
-            return put(same->second);
+        const int64_t end = offset + static_cast<int64_t>(size);
+        auto under = w.ranges.upper_bound(offset);
+        if (under != w.ranges.begin()) {
+            --under;
+            std::string& bytes = under->second;
+            if (under->first + static_cast<int64_t>(bytes.size()) >= end) {
+                auto at = static_cast<size_t>(offset - under->first);
+                for (int i = 0; i < count; ++i) {
+                    bytes.replace(at, pieces[i].iov_len, static_cast<const char*>(pieces[i].iov_base),
+                                  pieces[i].iov_len);
+                    at += pieces[i].iov_len;
+                }
+                return;
+            }
+            if (under->first == offset && (std::next(under) == w.ranges.end() || std::next(under)->first >= end) &&
+                w.size - bytes.size() + size <= kMostWrittenKept) {
+                w.size = w.size - bytes.size() + size;
+                return put(bytes);
+            }
         }
     }
     ForgetWritten(extension, offset, offset + static_cast<int64_t>(size));

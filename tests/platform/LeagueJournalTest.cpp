@@ -2643,6 +2643,18 @@ TEST(LeagueJournal, AUnitTakenBackPutsBackWhatItsFilesHeldAtItsStart)
              CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
              sch.Write("xy");
          }},
+        {"a write inside the last one",
+         [](const std::string& base) {
+             CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+             sch.Seek(2);
+             sch.Write("z");
+         }},
+        {"a write across the last one's end",
+         [](const std::string& base) {
+             CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+             sch.Seek(3);
+             sch.Write("xyz");
+         }},
         {"a fill of room reserved",
          [](const std::string& base) {
              CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
