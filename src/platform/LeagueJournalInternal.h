@@ -261,6 +261,12 @@ bool HoldsNoMoreThanAHeadersStart(const LogSource& source);
 
 // ---- a step (LeagueJournalStep.cpp) ---------------------------------------------------------
 
+// Bytes this program wrote in place in a file lately, by offset (the ranges do not overlap).
+struct Written {
+    std::map<int64_t, std::string> ranges;
+    size_t size = 0;
+};
+
 // What the step did to a file so far.
 struct Touched {
     bool whole = false;                // its old self is kept whole (or it did not exist)
@@ -269,6 +275,10 @@ struct Touched {
     // A unit's take-back put the file's old self back under its name, and the step keeps the
     // same self aside (one inode, two names): the next open to change it in place copies it.
     bool sharesAside = false;
+    // What the step's in-place writes left there: the old bytes a unit keeps are most often the
+    // last ones written, taken without reading the file again. Forgotten at any change it
+    // cannot follow (a fill, a cut, a file replaced, a failure, a take-back).
+    Written written;
 };
 
 // What the open unit changed, kept in memory to take the unit back in the program: each
@@ -284,12 +294,6 @@ struct UnitChange {
 
 // Old bytes the step read for a change, which the unit takes rather than reading them again.
 using BytesRead = std::vector<std::pair<int64_t, std::string>>;
-
-// Bytes this program wrote in place in a file lately, by offset (the ranges do not overlap).
-struct Written {
-    std::map<int64_t, std::string> ranges;
-    size_t size = 0;
-};
 
 struct UnitFile {
     int64_t startLength = -1;  // at the unit's start; -1: not there
@@ -316,6 +320,12 @@ void MayChangeLeague(const std::string& base, const std::string& path);
 // Whether the league's undo log or commit record is on the disk.
 bool JournalStands(const std::string& base);
 
+void LearnWritten(Written& w, int64_t offset, const iovec* pieces, int count);
+// [from, to) is no longer known; the parts of ranges outside it stay.
+void ForgetWritten(Written& w, int64_t from, int64_t to);
+// The bytes of [from, to) when the writes remembered cover all of it.
+bool RecallWritten(const Written& w, int64_t from, int64_t to, std::string& out);
+
 // A watched league, and its step while one is open.
 struct Watched {
     std::string base;
@@ -339,10 +349,6 @@ struct Watched {
     // The unit of what the player did (CLeagueJournal::Unit), while one is open: a failure
     // inside it takes back only its changes.
     OpenUnit unit;
-    // What the step's in-place writes left, by extension: the old bytes a unit keeps are most
-    // often the last ones written there, taken without reading the file again. Forgotten at
-    // any change it cannot follow (a fill, a cut, a file replaced, a failure, a take-back).
-    std::map<std::string, Written> written;
 
     std::string LogPath() const { return base + kUndoExtension; }
     std::string MarkPath() const { return base + kCommitExtension; }
@@ -363,12 +369,9 @@ struct Watched {
     void BeginUnit();
     void ReleaseUnit();
     UnitFile& UnitTouch(const std::string& extension, int64_t length);
-    void NoteInUnit(const std::string& path, int readFd, const std::string& extension, int64_t length, int64_t from,
-                    int64_t to, const BytesRead& known = {});
+    void NoteInUnit(const std::string& path, int readFd, const std::string& extension, const Touched& t,
+                    int64_t length, int64_t from, int64_t to, const BytesRead& known = {});
     void SetAsideInUnit(const std::string& path, const std::string& extension, int64_t length);
-    void LearnWritten(const std::string& extension, int64_t offset, const iovec* pieces, int count);
-    void ForgetWritten(const std::string& extension, int64_t from, int64_t to);
-    bool RecallWritten(const std::string& extension, int64_t from, int64_t to, std::string& out) const;
     void BreakSharedAside(const std::string& path, Touched& t);
     void TakeBackUnit();
     void EndStepTakenBack();

@@ -263,7 +263,6 @@ bool Watched::Drop()
         ::unlink(aside.c_str());
     asides.clear();
     files.clear();
-    written.clear();
     step = 0;
     // A unit open across a commit goes on from it: what it changed before is saved.
     const bool unitOpen = unit.open;
@@ -299,7 +298,6 @@ void Watched::Close()
     }
     files.clear();
     asides.clear();
-    written.clear();
     step = 0;
     ReleaseUnit();
 }
@@ -339,8 +337,8 @@ UnitFile& Watched::UnitTouch(const std::string& extension, int64_t length)
     return it->second;
 }
 
-void Watched::NoteInUnit(const std::string& path, int readFd, const std::string& extension, int64_t length,
-                         int64_t from, int64_t to, const BytesRead& known)
+void Watched::NoteInUnit(const std::string& path, int readFd, const std::string& extension, const Touched& t,
+                         int64_t length, int64_t from, int64_t to, const BytesRead& known)
 {
     if (!unit.open)
         return;
@@ -354,8 +352,8 @@ void Watched::NoteInUnit(const std::string& path, int readFd, const std::string&
             return r.first <= a && b <= r.first + static_cast<int64_t>(r.second.size());
         });
         if (had != known.end())
-            before = had->second.substr(static_cast<size_t>(a - had->first), static_cast<size_t>(b - a));
-        else if (!RecallWritten(extension, a, b, before))
+            before.assign(had->second, static_cast<size_t>(a - had->first), static_cast<size_t>(b - a));
+        else if (!RecallWritten(t.written, a, b, before))
             before = ReadFileAt(path, readFd, a, b - a);
         if (before.find_first_not_of(' ') == std::string::npos)
             unit.changes.push_back({'B', extension, a, {}, {}, static_cast<int64_t>(before.size())});
@@ -372,7 +370,7 @@ constexpr size_t kMostWrittenOnce = 4096;
 constexpr size_t kMostWrittenKept = 256 * 1024;
 }  // namespace
 
-void Watched::LearnWritten(const std::string& extension, int64_t offset, const iovec* pieces, int count)
+void LearnWritten(Written& w, int64_t offset, const iovec* pieces, int count)
 {
     size_t size = 0;
     for (int i = 0; i < count; ++i)
@@ -382,12 +380,11 @@ void Watched::LearnWritten(const std::string& extension, int64_t offset, const i
         for (int i = 0; i < count; ++i)
             bytes.append(static_cast<const char*>(pieces[i].iov_base), pieces[i].iov_len);
     };
+    const int64_t end = offset + static_cast<int64_t>(size);
     // Most writes fall within a range written before (a row written whole, then a part of it),
     // or begin where one began: its bytes are written over in place, or replaced when no other
     // range lies under the new ones.
-    if (const auto file = written.find(extension); file != written.end() && size > 0 && size <= kMostWrittenOnce) {
-        Written& w = file->second;
-        const int64_t end = offset + static_cast<int64_t>(size);
+    if (size > 0 && size <= kMostWrittenOnce) {
         auto under = w.ranges.upper_bound(offset);
         if (under != w.ranges.begin()) {
             --under;
@@ -408,10 +405,9 @@ void Watched::LearnWritten(const std::string& extension, int64_t offset, const i
             }
         }
     }
-    ForgetWritten(extension, offset, offset + static_cast<int64_t>(size));
+    ForgetWritten(w, offset, end);
     if (size == 0 || size > kMostWrittenOnce)
         return;
-    Written& w = written[extension];
     if (w.size + size > kMostWrittenKept)
         w = {};
     std::string bytes;
@@ -421,13 +417,10 @@ void Watched::LearnWritten(const std::string& extension, int64_t offset, const i
     w.size += size;
 }
 
-// [from, to) is no longer known; the parts of ranges outside it stay.
-void Watched::ForgetWritten(const std::string& extension, int64_t from, int64_t to)
+void ForgetWritten(Written& w, int64_t from, int64_t to)
 {
-    const auto file = written.find(extension);
-    if (file == written.end())
+    if (w.ranges.empty())
         return;
-    Written& w = file->second;
     auto it = w.ranges.lower_bound(from);
     if (it != w.ranges.begin() && std::prev(it)->first + static_cast<int64_t>(std::prev(it)->second.size()) > from)
         --it;
@@ -446,33 +439,25 @@ void Watched::ForgetWritten(const std::string& extension, int64_t from, int64_t 
         w.size += bytes.size();
         w.ranges.emplace(at, std::move(bytes));
     }
-    if (w.ranges.empty())
-        written.erase(file);
 }
 
-// The bytes of [from, to) when the writes remembered cover all of it.
-bool Watched::RecallWritten(const std::string& extension, int64_t from, int64_t to, std::string& out) const
+bool RecallWritten(const Written& w, int64_t from, int64_t to, std::string& out)
 {
-    const auto file = written.find(extension);
-    if (file == written.end())
-        return false;
-    const auto& ranges = file->second.ranges;
-    auto it = ranges.upper_bound(from);
-    if (it == ranges.begin())
+    auto it = w.ranges.upper_bound(from);
+    if (it == w.ranges.begin())
         return false;
     --it;
-    std::string bytes;
+    out.clear();
     for (int64_t at = from; at < to; ++it) {
-        if (it == ranges.end() || it->first > at)
+        if (it == w.ranges.end() || it->first > at)
             return false;
         const int64_t end = it->first + static_cast<int64_t>(it->second.size());
         if (end <= at)
             return false;
         const int64_t upTo = std::min(end, to);
-        bytes.append(it->second, static_cast<size_t>(at - it->first), static_cast<size_t>(upTo - at));
+        out.append(it->second, static_cast<size_t>(at - it->first), static_cast<size_t>(upTo - at));
         at = upTo;
     }
-    out = std::move(bytes);
     return true;
 }
 
@@ -536,7 +521,8 @@ uint64_t InodeOf(const std::string& path)
 // step, which noted each of them too, is whole all the same).
 void Watched::TakeBackUnit()
 {
-    written.clear();
+    for (auto& [extension, t] : files)
+        t.written = {};
     for (auto c = unit.changes.rbegin(); c != unit.changes.rend(); ++c) {
         const std::string path = base + c->extension;
         if (c->kind == 'B') {
@@ -764,7 +750,7 @@ void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_
         const bool inUnit = forUnit && w->unit.open;
         w->SaveRange(path, readFd, extension, t, from, to, inUnit ? &read : nullptr);
         if (inUnit)
-            w->NoteInUnit(path, readFd, extension, length, from, to, read);
+            w->NoteInUnit(path, readFd, extension, t, length, from, to, read);
         then(*w, extension, t);
     } catch (const CFileException& e) {
         ThrowForChange(path, e);
@@ -780,8 +766,8 @@ void CLeagueJournal::BeforeWrite(const std::string& path, int64_t offset, const 
     for (int i = 0; i < count; ++i)
         size += static_cast<int64_t>(pieces[i].iov_len);
     SaveRangeBefore(path, readFd, length, offset, offset + size, true,
-                    [&](Watched& w, const std::string& extension, Touched&) {
-                        w.LearnWritten(extension, offset, pieces, count);
+                    [&](Watched&, const std::string&, Touched& t) {
+                        LearnWritten(t.written, offset, pieces, count);
                     });
 }
 
@@ -796,7 +782,7 @@ void CLeagueJournal::BeforeFill(const std::string& path, std::span<const CFileSt
                         for (const auto& [from, to] : rooms) {
                             if (from < length)
                                 w.SaveRange(path, readFd, extension, t, from, std::min(to, length));
-                            w.ForgetWritten(extension, from, to);  // the fill writes there unseen
+                            ForgetWritten(t.written, from, to);  // the fill writes there unseen
                         }
                     });
 }
@@ -804,8 +790,8 @@ void CLeagueJournal::BeforeFill(const std::string& path, std::span<const CFileSt
 void CLeagueJournal::BeforeSetLength(const std::string& path, int64_t newLength, int64_t length, int readFd)
 {
     SaveRangeBefore(path, readFd, length, newLength, length, true,
-                    [&](Watched& w, const std::string& extension, Touched&) {
-                        w.ForgetWritten(extension, newLength, INT64_MAX);
+                    [&](Watched&, const std::string&, Touched& t) {
+                        ForgetWritten(t.written, newLength, INT64_MAX);
                     });
 }
 
@@ -828,7 +814,8 @@ bool SetWholeAside(const std::string& path, bool remove)
     if (remove && length < 0)
         return false;
     MayChange(*w, path);
-    w->written.erase(extension);
+    if (const auto t = w->files.find(extension); t != w->files.end())
+        t->second.written = {};
     try {
         Touched& t = w->Touch(extension, length);
         w->SetAsideInUnit(path, extension, length);
