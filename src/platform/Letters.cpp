@@ -123,17 +123,26 @@ bool LetterStarts::Next(char32_t c)
     return !joins;
 }
 
-bool IsUtf8(std::string_view text)
+namespace {
+// Where the leading run of ASCII bytes of text ends, at most a word before the first wider byte.
+// Every text field of a league file is looked at here, and nearly all are plain ASCII: eight
+// bytes at a time.
+size_t AsciiRunEnd(std::string_view text)
 {
-    const size_t n = text.size();
-    // Every field of a league file is read through here, and nearly all are plain ASCII: eight
-    // bytes at a time until a byte of a wider letter.
     size_t i = 0;
-    for (uint64_t word = 0; i + sizeof word <= n; i += sizeof word) {
+    for (uint64_t word = 0; i + sizeof word <= text.size(); i += sizeof word) {
         std::memcpy(&word, text.data() + i, sizeof word);
         if (word & 0x8080808080808080ULL)
             break;
     }
+    return i;
+}
+}  // namespace
+
+bool IsUtf8(std::string_view text)
+{
+    const size_t n = text.size();
+    size_t i = AsciiRunEnd(text);
     while (i < n) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
@@ -261,7 +270,8 @@ namespace {
 // Whether text may hold a right-to-left letter: the first, U+05BE, has the lead byte D6.
 bool HasRightToLeftLead(std::string_view text)
 {
-    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xD6; });
+    return std::any_of(text.begin() + static_cast<std::ptrdiff_t>(AsciiRunEnd(text)), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0xD6; });
 }
 }  // namespace
 
