@@ -287,9 +287,11 @@ bool CKorView::SaveRunSoFar()
         // The run stops at the save that failed: on a full disk its next game could not be
         // booked either, and the press would tell a second failure of the one cause. Its end's
         // save, failing too, is of this failure (CLeagueJournal::NextFailureReport).
-        doc->m_nAutoPlay = 0;
-        doc->ShowAutoPlayState();
-        std::string cause = e.Cause() + "\n\nAuto play has stopped.";
+        std::string cause = e.Cause();
+        if (std::exchange(doc->m_nAutoPlay, 0) == 1) {
+            doc->ShowAutoPlayState();
+            cause += "\n\nAuto play has stopped.";
+        }
         if (dynamic_cast<const CLeagueSaveFailure*>(&e))
             ReportFileError(CLeagueSaveFailure(e.Path(), std::move(cause)));
         else
