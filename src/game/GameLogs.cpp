@@ -246,11 +246,12 @@ struct LogsBooked {
             logs.erase(logs.begin());
         logs.push_back(std::move(booked));
     }
+    // The first end stands: a room dropped after its fill ran leaves the fill's outcome.
     void End(FillOutcome& outcome, CFileStream::Left left)
     {
         const std::lock_guard guard(mutex);
-        outcome.ended = true;
-        outcome.left = left;
+        if (!std::exchange(outcome.ended, true))
+            outcome.left = left;
     }
     bool Pending(const FillOutcome& outcome)
     {
@@ -279,11 +280,7 @@ struct RecordRoom {
     RecordRoom(const RecordRoom&) = delete;
     RecordRoom& operator=(const RecordRoom&) = delete;
     // A room dropped unfilled (its booking taken back) leaves nothing for a later booking.
-    ~RecordRoom()
-    {
-        if (LogsBooked::The().Pending(*outcome))
-            LogsBooked::The().End(*outcome, {});
-    }
+    ~RecordRoom() { LogsBooked::The().End(*outcome, {}); }
 };
 
 // Where the record goes, after `count` games, and which of its blanks are there already. The
