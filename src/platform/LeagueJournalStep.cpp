@@ -375,10 +375,9 @@ void LearnWritten(Written& w, int64_t offset, const iovec* pieces, int count)
     size_t size = 0;
     for (int i = 0; i < count; ++i)
         size += pieces[i].iov_len;
-    const auto put = [&](std::string& bytes) {
-        bytes.clear();
+    const auto put = [&](char* out) {
         for (int i = 0; i < count; ++i)
-            bytes.append(static_cast<const char*>(pieces[i].iov_base), pieces[i].iov_len);
+            out = std::copy_n(static_cast<const char*>(pieces[i].iov_base), pieces[i].iov_len, out);
     };
     const int64_t end = offset + static_cast<int64_t>(size);
     // Most writes fall within a range written before (a row written whole, then a part of it),
@@ -389,19 +388,13 @@ void LearnWritten(Written& w, int64_t offset, const iovec* pieces, int count)
         if (under != w.ranges.begin()) {
             --under;
             std::string& bytes = under->second;
-            if (under->first + static_cast<int64_t>(bytes.size()) >= end) {
-                auto at = static_cast<size_t>(offset - under->first);
-                for (int i = 0; i < count; ++i) {
-                    bytes.replace(at, pieces[i].iov_len, static_cast<const char*>(pieces[i].iov_base),
-                                  pieces[i].iov_len);
-                    at += pieces[i].iov_len;
-                }
-                return;
-            }
+            if (under->first + static_cast<int64_t>(bytes.size()) >= end)
+                return put(bytes.data() + (offset - under->first));
             if (under->first == offset && (std::next(under) == w.ranges.end() || std::next(under)->first >= end) &&
                 w.size - bytes.size() + size <= kMostWrittenKept) {
                 w.size = w.size - bytes.size() + size;
-                return put(bytes);
+                bytes.resize(size);
+                return put(bytes.data());
             }
         }
     }
@@ -410,9 +403,8 @@ void LearnWritten(Written& w, int64_t offset, const iovec* pieces, int count)
         return;
     if (w.size + size > kMostWrittenKept)
         w = {};
-    std::string bytes;
-    bytes.reserve(size);
-    put(bytes);
+    std::string bytes(size, '\0');
+    put(bytes.data());
     w.ranges.emplace(offset, std::move(bytes));
     w.size += size;
 }
@@ -814,10 +806,9 @@ bool SetWholeAside(const std::string& path, bool remove)
     if (remove && length < 0)
         return false;
     MayChange(*w, path);
-    if (const auto t = w->files.find(extension); t != w->files.end())
-        t->second.written = {};
     try {
         Touched& t = w->Touch(extension, length);
+        t.written = {};
         w->SetAsideInUnit(path, extension, length);
         if (t.whole || length < 0)
             return false;
