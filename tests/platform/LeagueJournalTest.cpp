@@ -2636,6 +2636,15 @@ TEST(LeagueJournal, AnInnerUnitEndsTheOuterOnesPartSoFar)
 // makes it read them again.
 TEST(LeagueJournal, AUnitTakenBackPutsBackWhatItsFilesHeldAtItsStart)
 {
+    // A unit that writes bytes at the schedule's start and fails, taken back at once.
+    const auto writeInUnitTakenBack = [](const std::string& base, std::string_view bytes) {
+        const CLeagueJournal::Unit unit(false);
+        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+        sch.Write(bytes);
+        sch.Close();
+        CLeagueJournal::NoteFailure(CFileException(base + ".car", "refused"));
+        EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Unit);
+    };
     const std::pair<const char*, std::function<void(const std::string& base)>> changes[] = {
         {"nothing else", [](const std::string&) {}},
         {"a shorter write where the last one began",
@@ -2674,15 +2683,7 @@ TEST(LeagueJournal, AUnitTakenBackPutsBackWhatItsFilesHeldAtItsStart)
              sch.Write("replaced!!");
              sch.Close();
          }},
-        {"a unit taken back",
-         [](const std::string& base) {
-             const CLeagueJournal::Unit unit(false);
-             CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
-             sch.Write("undone");
-             sch.Close();
-             CLeagueJournal::NoteFailure(CFileException(base + ".car", "refused"));
-             EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Unit);
-         }},
+        {"a unit taken back", [&](const std::string& base) { writeInUnitTakenBack(base, "undone"); }},
     };
     for (const auto& [between, change] : changes) {
         SCOPED_TRACE(between);
@@ -2698,15 +2699,8 @@ TEST(LeagueJournal, AUnitTakenBackPutsBackWhatItsFilesHeldAtItsStart)
         }
         change(base);
         const std::string atUnitStart = ReadWholeFile(base + ".sch");
-        {
-            const CLeagueJournal::Unit unit(false);
-            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
-            sch.Write("unit");
-            sch.Close();
-            CLeagueJournal::NoteFailure(CFileException(base + ".car", "refused"));
-            EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Unit);
-            EXPECT_EQ(ReadWholeFile(base + ".sch"), atUnitStart);
-        }
+        writeInUnitTakenBack(base, "unit");
+        EXPECT_EQ(ReadWholeFile(base + ".sch"), atUnitStart);
         UnwatchHeld(&owner);
         EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::TakenBack);
         EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123456789");
