@@ -52,7 +52,11 @@ bool SameFile(int fd, const std::string& path)
            open.st_dev == named.st_dev;
 }
 
-bool LockedByAnother(const std::string& path);
+// What a look for another holder of a lock file finds: a holder; none, known so; or, for a lock
+// file this user may not open, that the system's table of locks could not settle it.
+enum class Look { Held, Free, CannotTell };
+
+Look LookForAnother(const std::string& path);
 
 // The name of the user of the uid, or its number.
 std::string UserName(uid_t uid)
@@ -65,20 +69,27 @@ std::string UserName(uid_t uid)
     return Format("with the number %u", static_cast<unsigned>(uid));
 }
 
-// Why the lock file at path cannot be opened (err), and the way out: a lock file of another
-// user that no lock holds is left by a program of theirs that ended, and only its removal
-// lets the league be played again.
-std::string UnopenedLockText(const std::string& path, int err)
+// Why the lock file at path cannot be opened (err), and the way out. Another user's lock file is
+// called left from a program that ended, to be removed, only when no lock on it is known to
+// stand: removing a held one lets two programs write the league.
+std::string UnopenedLockText(const std::string& path, int err, Look look)
 {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0)
         return Format("The league's lock file %s cannot be made (%s).", path.c_str(), std::strerror(err));
-    if (st.st_uid != ::geteuid())
+    if (st.st_uid != ::geteuid() && look == Look::Free)
         return Format("The league's lock file %s belongs to the user %s, and this user may not open it (%s). No "
                       "program is seen holding it: it is left from a program of that user that ended. Once no "
                       "program of that user has the league open, remove the file (that user may, and so may "
                       "anyone who may change the folder) and load the league again.",
                       path.c_str(), UserName(st.st_uid).c_str(), std::strerror(err));
+    if (st.st_uid != ::geteuid())
+        return Format("The league's lock file %s belongs to the user %s, and this user may not open it (%s). This "
+                      "program cannot tell whether a program of that user holds it: the system's table of locks "
+                      "changed while it was read. `lslocks` lists the programs that hold locks (`fuser -v %s`, run "
+                      "by that user or the system's administrator, names the one that holds this file); load the "
+                      "league again to look once more. Remove the file only when no program holds it.",
+                      path.c_str(), UserName(st.st_uid).c_str(), std::strerror(err), path.c_str());
     return Format("The league's lock file %s cannot be opened (%s): let this user read and write it, or remove "
                   "it, and load the league again.",
                   path.c_str(), std::strerror(err));
@@ -87,7 +98,7 @@ std::string UnopenedLockText(const std::string& path, int err)
 // How often a take that met only shared locks tries again, a millisecond apart.
 constexpr int kMostRetries = 200;
 
-// Locks fd exclusively: 0, or the error. A look for another holder (LockedByAnother) locks the
+// Locks fd exclusively: 0, or the error. A look for another holder (LookForAnother) locks the
 // file shared for a moment: a refusal that met only shared locks is tried again, as a look goes
 // at once while a holder's exclusive lock stays.
 int LockExclusive(int fd)
@@ -127,13 +138,14 @@ int Lock(const std::string& path)
         const int openError = fd < 0 ? errno : 0;
         // Another user's lock file this one may not open is theirs to hold: while they hold it
         // the league is another program's, not one whose lock cannot be made.
-        if (fd < 0 && (openError == EACCES || openError == EPERM) && LockedByAnother(path))
+        const Look look = fd < 0 && (openError == EACCES || openError == EPERM) ? LookForAnother(path) : Look::Free;
+        if (look == Look::Held)
             return kHeldElsewhere;
         if (fd < 0)
             throw CFileException(path, openError == ELOOP ? std::string("The league's lock file is not a plain file "
                                                                         "(a link, a folder): the league cannot be "
                                                                         "locked.")
-                                                          : UnopenedLockText(path, openError));
+                                                          : UnopenedLockText(path, openError, look));
         if (const int err = LockExclusive(fd); err != 0) {
             ::close(fd);
             if (err == EWOULDBLOCK)
@@ -244,53 +256,96 @@ bool CLeagueHold::Claimed(const std::string& base)
 
 namespace {
 
-// Whether the system's table of locks has a holder's exclusive flock on the file: read, so
-// that nothing is taken. The file is known by its inode alone: on some file systems (btrfs
-// subvolumes) the device the table names is not the one stat gives. False when the table
-// cannot be read.
-bool LockedInTable(const struct stat& file)
+// Whether one line of the system's table of locks is a holder's exclusive flock on the inode
+// (":<inode>"): "1: FLOCK  ADVISORY  WRITE 4242 fe:00:1234 0 EOF"; a waiter's line
+// ("1: -> FLOCK ...") holds nothing.
+bool HoldsInode(const std::string& line, const std::string& inode)
 {
-    FILE* table = std::fopen("/proc/locks", "re");
-    if (!table)
-        return false;
+    std::istringstream fields(line);
+    std::string number, kind, mode, access, pid, id;
+    fields >> number >> kind >> mode >> access >> pid >> id;
+    return kind == "FLOCK" && access == "WRITE" && id.size() > inode.size() &&
+           id.compare(id.size() - inode.size(), inode.size(), inode) == 0;
+}
+
+// How often the table is read before a look gives up on settling it.
+constexpr int kTableReads = 8;
+// More than one lock's lines take in the table, a few waiters' included.
+constexpr long kLongestLock = 1024;
+
+// Whether the system's table of locks has a holder's exclusive flock on the file, read so that
+// nothing is taken. The file is known by its inode alone: on some file systems (btrfs
+// subvolumes) the device the table names is not the one stat gives.
+//
+// The system makes the table a page at a time, each while no lock comes or goes, and a read
+// that asks for more than the table holds gets one such page: as many locks' lines as fit whole
+// (a lock's line with its waiters' lines below it). So a read that stops short of a page by more
+// than a lock's lines take, and is followed by nothing, is the whole table at one moment, and a
+// holder it leaves out held nothing then. A table read in several pieces skips lines that move while it is read
+// (other programs' locks come and go): a holder is seen in any read, but none seen settles
+// nothing. The table is read again a few times for a whole one; CannotTell when none comes, or
+// when the table cannot be read.
+Look LookInTable(const struct stat& file)
+{
     const std::string inode = Format(":%llu", static_cast<unsigned long long>(file.st_ino));
-    bool locked = false;
-    char line[512];
-    while (!locked && std::fgets(line, sizeof line, table)) {
-        // "1: FLOCK  ADVISORY  WRITE 4242 fe:00:1234 0 EOF"; a waiter's line ("1: -> FLOCK ...")
-        // holds nothing.
-        std::istringstream fields(line);
-        std::string number, kind, mode, access, pid, id;
-        fields >> number >> kind >> mode >> access >> pid >> id;
-        locked = kind == "FLOCK" && access == "WRITE" && id.size() > inode.size() &&
-                 id.compare(id.size() - inode.size(), inode.size(), inode) == 0;
+    const long page = std::max(::sysconf(_SC_PAGESIZE), 4096L);
+    std::vector<char> buffer(static_cast<size_t>(page) * 4);
+    for (int reads = 0; reads < kTableReads; ++reads) {
+        FILE* table = std::fopen("/proc/locks", "re");
+        if (!table)
+            return Look::CannotTell;
+        std::string text;
+        ssize_t first = -1;
+        bool whole = true;
+        for (ssize_t n; (n = ::read(::fileno(table), buffer.data(), buffer.size())) != 0;) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                whole = false;
+                break;
+            }
+            if (first >= 0)
+                whole = false;
+            else
+                first = n;
+            text.append(buffer.data(), static_cast<size_t>(n));
+        }
+        std::fclose(table);
+        whole = whole && first <= page - kLongestLock;
+        for (size_t at = 0; at < text.size();) {
+            const size_t end = std::min(text.find('\n', at), text.size());
+            if (HoldsInode(text.substr(at, end - at), inode))
+                return Look::Held;
+            at = end + 1;
+        }
+        if (whole)
+            return Look::Free;
     }
-    std::fclose(table);
-    return locked;
+    return Look::CannotTell;
 }
 
 // Whether a holder's lock stands on the lock file at path; this program's own are not set aside.
-bool LockedByAnother(const std::string& path)
+Look LookForAnother(const std::string& path)
 {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
+        return Look::Free;
     // A shared lock for a moment tells, as a holder's exclusive lock refuses it (a take that
-    // meets it tries again: LockExclusive). The table is no proof either way: it names a lock by
-    // inode alone, which a lock kept on a removed file shares with a file made since, and a table
-    // read in several pieces while other locks come and go skips lines. It is read only for a file
-    // this user may not open (another user's lock file), whose match nothing else can confirm.
+    // meets it tries again: LockExclusive). The table is no proof of a holder: it names a lock by
+    // inode alone, which a lock kept on a removed file shares with a file made since. It is read
+    // only for a file this user may not open (another user's lock file), whose match nothing else
+    // can confirm.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
-        return (errno == EACCES || errno == EPERM) && LockedInTable(st);
+        return errno == EACCES || errno == EPERM ? LookInTable(st) : Look::Free;
     const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(fd);
-    return held;
+    return held ? Look::Held : Look::Free;
 }
 
 }  // namespace
 
 bool CLeagueHold::HeldElsewhere(const std::string& base)
 {
-    return !HeldHere(base) && LockedByAnother(base + kExtension);
+    return !HeldHere(base) && LookForAnother(base + kExtension) != Look::Free;
 }

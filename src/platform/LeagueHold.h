@@ -31,7 +31,8 @@ public:
     // Whether another program holds the league: its lock is taken, and not by this program.
     // A shared lock for a moment tells, which a holder refuses (a take that meets it tries
     // again). Only a lock file this user may not open (another user's) is looked up in the
-    // system's table of locks, where a lock on it is a holder's.
+    // system's table of locks, where a lock on it is a holder's; one that the table cannot
+    // settle (it changed while read) counts as held, so that nothing is written on a guess.
     static bool HeldElsewhere(const std::string& base);
 
     // The lock file's extension: no league file, so nothing of a league's (its journal, the

@@ -2423,6 +2423,50 @@ TEST(LeagueHold, AnotherUsersLockFileThatNobodyHoldsIsNamedWithTheWayOut)
     EXPECT_NE(said.find("remove the file"), std::string::npos) << said;
 }
 
+// The table of locks tells that nobody holds another user's lock file only when it was read
+// whole at one moment (a read well short of a page, the system's unit). A table read in pieces
+// may have skipped the holder's line: the refusal then says the program cannot tell, and how
+// to find out, rather than calling the file left behind, to be removed.
+TEST(LeagueHold, AnotherUsersLockFileIsCalledLeftOnlyWhenTheTableSettlesIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user is needed, which only root can become";
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    const std::string lock = base + CLeagueHold::kExtension;
+    WriteWholeFile(lock, "");  // as a crash leaves it
+    ASSERT_EQ(::chmod(lock.c_str(), 0600), 0);
+    std::string others;  // other programs' locks, a page of them
+    for (int k = 1; others.size() < size_t(::sysconf(_SC_PAGESIZE)); ++k)
+        others += std::to_string(k) + ": FLOCK  ADVISORY  WRITE 4242 00:2a:" + std::to_string(k) + " 0 EOF\n";
+    g_locksTable = dir.File("locks");
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "read whole" : "read in pieces");
+        WriteWholeFile(g_locksTable, whole ? others.substr(0, others.find('\n', 200) + 1) : others);
+        const std::string said = RunAsAnotherUser([&base] {
+            std::string said = CLeagueHold::HeldElsewhere(base) ? "held" : "free";
+            int owner = 0;
+            try {
+                said += CLeagueHold::Take(&owner, base) ? ", taken" : ", refused";
+            } catch (const CFileException& e) {
+                said += ", " + e.Cause();
+            }
+            return said;
+        });
+        EXPECT_EQ(said.rfind(std::string(whole ? "free" : "held") + ", The league's lock file " + lock +
+                                 " belongs to the user root",
+                             0),
+                  0u)
+            << said;
+        EXPECT_EQ(said.find("it is left from a program of that user that ended") != std::string::npos, whole) << said;
+        EXPECT_EQ(said.find("cannot tell whether a program of that user holds it") != std::string::npos, !whole)
+            << said;
+        EXPECT_EQ(said.find("lslocks") != std::string::npos, !whole) << said;
+    }
+    g_locksTable.clear();
+}
+
 // A take refused because another program holds the league changes nothing: the owner keeps the
 // league it had, held and watched, and holds nothing of the other.
 TEST(LeagueJournal, ARefusedTakeLeavesTheOwnerTheLeagueItHad)
