@@ -504,7 +504,60 @@ int64_t TakeBlocks(int fd, int64_t length, int64_t to, int64_t taken, int& err)
     return err ? 0 : to;
 }
 
+// The files whose blocks Reserve took past their end, until their league lets them go.
+struct RoomAhead {
+    std::mutex mutex;
+    std::vector<std::string> paths;
+};
+
+RoomAhead& TheRoomAhead()
+{
+    static RoomAhead* ahead = new RoomAhead;  // never destroyed: a league is let go at the program's end
+    return *ahead;
+}
+
+void NoteRoomAhead(const std::string& path)
+{
+    RoomAhead& ahead = TheRoomAhead();
+    const std::lock_guard guard(ahead.mutex);
+    if (std::find(ahead.paths.begin(), ahead.paths.end(), path) == ahead.paths.end())
+        ahead.paths.push_back(path);
+}
+
 }  // namespace
+
+void CFileStream::GiveBackRoomAhead(const std::string& base)
+{
+    std::vector<std::string> paths;
+    {
+        RoomAhead& ahead = TheRoomAhead();
+        const std::lock_guard guard(ahead.mutex);
+        const auto league = [&](const std::string& path) {
+            return path.size() > base.size() && path.compare(0, base.size(), base) == 0 && path[base.size()] == '.' &&
+                   path.find('/', base.size()) == std::string::npos;
+        };
+        std::copy_if(ahead.paths.begin(), ahead.paths.end(), std::back_inserter(paths), league);
+        std::erase_if(ahead.paths, league);
+    }
+    if (paths.empty())
+        return;
+    // A keeping still kept would let the next booking count on the blocks given back.
+    CloseKeptFiles();
+    for (const std::string& path : paths) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        // Cut at its own length, a file keeps its bytes and gives up the blocks past them; the
+        // time a cut sets is put back, as the league's journal knows the file by it.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && BlocksReach(fd) > st.st_size &&
+            ::ftruncate(fd, st.st_size) == 0) {
+            const timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
+            ::futimens(fd, times);
+        }
+        ::close(fd);
+    }
+}
 
 int64_t CFileStream::Reserve(std::span<const Room> rooms, int64_t blocksTaken)
 {
@@ -522,6 +575,8 @@ int64_t CFileStream::Reserve(std::span<const Room> rooms, int64_t blocksTaken)
         const int64_t reach = TakeBlocks(m_fd, length, to, blocksTaken, err);
         if (err)
             Fail(std::strerror(err));
+        if (reach > to)
+            NoteRoomAhead(m_strPath);
         return reach;
     });
     AdoptRooms(rooms);

@@ -106,6 +106,10 @@ public:
     // which is `length` long as its last writer left it (a keeping still kept: StillKept). The
     // fill that opens it then checks that it is still so, and takes the rooms up (AdoptRooms).
     static void ReserveKnown(const std::string& path, std::span<const Room> rooms, int64_t length);
+    // The league let go gives back the blocks Reserve took past its files' ends (its logs'
+    // room for games it will not play now): a file keeps its length, bytes and modification
+    // time. Called once its posted work has ended.
+    static void GiveBackRoomAhead(const std::string& base);
     // Whether a keeping (CloseKeepingOpen's id) is still kept, no open having taken it up since.
     static bool StillKept(uint64_t keeping);
     // Rooms that ReserveKnown made for this file, to be written in this open.

@@ -593,24 +593,32 @@ std::string Unwatch(CLeagueJournal::Owner owner)
 {
     // Work posted on the league's files is noted while the league is still watched.
     CFileWork::WaitForAll();
-    Journal& j = TheJournal();
-    const std::lock_guard guard(j.mutex);
-    for (auto it = j.watched.begin(); it != j.watched.end(); ++it) {
-        auto& owners = (*it)->owners;
-        const auto found = std::find(owners.begin(), owners.end(), owner);
-        if (found == owners.end())
-            continue;
-        std::string base = (*it)->base;
-        owners.erase(found);
-        if ((*it)->creator == owner)
-            (*it)->creator = nullptr;
-        if (owners.empty()) {
-            (*it)->Close();
-            j.watched.erase(it);
+    std::string base;
+    bool letGo = false;
+    {
+        Journal& j = TheJournal();
+        const std::lock_guard guard(j.mutex);
+        for (auto it = j.watched.begin(); it != j.watched.end(); ++it) {
+            auto& owners = (*it)->owners;
+            const auto found = std::find(owners.begin(), owners.end(), owner);
+            if (found == owners.end())
+                continue;
+            base = (*it)->base;
+            owners.erase(found);
+            if ((*it)->creator == owner)
+                (*it)->creator = nullptr;
+            letGo = owners.empty();
+            if (letGo) {
+                (*it)->Close();
+                j.watched.erase(it);
+            }
+            break;
         }
-        return base;
     }
-    return {};
+    // Its last watcher gone, the league is let go: the room it took for games ahead goes too.
+    if (letGo)
+        CFileStream::GiveBackRoomAhead(base);
+    return base;
 }
 
 // The owner watches base, and no other league; one that watches it already goes on as it was,
