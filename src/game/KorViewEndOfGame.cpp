@@ -13,6 +13,7 @@
 #include "view/KorView.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -46,13 +47,30 @@ void UpdateRecords(const CKorDoc& doc, const CGameEngine& game)
 }
 }  // namespace
 
+namespace {
+
+constexpr std::string_view kGameEndedLine = "*** End of the Game ***\n";
+
+}  // namespace
+
+void CKorView::ShowGameNotRecorded()
+{
+    if (const size_t at = m_strScreenText.rfind(kGameEndedLine); at != std::string::npos)
+        m_strScreenText.erase(at, kGameEndedLine.size());
+    // Its result is not in the schedule: the next search finds it again.
+    m_strScreenText += "*** The game was not recorded: it stays unplayed ***\n";
+    // Before the box that tells why: the screen behind it agrees.
+    if (IsTextShown())
+        RepaintTextBox();
+}
+
 void CKorView::EndGame()
 {
     CKorDoc* doc = GetDocument();
     CGameEngine* game = doc ? doc->m_pGameEngine : nullptr;
     if (!game)
         return;
-    m_strScreenText += "*** End of the Game ***\n";
+    m_strScreenText += kGameEndedLine;
 
     // The period at the buzzer tells whether overtime was played: regulation ends as period 5
     // begins. (A visitor held scoreless in the fourth quarter leaves a 0 there even after an
@@ -67,6 +85,7 @@ void CKorView::EndGame()
     }
     UpdateMinutesPlayed();
     m_bGameOver = true;
+    ShowCoachingButtons();
 
     const GameType type = doc->m_gameType;
     if (type != GameType::League && type != GameType::TeamSchedule && type != GameType::Playoffs) {
@@ -94,6 +113,7 @@ void CKorView::EndGame()
             // Nothing of the game is booked, so the grid and the file still agree: the game
             // stays unplayed and is found again by the next search.
             doc->m_nAutoPlay = 0;
+            ShowGameNotRecorded();
             ReportFailedRunUnit(Format("The result of %s @ %s could not be written to the schedule file\n%s\n(%s).\n\n"
                               "The game was not recorded and auto play has stopped.",
                               doc->m_strVisitorTeam.c_str(), doc->m_strHomeTeam.c_str(), e.Path().c_str(),
@@ -106,8 +126,10 @@ void CKorView::EndGame()
     }
     // A playoff result goes to the playoff section only; when it cannot be stored (the player
     // was told, auto play stopped) nothing of the game is booked, as for a league game.
-    if (type == GameType::Playoffs && !EndPlayoffGame())
+    if (type == GameType::Playoffs && !EndPlayoffGame()) {
+        ShowGameNotRecorded();
         return;
+    }
 
     std::optional<CFileException> failure;
     // The logs' room is taken within the unit; their bytes go in beside the next game, once this
@@ -136,6 +158,7 @@ void CKorView::EndGame()
         *bookedCell = bookedWas;
     m_bResultToBook = false;
     doc->m_nAutoPlay = 0;
+    ShowGameNotRecorded();
     // The change that failed first is the cause: the records and logs after it were refused.
     std::string why = CLeagueJournal::FailedChange(doc->LeaguePath(""));
     if (why.empty())

@@ -297,10 +297,7 @@ void CKorView::PostSetUpStep()
     // One computer trade attempt at each set-up of a league or single-team game.
     if ((doc.m_gameType == GameType::League || doc.m_gameType == GameType::TeamSchedule) && doc.m_bComputerTrading == 1)
         doc.RunComputerRosterMoves();
-    // The coaching buttons serve a game that is set up, and only then.
-    for (CIconButton* button : {m_pTimeOutButton, m_pSubstituteButton, m_pDefenseButton})
-        if (button)
-            button->EnableWindow(doc.m_bTeamsLocked != 0);
+    ShowCoachingButtons();
 }
 
 bool CKorView::BeginGame()

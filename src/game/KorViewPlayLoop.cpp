@@ -96,9 +96,10 @@ const fw::HandlerTable& CKorView::PlayLoopHandlers()
         {ID_GAME_EXIT_GAME, fw::Command, &CKorView::OnExitGame},
         // Exit Game and the commands of a game in progress are off while no game is set up.
         {ID_GAME_EXIT_GAME, fw::UpdateCommand, &CKorView::OnUpdateExitGame},
-        {kDefense, fw::UpdateCommand, &CKorView::OnUpdateExitGame},
-        {kSubstitute, fw::UpdateCommand, &CKorView::OnUpdateExitGame},
-        {ID_SUBSTITUTE, fw::UpdateCommand, &CKorView::OnUpdateExitGame},
+        {kDefense, fw::UpdateCommand, &CKorView::OnUpdateCoaching},
+        {kSubstitute, fw::UpdateCommand, &CKorView::OnUpdateCoaching},
+        {ID_SUBSTITUTE, fw::UpdateCommand, &CKorView::OnUpdateCoaching},
+        {kTimeOut, fw::UpdateCommand, &CKorView::OnUpdateCoaching},
         {ID_STATS_CURRENT_GAME, fw::UpdateCommand, &CKorView::OnUpdateExitGame},
     };
     return kHandlers;
@@ -544,6 +545,21 @@ void CKorView::OnUpdateExitGame(fw::CmdUI& ui)
         ui.Enable(false);
 }
 
+bool CKorView::CanCoach() const
+{
+    const CKorDoc* doc = GetDocument();
+    return doc && doc->m_bTeamsLocked != 0 && !m_bGameOver;
+}
+
+void CKorView::ShowCoachingButtons()
+{
+    for (CIconButton* button : {m_pTimeOutButton, m_pSubstituteButton, m_pDefenseButton})
+        if (button)
+            button->EnableWindow(CanCoach());
+}
+
+void CKorView::OnUpdateCoaching(fw::CmdUI& ui) { ui.Enable(CanCoach()); }
+
 void CKorView::StopGame()
 {
     CKorDoc* doc = GetDocument();
@@ -599,8 +615,5 @@ void CKorView::NewGame(bool setUpFollows)
         for (char& mark : row)
             mark = 0;
 
-    for (fw::Wnd* button : {static_cast<fw::Wnd*>(m_pTimeOutButton), static_cast<fw::Wnd*>(m_pSubstituteButton),
-                            static_cast<fw::Wnd*>(m_pDefenseButton)})
-        if (button)
-            button->EnableWindow(false);
+    ShowCoachingButtons();
 }

@@ -300,7 +300,7 @@ void CKorView::EndPossessionStep(CGameEngine& game)
     m_bInPossessionStep = false;
     m_bStopGamePending = false;
     if (m_pTimeOutButton)
-        m_pTimeOutButton->EnableWindow(true);
+        m_pTimeOutButton->EnableWindow(CanCoach());
     for (bool& called : game.m_bTimeoutJustCalled)
         called = false;
     game.m_bTimeoutCalled = false;

@@ -220,6 +220,10 @@ public:
     static void ComputeStopDate(int span, int day, int month, int& stopDay, int& stopMonth);
     void OnExitGame();  // Game/Exit Game (Ctrl+F2): abandons the game in progress
     void OnUpdateExitGame(fw::CmdUI& ui);
+    // Whether a game is set up and not over: Offense, Defense and Time Out serve it, and only it.
+    bool CanCoach() const;
+    void ShowCoachingButtons();  // enabled as CanCoach says
+    void OnUpdateCoaching(fw::CmdUI& ui);
     void StopGame();
     // Discards the current game, makes a fresh engine and resets every per-game member.
     // A new game; with setUpFollows the step sets it up at once, and the engine's player records
@@ -228,6 +232,8 @@ public:
     // The final buzzer, called by the possession driver: closing line, line score, minutes,
     // and the result, records, logs and statistics of a league or playoff game.
     void EndGame();
+    // A game whose booking failed is not in the league: where the screen said it ended, it says so.
+    void ShowGameNotRecorded();
     void AddGameToSeasonStats();
     // The finished game's room in .pbp / .box, when either team keeps them; the fill that writes
     // it joins `fills`, to be run once the game's booking is kept.

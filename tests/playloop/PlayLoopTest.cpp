@@ -177,6 +177,52 @@ TEST(PlayLoop, SavedPlayByPlaysOpenWithTheJumpBallAndEndWithTheFinalScore)
     ClearRunSeed();
 }
 
+// A league let go gives back the blocks its logs took ahead for games to come: each file holds
+// no more of the disk than its bytes, which it keeps, with its time.
+TEST(PlayLoop, ALeagueLetGoHoldsNoMoreDiskThanItsFiles)
+{
+    constexpr int64_t kSlack = 65536;  // the file system's own blocks, and its rounding
+    for (const bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "the league closed" : "the document ended");
+        LoopFixture f(6, 3);
+        for (int t = 0; t < 6; ++t)
+            f.doc->m_nSavePlayByPlay[t] = f.doc->m_nSaveBoxScores[t] = 1;
+        f.view->OnSimulateDay();
+        ASSERT_GT(f.PlayedGames(), 0);
+        struct Log {
+            std::string path;
+            std::string bytes;
+            struct stat st {};
+        };
+        std::vector<Log> logs(2);
+        logs[0].path = f.league.Path(".pbp");
+        logs[1].path = f.league.Path(".box");
+        bool ahead = false;
+        for (Log& log : logs) {
+            ASSERT_EQ(::stat(log.path.c_str(), &log.st), 0) << log.path;
+            log.bytes = ReadWholeFile(log.path);
+            ahead = ahead || int64_t(log.st.st_blocks) * 512 > log.st.st_size + kSlack;
+        }
+        if (!ahead)
+            GTEST_SKIP() << "the file system takes no blocks past a file's end";
+        if (closed) {
+            f.doc->CloseLeague(false);
+        } else {
+            f.view.reset();
+            f.doc.reset();
+        }
+        for (const Log& log : logs) {
+            SCOPED_TRACE(log.path);
+            struct stat st {};
+            ASSERT_EQ(::stat(log.path.c_str(), &st), 0);
+            EXPECT_LE(int64_t(st.st_blocks) * 512, st.st_size + kSlack);
+            EXPECT_EQ(ReadWholeFile(log.path), log.bytes);
+            EXPECT_EQ(st.st_mtim.tv_sec, log.st.st_mtim.tv_sec);
+            EXPECT_EQ(st.st_mtim.tv_nsec, log.st.st_mtim.tv_nsec);
+        }
+    }
+}
+
 // Games booked to the players of a league: the document's, or what its files hold.
 int BookedGames(const CKorDoc& doc)
 {
@@ -428,12 +474,16 @@ TEST(PlayLoop, ARunSaveThatFailsAgainAfterASuccessIsToldAgain)
 // A run that a file error stops (the disk fills as a game is booked) keeps the games before it:
 // each was booked whole and the one that failed not at all, so a save stores them once there
 // is room, and no take-back throws them away. One box tells it, however many of the command's
-// saves then fail on the disk still full.
+// saves then fail on the disk still full. The screen says the game was not recorded, and offers
+// no coaching of a game that is over.
 TEST(PlayLoop, ARunStoppedByAFileErrorKeepsItsWholeGamesForTheNextSave)
 {
     for (const bool stillFull : {false, true}) {
         SCOPED_TRACE(stillFull ? "the disk still full at the command's end" : "room again once the run stopped");
         LoopFixture f(6, 3);
+        CKorView& view = *f.view;
+        for (CIconButton** button : {&view.m_pTimeOutButton, &view.m_pSubstituteButton, &view.m_pDefenseButton})
+            *button = new CIconButton;
         ScriptedPrompt prompt;
         std::optional<FileSizeLimit> full;
         bool stopped = false;
@@ -459,6 +509,18 @@ TEST(PlayLoop, ARunStoppedByAFileErrorKeepsItsWholeGamesForTheNextSave)
         EXPECT_EQ(f.doc->m_nAutoPlay, 0);
         const int played = f.PlayedGames();
         EXPECT_GE(played, 2);
+        EXPECT_TRUE(view.m_bGameOver);
+        EXPECT_TRUE(view.m_strScreenText.ends_with("*** The game was not recorded: it stays unplayed ***\n"))
+            << view.m_strScreenText;
+        EXPECT_EQ(view.m_strScreenText.find("End of the Game"), std::string::npos) << view.m_strScreenText;
+        for (const CIconButton* button : {view.m_pTimeOutButton, view.m_pSubstituteButton, view.m_pDefenseButton})
+            EXPECT_FALSE(button->IsWindowEnabled()) << button->GetWindowText();
+        view.AddHandlers(CKorView::PlayLoopHandlers());
+        for (const int command : {int(CKorView::kDefense), int(CKorView::kSubstitute), int(CKorView::kTimeOut)}) {
+            fw::CmdUI coaching(command);
+            ASSERT_TRUE(view.OnUpdateCmdUI(coaching));
+            EXPECT_FALSE(coaching.m_bEnabled) << command;
+        }
         if (stillFull)
             f.doc->SaveChanges();  // the next action's save
 
