@@ -94,7 +94,8 @@ const fw::HandlerTable& CKorView::PlayLoopHandlers()
         {ID_SIMULATE_WEEK, fw::Command, &CKorView::OnSimulateWeek},
         {ID_SIMULATE_MONTH, fw::Command, &CKorView::OnSimulateMonth},
         {ID_GAME_EXIT_GAME, fw::Command, &CKorView::OnExitGame},
-        // Exit Game and the commands of a game in progress are off while no game is set up.
+        // Exit Game and the commands of a game in progress are off while no game is set up;
+        // coaching is off too once the game is over.
         {ID_GAME_EXIT_GAME, fw::UpdateCommand, &CKorView::OnUpdateExitGame},
         {kDefense, fw::UpdateCommand, &CKorView::OnUpdateCoaching},
         {kSubstitute, fw::UpdateCommand, &CKorView::OnUpdateCoaching},

@@ -2460,7 +2460,7 @@ TEST(LeagueHold, AnotherUsersLockFileIsCalledLeftOnlyWhenTheTableSettlesIt)
                   0u)
             << said;
         EXPECT_EQ(said.find("it is left from a program of that user that ended") != std::string::npos, whole) << said;
-        EXPECT_EQ(said.find("cannot tell whether a program of that user holds it") != std::string::npos, !whole)
+        EXPECT_EQ(said.find("cannot tell whether a program holds it") != std::string::npos, !whole)
             << said;
         EXPECT_EQ(said.find("lslocks") != std::string::npos, !whole) << said;
     }
