@@ -1038,7 +1038,8 @@ TEST_F(SetupLeagueTest, TypedNamesStopAtTheirFieldsLimit)
 }
 
 // A team's name stops at the 32 characters the header and the rosters keep of it, typed as a
-// new team's or over a team's in Edit Team Name; what the box took is the team's name.
+// new team's or over a team's in Edit Team Name; what the box took is the team's name, without
+// a blank the stop left at its end.
 TEST_F(SetupLeagueTest, TeamNamesStopAtTheFieldsSize)
 {
     LeagueFixture f(8);
@@ -1063,7 +1064,7 @@ TEST_F(SetupLeagueTest, TeamNamesStopAtTheFieldsSize)
         prompt.texts.clear();
         dlg->PressButton(c.button);
         EXPECT_TRUE(prompt.texts.empty()) << prompt.texts.front();
-        EXPECT_GE(Find(dlg->m_listTeams, text.substr(0, CSetupLeagueDlg::kTeamNameBytes)), 0);
+        EXPECT_GE(Find(dlg->m_listTeams, TrimmedBothEnds(text.substr(0, CSetupLeagueDlg::kTeamNameBytes))), 0);
         EXPECT_EQ(dlg->m_listTeams.GetCount(), teams + (c.box == CSetupLeagueDlg::kTeamCombo ? 1 : 0));
     }
     EXPECT_EQ(Find(dlg->m_listTeams, "Ashford"), -1);
