@@ -179,8 +179,9 @@ TEST_F(PlayerEditorTest, CalculateRatesTheStatisticsAndClearEmptiesTheSlot)
     EXPECT_EQ(DocPlayer(0, 3).fullName, Fixture().Player(1, 3).fullName);  // Clear then Cancel
 }
 
-// A player's name erased is refused as Edit Ratings refuses it, at every step that would keep
-// the record; a place Clear emptied, or one that held nobody, may stay without a name.
+// A player's name erased, or one that draws nothing, is refused as Edit Ratings refuses it, at
+// every step that would keep the record; a place Clear emptied, or one that held nobody, may stay
+// without a name.
 TEST_F(PlayerEditorTest, AnErasedNameIsRefusedAndAnEmptyPlaceMayStayEmpty)
 {
     const char* const kNoName = "Please enter a name for the player.";
@@ -194,7 +195,7 @@ TEST_F(PlayerEditorTest, AnErasedNameIsRefusedAndAnEmptyPlaceMayStayEmpty)
             [&] { dlg.PressButton(fw::IDOK); },
         };
         for (const auto& step : steps) {
-            for (const char* erased : {"", "   "}) {
+            for (const std::string& erased : NoNames()) {
                 Type(dlg, CPlayerEditorDlg::kName, erased);
                 m_prompt.texts.clear();
                 step();
