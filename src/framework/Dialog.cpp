@@ -370,10 +370,10 @@ void DataExchange::Name(int id, std::string& value, int maxChars, const std::str
     else
         Text(id, name, maxChars);
     if (m_bSaveAndValidate) {
-        if (const std::string refusal = NameCharacterRefusal(name, what); !refusal.empty())
-            Fail(id, refusal);
         if (!noName.empty() && IsNoName(name))
             Fail(id, noName);
+        if (const std::string refusal = NameCharacterRefusal(name, what); !refusal.empty())
+            Fail(id, refusal);
         if (name != value)
             name = KeptName(name);
         KnowName(name);
