@@ -255,6 +255,25 @@ TEST_F(PlayerEditorTest, ANameWithAControlCharacterIsRefusedAndLettersOfAnyScrip
     }
 }
 
+// A name an earlier version kept with a blank before it and a no-break blank shows and is saved
+// as it was; a name typed anew is kept with plain blanks, none at either end.
+TEST_F(PlayerEditorTest, AnEarlierNameIsSavedAsItWasAndANewOneWithPlainBlanks)
+{
+    const std::string earlier = " Ann\xC2\xA0Lee";
+    DocPlayer(0, 1).SetName(earlier);
+    Run([&](CPlayerEditorDlg& dlg) {
+        EXPECT_EQ(Box(dlg, CPlayerEditorDlg::kName), earlier);
+        dlg.m_listSlot.UserSelect(1);
+        Type(dlg, CPlayerEditorDlg::kName, "\xE3\x80\x80" "Bo\xE2\xA0\x80Sun ");
+        dlg.PressButton(fw::IDOK);
+        EXPECT_EQ(m_prompt.texts, std::vector<std::string>{kSaveQuestion});
+    });
+    CKorDoc again;
+    ASSERT_TRUE(Fixture().LoadInto(again));
+    EXPECT_EQ(again.m_League.players[CPlayerEditorDlg::PlayerIndex(0, 1)].fullName, earlier);
+    EXPECT_EQ(again.m_League.players[CPlayerEditorDlg::PlayerIndex(0, 2)].fullName, "Bo Sun");
+}
+
 TEST_F(PlayerEditorTest, OkSavesTheRostersWhichLoadBackAsEdited)
 {
     DocPlayer(1, 4).SetPosition("C");  // none of the five: kept, never stored empty
