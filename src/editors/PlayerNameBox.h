@@ -9,7 +9,5 @@
 // place that holds no player (`emptyPlace`) may be left without a name.
 inline void ExchangePlayerName(fw::DataExchange& dx, int id, std::string& name, bool emptyPlace = false)
 {
-    dx.Name(id, name, kPlayerNameBytes, "a player name");
-    if (dx.m_bSaveAndValidate && !emptyPlace && name.find_first_not_of(" \t") == std::string::npos)
-        dx.Fail(id, "Please enter a name for the player.");
+    dx.Name(id, name, kPlayerNameBytes, "a player name", emptyPlace ? "" : "Please enter a name for the player.");
 }

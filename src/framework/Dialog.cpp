@@ -362,7 +362,7 @@ void DataExchange::ComboText(int id, std::string& value, int maxChars)
     }
 }
 
-void DataExchange::Name(int id, std::string& value, int maxChars, const std::string& what)
+void DataExchange::Name(int id, std::string& value, int maxChars, const std::string& what, const std::string& noName)
 {
     std::string name = value;
     if (dynamic_cast<ComboBox*>(m_dlg.GetDlgItem(id)))
@@ -370,8 +370,12 @@ void DataExchange::Name(int id, std::string& value, int maxChars, const std::str
     else
         Text(id, name, maxChars);
     if (m_bSaveAndValidate) {
+        if (!noName.empty() && IsNoName(name))
+            Fail(id, noName);
         if (const std::string refusal = NameCharacterRefusal(name, what); !refusal.empty())
             Fail(id, refusal);
+        if (name != value)
+            name = KeptName(name);
         KnowName(name);
     }
     value = std::move(name);

@@ -130,9 +130,11 @@ public:
     // A combo box's text; its edit field is limited as Text's box is.
     void ComboText(int id, std::string& value, int maxChars = 0);
     // A name the league keeps, in an edit box or a combo box's edit field, limited as there;
-    // saving also refuses one the name rule does not take (NameCharacterRefusal(what)), and
-    // `value` keeps what it had.
-    void Name(int id, std::string& value, int maxChars, const std::string& what);
+    // saving also refuses no name (IsNoName) with `noName`, the box's own words, and one the
+    // name rule does not take (NameCharacterRefusal(what)), and `value` keeps what it had. A box
+    // that may be left without a name has no `noName`. A name typed anew is kept as KeptName
+    // has it; the name the program put there, unchanged.
+    void Name(int id, std::string& value, int maxChars, const std::string& what, const std::string& noName = {});
     void ListIndex(int id, int& index);
     void SliderPos(int id, int& pos);
 

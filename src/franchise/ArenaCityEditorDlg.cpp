@@ -95,12 +95,15 @@ CArenaCityEditorDlg::~CArenaCityEditorDlg() = default;
 void CArenaCityEditorDlg::DoDataExchange(fw::DataExchange& dx)
 {
     dx.Control(kCityCombo, m_comboCity);
-    dx.Name(kArenaName, m_strArena, 32, "an arena name");
-    dx.Name(kCityName, m_strCity, 32, "a city name");
-    // A city without a name drops out of every list of cities: a named one keeps a name.
-    if (dx.m_bSaveAndValidate && m_strCity.find_first_not_of(' ') == std::string::npos &&
-        !m_pTeams[m_nSlot].cityName.empty())
-        dx.Fail(kCityName, "Please enter a name for the city.");
+    // A city without a name drops out of every list of cities: a named one keeps a name, and
+    // so does a named arena. A spare place may stay without.
+    const auto named = [&](std::string CTeam::*name) {
+        return dx.m_bSaveAndValidate && !(m_pTeams[m_nSlot].*name).empty();
+    };
+    dx.Name(kArenaName, m_strArena, 32, "an arena name",
+            named(&CTeam::arenaName) ? "Please enter a name for the arena." : "");
+    dx.Name(kCityName, m_strCity, 32, "a city name",
+            named(&CTeam::cityName) ? "Please enter a name for the city." : "");
     // Only a field the user changed is checked: the economy may have moved a stored figure out
     // of the typed range (a team value above 500 shown, an arena value below 50), and an
     // untouched field must not block the save.

@@ -252,19 +252,53 @@ NameFault NameCharacterFault(std::string_view name)
     return NameFault::None;
 }
 
-std::string DrawnForm(std::string_view name)
+namespace {
+// A blank as a reader sees one: the plain and the no-break one, the spaces of General
+// Punctuation, the ideographic one and the braille pattern of no dots. Not the Ogham space
+// mark, which its script draws as a stroke.
+bool IsBlank(char32_t c)
 {
-    if (!HasWideLetters(name))
-        return std::string(name);
-    std::string out;
-    out.reserve(name.size());
-    for (size_t i = 0, length = 0; i < name.size(); i += length)
-        if (!IsNotDrawn(CodePointAt(name, i, length)))
-            out.append(name, i, length);
-    return out;
+    return c == ' ' || c == 0xA0 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x2800 ||
+           c == 0x3000;
 }
 
+// `name` with every blank a plain one and none at either end; `drawn`: without what is not
+// drawn, and a run of blanks one. A blank that bears a mark is the mark's letter, no blank. A
+// text that is no UTF-8 is a file's one-byte form, a letter a byte.
+std::string PlainBlanks(std::string_view name, bool drawn)
+{
+    const bool utf8 = IsUtf8(name);
+    const auto bearsMark = [&](size_t next) {
+        size_t length = 0;
+        const char32_t c = utf8 && next < name.size() ? CodePointAt(name, next, length) : 0;
+        const Kind k = KindOf(c);
+        return (k == kExtend || k == kSpacingMark) && !IsNotDrawn(c);
+    };
+    std::string out;
+    out.reserve(name.size());
+    size_t blanks = 0;  // the blanks before the next letter, dropped at the end
+    for (size_t i = 0, length = 1; i < name.size(); i += length) {
+        const char32_t c = utf8 ? CodePointAt(name, i, length) : static_cast<unsigned char>(name[i]);
+        if (IsBlank(c) && !bearsMark(i + length)) {
+            ++blanks;
+        } else if (!drawn || !IsNotDrawn(c)) {
+            if (!out.empty())
+                out.append(drawn ? std::min<size_t>(blanks, 1) : blanks, ' ');
+            blanks = 0;
+            out.append(name, i, length);
+        }
+    }
+    return out;
+}
+}  // namespace
+
+std::string DrawnForm(std::string_view name) { return PlainBlanks(name, true); }
+
 bool SameDrawnName(std::string_view a, std::string_view b) { return a == b || DrawnForm(a) == DrawnForm(b); }
+
+bool IsNoName(std::string_view name) { return DrawnForm(name).empty(); }
+
+std::string KeptName(std::string_view typed) { return IsNoName(typed) ? std::string() : PlainBlanks(typed, false); }
 
 namespace {
 // Whether text may hold a right-to-left letter: the first, U+05BE, has the lead byte D6.

@@ -46,10 +46,18 @@ bool HasControlCharacters(std::string_view text);
 // before digits, and the format controls of Mongolian, Egyptian hieroglyphs and shorthand.
 enum class NameFault { None, ControlCharacter, HiddenCharacter };
 NameFault NameCharacterFault(std::string_view name);
-// A name as it is drawn: without the characters that are not (a joiner, a variation selector).
-// Two names of the same drawn form are one name to the checks that keep names apart.
+// A name as a reader sees it: without the characters that are not drawn (a joiner, a variation
+// selector, a Hangul filler), every blank (a no-break, ideographic or braille blank among them)
+// one plain blank however many stand together, none at either end. Two names of the same drawn
+// form are one name to the checks that keep names apart.
 std::string DrawnForm(std::string_view name);
 bool SameDrawnName(std::string_view a, std::string_view b);
+// No name: a name that draws no letter, digit or sign, only blanks and what is not drawn. Every
+// box of a name refuses it as it refuses an empty one.
+bool IsNoName(std::string_view name);
+// A name typed in a box as the league keeps it: every blank a plain one, none at either end; no
+// name (IsNoName) empty.
+std::string KeptName(std::string_view typed);
 // Letters written right to left (Hebrew, Arabic, Syriac, ...) in a UTF-8 text.
 bool HasRightToLeftLetters(std::string_view text);
 // A text of the program as it is drawn, when a name of right-to-left letters stands in it: each

@@ -267,8 +267,9 @@ bool CSetupLeagueDlg::IsTeamInDivision(const std::string& name) const
 
 std::string CSetupLeagueDlg::TeamNameRefusal(const std::string& name, int renamed) const
 {
-    // Blanks alone are no name: the files would keep an empty one, which no load takes.
-    if (TrimmedBothEnds(name).empty())
+    // No name (blanks alone, or what is not drawn): the files would keep an empty one, which no
+    // load takes, or rows would show none.
+    if (IsNoName(name))
         return "Please enter a name for the team.";
     if (std::string refusal = fw::NameCharacterRefusal(name, "a team name"); !refusal.empty())
         return refusal;
@@ -284,9 +285,14 @@ std::string CSetupLeagueDlg::TeamNameRefusal(const std::string& name, int rename
     for (int i = 0; i < m_listTeams.GetCount(); ++i)
         if (i != renamed && SameDrawnName(m_listTeams.GetText(i), name))
             return fw::FormatMessage("The league already has a team named %1.", {name});
-    // The saved games know a team by the part of its name they keep: two teams alike in it
-    // would be taken for one another.
+    // The saved games know a team by the part of its name they keep, whole letters: two teams
+    // alike in it would be taken for one another, and a team kept as no name by none.
     const std::string kept = GameLogTeamName(name);
+    if (IsNoName(kept))
+        return fw::FormatMessage("The name %1 is too long for the saved games: they keep %2 bytes of a team's name, "
+                                 "and its first letter takes more.\nPlease enter a name that begins with a shorter "
+                                 "letter.",
+                                 {name, std::to_string(kGameLogNameWidth)});
     for (int i = 0; i < m_listTeams.GetCount(); ++i)
         if (const std::string other = m_listTeams.GetText(i);
             i != renamed && SameDrawnName(GameLogTeamName(other), kept))
@@ -494,12 +500,15 @@ void CSetupLeagueDlg::DoDataExchange(fw::DataExchange& dx)
     dx.Control(kDivision4List, m_listDivision4);
 
     dx.Text(kLeagueName, m_strLeagueName, 16);
-    dx.Name(kConference1, m_strConference1, 16, "a conference name");
-    dx.Name(kConference2, m_strConference2, 16, "a conference name");
-    dx.Name(kDivision1, m_strDivision1, 16, "a division name");
-    dx.Name(kDivision2, m_strDivision2, 16, "a division name");
-    dx.Name(kDivision3, m_strDivision3, 16, "a division name");
-    dx.Name(kDivision4, m_strDivision4, 16, "a division name");
+    // The header knows a team's conference and division by name, and the standings head their rows with it.
+    const std::string conference = "Please enter a name for the conference.";
+    const std::string division = "Please enter a name for the division.";
+    dx.Name(kConference1, m_strConference1, 16, "a conference name", conference);
+    dx.Name(kConference2, m_strConference2, 16, "a conference name", conference);
+    dx.Name(kDivision1, m_strDivision1, 16, "a division name", division);
+    dx.Name(kDivision2, m_strDivision2, 16, "a division name", division);
+    dx.Name(kDivision3, m_strDivision3, 16, "a division name", division);
+    dx.Name(kDivision4, m_strDivision4, 16, "a division name", division);
     dx.ComboText(kTeamCombo, m_strNewTeam, kTeamNameBytes);
     dx.Text(kArenaFile, m_strArenaFile, 32);
     dx.Radio(kInjuriesNone, m_nInjuries);
@@ -521,7 +530,7 @@ void CSetupLeagueDlg::OnAddToLeague()
     // A field refused by its check keeps what was typed (the controls are filled again below).
     if (!UpdateData(true))
         return;
-    m_strNewTeam = m_comboTeams.GetWindowText();
+    m_strNewTeam = KeptName(m_comboTeams.GetWindowText());
     // A refused team leaves the arrangement, the playoff choice included, as it was.
     const std::string refusal = TeamNameRefusal(m_strNewTeam, -1);
     if (!refusal.empty()) {
@@ -640,11 +649,12 @@ void CSetupLeagueDlg::OnSaveChanges()
 {
     if (m_bLocked)
         return;
-    const std::string name = m_editTeamName.GetWindowText();
     const int k = m_listTeams.GetCurSel();
     if (k < 0)
         return;
     const std::string old = m_listTeams.GetText(k);
+    const std::string typed = m_editTeamName.GetWindowText();
+    const std::string name = typed == old ? typed : KeptName(typed);
     const std::string refusal = TeamNameRefusal(name, k);
     if (!refusal.empty()) {
         Prompt(refusal, MbOk, MbIconWarning);
@@ -739,8 +749,8 @@ void CSetupLeagueDlg::OnCancel()
 
 bool CSetupLeagueDlg::CheckFileNames()
 {
-    // Blanks alone are no name: they would make files with none.
-    if (TrimmedBothEnds(m_strLeagueName).empty()) {
+    // No name: blanks alone would make files with none, and titles would show none.
+    if (IsNoName(m_strLeagueName)) {
         Prompt("Please enter a league name.", MbOk, MbIconWarning);
         GotoDlgCtrl(kLeagueName);
         return false;

@@ -244,6 +244,9 @@ TEST_F(EditRatingsTest, AValueOutOfRangeKeepsTheDialogOpen)
                          // A player without a name would drop out of every list.
                          Case{CEditRatingsDlg::kName, "", "Please enter a name for the player."},
                          Case{CEditRatingsDlg::kName, "  ", "Please enter a name for the player."},
+                         Case{CEditRatingsDlg::kName, "\xE3\x85\xA4", "Please enter a name for the player."},
+                         Case{CEditRatingsDlg::kName, "\xC2\xA0\xE2\x80\x8D\xE2\xA0\x80",
+                              "Please enter a name for the player."},
                          Case{CEditRatingsDlg::kTransitionOffense, "0", "Please enter an integer between 1 and 9."},
                          Case{CEditRatingsDlg::kBlocking, "101", "Please enter an integer between 0 and 100."},
                          Case{CEditRatingsDlg::kGames, "many", "Please enter an integer."}}) {

@@ -179,8 +179,9 @@ TEST_F(PlayerEditorTest, CalculateRatesTheStatisticsAndClearEmptiesTheSlot)
     EXPECT_EQ(DocPlayer(0, 3).fullName, Fixture().Player(1, 3).fullName);  // Clear then Cancel
 }
 
-// A player's name erased is refused as Edit Ratings refuses it, at every step that would keep
-// the record; a place Clear emptied, or one that held nobody, may stay without a name.
+// A player's name erased, or one that draws nothing, is refused as Edit Ratings refuses it, at
+// every step that would keep the record; a place Clear emptied, or one that held nobody, may stay
+// without a name.
 TEST_F(PlayerEditorTest, AnErasedNameIsRefusedAndAnEmptyPlaceMayStayEmpty)
 {
     const char* const kNoName = "Please enter a name for the player.";
@@ -194,7 +195,7 @@ TEST_F(PlayerEditorTest, AnErasedNameIsRefusedAndAnEmptyPlaceMayStayEmpty)
             [&] { dlg.PressButton(fw::IDOK); },
         };
         for (const auto& step : steps) {
-            for (const char* erased : {"", "   "}) {
+            for (const std::string& erased : NoNames()) {
                 Type(dlg, CPlayerEditorDlg::kName, erased);
                 m_prompt.texts.clear();
                 step();
@@ -252,6 +253,25 @@ TEST_F(PlayerEditorTest, ANameWithAControlCharacterIsRefusedAndLettersOfAnyScrip
         ASSERT_TRUE(Fixture().LoadInto(again));
         EXPECT_EQ(again.m_League.players[CPlayerEditorDlg::PlayerIndex(0, 1)].fullName, c.name);
     }
+}
+
+// A name an earlier version kept with a blank before it and a no-break blank shows and is saved
+// as it was; a name typed anew is kept with plain blanks, none at either end.
+TEST_F(PlayerEditorTest, AnEarlierNameIsSavedAsItWasAndANewOneWithPlainBlanks)
+{
+    const std::string earlier = " Ann\xC2\xA0Lee";
+    DocPlayer(0, 1).SetName(earlier);
+    Run([&](CPlayerEditorDlg& dlg) {
+        EXPECT_EQ(Box(dlg, CPlayerEditorDlg::kName), earlier);
+        dlg.m_listSlot.UserSelect(1);
+        Type(dlg, CPlayerEditorDlg::kName, "\xE3\x80\x80" "Bo\xE2\xA0\x80Sun ");
+        dlg.PressButton(fw::IDOK);
+        EXPECT_EQ(m_prompt.texts, std::vector<std::string>{kSaveQuestion});
+    });
+    CKorDoc again;
+    ASSERT_TRUE(Fixture().LoadInto(again));
+    EXPECT_EQ(again.m_League.players[CPlayerEditorDlg::PlayerIndex(0, 1)].fullName, earlier);
+    EXPECT_EQ(again.m_League.players[CPlayerEditorDlg::PlayerIndex(0, 2)].fullName, "Bo Sun");
 }
 
 TEST_F(PlayerEditorTest, OkSavesTheRostersWhichLoadBackAsEdited)

@@ -356,31 +356,45 @@ TEST_F(BudgetSheetTest, CityEditorCutsTheWidestTeamNameWithItsTip)
     fw::SetModalScript(nullptr);
 }
 
-// A named city can't lose its name: the editor refuses an empty one, as it refuses a number out
-// of range, and the city stays in every list.
-TEST_F(BudgetSheetTest, CityEditorRefusesAnEmptyCityName)
+// A named city or arena can't lose its name: the editor refuses an empty one, and one that draws
+// nothing (blanks of any kind, Hangul fillers, joiners), as it refuses a number out of range, and
+// the city stays in every list. A name typed anew is kept with plain blanks, trimmed.
+TEST_F(BudgetSheetTest, CityEditorRefusesACityOrArenaWithoutAName)
 {
+    const struct {
+        int box;
+        std::string refusal;
+    } boxes[] = {{CArenaCityEditorDlg::kCityName, "Please enter a name for the city."},
+                 {CArenaCityEditorDlg::kArenaName, "Please enter a name for the arena."}};
     Load(false);
-    const std::string city = doc->m_pTeams[1].cityName;
-    ASSERT_FALSE(city.empty());
+    ASSERT_FALSE(doc->m_pTeams[1].cityName.empty());
+    ASSERT_FALSE(doc->m_pTeams[1].arenaName.empty());
     ScriptedPrompt prompt;
     fw::SetModalScript([&](fw::Dialog& d) {
         auto& dlg = dynamic_cast<CArenaCityEditorDlg&>(d);
         EXPECT_TRUE(dlg.Create());
-        for (const char* name : {"", "   "}) {
-            dlg.SetDlgItemText(CArenaCityEditorDlg::kCityName, name);
-            dlg.m_comboCity.UserSelect(2);
-            EXPECT_EQ(dlg.m_comboCity.GetCurSel(), 1) << "'" << name << "'";
-            dlg.PressButton(fw::IDOK);
-            EXPECT_EQ(dlg.GetResult(), 0);
-        }
-        dlg.SetDlgItemText(CArenaCityEditorDlg::kCityName, "Newport");
+        for (const auto& b : boxes)
+            for (const std::string& name : NoNames()) {
+                SCOPED_TRACE(std::to_string(b.box) + " '" + name + "'");
+                prompt.texts.clear();
+                dlg.SetDlgItemText(b.box, name);
+                dlg.m_comboCity.UserSelect(2);
+                EXPECT_EQ(dlg.m_comboCity.GetCurSel(), 1);
+                dlg.PressButton(fw::IDOK);
+                EXPECT_EQ(dlg.GetResult(), 0);
+                EXPECT_EQ(prompt.texts, std::vector<std::string>(2, b.refusal));
+                dlg.SetDlgItemText(b.box, "Newport");
+            }
+        prompt.texts.clear();
+        dlg.SetDlgItemText(CArenaCityEditorDlg::kCityName, "\xC2\xA0New\xE3\x80\x80port ");
+        dlg.SetDlgItemText(CArenaCityEditorDlg::kArenaName, "Harbour\xE2\xA0\x80Hall");
         dlg.PressButton(fw::IDOK);
         return dlg.GetResult();
     });
     EXPECT_TRUE(view->OnCmdMsg(CommandOf(ID_GAME_CITY_EDITOR)));
-    EXPECT_EQ(prompt.texts, std::vector<std::string>(4, "Please enter a name for the city."));
-    EXPECT_EQ(doc->m_pTeams[1].cityName, "Newport");
+    EXPECT_TRUE(prompt.texts.empty());
+    EXPECT_EQ(doc->m_pTeams[1].cityName, "New port");
+    EXPECT_EQ(doc->m_pTeams[1].arenaName, "Harbour Hall");
 }
 
 // A tab, a line break or another control character in the arena's or the city's name would part

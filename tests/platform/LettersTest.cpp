@@ -1,5 +1,7 @@
 #include "platform/Letters.h"
 
+#include "support/NamesAsTyped.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -90,6 +92,10 @@ TEST(Letters, ACutFallsBetweenLettersAsAReaderSeesThem)
         {"emoji family whole", "ab" + family, 20, 20},
         {"flags", "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA", 12, 8},
         {"Hangul jamo", "\xE1\x84\x80\xE1\x85\xA1\xE1\x86\xA8" "a", 6, 0},
+        // The syllables are told by arithmetic up to the last, U+D7A3, which takes a final jamo;
+        // U+D7A4 is none.
+        {"last Hangul syllable", "\xED\x9E\xA3\xE1\x86\xA8", 3, 0},
+        {"past the Hangul syllables", "\xED\x9E\xA4\xE1\x86\xA8", 3, 3},
         {"skin tone", "a\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", 7, 1},
         {"number sign before digits", "\xD8\x80" "12", 2, 0},
         {"CR LF", "a\r\nb", 2, 1},
@@ -183,6 +189,11 @@ TEST(Letters, TheNameRuleRefusesWhatPartsOrTurnsTheTextAroundIt)
         {"Hebrew", "\xD7\x94\xD7\xA4\xD7\x95\xD7\xA2\xD7\x9C", NameFault::None},
         {"Arabic number sign", "\xD8\x80" "12", NameFault::None},
         {"Mongolian vowel separator", "\xE1\xA0\xAD\xE1\xA0\xA0\xE1\xA0\x8E\xE1\xA0\xA0", NameFault::None},
+        // The format controls of Egyptian hieroglyphs and shorthand, to the last of each.
+        {"hieroglyph joiner", "\xF0\x93\x80\x80\xF0\x93\x90\xB0\xF0\x93\x80\x80", NameFault::None},
+        {"last hieroglyph control", "\xF0\x93\x80\x80\xF0\x93\x90\xBF\xF0\x93\x80\x80", NameFault::None},
+        {"shorthand letter overlap", "\xF0\x9B\xB0\x80\xF0\x9B\xB2\xA0\xF0\x9B\xB0\x81", NameFault::None},
+        {"last shorthand control", "\xF0\x9B\xB0\x80\xF0\x9B\xB2\xA3\xF0\x9B\xB0\x81", NameFault::None},
         {"one-byte form", "Caf\xE9", NameFault::None},
     };
     for (const auto& c : cases) {
@@ -191,7 +202,8 @@ TEST(Letters, TheNameRuleRefusesWhatPartsOrTurnsTheTextAroundIt)
     }
 }
 
-// Names that differ only in what is not drawn print alike: they are one name.
+// Names that differ only in what is not drawn print alike: they are one name. So are names
+// that differ only in their blanks, of whatever kind and however many, and in blanks at either end.
 TEST(Letters, NamesThatPrintAlikeAreOneName)
 {
     const struct {
@@ -201,15 +213,72 @@ TEST(Letters, NamesThatPrintAlikeAreOneName)
         {"AnnBee", "Ann\xE2\x80\x8D" "Bee", true},
         {"AnnBee", "Ann\xE2\x80\x8C" "Bee", true},
         {"AnnBee", "Ann\xEF\xB8\x8F" "Bee", true},
+        {"AnnBee", "Ann\xC2\xAD" "Bee", true},  // a soft hyphen, not drawn inside a line
         {"Ann\xE2\x80\x8D" "Bee", "Ann\xE2\x80\x8C" "Bee", true},
         {"AnnBee", "Ann Bee", false},
         {"AnnBee", "Annbee", false},
         {"Caf\xC3\xA9", "Caf\xC3\xA9\xE2\x80\x8D", true},
         {"Caf\xE9", "Cafe", false},
+        {"Ann Bee", "Ann\xC2\xA0" "Bee", true},
+        {"Ann Bee", "Ann\xE2\xA0\x80" "Bee", true},  // the braille blank
+        {"Ann Bee", "Ann\xE2\x80\x80" "Bee", true},  // U+2000
+        {"Ann Bee", "Ann\xE2\x80\x82" "Bee", true},  // U+2002
+        {"Ann Bee", "Ann\xE2\x80\x8A" "Bee", true},  // U+200A
+        {"Ann Bee", "Ann\xE2\x80\xAF" "Bee", true},  // U+202F
+        {"Ann Bee", "Ann\xE2\x81\x9F" "Bee", true},  // U+205F
+        {"Ann Bee", "Ann\xE3\x80\x80" "Bee", true},  // U+3000
+        {"Ann Bee", " Ann Bee", true},
+        {"Ann Bee", "Ann Bee\xC2\xA0 ", true},
+        {"Ann Bee", "Ann  \xE2\x80\x8D Bee", true},
+        {"Ann Bee", "Ann\xE3\x85\xA4" "Bee", false},  // a Hangul filler is no blank: not drawn
+        {"Ann Bee", "Ann\xE2\xA0\x81" "Bee", false},  // a braille dot is drawn
+        {"Ann Bee", "Ann\xE1\x9A\x80" "Bee", false},  // the Ogham space mark draws a stroke
+        {"Ann Bee", "Ann\xE2\x80\x8B" "Bee", false},  // a zero-width space is not drawn at all
+        {"Ann Bee", "Ann\xE3\x80\x81" "Bee", false},
+        {"Caf\xE9 Bar", "Caf\xE9\xA0" "Bar", true},  // one-byte forms: a no-break blank
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.a + " / " + c.b);
         EXPECT_EQ(SameDrawnName(c.a, c.b), c.same);
+    }
+}
+
+// A name that draws no letter, digit or sign is no name, whatever it holds: blanks of any kind,
+// Hangul fillers, the braille blank, joiners, selectors, tags. One that draws anything is one.
+TEST(Letters, ANameThatDrawsNothingIsNoName)
+{
+    const std::string drawn[] = {"a", "7", "-", "\xE2\xA0\x81", "\xE1\x9A\x80", "\xEA\xB0\x80",
+                                 "\xE2\x80\x8D\xF0\x9F\x91\xA9", " \xCC\x81"};
+    for (const std::string& name : NoNames()) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(IsNoName(name));
+        EXPECT_EQ(KeptName(name), "");
+    }
+    for (const std::string& name : drawn) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(IsNoName(name));
+        EXPECT_EQ(KeptName(name), name);
+    }
+}
+
+// A name typed anew is kept with plain blanks and none at either end: the rows it is shown in
+// and the checks that keep names apart read it as a reader does. What a name holds otherwise,
+// a run of blanks, a joiner, stays.
+TEST(Letters, ANameIsKeptWithPlainBlanksTrimmed)
+{
+    const struct {
+        std::string typed, kept;
+    } cases[] = {
+        {"Bellmoor Lanterns", "Bellmoor Lanterns"},
+        {" Bellmoor\xC2\xA0Lanterns\xE3\x80\x80", "Bellmoor Lanterns"},
+        {"Bellmoor\xE2\xA0\x80Lanterns", "Bellmoor Lanterns"},
+        {"Westhaven \xE2\x80\x82Owls", "Westhaven  Owls"},
+        {" \xC2\xA0\xCC\x81", "\xC2\xA0\xCC\x81"},  // a no-break blank that bears an accent draws it
+        {"\xE0\xA4\x95\xE0\xA5\x8D\xE2\x80\x8D\xE0\xA4\xB7 ", "\xE0\xA4\x95\xE0\xA5\x8D\xE2\x80\x8D\xE0\xA4\xB7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(KeptName(c.typed), c.kept);
     }
 }
 
@@ -300,4 +369,56 @@ TEST(Letters, AKnownNameIsIsolatedWholeWithItsDigits)
     }
     ForgetKnownNames();
     EXPECT_EQ(RightToLeftIsolated(shemesh76), rli + shemesh + pdi + " 76");
+}
+
+// Where the right-to-left letters start (U+05BE, the Hebrew maqaf; U+05BD before it is a mark
+// with no direction of its own), and a text that is no UTF-8 (a file's one-byte form, whose
+// bytes may read as a Hebrew letter) has none.
+TEST(Letters, RightToLeftLettersStartAtU05BEInUtf8Texts)
+{
+    const struct {
+        const char* what;
+        std::string text;
+        bool rightToLeft;
+    } cases[] = {
+        {"maqaf", "Ann\xD6\xBE", true},
+        {"meteg", "Ann\xD6\xBD", false},
+        {"one-byte form", "\xD7\xA9\xE9", false},
+        {"its UTF-8", "\xD7\xA9\xC3\xA9", true},
+    };
+    ForgetKnownNames();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(HasRightToLeftLetters(c.text), c.rightToLeft);
+        EXPECT_EQ(RightToLeftIsolated(c.text) != c.text, c.rightToLeft);
+    }
+}
+
+// A known name is found only where it stands as a word: after and before a character no name
+// runs on across (ASCII other than letters and digits, the no-break blank, General
+// Punctuation's blanks, dashes, quotes and direction marks), not beside a letter, a digit or a
+// joiner. Each edge of those ranges is tried on both sides of the name.
+TEST(Letters, AKnownNameStandsBetweenWordBoundaries)
+{
+    const std::string fsi = "\xE2\x81\xA8";
+    const std::string hapoel = "\xD7\x94\xD7\xA4\xD7\x95\xD7\xA2\xD7\x9C";
+    const struct {
+        char32_t c;
+        bool parts;
+    } cases[] = {
+        {'/', true},     {'0', false},    {'9', false},    {':', true},     {'@', true},     {'A', false},
+        {'Z', false},    {'[', true},     {'`', true},     {'a', false},    {'z', false},    {'{', true},
+        {0xA0, true},    {0xA1, false},   {0x1FFF, false}, {0x2000, true},  {0x200A, true},  {0x200B, false},
+        {0x200D, false}, {0x200E, true},  {0x205F, true},  {0x2060, false}, {0x2061, true},  {0x206F, true},
+        {0x2070, false},
+    };
+    ForgetKnownNames();
+    KnowName(hapoel);
+    for (const auto& c : cases) {
+        const std::string sign = Utf8Of(c.c);
+        SCOPED_TRACE(std::to_string(static_cast<unsigned>(c.c)));
+        EXPECT_EQ(RightToLeftIsolated(hapoel + sign).rfind(fsi, 0) == 0, c.parts);
+        EXPECT_EQ(RightToLeftIsolated(sign + hapoel).find(fsi) != std::string::npos, c.parts);
+    }
+    ForgetKnownNames();
 }

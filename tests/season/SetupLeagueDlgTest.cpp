@@ -1038,7 +1038,8 @@ TEST_F(SetupLeagueTest, TypedNamesStopAtTheirFieldsLimit)
 }
 
 // A team's name stops at the 32 characters the header and the rosters keep of it, typed as a
-// new team's or over a team's in Edit Team Name; what the box took is the team's name.
+// new team's or over a team's in Edit Team Name; what the box took is the team's name, without
+// a blank the stop left at its end.
 TEST_F(SetupLeagueTest, TeamNamesStopAtTheFieldsSize)
 {
     LeagueFixture f(8);
@@ -1063,7 +1064,7 @@ TEST_F(SetupLeagueTest, TeamNamesStopAtTheFieldsSize)
         prompt.texts.clear();
         dlg->PressButton(c.button);
         EXPECT_TRUE(prompt.texts.empty()) << prompt.texts.front();
-        EXPECT_GE(Find(dlg->m_listTeams, text.substr(0, CSetupLeagueDlg::kTeamNameBytes)), 0);
+        EXPECT_GE(Find(dlg->m_listTeams, TrimmedBothEnds(text.substr(0, CSetupLeagueDlg::kTeamNameBytes))), 0);
         EXPECT_EQ(dlg->m_listTeams.GetCount(), teams + (c.box == CSetupLeagueDlg::kTeamCombo ? 1 : 0));
     }
     EXPECT_EQ(Find(dlg->m_listTeams, "Ashford"), -1);
@@ -1325,8 +1326,10 @@ TEST_F(SetupLeagueTest, AnEarlierNameLongerInUtf8IsSavedUnchanged)
 
 // A name must be one, and one the saved games can tell apart: they keep the first 16 characters
 // of a team's name, so a name alike in them to another team's is refused as it is added or
-// saved, with both names and the part they share. A name of letters that take two bytes each
-// is refused with its count in bytes, the terms the files keep it in.
+// saved, with both names and the part they share; one whose first letter takes more than the 16
+// bytes is refused as too long for them. A name of letters that take two bytes each is refused
+// with its count in bytes, the terms the files keep it in. Names that read alike, but for their
+// blanks or what is not drawn, are one name.
 TEST_F(SetupLeagueTest, ANameIsRefusedBlankOrAlikeInWhatTheSavedGamesKeep)
 {
     LeagueFixture f(4);
@@ -1340,6 +1343,15 @@ TEST_F(SetupLeagueTest, ANameIsRefusedBlankOrAlikeInWhatTheSavedGamesKeep)
         return "The saved games would keep the names " + name + " and " + coast +
                " alike, as \"Westhaven Harrie\".\nPlease enter a name that differs from " + coast +
                " within that part.";
+    };
+    const std::string bellmoor = "The league already has a team named Bellmoor Lanterns.";
+    // A family of four joined by U+200D: one letter of 25 bytes.
+    const std::string family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7\xE2\x80\x8D"
+                               "\xF0\x9F\x91\xA6";
+    const auto tooLong = [](const std::string& name) {
+        return "The name " + name +
+               " is too long for the saved games: they keep 16 bytes of a team's name, and its first letter takes "
+               "more.\nPlease enter a name that begins with a shorter letter.";
     };
     const struct {
         bool add;  // else Save Changes on Ashford
@@ -1359,6 +1371,16 @@ TEST_F(SetupLeagueTest, ANameIsRefusedBlankOrAlikeInWhatTheSavedGamesKeep)
         {true, "Ash\xE2\x80\x8D" "ford", "The league already has a team named Ash\xE2\x80\x8D" "ford."},
         {true, "Ashford\xEF\xB8\x8F", "The league already has a team named Ashford\xEF\xB8\x8F."},
         {false, "Car\xE2\x80\x8C" "den", "The league already has a team named Car\xE2\x80\x8C" "den."},
+        {true, "Bellmoor Lanterns", ""},
+        {true, "Bellmoor\xC2\xA0Lanterns", bellmoor},
+        {true, "Bellmoor\xE2\xA0\x80Lanterns", bellmoor},
+        {true, "Bellmoor\xE2\x80\x82Lanterns", bellmoor},
+        {true, " Bellmoor Lanterns", bellmoor},
+        {false, "Bellmoor Lanterns\xE3\x80\x80", bellmoor},
+        {true, "Westhaven Owls", ""},
+        {true, "Westhaven  Owls", "The league already has a team named Westhaven  Owls."},
+        {true, family + " Stars", tooLong(family + " Stars")},
+        {false, family, tooLong(family)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1447,6 +1469,85 @@ TEST_F(SetupLeagueTest, ANameWithAControlCharacterIsRefusedInEveryBox)
             }
             dlg->DestroyWindow();
         }
+}
+
+// A name that draws nothing, blanks of any kind, Hangul fillers, the braille blank, joiners,
+// selectors or tags, is no name: every box of a name refuses it in the words it has for an empty
+// one, and nothing is written.
+TEST_F(SetupLeagueTest, ANameThatDrawsNothingIsRefusedInEveryBox)
+{
+    const std::string team = "Please enter a name for the team.", conference = "Please enter a name for the conference.",
+                      division = "Please enter a name for the division.";
+    const struct {
+        const char* what;
+        int box;
+        int button;
+        const std::string& refusal;
+    } boxes[] = {
+        {"Select Teams", CSetupLeagueDlg::kTeamCombo, CSetupLeagueDlg::kAddToLeague, team},
+        {"Edit Team Name", CSetupLeagueDlg::kEditTeamName, CSetupLeagueDlg::kSaveChanges, team},
+        {"League Name", CSetupLeagueDlg::kLeagueName, fw::IDOK, "Please enter a league name."},
+        {"Conference 1", CSetupLeagueDlg::kConference1, fw::IDOK, conference},
+        {"Conference 2", CSetupLeagueDlg::kConference2, fw::IDOK, conference},
+        {"Division 1", CSetupLeagueDlg::kDivision1, fw::IDOK, division},
+        {"Division 2", CSetupLeagueDlg::kDivision2, fw::IDOK, division},
+        {"Division 3", CSetupLeagueDlg::kDivision3, fw::IDOK, division},
+        {"Division 4", CSetupLeagueDlg::kDivision4, fw::IDOK, division},
+    };
+    LeagueFixture f(8);
+    f.WriteAll();
+    const auto before = Snapshot(f.Folder());
+    for (const auto& b : boxes) {
+        auto dlg = Open(f);
+        ChooseRule(*dlg, "1 team per conference");
+        const std::string was = dlg->GetDlgItemText(b.box);
+        if (b.box == CSetupLeagueDlg::kEditTeamName)
+            dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Ashford"));
+        for (const std::string& name : NoNames()) {
+            SCOPED_TRACE(std::string(b.what) + " '" + name + "'");
+            prompt.texts.clear();
+            dlg->SetDlgItemText(b.box, name);
+            dlg->PressButton(b.button);
+            EXPECT_EQ(prompt.texts, Lines{b.refusal});
+            EXPECT_EQ(dlg->GetResult(), 0);
+            EXPECT_EQ(dlg->m_listTeams.GetCount(), 8);
+            EXPECT_GE(Find(dlg->m_listTeams, "Ashford"), 0);
+        }
+        dlg->DestroyWindow();
+    }
+    EXPECT_TRUE(Snapshot(f.Folder()) == before);
+}
+
+// A name typed anew is kept with plain blanks and none at either end, in the lists and the
+// header: rows and prints read it as it shows.
+TEST_F(SetupLeagueTest, ANewNameIsKeptWithPlainBlanksTrimmed)
+{
+    LeagueFixture f(8);
+    f.WriteAll();
+    auto dlg = Open(f);
+    ChooseRule(*dlg, "1 team per conference");
+    dlg->m_comboTeams.UserType("\xC2\xA0" "Corvane\xE3\x80\x80" "Owls ");
+    dlg->PressButton(CSetupLeagueDlg::kAddToLeague);
+    dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Ashford"));
+    dlg->SetDlgItemText(CSetupLeagueDlg::kEditTeamName, " Ashford\xE2\xA0\x80Harriers");
+    dlg->PressButton(CSetupLeagueDlg::kSaveChanges);
+    dlg->SetDlgItemText(CSetupLeagueDlg::kConference1, "East\xE2\x80\x82" "Coast\xC2\xA0");
+    dlg->SetDlgItemText(CSetupLeagueDlg::kDivision1, " North");
+    EXPECT_TRUE(prompt.texts.empty()) << prompt.texts.front();
+    EXPECT_GE(Find(dlg->m_listTeams, "Ashford Harriers"), 0);
+    dlg->m_listTeams.UserSelect(Find(dlg->m_listTeams, "Corvane Owls"));
+    ASSERT_EQ(dlg->m_listTeams.GetCurSel(), 8);
+    dlg->PressButton(CSetupLeagueDlg::kDeleteFromLeague);
+    ChooseRule(*dlg, "1 team per conference");
+    prompt.Answer(IdYes);
+    dlg->PressButton(fw::IDOK);
+    ASSERT_EQ(dlg->GetResult(), fw::IDOK) << ::testing::PrintToString(prompt.texts);
+    const CLeagueHeader header = ParseLeagueHeader(ReadWholeFile(f.Path(".lge")));
+    EXPECT_EQ(header.structure.conference[0], "East Coast");
+    EXPECT_EQ(header.structure.division[0], "North");
+    EXPECT_EQ(header.teams[0].name, "Ashford Harriers");
+    EXPECT_EQ(header.teams[0].division, "North");
+    dlg->DestroyWindow();
 }
 
 // A name typed with its accents as marks of their own (e + U+0301) is kept composed, one letter

@@ -41,3 +41,29 @@ inline std::string RefusalOf(const NameAsTyped& typed, const std::string& what)
            (typed.hidden ? " without line or paragraph separators, direction controls or other invisible characters."
                          : " without control characters.");
 }
+
+// Names that draw nothing, as they may be typed or pasted, each short enough for the narrowest
+// box: blanks of other kinds, Hangul fillers, the braille blank and what is not drawn (a joiner,
+// a variation selector, a Mongolian separator, tag letters), alone or with plain blanks. Every
+// box of a name takes them for no name.
+inline std::vector<std::string> NoNames()
+{
+    return {
+        "",
+        "   ",
+        "\xE3\x85\xA4",                                      // U+3164
+        "\xE1\x85\x9F",                                      // U+115F
+        "\xE1\x85\xA0",                                      // U+1160
+        "\xEF\xBE\xA0",                                      // U+FFA0
+        "\xE2\xA0\x80",                                      // U+2800
+        "\xE3\x80\x80",                                      // U+3000
+        "\xC2\xA0",                                          // U+00A0
+        "\xE2\x80\x8D",                                      // U+200D
+        "\xEF\xB8\x8F",                                      // U+FE0F
+        "\xCD\x8F",                                          // U+034F
+        "\xE1\xA0\x8E",                                      // U+180E
+        "\xF3\xA0\x81\x81\xF3\xA0\x81\x82",                  // tag letters A and B
+        " \xE3\x85\xA4 \xE2\xA0\x80\xC2\xA0",                // fillers between blanks
+        "\xE2\x80\x82\xE2\x80\x8D\xEF\xB8\x8F\xE3\x80\x80",  // an en space, a joiner, a selector
+    };
+}
