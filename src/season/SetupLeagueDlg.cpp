@@ -509,6 +509,24 @@ void CSetupLeagueDlg::DoDataExchange(fw::DataExchange& dx)
     dx.Name(kDivision2, m_strDivision2, 16, "a division name", division);
     dx.Name(kDivision3, m_strDivision3, 16, "a division name", division);
     dx.Name(kDivision4, m_strDivision4, 16, "a division name", division);
+    if (dx.m_bSaveAndValidate) {
+        // Teams are placed by these names: two alike would put their teams in one group.
+        const struct {
+            const char* word;
+            std::vector<std::pair<int, const std::string*>> names;
+        } groups[] = {{"conference", {{kConference1, &m_strConference1}, {kConference2, &m_strConference2}}},
+                      {"division",
+                       {{kDivision1, &m_strDivision1},
+                        {kDivision2, &m_strDivision2},
+                        {kDivision3, &m_strDivision3},
+                        {kDivision4, &m_strDivision4}}}};
+        for (const auto& group : groups)
+            for (size_t a = 0; a < group.names.size(); ++a)
+                for (size_t b = 0; b < a; ++b)
+                    if (SameDrawnName(*group.names[a].second, *group.names[b].second))
+                        dx.Fail(group.names[a].first, fw::FormatMessage("The league already has a %1 named %2.",
+                                                                        {group.word, *group.names[a].second}));
+    }
     dx.ComboText(kTeamCombo, m_strNewTeam, kTeamNameBytes);
     dx.Text(kArenaFile, m_strArenaFile, 32);
     dx.Radio(kInjuriesNone, m_nInjuries);

@@ -1518,6 +1518,39 @@ TEST_F(SetupLeagueTest, ANameThatDrawsNothingIsRefusedInEveryBox)
     EXPECT_TRUE(Snapshot(f.Folder()) == before);
 }
 
+// The header places a team by its conference's and division's names: two groups named alike
+// would put their teams in one, so the OK refuses the second and writes nothing.
+TEST_F(SetupLeagueTest, TwoConferencesOrDivisionsNamedAlikeAreRefused)
+{
+    const struct {
+        int box;
+        const char* name;
+        const char* refusal;
+    } cases[] = {
+        {CSetupLeagueDlg::kConference2, "Eastern", "The league already has a conference named Eastern."},
+        {CSetupLeagueDlg::kDivision2, "Atlantic", "The league already has a division named Atlantic."},
+        {CSetupLeagueDlg::kDivision4, "Atlantic\xC2\xA0", "The league already has a division named Atlantic."},
+        {CSetupLeagueDlg::kDivision3, " Atlantic", "The league already has a division named Atlantic."},
+    };
+    LeagueFixture f(8);
+    f.WriteAll();
+    const auto before = Snapshot(f.Folder());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dlg = Open(f);
+        ChooseRule(*dlg, "1 team per conference");
+        dlg->SetDlgItemText(CSetupLeagueDlg::kConference1, "Eastern");
+        dlg->SetDlgItemText(CSetupLeagueDlg::kDivision1, "Atlantic");
+        dlg->SetDlgItemText(c.box, c.name);
+        prompt.texts.clear();
+        dlg->PressButton(fw::IDOK);
+        EXPECT_EQ(prompt.texts, Lines{c.refusal});
+        EXPECT_EQ(dlg->GetResult(), 0);
+        dlg->DestroyWindow();
+    }
+    EXPECT_TRUE(Snapshot(f.Folder()) == before);
+}
+
 // A name typed anew is kept with plain blanks and none at either end, in the lists and the
 // header: rows and prints read it as it shows.
 TEST_F(SetupLeagueTest, ANewNameIsKeptWithPlainBlanksTrimmed)
