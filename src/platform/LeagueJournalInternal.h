@@ -349,6 +349,8 @@ struct Watched {
     // The unit of what the player did (CLeagueJournal::Unit), while one is open: a failure
     // inside it takes back only its changes.
     OpenUnit unit;
+    // A step taken back whole left its log, holding the step's mark, which could not go.
+    bool takenBackLeft = false;
 
     std::string LogPath() const { return base + kUndoExtension; }
     std::string MarkPath() const { return base + kCommitExtension; }

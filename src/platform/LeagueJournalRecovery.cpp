@@ -262,6 +262,9 @@ enum class Held {
     CommitToFinish,    // a commit whose new files are all there, under their work names or in place
     CommitUnmade,      // a commit of no step none of whose new files took its place
     TakenBack,         // a load killed after it took the step back, before the log went
+    // A step its program took back whole, which moved the step's mark over its log as it ended:
+    // the files are as last saved, and only the log is left to remove.
+    StepTakenBackWhole,
 };
 
 // A load's recovery of one league: the journal read and checked, its state named, then the
@@ -312,6 +315,7 @@ private:
     Recovery FinishCommit();
     Recovery TellTakenBack();
     Recovery RemoveJournal(Held held);
+    Recovery RemoveStepTakenBack();
 
     void Apply();
     void MarkLog(const LogState& state, bool cut, bool synced);
@@ -348,6 +352,7 @@ private:
     std::vector<std::pair<std::string, FileUndo>> m_files;
     bool m_unopened = false;  // the log holds no more than a header's start
     bool m_damaged = false;   // beside a mark: a power cut took the header
+    bool m_holdsMark = false;  // the log holds its step's open mark: the step was taken back whole
     bool m_applies = false;   // the log's records fit the files and go back
     // Of a commit: per entry whether its work file holds the bytes the record names, its target.
     size_t m_inPlace = 0, m_present = 0;
@@ -399,6 +404,16 @@ void LeftJournal::ReadLog()
     std::string why;
     if (!HasLog() || ::league_journal::ReadLog(m_league, Source(), m_head, m_files, why))
         return;
+    CommitRecord mark;
+    std::string bytes(static_cast<size_t>(std::clamp<int64_t>(Source().Size(), 0, kLargestCommitRecord)), '\0');
+    std::string notMark;
+    if (Source().Size() <= kLargestCommitRecord && Source().Get(bytes, 0) &&
+        ParseCommit(m_league, bytes, mark, notMark) && mark.kind == 'O' && mark.step != 0) {
+        m_holdsMark = true;
+        m_head = {};
+        m_files.clear();
+        return;
+    }
     m_unopened = m_mark.kind != 'C' && HoldsNoMoreThanAHeadersStart(Source());
     if (!m_unopened)
         Refuse(m_logPath, why);
@@ -411,6 +426,11 @@ Held LeftJournal::Read()
 {
     ReadMark();
     ReadLog();
+    if (m_holdsMark) {
+        if (m_hasMark)
+            Refuse(m_logPath, "The league's undo log holds a step's mark, beside a commit record.");
+        return Held::StepTakenBackWhole;
+    }
     if (m_emptyMark) {
         if (!HasLog() || !m_head.stopped)
             Refuse(m_commitPath, "The league's commit record is empty.");
@@ -524,7 +544,8 @@ bool LeftJournal::ByCreation(Held held, const std::string& header) const
     case Held::Nothing:
     case Held::LogWithoutStep:
     case Held::CommitToFinish:
-    case Held::CommitUnmade: return true;
+    case Held::CommitUnmade:
+    case Held::StepTakenBackWhole: return true;
     case Held::StepOpen:
     case Held::TakeBackUnderWay:
     case Held::TakenBack: return WholeLog() && (m_head.creation || !m_head.Present(header));
@@ -542,6 +563,7 @@ CLeagueJournal::Recovery LeftJournal::End(Held held)
     case Held::TakeBackUnderWay: return TakeBackStep(held);
     case Held::CommitToFinish: return FinishCommit();
     case Held::TakenBack: return TellTakenBack();
+    case Held::StepTakenBackWhole: return RemoveStepTakenBack();
     }
     return Recovery::None;
 }
@@ -627,6 +649,15 @@ CLeagueJournal::Recovery LeftJournal::RemoveJournal(Held held)
     return Recovery::None;
 }
 
+// The program took its step back whole, and told it: the load says so once, as the log goes.
+CLeagueJournal::Recovery LeftJournal::RemoveStepTakenBack()
+{
+    if (m_judgement)
+        m_judgement->value = false;
+    EndJournal(Held::StepTakenBackWhole, Recovery::None, false);
+    return Recovery::TakenBack;
+}
+
 // Takes the log's records back, where Fits checked the log and its files.
 void LeftJournal::Apply()
 {
@@ -685,7 +716,8 @@ void LeftJournal::EndJournal(Held held, Recovery done, bool judged)
     switch (held) {
     case Held::Nothing:
     case Held::LogWithoutStep:
-    case Held::CommitUnmade: break;  // no records to cut, nothing to tell
+    case Held::CommitUnmade:
+    case Held::StepTakenBackWhole: break;  // no records to cut, nothing to tell
     case Held::CommitToFinish:
         if (HasRecords())
             mark = LogState{m_head.firstRecord, true};

@@ -62,6 +62,8 @@ bool JournalStands(const std::string& base)
 void Watched::Open()
 {
     MustBeHeld(base, LogPath());
+    if (takenBackLeft && (::unlink(LogPath().c_str()) == 0 || errno == ENOENT))
+        takenBackLeft = false;
     if (JournalStands(base))
         throw CFileException(LogPath(), "The league's undo log or commit record is left from a step that no load has "
                                         "taken back or finished: a new step would overwrite it.");
@@ -484,8 +486,10 @@ void Watched::BreakSharedAside(const std::string& path, Touched& t)
 }
 
 // A unit that began the step was taken back: the league's files are as the step found them, so
-// the step ends with nothing to commit. They are on the disk before its mark goes, and the mark
-// before its log (a log without its mark is dropped by a load; a mark without its log refused).
+// the step ends with nothing to commit. They are on the disk first; then the step's mark is
+// renamed over its log, which needs no room on a full disk: a log holding its step's mark says
+// that the step was taken back whole, and a load only removes it. So the mark never goes while
+// a log that needs it stays, and a kill or a failure on the way leaves a league that opens.
 void Watched::EndStepTakenBack()
 {
     std::vector<ToSync> changed;
@@ -493,10 +497,11 @@ void Watched::EndStepTakenBack()
         changed.push_back({base + extension, base + extension, false});
     SyncFiles(changed);
     SyncFolder(base);
-    if (::unlink(MarkPath().c_str()) != 0 && errno != ENOENT)
-        Fail(MarkPath(), errno);
+    if (::rename(MarkPath().c_str(), LogPath().c_str()) != 0)
+        Fail(LogPath(), errno);
     unit.changes.clear();  // its old selves are in place
-    Drop();
+    // A log that could not go is removed before the next step opens.
+    takenBackLeft = !Drop();
 }
 
 namespace {

@@ -1403,10 +1403,21 @@ TEST(LeagueJournal, AStepKilledBeforeItsFirstRecordIsTheLastSaveAfterARestart)
     EXPECT_EQ(FolderSnapshot(dir.Path()), saved);
 }
 
+namespace {
+// While set: a disk that stays full, refusing every write, overwrites too (as a copy-on-write
+// file system does); and removals of a file whose name ends so, as such a disk may refuse them.
+bool g_diskFull = false;
+std::string g_refuseRemovalOf;
+}  // namespace
+
 extern "C" int unlink(const char* path)
 {
     if (g_beforeUnlink)
         g_beforeUnlink(path);
+    if (!g_refuseRemovalOf.empty() && std::string(path).ends_with(g_refuseRemovalOf)) {
+        errno = ENOSPC;
+        return -1;
+    }
     return Change(path) != 0 ? -1 : static_cast<int>(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
 }
 extern "C" int link(const char* from, const char* to)
@@ -1423,7 +1434,20 @@ extern "C" int ftruncate(int fd, off_t length)
 }
 extern "C" ssize_t pwrite(int fd, const void* bytes, size_t size, off_t at)
 {
+    if (g_diskFull && size > 0) {
+        errno = ENOSPC;
+        return -1;
+    }
     return Change(nullptr) != 0 ? -1 : static_cast<ssize_t>(::syscall(SYS_pwrite64, fd, bytes, size, at));
+}
+extern "C" ssize_t pwritev(int fd, const iovec* pieces, int count, off_t at)
+{
+    if (g_diskFull) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return Change(nullptr) != 0 ? -1
+                                : static_cast<ssize_t>(::syscall(SYS_pwritev, fd, pieces, count, static_cast<long>(at), 0L));
 }
 
 namespace {
@@ -2704,5 +2728,120 @@ TEST(LeagueJournal, AUnitTakenBackPutsBackWhatItsFilesHeldAtItsStart)
         UnwatchHeld(&owner);
         EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::TakenBack);
         EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123456789");
+    }
+}
+
+namespace {
+
+// A league whose first unit of a step changes its files in every way a full disk cannot refuse
+// to undo (a replacement, a file made, a file grown), then fails for want of room.
+struct FailedFirstUnit {
+    TempDir dir;
+    std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    std::map<std::string, std::string> saved;
+
+    FailedFirstUnit()
+    {
+        WriteWholeFile(base + ".sch", "0123456789");
+        WriteWholeFile(base + ".rec", "records");
+        WriteWholeFile(base + ".car", std::string(4000, 'c'));
+        saved = FolderSnapshot(dir.Path());
+    }
+    // In a unit of the owner's, which is left open and failed.
+    void Change(bool inPlace) const
+    {
+        CFileStream rec(base + ".rec", CFileStream::ModeCreate);
+        rec.Write("records of the unit");
+        rec.Close();
+        CFileStream pbp(base + ".pbp", CFileStream::ModeCreate);
+        pbp.Write("made");
+        pbp.Close();
+        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+        sch.Seek(inPlace ? 2 : 10);
+        sch.Write("grown");
+        sch.Close();
+        FailACareerChangeForWantOfRoom(base);
+    }
+};
+
+}  // namespace
+
+// A unit that began its step, taken back on a disk that stays full (it refuses every write, and
+// may refuse the removal of the log too): the league opens at its last save, and its load says
+// once that the step was taken back. Never a league refused for good.
+TEST(LeagueJournal, AStepsFirstUnitTakenBackOnAFullDiskLeavesALeagueThatOpens)
+{
+    for (const bool logStays : {false, true}) {
+        SCOPED_TRACE(logStays ? "the log's removal refused" : "the removals made");
+        FailedFirstUnit league;
+        int owner = 0;
+        WatchHeld(&owner, league.base);
+        {
+            const CLeagueJournal::Unit unit(false);
+            league.Change(false);
+            g_diskFull = true;
+            if (logStays)
+                g_refuseRemovalOf = "liga.und";
+            EXPECT_EQ(CLeagueJournal::TakeBackFailed(league.base), CLeagueJournal::TakenBack::Unit);
+            g_refuseRemovalOf.clear();
+        }
+        UnwatchHeld(&owner);
+        CLeagueJournal::TakeBackJudgement judgement = ScheduleChanges(league.base);
+        try {
+            EXPECT_EQ(RecoverHeld(league.base, nullptr, &judgement),
+                      logStays ? CLeagueJournal::Recovery::TakenBack : CLeagueJournal::Recovery::None);
+            ToldHeld(league.base);
+            EXPECT_EQ(RecoverHeld(league.base), CLeagueJournal::Recovery::None);
+        } catch (const CFileException& e) {
+            ADD_FAILURE() << e.Path() << ": " << e.Cause();
+        }
+        g_diskFull = false;
+        EXPECT_FALSE(judgement.value);
+        EXPECT_EQ(FolderSnapshot(league.dir.Path()), league.saved);
+    }
+}
+
+// A program killed at any file change of a unit's take-back leaves a league that opens at its
+// last save, whether the unit began the step or came after changes the step keeps.
+TEST(LeagueJournal, ATakeBackKilledAtAnyOfItsChangesLeavesALeagueThatOpens)
+{
+    for (const bool firstInStep : {true, false}) {
+        SCOPED_TRACE(firstInStep ? "the step's first unit" : "a unit after the step's changes");
+        int n = 1;
+        for (;; ++n) {
+            FailedFirstUnit league;
+            const pid_t child = ::fork();
+            if (child == 0) {
+                int owner = 0;
+                WatchHeld(&owner, league.base);
+                if (!firstInStep) {
+                    CFileStream sch(league.base + ".sch", CFileStream::ModeReadWrite);
+                    sch.Write("AB");
+                }
+                const CLeagueJournal::Unit unit(false);
+                league.Change(true);
+                g_killAtChange = n;
+                try {
+                    CLeagueJournal::TakeBackFailed(league.base);
+                } catch (...) {
+                    ::_exit(5);
+                }
+                ::_exit(0);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 4 || WEXITSTATUS(status) == 0)) << status;
+            std::filesystem::remove(league.base + CLeagueHold::kExtension);
+            try {
+                RecoverHeld(league.base);
+                ToldHeld(league.base);
+            } catch (const CFileException& e) {
+                ADD_FAILURE() << "killed at change " << n << ": " << e.Cause();
+            }
+            EXPECT_EQ(FolderSnapshot(league.dir.Path()), league.saved) << "killed at change " << n;
+            if (WEXITSTATUS(status) == 0)
+                break;
+        }
+        EXPECT_GT(n, 3);
     }
 }
