@@ -497,7 +497,8 @@ void Watched::EndStepTakenBack()
         changed.push_back({base + extension, base + extension, false});
     SyncFiles(changed);
     SyncFolder(base);
-    if (::rename(MarkPath().c_str(), LogPath().c_str()) != 0)
+    // A step whose log never opened (the failure was its first change) has no mark.
+    if (logFd >= 0 && ::rename(MarkPath().c_str(), LogPath().c_str()) != 0)
         Fail(LogPath(), errno);
     unit.changes.clear();  // its old selves are in place
     // A log that could not go is removed before the next step opens.
