@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cassert>
 #include <cctype>
 #include <cerrno>
 #include <iterator>
@@ -478,10 +477,20 @@ void CLeagueJournal::SetLargestLengths(LargestLengthTable table) { g_largestLeng
 
 int64_t CLeagueJournal::LargestLength(const std::string& extension)
 {
+    // Without the table no file is a league's: a tool that watches no league writes freely.
     const LargestLengthTable table = g_largestLengths.load();
-    assert(table && "the largest lengths are installed before a league is watched or recovered");
     return table ? table(extension) : -1;
 }
+
+namespace league_journal {
+
+void MustKnowLargestLengths()
+{
+    MustKeep(g_largestLengths.load() != nullptr,
+             "the largest lengths are installed before a league is watched or recovered");
+}
+
+}  // namespace league_journal
 
 bool CLeagueJournal::ReadsAsUndoLog(const std::string& base, const std::string& bytes)
 {

@@ -764,6 +764,7 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
     if (Watched* w = j.Find(base); w && w->logFd >= 0)
         return Recovery::None;
     MayChangeLeague(base, base + kUndoExtension);
+    MustKnowLargestLengths();
     LeftJournal left(base, recovered, judgement);
     if (!left.Lock())
         return Recovery::InUse;

@@ -61,6 +61,7 @@ bool JournalStands(const std::string& base)
 // The step's log, on the disk with its header, then its mark: before the first change.
 void Watched::Open()
 {
+    MustKeep(stepState == StepState::Idle, "a step opens only where none is open and nothing failed");
     MustBeHeld(base, LogPath());
     if (takenBackLeft && (::unlink(LogPath().c_str()) == 0 || errno == ENOENT))
         takenBackLeft = false;
@@ -95,6 +96,48 @@ void Watched::Open()
     logFd = fd;
     step = id;
     state = {static_cast<int64_t>(header.size()), false};
+    stepState = StepState::Open;
+    CheckState();
+}
+
+void Watched::BecomeFailed(const std::string& cause)
+{
+    // The first failure is the cause; those after it are refusals that follow from it.
+    if (!Failed())
+        failure = cause;
+    stepState = StepState::Failed;
+    CheckState();
+}
+
+void Watched::FailureTakenBack()
+{
+    MustKeep(Failed(), "only a failed step has a failure to take back");
+    failure.clear();
+    stepState = logFd >= 0 ? StepState::Open : StepState::Idle;
+    CheckState();
+}
+
+void Watched::CheckState() const
+{
+    switch (stepState) {
+    case StepState::Idle:
+        MustKeep(logFd < 0 && step == 0 && files.empty() && asides.empty() && failure.empty(),
+                 "an idle step has no log, notes nothing and holds no failure");
+        break;
+    case StepState::Open:
+        MustKeep(logFd >= 0 && step != 0 && failure.empty(), "an open step has its log and no failure");
+        break;
+    case StepState::Failed:
+        MustKeep((logFd >= 0) == (step != 0), "a failed step's log is open with its step, or closed");
+        break;
+    }
+    switch (unit.state) {
+    case UnitState::None:
+        MustKeep(unit.changes.empty() && unit.files.empty(), "no unit open keeps no change");
+        break;
+    case UnitState::Open: MustKeep(logFd >= 0, "a unit begun in an open step keeps it open"); break;
+    case UnitState::BeganStep: break;
+    }
 }
 
 // The league's files in its folder now.
@@ -255,6 +298,7 @@ void Watched::AddChanged(std::vector<ToSync>& out, const std::vector<CLeagueJour
 // The step is over: its log and the old selves go. False when the log could not go.
 bool Watched::Drop()
 {
+    MustKeep(!Failed(), "a step that failed is taken back, never dropped as done");
     bool dropped = true;
     if (logFd >= 0) {
         dropped = ::unlink(LogPath().c_str()) == 0 || errno == ENOENT;
@@ -267,10 +311,12 @@ bool Watched::Drop()
     files.clear();
     step = 0;
     // A unit open across a commit goes on from it: what it changed before is saved.
-    const bool unitOpen = unit.open;
+    const bool unitOpen = UnitOpen();
     ReleaseUnit();
-    unit.open = unitOpen;
-    unit.firstInStep = true;
+    if (unitOpen)
+        unit.state = UnitState::BeganStep;
+    stepState = StepState::Idle;
+    CheckState();
     return dropped;
 }
 
@@ -302,6 +348,10 @@ void Watched::Close()
     asides.clear();
     step = 0;
     ReleaseUnit();
+    // A failed step stays so, its log closed, until what failed is taken back.
+    if (!Failed())
+        stepState = StepState::Idle;
+    CheckState();
 }
 
 // ---- a unit of what the player did ---------------------------------------------------------
@@ -312,8 +362,8 @@ void Watched::Close()
 void Watched::BeginUnit()
 {
     ReleaseUnit();
-    unit.open = true;
-    unit.firstInStep = logFd < 0;
+    unit.state = logFd < 0 ? UnitState::BeganStep : UnitState::Open;
+    CheckState();
 }
 
 void Watched::ReleaseUnit()
@@ -342,7 +392,7 @@ UnitFile& Watched::UnitTouch(const std::string& extension, int64_t length)
 void Watched::NoteInUnit(const std::string& path, int readFd, const std::string& extension, const Touched& t,
                          int64_t length, int64_t from, int64_t to, const BytesRead& known)
 {
-    if (!unit.open)
+    if (!UnitOpen())
         return;
     UnitFile& f = UnitTouch(extension, length);
     to = std::min(to, f.startLength);
@@ -457,7 +507,7 @@ bool RecallWritten(const Written& w, int64_t from, int64_t to, std::string& out)
 
 void Watched::SetAsideInUnit(const std::string& path, const std::string& extension, int64_t length)
 {
-    if (!unit.open)
+    if (!UnitOpen())
         return;
     UnitFile& f = UnitTouch(extension, length);
     if (f.whole)
@@ -501,6 +551,7 @@ void Watched::EndStepTakenBack()
     if (logFd >= 0 && ::rename(MarkPath().c_str(), LogPath().c_str()) != 0)
         Fail(LogPath(), errno);
     unit.changes.clear();  // its old selves are in place
+    FailureTakenBack();
     // A log that could not go is removed before the next step opens.
     takenBackLeft = !Drop();
 }
@@ -654,6 +705,7 @@ void Watch(CLeagueJournal::Owner owner, const std::string& base, bool creator)
 
 bool CLeagueJournal::Take(Owner owner, const std::string& base, StepOf stepOf)
 {
+    MustKnowLargestLengths();
     if (!CLeagueHold::Take(owner, base))
         return false;
     // The league it had is sealed before it is let go: only then may another program take it.
@@ -721,7 +773,7 @@ void MayChangeUnwatched(const std::string& path)
 // half a command takes nothing more.
 void MayChange(const Watched& w, const std::string& path)
 {
-    if (w.failed)
+    if (w.Failed())
         throw CFileException(path, "the league takes no more changes until the action that stopped has ended" +
                                        (w.failure.empty() ? std::string() : " (" + w.failure + ")"));
     if (w.logFd < 0)
@@ -745,7 +797,7 @@ void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_
     try {
         Touched& t = w->Touch(extension, length);
         BytesRead read;
-        const bool inUnit = forUnit && w->unit.open;
+        const bool inUnit = forUnit && w->UnitOpen();
         w->SaveRange(path, readFd, extension, t, from, to, inUnit ? &read : nullptr);
         if (inUnit)
             w->NoteInUnit(path, readFd, extension, t, length, from, to, read);
@@ -876,10 +928,7 @@ void CLeagueJournal::NoteFailure(const CFileException& failure)
     Watched* w = j.Of(failure.Path(), extension);
     if (!w)
         return;
-    // The first failure is the cause; those after it are refusals that follow from it.
-    if (!w->failed)
-        w->failure = NameOf(failure.Path()) + ": " + failure.Cause();
-    w->failed = true;
+    w->BecomeFailed(NameOf(failure.Path()) + ": " + failure.Cause());
 }
 
 void CLeagueJournal::NoteStopped()
@@ -887,7 +936,7 @@ void CLeagueJournal::NoteStopped()
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     for (auto& w : j.watched)
-        w->failed = true;
+        w->BecomeFailed({});
 }
 
 bool CLeagueJournal::Failed(const std::string& base)
@@ -895,7 +944,7 @@ bool CLeagueJournal::Failed(const std::string& base)
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     const Watched* w = j.Find(base);
-    return w && w->failed;
+    return w && w->Failed();
 }
 
 std::string CLeagueJournal::FailedChange(const std::string& base)
@@ -903,7 +952,7 @@ std::string CLeagueJournal::FailedChange(const std::string& base)
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     const Watched* w = j.Find(base);
-    return w && w->failed ? w->failure : std::string();
+    return w && w->Failed() ? w->failure : std::string();
 }
 
 void CLeagueJournal::NoteNewInput()
@@ -921,9 +970,9 @@ CLeagueJournal::FailureReport CLeagueJournal::NextFailureReport(const CFileExcep
     bool told = false;
     bool saveTold = false;
     for (auto& w : j.watched) {
-        if (w->failed && !w->told) {
+        if (w->Failed() && !w->told) {
             w->told = true;
-            return w->unit.open && !w->unit.firstInStep ? FailureReport::FirstOfUnit : FailureReport::First;
+            return w->unit.state == UnitState::Open ? FailureReport::FirstOfUnit : FailureReport::First;
         }
         told = told || w->told;
         saveTold = saveTold || w->saveTold;
@@ -947,28 +996,29 @@ CLeagueJournal::TakenBack CLeagueJournal::TakeBackFailed(const std::string& base
         Journal& j = TheJournal();
         std::unique_lock lock(j.mutex);
         Watched* w = j.Find(base);
-        if (!w || !w->failed)
+        if (!w || !w->Failed())
             return TakenBack::Nothing;
-        unitOpen = w->unit.open;
-        if (w->unit.open) {
+        w->CheckState();
+        unitOpen = w->UnitOpen();
+        if (unitOpen) {
             // Bytes are put back under the files kept open between games: they are read anew.
             lock.unlock();
             CFileStream::CloseKeptFiles();
             lock.lock();
             w = j.Find(base);
-            if (!w || !w->failed)
+            if (!w || !w->Failed())
                 return TakenBack::Nothing;
             try {
                 w->TakeBackUnit();
                 if (recovered)
                     for (const auto& [extension, f] : w->unit.files)
                         recovered->push_back(extension);
-                if (w->unit.firstInStep)
+                if (w->unit.state == UnitState::BeganStep)
                     w->EndStepTakenBack();
+                else
+                    w->FailureTakenBack();
                 w->unit.changes.clear();
                 w->unit.files.clear();
-                w->failed = false;
-                w->failure.clear();
                 return TakenBack::Unit;
             } catch (const CFileException&) {
                 // Left failed: the whole step goes back below, as a load would take it back.
@@ -982,8 +1032,9 @@ CLeagueJournal::TakenBack CLeagueJournal::TakeBackFailed(const std::string& base
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     if (Watched* w = j.Find(base)) {
-        w->failed = w->told = w->saveTold = false;
-        w->failure.clear();
+        if (w->Failed())
+            w->FailureTakenBack();
+        w->told = w->saveTold = false;
         // The unit goes on as the step's first: a retry in the same press is noted for it.
         if (unitOpen)
             w->BeginUnit();
@@ -1027,7 +1078,7 @@ CLeagueJournal::Unit::~Unit()
         Journal& j = TheJournal();
         const std::lock_guard guard(j.mutex);
         for (auto& w : j.watched)
-            if (w->failed && w->unit.open)
+            if (w->Failed() && w->UnitOpen())
                 failed.push_back(w->base);
     }
     for (const std::string& base : failed) {

@@ -1,5 +1,7 @@
 #include "platform/LeagueJournal.h"
 
+#include "files/LargestSizes.h"
+
 #include "platform/FileStream.h"
 #include "platform/FileWork.h"
 #include "platform/LeagueHold.h"
@@ -2844,4 +2846,19 @@ TEST(LeagueJournal, ATakeBackKilledAtAnyOfItsChangesLeavesALeagueThatOpens)
         }
         EXPECT_GT(n, 3);
     }
+}
+
+// A league is watched and recovered only once the file formats' table tells its files apart,
+// in every build: without it every file would pass as no league's.
+TEST(LeagueJournal, NoLeagueIsWatchedOrRecoveredWithoutTheLargestLengths)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".sch", "0123456789");
+    CLeagueJournal::SetLargestLengths(nullptr);
+    int owner = 0;
+    EXPECT_THROW(CLeagueJournal::Take(&owner, base), std::logic_error);
+    EXPECT_THROW(RecoverHeld(base), std::logic_error);
+    InstallLargestLeagueFileSizes();
+    CLeagueJournal::Let(&owner);
 }
