@@ -2862,3 +2862,175 @@ TEST(LeagueJournal, NoLeagueIsWatchedOrRecoveredWithoutTheLargestLengths)
     InstallLargestLeagueFileSizes();
     CLeagueJournal::Let(&owner);
 }
+
+// A unit's take-back gives back what its files held at its start, whatever it wrote and however
+// the step's remembered writes lie under it: the step's changes come first, then the unit's.
+TEST(LeagueJournal, AUnitTakenBackPutsBackEachKindOfChange)
+{
+    using Change = std::function<void(const std::string& base)>;
+    const auto write = [](int64_t at, std::string bytes) {
+        return [at, bytes](const std::string& base) {
+            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+            sch.Seek(at);
+            sch.Write(bytes);
+            sch.Close();
+        };
+    };
+    const auto then = [](Change first, Change second) {
+        return [first, second](const std::string& base) {
+            first(base);
+            second(base);
+        };
+    };
+    const Change nothing = [](const std::string&) {};
+    struct Case {
+        const char* what;
+        const char* schedule;
+        Change step, unit;
+    };
+    const Case cases[] = {
+        {"a row written whole whose middle alone changes", "0123456789", nothing, write(0, "01XY456789")},
+        {"a write in place, then the file replaced", "0123456789", nothing,
+         then(write(0, "AB"),
+              [](const std::string& base) {
+                  CFileStream sch(base + ".sch", CFileStream::ModeCreate);
+                  sch.Write("replaced");
+                  sch.Close();
+              })},
+        {"a write over a run of blanks", "01      89", nothing, write(3, "XYZ")},
+        {"a write from inside a remembered one past its end, then the unit over its tail", "0123456789",
+         then(write(0, "ABCDE"), write(3, "xyz")), write(4, "!!")},
+        {"a write over a remembered one's head, then the unit over its tail", "0123456789",
+         then(write(2, "ABCDE"), write(1, "xyz")), write(5, "!!")},
+        {"the unit just past a remembered write", "0123456789", write(0, "ABCDE"), write(5, "!!")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        WriteWholeFile(base + ".sch", c.schedule);
+        WriteWholeFile(base + ".car", "careers");
+        int owner = 0;
+        WatchHeld(&owner, base);
+        c.step(base);
+        const std::string atUnitStart = ReadWholeFile(base + ".sch");
+        {
+            const CLeagueJournal::Unit unit(false);
+            c.unit(base);
+            CLeagueJournal::NoteFailure(CFileException(base + ".car", "refused"));
+            EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Unit);
+        }
+        EXPECT_EQ(ReadWholeFile(base + ".sch"), atUnitStart);
+        UnwatchHeld(&owner);
+        RecoverHeld(base);
+        EXPECT_EQ(ReadWholeFile(base + ".sch"), c.schedule);
+    }
+}
+
+// What a unit keeps of its own goes with it, and only what it changed after a commit inside it
+// is taken back: the commit's changes are the league's.
+TEST(LeagueJournal, AUnitEndsWithWhatItKeptAndTakesBackOnlyWhatFollowsACommitInIt)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".sch", "0123456789");
+    WriteWholeFile(base + ".rec", "records");
+    WriteWholeFile(base + ".car", "careers");
+    const auto asides = [&dir] {
+        const auto names = Names(dir);
+        return std::count_if(names.begin(), names.end(),
+                             [](const std::string& name) { return name.find(".old-") != std::string::npos; });
+    };
+    const auto replaceRecords = [&base](const char* bytes) {
+        CFileStream rec(base + ".rec", CFileStream::ModeCreate);
+        rec.Write(bytes);
+        rec.Close();
+    };
+    int owner = 0;
+    WatchHeld(&owner, base);
+    replaceRecords("records of the step");
+    {
+        const CLeagueJournal::Unit unit(false);
+        replaceRecords("records of the unit");
+        EXPECT_EQ(asides(), 2);
+    }
+    EXPECT_EQ(asides(), 1) << "the unit's own link to the old self goes as it ends";
+    {
+        const CLeagueJournal::Unit unit(false);
+        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+        sch.Write("AB");
+        sch.Close();
+        CLeagueJournal::Commit(base, {});
+        sch.Open(base + ".sch", CFileStream::ModeReadWrite);
+        sch.Seek(5);
+        sch.Write("CD");
+        sch.Close();
+        CLeagueJournal::NoteFailure(CFileException(base + ".car", "refused"));
+        EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Unit);
+    }
+    EXPECT_EQ(ReadWholeFile(base + ".sch"), "AB23456789");
+    EXPECT_EQ(ReadWholeFile(base + ".rec"), "records of the unit");
+    UnwatchHeld(&owner);
+    EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::None);
+    EXPECT_EQ(ReadWholeFile(base + ".sch"), "AB23456789");
+}
+
+// Work posted before a unit is the step's, done before the unit begins: the unit's take-back
+// leaves it.
+TEST(LeagueJournal, PostedWorkIsDoneBeforeTheNextUnitBegins)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".sch", "0123456789");
+    WriteWholeFile(base + ".car", "careers");
+    int owner = 0;
+    WatchHeld(&owner, base);
+    {
+        const CFileWork::Scope run;
+        // Held until someone waits for posted work.
+        CFileWork::Post(base + ".sch", [base] {
+            while (CFileWork::Waiting() == 0)
+                std::this_thread::yield();
+            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+            sch.Seek(4);
+            sch.Write("work");
+            sch.Close();
+        });
+        const CLeagueJournal::Unit unit(false);
+        CLeagueJournal::NoteFailure(CFileException(base + ".car", "refused"));
+        EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Unit);
+    }
+    EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123work89");
+    UnwatchHeld(&owner);
+}
+
+// A failure with no unit open takes the whole step back at once: its log goes whether or not
+// the caller tells the player, and the next load finds nothing to take back.
+TEST(LeagueJournal, AWholeStepTakenBackLeavesNoLogToldOrNot)
+{
+    for (const bool told : {true, false}) {
+        SCOPED_TRACE(told ? "told" : "untold");
+        TempDir dir;
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        WriteWholeFile(base + ".sch", "0123456789");
+        WriteWholeFile(base + ".car", "careers");
+        const auto saved = FolderSnapshot(dir.Path());
+        int owner = 0;
+        WatchHeld(&owner, base);
+        {
+            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+            sch.Write("AB");
+            sch.Close();
+        }
+        CLeagueJournal::NoteFailure(CFileException(base + ".car", "refused"));
+        CLeagueJournal::TakeBackJudgement judgement = ScheduleChanges(base);
+        std::vector<std::string> recovered;
+        EXPECT_EQ(CLeagueJournal::TakeBackFailed(base, &recovered, told ? &judgement : nullptr),
+                  CLeagueJournal::TakenBack::Step);
+        EXPECT_EQ(recovered, std::vector<std::string>{".sch"});
+        EXPECT_EQ(judgement.value, told);
+        UnwatchHeld(&owner);
+        EXPECT_EQ(FolderSnapshot(dir.Path()), saved);
+        EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::None);
+    }
+}
