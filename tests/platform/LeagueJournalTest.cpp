@@ -2903,6 +2903,16 @@ TEST(LeagueJournal, AUnitTakenBackPutsBackEachKindOfChange)
         {"a write over a remembered one's head, then the unit over its tail", "0123456789",
          then(write(2, "ABCDE"), write(1, "xyz")), write(5, "!!")},
         {"the unit just past a remembered write", "0123456789", write(0, "ABCDE"), write(5, "!!")},
+        // The step kept the old bytes past the write it remembers, then forgot that part.
+        {"the unit past a remembered write, over bytes the step kept", "0123456789",
+         then(write(0, "ABCDEFGH"),
+              [](const std::string& base) {
+                  CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+                  sch.SetLength(5);
+                  sch.SetLength(10);
+                  sch.Close();
+              }),
+         write(6, "!!")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
