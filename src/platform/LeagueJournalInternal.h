@@ -4,11 +4,14 @@
 // LeagueJournalRecords.cpp  the two files' records, read and written, and their checks
 // LeagueJournalFiles.cpp    the file work every part does: reads, writes, flushes, checksums
 // LeagueJournalStep.cpp     a step: opened, each change noted before it is made, sealed
+// LeagueJournalUnit.cpp     a unit: its changes kept in memory, to be taken back alone
+// LeagueJournalFailure.cpp  a failed step: the failure told, the unit or the step taken back
 // LeagueJournalCommit.cpp   the commit that ends a step
 // LeagueJournalRecovery.cpp the load's recovery: a commit finished, a step taken back
 #include "platform/LeagueJournal.h"
 #include "platform/LeaguePath.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -263,7 +266,7 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
              std::vector<std::pair<std::string, FileUndo>>& files, std::string& why);
 bool HoldsNoMoreThanAHeadersStart(const LogSource& source);
 
-// ---- a step (LeagueJournalStep.cpp) ---------------------------------------------------------
+// ---- a step, its unit, its failure (LeagueJournalStep, -Unit, -Failure.cpp) ------------------
 
 // Bytes this program wrote in place in a file lately, by offset (the ranges do not overlap).
 struct Written {
@@ -318,6 +321,28 @@ struct OpenUnit {
     std::vector<UnitChange> changes;
     std::map<std::string, UnitFile> files;  // by extension
 };
+
+// Each part [a, b) of [from, to) that no range of `saved` (start -> end) covers, in order.
+template <class Part>
+void ForUnsavedParts(const std::map<int64_t, int64_t>& saved, int64_t from, int64_t to, Part part)
+{
+    int64_t at = from;
+    auto it = saved.upper_bound(from);
+    if (it != saved.begin())
+        --it;
+    for (; it != saved.end() && it->first < to; ++it) {
+        if (it->second <= at)
+            continue;
+        if (it->first > at)
+            part(at, it->first);
+        at = std::max(at, it->second);
+    }
+    if (at < to)
+        part(at, to);
+}
+
+// [from, to) merged into the saved ranges, once its old bytes are kept.
+void MarkSaved(std::map<int64_t, int64_t>& saved, int64_t from, int64_t to);
 
 // A league's files change only in the program that holds it: raises CFileException naming
 // path when no owner of this program does.
@@ -440,5 +465,10 @@ public:
 };
 
 Journal& TheJournal();
+
+// A take-back of the whole step (CLeagueJournal::Recover) made while the league is held; one
+// judged by its caller is told, and its log goes (CLeagueJournal::Told).
+void RecoverTold(const std::string& base, std::vector<std::string>* recovered,
+                 CLeagueJournal::TakeBackJudgement* judgement);
 
 }  // namespace league_journal
