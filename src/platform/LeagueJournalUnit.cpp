@@ -232,7 +232,7 @@ CLeagueJournal::Unit::~Unit()
 {
     std::vector<std::string> failed;
     {
-        CFileWork::WaitForAllButFills();  // a take-back waits for the fills too
+        CFileWork::WaitForAllButFills();  // what the unit posted is its own; a take-back waits for the fills too
         Journal& j = TheJournal();
         const std::lock_guard guard(j.mutex);
         for (auto& w : j.watched)
