@@ -3044,3 +3044,30 @@ TEST(LeagueJournal, AWholeStepTakenBackLeavesNoLogToldOrNot)
         EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::None);
     }
 }
+
+// A fill belongs to the booking that reserved its room, kept before: its failure is reported
+// on its own and fails no unit open after it.
+TEST(LeagueJournal, AFailedFillFailsNoLaterUnit)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".sch", "0123456789");
+    int owner = 0;
+    WatchHeld(&owner, base);
+    {
+        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+        {
+            const CLeagueJournal::Unit booking(false);
+            sch.Reserve(1, 5);
+        }
+        const CLeagueJournal::Unit later(false);
+        sch.Seek(1);
+        g_diskFull = true;
+        EXPECT_THROW(sch.WriteInRoom("fill", 0), CFileException);
+        g_diskFull = false;
+        EXPECT_FALSE(CLeagueJournal::Failed(base));
+        EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Nothing);
+    }
+    EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123456789");
+    UnwatchHeld(&owner);
+}
