@@ -3071,3 +3071,26 @@ TEST(LeagueJournal, AFailedFillFailsNoLaterUnit)
     EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123456789");
     UnwatchHeld(&owner);
 }
+
+// A creation's owner that lets go while another owner still watches the league leaves it the
+// league's own: a step opened after is no creation's, and its take-back is the load's to tell.
+TEST(LeagueJournal, AStepAfterTheCreationsOwnerLetGoIsTheLeaguesOwn)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".lge", "header");
+    WriteWholeFile(base + ".sch", "0123456789");
+    int document = 0, creation = 0;
+    ASSERT_TRUE(CLeagueJournal::Take(&document, base));
+    ASSERT_TRUE(CLeagueJournal::Take(&creation, base, CLeagueJournal::StepOf::Creation));
+    CLeagueJournal::Let(&creation);
+    {
+        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+        sch.Write("AB");
+        sch.Close();
+    }
+    CLeagueJournal::Let(&document);
+    EXPECT_FALSE(CLeagueJournal::LeftByCreation(base, ".lge"));
+    EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::TakenBack);
+    EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123456789");
+}
