@@ -266,6 +266,16 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
              std::vector<std::pair<std::string, FileUndo>>& files, std::string& why);
 bool HoldsNoMoreThanAHeadersStart(const LogSource& source);
 
+// The files a read log needs to be applied are there (Refuse otherwise): each old self it
+// names, and each file that was there at its first touch and was not moved aside.
+void CheckLogFiles(const std::string& base, const std::vector<std::pair<std::string, FileUndo>>& files);
+// The log belongs to the league's files as they are (Refuse otherwise): each file its step did
+// not touch (nor `replaced`, a commit's targets) is as the step found it, and no league file
+// came since.
+void CheckFilesState(const std::string& base, const LogHead& head,
+                     const std::vector<std::pair<std::string, FileUndo>>& files,
+                     const std::vector<std::string>& replaced = {});
+
 // ---- a step, its unit, its failure (LeagueJournalStep, -Unit, -Failure.cpp) ------------------
 
 // Bytes this program wrote in place in a file lately, by offset (the ranges do not overlap).
