@@ -17,7 +17,6 @@ using namespace league_journal;
 
 namespace league_journal {
 
-// ---- a unit of what the player did ---------------------------------------------------------
 // The step's log takes back a whole step at the next load; a unit's changes are kept in memory
 // besides, from its start, so that the program can take back the unit alone: its old bytes
 // even where the step noted a range before the unit began, its files' old selves linked aside.
