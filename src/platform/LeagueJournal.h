@@ -132,7 +132,10 @@ public:
     enum class Recovery {
         None,       // nothing was left to finish or take back
         Finished,   // a commit that was under way was finished
-        TakenBack,  // the changes since the last save were taken back (here, or by a load killed before it told)
+        // The changes since the last save were taken back: here, or by a load killed before it
+        // told, or by the program that ran the step, which took it back whole and could not
+        // remove its log (nothing is applied then, and no file is named as changed).
+        TakenBack,
         InUse,      // another program has the league's step open: left alone
         // The system stopped with a step open (its log is unsealed and of another boot, or a
         // power cut took its bytes or its mark's): what the log holds whole was taken back.

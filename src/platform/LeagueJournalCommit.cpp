@@ -22,7 +22,9 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
     const std::string league = NameOf(base);
     const std::string commitPath = base + kCommitExtension;
     MustBeHeld(base, commitPath);
-    if (w && w->failed)
+    if (w)
+        w->CheckState();
+    if (w && w->Failed())
         throw CFileException(base + kUndoExtension, "the step holds half of an action that stopped on a file error: "
                                                     "it is taken back, never saved");
     const bool stepOpen = w && w->step != 0;

@@ -4,11 +4,14 @@
 // LeagueJournalRecords.cpp  the two files' records, read and written, and their checks
 // LeagueJournalFiles.cpp    the file work every part does: reads, writes, flushes, checksums
 // LeagueJournalStep.cpp     a step: opened, each change noted before it is made, sealed
+// LeagueJournalUnit.cpp     a unit: its changes kept in memory, to be taken back alone
+// LeagueJournalFailure.cpp  a failed step: the failure told, the unit or the step taken back
 // LeagueJournalCommit.cpp   the commit that ends a step
 // LeagueJournalRecovery.cpp the load's recovery: a commit finished, a step taken back
 #include "platform/LeagueJournal.h"
 #include "platform/LeaguePath.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -158,6 +161,10 @@ inline void MustKeep(bool rule, const char* what)
         throw std::logic_error(std::string("the league journal broke its own rule: ") + what);
 }
 
+// The file formats' table (CLeagueJournal::SetLargestLengths) is installed: checked before a
+// league is watched or recovered, whose files it tells apart.
+void MustKnowLargestLengths();
+
 struct LogState {
     int64_t length = 0;
     bool sealed = false;
@@ -259,7 +266,17 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
              std::vector<std::pair<std::string, FileUndo>>& files, std::string& why);
 bool HoldsNoMoreThanAHeadersStart(const LogSource& source);
 
-// ---- a step (LeagueJournalStep.cpp) ---------------------------------------------------------
+// The files a read log needs to be applied are there (Refuse otherwise): each old self it
+// names, and each file that was there at its first touch and was not moved aside.
+void CheckLogFiles(const std::string& base, const std::vector<std::pair<std::string, FileUndo>>& files);
+// The log belongs to the league's files as they are (Refuse otherwise): each file its step did
+// not touch (nor `replaced`, a commit's targets) is as the step found it, and no league file
+// came since.
+void CheckFilesState(const std::string& base, const LogHead& head,
+                     const std::vector<std::pair<std::string, FileUndo>>& files,
+                     const std::vector<std::string>& replaced = {});
+
+// ---- a step, its unit, its failure (LeagueJournalStep, -Unit, -Failure.cpp) ------------------
 
 // Bytes this program wrote in place in a file lately, by offset (the ranges do not overlap).
 struct Written {
@@ -301,14 +318,41 @@ struct UnitFile {
     std::map<int64_t, int64_t> saved;
 };
 
+// The unit's states (CLeagueJournal::Unit).
+enum class UnitState {
+    None,       // no unit open: changes are the step's alone
+    Open,       // open in a step that was open when it began
+    BeganStep,  // open where no step was (after a load or a commit): nothing was noted in the
+                // step before it, so its take-back ends the step, and the league is as last saved
+};
+
 struct OpenUnit {
-    bool open = false;
-    // Nothing was noted in the step before the unit began: its take-back is the step's, and the
-    // league is then as it was last saved.
-    bool firstInStep = false;
+    UnitState state = UnitState::None;
     std::vector<UnitChange> changes;
     std::map<std::string, UnitFile> files;  // by extension
 };
+
+// Each part [a, b) of [from, to) that no range of `saved` (start -> end) covers, in order.
+template <class Part>
+void ForUnsavedParts(const std::map<int64_t, int64_t>& saved, int64_t from, int64_t to, Part part)
+{
+    int64_t at = from;
+    auto it = saved.upper_bound(from);
+    if (it != saved.begin())
+        --it;
+    for (; it != saved.end() && it->first < to; ++it) {
+        if (it->second <= at)
+            continue;
+        if (it->first > at)
+            part(at, it->first);
+        at = std::max(at, it->second);
+    }
+    if (at < to)
+        part(at, to);
+}
+
+// [from, to) merged into the saved ranges, once its old bytes are kept.
+void MarkSaved(std::map<int64_t, int64_t>& saved, int64_t from, int64_t to);
 
 // A league's files change only in the program that holds it: raises CFileException naming
 // path when no owner of this program does.
@@ -326,29 +370,51 @@ void ForgetWritten(Written& w, int64_t from, int64_t to);
 // The bytes of [from, to) when the writes remembered cover all of it.
 bool RecallWritten(const Written& w, int64_t from, int64_t to, std::string& out);
 
+// The live step's states, as the program moves it (the load's recovery names its own). Each
+// move is one function of Watched, which checks where it comes from, and the state's fields
+// are checked against it after every move, in every build (CheckState).
+enum class StepState {
+    Idle,    // no step: no log or mark of this program's on the disk, nothing noted
+    Open,    // the step's log and mark stand; each change is noted before it is made
+    // A change failed, or an action was abandoned on a file error: the step holds half a
+    // command, which is taken back, never committed; the league takes no change until then.
+    // The log is open, or not yet (the failure was the step's first change) or no more (a
+    // take-back of the whole step that failed: the next load takes it back).
+    Failed,
+};
+
 // A watched league, and its step while one is open.
 struct Watched {
     std::string base;
     std::vector<CLeagueJournal::Owner> owners;
     // The owner that builds the league, while it has it: a step opened then is a creation's.
     CLeagueJournal::Owner creator = nullptr;
+    StepState stepState = StepState::Idle;
     int logFd = -1;  // open and locked while a step is open
     uint64_t step = 0;
     LogState state;
     std::map<std::string, Touched> files;  // by extension
     std::vector<std::string> asides;       // the old selves of the step, dropped at its commit
-    // A change failed, or a command was abandoned on a file error: the step holds half a
-    // command, which is taken back, never committed. `told`: a failure of the league was told
-    // in the player's press; until the next press or a commit, no other failure box is shown.
-    // `saveTold`: a save that did not commit was told; it silences other such saves alone, as
-    // a unit that fails after it (a run's game) is a failure of its own that stops what it did.
-    bool failed = false;
+    // `told`: a failure of the league was told in the player's press; until the next press or
+    // a commit, no other failure box is shown. `saveTold`: a save that did not commit was told;
+    // until the next press or a commit, every later report that fails no league (another save,
+    // a read) is silent, while a change that fails the league after it (a run's game) is a
+    // failure of its own and is told.
     bool told = false;
     bool saveTold = false;
-    std::string failure;  // the change that failed, "<file>: <cause>", when one did
+    std::string failure;  // while Failed: the change that failed, "<file>: <cause>", when one did
     // The unit of what the player did (CLeagueJournal::Unit), while one is open: a failure
     // inside it takes back only its changes.
     OpenUnit unit;
+    // A step taken back whole left its log, holding the step's mark, which could not go.
+    bool takenBackLeft = false;
+
+    bool Failed() const { return stepState == StepState::Failed; }
+    bool UnitOpen() const { return unit.state != UnitState::None; }
+    // The moves of the live step, each from the states it names.
+    void BecomeFailed(const std::string& cause);  // from any: the first cause stays
+    void FailureTakenBack();                       // Failed -> Open, or Idle with no log open
+    void CheckState() const;
 
     std::string LogPath() const { return base + kUndoExtension; }
     std::string MarkPath() const { return base + kCommitExtension; }
@@ -409,5 +475,10 @@ public:
 };
 
 Journal& TheJournal();
+
+// A take-back of the whole step (CLeagueJournal::Recover) made while the league is held; one
+// judged by its caller is told, and its log goes (CLeagueJournal::Told).
+void RecoverTold(const std::string& base, std::vector<std::string>* recovered,
+                 CLeagueJournal::TakeBackJudgement* judgement);
 
 }  // namespace league_journal

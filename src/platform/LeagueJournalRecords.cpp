@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cassert>
 #include <cctype>
 #include <cerrno>
 #include <iterator>
@@ -472,16 +471,86 @@ bool HoldsNoMoreThanAHeadersStart(const LogSource& source)
                        [&bytes](const char* magic) { return bytes.compare(0, bytes.size(), magic, bytes.size()) == 0; });
 }
 
+// The files a read log needs to be applied are there: each old self it names, and each file
+// that was there at its first touch and was not moved aside.
+void CheckLogFiles(const std::string& base, const std::vector<std::pair<std::string, FileUndo>>& files)
+{
+    struct stat st {};
+    const std::string folder = FolderOf(base);
+    for (const auto& [extension, f] : files)
+        if (f.aside && !StatOf(folder + f.asideName, st))
+            Refuse(base + kUndoExtension, "The league's undo log names a kept old file that is not there: " +
+                                              f.asideName + ".");
+    for (const auto& [extension, f] : files) {
+        if (f.firstLength >= 0 && !f.aside && !StatOf(base + extension, st))
+            Refuse(base + kUndoExtension,
+                   "The league's undo log would give back " + NameOf(base + extension) + ", which is not there.");
+        // A file the step made goes: nothing but a plain file may stand in its place.
+        FileFacts facts;
+        if (f.firstLength < 0 && !FactsOf(base + extension, facts))
+            Refuse(base + kUndoExtension, "The league's undo log would remove " + NameOf(base + extension) +
+                                              ", which is not a plain file.");
+    }
+}
+
+// The log belongs to the league's files as they are: each file its step did not touch (nor
+// `replaced`, a commit's targets) is as the step found it, and no league file came since. A
+// log put back from an earlier save, or beside another copy of the league, is refused.
+void CheckFilesState(const std::string& base, const LogHead& head,
+                     const std::vector<std::pair<std::string, FileUndo>>& files,
+                     const std::vector<std::string>& replaced)
+{
+    const auto skipped = [&](const std::string& extension) {
+        return std::any_of(files.begin(), files.end(), [&](const auto& f) { return f.first == extension; }) ||
+               std::find(replaced.begin(), replaced.end(), extension) != replaced.end();
+    };
+    const auto refuse = [&base](const std::string& extension, const std::string& what) {
+        Refuse(base + kUndoExtension, "The league's undo log belongs to another state of the league's files: " +
+                                          NameOf(base + extension) + " " + what +
+                                          " (the log is left from another save, or from another copy of the "
+                                          "league).");
+    };
+    for (const PresentFile& f : head.present) {
+        FileFacts now;
+        if (skipped(f.extension))
+            continue;
+        if (!FactsOf(base + f.extension, now) || now.length < 0)
+            refuse(f.extension, "is gone since its step began");
+        if (head.factsKnown && !IsSameFile(f.facts, base + f.extension, now, head.samplesKnown))
+            refuse(f.extension, "changed since its step began");
+    }
+    const std::string league = NameOf(base);
+    std::vector<std::string> names;
+    FolderNames(base, names);
+    for (const std::string& name : names) {
+        if (name.size() <= league.size() || name.compare(0, league.size(), league) != 0 || name[league.size()] != '.')
+            continue;
+        const std::string extension = name.substr(league.size());
+        if (CLeagueJournal::LargestLength(extension) >= 0 && !skipped(extension) && !head.Present(extension))
+            refuse(extension, "came after its step began");
+    }
+}
+
 }  // namespace league_journal
 
 void CLeagueJournal::SetLargestLengths(LargestLengthTable table) { g_largestLengths = table; }
 
 int64_t CLeagueJournal::LargestLength(const std::string& extension)
 {
+    // Without the table no file is a league's: a tool that watches no league writes freely.
     const LargestLengthTable table = g_largestLengths.load();
-    assert(table && "the largest lengths are installed before a league is watched or recovered");
     return table ? table(extension) : -1;
 }
+
+namespace league_journal {
+
+void MustKnowLargestLengths()
+{
+    MustKeep(g_largestLengths.load() != nullptr,
+             "the largest lengths are installed before a league is watched or recovered");
+}
+
+}  // namespace league_journal
 
 bool CLeagueJournal::ReadsAsUndoLog(const std::string& base, const std::string& bytes)
 {

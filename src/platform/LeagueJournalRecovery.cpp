@@ -153,66 +153,6 @@ void RemoveLeftovers(const std::string& base, bool mustGo)
             Fail(folder + name, errno);
 }
 
-// The files a read log needs to be applied are there: each old self it names, and each file
-// that was there at its first touch and was not moved aside.
-void CheckLogFiles(const std::string& base, const std::vector<std::pair<std::string, FileUndo>>& files)
-{
-    struct stat st {};
-    const std::string folder = FolderOf(base);
-    for (const auto& [extension, f] : files)
-        if (f.aside && !StatOf(folder + f.asideName, st))
-            Refuse(base + kUndoExtension, "The league's undo log names a kept old file that is not there: " +
-                                              f.asideName + ".");
-    for (const auto& [extension, f] : files) {
-        if (f.firstLength >= 0 && !f.aside && !StatOf(base + extension, st))
-            Refuse(base + kUndoExtension,
-                   "The league's undo log would give back " + NameOf(base + extension) + ", which is not there.");
-        // A file the step made goes: nothing but a plain file may stand in its place.
-        FileFacts facts;
-        if (f.firstLength < 0 && !FactsOf(base + extension, facts))
-            Refuse(base + kUndoExtension, "The league's undo log would remove " + NameOf(base + extension) +
-                                              ", which is not a plain file.");
-    }
-}
-
-// The log belongs to the league's files as they are: each file its step did not touch (nor
-// `replaced`, a commit's targets) is as the step found it, and no league file came since. A
-// log put back from an earlier save, or beside another copy of the league, is refused.
-void CheckFilesState(const std::string& base, const LogHead& head,
-                     const std::vector<std::pair<std::string, FileUndo>>& files,
-                     const std::vector<std::string>& replaced = {})
-{
-    const auto skipped = [&](const std::string& extension) {
-        return std::any_of(files.begin(), files.end(), [&](const auto& f) { return f.first == extension; }) ||
-               std::find(replaced.begin(), replaced.end(), extension) != replaced.end();
-    };
-    const auto refuse = [&base](const std::string& extension, const std::string& what) {
-        Refuse(base + kUndoExtension, "The league's undo log belongs to another state of the league's files: " +
-                                          NameOf(base + extension) + " " + what +
-                                          " (the log is left from another save, or from another copy of the "
-                                          "league).");
-    };
-    for (const PresentFile& f : head.present) {
-        FileFacts now;
-        if (skipped(f.extension))
-            continue;
-        if (!FactsOf(base + f.extension, now) || now.length < 0)
-            refuse(f.extension, "is gone since its step began");
-        if (head.factsKnown && !IsSameFile(f.facts, base + f.extension, now, head.samplesKnown))
-            refuse(f.extension, "changed since its step began");
-    }
-    const std::string league = NameOf(base);
-    std::vector<std::string> names;
-    FolderNames(base, names);
-    for (const std::string& name : names) {
-        if (name.size() <= league.size() || name.compare(0, league.size(), league) != 0 || name[league.size()] != '.')
-            continue;
-        const std::string extension = name.substr(league.size());
-        if (CLeagueJournal::LargestLength(extension) >= 0 && !skipped(extension) && !head.Present(extension))
-            refuse(extension, "came after its step began");
-    }
-}
-
 // A journal file opened for reading; -1 when it is not there. Anything but a plain file (a
 // folder, a named pipe, a link) is refused before it is opened, so nothing waits on it.
 int OpenJournalFile(const std::string& path, const char* what)
@@ -262,6 +202,9 @@ enum class Held {
     CommitToFinish,    // a commit whose new files are all there, under their work names or in place
     CommitUnmade,      // a commit of no step none of whose new files took its place
     TakenBack,         // a load killed after it took the step back, before the log went
+    // A step its program took back whole, which moved the step's mark over its log as it ended:
+    // the files are as last saved, and only the log is left to remove.
+    StepTakenBackWhole,
 };
 
 // A load's recovery of one league: the journal read and checked, its state named, then the
@@ -312,6 +255,7 @@ private:
     Recovery FinishCommit();
     Recovery TellTakenBack();
     Recovery RemoveJournal(Held held);
+    Recovery RemoveStepTakenBack();
 
     void Apply();
     void MarkLog(const LogState& state, bool cut, bool synced);
@@ -348,6 +292,7 @@ private:
     std::vector<std::pair<std::string, FileUndo>> m_files;
     bool m_unopened = false;  // the log holds no more than a header's start
     bool m_damaged = false;   // beside a mark: a power cut took the header
+    bool m_holdsMark = false;  // the log holds its step's open mark: the step was taken back whole
     bool m_applies = false;   // the log's records fit the files and go back
     // Of a commit: per entry whether its work file holds the bytes the record names, its target.
     size_t m_inPlace = 0, m_present = 0;
@@ -399,6 +344,16 @@ void LeftJournal::ReadLog()
     std::string why;
     if (!HasLog() || ::league_journal::ReadLog(m_league, Source(), m_head, m_files, why))
         return;
+    CommitRecord mark;
+    std::string bytes(static_cast<size_t>(std::clamp<int64_t>(Source().Size(), 0, kLargestCommitRecord)), '\0');
+    std::string notMark;
+    if (Source().Size() <= kLargestCommitRecord && Source().Get(bytes, 0) &&
+        ParseCommit(m_league, bytes, mark, notMark) && mark.kind == 'O' && mark.step != 0) {
+        m_holdsMark = true;
+        m_head = {};
+        m_files.clear();
+        return;
+    }
     m_unopened = m_mark.kind != 'C' && HoldsNoMoreThanAHeadersStart(Source());
     if (!m_unopened)
         Refuse(m_logPath, why);
@@ -411,6 +366,11 @@ Held LeftJournal::Read()
 {
     ReadMark();
     ReadLog();
+    if (m_holdsMark) {
+        if (m_hasMark)
+            Refuse(m_logPath, "The league's undo log holds a step's mark, beside a commit record.");
+        return Held::StepTakenBackWhole;
+    }
     if (m_emptyMark) {
         if (!HasLog() || !m_head.stopped)
             Refuse(m_commitPath, "The league's commit record is empty.");
@@ -524,7 +484,8 @@ bool LeftJournal::ByCreation(Held held, const std::string& header) const
     case Held::Nothing:
     case Held::LogWithoutStep:
     case Held::CommitToFinish:
-    case Held::CommitUnmade: return true;
+    case Held::CommitUnmade:
+    case Held::StepTakenBackWhole: return true;
     case Held::StepOpen:
     case Held::TakeBackUnderWay:
     case Held::TakenBack: return WholeLog() && (m_head.creation || !m_head.Present(header));
@@ -542,6 +503,7 @@ CLeagueJournal::Recovery LeftJournal::End(Held held)
     case Held::TakeBackUnderWay: return TakeBackStep(held);
     case Held::CommitToFinish: return FinishCommit();
     case Held::TakenBack: return TellTakenBack();
+    case Held::StepTakenBackWhole: return RemoveStepTakenBack();
     }
     return Recovery::None;
 }
@@ -627,6 +589,15 @@ CLeagueJournal::Recovery LeftJournal::RemoveJournal(Held held)
     return Recovery::None;
 }
 
+// The program took its step back whole, and told it: the load says so once, as the log goes.
+CLeagueJournal::Recovery LeftJournal::RemoveStepTakenBack()
+{
+    if (m_judgement)
+        m_judgement->value = false;
+    EndJournal(Held::StepTakenBackWhole, Recovery::None, false);
+    return Recovery::TakenBack;
+}
+
 // Takes the log's records back, where Fits checked the log and its files.
 void LeftJournal::Apply()
 {
@@ -685,7 +656,8 @@ void LeftJournal::EndJournal(Held held, Recovery done, bool judged)
     switch (held) {
     case Held::Nothing:
     case Held::LogWithoutStep:
-    case Held::CommitUnmade: break;  // no records to cut, nothing to tell
+    case Held::CommitUnmade:
+    case Held::StepTakenBackWhole: break;  // no records to cut, nothing to tell
     case Held::CommitToFinish:
         if (HasRecords())
             mark = LogState{m_head.firstRecord, true};
@@ -732,6 +704,7 @@ CLeagueJournal::Recovery CLeagueJournal::Recover(const std::string& base, std::v
     if (Watched* w = j.Find(base); w && w->logFd >= 0)
         return Recovery::None;
     MayChangeLeague(base, base + kUndoExtension);
+    MustKnowLargestLengths();
     LeftJournal left(base, recovered, judgement);
     if (!left.Lock())
         return Recovery::InUse;

@@ -61,7 +61,10 @@ bool JournalStands(const std::string& base)
 // The step's log, on the disk with its header, then its mark: before the first change.
 void Watched::Open()
 {
+    MustKeep(stepState == StepState::Idle, "a step opens only where none is open and nothing failed");
     MustBeHeld(base, LogPath());
+    if (takenBackLeft && (::unlink(LogPath().c_str()) == 0 || errno == ENOENT))
+        takenBackLeft = false;
     if (JournalStands(base))
         throw CFileException(LogPath(), "The league's undo log or commit record is left from a step that no load has "
                                         "taken back or finished: a new step would overwrite it.");
@@ -93,6 +96,48 @@ void Watched::Open()
     logFd = fd;
     step = id;
     state = {static_cast<int64_t>(header.size()), false};
+    stepState = StepState::Open;
+    CheckState();
+}
+
+void Watched::BecomeFailed(const std::string& cause)
+{
+    // The first failure is the cause; those after it are refusals that follow from it.
+    if (!Failed())
+        failure = cause;
+    stepState = StepState::Failed;
+    CheckState();
+}
+
+void Watched::FailureTakenBack()
+{
+    MustKeep(Failed(), "only a failed step has a failure to take back");
+    failure.clear();
+    stepState = logFd >= 0 ? StepState::Open : StepState::Idle;
+    CheckState();
+}
+
+void Watched::CheckState() const
+{
+    switch (stepState) {
+    case StepState::Idle:
+        MustKeep(logFd < 0 && step == 0 && files.empty() && asides.empty() && failure.empty(),
+                 "an idle step has no log, notes nothing and holds no failure");
+        break;
+    case StepState::Open:
+        MustKeep(logFd >= 0 && step != 0 && failure.empty(), "an open step has its log and no failure");
+        break;
+    case StepState::Failed:
+        MustKeep((logFd >= 0) == (step != 0), "a failed step's log is open with its step, or closed");
+        break;
+    }
+    switch (unit.state) {
+    case UnitState::None:
+        MustKeep(unit.changes.empty() && unit.files.empty(), "no unit open keeps no change");
+        break;
+    case UnitState::Open: MustKeep(logFd >= 0, "a unit begun in an open step keeps it open"); break;
+    case UnitState::BeganStep: break;
+    }
 }
 
 // The league's files in its folder now.
@@ -152,27 +197,6 @@ Touched& Watched::Touch(const std::string& extension, int64_t length)
     return t;
 }
 
-namespace {
-
-// Each part [a, b) of [from, to) that no range of `saved` (start -> end) covers, in order.
-template <class Part>
-void ForUnsavedParts(const std::map<int64_t, int64_t>& saved, int64_t from, int64_t to, Part part)
-{
-    int64_t at = from;
-    auto it = saved.upper_bound(from);
-    if (it != saved.begin())
-        --it;
-    for (; it != saved.end() && it->first < to; ++it) {
-        if (it->second <= at)
-            continue;
-        if (it->first > at)
-            part(at, it->first);
-        at = std::max(at, it->second);
-    }
-    if (at < to)
-        part(at, to);
-}
-
 // [from, to) merged into the saved ranges, once its old bytes are kept.
 void MarkSaved(std::map<int64_t, int64_t>& saved, int64_t from, int64_t to)
 {
@@ -191,8 +215,6 @@ void MarkSaved(std::map<int64_t, int64_t>& saved, int64_t from, int64_t to)
     saved.erase(first, last);
     saved[start] = end;
 }
-
-}  // namespace
 
 // The old bytes of [from, to) not yet in the log go in.
 void Watched::SaveRange(const std::string& path, int readFd, const std::string& extension, Touched& t, int64_t from,
@@ -253,6 +275,7 @@ void Watched::AddChanged(std::vector<ToSync>& out, const std::vector<CLeagueJour
 // The step is over: its log and the old selves go. False when the log could not go.
 bool Watched::Drop()
 {
+    MustKeep(!Failed(), "a step that failed is taken back, never dropped as done");
     bool dropped = true;
     if (logFd >= 0) {
         dropped = ::unlink(LogPath().c_str()) == 0 || errno == ENOENT;
@@ -265,10 +288,12 @@ bool Watched::Drop()
     files.clear();
     step = 0;
     // A unit open across a commit goes on from it: what it changed before is saved.
-    const bool unitOpen = unit.open;
+    const bool unitOpen = UnitOpen();
     ReleaseUnit();
-    unit.open = unitOpen;
-    unit.firstInStep = true;
+    if (unitOpen)
+        unit.state = UnitState::BeganStep;
+    stepState = StepState::Idle;
+    CheckState();
     return dropped;
 }
 
@@ -300,280 +325,10 @@ void Watched::Close()
     asides.clear();
     step = 0;
     ReleaseUnit();
-}
-
-// ---- a unit of what the player did ---------------------------------------------------------
-// The step's log takes back a whole step at the next load; a unit's changes are kept in memory
-// besides, from its start, so that the program can take back the unit alone: its old bytes
-// even where the step noted a range before the unit began, its files' old selves linked aside.
-
-void Watched::BeginUnit()
-{
-    ReleaseUnit();
-    unit.open = true;
-    unit.firstInStep = logFd < 0;
-}
-
-void Watched::ReleaseUnit()
-{
-    for (const UnitChange& c : unit.changes)
-        if (c.kind == 'R')
-            ::unlink(c.aside.c_str());
-    std::vector<UnitChange> room = std::move(unit.changes);  // kept for the next unit's changes
-    room.clear();
-    unit = {};
-    unit.changes = std::move(room);
-}
-
-// The unit's first touch of a file notes its length (a file that is not there needs nothing
-// else: the take-back removes it).
-UnitFile& Watched::UnitTouch(const std::string& extension, int64_t length)
-{
-    auto [it, first] = unit.files.try_emplace(extension);
-    if (first) {
-        it->second.startLength = length;
-        it->second.whole = length < 0;
-    }
-    return it->second;
-}
-
-void Watched::NoteInUnit(const std::string& path, int readFd, const std::string& extension, const Touched& t,
-                         int64_t length, int64_t from, int64_t to, const BytesRead& known)
-{
-    if (!unit.open)
-        return;
-    UnitFile& f = UnitTouch(extension, length);
-    to = std::min(to, f.startLength);
-    if (f.whole || from >= to)
-        return;
-    ForUnsavedParts(f.saved, from, to, [&](int64_t a, int64_t b) {
-        std::string before;
-        const auto had = std::find_if(known.begin(), known.end(), [a, b](const auto& r) {
-            return r.first <= a && b <= r.first + static_cast<int64_t>(r.second.size());
-        });
-        if (had != known.end())
-            before.assign(had->second, static_cast<size_t>(a - had->first), static_cast<size_t>(b - a));
-        else if (!RecallWritten(t.written, a, b, before))
-            before = ReadFileAt(path, readFd, a, b - a);
-        if (before.find_first_not_of(' ') == std::string::npos)
-            unit.changes.push_back({'B', extension, a, {}, {}, static_cast<int64_t>(before.size())});
-        else
-            unit.changes.push_back({'B', extension, a, std::move(before), {}});
-    });
-    MarkSaved(f.saved, from, to);
-}
-
-namespace {
-// Writes larger than this are not remembered (a whole file written anew, blanks of a log's
-// room), nor more than kMostWrittenKept bytes of one file.
-constexpr size_t kMostWrittenOnce = 4096;
-constexpr size_t kMostWrittenKept = 256 * 1024;
-}  // namespace
-
-void LearnWritten(Written& w, int64_t offset, const iovec* pieces, int count)
-{
-    size_t size = 0;
-    for (int i = 0; i < count; ++i)
-        size += pieces[i].iov_len;
-    const auto put = [&](char* out) {
-        for (int i = 0; i < count; ++i)
-            out = std::copy_n(static_cast<const char*>(pieces[i].iov_base), pieces[i].iov_len, out);
-    };
-    const int64_t end = offset + static_cast<int64_t>(size);
-    // Most writes fall within a range written before (a row written whole, then a part of it),
-    // or begin where one began: its bytes are written over in place, or replaced when no other
-    // range lies under the new ones.
-    if (size > 0 && size <= kMostWrittenOnce) {
-        auto under = w.ranges.upper_bound(offset);
-        if (under != w.ranges.begin()) {
-            --under;
-            std::string& bytes = under->second;
-            if (under->first + static_cast<int64_t>(bytes.size()) >= end)
-                return put(bytes.data() + (offset - under->first));
-            if (under->first == offset && (std::next(under) == w.ranges.end() || std::next(under)->first >= end) &&
-                w.size - bytes.size() + size <= kMostWrittenKept) {
-                w.size = w.size - bytes.size() + size;
-                bytes.resize(size);
-                return put(bytes.data());
-            }
-        }
-    }
-    ForgetWritten(w, offset, end);
-    if (size == 0 || size > kMostWrittenOnce)
-        return;
-    if (w.size + size > kMostWrittenKept)
-        w = {};
-    std::string bytes(size, '\0');
-    put(bytes.data());
-    w.ranges.emplace(offset, std::move(bytes));
-    w.size += size;
-}
-
-void ForgetWritten(Written& w, int64_t from, int64_t to)
-{
-    if (w.ranges.empty())
-        return;
-    auto it = w.ranges.lower_bound(from);
-    if (it != w.ranges.begin() && std::prev(it)->first + static_cast<int64_t>(std::prev(it)->second.size()) > from)
-        --it;
-    std::vector<std::pair<int64_t, std::string>> kept;
-    while (it != w.ranges.end() && it->first < to) {
-        const int64_t start = it->first;
-        const int64_t end = start + static_cast<int64_t>(it->second.size());
-        if (start < from)
-            kept.emplace_back(start, it->second.substr(0, static_cast<size_t>(from - start)));
-        if (end > to)
-            kept.emplace_back(to, it->second.substr(static_cast<size_t>(to - start)));
-        w.size -= it->second.size();
-        it = w.ranges.erase(it);
-    }
-    for (auto& [at, bytes] : kept) {
-        w.size += bytes.size();
-        w.ranges.emplace(at, std::move(bytes));
-    }
-}
-
-bool RecallWritten(const Written& w, int64_t from, int64_t to, std::string& out)
-{
-    auto it = w.ranges.upper_bound(from);
-    if (it == w.ranges.begin())
-        return false;
-    --it;
-    out.clear();
-    for (int64_t at = from; at < to; ++it) {
-        if (it == w.ranges.end() || it->first > at)
-            return false;
-        const int64_t end = it->first + static_cast<int64_t>(it->second.size());
-        if (end <= at)
-            return false;
-        const int64_t upTo = std::min(end, to);
-        out.append(it->second, static_cast<size_t>(at - it->first), static_cast<size_t>(upTo - at));
-        at = upTo;
-    }
-    return true;
-}
-
-void Watched::SetAsideInUnit(const std::string& path, const std::string& extension, int64_t length)
-{
-    if (!unit.open)
-        return;
-    UnitFile& f = UnitTouch(extension, length);
-    if (f.whole)
-        return;
-    unit.changes.push_back({'R', extension, 0, {}, LinkAside(path)});
-    f.whole = true;
-}
-
-// The file at path gets an inode of its own, its bytes copied, so that a change in place
-// leaves the old self that the step keeps aside as it is.
-void Watched::BreakSharedAside(const std::string& path, Touched& t)
-{
-    if (!t.sharesAside)
-        return;
-    std::string bytes;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        Fail(path, errno);
-    struct stat st {};
-    const bool read = ::fstat(fd, &st) == 0 && (bytes.resize(static_cast<size_t>(st.st_size)), GetAllAt(fd, bytes, 0));
-    ::close(fd);
-    if (!read)
-        Fail(path, errno ? errno : EIO);
-    WriteWhole(path, bytes, false);
-    t.sharesAside = false;
-}
-
-// A unit that began the step was taken back: the league's files are as the step found them, so
-// the step ends with nothing to commit. They are on the disk before its mark goes, and the mark
-// before its log (a log without its mark is dropped by a load; a mark without its log refused).
-void Watched::EndStepTakenBack()
-{
-    std::vector<ToSync> changed;
-    for (const auto& [extension, f] : unit.files)
-        changed.push_back({base + extension, base + extension, false});
-    SyncFiles(changed);
-    SyncFolder(base);
-    if (::unlink(MarkPath().c_str()) != 0 && errno != ENOENT)
-        Fail(MarkPath(), errno);
-    unit.changes.clear();  // its old selves are in place
-    Drop();
-}
-
-namespace {
-
-uint64_t InodeOf(const std::string& path)
-{
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 ? static_cast<uint64_t>(st.st_ino) : 0;
-}
-
-}  // namespace
-
-// Every change of the unit undone, the last first; CFileException when one cannot be (the
-// step, which noted each of them too, is whole all the same).
-void Watched::TakeBackUnit()
-{
-    for (auto& [extension, t] : files)
-        t.written = {};
-    for (auto c = unit.changes.rbegin(); c != unit.changes.rend(); ++c) {
-        const std::string path = base + c->extension;
-        if (c->kind == 'B') {
-            const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-            if (fd < 0)
-                Fail(path, errno);
-            try {
-                // Only the bytes the changes did reach are written back: a change refused whole or
-                // in part (the failure itself, most often) costs the take-back no write that could
-                // fail as it did.
-                if (c->blanks > 0)
-                    c->bytes.assign(static_cast<size_t>(c->blanks), ' ');
-                struct stat st {};
-                if (::fstat(fd, &st) != 0)
-                    Fail(path, errno);
-                const int64_t there =
-                    std::clamp<int64_t>(st.st_size - c->offset, 0, static_cast<int64_t>(c->bytes.size()));
-                std::string now(static_cast<size_t>(there), '\0');
-                if (!GetAllAt(fd, now, c->offset))
-                    Fail(path, errno ? errno : EIO);
-                size_t first = 0;
-                while (first < now.size() && now[first] == c->bytes[first])
-                    ++first;
-                size_t end = c->bytes.size();
-                if (now.size() == end)
-                    while (end > first && now[end - 1] == c->bytes[end - 1])
-                        --end;
-                if (first < end)
-                    PutAllAt(fd, c->bytes.substr(first, end - first), c->offset + static_cast<int64_t>(first), path);
-            } catch (...) {
-                ::close(fd);
-                throw;
-            }
-            ::close(fd);
-            continue;
-        }
-        // The old self back under its name, by a rename: it takes no room on a full disk.
-        if (::rename(c->aside.c_str(), path.c_str()) != 0)
-            Fail(path, errno);
-        const uint64_t inode = InodeOf(path);
-        for (const std::string& aside : asides)
-            if (inode != 0 && InodeOf(aside) == inode)
-                if (auto t = files.find(c->extension); t != files.end())
-                    t->second.sharesAside = true;
-    }
-    for (const auto& [extension, f] : unit.files) {
-        const std::string path = base + extension;
-        if (f.startLength < 0) {
-            if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-                Fail(path, errno);
-        } else if (!f.whole) {
-            // Cut back only a file that grew: a cut to the length it has may be refused too.
-            struct stat st {};
-            if (::stat(path.c_str(), &st) != 0)
-                Fail(path, errno);
-            if (st.st_size != f.startLength && ::truncate(path.c_str(), f.startLength) != 0)
-                Fail(path, errno);
-        }
-    }
+    // A failed step stays so, its log closed, until what failed is taken back.
+    if (!Failed())
+        stepState = StepState::Idle;
+    CheckState();
 }
 
 Journal& TheJournal()
@@ -656,6 +411,7 @@ void Watch(CLeagueJournal::Owner owner, const std::string& base, bool creator)
 
 bool CLeagueJournal::Take(Owner owner, const std::string& base, StepOf stepOf)
 {
+    MustKnowLargestLengths();
     if (!CLeagueHold::Take(owner, base))
         return false;
     // The league it had is sealed before it is let go: only then may another program take it.
@@ -663,25 +419,6 @@ bool CLeagueJournal::Take(Owner owner, const std::string& base, StepOf stepOf)
     CLeagueHold::LetAllBut(owner, base);
     return true;
 }
-
-namespace {
-
-// A take-back this program made and told, judged by its caller: the log marked so goes now. Where
-// it cannot, it stays, and the next load tells the same.
-void RecoverTold(const std::string& base, std::vector<std::string>* recovered,
-                 CLeagueJournal::TakeBackJudgement* judgement)
-{
-    CLeagueJournal::Recover(base, recovered, judgement);
-    if (!judgement)
-        return;
-    try {
-        CLeagueJournal::Told(base);
-    } catch (const CFileException& e) {
-        std::fprintf(stderr, "%s: %s\n", e.Path().c_str(), e.Cause().c_str());
-    }
-}
-
-}  // namespace
 
 void CLeagueJournal::Let(Owner owner, bool takeBack, TakeBackJudgement* judgement)
 {
@@ -723,7 +460,7 @@ void MayChangeUnwatched(const std::string& path)
 // half a command takes nothing more.
 void MayChange(const Watched& w, const std::string& path)
 {
-    if (w.failed)
+    if (w.Failed())
         throw CFileException(path, "the league takes no more changes until the action that stopped has ended" +
                                        (w.failure.empty() ? std::string() : " (" + w.failure + ")"));
     if (w.logFd < 0)
@@ -747,7 +484,7 @@ void SaveRangeBefore(const std::string& path, int readFd, int64_t length, int64_
     try {
         Touched& t = w->Touch(extension, length);
         BytesRead read;
-        const bool inUnit = forUnit && w->unit.open;
+        const bool inUnit = forUnit && w->UnitOpen();
         w->SaveRange(path, readFd, extension, t, from, to, inUnit ? &read : nullptr);
         if (inUnit)
             w->NoteInUnit(path, readFd, extension, t, length, from, to, read);
@@ -869,190 +606,3 @@ int64_t CLeagueJournal::StepLength(const std::string& base)
     struct stat st {};
     return w && w->logFd >= 0 && ::fstat(w->logFd, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
 }
-
-void CLeagueJournal::NoteFailure(const CFileException& failure)
-{
-    Journal& j = TheJournal();
-    const std::lock_guard guard(j.mutex);
-    std::string extension;
-    Watched* w = j.Of(failure.Path(), extension);
-    if (!w)
-        return;
-    // The first failure is the cause; those after it are refusals that follow from it.
-    if (!w->failed)
-        w->failure = NameOf(failure.Path()) + ": " + failure.Cause();
-    w->failed = true;
-}
-
-void CLeagueJournal::NoteStopped()
-{
-    Journal& j = TheJournal();
-    const std::lock_guard guard(j.mutex);
-    for (auto& w : j.watched)
-        w->failed = true;
-}
-
-bool CLeagueJournal::Failed(const std::string& base)
-{
-    Journal& j = TheJournal();
-    const std::lock_guard guard(j.mutex);
-    const Watched* w = j.Find(base);
-    return w && w->failed;
-}
-
-std::string CLeagueJournal::FailedChange(const std::string& base)
-{
-    Journal& j = TheJournal();
-    const std::lock_guard guard(j.mutex);
-    const Watched* w = j.Find(base);
-    return w && w->failed ? w->failure : std::string();
-}
-
-void CLeagueJournal::NoteNewInput()
-{
-    Journal& j = TheJournal();
-    const std::lock_guard guard(j.mutex);
-    for (auto& w : j.watched)
-        w->told = w->saveTold = false;
-}
-
-CLeagueJournal::FailureReport CLeagueJournal::NextFailureReport(const CFileException* reported)
-{
-    Journal& j = TheJournal();
-    const std::lock_guard guard(j.mutex);
-    bool told = false;
-    bool saveTold = false;
-    for (auto& w : j.watched) {
-        if (w->failed && !w->told) {
-            w->told = true;
-            return w->unit.open && !w->unit.firstInStep ? FailureReport::FirstOfUnit : FailureReport::First;
-        }
-        told = told || w->told;
-        saveTold = saveTold || w->saveTold;
-    }
-    if (told)
-        return FailureReport::Told;
-    std::string extension;
-    if (reported && dynamic_cast<const CLeagueSaveFailure*>(reported))
-        if (Watched* w = j.Of(reported->Path(), extension))
-            return std::exchange(w->saveTold, true) ? FailureReport::Told : FailureReport::None;
-    return saveTold ? FailureReport::Told : FailureReport::None;
-}
-
-CLeagueJournal::TakenBack CLeagueJournal::TakeBackFailed(const std::string& base,
-                                                          std::vector<std::string>* recovered,
-                                                          TakeBackJudgement* judgement)
-{
-    CFileWork::WaitForAll();  // what was posted belongs to the unit
-    bool unitOpen = false;
-    {
-        Journal& j = TheJournal();
-        std::unique_lock lock(j.mutex);
-        Watched* w = j.Find(base);
-        if (!w || !w->failed)
-            return TakenBack::Nothing;
-        unitOpen = w->unit.open;
-        if (w->unit.open) {
-            // Bytes are put back under the files kept open between games: they are read anew.
-            lock.unlock();
-            CFileStream::CloseKeptFiles();
-            lock.lock();
-            w = j.Find(base);
-            if (!w || !w->failed)
-                return TakenBack::Nothing;
-            try {
-                w->TakeBackUnit();
-                if (recovered)
-                    for (const auto& [extension, f] : w->unit.files)
-                        recovered->push_back(extension);
-                if (w->unit.firstInStep)
-                    w->EndStepTakenBack();
-                w->unit.changes.clear();
-                w->unit.files.clear();
-                w->failed = false;
-                w->failure.clear();
-                return TakenBack::Unit;
-            } catch (const CFileException&) {
-                // Left failed: the whole step goes back below, as a load would take it back.
-                w->ReleaseUnit();
-            }
-        }
-        // Sealed as a league let go is: the recovery below applies it as a load would.
-        w->Close();
-    }
-    RecoverTold(base, recovered, judgement);
-    Journal& j = TheJournal();
-    const std::lock_guard guard(j.mutex);
-    if (Watched* w = j.Find(base)) {
-        w->failed = w->told = w->saveTold = false;
-        w->failure.clear();
-        // The unit goes on as the step's first: a retry in the same press is noted for it.
-        if (unitOpen)
-            w->BeginUnit();
-    }
-    return TakenBack::Step;
-}
-
-namespace {
-
-thread_local int t_units = 0;
-thread_local uint64_t t_unitsBegun = 0;
-std::function<void()> g_stateKeeper;
-
-// Every watched league begins a unit: what an outer unit changed so far stays in the step.
-void BeginUnits()
-{
-    ++t_unitsBegun;
-    Journal& j = TheJournal();
-    const std::lock_guard guard(j.mutex);
-    for (auto& w : j.watched)
-        w->BeginUnit();
-}
-
-}  // namespace
-
-CLeagueJournal::Unit::Unit(bool keepsState)
-{
-    // What a game posted before it belongs to the unit that posted it.
-    CFileWork::WaitForAllButFills();
-    ++t_units;
-    BeginUnits();
-    if (keepsState && g_stateKeeper)
-        g_stateKeeper();
-}
-
-CLeagueJournal::Unit::~Unit()
-{
-    std::vector<std::string> failed;
-    {
-        CFileWork::WaitForAllButFills();  // a take-back waits for the fills too
-        Journal& j = TheJournal();
-        const std::lock_guard guard(j.mutex);
-        for (auto& w : j.watched)
-            if (w->failed && w->unit.open)
-                failed.push_back(w->base);
-    }
-    for (const std::string& base : failed) {
-        try {
-            TakeBackFailed(base);
-        } catch (const CFileException& e) {
-            // The league stays failed: its next save takes the step back, or closes it.
-            std::fprintf(stderr, "%s: %s\n", e.Path().c_str(), e.Cause().c_str());
-        }
-    }
-    Journal& j = TheJournal();
-    const std::lock_guard guard(j.mutex);
-    --t_units;
-    ++t_unitsBegun;
-    // An outer unit goes on afresh; none left, the changes go on as the step's alone.
-    for (auto& w : j.watched) {
-        if (t_units > 0)
-            w->BeginUnit();
-        else
-            w->ReleaseUnit();
-    }
-}
-
-void CLeagueJournal::Unit::SetStateKeeper(std::function<void()> keep) { g_stateKeeper = std::move(keep); }
-
-uint64_t CLeagueJournal::Unit::Begun() { return t_unitsBegun; }

@@ -1,5 +1,7 @@
 #include "platform/LeagueJournal.h"
 
+#include "files/LargestSizes.h"
+
 #include "platform/FileStream.h"
 #include "platform/FileWork.h"
 #include "platform/LeagueHold.h"
@@ -1403,10 +1405,21 @@ TEST(LeagueJournal, AStepKilledBeforeItsFirstRecordIsTheLastSaveAfterARestart)
     EXPECT_EQ(FolderSnapshot(dir.Path()), saved);
 }
 
+namespace {
+// While set: a disk that stays full, refusing every write, overwrites too (as a copy-on-write
+// file system does); and removals of a file whose name ends so, as such a disk may refuse them.
+bool g_diskFull = false;
+std::string g_refuseRemovalOf;
+}  // namespace
+
 extern "C" int unlink(const char* path)
 {
     if (g_beforeUnlink)
         g_beforeUnlink(path);
+    if (!g_refuseRemovalOf.empty() && std::string(path).ends_with(g_refuseRemovalOf)) {
+        errno = ENOSPC;
+        return -1;
+    }
     return Change(path) != 0 ? -1 : static_cast<int>(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
 }
 extern "C" int link(const char* from, const char* to)
@@ -1423,7 +1436,20 @@ extern "C" int ftruncate(int fd, off_t length)
 }
 extern "C" ssize_t pwrite(int fd, const void* bytes, size_t size, off_t at)
 {
+    if (g_diskFull && size > 0) {
+        errno = ENOSPC;
+        return -1;
+    }
     return Change(nullptr) != 0 ? -1 : static_cast<ssize_t>(::syscall(SYS_pwrite64, fd, bytes, size, at));
+}
+extern "C" ssize_t pwritev(int fd, const iovec* pieces, int count, off_t at)
+{
+    if (g_diskFull) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return Change(nullptr) != 0 ? -1
+                                : static_cast<ssize_t>(::syscall(SYS_pwritev, fd, pieces, count, static_cast<long>(at), 0L));
 }
 
 namespace {
@@ -2749,4 +2775,366 @@ TEST(LeagueJournal, AUnitTakenBackPutsBackWhatItsFilesHeldAtItsStart)
         EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::TakenBack);
         EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123456789");
     }
+}
+
+namespace {
+
+// A league whose first unit of a step changes its files in every way a full disk cannot refuse
+// to undo (a replacement, a file made, a file grown), then fails for want of room.
+struct FailedFirstUnit {
+    TempDir dir;
+    std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    std::map<std::string, std::string> saved;
+
+    FailedFirstUnit()
+    {
+        WriteWholeFile(base + ".sch", "0123456789");
+        WriteWholeFile(base + ".rec", "records");
+        WriteWholeFile(base + ".car", std::string(4000, 'c'));
+        saved = FolderSnapshot(dir.Path());
+    }
+    // In a unit of the owner's, which is left open and failed.
+    void Change(bool inPlace) const
+    {
+        CFileStream rec(base + ".rec", CFileStream::ModeCreate);
+        rec.Write("records of the unit");
+        rec.Close();
+        CFileStream pbp(base + ".pbp", CFileStream::ModeCreate);
+        pbp.Write("made");
+        pbp.Close();
+        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+        sch.Seek(inPlace ? 2 : 10);
+        sch.Write("grown");
+        sch.Close();
+        FailACareerChangeForWantOfRoom(base);
+    }
+};
+
+}  // namespace
+
+// A unit that began its step, taken back on a disk that stays full (it refuses every write, and
+// may refuse the removal of the log too): the league opens at its last save, and its load says
+// once that the step was taken back. Never a league refused for good.
+TEST(LeagueJournal, AStepsFirstUnitTakenBackOnAFullDiskLeavesALeagueThatOpens)
+{
+    for (const bool logStays : {false, true}) {
+        SCOPED_TRACE(logStays ? "the log's removal refused" : "the removals made");
+        FailedFirstUnit league;
+        int owner = 0;
+        WatchHeld(&owner, league.base);
+        {
+            const CLeagueJournal::Unit unit(false);
+            league.Change(false);
+            g_diskFull = true;
+            if (logStays)
+                g_refuseRemovalOf = "liga.und";
+            EXPECT_EQ(CLeagueJournal::TakeBackFailed(league.base), CLeagueJournal::TakenBack::Unit);
+            g_refuseRemovalOf.clear();
+        }
+        UnwatchHeld(&owner);
+        CLeagueJournal::TakeBackJudgement judgement = ScheduleChanges(league.base);
+        try {
+            EXPECT_EQ(RecoverHeld(league.base, nullptr, &judgement),
+                      logStays ? CLeagueJournal::Recovery::TakenBack : CLeagueJournal::Recovery::None);
+            ToldHeld(league.base);
+            EXPECT_EQ(RecoverHeld(league.base), CLeagueJournal::Recovery::None);
+        } catch (const CFileException& e) {
+            ADD_FAILURE() << e.Path() << ": " << e.Cause();
+        }
+        g_diskFull = false;
+        EXPECT_FALSE(judgement.value);
+        EXPECT_EQ(FolderSnapshot(league.dir.Path()), league.saved);
+    }
+}
+
+// A program killed at any file change of a unit's take-back leaves a league that opens at its
+// last save, whether the unit began the step or came after changes the step keeps.
+TEST(LeagueJournal, ATakeBackKilledAtAnyOfItsChangesLeavesALeagueThatOpens)
+{
+    for (const bool firstInStep : {true, false}) {
+        SCOPED_TRACE(firstInStep ? "the step's first unit" : "a unit after the step's changes");
+        int n = 1;
+        for (;; ++n) {
+            FailedFirstUnit league;
+            const pid_t child = ::fork();
+            if (child == 0) {
+                int owner = 0;
+                WatchHeld(&owner, league.base);
+                if (!firstInStep) {
+                    CFileStream sch(league.base + ".sch", CFileStream::ModeReadWrite);
+                    sch.Write("AB");
+                }
+                const CLeagueJournal::Unit unit(false);
+                league.Change(true);
+                g_killAtChange = n;
+                try {
+                    CLeagueJournal::TakeBackFailed(league.base);
+                } catch (...) {
+                    ::_exit(5);
+                }
+                ::_exit(0);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 4 || WEXITSTATUS(status) == 0)) << status;
+            std::filesystem::remove(league.base + CLeagueHold::kExtension);
+            try {
+                RecoverHeld(league.base);
+                ToldHeld(league.base);
+            } catch (const CFileException& e) {
+                ADD_FAILURE() << "killed at change " << n << ": " << e.Cause();
+            }
+            EXPECT_EQ(FolderSnapshot(league.dir.Path()), league.saved) << "killed at change " << n;
+            if (WEXITSTATUS(status) == 0)
+                break;
+        }
+        EXPECT_GT(n, 3);
+    }
+}
+
+// A league is watched and recovered only once the file formats' table tells its files apart,
+// in every build: without it every file would pass as no league's.
+TEST(LeagueJournal, NoLeagueIsWatchedOrRecoveredWithoutTheLargestLengths)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".sch", "0123456789");
+    CLeagueJournal::SetLargestLengths(nullptr);
+    int owner = 0;
+    EXPECT_THROW(CLeagueJournal::Take(&owner, base), std::logic_error);
+    EXPECT_THROW(RecoverHeld(base), std::logic_error);
+    InstallLargestLeagueFileSizes();
+    CLeagueJournal::Let(&owner);
+}
+
+// A unit's take-back gives back what its files held at its start, whatever it wrote and however
+// the step's remembered writes lie under it: the step's changes come first, then the unit's.
+TEST(LeagueJournal, AUnitTakenBackPutsBackEachKindOfChange)
+{
+    using Change = std::function<void(const std::string& base)>;
+    const auto write = [](int64_t at, std::string bytes) {
+        return [at, bytes](const std::string& base) {
+            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+            sch.Seek(at);
+            sch.Write(bytes);
+            sch.Close();
+        };
+    };
+    const auto then = [](Change first, Change second) {
+        return [first, second](const std::string& base) {
+            first(base);
+            second(base);
+        };
+    };
+    const Change nothing = [](const std::string&) {};
+    struct Case {
+        const char* what;
+        const char* schedule;
+        Change step, unit;
+    };
+    const Case cases[] = {
+        {"a row written whole whose middle alone changes", "0123456789", nothing, write(0, "01XY456789")},
+        {"a write in place, then the file replaced", "0123456789", nothing,
+         then(write(0, "AB"),
+              [](const std::string& base) {
+                  CFileStream sch(base + ".sch", CFileStream::ModeCreate);
+                  sch.Write("replaced");
+                  sch.Close();
+              })},
+        {"a write over a run of blanks", "01      89", nothing, write(3, "XYZ")},
+        {"a write from inside a remembered one past its end, then the unit over its tail", "0123456789",
+         then(write(0, "ABCDE"), write(3, "xyz")), write(4, "!!")},
+        {"a write over a remembered one's head, then the unit over its tail", "0123456789",
+         then(write(2, "ABCDE"), write(1, "xyz")), write(5, "!!")},
+        {"the unit just past a remembered write", "0123456789", write(0, "ABCDE"), write(5, "!!")},
+        // The step kept the old bytes past the write it remembers, then forgot that part.
+        {"the unit past a remembered write, over bytes the step kept", "0123456789",
+         then(write(0, "ABCDEFGH"),
+              [](const std::string& base) {
+                  CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+                  sch.SetLength(5);
+                  sch.SetLength(10);
+                  sch.Close();
+              }),
+         write(6, "!!")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        WriteWholeFile(base + ".sch", c.schedule);
+        WriteWholeFile(base + ".car", "careers");
+        int owner = 0;
+        WatchHeld(&owner, base);
+        c.step(base);
+        const std::string atUnitStart = ReadWholeFile(base + ".sch");
+        {
+            const CLeagueJournal::Unit unit(false);
+            c.unit(base);
+            CLeagueJournal::NoteFailure(CFileException(base + ".car", "refused"));
+            EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Unit);
+        }
+        EXPECT_EQ(ReadWholeFile(base + ".sch"), atUnitStart);
+        UnwatchHeld(&owner);
+        RecoverHeld(base);
+        EXPECT_EQ(ReadWholeFile(base + ".sch"), c.schedule);
+    }
+}
+
+// What a unit keeps of its own goes with it, and only what it changed after a commit inside it
+// is taken back: the commit's changes are the league's.
+TEST(LeagueJournal, AUnitEndsWithWhatItKeptAndTakesBackOnlyWhatFollowsACommitInIt)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".sch", "0123456789");
+    WriteWholeFile(base + ".rec", "records");
+    WriteWholeFile(base + ".car", "careers");
+    const auto asides = [&dir] {
+        const auto names = Names(dir);
+        return std::count_if(names.begin(), names.end(),
+                             [](const std::string& name) { return name.find(".old-") != std::string::npos; });
+    };
+    const auto replaceRecords = [&base](const char* bytes) {
+        CFileStream rec(base + ".rec", CFileStream::ModeCreate);
+        rec.Write(bytes);
+        rec.Close();
+    };
+    int owner = 0;
+    WatchHeld(&owner, base);
+    replaceRecords("records of the step");
+    {
+        const CLeagueJournal::Unit unit(false);
+        replaceRecords("records of the unit");
+        EXPECT_EQ(asides(), 2);
+    }
+    EXPECT_EQ(asides(), 1) << "the unit's own link to the old self goes as it ends";
+    {
+        const CLeagueJournal::Unit unit(false);
+        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+        sch.Write("AB");
+        sch.Close();
+        CLeagueJournal::Commit(base, {});
+        sch.Open(base + ".sch", CFileStream::ModeReadWrite);
+        sch.Seek(5);
+        sch.Write("CD");
+        sch.Close();
+        CLeagueJournal::NoteFailure(CFileException(base + ".car", "refused"));
+        EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Unit);
+    }
+    EXPECT_EQ(ReadWholeFile(base + ".sch"), "AB23456789");
+    EXPECT_EQ(ReadWholeFile(base + ".rec"), "records of the unit");
+    UnwatchHeld(&owner);
+    EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::None);
+    EXPECT_EQ(ReadWholeFile(base + ".sch"), "AB23456789");
+}
+
+// Work posted before a unit is the step's, done before the unit begins: the unit's take-back
+// leaves it.
+TEST(LeagueJournal, PostedWorkIsDoneBeforeTheNextUnitBegins)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".sch", "0123456789");
+    WriteWholeFile(base + ".car", "careers");
+    int owner = 0;
+    WatchHeld(&owner, base);
+    {
+        const CFileWork::Scope run;
+        // Held until someone waits for posted work.
+        CFileWork::Post(base + ".sch", [base] {
+            while (CFileWork::Waiting() == 0)
+                std::this_thread::yield();
+            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+            sch.Seek(4);
+            sch.Write("work");
+            sch.Close();
+        });
+        const CLeagueJournal::Unit unit(false);
+        CLeagueJournal::NoteFailure(CFileException(base + ".car", "refused"));
+        EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Unit);
+    }
+    EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123work89");
+    UnwatchHeld(&owner);
+}
+
+// A failure with no unit open takes the whole step back at once: its log goes whether or not
+// the caller tells the player, and the next load finds nothing to take back.
+TEST(LeagueJournal, AWholeStepTakenBackLeavesNoLogToldOrNot)
+{
+    for (const bool told : {true, false}) {
+        SCOPED_TRACE(told ? "told" : "untold");
+        TempDir dir;
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        WriteWholeFile(base + ".sch", "0123456789");
+        WriteWholeFile(base + ".car", "careers");
+        const auto saved = FolderSnapshot(dir.Path());
+        int owner = 0;
+        WatchHeld(&owner, base);
+        {
+            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+            sch.Write("AB");
+            sch.Close();
+        }
+        CLeagueJournal::NoteFailure(CFileException(base + ".car", "refused"));
+        CLeagueJournal::TakeBackJudgement judgement = ScheduleChanges(base);
+        std::vector<std::string> recovered;
+        EXPECT_EQ(CLeagueJournal::TakeBackFailed(base, &recovered, told ? &judgement : nullptr),
+                  CLeagueJournal::TakenBack::Step);
+        EXPECT_EQ(recovered, std::vector<std::string>{".sch"});
+        EXPECT_EQ(judgement.value, told);
+        UnwatchHeld(&owner);
+        EXPECT_EQ(FolderSnapshot(dir.Path()), saved);
+        EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::None);
+    }
+}
+
+// A fill belongs to the booking that reserved its room, kept before: its failure is reported
+// on its own and fails no unit open after it.
+TEST(LeagueJournal, AFailedFillFailsNoLaterUnit)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".sch", "0123456789");
+    int owner = 0;
+    WatchHeld(&owner, base);
+    {
+        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+        {
+            const CLeagueJournal::Unit booking(false);
+            sch.Reserve(1, 5);
+        }
+        const CLeagueJournal::Unit later(false);
+        sch.Seek(1);
+        g_diskFull = true;
+        EXPECT_THROW(sch.WriteInRoom("fill", 0), CFileException);
+        g_diskFull = false;
+        EXPECT_FALSE(CLeagueJournal::Failed(base));
+        EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Nothing);
+    }
+    EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123456789");
+    UnwatchHeld(&owner);
+}
+
+// A creation's owner that lets go while another owner still watches the league leaves it the
+// league's own: a step opened after is no creation's, and its take-back is the load's to tell.
+TEST(LeagueJournal, AStepAfterTheCreationsOwnerLetGoIsTheLeaguesOwn)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".lge", "header");
+    WriteWholeFile(base + ".sch", "0123456789");
+    int document = 0, creation = 0;
+    ASSERT_TRUE(CLeagueJournal::Take(&document, base));
+    ASSERT_TRUE(CLeagueJournal::Take(&creation, base, CLeagueJournal::StepOf::Creation));
+    CLeagueJournal::Let(&creation);
+    {
+        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+        sch.Write("AB");
+        sch.Close();
+    }
+    CLeagueJournal::Let(&document);
+    EXPECT_FALSE(CLeagueJournal::LeftByCreation(base, ".lge"));
+    EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::TakenBack);
+    EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123456789");
 }
