@@ -50,6 +50,8 @@ bool TypeIntoDlgItem(const Wnd& wnd, int id, const std::string& text);
 // at the end of its text. False without such a field.
 bool PasteAtEndOfDlgItem(const Wnd& wnd, int id, const std::string& text);
 bool PressKeyAtEndOfDlgItem(const Wnd& wnd, int id, int key);
+// The same paste over the field's whole text, selected first.
+bool PasteOverDlgItem(const Wnd& wnd, int id, const std::string& text);
 // The text the toolkit shows in a control (an edit box, a label, a button); empty without one.
 std::string ShownText(const Wnd& wnd);
 // The rows of a list box as the toolkit holds them to draw (a name of right-to-left letters

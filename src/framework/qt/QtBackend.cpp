@@ -1392,6 +1392,17 @@ bool PasteAtEndOfDlgItem(const Wnd& wnd, int id, const std::string& text)
     return true;
 }
 
+bool PasteOverDlgItem(const Wnd& wnd, int id, const std::string& text)
+{
+    QLineEdit* line = TypableField(wnd, id);
+    if (!line)
+        return false;
+    QGuiApplication::clipboard()->setText(qt::ToQ(text));
+    line->selectAll();
+    SendKey(line, Qt::Key_V, Qt::ControlModifier);
+    return true;
+}
+
 bool PressKeyAtEndOfDlgItem(const Wnd& wnd, int id, int key)
 {
     QLineEdit* line = TypableField(wnd, id);
