@@ -143,6 +143,7 @@ void Edit::SetSel(int start, int end)
 {
     m_nSelStart = start;
     m_nSelEnd = end;
+    PushToPeer(ASelection);
 }
 
 void Edit::ReplaceSel(const std::string& text)

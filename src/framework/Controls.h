@@ -77,7 +77,12 @@ public:
     int GetLimitText() const { return m_nLimit; }
     void SetReadOnly(bool readOnly = true);
     bool IsReadOnly() const { return (GetStyle() & kReadOnly) != 0; }
-    void SetSel(int start, int end);
+    void SetSel(int start, int end);  // bytes of the text; start -1: none, end -1: to the end
+    void GetSel(int& start, int& end) const
+    {
+        start = m_nSelStart;
+        end = m_nSelEnd;
+    }
     void ReplaceSel(const std::string& text);
     // A person typing: replaces the text (a number-only edit refuses other characters, the
     // limit cuts it) and sends EditChange. Nothing when read-only or disabled.

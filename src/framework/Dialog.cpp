@@ -131,22 +131,21 @@ std::string TooLongMessage(const std::string& text, int limit)
                          {std::to_string(limit), std::to_string(text.size())});
 }
 
-std::string ControlCharacterMessage(const std::string& what)
-{
-    return FormatMessage("Please enter %1 without control characters.", {what});
-}
-
 std::string NameCharacterRefusal(const std::string& name, const std::string& what)
 {
-    switch (NameCharacterFault(name)) {
-    case NameFault::ControlCharacter: return ControlCharacterMessage(what);
-    case NameFault::HiddenCharacter:
-        return FormatMessage("Please enter %1 without line or paragraph separators, direction controls or other "
-                             "invisible characters.",
-                             {what});
-    case NameFault::None: break;
-    }
-    return std::string();
+    const RefusedCharacter refused = FirstRefusedCharacter(name);
+    if (refused.fault == NameFault::None)
+        return std::string();
+    // A character not drawn is told by its code point and name, and by the letters before it.
+    const std::string before = name.substr(0, WholeLettersIn(name, refused.at));
+    const std::string place = Format("U+%04X ", static_cast<unsigned>(refused.c)) +
+                              std::string(RefusedCharacterName(refused.c)) +
+                              (before.empty() ? ", at the start" : ", after \"" + before + "\"");
+    if (refused.fault == NameFault::ControlCharacter)
+        return FormatMessage("Please enter %1 without control characters: this one holds %2.", {what, place});
+    return FormatMessage("Please enter %1 without line or paragraph separators, direction controls or other "
+                         "invisible characters: this one holds %2.",
+                         {what, place});
 }
 
 void DataExchange::Fail(int id, const std::string& message)
@@ -370,8 +369,11 @@ void DataExchange::Name(int id, std::string& value, int maxChars, const std::str
     else
         Text(id, name, maxChars);
     if (m_bSaveAndValidate) {
-        if (const std::string refusal = NameCharacterRefusal(name, what); !refusal.empty())
-            Fail(id, refusal);
+        if (const std::string refusal = NameCharacterRefusal(name, what); !refusal.empty()) {
+            Prompt(refusal, MbOk, MbIconWarning);
+            m_dlg.GotoRefusedCharacter(id);
+            throw DataExchangeFailure{id};
+        }
         KnowName(name);
     }
     value = std::move(name);
@@ -644,6 +646,18 @@ void Dialog::GotoDlgCtrl(int id)
 {
     if (Wnd* w = GetDlgItem(id))
         w->SetFocus();
+}
+
+void Dialog::GotoRefusedCharacter(int id)
+{
+    GotoDlgCtrl(id);
+    if (auto* e = dynamic_cast<Edit*>(GetDlgItem(id))) {
+        const RefusedCharacter refused = FirstRefusedCharacter(e->GetWindowText());
+        if (refused.fault == NameFault::None)
+            e->SetSel(0, -1);
+        else
+            e->SetSel(int(refused.at), int(refused.at + refused.length));
+    }
 }
 
 void Dialog::PressButton(int id)

@@ -54,6 +54,8 @@ bool PressKeyAtEndOfDlgItem(const Wnd& wnd, int id, int key);
 bool PasteOverDlgItem(const Wnd& wnd, int id, const std::string& text);
 // The text the toolkit shows in a control (an edit box, a label, a button); empty without one.
 std::string ShownText(const Wnd& wnd);
+// The part of an edit box's text the toolkit shows selected; empty without one.
+std::string ShownSelection(const Wnd& wnd);
 // The rows of a list box as the toolkit holds them to draw (a name of right-to-left letters
 // isolated in them); empty without one.
 std::vector<std::string> ShownRows(const Wnd& list);

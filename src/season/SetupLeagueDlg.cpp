@@ -648,6 +648,8 @@ void CSetupLeagueDlg::OnSaveChanges()
     const std::string refusal = TeamNameRefusal(name, k);
     if (!refusal.empty()) {
         Prompt(refusal, MbOk, MbIconWarning);
+        if (NameCharacterFault(name) != NameFault::None)
+            GotoRefusedCharacter(kEditTeamName);
         return;
     }
     KnowName(name);
@@ -764,7 +766,7 @@ bool CSetupLeagueDlg::CheckFileNames()
                                           std::tuple{kArenaFile, &m_strArenaFile, "an arena/city file name"}})
         if (const std::string refusal = fw::NameCharacterRefusal(*name, what); !refusal.empty()) {
             Prompt(refusal, MbOk, MbIconWarning);
-            GotoDlgCtrl(box);
+            GotoRefusedCharacter(box);
             return false;
         }
     return true;

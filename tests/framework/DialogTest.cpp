@@ -276,6 +276,26 @@ TEST_F(DialogTest, APasteOverASelectionKeepsItsOwnFirstLetters)
     dlg.DestroyWindow();
 }
 
+// A name box refusing a character not drawn says which and where, and shows it selected.
+TEST_F(DialogTest, ANameBoxShowsTheCharacterItRefuses)
+{
+    class NameBoxDlg : public CSampleDlg {
+    protected:
+        void DoDataExchange(DataExchange& dx) override { dx.Name(kTeamName, m_strTeamName, 32, "a team name"); }
+    };
+    const std::string wordJoiner = "\xE2\x81\xA0";
+    ScriptedPrompt prompt;
+    NameBoxDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    ASSERT_TRUE(PasteOverDlgItem(dlg, CSampleDlg::kTeamName, "Ab" + wordJoiner + "c"));
+    EXPECT_FALSE(dlg.UpdateData(true));
+    EXPECT_EQ(prompt.texts, (std::vector<std::string>{
+                                "Please enter a team name without line or paragraph separators, direction controls "
+                                "or other invisible characters: this one holds U+2060 WORD JOINER, after \"Ab\"."}));
+    EXPECT_EQ(ShownSelection(*dlg.GetDlgItem(CSampleDlg::kTeamName)), wordJoiner);
+    dlg.DestroyWindow();
+}
+
 // A letter beyond the Basic Multilingual Plane, pasted where its four bytes do not fit, is left
 // out whole; where they fit, it is taken whole.
 TEST_F(DialogTest, APastedLetterOfFourBytesIsTakenWholeOrNotAtAll)

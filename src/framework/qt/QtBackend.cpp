@@ -1425,6 +1425,12 @@ std::string ShownText(const Wnd& wnd)
     return std::string();
 }
 
+std::string ShownSelection(const Wnd& wnd)
+{
+    auto* e = qobject_cast<QLineEdit*>(qt::WidgetOf(&wnd));
+    return e ? qt::FromQ(e->selectedText()) : std::string();
+}
+
 std::vector<std::string> ShownRows(const Wnd& list)
 {
     std::vector<std::string> rows;

@@ -1722,7 +1722,21 @@ void QtPeer::Update(int aspect, int index)
             m_view->viewport()->update();
         break;
     case ASelection:
-        if (kind == WndKind::ListView)
+        if (kind == WndKind::Edit) {
+            // Program text's bytes to the box's characters.
+            if (auto* e = qobject_cast<QLineEdit*>(m_w.data())) {
+                const std::string text = FromControl(e->text());
+                int start = 0, end = 0;
+                static_cast<Edit*>(&o)->GetSel(start, end);
+                const auto at = [&](int bytes) {
+                    return int(ToQ(text.substr(0, std::min(size_t(bytes), text.size()))).size());
+                };
+                if (start < 0)
+                    e->deselect();
+                else
+                    e->setSelection(at(start), (end < 0 ? int(e->text().size()) : at(end)) - at(start));
+            }
+        } else if (kind == WndKind::ListView)
             m_view->viewport()->update();
         else if (kind == WndKind::PropertySheet) {
             auto* sheet = static_cast<PropertySheet*>(&o);
