@@ -42,6 +42,7 @@ enum Aspect : int {
     AButtons,
     ADock,
     AMinSize,  // a view's least client size
+    AEditSelection,  // the selected part of an edit box's text or a combo box's edit field's
 };
 
 class WndPeer {

@@ -651,13 +651,18 @@ void Dialog::GotoDlgCtrl(int id)
 void Dialog::GotoRefusedCharacter(int id)
 {
     GotoDlgCtrl(id);
-    if (auto* e = dynamic_cast<Edit*>(GetDlgItem(id))) {
-        const RefusedCharacter refused = FirstRefusedCharacter(e->GetWindowText());
-        if (refused.fault == NameFault::None)
-            e->SetSel(0, -1);
-        else
-            e->SetSel(int(refused.at), int(refused.at + refused.length));
-    }
+    Wnd* box = GetDlgItem(id);
+    auto* edit = dynamic_cast<Edit*>(box);
+    auto* combo = dynamic_cast<ComboBox*>(box);
+    if (!edit && !(combo && combo->HasEdit()))
+        return;
+    const RefusedCharacter refused = FirstRefusedCharacter(box->GetWindowText());
+    const int start = refused.fault == NameFault::None ? 0 : int(refused.at);
+    const int end = refused.fault == NameFault::None ? -1 : int(refused.at + refused.length);
+    if (edit)
+        edit->SetSel(start, end);
+    else
+        combo->SetEditSel(start, end);
 }
 
 void Dialog::PressButton(int id)

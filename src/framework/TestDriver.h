@@ -54,7 +54,7 @@ bool PressKeyAtEndOfDlgItem(const Wnd& wnd, int id, int key);
 bool PasteOverDlgItem(const Wnd& wnd, int id, const std::string& text);
 // The text the toolkit shows in a control (an edit box, a label, a button); empty without one.
 std::string ShownText(const Wnd& wnd);
-// The part of an edit box's text the toolkit shows selected; empty without one.
+// The part of an edit box's text (a combo box's edit field's) the toolkit shows selected.
 std::string ShownSelection(const Wnd& wnd);
 // The rows of a list box as the toolkit holds them to draw (a name of right-to-left letters
 // isolated in them); empty without one.

@@ -526,6 +526,8 @@ void CSetupLeagueDlg::OnAddToLeague()
     const std::string refusal = TeamNameRefusal(m_strNewTeam, -1);
     if (!refusal.empty()) {
         Prompt(refusal, MbOk, MbIconWarning);
+        if (NameCharacterFault(m_strNewTeam) != NameFault::None)
+            GotoRefusedCharacter(kTeamCombo);
         return;
     }
     const int count = m_listTeams.GetCount();

@@ -1437,6 +1437,8 @@ TEST_F(SetupLeagueTest, ANameWithAControlCharacterIsRefusedInEveryBox)
             const bool team = b.button != fw::IDOK;
             if (!n.taken) {
                 EXPECT_EQ(prompt.texts, Lines{RefusalOf(n, b.refused)});
+                const RefusedCharacter shown = FirstRefusedCharacter(n.name);
+                EXPECT_EQ(fw::ShownSelection(*dlg->GetDlgItem(b.box)), n.name.substr(shown.at, shown.length));
                 EXPECT_EQ(dlg->GetResult(), 0);
                 EXPECT_EQ(Find(dlg->m_listTeams, n.name), -1);
                 EXPECT_EQ(dlg->m_listTeams.GetCount(), 8);

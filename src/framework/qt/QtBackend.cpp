@@ -1427,8 +1427,11 @@ std::string ShownText(const Wnd& wnd)
 
 std::string ShownSelection(const Wnd& wnd)
 {
-    auto* e = qobject_cast<QLineEdit*>(qt::WidgetOf(&wnd));
-    return e ? qt::FromQ(e->selectedText()) : std::string();
+    QWidget* w = qt::WidgetOf(&wnd);
+    auto* line = qobject_cast<QLineEdit*>(w);
+    if (!line && w)
+        line = w->findChild<QLineEdit*>();
+    return line ? qt::FromQ(line->selectedText()) : std::string();
 }
 
 std::vector<std::string> ShownRows(const Wnd& list)

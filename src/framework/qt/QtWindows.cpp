@@ -215,6 +215,13 @@ private:
         return m_view ? static_cast<QWidget*>(m_view) : m_comboEdit ? m_comboEdit : m_w.data();
     }
     QWidget* ParentWidget() const;
+    // The line a person types in: an edit box's, a combo box's edit field; null for others.
+    QLineEdit* TypedLine() const
+    {
+        if (auto* cb = qobject_cast<QComboBox*>(m_w.data()); cb && cb->lineEdit())
+            return cb->lineEdit();
+        return m_comboEdit ? m_comboEdit : qobject_cast<QLineEdit*>(m_w.data());
+    }
 
     Wnd* m_owner;
     int m_guard = 0;
@@ -1721,22 +1728,26 @@ void QtPeer::Update(int aspect, int index)
         if (m_view)
             m_view->viewport()->update();
         break;
-    case ASelection:
-        if (kind == WndKind::Edit) {
-            // Program text's bytes to the box's characters.
-            if (auto* e = qobject_cast<QLineEdit*>(m_w.data())) {
-                const std::string text = FromControl(e->text());
-                int start = 0, end = 0;
+    case AEditSelection:
+        if (QLineEdit* line = TypedLine()) {
+            int start = 0, end = 0;
+            if (kind == WndKind::Edit)
                 static_cast<Edit*>(&o)->GetSel(start, end);
-                const auto at = [&](int bytes) {
-                    return int(ToQ(text.substr(0, std::min(size_t(bytes), text.size()))).size());
-                };
-                if (start < 0)
-                    e->deselect();
-                else
-                    e->setSelection(at(start), (end < 0 ? int(e->text().size()) : at(end)) - at(start));
-            }
-        } else if (kind == WndKind::ListView)
+            else
+                static_cast<ComboBox*>(&o)->GetEditSel(start, end);
+            // The program text's bytes to the box's characters.
+            const std::string text = FromControl(line->text());
+            const auto at = [&](int bytes) {
+                return int(ToQ(text.substr(0, std::min(size_t(bytes), text.size()))).size());
+            };
+            if (start < 0)
+                line->deselect();
+            else
+                line->setSelection(at(start), (end < 0 ? int(line->text().size()) : at(end)) - at(start));
+        }
+        break;
+    case ASelection:
+        if (kind == WndKind::ListView)
             m_view->viewport()->update();
         else if (kind == WndKind::PropertySheet) {
             auto* sheet = static_cast<PropertySheet*>(&o);
@@ -1791,17 +1802,10 @@ void QtPeer::Update(int aspect, int index)
         break;
     case ALimit: {
         // A box's typing limit; a combo box's edit field has one too.
-        QLineEdit* line = nullptr;
-        int limit = 0;
-        if (kind == WndKind::Edit) {
-            line = qobject_cast<QLineEdit*>(m_w.data());
-            limit = static_cast<Edit*>(&o)->GetLimitText();
-        } else if (kind == WndKind::ComboBox) {
-            line = m_comboEdit;
-            if (auto* cb = qobject_cast<QComboBox*>(m_w.data()))
-                line = cb->lineEdit();
-            limit = static_cast<ComboBox*>(&o)->GetLimitText();
-        }
+        QLineEdit* line = TypedLine();
+        const int limit = kind == WndKind::Edit       ? static_cast<Edit*>(&o)->GetLimitText()
+                          : kind == WndKind::ComboBox ? static_cast<ComboBox*>(&o)->GetLimitText()
+                                                      : 0;
         if (line) {
             // A number box keeps its own validator and the toolkit's limit: its digits are a byte
             // each. Any other box's limit is its validator's alone: the toolkit's would cut a
