@@ -378,7 +378,7 @@ private:
 
     QLineEdit* m_line;
     int m_nLimit;
-    QString m_shown;                  // the box's text before the change asked about
+    QString m_shown;                       // the box's text before the change asked about
     qsizetype m_selFrom = 0, m_selTo = 0;  // the selection it had then, or the cursor
     mutable bool m_bStopped = false;
     mutable QString m_stoppedAt;  // the text when a letter did not fit
