@@ -107,12 +107,14 @@ def main():
     rtl = merged(ranges(bidi, lambda f: 1 if f[0] in ("R", "AL") else None))
 
     formats = []
+    format_names = []
     with open(names, encoding="utf-8") as f:
         for line in f:
             fields = line.split(";")
             if fields[2] in ("Cf", "Zl", "Zp"):
                 c = int(fields[0], 16)
                 formats.append((c, c, 1))
+                format_names.append((c, fields[1]))
     formats = merged(formats)
 
     w = sys.stdout.write
@@ -133,8 +135,13 @@ def main():
 
     code_ranges("Characters not drawn (Default_Ignorable_Code_Point).", "kNotDrawnRanges", ignorable)
     code_ranges("Letters written right to left (Bidi_Class R and AL).", "kRightToLeftRanges", rtl)
-    code_ranges("Format characters and the line and paragraph separators (Cf, Zl, Zp).", "kFormatRanges", formats,
-                last_table=True)
+    code_ranges("Format characters and the line and paragraph separators (Cf, Zl, Zp).", "kFormatRanges", formats)
+
+    w("// The names of those characters, which a refusal of one in a name says.\n")
+    w("inline constexpr CharacterName kFormatNames[] = {\n")
+    for c, name in format_names:
+        w('    {0x%04X, "%s"},\n' % (c, name))
+    w("};\n")
 
 
 write_tests() if tests else main()

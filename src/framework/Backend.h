@@ -41,7 +41,8 @@ enum Aspect : int {
     APaneText,
     AButtons,
     ADock,
-    AMinSize,  // a view's least client size
+    AMinSize,        // a view's least client size
+    AEditSelection,  // the selected part of an edit box's text or a combo box's edit field's
 };
 
 class WndPeer {

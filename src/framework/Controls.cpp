@@ -143,6 +143,7 @@ void Edit::SetSel(int start, int end)
 {
     m_nSelStart = start;
     m_nSelEnd = end;
+    PushToPeer(AEditSelection);
 }
 
 void Edit::ReplaceSel(const std::string& text)
@@ -512,6 +513,13 @@ int ComboBox::SetItemData(int index, intptr_t data)
 intptr_t ComboBox::GetItemData(int index) const
 {
     return index >= 0 && index < GetCount() ? m_list.items[size_t(index)].data : CB_ERR;
+}
+
+void ComboBox::SetEditSel(int start, int end)
+{
+    m_nEditSelStart = start;
+    m_nEditSelEnd = end;
+    PushToPeer(AEditSelection);
 }
 
 void ComboBox::LimitText(int maxChars)

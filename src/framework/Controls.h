@@ -77,7 +77,12 @@ public:
     int GetLimitText() const { return m_nLimit; }
     void SetReadOnly(bool readOnly = true);
     bool IsReadOnly() const { return (GetStyle() & kReadOnly) != 0; }
-    void SetSel(int start, int end);
+    void SetSel(int start, int end);  // bytes of the text; start -1: none, end -1: to the end
+    void GetSel(int& start, int& end) const
+    {
+        start = m_nSelStart;
+        end = m_nSelEnd;
+    }
     void ReplaceSel(const std::string& text);
     // A person typing: replaces the text (a number-only edit refuses other characters, the
     // limit cuts it) and sends EditChange. Nothing when read-only or disabled.
@@ -186,6 +191,12 @@ public:
     intptr_t GetItemData(int index) const;
     void LimitText(int maxChars);  // the edit field's, as an edit box's; 0: no limit
     int GetLimitText() const { return m_nLimit; }
+    void SetEditSel(int start, int end);  // the edit field's, as an edit box's SetSel
+    void GetEditSel(int& start, int& end) const
+    {
+        start = m_nEditSelStart;
+        end = m_nEditSelEnd;
+    }
     bool HasEdit() const { return (GetStyle() & (kSimple | kDropDown)) != 0; }
     // The edit field's text (the selected row's text for a drop-down list).
     void SetWindowText(const std::string& text) override;
@@ -208,6 +219,7 @@ private:
     int m_nCurSel = -1;
     std::string m_strEdit;
     int m_nLimit = 0;
+    int m_nEditSelStart = 0, m_nEditSelEnd = 0;
 };
 
 // A report-style list view: columns, rows with sub-items, colours, optional owner drawing.

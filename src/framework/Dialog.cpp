@@ -131,22 +131,21 @@ std::string TooLongMessage(const std::string& text, int limit)
                          {std::to_string(limit), std::to_string(text.size())});
 }
 
-std::string ControlCharacterMessage(const std::string& what)
-{
-    return FormatMessage("Please enter %1 without control characters.", {what});
-}
-
 std::string NameCharacterRefusal(const std::string& name, const std::string& what)
 {
-    switch (NameCharacterFault(name)) {
-    case NameFault::ControlCharacter: return ControlCharacterMessage(what);
-    case NameFault::HiddenCharacter:
-        return FormatMessage("Please enter %1 without line or paragraph separators, direction controls or other "
-                             "invisible characters.",
-                             {what});
-    case NameFault::None: break;
-    }
-    return std::string();
+    const RefusedCharacter refused = FirstRefusedCharacter(name);
+    if (refused.fault == NameFault::None)
+        return std::string();
+    // A character not drawn is told by its code point and name, and by the letters before it.
+    const std::string before = name.substr(0, WholeLettersIn(name, refused.at));
+    const std::string place = Format("U+%04X ", static_cast<unsigned>(refused.c)) +
+                              std::string(RefusedCharacterName(refused.c)) +
+                              (before.empty() ? ", at the start" : ", after \"" + before + "\"");
+    if (refused.fault == NameFault::ControlCharacter)
+        return FormatMessage("Please enter %1 without control characters: this one holds %2.", {what, place});
+    return FormatMessage("Please enter %1 without line or paragraph separators, direction controls or other "
+                         "invisible characters: this one holds %2.",
+                         {what, place});
 }
 
 void DataExchange::Fail(int id, const std::string& message)
@@ -372,8 +371,11 @@ void DataExchange::Name(int id, std::string& value, int maxChars, const std::str
     if (m_bSaveAndValidate) {
         if (!noName.empty() && IsNoName(name))
             Fail(id, noName);
-        if (const std::string refusal = NameCharacterRefusal(name, what); !refusal.empty())
-            Fail(id, refusal);
+        if (const std::string refusal = NameCharacterRefusal(name, what); !refusal.empty()) {
+            Prompt(refusal, MbOk, MbIconWarning);
+            m_dlg.GotoRefusedCharacter(id);
+            throw DataExchangeFailure{id};
+        }
         if (name != value)
             name = KeptName(name);
         KnowName(name);
@@ -648,6 +650,23 @@ void Dialog::GotoDlgCtrl(int id)
 {
     if (Wnd* w = GetDlgItem(id))
         w->SetFocus();
+}
+
+void Dialog::GotoRefusedCharacter(int id)
+{
+    GotoDlgCtrl(id);
+    Wnd* box = GetDlgItem(id);
+    auto* edit = dynamic_cast<Edit*>(box);
+    auto* combo = dynamic_cast<ComboBox*>(box);
+    if (!edit && !(combo && combo->HasEdit()))
+        return;
+    const RefusedCharacter refused = FirstRefusedCharacter(box->GetWindowText());
+    const int start = refused.fault == NameFault::None ? 0 : int(refused.at);
+    const int end = refused.fault == NameFault::None ? -1 : int(refused.at + refused.length);
+    if (edit)
+        edit->SetSel(start, end);
+    else
+        combo->SetEditSel(start, end);
 }
 
 void Dialog::PressButton(int id)

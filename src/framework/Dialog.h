@@ -75,12 +75,11 @@ class Dialog;
 // The refusal of a text longer than the `limit` bytes it is kept in: "Please enter no more than
 // %1 characters." for plain text, a count of bytes for a text of letters that take more.
 std::string TooLongMessage(const std::string& text, int limit);
-// The refusal of a name holding a control character (HasControlCharacters): "Please enter
-// `what` without control characters.", `what` as "a team name".
-std::string ControlCharacterMessage(const std::string& what);
-// The refusal of a name the name rule does not take (NameCharacterFault): the message above for
-// a control character, "Please enter `what` without line or paragraph separators, direction
-// controls or other invisible characters." for the others; empty for a name it takes.
+// The refusal of a name the name rule does not take (FirstRefusedCharacter), `what` as "a team
+// name": "Please enter `what` without control characters: ..." for a control character, "Please
+// enter `what` without line or paragraph separators, direction controls or other invisible
+// characters: ..." for the others, each ending with the character and where it stands ("this one
+// holds U+2060 WORD JOINER, after "Ab"."); empty for a name it takes.
 std::string NameCharacterRefusal(const std::string& name, const std::string& what);
 
 // Raised inside DoDataExchange when a value fails; UpdateData catches it and returns false.
@@ -184,6 +183,9 @@ public:
     int IsDlgButtonChecked(int id) const;
     void CheckRadioButton(int firstId, int lastId, int checkId);
     void GotoDlgCtrl(int id);
+    // The focus on the box `id`, its text's first character the name rule refuses selected (the
+    // whole text when it holds none).
+    void GotoRefusedCharacter(int id);
 
     const DialogTemplate& Template() const { return m_tmpl; }
     Size BaseUnits() const;  // of the template font

@@ -50,8 +50,12 @@ bool TypeIntoDlgItem(const Wnd& wnd, int id, const std::string& text);
 // at the end of its text. False without such a field.
 bool PasteAtEndOfDlgItem(const Wnd& wnd, int id, const std::string& text);
 bool PressKeyAtEndOfDlgItem(const Wnd& wnd, int id, int key);
+// The same paste over the field's whole text, selected first.
+bool PasteOverDlgItem(const Wnd& wnd, int id, const std::string& text);
 // The text the toolkit shows in a control (an edit box, a label, a button); empty without one.
 std::string ShownText(const Wnd& wnd);
+// The part of an edit box's text (a combo box's edit field's) the toolkit shows selected.
+std::string ShownSelection(const Wnd& wnd);
 // The rows of a list box as the toolkit holds them to draw (a name of right-to-left letters
 // isolated in them); empty without one.
 std::vector<std::string> ShownRows(const Wnd& list);

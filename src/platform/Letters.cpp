@@ -39,6 +39,10 @@ struct LetterRange {
 struct CodeRange {
     char32_t first, last;
 };
+struct CharacterName {
+    char32_t c;
+    const char* name;
+};
 
 #include "platform/LetterTables.inc"
 
@@ -234,22 +238,45 @@ bool HasControlCharacters(std::string_view text)
     return false;
 }
 
-NameFault NameCharacterFault(std::string_view name)
+NameFault NameCharacterFault(std::string_view name) { return FirstRefusedCharacter(name).fault; }
+
+RefusedCharacter FirstRefusedCharacter(std::string_view name)
 {
-    if (HasControlCharacters(name))
-        return NameFault::ControlCharacter;
+    if (HasControlCharacters(name)) {
+        for (size_t i = 0;; ++i) {
+            const unsigned char c = static_cast<unsigned char>(name[i]);
+            if (c < 0x20 || c == 0x7F)
+                return {NameFault::ControlCharacter, i, 1, c};
+            // U+0080 to U+009F
+            const unsigned char next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
+            if (c == 0xC2 && next >= 0x80 && next <= 0x9F)
+                return {NameFault::ControlCharacter, i, 2, next};
+        }
+    }
     if (!HasWideLetters(name))
-        return NameFault::None;
+        return {};
     // The refused characters all take two bytes or more.
     for (size_t i = 0, length = 0; i < name.size(); i += length) {
-        const unsigned char c = static_cast<unsigned char>(name[i]);
+        const unsigned char lead = static_cast<unsigned char>(name[i]);
         length = 1;
-        if (c < 0xC2)
+        if (lead < 0xC2)
             continue;
-        if (IsHiddenInName(CodePointAt(name, i, length)))
-            return NameFault::HiddenCharacter;
+        if (const char32_t c = CodePointAt(name, i, length); IsHiddenInName(c))
+            return {NameFault::HiddenCharacter, i, length, c};
     }
-    return NameFault::None;
+    return {};
+}
+
+std::string_view RefusedCharacterName(char32_t c)
+{
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+        return "<control>";
+    if (!IsHiddenInName(c))
+        return {};
+    const auto* end = std::end(kFormatNames);
+    const auto* it =
+        std::lower_bound(std::begin(kFormatNames), end, c, [](const CharacterName& n, char32_t v) { return n.c < v; });
+    return it != end && it->c == c ? it->name : std::string_view();
 }
 
 namespace {

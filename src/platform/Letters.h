@@ -46,6 +46,17 @@ bool HasControlCharacters(std::string_view text);
 // before digits, and the format controls of Mongolian, Egyptian hieroglyphs and shorthand.
 enum class NameFault { None, ControlCharacter, HiddenCharacter };
 NameFault NameCharacterFault(std::string_view name);
+// The character of a name that the rule refuses, a control character before any other: where
+// its bytes start and how many they are, and its code point (fault None when it takes the name).
+struct RefusedCharacter {
+    NameFault fault = NameFault::None;
+    size_t at = 0, length = 0;
+    char32_t c = 0;
+};
+RefusedCharacter FirstRefusedCharacter(std::string_view name);
+// The Unicode name of a character the rule refuses ("WORD JOINER", "<control>" for a control
+// character); empty for any other.
+std::string_view RefusedCharacterName(char32_t c);
 // A name as a reader sees it: without the characters that are not drawn (a joiner, a variation
 // selector, a Hangul filler), every blank (a no-break, ideographic or braille blank among them)
 // one plain blank however many stand together, none at either end. Two names of the same drawn

@@ -553,6 +553,8 @@ void CSetupLeagueDlg::OnAddToLeague()
     const std::string refusal = TeamNameRefusal(m_strNewTeam, -1);
     if (!refusal.empty()) {
         Prompt(refusal, MbOk, MbIconWarning);
+        if (NameCharacterFault(m_strNewTeam) != NameFault::None)
+            GotoRefusedCharacter(kTeamCombo);
         return;
     }
     const int count = m_listTeams.GetCount();
@@ -676,6 +678,8 @@ void CSetupLeagueDlg::OnSaveChanges()
     const std::string refusal = TeamNameRefusal(name, k);
     if (!refusal.empty()) {
         Prompt(refusal, MbOk, MbIconWarning);
+        if (NameCharacterFault(name) != NameFault::None)
+            GotoRefusedCharacter(kEditTeamName);
         return;
     }
     KnowName(name);
@@ -792,7 +796,7 @@ bool CSetupLeagueDlg::CheckFileNames()
                                           std::tuple{kArenaFile, &m_strArenaFile, "an arena/city file name"}})
         if (const std::string refusal = fw::NameCharacterRefusal(*name, what); !refusal.empty()) {
             Prompt(refusal, MbOk, MbIconWarning);
-            GotoDlgCtrl(box);
+            GotoRefusedCharacter(box);
             return false;
         }
     return true;

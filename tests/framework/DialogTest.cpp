@@ -2,6 +2,7 @@
 #include "SampleDialog.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+#include "support/ToolkitWarnings.h"
 
 #include "framework/Help.h"
 #include "framework/TestDriver.h"
@@ -33,6 +34,10 @@ TEST(DialogUnits, ConvertAsClassicDialogsDo)
 }
 
 class DialogTest : public ToolkitTest {};
+
+// The test machine's stand-in for the dialogs' font has no shaping tables for Devanagari: the
+// toolkit says so when a box shows a vowel sign or a conjunct, and draws it from another font.
+constexpr const char* kNoDevanagariTables = "OpenType support missing";
 
 TEST_F(DialogTest, ControlsLandWhereTheDialogUnitRulePutsThem)
 {
@@ -199,13 +204,16 @@ TEST_F(DialogTest, TheProgramsOwnLongerTextComesBackAsItWent)
 }
 
 // A name typed with its accents as marks of their own (e + U+0301) is kept composed, one letter
-// as it shows, and a box at its limit keeps or leaves out a letter with its marks: a mark that
-// does not fit takes its letter with it, where no composed letter holds the two.
+// as it shows, and a box at its limit keeps or leaves out a letter with its marks: a mark typed
+// that does not fit is refused and the letter before it stays, where no composed letter holds
+// the two (an x with an acute, a Devanagari consonant with its vowel sign).
 TEST_F(DialogTest, ALetterIsKeptWholeWithItsMarks)
 {
     const std::string acute = "\xCC\x81";
     const std::string diaeresis = "\xCC\x88";
     const std::string zoe = "Zo\xC3\xAB";
+    const std::string a4 = "\xE0\xA4\x85\xE0\xA4\x85\xE0\xA4\x85\xE0\xA4\x85";  // four Devanagari A
+    const std::string ka = "\xE0\xA4\x95", signI = "\xE0\xA4\xBF";
     const struct {
         std::string given;
         bool pasted;  // or typed over the whole text, key by key
@@ -217,10 +225,12 @@ TEST_F(DialogTest, ALetterIsKeptWholeWithItsMarks)
         {"Renee Lefebvree" + acute, false, 16, "Renee Lefebvre\xC3\xA9"},
         {"Zoe" + diaeresis + " Zoe" + diaeresis + " Zoe" + diaeresis + " Zo", false, 16,
          zoe + " " + zoe + " " + zoe + " Z"},
-        {"Renee Lefebvrex" + acute, false, 16, "Renee Lefebvre"},  // no composed x with an acute
+        {"Renee Lefebvrex" + acute, false, 16, "Renee Lefebvrex"},  // no composed x with an acute
+        {a4 + ka + signI, false, 16, a4 + ka},
         {"Renee Lefebvreex" + acute, true, 16, "Renee Lefebvree"},
         {"Renee Lefebvre" + std::string("e") + acute + "e", true, 16, "Renee Lefebvre\xC3\xA9"},
     };
+    const ToolkitNoticeAllowed devanagari(kNoDevanagariTables);
     CSampleDlg dlg;
     ASSERT_TRUE(dlg.Create());
     for (const auto& c : cases) {
@@ -234,6 +244,55 @@ TEST_F(DialogTest, ALetterIsKeptWholeWithItsMarks)
         }
         EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kTeamName), c.kept);
     }
+    dlg.DestroyWindow();
+}
+
+// A paste over the selected text keeps its own first letters, up to the first that does not
+// fit, however the old text ended: none of its middle is dropped for an ending alike to the old.
+TEST_F(DialogTest, APasteOverASelectionKeepsItsOwnFirstLetters)
+{
+    const std::string aa = "\xE0\xA4\x86", a = "\xE0\xA4\x85", ssa = "\xE0\xA4\xB7";
+    const std::string kssa = "\xE0\xA4\x95\xE0\xA5\x8D" + ssa;  // a conjunct of KA and SSA
+    const struct {
+        std::string before, pasted;
+        int limit;
+        std::string kept;
+    } cases[] = {
+        {"Bay", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 Bay", 32, "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"},
+        {a + ssa, aa + aa + aa + aa + kssa, 16, aa + aa + aa + aa},
+        {"Bay", "Corvane Harbour Bay", 16, "Corvane Harbour "},
+    };
+    const ToolkitNoticeAllowed devanagari(kNoDevanagariTables);
+    CSampleDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        dlg.Item<Edit>(CSampleDlg::kTeamName).SetLimitText(c.limit);
+        dlg.SetDlgItemText(CSampleDlg::kTeamName, c.before);
+        ASSERT_TRUE(PasteOverDlgItem(dlg, CSampleDlg::kTeamName, c.pasted));
+        EXPECT_EQ(dlg.GetDlgItemText(CSampleDlg::kTeamName), c.kept);
+        EXPECT_EQ(ShownText(*dlg.GetDlgItem(CSampleDlg::kTeamName)), c.kept);
+    }
+    dlg.DestroyWindow();
+}
+
+// A name box refusing a character not drawn says which and where, and shows it selected.
+TEST_F(DialogTest, ANameBoxShowsTheCharacterItRefuses)
+{
+    class NameBoxDlg : public CSampleDlg {
+    protected:
+        void DoDataExchange(DataExchange& dx) override { dx.Name(kTeamName, m_strTeamName, 32, "a team name"); }
+    };
+    const std::string wordJoiner = "\xE2\x81\xA0";
+    ScriptedPrompt prompt;
+    NameBoxDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    ASSERT_TRUE(PasteOverDlgItem(dlg, CSampleDlg::kTeamName, "Ab" + wordJoiner + "c"));
+    EXPECT_FALSE(dlg.UpdateData(true));
+    EXPECT_EQ(prompt.texts, (std::vector<std::string>{
+                                "Please enter a team name without line or paragraph separators, direction controls "
+                                "or other invisible characters: this one holds U+2060 WORD JOINER, after \"Ab\"."}));
+    EXPECT_EQ(ShownSelection(*dlg.GetDlgItem(CSampleDlg::kTeamName)), wordJoiner);
     dlg.DestroyWindow();
 }
 

@@ -202,6 +202,42 @@ TEST(Letters, TheNameRuleRefusesWhatPartsOrTurnsTheTextAroundIt)
     }
 }
 
+// A refusal says which character it refuses and where: the first the rule refuses, a control
+// character before any other, by its Unicode name; every character the rule refuses has one.
+TEST(Letters, TheRefusedCharacterIsFoundAndNamed)
+{
+    const struct {
+        std::string name;
+        size_t at, length;
+        char32_t c;
+        std::string_view called;
+    } cases[] = {
+        {"Ab\xE2\x81\xA0" "c", 2, 3, 0x2060, "WORD JOINER"},
+        {"\xE2\x80\xAE" "Ann\tBee", 6, 1, 0x09, "<control>"},
+        {"Ann\x7F", 3, 1, 0x7F, "<control>"},
+        {"Ann\xC2\x85\x01", 3, 2, 0x85, "<control>"},
+        {"Zo\xC3\xAB\xF3\xA0\x80\x81", 4, 4, 0xE0001, "LANGUAGE TAG"},
+        {"Ann\xC2\xAD", 3, 2, 0xAD, "SOFT HYPHEN"},
+        {"\xEF\xBB\xBF", 0, 3, 0xFEFF, "ZERO WIDTH NO-BREAK SPACE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.called);
+        const RefusedCharacter refused = FirstRefusedCharacter(c.name);
+        EXPECT_EQ(refused.fault, NameCharacterFault(c.name));
+        EXPECT_EQ(refused.at, c.at);
+        EXPECT_EQ(refused.length, c.length);
+        EXPECT_EQ(refused.c, c.c);
+        EXPECT_EQ(RefusedCharacterName(refused.c), c.called);
+    }
+    EXPECT_EQ(FirstRefusedCharacter("Ann Bee").fault, NameFault::None);
+    EXPECT_EQ(RefusedCharacterName(U'A'), "");
+    for (char32_t c = 1; c <= 0x10FFFF; ++c) {
+        if ((c < 0xD800 || c > 0xDFFF) && NameCharacterFault(Utf8Of(c)) != NameFault::None) {
+            EXPECT_NE(RefusedCharacterName(c), "") << std::hex << unsigned(c);
+        }
+    }
+}
+
 // Names that differ only in what is not drawn print alike: they are one name. So are names
 // that differ only in their blanks, of whatever kind and however many, and in blanks at either end.
 TEST(Letters, NamesThatPrintAlikeAreOneName)

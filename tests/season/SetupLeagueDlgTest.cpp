@@ -429,8 +429,11 @@ TEST_F(SetupLeagueTest, OkLeavesALeagueAnotherProgramHasOpenToIt)
 // characters, and those that part or turn the text, as no box of a name takes them.
 TEST_F(SetupLeagueTest, HostileLeagueAndArenaNamesAreRefused)
 {
-    const std::string invisible =
-        " without line or paragraph separators, direction controls or other invisible characters.";
+    const auto invisible = [](const std::string& place) {
+        return " without line or paragraph separators, direction controls or other invisible characters: this one "
+               "holds " +
+               place + ".";
+    };
     struct Case {
         int control;
         std::string name;
@@ -446,10 +449,13 @@ TEST_F(SetupLeagueTest, HostileLeagueAndArenaNamesAreRefused)
                           {CSetupLeagueDlg::kArenaFile, "", ""},
                           {CSetupLeagueDlg::kArenaFile, "../../etc/x", ""},
                           {CSetupLeagueDlg::kArenaFile, "sub/demo", ""},
-                          {CSetupLeagueDlg::kLeagueName, "Ann\xE2\x80\xA8" "Lee", "Please enter a league name" + invisible},
-                          {CSetupLeagueDlg::kLeagueName, "Ann Lee\xE2\x80\xAE", "Please enter a league name" + invisible},
+                          {CSetupLeagueDlg::kLeagueName, "Ann\xE2\x80\xA8" "Lee",
+                           "Please enter a league name" + invisible("U+2028 LINE SEPARATOR, after \"Ann\"")},
+                          {CSetupLeagueDlg::kLeagueName, "Ann Lee\xE2\x80\xAE",
+                           "Please enter a league name" + invisible("U+202E RIGHT-TO-LEFT OVERRIDE, after \"Ann Lee\"")},
                           {CSetupLeagueDlg::kArenaFile, "\xE2\x81\xA7" "arenas",
-                           "Please enter an arena/city file name" + invisible}};
+                           "Please enter an arena/city file name" +
+                               invisible("U+2067 RIGHT-TO-LEFT ISOLATE, at the start")}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LeagueFixture f(4);
@@ -1453,6 +1459,8 @@ TEST_F(SetupLeagueTest, ANameWithAControlCharacterIsRefusedInEveryBox)
             const bool team = b.button != fw::IDOK;
             if (!n.taken) {
                 EXPECT_EQ(prompt.texts, Lines{RefusalOf(n, b.refused)});
+                const RefusedCharacter shown = FirstRefusedCharacter(n.name);
+                EXPECT_EQ(fw::ShownSelection(*dlg->GetDlgItem(b.box)), n.name.substr(shown.at, shown.length));
                 EXPECT_EQ(dlg->GetResult(), 0);
                 EXPECT_EQ(Find(dlg->m_listTeams, n.name), -1);
                 EXPECT_EQ(dlg->m_listTeams.GetCount(), 8);

@@ -12,25 +12,26 @@ struct NameAsTyped {
     std::string name;
     bool taken;
     bool hidden = false;  // refused for a character not drawn rather than a control character
+    std::string place;    // the refused character and where it stands, as the refusal says it
 };
 
 inline std::vector<NameAsTyped> NamesAsTyped()
 {
     return {
-        {"Ann\tLee", false},
-        {"Ann\nLee", false},
-        {"\001Ann Lee", false},
-        {"Ann Lee\a", false},
-        {"Ann\xC2\x85Lee", false},
-        {"Ann\xE2\x80\xA8Lee", false, true},
-        {"Ann\xE2\x80\xA9Lee", false, true},
-        {"Ann Lee\xE2\x80\xAE", false, true},
-        {"\xE2\x81\xA7" "Ann Lee\xE2\x81\xA9", false, true},
-        {"Ann\xE2\x80\x8BLee", false, true},
-        {"Zo\xC3\xAB L\xC3\xA9on", true},
-        {"\xE5\xB1\xB1\xE7\x94\xB0 \xE5\xA4\xAA\xE9\x83\x8E", true},
-        {"\xD7\x93\xD7\x9F \xD7\x9B\xD7\x94\xD7\x9F", true},
-        {"\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA6", true},
+        {"Ann\tLee", false, false, "U+0009 <control>, after \"Ann\""},
+        {"Ann\nLee", false, false, "U+000A <control>, after \"Ann\""},
+        {"\001Ann Lee", false, false, "U+0001 <control>, at the start"},
+        {"Ann Lee\a", false, false, "U+0007 <control>, after \"Ann Lee\""},
+        {"Ann\xC2\x85Lee", false, false, "U+0085 <control>, after \"Ann\""},
+        {"Ann\xE2\x80\xA8Lee", false, true, "U+2028 LINE SEPARATOR, after \"Ann\""},
+        {"Ann\xE2\x80\xA9Lee", false, true, "U+2029 PARAGRAPH SEPARATOR, after \"Ann\""},
+        {"Ann Lee\xE2\x80\xAE", false, true, "U+202E RIGHT-TO-LEFT OVERRIDE, after \"Ann Lee\""},
+        {"\xE2\x81\xA7" "Ann Lee\xE2\x81\xA9", false, true, "U+2067 RIGHT-TO-LEFT ISOLATE, at the start"},
+        {"Ann\xE2\x80\x8BLee", false, true, "U+200B ZERO WIDTH SPACE, after \"Ann\""},
+        {"Zo\xC3\xAB L\xC3\xA9on", true, false, ""},
+        {"\xE5\xB1\xB1\xE7\x94\xB0 \xE5\xA4\xAA\xE9\x83\x8E", true, false, ""},
+        {"\xD7\x93\xD7\x9F \xD7\x9B\xD7\x94\xD7\x9F", true, false, ""},
+        {"\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA6", true, false, ""},
     };
 }
 
@@ -38,8 +39,9 @@ inline std::vector<NameAsTyped> NamesAsTyped()
 inline std::string RefusalOf(const NameAsTyped& typed, const std::string& what)
 {
     return "Please enter " + what +
-           (typed.hidden ? " without line or paragraph separators, direction controls or other invisible characters."
-                         : " without control characters.");
+           (typed.hidden ? " without line or paragraph separators, direction controls or other invisible characters"
+                         : " without control characters") +
+           ": this one holds " + typed.place + ".";
 }
 
 // Names that draw nothing, as they may be typed or pasted, each short enough for the narrowest

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -16,9 +17,18 @@ constexpr const char* kAllowedNotices[] = {
     "This plugin does not support",      // what the offscreen platform cannot do (raise a window, size hints)
 };
 
+std::vector<const char*>& AllowedForNow()
+{
+    static std::vector<const char*> notices;
+    return notices;
+}
+
 bool Allowed(const std::string& message)
 {
     for (const char* notice : kAllowedNotices)
+        if (message.find(notice) != std::string::npos)
+            return true;
+    for (const char* notice : AllowedForNow())
         if (message.find(notice) != std::string::npos)
             return true;
     return false;
@@ -39,3 +49,7 @@ void FailTestsOnToolkitWarnings()
         ADD_FAILURE() << "toolkit warning: " << message;
     });
 }
+
+ToolkitNoticeAllowed::ToolkitNoticeAllowed(const char* part) { AllowedForNow().push_back(part); }
+
+ToolkitNoticeAllowed::~ToolkitNoticeAllowed() { AllowedForNow().pop_back(); }

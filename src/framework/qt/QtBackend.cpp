@@ -1392,6 +1392,17 @@ bool PasteAtEndOfDlgItem(const Wnd& wnd, int id, const std::string& text)
     return true;
 }
 
+bool PasteOverDlgItem(const Wnd& wnd, int id, const std::string& text)
+{
+    QLineEdit* line = TypableField(wnd, id);
+    if (!line)
+        return false;
+    QGuiApplication::clipboard()->setText(qt::ToQ(text));
+    line->selectAll();
+    SendKey(line, Qt::Key_V, Qt::ControlModifier);
+    return true;
+}
+
 bool PressKeyAtEndOfDlgItem(const Wnd& wnd, int id, int key)
 {
     QLineEdit* line = TypableField(wnd, id);
@@ -1412,6 +1423,15 @@ std::string ShownText(const Wnd& wnd)
     if (auto* b = qobject_cast<QAbstractButton*>(w))
         return qt::FromQ(b->text());
     return std::string();
+}
+
+std::string ShownSelection(const Wnd& wnd)
+{
+    QWidget* w = qt::WidgetOf(&wnd);
+    auto* line = qobject_cast<QLineEdit*>(w);
+    if (!line && w)
+        line = w->findChild<QLineEdit*>();
+    return line ? qt::FromQ(line->selectedText()) : std::string();
 }
 
 std::vector<std::string> ShownRows(const Wnd& list)

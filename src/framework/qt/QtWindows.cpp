@@ -215,6 +215,13 @@ private:
         return m_view ? static_cast<QWidget*>(m_view) : m_comboEdit ? m_comboEdit : m_w.data();
     }
     QWidget* ParentWidget() const;
+    // The line a person types in: an edit box's, a combo box's edit field; null for others.
+    QLineEdit* TypedLine() const
+    {
+        if (auto* cb = qobject_cast<QComboBox*>(m_w.data()); cb && cb->lineEdit())
+            return cb->lineEdit();
+        return m_comboEdit ? m_comboEdit : qobject_cast<QLineEdit*>(m_w.data());
+    }
 
     Wnd* m_owner;
     int m_guard = 0;
@@ -289,18 +296,22 @@ qsizetype LetterEndIn(const QString& text, qsizetype at, qsizetype end)
 }
 
 // A box's typing limit counts the bytes its text is kept in (a letter beyond A to Z takes two or
-// more), which the toolkit's own limit, counting characters, does not. Typing stops at the first
-// letter that does not fit: nothing typed after it enters (a narrower letter or a blank would
-// leave a text nobody typed) until some of the text is taken away or typed over. A paste keeps
-// its letters up to the first that does not fit. A letter is kept or left out with its marks: a
-// mark that does not fit takes the letter it belongs to out with it. The program's own text is
-// shown as it is.
+// more), which the toolkit's own limit, counting characters, does not. What a paste or a key puts
+// in is known: it replaces the selection, or goes in at the cursor. A paste keeps its letters up
+// to the first that does not fit; typing stops at the first letter that does not fit: nothing
+// typed after it enters (a narrower letter or a blank would leave a text nobody typed) until some
+// of the text is taken away or typed over. A letter is kept or left out with its marks: a mark
+// that does not fit is refused, and the letter it would join stays as it was. The program's own
+// text is shown as it is.
 class KeptBytesValidator : public QValidator {
 public:
-    KeptBytesValidator(int limit, QLineEdit* line)
-        : QValidator(line), m_line(line), m_nLimit(limit), m_shown(line->text())
+    KeptBytesValidator(int limit, QLineEdit* line) : QValidator(line), m_line(line), m_nLimit(limit)
     {
-        connect(line, &QLineEdit::textChanged, this, [this](const QString& text) { m_shown = text; });
+        // The box as it stands before a change; the toolkit tells these after it.
+        Remember();
+        connect(line, &QLineEdit::textChanged, this, &KeptBytesValidator::Remember);
+        connect(line, &QLineEdit::selectionChanged, this, &KeptBytesValidator::Remember);
+        connect(line, &QLineEdit::cursorPositionChanged, this, &KeptBytesValidator::Remember);
     }
     void SetLimit(int limit)
     {
@@ -311,7 +322,7 @@ public:
     {
         if (const QtPeer* peer = PeerOfWidget(m_line); peer && peer->Guarded())
             return Acceptable;
-        // What the change put in: the input between its parts alike to the shown text.
+        // Taking letters away never makes a text too long (the program's own may be longer).
         const qsizetype most = std::min(input.size(), m_shown.size());
         qsizetype head = 0;
         while (head < most && input[head] == m_shown[head])
@@ -319,32 +330,38 @@ public:
         qsizetype tail = 0;
         while (tail < most - head && input[input.size() - 1 - tail] == m_shown[m_shown.size() - 1 - tail])
             ++tail;
-        // Taking letters away never makes a text too long (the program's own may be longer).
         if (head + tail == input.size())
             return Acceptable;
+        // What the change put in, in place of the text it replaced: [from, end) of the input. A
+        // change of another shape (an input method's, an undo) is taken whole or refused whole.
+        const qsizetype from = m_selFrom, end = input.size() - (m_shown.size() - m_selTo);
+        const bool known = from <= end && QStringView(input).left(from) == QStringView(m_shown).left(from) &&
+                           QStringView(input).mid(end) == QStringView(m_shown).mid(m_selTo);
+        const bool fits = Bytes(input) <= m_nLimit;
+        if (!known)
+            return fits ? Acceptable : Invalid;
         // Typing over a selection changes the text: typing goes on from there.
-        const bool addsOnly = head + tail == m_shown.size();
+        const bool addsOnly = m_selFrom == m_selTo;
         if (addsOnly && m_bStopped && m_shown == m_stoppedAt)
             return Invalid;
-        if (Bytes(input) <= m_nLimit)
+        if (fits)
             return Acceptable;
-        // The letters put in that fit, from that of the text its first marks belong to.
-        const qsizetype from = LetterStartAt(input, head);
-        const qsizetype end = input.size() - tail;
-        const QString before = input.left(from);
-        const QString after = input.right(tail);
-        qsizetype kept = from;
+        // The letters put in that fit, the first with what of the text before it it joins.
+        const qsizetype start = LetterStartAt(input, from);
+        const QString before = input.left(start);
+        const QString after = input.mid(end);
+        qsizetype kept = start;
         for (qsizetype next; kept < end; kept = next) {
             next = LetterEndIn(input, kept, end);
-            if (Bytes(before + input.mid(from, next - from) + after) > m_nLimit)
+            if (Bytes(before + input.mid(start, next - start) + after) > m_nLimit)
                 break;
         }
         m_bStopped = true;
-        if (kept == head) {
+        if (kept == start) {
             m_stoppedAt = m_shown;
             return Invalid;
         }
-        input = before + input.mid(from, kept - from) + after;
+        input = before + input.mid(start, kept - start) + after;
         cursor = int(kept);
         m_stoppedAt = input;
         return Acceptable;
@@ -352,10 +369,17 @@ public:
 
 private:
     static int Bytes(const QString& text) { return int(FromControl(text).size()); }
+    void Remember()
+    {
+        m_shown = m_line->text();
+        m_selFrom = m_line->hasSelectedText() ? m_line->selectionStart() : m_line->cursorPosition();
+        m_selTo = m_line->hasSelectedText() ? m_line->selectionEnd() : m_selFrom;
+    }
 
     QLineEdit* m_line;
     int m_nLimit;
-    QString m_shown;  // the box's text before the change asked about
+    QString m_shown;                       // the box's text before the change asked about
+    qsizetype m_selFrom = 0, m_selTo = 0;  // the selection it had then, or the cursor
     mutable bool m_bStopped = false;
     mutable QString m_stoppedAt;  // the text when a letter did not fit
 };
@@ -1704,6 +1728,24 @@ void QtPeer::Update(int aspect, int index)
         if (m_view)
             m_view->viewport()->update();
         break;
+    case AEditSelection:
+        if (QLineEdit* line = TypedLine()) {
+            int start = 0, end = 0;
+            if (kind == WndKind::Edit)
+                static_cast<Edit*>(&o)->GetSel(start, end);
+            else
+                static_cast<ComboBox*>(&o)->GetEditSel(start, end);
+            // The program text's bytes to the box's characters.
+            const std::string text = FromControl(line->text());
+            const auto at = [&](int bytes) {
+                return int(ToQ(text.substr(0, std::min(size_t(bytes), text.size()))).size());
+            };
+            if (start < 0)
+                line->deselect();
+            else
+                line->setSelection(at(start), (end < 0 ? int(line->text().size()) : at(end)) - at(start));
+        }
+        break;
     case ASelection:
         if (kind == WndKind::ListView)
             m_view->viewport()->update();
@@ -1760,17 +1802,10 @@ void QtPeer::Update(int aspect, int index)
         break;
     case ALimit: {
         // A box's typing limit; a combo box's edit field has one too.
-        QLineEdit* line = nullptr;
-        int limit = 0;
-        if (kind == WndKind::Edit) {
-            line = qobject_cast<QLineEdit*>(m_w.data());
-            limit = static_cast<Edit*>(&o)->GetLimitText();
-        } else if (kind == WndKind::ComboBox) {
-            line = m_comboEdit;
-            if (auto* cb = qobject_cast<QComboBox*>(m_w.data()))
-                line = cb->lineEdit();
-            limit = static_cast<ComboBox*>(&o)->GetLimitText();
-        }
+        QLineEdit* line = TypedLine();
+        const int limit = kind == WndKind::Edit       ? static_cast<Edit*>(&o)->GetLimitText()
+                          : kind == WndKind::ComboBox ? static_cast<ComboBox*>(&o)->GetLimitText()
+                                                      : 0;
         if (line) {
             // A number box keeps its own validator and the toolkit's limit: its digits are a byte
             // each. Any other box's limit is its validator's alone: the toolkit's would cut a
