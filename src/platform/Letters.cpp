@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -234,22 +235,53 @@ bool HasControlCharacters(std::string_view text)
     return false;
 }
 
+namespace {
+// Where the first character of a UTF-8 text from `from` on stands that a name may not hold but a
+// control character, with its length; npos where none does. They all take two bytes or more.
+size_t HiddenCharacterAt(std::string_view text, size_t from, size_t& length)
+{
+    for (size_t i = from; i < text.size(); i += length) {
+        length = 1;
+        if (static_cast<unsigned char>(text[i]) >= 0xC2 && IsHiddenInName(CodePointAt(text, i, length)))
+            return i;
+    }
+    return std::string_view::npos;
+}
+}  // namespace
+
 NameFault NameCharacterFault(std::string_view name)
 {
     if (HasControlCharacters(name))
         return NameFault::ControlCharacter;
-    if (!HasWideLetters(name))
-        return NameFault::None;
-    // The refused characters all take two bytes or more.
-    for (size_t i = 0, length = 0; i < name.size(); i += length) {
-        const unsigned char c = static_cast<unsigned char>(name[i]);
-        length = 1;
-        if (c < 0xC2)
-            continue;
-        if (IsHiddenInName(CodePointAt(name, i, length)))
-            return NameFault::HiddenCharacter;
+    size_t length = 0;
+    return HasWideLetters(name) && HiddenCharacterAt(name, 0, length) != std::string_view::npos
+               ? NameFault::HiddenCharacter
+               : NameFault::None;
+}
+
+namespace {
+// The text with each character a name may not hold but a control character shown as its code.
+std::string VisibleForm(std::string_view text)
+{
+    size_t length = 0;
+    size_t at = HasWideLetters(text) ? HiddenCharacterAt(text, 0, length) : std::string_view::npos;
+    std::string visible;
+    size_t copied = 0;
+    for (; at != std::string_view::npos; at = HiddenCharacterAt(text, copied, length)) {
+        char code[16];
+        std::snprintf(code, sizeof code, "<U+%04X>", static_cast<unsigned>(CodePointAt(text, at, length)));
+        visible.append(text, copied, at - copied);
+        visible += code;
+        copied = at + length;
     }
-    return NameFault::None;
+    visible.append(text, copied);
+    return visible;
+}
+}  // namespace
+
+std::string ShownForm(std::string_view text)
+{
+    return HasWideLetters(text) ? RightToLeftIsolated(VisibleForm(text)) : std::string(text);
 }
 
 std::string DrawnForm(std::string_view name)
@@ -398,7 +430,8 @@ void KnowName(std::string_view name)
     const size_t first = name.find_first_not_of(' ');
     if (first == std::string_view::npos)
         return;
-    const std::string_view kept = name.substr(first, name.find_last_not_of(' ') + 1 - first);
+    // Known as drawn texts show it.
+    const std::string kept = VisibleForm(name.substr(first, name.find_last_not_of(' ') + 1 - first));
     if (!HasRightToLeftLetters(kept))
         return;
     size_t length = 0;

@@ -26,6 +26,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QGridLayout>
@@ -66,6 +68,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -88,7 +91,13 @@ std::string FromQ(const QString& s)
     return std::string(b.constData(), size_t(b.size()));
 }
 
-QString ShownQ(const std::string& s) { return ToQ(HasRightToLeftLetters(s) ? RightToLeftIsolated(s) : s); }
+QString ShownQ(const std::string& s) { return ToQ(ShownForm(s)); }
+
+QString TitleQ(const std::string& s)
+{
+    const QString shown = ShownQ(s);
+    return HasRightToLeftLetters(s) ? QChar(0x200E) + shown : shown;
+}
 
 std::string FromControl(const QString& s) { return FromQ(s.normalized(QString::NormalizationForm_C)); }
 
@@ -115,6 +124,19 @@ QFont ToQFont(const FontSpec& desc)
     f.setItalic(desc.italic);
     f.setUnderline(desc.underline);
     f.setStyleStrategy(QFont::PreferAntialias);
+    // Asked for at the weight of the face it gets: the fonts that lend the letters the face lacks
+    // are chosen at the weight asked, and a light one may lack them too (the grids' "Arial" of
+    // weight 100 is a regular face; a light stand-in's fallback has no Hebrew).
+    static std::map<std::tuple<std::string, int, bool>, int> faceWeight;
+    if (!QGuiApplication::instance())
+        return f;
+    auto weight = faceWeight.find({desc.face, w, desc.italic});
+    if (weight == faceWeight.end()) {
+        const QFontInfo face(f);
+        const int got = QFontDatabase::weight(face.family(), face.styleName());
+        weight = faceWeight.emplace(std::tuple{desc.face, w, desc.italic}, got > 0 ? got : w).first;
+    }
+    f.setWeight(QFont::Weight(weight->second));
     return f;
 }
 
@@ -689,7 +711,7 @@ public:
         default: break;
         }
         const std::string caption = App() ? App()->AppTitle() : std::string("Corvane Basketball");
-        QMessageBox box(qi, ToQ(caption), ToQ(text), b, QApplication::activeWindow());
+        QMessageBox box(qi, TitleQ(caption), ShownQ(text), b, QApplication::activeWindow());
         box.setObjectName("fwMessageBox");
         // A short message would make a box too narrow for its caption in the title bar.
         if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
@@ -826,7 +848,7 @@ public:
         dlg.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         dlg.setNameFilters(filters);
         if (!caption.empty())
-            dlg.setWindowTitle(ToQ(caption));
+            dlg.setWindowTitle(TitleQ(caption));
         if (!acceptLabel.empty())
             dlg.setLabelText(QFileDialog::Accept, ToQ(acceptLabel));
         QString ext = ToQ(defaultExt);
@@ -1411,6 +1433,8 @@ std::string ShownText(const Wnd& wnd)
         return qt::FromQ(l->text());
     if (auto* b = qobject_cast<QAbstractButton*>(w))
         return qt::FromQ(b->text());
+    if (w && w->isWindow())
+        return qt::FromQ(w->windowTitle());
     return std::string();
 }
 
