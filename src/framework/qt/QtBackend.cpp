@@ -127,10 +127,10 @@ QFont ToQFont(const FontSpec& desc)
     // Asked for at the weight of the face it gets: the fonts that lend the letters the face lacks
     // are chosen at the weight asked, and a light one may lack them too (the grids' "Arial" of
     // weight 100 is a regular face; a light stand-in's fallback has no Hebrew).
-    static std::map<std::tuple<std::string, int, bool>, int> faceWeight;
+    static std::map<std::tuple<std::string, int, bool>, int, std::less<>> faceWeight;
     if (!QGuiApplication::instance())
         return f;
-    auto weight = faceWeight.find({desc.face, w, desc.italic});
+    auto weight = faceWeight.find(std::forward_as_tuple(desc.face, w, desc.italic));
     if (weight == faceWeight.end()) {
         const QFontInfo face(f);
         const int got = QFontDatabase::weight(face.family(), face.styleName());
