@@ -397,6 +397,22 @@ TEST_F(DialogTest, TitlesAndQuestionsShowANameToItself)
     ForgetKnownNames();
 }
 
+// A text takes the room of its shown form: a name holding what a name may not hold is measured
+// with the code shown for it, so that a cell or line that gives it room shows it whole.
+TEST_F(DialogTest, ATextIsMeasuredAsItIsShown)
+{
+    DC dc;
+    const Font font(FontSpec{"Arial", -12});
+    dc.SelectObject(&font);
+    const std::string file = "Game\xE2\x80\xAE" "2021", shown = "Game<U+202E>2021";
+    EXPECT_EQ(dc.GetTextExtent(file).cx, dc.GetTextExtent(shown).cx);
+    DC memory(CurrentBackend()->CreateMemory(Size{200, 40}));
+    memory.SelectObject(&font);
+    EXPECT_EQ(memory.GetTextExtent(file).cx, memory.GetTextExtent(shown).cx);
+    EXPECT_EQ(memory.GiveWay(file, memory.GetTextExtent(shown).cx), file);
+    EXPECT_NE(memory.GiveWay(file, memory.GetTextExtent(shown).cx - 1), file);
+}
+
 // The program's own text longer than its box loses one letter when a person deletes one.
 TEST_F(DialogTest, DeletingALetterOfALongerTextTakesThatLetterAlone)
 {

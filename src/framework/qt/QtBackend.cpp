@@ -172,7 +172,7 @@ std::string GiveWay(const QFont& font, const std::string& text, int room, size_t
                     const QPaintDevice* device)
 {
     return CutToFit(
-        text, room, [&](std::string_view s) { return TextWidth(font, ToQ(std::string(s)), device); }, keptEnd);
+        text, room, [&](std::string_view s) { return TextWidth(font, ShownQ(std::string(s)), device); }, keptEnd);
 }
 
 QString BreakableWords(const QFont& font, const QString& text, int width, const QPaintDevice* device)
@@ -450,7 +450,7 @@ public:
     {
         const QFont f = ToQFont(font);
         QFontMetrics fm(f, m_device);
-        return Size{TextWidth(f, ToQ(text), m_device), fm.ascent() + fm.descent()};
+        return Size{TextWidth(f, ShownQ(text), m_device), fm.ascent() + fm.descent()};
     }
 
     std::string GiveWay(const FontSpec& font, const std::string& text, int room, size_t keptEnd) override
@@ -792,7 +792,7 @@ public:
     {
         const QFont f = ToQFont(font);
         QFontMetrics fm(f);
-        return Size{TextWidth(f, ToQ(text)), fm.ascent() + fm.descent()};
+        return Size{TextWidth(f, ShownQ(text)), fm.ascent() + fm.descent()};
     }
 
     Size TextMetrics(const FontSpec& font) override

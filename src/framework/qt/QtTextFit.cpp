@@ -87,7 +87,7 @@ public:
             return;
         const QFont f = ToQFont(font);
         QFontMetrics fm(f, m_device);
-        const QString s = (format & DT_NOPREFIX) ? ToQ(text) : Shown(ToQ(text));
+        const QString s = (format & DT_NOPREFIX) ? ShownQ(text) : Shown(ShownQ(text));
         if (format & DT_WORDBREAK) {
             const QRect laid = fm.boundingRect(QRect(0, 0, r.Width(), 1 << 20), Qt::TextWordWrap,
                                                BreakableWords(f, s, r.Width(), m_device));
@@ -113,7 +113,7 @@ public:
     {
         const QFont f = ToQFont(font);
         QFontMetrics fm(f, m_device);
-        return Size{TextWidth(f, ToQ(text), m_device), fm.ascent() + fm.descent()};
+        return Size{TextWidth(f, ShownQ(text), m_device), fm.ascent() + fm.descent()};
     }
     std::string GiveWay(const FontSpec& font, const std::string& text, int room, size_t keptEnd) override
     {
@@ -124,7 +124,7 @@ public:
         const QFont f = ToQFont(font);
         QFontMetrics fm(f, m_device);
         const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), Qt::TextWordWrap,
-                                        BreakableWords(f, ToQ(text), std::max(1, width), m_device));
+                                        BreakableWords(f, ShownQ(text), std::max(1, width), m_device));
         return Size{r.width(), r.height()};
     }
     Size TextMetrics(const FontSpec& font) override
