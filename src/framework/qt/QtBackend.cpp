@@ -26,8 +26,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QGridLayout>
@@ -68,7 +66,6 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -119,24 +116,14 @@ QFont ToQFont(const FontSpec& desc)
         }
         f.setPixelSize(std::max(1, int(std::lround(h / std::max(0.5, it->second)))));
     }
-    int w = desc.weight <= 0 ? 400 : std::min(desc.weight, 1000);
+    // Never lighter than regular: the program's light fonts (the grids' "Arial" of weight 100)
+    // name a face that has no lighter one, and a light face of a stand-in, or of a font that
+    // lends the letters a face lacks, has few letters (no Hebrew): they would draw empty boxes.
+    const int w = desc.weight <= 0 ? 400 : std::clamp(desc.weight, 400, 1000);
     f.setWeight(QFont::Weight(w));
     f.setItalic(desc.italic);
     f.setUnderline(desc.underline);
     f.setStyleStrategy(QFont::PreferAntialias);
-    // Asked for at the weight of the face it gets: the fonts that lend the letters the face lacks
-    // are chosen at the weight asked, and a light one may lack them too (the grids' "Arial" of
-    // weight 100 is a regular face; a light stand-in's fallback has no Hebrew).
-    static std::map<std::tuple<std::string, int, bool>, int, std::less<>> faceWeight;
-    if (!QGuiApplication::instance())
-        return f;
-    auto weight = faceWeight.find(std::forward_as_tuple(desc.face, w, desc.italic));
-    if (weight == faceWeight.end()) {
-        const QFontInfo face(f);
-        const int got = QFontDatabase::weight(face.family(), face.styleName());
-        weight = faceWeight.emplace(std::tuple{desc.face, w, desc.italic}, got > 0 ? got : w).first;
-    }
-    f.setWeight(QFont::Weight(weight->second));
     return f;
 }
 
