@@ -394,10 +394,10 @@ TEST_F(StandingsDlgTest, RecordVersusOpponentsShowsTheLongestNameWhole)
 TEST_F(StandingsDlgTest, EveryLetterOfANameIsDrawnInTheGrid)
 {
     const std::vector<std::string> names = {
-        "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D",                  // Hebrew
-        "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7",          // Arabic
-        "\xE0\xA4\xB0\xE0\xA4\xBE\xE0\xA4\xAE",              // Devanagari
-        "\xEC\x84\x9C\xEC\x9A\xB8",                          // Hangul
+        "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D",          // Hebrew
+        "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7",  // Arabic
+        "\xE0\xA4\xB0\xE0\xA4\xBE\xE0\xA4\xAE",      // Devanagari
+        "\xEC\x84\x9C\xEC\x9A\xB8",                  // Hangul
     };
     SeasonFixture season;
     for (const std::string& name : names)

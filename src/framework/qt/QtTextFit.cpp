@@ -17,13 +17,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTextDocument>
-#include <QTextLayout>
 #include <QPushButton>
 #include <QRawFont>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeView>
 
 #include <algorithm>
