@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need, skipping apt when all are present.
 # Further packages may be named as arguments (the fuzz targets add clang and its runtimes).
 set -euo pipefail
-packages=(cmake g++ ninja-build qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev libbenchmark-dev lld xvfb xauth
+# The fonts give the tests letters of Hebrew and Arabic (DejaVu) and Devanagari (Lohit) to draw.
+packages=(cmake g++ ninja-build qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core fonts-lohit-deva libgtest-dev libgmock-dev libbenchmark-dev lld xvfb xauth
   poppler-utils "$@")
 missing=()
 for p in "${packages[@]}"; do

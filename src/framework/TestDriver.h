@@ -52,7 +52,8 @@ bool PasteAtEndOfDlgItem(const Wnd& wnd, int id, const std::string& text);
 bool PressKeyAtEndOfDlgItem(const Wnd& wnd, int id, int key);
 // The same paste over the field's whole text, selected first.
 bool PasteOverDlgItem(const Wnd& wnd, int id, const std::string& text);
-// The text the toolkit shows in a control (an edit box, a label, a button); empty without one.
+// The text the toolkit shows in a control (an edit box, a label, a button), or the title it gives
+// the window manager for a window; empty without one.
 std::string ShownText(const Wnd& wnd);
 // The part of an edit box's text (a combo box's edit field's) the toolkit shows selected.
 std::string ShownSelection(const Wnd& wnd);
@@ -95,6 +96,17 @@ std::vector<CutText> HiddenRows(const Wnd& wnd);
 // scroll sideways too, for a screen that must show every column at once: one entry per list,
 // "(columns)", the columns' width and the room they have.
 std::vector<CutText> HiddenColumns(const Wnd& wnd);
+// What the shown list views of a window draw through their own drawing code, row after row:
+// each text, and whether every letter of it is drawn (none is left an empty box for want of a
+// glyph in the font it is drawn in and in the fonts that lend it theirs).
+struct DrawnText {
+    int id = 0;  // the list's id
+    std::string text;
+    bool whole = false;
+};
+std::vector<DrawnText> GridTexts(const Wnd& wnd);
+// Whether a font of this machine has every letter of `text` (blanks aside).
+bool MachineHasLetters(const std::string& text);
 // Renders a window (with its children) into a PNG file.
 bool GrabToPng(const Wnd& wnd, const std::string& path);
 // The text a PDF file shows, page after page (text objects on separate lines), decoded with

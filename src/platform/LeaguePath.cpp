@@ -98,6 +98,9 @@ std::string LeagueFilePath(const std::string& dataFolder, const std::string& lea
     const bool wide = !IsUtf8(leagueName);
     const std::string utf8 = wide ? AsUtf8(leagueName) : std::string();
     const std::string& name = wide ? utf8 : leagueName;
+    // A league is met here before anything shows its name (a title, a heading, the question
+    // before it is deleted): those isolate it whole, digits and all.
+    KnowName(name);
     // Made in one piece of storage: the logs' and records' paths are asked for at every game.
     std::string path;
     path.reserve(dataFolder.size() + 1 + name.size() + extension.size());

@@ -5,7 +5,7 @@
 // Names and folders come from season.txt and dialogs, so they are checked before they reach a
 // path: a league name holds no separator, no "..", no control character; a data folder holds
 // no control character. A bad name raises CFileException. The name goes into the path in its
-// UTF-8 form, as file names are.
+// UTF-8 form, as file names are, and is known as a name to the texts that show it (KnowName).
 bool IsValidLeagueName(const std::string& name);
 bool IsValidDataFolder(const std::string& folder);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -238,6 +239,38 @@ bool HasControlCharacters(std::string_view text)
     return false;
 }
 
+namespace {
+// Where the first character of a UTF-8 text from `from` on stands that a name may not hold but a
+// control character, with its length; npos where none does. They all take two bytes or more.
+size_t HiddenCharacterAt(std::string_view text, size_t from, size_t& length)
+{
+    for (size_t i = from; i < text.size(); i += length) {
+        length = 1;
+        if (static_cast<unsigned char>(text[i]) >= 0xC2 && IsHiddenInName(CodePointAt(text, i, length)))
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+// The text with each character a name may not hold but a control character shown as its code.
+std::string VisibleForm(std::string_view text)
+{
+    size_t length = 0;
+    size_t at = HasWideLetters(text) ? HiddenCharacterAt(text, 0, length) : std::string_view::npos;
+    std::string visible;
+    size_t copied = 0;
+    for (; at != std::string_view::npos; at = HiddenCharacterAt(text, copied, length)) {
+        char code[16];
+        std::snprintf(code, sizeof code, "<U+%04X>", static_cast<unsigned>(CodePointAt(text, at, length)));
+        visible.append(text, copied, at - copied);
+        visible += code;
+        copied = at + length;
+    }
+    visible.append(text, copied);
+    return visible;
+}
+}  // namespace
+
 NameFault NameCharacterFault(std::string_view name) { return FirstRefusedCharacter(name).fault; }
 
 RefusedCharacter FirstRefusedCharacter(std::string_view name)
@@ -253,18 +286,17 @@ RefusedCharacter FirstRefusedCharacter(std::string_view name)
                 return {NameFault::ControlCharacter, i, 2, next};
         }
     }
-    if (!HasWideLetters(name))
+    size_t length = 0;
+    const size_t at = HasWideLetters(name) ? HiddenCharacterAt(name, 0, length) : std::string_view::npos;
+    if (at == std::string_view::npos)
         return {};
-    // The refused characters all take two bytes or more.
-    for (size_t i = 0, length = 0; i < name.size(); i += length) {
-        const unsigned char lead = static_cast<unsigned char>(name[i]);
-        length = 1;
-        if (lead < 0xC2)
-            continue;
-        if (const char32_t c = CodePointAt(name, i, length); IsHiddenInName(c))
-            return {NameFault::HiddenCharacter, i, length, c};
-    }
-    return {};
+    size_t ignored = 0;
+    return {NameFault::HiddenCharacter, at, length, CodePointAt(name, at, ignored)};
+}
+
+std::string ShownForm(std::string_view text)
+{
+    return HasWideLetters(text) ? RightToLeftIsolated(VisibleForm(text)) : std::string(text);
 }
 
 std::string_view RefusedCharacterName(char32_t c)
@@ -459,7 +491,8 @@ void KnowName(std::string_view name)
     const size_t first = name.find_first_not_of(' ');
     if (first == std::string_view::npos)
         return;
-    const std::string_view kept = name.substr(first, name.find_last_not_of(' ') + 1 - first);
+    // Known as drawn texts show it.
+    const std::string kept = VisibleForm(name.substr(first, name.find_last_not_of(' ') + 1 - first));
     if (!HasRightToLeftLetters(kept))
         return;
     size_t length = 0;

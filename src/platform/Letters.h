@@ -81,6 +81,11 @@ bool HasRightToLeftLetters(std::string_view text);
 // PDI with its digits: the letters alone cannot tell a name's number from a score after it, nor
 // one name with a blank in it from two names side by side. Any other text as it is.
 std::string RightToLeftIsolated(std::string_view text);
+// A text of the program as it is shown anywhere (a row, a line, a window's title, a question):
+// each character a name may not hold but a control character shown as its code, "<U+202E>", and
+// then isolated as above. A name from before the rule, or a league's file name, which the rule
+// never saw, can then neither turn the text around it nor hide in it.
+std::string ShownForm(std::string_view text);
 // A name of right-to-left letters as the program meets it (a league file's field, a name box, a
 // name drawn from the name lists, a player's last name in the commentary): drawn texts isolate it
 // whole. Other names are not kept. A name that goes out of use stays known: it can only isolate

@@ -421,6 +421,57 @@ TEST_F(DialogTest, KnownRightToLeftNamesAreDrawnWholeInTheProgramsOrder)
     ForgetKnownNames();
 }
 
+// A window's title and a question show a name as drawn texts do: a Hebrew league's name isolated
+// whole with its number, the title led by a left-to-right mark, so that it reads in the program's
+// order whatever the window manager makes of isolates; and a league's file name
+// the name rule never saw with its direction control shown by its code, turning nothing around.
+TEST_F(DialogTest, TitlesAndQuestionsShowANameToItself)
+{
+    const std::string fsi = "\xE2\x81\xA8", pdi = "\xE2\x81\xA9", rlo = "\xE2\x80\xAE";
+    const std::string lrm = "\xE2\x80\x8E";  // a title's direction is its first letter's
+    const std::string liga1 = "\xD7\x9C\xD7\x99\xD7\x92\xD7\x94 1";
+    ForgetKnownNames();
+    KnowName(liga1);
+    CSampleDlg dlg;
+    dlg.SetWindowText(liga1 + " Standings");
+    ASSERT_TRUE(dlg.Create());
+    EXPECT_EQ(ShownText(dlg), lrm + fsi + liga1 + pdi + " Standings");
+    EXPECT_EQ(dlg.GetWindowText(), liga1 + " Standings");
+    dlg.SetWindowText("Game" + rlo + "2021 Standings");
+    EXPECT_EQ(ShownText(dlg), "Game<U+202E>2021 Standings");
+    dlg.DestroyWindow();
+
+    struct TestApp : Application {
+    } app;
+    IPrompt* before = CurrentPrompt();
+    InstallToolkitPrompt();
+    std::string text;
+    PostCall([&] {
+        text = ActiveMessageBoxText();
+        AnswerActiveMessageBox(IdNo);
+    });
+    Prompt("Are you absolutely sure you want to delete all league files of Game" + rlo + "2021?", MbYesNo);
+    SetPrompt(before);
+    EXPECT_EQ(text, "Are you absolutely sure you want to delete all league files of Game<U+202E>2021?");
+    ForgetKnownNames();
+}
+
+// A text takes the room of its shown form: a name holding what a name may not hold is measured
+// with the code shown for it, so that a cell or line that gives it room shows it whole.
+TEST_F(DialogTest, ATextIsMeasuredAsItIsShown)
+{
+    DC dc;
+    const Font font(FontSpec{"Arial", -12});
+    dc.SelectObject(&font);
+    const std::string file = "Game\xE2\x80\xAE" "2021", shown = "Game<U+202E>2021";
+    EXPECT_EQ(dc.GetTextExtent(file).cx, dc.GetTextExtent(shown).cx);
+    DC memory(CurrentBackend()->CreateMemory(Size{200, 40}));
+    memory.SelectObject(&font);
+    EXPECT_EQ(memory.GetTextExtent(file).cx, memory.GetTextExtent(shown).cx);
+    EXPECT_EQ(memory.GiveWay(file, memory.GetTextExtent(shown).cx), file);
+    EXPECT_NE(memory.GiveWay(file, memory.GetTextExtent(shown).cx - 1), file);
+}
+
 // The program's own text longer than its box loses one letter when a person deletes one.
 TEST_F(DialogTest, DeletingALetterOfALongerTextTakesThatLetterAlone)
 {

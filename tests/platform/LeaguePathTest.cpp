@@ -1,5 +1,6 @@
 #include "platform/LeaguePath.h"
 #include "platform/FileStream.h"
+#include "platform/Letters.h"
 
 #include <gtest/gtest.h>
 
@@ -52,4 +53,18 @@ TEST(LeaguePath, FolderNameAndExtensionMakeThePath)
     }
     EXPECT_EQ(NormalizeDataFolder(""), "");
     EXPECT_EQ(NormalizeDataFolder("x\\y"), "x/y/");
+}
+
+// A league is known as a name by the path of its files, before any title, heading or question
+// shows it: they isolate it whole, its number in it rather than in the text after it.
+TEST(LeaguePath, ALeaguesNameIsKnownByItsPath)
+{
+    ForgetKnownNames();
+    const std::string liga1 = "\xD7\x9C\xD7\x99\xD7\x92\xD7\x94 1";
+    const std::string heading = liga1 + " Eastern Conference Standings";
+    const std::string fsi = "\xE2\x81\xA8", pdi = "\xE2\x81\xA9";
+    EXPECT_NE(ShownForm(heading), fsi + liga1 + pdi + " Eastern Conference Standings");
+    LeagueFilePath("/data", liga1, ".lge");
+    EXPECT_EQ(ShownForm(heading), fsi + liga1 + pdi + " Eastern Conference Standings");
+    ForgetKnownNames();
 }

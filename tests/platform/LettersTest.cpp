@@ -458,3 +458,39 @@ TEST(Letters, AKnownNameStandsBetweenWordBoundaries)
     }
     ForgetKnownNames();
 }
+
+// Whatever shows a text (a row, a title, a heading, a question) shows what a name may not hold
+// by its code, so that a name the rule never saw (a league's file name, a name an earlier version
+// kept) neither turns the text around it nor hides in it; then its names are isolated. Control
+// characters stay: they part the lines of a question.
+TEST(Letters, AShownTextShowsWhatANameMayNotHoldByItsCode)
+{
+    ForgetKnownNames();
+    const std::string rli = "\xE2\x81\xA7", fsi = "\xE2\x81\xA8", pdi = "\xE2\x81\xA9";
+    const std::string rlo = "\xE2\x80\xAE";
+    const std::string liga = "\xD7\x9C\xD7\x99\xD7\x92\xD7\x94";
+    const std::string family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9";
+    KnowName(liga + " 1");
+    KnowName(liga + rlo + " 2");
+    const struct {
+        std::string text, shown;
+    } cases[] = {
+        {"CORVANE BASKETBALL - Game" + rlo + "2021", "CORVANE BASKETBALL - Game<U+202E>2021"},
+        {"Game" + rlo + "2021 Eastern Conference Standings", "Game<U+202E>2021 Eastern Conference Standings"},
+        {"\xE2\x81\xA6" "Ann\xE2\x80\xA8" "Bee\xE2\x80\x8B", "<U+2066>Ann<U+2028>Bee<U+200B>"},
+        {"Ann\xF3\xA0\x80\x81", "Ann<U+E0001>"},
+        {"delete all league files of Game?\n\nNo file", "delete all league files of Game?\n\nNo file"},
+        {family + " 3", family + " 3"},
+        {"\xD8\x80" "12", "\xD8\x80" "12"},
+        {"Caf\xE9", "Caf\xE9"},
+        {liga + " 1 Eastern Conference Standings", fsi + liga + " 1" + pdi + " Eastern Conference Standings"},
+        {liga + " 1 Standings", fsi + liga + " 1" + pdi + " Standings"},
+        {liga + rlo + " 2 Standings", fsi + liga + "<U+202E> 2" + pdi + " Standings"},
+        {liga + rlo + "3", rli + liga + pdi + "<U+202E>3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ShownForm(c.text), c.shown);
+    }
+    ForgetKnownNames();
+}

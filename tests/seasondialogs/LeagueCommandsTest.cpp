@@ -260,6 +260,9 @@ TEST(DeleteLeague, RefusesTheOpenAndTheDefaultLeagueAndAsksFirst)
         {"demo", IdYes, "default league cannot be deleted", false},
         {"Demo", IdNo, "Are you absolutely sure you want to delete all league files of Demo?", false},
         {"Demo", IdYes, "Are you absolutely sure you want to delete all league files of Demo?", true},
+        // A league whose file name the name rule never saw goes too.
+        {"Game\xE2\x80\xAE" "2021", IdYes,
+         "Are you absolutely sure you want to delete all league files of Game\xE2\x80\xAE" "2021?", true},
         // A text file of the name is no league: nothing is asked, nothing goes.
         {"x", IdYes,
          "x is no league: " + elsewhere.File("x.lge") +

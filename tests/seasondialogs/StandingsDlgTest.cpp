@@ -3,6 +3,7 @@
 #include "app/Resource.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
+#include "platform/Letters.h"
 #include "season/StandingsDlg.h"
 #include "season/TeamResultsDlg.h"
 #include "support/PrintedRows.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <vector>
 
@@ -384,4 +386,60 @@ TEST_F(StandingsDlgTest, RecordVersusOpponentsShowsTheLongestNameWhole)
     for (const fw::CutText& cut : fw::CutTexts(*dlg))
         ADD_FAILURE() << "control " << cut.id << " \"" << cut.text << "\" needs " << cut.needed << " px, has " << cut.room;
     dlg->DestroyWindow();
+}
+
+// Names of every script draw their letters in the standings grid: where the grid's face has
+// none of them, a font of the machine that has them lends them, as to the toolkit's own lists.
+// A script no font of the machine has is left unchecked, with a note.
+TEST_F(StandingsDlgTest, EveryLetterOfANameIsDrawnInTheGrid)
+{
+    const std::vector<std::string> names = {
+        "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D",          // Hebrew
+        "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7",  // Arabic
+        "\xE0\xA4\xB0\xE0\xA4\xBE\xE0\xA4\xAE",      // Devanagari
+        "\xEC\x84\x9C\xEC\x9A\xB8",                  // Hangul
+    };
+    SeasonFixture season;
+    for (const std::string& name : names)
+        season.AddTeam(name, 0);
+    auto dlg = Open(season);
+    dlg->ShowWindow(fw::SW_SHOW);
+    fw::PumpMessages();
+    const std::vector<fw::DrawnText> drawn = fw::GridTexts(*dlg);
+    for (const std::string& name : names) {
+        if (!fw::MachineHasLetters(name)) {
+            std::cout << "[   NOTE   ] no font of this machine has the letters of " << name << ": not checked\n";
+            continue;
+        }
+        const auto shown = std::find_if(drawn.begin(), drawn.end(), [&](const fw::DrawnText& t) {
+            return t.id == CStandingsDlg::kStandings && t.text == name;
+        });
+        ASSERT_NE(shown, drawn.end()) << name;
+        EXPECT_TRUE(shown->whole) << name << " is drawn with empty boxes";
+    }
+    dlg->DestroyWindow();
+}
+
+// The title the window manager gets keeps the league's name to itself: a Hebrew league's number
+// stays in its name, and a file name's direction control is shown by its code.
+TEST_F(StandingsDlgTest, TheTitleKeepsTheLeaguesNameToItself)
+{
+    const std::string lrm = "\xE2\x80\x8E", fsi = "\xE2\x81\xA8", pdi = "\xE2\x81\xA9";
+    const std::string liga1 = "\xD7\x9C\xD7\x99\xD7\x92\xD7\x94 1";
+    const struct {
+        std::string league, title;
+    } cases[] = {
+        {liga1, lrm + fsi + liga1 + pdi + " Standings"},
+        {"Game\xE2\x80\xAE" "2021", "Game<U+202E>2021 Standings"},
+    };
+    for (const auto& c : cases) {
+        SeasonFixture season;
+        season.league = c.league;
+        season.AddTeam("Alpha", 0);
+        auto dlg = Open(season);
+        EXPECT_EQ(dlg->GetWindowText(), c.league + " Standings");
+        EXPECT_EQ(fw::ShownText(*dlg), c.title);
+        dlg->DestroyWindow();
+    }
+    ForgetKnownNames();
 }

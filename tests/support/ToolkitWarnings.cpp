@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kAllowedNotices[] = {
     "XDG_RUNTIME_DIR",                   // no runtime folder for the user
     "This plugin does not support",      // what the offscreen platform cannot do (raise a window, size hints)
+    "OpenType support missing",          // a font tried in turn for a script it cannot shape (Devanagari)
 };
 
 std::vector<const char*>& AllowedForNow()

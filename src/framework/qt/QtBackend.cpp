@@ -88,7 +88,13 @@ std::string FromQ(const QString& s)
     return std::string(b.constData(), size_t(b.size()));
 }
 
-QString ShownQ(const std::string& s) { return ToQ(HasRightToLeftLetters(s) ? RightToLeftIsolated(s) : s); }
+QString ShownQ(const std::string& s) { return ToQ(ShownForm(s)); }
+
+QString TitleQ(const std::string& s)
+{
+    const QString shown = ShownQ(s);
+    return HasRightToLeftLetters(s) ? QChar(0x200E) + shown : shown;
+}
 
 std::string FromControl(const QString& s) { return FromQ(s.normalized(QString::NormalizationForm_C)); }
 
@@ -110,7 +116,10 @@ QFont ToQFont(const FontSpec& desc)
         }
         f.setPixelSize(std::max(1, int(std::lround(h / std::max(0.5, it->second)))));
     }
-    int w = desc.weight <= 0 ? 400 : std::min(desc.weight, 1000);
+    // Never lighter than regular: the program's light fonts (the grids' "Arial" of weight 100)
+    // name a face that has no lighter one, and a light face of a stand-in, or of a font that
+    // lends the letters a face lacks, has few letters (no Hebrew): they would draw empty boxes.
+    const int w = desc.weight <= 0 ? 400 : std::clamp(desc.weight, 400, 1000);
     f.setWeight(QFont::Weight(w));
     f.setItalic(desc.italic);
     f.setUnderline(desc.underline);
@@ -150,7 +159,7 @@ std::string GiveWay(const QFont& font, const std::string& text, int room, size_t
                     const QPaintDevice* device)
 {
     return CutToFit(
-        text, room, [&](std::string_view s) { return TextWidth(font, ToQ(std::string(s)), device); }, keptEnd);
+        text, room, [&](std::string_view s) { return TextWidth(font, ShownQ(std::string(s)), device); }, keptEnd);
 }
 
 QString BreakableWords(const QFont& font, const QString& text, int width, const QPaintDevice* device)
@@ -428,7 +437,7 @@ public:
     {
         const QFont f = ToQFont(font);
         QFontMetrics fm(f, m_device);
-        return Size{TextWidth(f, ToQ(text), m_device), fm.ascent() + fm.descent()};
+        return Size{TextWidth(f, ShownQ(text), m_device), fm.ascent() + fm.descent()};
     }
 
     std::string GiveWay(const FontSpec& font, const std::string& text, int room, size_t keptEnd) override
@@ -689,7 +698,7 @@ public:
         default: break;
         }
         const std::string caption = App() ? App()->AppTitle() : std::string("Corvane Basketball");
-        QMessageBox box(qi, ToQ(caption), ToQ(text), b, QApplication::activeWindow());
+        QMessageBox box(qi, TitleQ(caption), ShownQ(text), b, QApplication::activeWindow());
         box.setObjectName("fwMessageBox");
         // A short message would make a box too narrow for its caption in the title bar.
         if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
@@ -770,7 +779,7 @@ public:
     {
         const QFont f = ToQFont(font);
         QFontMetrics fm(f);
-        return Size{TextWidth(f, ToQ(text)), fm.ascent() + fm.descent()};
+        return Size{TextWidth(f, ShownQ(text)), fm.ascent() + fm.descent()};
     }
 
     Size TextMetrics(const FontSpec& font) override
@@ -826,7 +835,7 @@ public:
         dlg.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         dlg.setNameFilters(filters);
         if (!caption.empty())
-            dlg.setWindowTitle(ToQ(caption));
+            dlg.setWindowTitle(TitleQ(caption));
         if (!acceptLabel.empty())
             dlg.setLabelText(QFileDialog::Accept, ToQ(acceptLabel));
         QString ext = ToQ(defaultExt);
@@ -1422,6 +1431,8 @@ std::string ShownText(const Wnd& wnd)
         return qt::FromQ(l->text());
     if (auto* b = qobject_cast<QAbstractButton*>(w))
         return qt::FromQ(b->text());
+    if (w && w->isWindow())
+        return qt::FromQ(w->windowTitle());
     return std::string();
 }
 

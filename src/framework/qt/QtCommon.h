@@ -20,9 +20,13 @@ namespace fw::qt {
 // Program texts are UTF-8 (a file's older one-byte texts are converted where they are read).
 QString ToQ(const std::string& s);
 std::string FromQ(const QString& s);
-// A program text to draw (a row, a cell, a line of the screen), a name of right-to-left
-// letters in it isolated (RightToLeftIsolated). Never for a text a person edits.
+// A program text to show (a row, a cell, a line of the screen, a window's title, a question) in
+// its shown form (ShownForm). Never for a text a person edits.
 QString ShownQ(const std::string& s);
+// A window's title as the window manager gets it: shown as above, and led by a left-to-right
+// mark where it holds right-to-left letters, for a window manager takes the direction of a title
+// from its first letter, one in an isolated name too.
+QString TitleQ(const std::string& s);
 // What a person typed or pasted in a control, as the program keeps it: composed (NFC), so that a
 // letter given as its base and a mark is the one letter it shows, and takes the bytes it does.
 std::string FromControl(const QString& s);

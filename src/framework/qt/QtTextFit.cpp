@@ -9,17 +9,21 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeView>
 
 #include <algorithm>
@@ -69,14 +73,21 @@ public:
     void FillRect(const Rect&, Color) override {}
     void Line(Point, Point, Color, int) override {}
     void FocusRect(const Rect&) override {}
+    // Every text drawn, with its font, noted in `drawn` instead of measured.
+    void NoteDrawnTexts(std::vector<std::pair<std::string, FontSpec>>* drawn) { m_drawn = drawn; }
+
     void DrawText(const std::string& text, const Rect& r, unsigned format, const FontSpec& font, Color,
                   const Color*) override
     {
+        if (m_drawn) {
+            m_drawn->emplace_back(text, font);
+            return;
+        }
         if (text.empty() || r.Width() <= 0)
             return;
         const QFont f = ToQFont(font);
         QFontMetrics fm(f, m_device);
-        const QString s = (format & DT_NOPREFIX) ? ToQ(text) : Shown(ToQ(text));
+        const QString s = (format & DT_NOPREFIX) ? ShownQ(text) : Shown(ShownQ(text));
         if (format & DT_WORDBREAK) {
             const QRect laid = fm.boundingRect(QRect(0, 0, r.Width(), 1 << 20), Qt::TextWordWrap,
                                                BreakableWords(f, s, r.Width(), m_device));
@@ -93,12 +104,16 @@ public:
         else if ((format & DT_SINGLELINE) && r.Height() > 0 && fm.ascent() + fm.descent() > r.Height())
             m_cuts.push_back(CutText{m_id, text, fm.ascent() + fm.descent(), r.Height()});
     }
-    void TextOut(Point, unsigned, const std::string&, const FontSpec&, Color, const Color*) override {}
+    void TextOut(Point, unsigned, const std::string& text, const FontSpec& font, Color, const Color*) override
+    {
+        if (m_drawn)
+            m_drawn->emplace_back(text, font);
+    }
     Size TextExtent(const FontSpec& font, const std::string& text) override
     {
         const QFont f = ToQFont(font);
         QFontMetrics fm(f, m_device);
-        return Size{TextWidth(f, ToQ(text), m_device), fm.ascent() + fm.descent()};
+        return Size{TextWidth(f, ShownQ(text), m_device), fm.ascent() + fm.descent()};
     }
     std::string GiveWay(const FontSpec& font, const std::string& text, int room, size_t keptEnd) override
     {
@@ -109,7 +124,7 @@ public:
         const QFont f = ToQFont(font);
         QFontMetrics fm(f, m_device);
         const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), Qt::TextWordWrap,
-                                        BreakableWords(f, ToQ(text), std::max(1, width), m_device));
+                                        BreakableWords(f, ShownQ(text), std::max(1, width), m_device));
         return Size{r.width(), r.height()};
     }
     Size TextMetrics(const FontSpec& font) override
@@ -133,6 +148,7 @@ private:
     QWidget* m_device;
     int m_id;
     std::vector<CutText>& m_cuts;
+    std::vector<std::pair<std::string, FontSpec>>* m_drawn = nullptr;
 };
 
 void Note(std::vector<CutText>& cuts, const Wnd& w, const QString& text, int needed, int room)
@@ -388,6 +404,56 @@ std::vector<CutText> HiddenRows(const Wnd& wnd)
                                    count * rowHeight, room});
     });
     return cuts;
+}
+
+std::vector<DrawnText> GridTexts(const Wnd& wnd)
+{
+    std::vector<DrawnText> texts;
+    ForEachShownListView(wnd, [&texts](const ListCtrl& list, const QTreeView& v) {
+        std::vector<CutText> cuts;
+        std::vector<std::pair<std::string, FontSpec>> drawn;
+        auto peer = std::make_unique<MeasuringDC>(v.viewport(), list.GetDlgCtrlID(), cuts);
+        peer->NoteDrawnTexts(&drawn);
+        DC dc(std::move(peer));
+        const int height = list.GetRowHeight();
+        for (int row = 0; row < list.GetItemCount(); ++row) {
+            DrawRowInfo info;
+            info.item = row;
+            info.rect = Rect{0, row * height, ColumnsWidth(list), (row + 1) * height};
+            const_cast<ListCtrl&>(list).DrawItem(dc, info);
+        }
+        for (const auto& [text, font] : drawn) {
+            // Laid out as the grid's device lays it out: a letter no font lends is glyph 0 of
+            // the face, or a glyph of the stand-in that has no font file at all.
+            QTextLayout layout(ShownQ(text), ToQFont(font), v.viewport());
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            bool whole = true;
+            for (const QGlyphRun& run : layout.glyphRuns()) {
+                const QRawFont raw = run.rawFont();
+                const QList<quint32> glyphs = run.glyphIndexes();
+                whole = whole && raw.isValid() && !raw.fontTable("cmap").isEmpty() &&
+                        std::find(glyphs.begin(), glyphs.end(), 0u) == glyphs.end();
+            }
+            texts.push_back(DrawnText{list.GetDlgCtrlID(), text, whole});
+        }
+    });
+    return texts;
+}
+
+bool MachineHasLetters(const std::string& text)
+{
+    const QString s = ToQ(text);
+    for (const QString& family : QFontDatabase::families()) {
+        const QRawFont raw = QRawFont::fromFont(QFont(family));
+        bool all = raw.isValid();
+        for (const char32_t c : s.toUcs4())
+            all = all && (QChar::isSpace(c) || raw.supportsCharacter(c));
+        if (all)
+            return true;
+    }
+    return false;
 }
 
 std::vector<CutText> CutTexts(const Wnd& wnd)

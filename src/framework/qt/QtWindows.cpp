@@ -1039,7 +1039,7 @@ void QtPeer::Build()
         if (dlg && (dlg->Template().style & kNoCaption))
             flags = Qt::Dialog | Qt::FramelessWindowHint;
         auto* d = new DialogWidget(this, owner, flags);
-        d->setWindowTitle(ToQ(o.GetWindowText()));
+        d->setWindowTitle(TitleQ(o.GetWindowText()));
         d->setAutoFillBackground(true);
         if (dlg) {
             d->setFont(DialogQFont(dlg->Template().font.face, dlg->Template().font.points));
@@ -1393,7 +1393,7 @@ void QtPeer::BuildFrame()
 {
     auto* mw = static_cast<FrameWidget*>(m_w.data());
     auto* frame = static_cast<FrameWnd*>(m_owner);
-    mw->setWindowTitle(ToQ(frame->GetWindowText()));
+    mw->setWindowTitle(TitleQ(frame->GetWindowText()));
     QPixmap icon = Picture("icon", frame->MenuId());
     if (!icon.isNull())
         mw->setWindowIcon(QIcon(icon));
@@ -1646,9 +1646,9 @@ void QtPeer::Update(int aspect, int index)
         } else if (kind == WndKind::ComboBox)
             SyncSelection();
         else if (m_w->isWindow() && o.TextGivesWay())
-            m_w->setWindowTitle(TitleGivingWay(m_w->font(), t, m_w->width()));
+            m_w->setWindowTitle(TitleGivingWay(m_w->font(), TitleQ(o.GetWindowText()), m_w->width()));
         else
-            m_w->setWindowTitle(t);
+            m_w->setWindowTitle(TitleQ(o.GetWindowText()));
         break;
     }
     case AEnabled: m_w->setEnabled(o.IsWindowEnabled()); break;
