@@ -2,14 +2,15 @@
 """Writes src/platform/LetterTables.inc from the Unicode character data.
 
 The tables tell where a text parts into letters as a reader sees them (the extended grapheme
-clusters of Unicode's text segmentation), which characters are not drawn, and which are format
-characters. Run it again when the data's version moves on:
+clusters of Unicode's text segmentation, with the Indic conjuncts of 15.1), which characters are
+not drawn, and which are format characters. Run it again when the data's version moves on:
 
     tools/make_letter_tables.py [/usr/share/unicode] > src/platform/LetterTables.inc
     tools/make_letter_tables.py --tests [/usr/share/unicode] > tests/platform/GraphemeBreakTest.txt
 
 The second writes Unicode's own test of the breaks, without its comments, for the tests.
-Debian's `unicode-data` package puts the files under /usr/share/unicode.
+Debian's `unicode-data` package puts the files under /usr/share/unicode. Data before 15.1 has no
+Indic_Conjunct_Break: it is derived as 15.1 does, from IndicSyllabicCategory.txt and Scripts.txt.
 """
 import os
 import re
@@ -74,6 +75,46 @@ def write_tests():
             sys.stdout.write(case + "\n")
 
 
+def conjunct_kinds(core, names, kinds):
+    """Indic_Conjunct_Break, the property of rule GB9c (Unicode 15.1): the data's own where it has
+    it, else derived as 15.1 derives it from the properties 15.0 has."""
+    spelt = {"Consonant": "Consonant", "Linker": "Linker", "Extend": "ConjunctExtend"}
+    given = ranges(core, lambda f: spelt[f[1]] if f[0] == "InCB" and len(f) > 1 and f[1] in spelt else None)
+    if given:
+        return merged(given)
+    scripts = {}
+    for first, last, value in ranges(os.path.join(data, "Scripts.txt"), lambda f: f[0]):
+        for c in range(first, last + 1):
+            scripts[c] = value
+    linking = {"Devanagari", "Bengali", "Gujarati", "Oriya", "Telugu", "Malayalam"}
+    syllabic = ranges(os.path.join(data, "IndicSyllabicCategory.txt"),
+                      lambda f: {"Consonant": "Consonant", "Virama": "Linker"}.get(f[0]))
+    out = {}
+    for first, last, value in syllabic:
+        for c in range(first, last + 1):
+            if scripts.get(c) in linking:
+                out[c] = value
+    combining = {}
+    with open(names, encoding="utf-8") as f:
+        for line in f:
+            fields = line.split(";")
+            combining[int(fields[0], 16)] = int(fields[3])
+    # Extend: the marks of a combining class and the zero-width joiner, the linkers left out.
+    for c, kind in kinds.items():
+        if (kind == "ZWJ" or (kind == "Extend" and combining.get(c, 0) != 0)) and c not in out:
+            out[c] = "ConjunctExtend"
+    if sum(v == "Consonant" for v in out.values()) != 240 or sum(v == "Linker" for v in out.values()) != 6:
+        sys.exit("The Indic consonants and viramas are not those Unicode 15.1 counts")
+    return merged((c, c, v) for c, v in out.items())
+
+
+def check_conjuncts(conjuncts):
+    # Letters.cpp looks the consonants and linkers up in Devanagari..Malayalam alone.
+    for first, last, value in conjuncts:
+        if value != "ConjunctExtend" and not (0x0900 <= first and last < 0x0D80):
+            sys.exit("U+%04X is an Indic conjunct %s outside U+0900..U+0D7F" % (first, value))
+
+
 def main():
     gbp = os.path.join(data, "auxiliary", "GraphemeBreakProperty.txt")
     emoji = os.path.join(data, "emoji", "emoji-data.txt")
@@ -97,9 +138,9 @@ def main():
             if c in kinds:
                 sys.exit("U+%04X is a pictograph of break kind %s" % (c, kinds[c]))
             kinds[c] = value
-    if ranges(core, lambda f: f[0] if f[0] == "InCB" else None):
-        sys.exit("The data has Indic conjunct breaks (InCB): Letters.cpp needs their rule (GB9c) first")
     grapheme = merged((c, c, v) for c, v in kinds.items())
+    conjuncts = conjunct_kinds(core, names, kinds)
+    check_conjuncts(conjuncts)
 
     ignorable = merged(ranges(core, lambda f: 1 if f[0] == "Default_Ignorable_Code_Point" else None))
 
@@ -132,6 +173,12 @@ def main():
         for first, last, _ in ranges:
             w("    {0x%04X, 0x%04X},\n" % (first, last))
         w("};\n" if last_table else "};\n\n")
+
+    w("// Indic conjunct break kinds (Indic_Conjunct_Break, rule GB9c of Unicode 15.1).\n")
+    w("inline constexpr ConjunctRange kConjunctRanges[] = {\n")
+    for first, last, value in conjuncts:
+        w("    {0x%04X, 0x%04X, k%s},\n" % (first, last, value))
+    w("};\n\n")
 
     code_ranges("Characters not drawn (Default_Ignorable_Code_Point).", "kNotDrawnRanges", ignorable)
     code_ranges("Letters written right to left (Bidi_Class R and AL).", "kRightToLeftRanges", rtl)

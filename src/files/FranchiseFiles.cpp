@@ -123,7 +123,7 @@ void CLeagueFile::ReadFranchises(const std::string& path)
         CTeam& team = m_League.teams[i];
         team.cityName = TextAt(all, base + kCityOffset, kNameWidth);
         if (team.cityName.empty())
-            team.cityName = Format("City %d", i + 1);
+            team.cityName = UnnamedCityName(i);
         team.arenaName = TextAt(all, base + kArenaOffset, kNameWidth);
         if (team.arenaName.empty())
             team.arenaName = Format("Arena %d", i + 1);

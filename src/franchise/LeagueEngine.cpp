@@ -154,7 +154,8 @@ void CLeagueEngine::DecideCityProposals()
         if (j < kTeamTableSize && userClub[j])
             continue;
         int site = RandomInt(kCitySlots) - 1;
-        if (!teams[site].teamName.empty() && site != j)
+        // Another team's city, or a record that names no city, is no place to go.
+        if (site != j && (!teams[site].teamName.empty() || !NamesCity(teams[site], site)))
             continue;
         if (HasProject(franchises[j]))
             continue;

@@ -50,6 +50,15 @@ struct CTeamFields {
     int competition = 3;
 };
 
+// What the city of franchise record `slot` (0..99) reads as when the record names none.
+inline std::string UnnamedCityName(int slot) { return "City " + std::to_string(slot + 1); }
+// Whether franchise record `slot` names its city. A club moves only to a city with a name, and
+// a new team takes one where it can: the other records are a city's figures and no more.
+inline bool NamesCity(const CTeamFields& record, int slot)
+{
+    return !record.cityName.empty() && record.cityName != UnnamedCityName(slot);
+}
+
 // What a club's books keep of a player on its roster: the league's player array holds the
 // player himself, and a game day copies in what the payroll and the gate read. Every club
 // and city slot of every league copy has fifteen of these: whole players there would make

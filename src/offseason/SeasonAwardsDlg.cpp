@@ -148,9 +148,13 @@ std::vector<CSeasonAwardsDlg::CRow> CSeasonAwardsDlg::RowsOf(int listId) const
 {
     std::vector<int> players;
     auto places = [&](const int(&list)[11]) { players.assign(list + 1, list + 1 + kPlaces); };
+    // A team's players by position from the top; the positions nobody filled (fewer qualified)
+    // follow as empty rows, as a voting's empty places do.
     auto team = [&](const int(&table)[6][4], int number) {
         for (int position = 1; position <= 5; ++position)
-            players.push_back(table[position][number]);
+            if (table[position][number] != 0)
+                players.push_back(table[position][number]);
+        players.resize(5, 0);
     };
     const int* leaders[] = {nullptr,
                             m_awards.m_pointsLeaders,

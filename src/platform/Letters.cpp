@@ -44,6 +44,13 @@ struct CharacterName {
     char32_t c;
     const char* name;
 };
+// Indic_Conjunct_Break: a consonant, virama (linker) and consonant of the scripts that write
+// conjuncts that way are one letter, with marks and joiners between them (GB9c).
+enum Conjunct : unsigned char { kNoConjunct, kConsonant, kLinker, kConjunctExtend };
+struct ConjunctRange {
+    char32_t first, last;
+    Conjunct kind;
+};
 
 #include "platform/LetterTables.inc"
 
@@ -76,6 +83,26 @@ Kind KindOf(char32_t c)
     return r ? r->kind : kOther;
 }
 
+// Devanagari to Malayalam, where every consonant and linker is, looked up at once.
+constexpr char32_t kIndicFirst = 0x900, kIndicEnd = 0xD80;
+constexpr auto kIndicConjuncts = [] {
+    std::array<Conjunct, kIndicEnd - kIndicFirst> kinds{};
+    for (const ConjunctRange& r : kConjunctRanges)
+        for (char32_t c = std::max(r.first, kIndicFirst); c <= r.last && c < kIndicEnd; ++c)
+            kinds[c - kIndicFirst] = r.kind;
+    return kinds;
+}();
+
+Conjunct ConjunctOf(char32_t c)
+{
+    if (c >= kIndicFirst && c < kIndicEnd)
+        return kIndicConjuncts[c - kIndicFirst];
+    const ConjunctRange* r = RangeOf(kConjunctRanges, c);
+    return r ? r->kind : kNoConjunct;
+}
+
+bool IsIndicConsonant(char32_t c) { return c >= kIndicFirst && c < kIndicEnd && ConjunctOf(c) == kConsonant; }
+
 bool IsRightToLeft(char32_t c) { return c >= 0x5BE && RangeOf(kRightToLeftRanges, c) != nullptr; }
 
 bool IsControlKind(Kind k) { return k == kCR || k == kLF || k == kControl; }
@@ -100,6 +127,9 @@ bool LetterStarts::Next(char32_t c)
 {
     const Kind k = KindOf(c);
     const auto p = static_cast<Kind>(m_prev);
+    // Outside a conjunct only its consonants matter, and they all lie in one stretch of scripts.
+    const Conjunct j =
+        m_conjunct != kOutsideConjunct || (c >= kIndicFirst && c < kIndicEnd) ? ConjunctOf(c) : kNoConjunct;
     bool joins = false;
     if (m_prev == 0xFF)
         joins = false;  // GB1
@@ -117,6 +147,8 @@ bool LetterStarts::Next(char32_t c)
         joins = true;  // GB9, GB9a
     else if (p == kPrepend)
         joins = true;  // GB9b
+    else if (j == kConsonant && m_conjunct == kAfterLinker)
+        joins = true;  // GB9c
     else if (p == kZWJ && k == kPictographic)
         joins = m_joinsPictograph;  // GB11
     else if (p == kRegionalIndicator && k == kRegionalIndicator)
@@ -124,6 +156,12 @@ bool LetterStarts::Next(char32_t c)
     m_joinsPictograph = k == kZWJ && m_pictograph;
     m_pictograph = k == kPictographic || (k == kExtend && m_pictograph);
     m_oddRegionals = k == kRegionalIndicator && !m_oddRegionals;
+    if (j == kConsonant)
+        m_conjunct = kAfterConsonant;
+    else if (j == kLinker && m_conjunct != kOutsideConjunct)
+        m_conjunct = kAfterLinker;
+    else if (j != kConjunctExtend)
+        m_conjunct = kOutsideConjunct;
     m_prev = k;
     return !joins;
 }
@@ -200,7 +238,8 @@ size_t WholeLettersIn(std::string_view text, size_t bytes)
         return bytes;
     // The walk starts at the last code point up to the cut that surely starts a letter and needs
     // nothing of what came before it: a letter of no joining kind (no mark, jamo, pictograph or
-    // half a flag) not after a prepended sign, or a control character but LF after CR.
+    // half a flag) not after a prepended sign nor, an Indic consonant, after a mark or joiner
+    // that may end a virama's conjunct, or a control character but LF after CR.
     const auto leadBefore = [&](size_t i) {
         while (i > 0 && Follows(at(i)))
             --i;
@@ -208,11 +247,14 @@ size_t WholeLettersIn(std::string_view text, size_t bytes)
     };
     size_t from = leadBefore(bytes);
     for (size_t length = 0; from > 0;) {
-        const Kind k = KindOf(CodePointAt(text, from, length));
+        const char32_t c = CodePointAt(text, from, length);
+        const Kind k = KindOf(c);
         const size_t before = leadBefore(from - 1);
         if (k == kOther || IsControlKind(k)) {
             const Kind p = KindOf(CodePointAt(text, before, length));
-            if (k == kOther ? p != kPrepend : !(k == kLF && p == kCR))
+            const bool mayJoin = k == kOther ? p == kPrepend || ((p == kExtend || p == kZWJ) && IsIndicConsonant(c))
+                                             : k == kLF && p == kCR;
+            if (!mayJoin)
                 break;
         }
         from = before;

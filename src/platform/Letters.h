@@ -8,15 +8,17 @@
 // converted where they are read; the one-byte form lives on only in the bytes of a file's field
 // (Fields.h). The files keep names in fields of so many bytes, so a letter may take two to four
 // of them, and a letter as a reader sees it may be several code points: a base with its marks
-// (an accent no composed letter holds, a Devanagari or Thai vowel sign), a Hangul syllable of
-// jamo, a flag, an emoji sequence joined by U+200D. A cut never parts them.
+// (an accent no composed letter holds, a Devanagari or Thai vowel sign), a conjunct of Indic
+// consonants joined by a virama, a Hangul syllable of jamo, a flag, an emoji sequence joined by
+// U+200D. A cut never parts them.
 
 // Valid UTF-8 (no broken, overlong or surrogate sequence); plain ASCII is.
 bool IsUtf8(std::string_view text);
 // A UTF-8 text with a letter that takes more than one byte.
 bool HasWideLetters(std::string_view text);
 // Where the letters of a text start, fed its code points one by one: the letters are Unicode's
-// extended grapheme clusters (UAX #29), from the tables tools/make_letter_tables.py writes.
+// extended grapheme clusters (UAX #29) with the Indic conjuncts of Unicode 15.1 (GB9c), from the
+// tables tools/make_letter_tables.py writes.
 // Every cut of the program (boxes, file fields, prints, logs) falls where this says.
 class LetterStarts {
 public:
@@ -28,6 +30,8 @@ private:
     bool m_pictograph = false;       // after a pictograph and its marks
     bool m_joinsPictograph = false;  // after a pictograph, its marks and a zero-width joiner
     bool m_oddRegionals = false;     // after an odd run of regional indicators (half a flag)
+    enum : unsigned char { kOutsideConjunct, kAfterConsonant, kAfterLinker };
+    unsigned char m_conjunct = kOutsideConjunct;  // within an Indic consonant's letter, after its virama
 };
 // The code point whose UTF-8 bytes start at `at` of a UTF-8 text, and how many bytes it takes.
 char32_t CodePointAt(std::string_view utf8, size_t at, size_t& length);

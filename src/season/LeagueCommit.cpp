@@ -7,7 +7,6 @@
 #include "files/StaffFile.h"
 #include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
-#include "platform/Format.h"
 #include "platform/LeagueHold.h"
 #include "platform/LeagueJournal.h"
 #include "platform/LeaguePath.h"
@@ -124,7 +123,7 @@ void ImportFranchises(const std::string& source, const std::string& target, cons
     // A team new to the league gets a city of its own: the first one no team of the old league
     // had, else one a deleted team left; a record that names no city (it reads as its
     // placeholder) only when no named one is left.
-    auto named = [&file](int r) { return file.m_League.teams[r].cityName != Format("City %d", r + 1); };
+    auto named = [&file](int r) { return NamesCity(file.m_League.teams[r], r); };
     auto firstFree = [&taken, &named](int start, bool mustBeNamed) {
         for (int r = std::clamp(start, 0, kFranchiseRecords); r < kFranchiseRecords; ++r)
             if (!taken[r] && (!mustBeNamed || named(r)))

@@ -218,6 +218,7 @@ TEST(CityDecisions, AMoveThatTheClubInsistsOn)
     MakeCity(teams[0], "Club", 4);
     teams[0].arenaValue = 200;
     teams[5].politicalSupport = teams[5].economy = teams[5].fanSupport = 7;  // a free city: ratio 21 / 12
+    teams[5].cityName = "Freeport";
     engine->league.franchises[0].cityCost = 100;
 
     Draws draws({1639,                               // slot 5
@@ -243,6 +244,27 @@ TEST(CityDecisions, AMoveThatTheClubInsistsOn)
     // Cost 268.525, public share 1750 / 100 + 50 = 67%.
     EXPECT_EQ(engine->league.franchises[0].cityCost, 179);
     EXPECT_EQ(engine->league.franchises[0].teamCost, 88);
+}
+
+// A franchise record that names no city (blank, or read as its "City n") holds a city's figures
+// and no more: a club that draws it looks no further this year, however good they are.
+TEST(CityDecisions, NoClubMovesToACityWithoutAName)
+{
+    for (const char* name : {"", "City 6", "Freeport"}) {
+        SCOPED_TRACE(name);
+        auto engine = std::make_unique<CLeagueEngine>();
+        engine->teamCount = 1;
+        CTeam* teams = engine->league.teams.get();
+        for (int i = 0; i < 100; ++i)
+            teams[i].proposalTarget = -1;
+        MakeCity(teams[0], "Club", 4);
+        teams[0].arenaValue = 200;
+        teams[5].politicalSupport = teams[5].economy = teams[5].fanSupport = 7;
+        teams[5].cityName = name;
+        Draws draws({1639, kTop, 0, 0, 0, kTop, kTop}, kTop);  // slot 5, then as a move insisted on
+        engine->DecideCityProposals();
+        EXPECT_EQ(teams[0].proposalTarget, std::string(name) == "Freeport" ? 5 : -1);
+    }
 }
 
 TEST(CityDecisions, ADroppedProposalAndClubsThatMayNotPropose)

@@ -184,6 +184,33 @@ TEST_F(SeasonAwardsDlgTest, OpensOnTheSeasonVotingPointsAndTheFirstTeams)
     dlg->DestroyWindow();
 }
 
+// A team of fewer players than positions (one rookie qualified, a center) shows them from the
+// top, the empty rows after them.
+TEST_F(SeasonAwardsDlgTest, ATeamOfFewPlayersShowsThemFromTheTop)
+{
+    auto dlg = Dialog();
+    CAwardTables& a = dlg->m_awards;
+    a.m_allRookie[5][1] = 20;
+    a.m_allRookie[2][2] = 32;
+    a.m_allRookie[4][2] = 34;
+    ASSERT_TRUE(dlg->Create());
+    const AwardTexts empty{"", "", ""};
+    const struct {
+        int button;
+        std::vector<int> players;
+    } teams[] = {{CSeasonAwardsDlg::kAllRookieFirst, {20}}, {CSeasonAwardsDlg::kAllRookieSecond, {32, 34}}};
+    for (const auto& t : teams) {
+        dlg->PressButton(t.button);
+        ASSERT_EQ(dlg->Item<fw::ListCtrl>(CSeasonAwardsDlg::kAllRookieList).GetItemCount(), 5);
+        for (int row = 0; row < 5; ++row) {
+            const bool filled = row < int(t.players.size());
+            EXPECT_EQ(Row(*dlg, CSeasonAwardsDlg::kAllRookieList, row), filled ? Player(t.players[row]) : empty) << row;
+            EXPECT_EQ(dlg->RowPlayer(CSeasonAwardsDlg::kAllRookieList, row), filled ? t.players[row] : 0) << row;
+        }
+    }
+    dlg->DestroyWindow();
+}
+
 TEST_F(SeasonAwardsDlgTest, RadioButtonsSwitchWhatTheListsShow)
 {
     auto dlg = Dialog();

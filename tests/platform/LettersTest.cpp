@@ -31,6 +31,40 @@ std::string Utf8Of(char32_t c)
     return out;
 }
 
+// One line of Unicode's test of the breaks (÷ a break, × none, code points in hex): the walk
+// starts a letter where it breaks, and every cut keeps the letters before the last break in
+// it, the fast ways for plain ASCII included.
+void ExpectUnicodesBreaks(const std::string& line)
+{
+    std::istringstream words(line);
+    std::string text;
+    std::vector<size_t> breaks;
+    std::vector<bool> starts;
+    for (std::string word; words >> word;) {
+        if (word == "\xC3\xB7") {
+            breaks.push_back(text.size());
+        } else if (word != "\xC3\x97") {
+            const char32_t c = static_cast<char32_t>(std::stoul(word, nullptr, 16));
+            starts.push_back(!breaks.empty() && breaks.back() == text.size());
+            text += Utf8Of(c);
+        }
+    }
+    SCOPED_TRACE(line);
+    LetterStarts walk;
+    size_t at = 0;
+    for (size_t i = 0, length = 0; at < text.size(); at += length, ++i) {
+        const char32_t c = CodePointAt(text, at, length);
+        EXPECT_EQ(walk.Next(c), starts[i]) << "at code point " << i;
+    }
+    for (size_t bytes = 0; bytes <= text.size(); ++bytes) {
+        size_t expected = 0;
+        for (size_t b : breaks)
+            if (b <= bytes)
+                expected = b;
+        EXPECT_EQ(WholeLettersIn(text, bytes), expected) << "at byte " << bytes;
+    }
+}
+
 }  // namespace
 
 // A cut keeps a letter whole and with the combining marks after it, however many; a text that
@@ -73,7 +107,7 @@ TEST(Letters, ACutFallsBetweenLettersAsAReaderSeesThem)
         size_t kept;
     } cases[] = {
         {"Devanagari vowel sign", "\xE0\xA4\x85\xE0\xA4\x85\xE0\xA4\x85\xE0\xA4\x85\xE0\xA4\xA8\xE0\xA4\xBF", 16, 12},
-        {"Devanagari conjunct", "\xE0\xA4\x95\xE0\xA5\x8D\xE0\xA4\xB7", 6, 6},  // Unicode 15.0 joins no conjunct
+        {"Devanagari conjunct", "\xE0\xA4\x95\xE0\xA5\x8D\xE0\xA4\xB7", 6, 0},
         {"Thai vowel sign", "\xE0\xB8\x81\xE0\xB8\x81\xE0\xB8\x81\xE0\xB8\x81\xE0\xB8\x81\xE0\xB8\xB4", 16, 12},
         {"Thai sara am", "\xE0\xB8\x81\xE0\xB8\xB3", 3, 0},
         {"double inverted breve", "oo\xCD\xA1" "ox", 3, 1},
@@ -107,8 +141,35 @@ TEST(Letters, ACutFallsBetweenLettersAsAReaderSeesThem)
     }
 }
 
-// Unicode's own test of the breaks, with every cut that each of its texts allows: the letters
-// are whole at every byte, the fast ways for plain ASCII included.
+// A conjunct of a virama between consonants is one letter (Unicode 15.1's rule GB9c), however
+// far from the text's start the cut falls: the names that were cut inside one.
+TEST(Letters, ACutKeepsAConjunctWhole)
+{
+    const std::string hindi = "\xE0\xA4\xB9\xE0\xA4\xBF\xE0\xA4\xA8\xE0\xA5\x8D\xE0\xA4\xA6\xE0\xA5\x80";  // हिन्दी
+    const std::string stri = "\xE0\xA4\xB8\xE0\xA5\x8D\xE0\xA4\xA4\xE0\xA5\x8D\xE0\xA4\xB0\xE0\xA5\x80";  // स्त्री
+    const std::string a = "\xE0\xA4\x85", ka = "\xE0\xA4\x95", virama = "\xE0\xA5\x8D", ssa = "\xE0\xA4\xB7";
+    const std::string kshatriya =
+        a + a + a + ka + virama + ssa + "\xE0\xA4\xA4\xE0\xA5\x8D\xE0\xA4\xB0\xE0\xA4\xBF\xE0\xA4\xAF";
+    const std::string zwj = "\xE2\x80\x8D";
+    const struct {
+        const char* what;
+        std::string text;
+        size_t bytes;
+        size_t kept;
+    } cases[] = {
+        {"two words and a half in a team box", hindi + hindi + stri, 32, 24},
+        {"a player box", kshatriya, 16, 9},
+        {"joined by ZWJ", a + ka + virama + zwj + ssa, 12, 3},
+        {"a conjunct of three", stri, 15, 0},
+        {"after a whole conjunct", hindi + "a", 18, 18},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(c.bytes));
+        EXPECT_EQ(WholeLettersIn(c.text, c.bytes), c.kept);
+    }
+}
+
+// Unicode's own test of the breaks, with every cut that each of its texts allows.
 TEST(Letters, TheBreaksAreUnicodes)
 {
     std::ifstream file(std::string(KOR_SOURCE_DIR) + "/tests/platform/GraphemeBreakTest.txt");
@@ -117,36 +178,39 @@ TEST(Letters, TheBreaksAreUnicodes)
     for (std::string line; std::getline(file, line);) {
         if (line.empty() || line[0] == '#')
             continue;
-        std::istringstream words(line);
-        std::string text;
-        std::vector<size_t> breaks;
-        std::vector<bool> starts;
-        for (std::string word; words >> word;) {
-            if (word == "\xC3\xB7") {
-                breaks.push_back(text.size());
-            } else if (word != "\xC3\x97") {
-                const char32_t c = static_cast<char32_t>(std::stoul(word, nullptr, 16));
-                starts.push_back(!breaks.empty() && breaks.back() == text.size());
-                text += Utf8Of(c);
-            }
-        }
-        SCOPED_TRACE(line);
+        ExpectUnicodesBreaks(line);
         ++cases;
-        LetterStarts walk;
-        size_t at = 0;
-        for (size_t i = 0, length = 0; at < text.size(); at += length, ++i) {
-            const char32_t c = CodePointAt(text, at, length);
-            EXPECT_EQ(walk.Next(c), starts[i]) << "at code point " << i;
-        }
-        for (size_t bytes = 0; bytes <= text.size(); ++bytes) {
-            size_t expected = 0;
-            for (size_t b : breaks)
-                if (b <= bytes)
-                    expected = b;
-            EXPECT_EQ(WholeLettersIn(text, bytes), expected) << "at byte " << bytes;
-        }
     }
     EXPECT_GT(cases, 600);
+}
+
+// The conjuncts of Unicode 15.1's test of the breaks (GB9c), which the 15.0 test above lacks,
+// with a conjunct of each of the other five scripts of the rule and where it does not join: a
+// virama before no consonant, or after none, and Tamil, which writes its conjuncts otherwise.
+TEST(Letters, TheConjunctBreaksAreUnicode151s)
+{
+    const char* const lines[] = {
+        "\xC3\xB7 0915 \xC3\xB7 0924 \xC3\xB7",
+        "\xC3\xB7 0915 \xC3\x97 094D \xC3\x97 0924 \xC3\xB7",
+        "\xC3\xB7 0915 \xC3\x97 094D \xC3\x97 094D \xC3\x97 0924 \xC3\xB7",
+        "\xC3\xB7 0915 \xC3\x97 094D \xC3\x97 200D \xC3\x97 0924 \xC3\xB7",
+        "\xC3\xB7 0915 \xC3\x97 093C \xC3\x97 200D \xC3\x97 094D \xC3\x97 0924 \xC3\xB7",
+        "\xC3\xB7 0915 \xC3\x97 093C \xC3\x97 094D \xC3\x97 200D \xC3\x97 0924 \xC3\xB7",
+        "\xC3\xB7 0915 \xC3\x97 094D \xC3\x97 0924 \xC3\x97 094D \xC3\x97 092F \xC3\xB7",
+        "\xC3\xB7 0915 \xC3\x97 094D \xC3\xB7 0061 \xC3\xB7",
+        "\xC3\xB7 0061 \xC3\x97 094D \xC3\xB7 0924 \xC3\xB7",
+        "\xC3\xB7 003F \xC3\x97 094D \xC3\xB7 0924 \xC3\xB7",
+        "\xC3\xB7 0995 \xC3\x97 09CD \xC3\x97 09B7 \xC3\xB7",  // Bengali
+        "\xC3\xB7 0A95 \xC3\x97 0ACD \xC3\x97 0AB7 \xC3\xB7",  // Gujarati
+        "\xC3\xB7 0B15 \xC3\x97 0B4D \xC3\x97 0B37 \xC3\xB7",  // Oriya
+        "\xC3\xB7 0C15 \xC3\x97 0C4D \xC3\x97 0C37 \xC3\xB7",  // Telugu
+        "\xC3\xB7 0D15 \xC3\x97 0D4D \xC3\x97 0D37 \xC3\xB7",  // Malayalam
+        "\xC3\xB7 0915 \xC3\x97 094D \xC3\xB7 0905 \xC3\xB7",  // an independent vowel
+        "\xC3\xB7 0915 \xC3\x97 094D \xC3\xB7 000A \xC3\xB7 0924 \xC3\xB7",
+        "\xC3\xB7 0B95 \xC3\x97 0BCD \xC3\xB7 0BB7 \xC3\xB7",  // Tamil
+    };
+    for (const char* line : lines)
+        ExpectUnicodesBreaks(line);
 }
 
 // One rule for every box of a name: control characters as before; line and paragraph
@@ -166,19 +230,46 @@ TEST(Letters, TheNameRuleRefusesWhatPartsOrTurnsTheTextAroundIt)
         NameFault fault;
     } cases[] = {
         {"tab", "Ann\tBee", NameFault::ControlCharacter},
-        {"next line", "Ann\xC2\x85" "Bee", NameFault::ControlCharacter},
-        {"line separator", "Ann\xE2\x80\xA8" "Bee", NameFault::HiddenCharacter},
-        {"paragraph separator", "Ann\xE2\x80\xA9" "Bee", NameFault::HiddenCharacter},
-        {"left-to-right embedding", "\xE2\x80\xAA" "Ann", NameFault::HiddenCharacter},
+        {"next line",
+         "Ann\xC2\x85"
+         "Bee",
+         NameFault::ControlCharacter},
+        {"line separator",
+         "Ann\xE2\x80\xA8"
+         "Bee",
+         NameFault::HiddenCharacter},
+        {"paragraph separator",
+         "Ann\xE2\x80\xA9"
+         "Bee",
+         NameFault::HiddenCharacter},
+        {"left-to-right embedding",
+         "\xE2\x80\xAA"
+         "Ann",
+         NameFault::HiddenCharacter},
         {"right-to-left override", "Ann\xE2\x80\xAE", NameFault::HiddenCharacter},
-        {"left-to-right isolate", "\xE2\x81\xA6" "Ann", NameFault::HiddenCharacter},
+        {"left-to-right isolate",
+         "\xE2\x81\xA6"
+         "Ann",
+         NameFault::HiddenCharacter},
         {"pop directional isolate", "Ann\xE2\x81\xA9", NameFault::HiddenCharacter},
         {"right-to-left mark", "Ann\xE2\x80\x8F", NameFault::HiddenCharacter},
         {"Arabic letter mark", "Ann\xD8\x9C", NameFault::HiddenCharacter},
-        {"zero-width space", "Ann\xE2\x80\x8B" "Bee", NameFault::HiddenCharacter},
-        {"word joiner", "Ann\xE2\x81\xA0" "Bee", NameFault::HiddenCharacter},
-        {"byte order mark", "\xEF\xBB\xBF" "Ann", NameFault::HiddenCharacter},
-        {"soft hyphen", "Ann\xC2\xAD" "Bee", NameFault::HiddenCharacter},
+        {"zero-width space",
+         "Ann\xE2\x80\x8B"
+         "Bee",
+         NameFault::HiddenCharacter},
+        {"word joiner",
+         "Ann\xE2\x81\xA0"
+         "Bee",
+         NameFault::HiddenCharacter},
+        {"byte order mark",
+         "\xEF\xBB\xBF"
+         "Ann",
+         NameFault::HiddenCharacter},
+        {"soft hyphen",
+         "Ann\xC2\xAD"
+         "Bee",
+         NameFault::HiddenCharacter},
         {"language tag", "Ann\xF3\xA0\x80\x81", NameFault::HiddenCharacter},
         {"plain", "Ann Bee", NameFault::None},
         {"accents", "Zo\xC3\xAB L\xC3\xA9on", NameFault::None},
@@ -187,7 +278,10 @@ TEST(Letters, TheNameRuleRefusesWhatPartsOrTurnsTheTextAroundIt)
         {"emoji family", family, NameFault::None},
         {"flag of tags", england, NameFault::None},
         {"Hebrew", "\xD7\x94\xD7\xA4\xD7\x95\xD7\xA2\xD7\x9C", NameFault::None},
-        {"Arabic number sign", "\xD8\x80" "12", NameFault::None},
+        {"Arabic number sign",
+         "\xD8\x80"
+         "12",
+         NameFault::None},
         {"Mongolian vowel separator", "\xE1\xA0\xAD\xE1\xA0\xA0\xE1\xA0\x8E\xE1\xA0\xA0", NameFault::None},
         // The format controls of Egyptian hieroglyphs and shorthand, to the last of each.
         {"hieroglyph joiner", "\xF0\x93\x80\x80\xF0\x93\x90\xB0\xF0\x93\x80\x80", NameFault::None},
@@ -330,7 +424,7 @@ TEST(Letters, ARightToLeftNameIsIsolatedInTheProgramsText)
     const std::string telAviv = "\xD7\xAA\xD7\x9C \xD7\x90\xD7\x91\xD7\x99\xD7\x91";
     const std::string maccabi = "\xD7\x9E\xD7\x9B\xD7\x91\xD7\x99";
     const std::string shalom = "\xD7\xA9\xD6\xB8\xD7\x81\xD7\x9C\xD7\x95\xD6\xB9\xD7\x9D";  // with points
-    const std::string persian = "\xD9\x85\xDB\x8C\xE2\x80\x8C\xD8\xB1\xD9\x88";               // a non-joiner inside
+    const std::string persian = "\xD9\x85\xDB\x8C\xE2\x80\x8C\xD8\xB1\xD9\x88";             // a non-joiner inside
     const struct {
         std::string text, drawn;
     } cases[] = {
