@@ -517,8 +517,11 @@ public:
         std::uint64_t rosterEdits = 0;
         unsigned long long rosterFingerprint = 0;
     };
-    std::unique_ptr<UnitState> m_pUnitState;
+    // By the depth of the unit it was kept for: a press nested in a unit (a dialog's button
+    // under its command) keeps its own, and the outer unit's stays for the outer unit.
+    std::vector<std::unique_ptr<UnitState>> m_unitStates;
     inline static CKorDoc* s_unitKeeper = nullptr;
+    UnitState* OpenUnitState() const;
     void GiveBackUnitState();
     std::shared_ptr<CLeagueFile> m_pStagingFile;  // the load's and save's staging league, kept warm
 

@@ -166,11 +166,23 @@ void CKorDoc::SaveLeague()
     m_bGameOptionsShown = false;
 }
 
+CKorDoc::UnitState* CKorDoc::OpenUnitState() const
+{
+    const size_t depth = static_cast<size_t>(CLeagueJournal::Unit::Depth());
+    if (depth >= m_unitStates.size() || !m_unitStates[depth] ||
+        m_unitStates[depth]->unit != CLeagueJournal::Unit::Begun())
+        return nullptr;
+    return m_unitStates[depth].get();
+}
+
 void CKorDoc::KeepUnitState()
 {
-    if (!m_pUnitState)
-        m_pUnitState = std::make_unique<UnitState>();
-    UnitState& u = *m_pUnitState;
+    const size_t depth = static_cast<size_t>(CLeagueJournal::Unit::Depth());
+    if (m_unitStates.size() <= depth)
+        m_unitStates.resize(depth + 1);
+    if (!m_unitStates[depth])
+        m_unitStates[depth] = std::make_unique<UnitState>();
+    UnitState& u = *m_unitStates[depth];
     u.unit = CLeagueJournal::Unit::Begun();
     u.savedState = m_nSavedState;
     u.stepLengthSaved = m_nStepLengthSaved;
@@ -189,9 +201,10 @@ void CKorDoc::KeepUnitState()
 
 void CKorDoc::GiveBackUnitState()
 {
-    if (!m_pUnitState || !m_pUnitState->unsaved)
+    UnitState* kept = OpenUnitState();
+    if (!kept || !kept->unsaved)
         return;
-    UnitState& u = *m_pUnitState;
+    UnitState& u = *kept;
     m_League = u.league;
     std::copy(u.teams.begin(), u.teams.end(), m_pTeams);
     m_stage = u.stage;
@@ -211,7 +224,7 @@ bool CKorDoc::TakeBackFailedUnit()
         return false;
     // An outer unit that went on after inner ones (a command after its run's games) has kept
     // nothing of its own since: what a save owes is what the league holds now.
-    if (!m_pUnitState || m_pUnitState->unit != CLeagueJournal::Unit::Begun())
+    if (!OpenUnitState())
         KeepUnitState();
     CLeagueJournal::TakenBack taken = CLeagueJournal::TakenBack::Nothing;
     try {

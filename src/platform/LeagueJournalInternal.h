@@ -349,6 +349,9 @@ struct Watched {
     // The unit of what the player did (CLeagueJournal::Unit), while one is open: a failure
     // inside it takes back only its changes.
     OpenUnit unit;
+    // The units a press nested in (a command's, under its dialog): each goes on with the
+    // nested one's changes once it ends.
+    std::vector<OpenUnit> outerUnits;
 
     std::string LogPath() const { return base + kUndoExtension; }
     std::string MarkPath() const { return base + kCommitExtension; }
@@ -368,6 +371,9 @@ struct Watched {
 
     void BeginUnit();
     void ReleaseUnit();
+    void NestUnit();
+    void EndNestedUnit();
+    void ForgetOuterUnits();
     UnitFile& UnitTouch(const std::string& extension, int64_t length);
     void NoteInUnit(const std::string& path, int readFd, const std::string& extension, const Touched& t,
                     int64_t length, int64_t from, int64_t to, const BytesRead& known = {});
