@@ -509,6 +509,7 @@ public:
         int64_t stepLengthSaved = 0;
         std::chrono::steady_clock::time_point lastSaved;
         uint64_t unit = 0;     // CLeagueJournal::Unit::Begun() when kept
+        RandomPosition draws;  // the generator's, given back with the unit
         bool unsaved = false;  // the rest is kept
         CLeagueData league;
         std::vector<CTeam> teams;
@@ -523,6 +524,7 @@ public:
     inline static CKorDoc* s_unitKeeper = nullptr;
     UnitState* OpenUnitState() const;
     void GiveBackUnitState();
+    void GiveBackUnitDraws();
     std::shared_ptr<CLeagueFile> m_pStagingFile;  // the load's and save's staging league, kept warm
 
 private:

@@ -187,6 +187,7 @@ void CKorDoc::KeepUnitState()
     u.savedState = m_nSavedState;
     u.stepLengthSaved = m_nStepLengthSaved;
     u.lastSaved = m_lastSaved;
+    u.draws = CurrentRandomPosition();
     // A copy only where a save is owed: after a save or a load the files hold it all.
     u.unsaved = !m_bNoLeague && m_League.players && ChangedSinceSave();
     if (!u.unsaved)
@@ -199,8 +200,15 @@ void CKorDoc::KeepUnitState()
     u.rosterFingerprint = m_nRosterFingerprint;
 }
 
+void CKorDoc::GiveBackUnitDraws()
+{
+    if (const UnitState* kept = OpenUnitState())
+        RestoreRandomPosition(kept->draws);
+}
+
 void CKorDoc::GiveBackUnitState()
 {
+    GiveBackUnitDraws();
     UnitState* kept = OpenUnitState();
     if (!kept || !kept->unsaved)
         return;

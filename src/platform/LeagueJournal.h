@@ -91,7 +91,9 @@ public:
         ~Unit();
         Unit(const Unit&) = delete;
         Unit& operator=(const Unit&) = delete;
-        static void SetStateKeeper(std::function<void()> keep);
+        // `keep` at the start of a press; `givenBack` once a unit was taken back alone, for what
+        // it changed in memory that no file holds (the document reads its files again).
+        static void SetStateKeeper(std::function<void()> keep, std::function<void()> givenBack = {});
         // Counts the units begun on this thread, an outer one going on afresh included: what
         // the keeper kept is of the open unit while this is what it was then (an outer unit
         // gets its number back when a unit nested in it ends).

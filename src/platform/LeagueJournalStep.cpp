@@ -1044,6 +1044,7 @@ thread_local int t_units = 0;
 thread_local uint64_t t_unitsBegun = 0;
 thread_local std::vector<uint64_t> t_openUnits;  // what Begun() gave as each open unit began
 std::function<void()> g_stateKeeper;
+std::function<void()> g_stateGiver;
 
 // Every watched league begins a unit: nested in the open one, or ending its part so far, which
 // stays in the step.
@@ -1086,7 +1087,8 @@ CLeagueJournal::Unit::~Unit()
     }
     for (const std::string& base : failed) {
         try {
-            TakeBackFailed(base);
+            if (TakeBackFailed(base) == TakenBack::Unit && g_stateGiver)
+                g_stateGiver();
         } catch (const CFileException& e) {
             // The league stays failed: its next save takes the step back, or closes it.
             std::fprintf(stderr, "%s: %s\n", e.Path().c_str(), e.Cause().c_str());
@@ -1113,7 +1115,11 @@ CLeagueJournal::Unit::~Unit()
     }
 }
 
-void CLeagueJournal::Unit::SetStateKeeper(std::function<void()> keep) { g_stateKeeper = std::move(keep); }
+void CLeagueJournal::Unit::SetStateKeeper(std::function<void()> keep, std::function<void()> givenBack)
+{
+    g_stateKeeper = std::move(keep);
+    g_stateGiver = std::move(givenBack);
+}
 
 uint64_t CLeagueJournal::Unit::Begun() { return t_openUnits.empty() ? t_unitsBegun : t_openUnits.back(); }
 

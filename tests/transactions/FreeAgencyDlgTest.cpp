@@ -415,8 +415,6 @@ Closed CloseThePeriod(std::optional<rlim_t> limit)
             dlg.PressButton(fw::IDOK);
             EXPECT_NE(dlg.GetResult(), fw::IDOK);
         }
-        // The contract file draws what a player lacks: the same draws as one OK's.
-        SetRunSeed(4712);
         dlg.PressButton(fw::IDOK);
     });
     out.files = FolderSnapshot(f.league.Folder());
@@ -429,7 +427,8 @@ Closed CloseThePeriod(std::optional<rlim_t> limit)
 }  // namespace
 
 // OK refused by a full disk at any of its writes, then pressed again with room, stores what one
-// OK stores: the refused close changed nothing of the period it closes again.
+// OK stores: the refused close changed nothing of the period it closes again, and the draws it
+// made (the contract file draws what a player lacks) are given back with it.
 TEST_F(FreeAgencyDlgTest, OKPressedAgainAfterAFullDiskStoresWhatOneOKStores)
 {
     const Closed once = CloseThePeriod(std::nullopt);
