@@ -341,19 +341,16 @@ void Watched::NestUnit()
 // they give the files back as the outer one found them.
 void Watched::EndNestedUnit()
 {
-    if (outerUnits.empty()) {
-        BeginUnit();  // watched since the outer unit began: it goes on afresh
+    if (outerUnits.empty() || !outerUnits.back().open) {
+        // Watched since the outer unit began: it goes on afresh.
+        if (!outerUnits.empty())
+            outerUnits.pop_back();
+        BeginUnit();
         return;
     }
     OpenUnit inner = std::move(unit);
     unit = std::move(outerUnits.back());
     outerUnits.pop_back();
-    if (!unit.open) {
-        std::swap(unit, inner);
-        ReleaseUnit();
-        unit = std::move(inner);
-        return;
-    }
     for (UnitChange& c : inner.changes)
         unit.changes.push_back(std::move(c));
     for (auto& [extension, f] : inner.files) {
