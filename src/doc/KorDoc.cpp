@@ -38,10 +38,15 @@ CKorDoc::CKorDoc()
     InstallLargestLeagueFileSizes();  // before the journal sees a league of the document
     // The program's one document keeps what a failed unit's take-back gives back.
     s_unitKeeper = this;
-    CLeagueJournal::Unit::SetStateKeeper([] {
-        if (s_unitKeeper)
-            s_unitKeeper->KeepUnitState();
-    });
+    CLeagueJournal::Unit::SetStateKeeper(
+        [] {
+            if (s_unitKeeper)
+                s_unitKeeper->KeepUnitState();
+        },
+        [] {
+            if (s_unitKeeper)
+                s_unitKeeper->GiveBackUnitDraws();
+        });
 }
 
 CKorDoc::~CKorDoc()

@@ -509,6 +509,7 @@ public:
         int64_t stepLengthSaved = 0;
         std::chrono::steady_clock::time_point lastSaved;
         uint64_t unit = 0;     // CLeagueJournal::Unit::Begun() when kept
+        RandomPosition draws;  // the generator's, given back with the unit
         bool unsaved = false;  // the rest is kept
         CLeagueData league;
         std::vector<CTeam> teams;
@@ -517,9 +518,13 @@ public:
         std::uint64_t rosterEdits = 0;
         unsigned long long rosterFingerprint = 0;
     };
-    std::unique_ptr<UnitState> m_pUnitState;
+    // By the depth of the unit it was kept for: a press nested in a unit (a dialog's button
+    // under its command) keeps its own, and the outer unit's stays for the outer unit.
+    std::vector<std::unique_ptr<UnitState>> m_unitStates;
     inline static CKorDoc* s_unitKeeper = nullptr;
+    UnitState* OpenUnitState() const;
     void GiveBackUnitState();
+    void GiveBackUnitDraws();
     std::shared_ptr<CLeagueFile> m_pStagingFile;  // the load's and save's staging league, kept warm
 
 private:

@@ -166,15 +166,28 @@ void CKorDoc::SaveLeague()
     m_bGameOptionsShown = false;
 }
 
+CKorDoc::UnitState* CKorDoc::OpenUnitState() const
+{
+    const size_t depth = static_cast<size_t>(CLeagueJournal::Unit::Depth());
+    if (depth >= m_unitStates.size() || !m_unitStates[depth] ||
+        m_unitStates[depth]->unit != CLeagueJournal::Unit::Begun())
+        return nullptr;
+    return m_unitStates[depth].get();
+}
+
 void CKorDoc::KeepUnitState()
 {
-    if (!m_pUnitState)
-        m_pUnitState = std::make_unique<UnitState>();
-    UnitState& u = *m_pUnitState;
+    const size_t depth = static_cast<size_t>(CLeagueJournal::Unit::Depth());
+    if (m_unitStates.size() <= depth)
+        m_unitStates.resize(depth + 1);
+    if (!m_unitStates[depth])
+        m_unitStates[depth] = std::make_unique<UnitState>();
+    UnitState& u = *m_unitStates[depth];
     u.unit = CLeagueJournal::Unit::Begun();
     u.savedState = m_nSavedState;
     u.stepLengthSaved = m_nStepLengthSaved;
     u.lastSaved = m_lastSaved;
+    u.draws = CurrentRandomPosition();
     // A copy only where a save is owed: after a save or a load the files hold it all.
     u.unsaved = !m_bNoLeague && m_League.players && ChangedSinceSave();
     if (!u.unsaved)
@@ -187,11 +200,19 @@ void CKorDoc::KeepUnitState()
     u.rosterFingerprint = m_nRosterFingerprint;
 }
 
+void CKorDoc::GiveBackUnitDraws()
+{
+    if (const UnitState* kept = OpenUnitState())
+        RestoreRandomPosition(kept->draws);
+}
+
 void CKorDoc::GiveBackUnitState()
 {
-    if (!m_pUnitState || !m_pUnitState->unsaved)
+    GiveBackUnitDraws();
+    UnitState* kept = OpenUnitState();
+    if (!kept || !kept->unsaved)
         return;
-    UnitState& u = *m_pUnitState;
+    UnitState& u = *kept;
     m_League = u.league;
     std::copy(u.teams.begin(), u.teams.end(), m_pTeams);
     m_stage = u.stage;
@@ -211,7 +232,7 @@ bool CKorDoc::TakeBackFailedUnit()
         return false;
     // An outer unit that went on after inner ones (a command after its run's games) has kept
     // nothing of its own since: what a save owes is what the league holds now.
-    if (!m_pUnitState || m_pUnitState->unit != CLeagueJournal::Unit::Begun())
+    if (!OpenUnitState())
         KeepUnitState();
     CLeagueJournal::TakenBack taken = CLeagueJournal::TakenBack::Nothing;
     try {

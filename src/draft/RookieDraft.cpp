@@ -446,10 +446,13 @@ bool CRookieDraft::Save()
         file->WriteCampFile(LeagueFilePath(".cam"));
     }
     WriteDraftLog();
-    WriteLeagueHeaderYear(LeagueFilePath(".lge"), ++m_nYear);
+    WriteLeagueHeaderYear(LeagueFilePath(".lge"), m_nYear + 1);
     const std::string roo = LeagueFilePath(".roo");
     if (CFileStream::Exists(roo))
         CFileStream::Remove(roo);
+    // The season moves on once everything is written: a save refused on the way, taken back,
+    // is made again for the same season.
+    ++m_nYear;
     return true;
 }
 

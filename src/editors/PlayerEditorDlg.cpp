@@ -482,6 +482,9 @@ void CPlayerEditorDlg::OnOK()
         return;
     if (Prompt(kSaveQuestion, MbYesNo, MbIconQuestion) != IdYes)
         return;
+    // The save numbers new players and moves a 15th to the pool: a save refused on the way, its
+    // files taken back, leaves the league being edited as it was, for the same OK again.
+    const CLeagueData edited = m_league;
     try {
         const std::string dta = LeaguePath(".dta");
         // The roster file keeps no 15th player: one left there goes to the pool rather than be lost.
@@ -495,6 +498,7 @@ void CPlayerEditorDlg::OnOK()
         else if (m_bContractRatingsChanged)
             SaveContracts(m_league, LeaguePath(".msc"));
     } catch (const CFileException& error) {
+        m_league = edited;
         ReportFileError(error);
         return;
     }

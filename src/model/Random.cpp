@@ -15,6 +15,14 @@ unsigned g_runState = 0;
 
 void SeedRandom(unsigned seed) { g_state = seed; }
 
+RandomPosition CurrentRandomPosition() { return {g_state, g_runState}; }
+
+void RestoreRandomPosition(const RandomPosition& position)
+{
+    g_state = position.state;
+    g_runState = position.runState;
+}
+
 void SetRunSeed(unsigned runSeed)
 {
     g_runSeeded = true;

@@ -19,6 +19,15 @@ bool RunSeeded();
 // returns whether it did.
 bool SetRunSeedFromEnvironment();
 
+// Where the generator and the run's seed sequence stand: a unit taken back gives back the draws
+// it made, so that the same press made again draws what one press draws.
+struct RandomPosition {
+    unsigned state = 0;
+    unsigned runState = 0;
+};
+RandomPosition CurrentRandomPosition();
+void RestoreRandomPosition(const RandomPosition& position);
+
 // Tests can replace the generator's draws by a scripted sequence (values 0..32767, used in
 // order, then the generator again). Passing nullptr ends the script.
 class IRandomSource {

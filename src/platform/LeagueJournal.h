@@ -75,22 +75,34 @@ public:
     // set-up, its booking with its records and logs). While one lives on the thread that plays,
     // each change of a watched league's files is noted for it too, in memory, from its start.
     // A failure inside it takes back its changes alone (TakeBackFailed): what came before it
-    // stays in the step for the next save, and the league takes changes again at once. A unit
-    // begun inside another ends the outer one's part so far (it stays in the step, as done),
-    // and the outer one goes on afresh after it: units do not nest.
+    // stays in the step for the next save, and the league takes changes again at once. A press
+    // begun inside another unit (a dialog's button under the command that opened it) nests in
+    // it: the outer unit goes on with its changes once it ends, so that a failure after it still
+    // takes back the whole command. A unit of a run of play (a game's set-up or booking) ends the
+    // outer one's part so far instead (it stays in the step, as done), and the outer one goes
+    // on afresh after it: a run's games are kept by the command that ran them.
     class Unit {
     public:
-        // `keepsState`: the state keeper is told first, so that what the program holds outside
-        // the files (what a save would write) can be given back with the unit's files.
+        // `keepsState`: a press, whose state keeper is told first, so that what the program
+        // holds outside the files (what a save would write) can be given back with the unit's
+        // files; otherwise a unit of a run of play.
         explicit Unit(bool keepsState = true);
         // A unit that failed and that nobody took back is taken back here.
         ~Unit();
         Unit(const Unit&) = delete;
         Unit& operator=(const Unit&) = delete;
-        static void SetStateKeeper(std::function<void()> keep);
+        // `keep` at the start of a press; `givenBack` once a unit was taken back alone, for what
+        // it changed in memory that no file holds (the document reads its files again).
+        static void SetStateKeeper(std::function<void()> keep, std::function<void()> givenBack = {});
         // Counts the units begun on this thread, an outer one going on afresh included: what
-        // the keeper kept is of the open unit while this is what it was then.
+        // the keeper kept is of the open unit while this is what it was then (an outer unit
+        // gets its number back when a unit nested in it ends).
         static uint64_t Begun();
+        // The units open on this thread, the nested and the ended parts' outer ones counted.
+        static int Depth();
+
+    private:
+        bool m_bNested = false;
     };
     // A change to a league file failed (NoteFailure, from the file stream, for the league of
     // `path` when it is watched), or a command that may have changed a league was abandoned on

@@ -415,6 +415,9 @@ struct Watched {
     void BecomeFailed(const std::string& cause);  // from any: the first cause stays
     void FailureTakenBack();                       // Failed -> Open, or Idle with no log open
     void CheckState() const;
+    // The units a press nested in (a command's, under its dialog): each goes on with the
+    // nested one's changes once it ends.
+    std::vector<OpenUnit> outerUnits;
 
     std::string LogPath() const { return base + kUndoExtension; }
     std::string MarkPath() const { return base + kCommitExtension; }
@@ -434,6 +437,9 @@ struct Watched {
 
     void BeginUnit();
     void ReleaseUnit();
+    void NestUnit();
+    void EndNestedUnit();
+    void ForgetOuterUnits();
     UnitFile& UnitTouch(const std::string& extension, int64_t length);
     void NoteInUnit(const std::string& path, int readFd, const std::string& extension, const Touched& t,
                     int64_t length, int64_t from, int64_t to, const BytesRead& known = {});

@@ -292,6 +292,7 @@ bool Watched::Drop()
     ReleaseUnit();
     if (unitOpen)
         unit.state = UnitState::BeganStep;
+    ForgetOuterUnits();
     stepState = StepState::Idle;
     CheckState();
     return dropped;
@@ -326,6 +327,7 @@ void Watched::Close()
     step = 0;
     ReleaseUnit();
     // A failed step stays so, its log closed, until what failed is taken back.
+    ForgetOuterUnits();
     if (!Failed())
         stepState = StepState::Idle;
     CheckState();

@@ -39,6 +39,56 @@ void Watched::ReleaseUnit()
     unit.changes = std::move(room);
 }
 
+// A press inside a unit (a dialog's button under its command) is a unit of its own: a failure
+// takes back its changes alone, while the outer unit keeps what it changed so far.
+void Watched::NestUnit()
+{
+    outerUnits.push_back(std::move(unit));
+    unit = {};
+    unit.state = logFd < 0 ? UnitState::BeganStep : UnitState::Open;
+    CheckState();
+}
+
+// The outer unit goes on with the nested one's changes after its own: undone the last first,
+// they give the files back as the outer one found them.
+void Watched::EndNestedUnit()
+{
+    if (outerUnits.empty() || outerUnits.back().state == UnitState::None) {
+        // Watched since the outer unit began: it goes on afresh.
+        if (!outerUnits.empty())
+            outerUnits.pop_back();
+        BeginUnit();
+        return;
+    }
+    OpenUnit inner = std::move(unit);
+    unit = std::move(outerUnits.back());
+    outerUnits.pop_back();
+    for (UnitChange& c : inner.changes)
+        unit.changes.push_back(std::move(c));
+    for (auto& [extension, f] : inner.files) {
+        auto [it, first] = unit.files.try_emplace(extension, f);
+        if (!first)
+            for (const auto& [from, to] : f.saved)
+                MarkSaved(it->second.saved, from, to);
+    }
+    CheckState();
+}
+
+// What the outer units noted is of the files no more (a commit saved it, or the step was
+// taken back): they go on as units that changed nothing, begun with the next step.
+void Watched::ForgetOuterUnits()
+{
+    for (OpenUnit& outer : outerUnits) {
+        for (const UnitChange& c : outer.changes)
+            if (c.kind == 'R')
+                ::unlink(c.aside.c_str());
+        outer.changes.clear();
+        outer.files.clear();
+        if (outer.state != UnitState::None)
+            outer.state = UnitState::BeganStep;
+    }
+}
+
 // The unit's first touch of a file notes its length (a file that is not there needs nothing
 // else: the take-back removes it).
 UnitFile& Watched::UnitTouch(const std::string& extension, int64_t length)
@@ -203,26 +253,34 @@ namespace {
 
 thread_local int t_units = 0;
 thread_local uint64_t t_unitsBegun = 0;
+thread_local std::vector<uint64_t> t_openUnits;  // what Begun() gave as each open unit began
 std::function<void()> g_stateKeeper;
+std::function<void()> g_stateGiver;
 
-// Every watched league begins a unit: what an outer unit changed so far stays in the step.
-void BeginUnits()
+// Every watched league begins a unit: nested in the open one, or ending its part so far, which
+// stays in the step.
+void BeginUnits(bool nested)
 {
     ++t_unitsBegun;
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
-    for (auto& w : j.watched)
-        w->BeginUnit();
+    for (auto& w : j.watched) {
+        if (nested)
+            w->NestUnit();
+        else
+            w->BeginUnit();
+    }
 }
 
 }  // namespace
 
-CLeagueJournal::Unit::Unit(bool keepsState)
+CLeagueJournal::Unit::Unit(bool keepsState) : m_bNested(keepsState && t_units > 0)
 {
     // What a game posted before it belongs to the unit that posted it.
     CFileWork::WaitForAllButFills();
     ++t_units;
-    BeginUnits();
+    BeginUnits(m_bNested);
+    t_openUnits.push_back(t_unitsBegun);
     if (keepsState && g_stateKeeper)
         g_stateKeeper();
 }
@@ -240,7 +298,8 @@ CLeagueJournal::Unit::~Unit()
     }
     for (const std::string& base : failed) {
         try {
-            TakeBackFailed(base);
+            if (TakeBackFailed(base) == TakenBack::Unit && g_stateGiver)
+                g_stateGiver();
         } catch (const CFileException& e) {
             // The league stays failed: its next save takes the step back, or closes it.
             std::fprintf(stderr, "%s: %s\n", e.Path().c_str(), e.Cause().c_str());
@@ -249,7 +308,15 @@ CLeagueJournal::Unit::~Unit()
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     --t_units;
+    t_openUnits.pop_back();
+    if (m_bNested) {
+        for (auto& w : j.watched)
+            w->EndNestedUnit();
+        return;
+    }
     ++t_unitsBegun;
+    if (!t_openUnits.empty())
+        t_openUnits.back() = t_unitsBegun;
     // An outer unit goes on afresh; none left, the changes go on as the step's alone.
     for (auto& w : j.watched) {
         if (t_units > 0)
@@ -259,6 +326,12 @@ CLeagueJournal::Unit::~Unit()
     }
 }
 
-void CLeagueJournal::Unit::SetStateKeeper(std::function<void()> keep) { g_stateKeeper = std::move(keep); }
+void CLeagueJournal::Unit::SetStateKeeper(std::function<void()> keep, std::function<void()> givenBack)
+{
+    g_stateKeeper = std::move(keep);
+    g_stateGiver = std::move(givenBack);
+}
 
-uint64_t CLeagueJournal::Unit::Begun() { return t_unitsBegun; }
+uint64_t CLeagueJournal::Unit::Begun() { return t_openUnits.empty() ? t_unitsBegun : t_openUnits.back(); }
+
+int CLeagueJournal::Unit::Depth() { return t_units; }

@@ -496,12 +496,21 @@ void CFreeAgency::MoveContractToNextSeason(CPlayer& p)
     }
 }
 
-void CFreeAgency::SaveContracts()
+void CFreeAgency::SaveContracts() { SaveClosing(false); }
+
+void CFreeAgency::SaveClosingFiles() { SaveClosing(true); }
+
+void CFreeAgency::SaveClosing(bool campFile)
 {
     if (!m_bRealPeriod)
         return;  // the preview writes nothing
+    // The contracts move on in a copy of the table, which the table takes once every write
+    // succeeded: a close refused on the way leaves the period as it was, to be run again.
+    auto closing = std::make_unique<CLeagueFile>();
+    CPlayer* const table = closing->m_League.players.get();
+    std::copy(Players(), Players() + kPlayers, table);
     for (int e = 0; e < kPlayers; ++e) {
-        CPlayer& p = Player(e);
+        CPlayer& p = table[e];
         const int a = p.chosenTeam;
         // Only a player who joined the team he agreed with has its contract.
         const bool joined =
@@ -520,13 +529,24 @@ void CFreeAgency::SaveContracts()
         p.previousTeam = p.contractTeam;
         ++p.yearsPro;
     }
-    auto file = std::make_unique<CLeagueFile>();
-    // The file object's players are the table's from entry 1: all 840 are written.
-    for (int k = 1; k < kPlayers; ++k)
-        file->m_League.players[k - 1] = Player(k);
-    const std::string path = LeaguePath(".sal");
-    file->WriteContracts(path, 1.0);
-    file->ExtendFile(path, kSalaryFileGrowth);
+    {
+        auto file = std::make_unique<CLeagueFile>();
+        // The file object's players are the table's from entry 1: all 840 are written.
+        std::copy(table + 1, table + kPlayers, file->m_League.players.get());
+        const std::string path = LeaguePath(".sal");
+        file->WriteContracts(path, 1.0);
+        file->ExtendFile(path, kSalaryFileGrowth);
+    }
+    if (campFile)
+        WriteCampFile(*closing);
+    std::move(table, table + kPlayers, Players());
+}
+
+void CFreeAgency::WriteCampFile(CLeagueFile& file) const
+{
+    const std::string path = LeaguePath(".cam");
+    CreateBlankCampFile(path);
+    file.WriteCampFile(path);
 }
 
 void CFreeAgency::SaveCampFile()
@@ -535,7 +555,5 @@ void CFreeAgency::SaveCampFile()
         return;
     auto file = std::make_unique<CLeagueFile>();
     file->m_League = m_league;
-    const std::string path = LeaguePath(".cam");
-    CreateBlankCampFile(path);
-    file->WriteCampFile(path);
+    WriteCampFile(*file);
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class CLeagueFile;
+
 // The off-season's free agency on a copy of the league: the set-up of caps, payrolls, the
 // drafted rookies' scale contracts and every free agent's asking contract; then day by day the
 // computer teams' offers, the players' decisions and the signings; at the end the packed camp
@@ -140,16 +142,21 @@ public:
     // players without a team from 641. False, with the table as it was, when they do not fit.
     bool PackRosters();
     // Every player's contract for the coming season, into the contract file (which then grows by
-    // kSalaryFileGrowth blanks).
+    // kSalaryFileGrowth blanks). The table takes the new contracts only once the writes succeeded.
     void SaveContracts();
     // The table into the off-season player file, made blank first when missing.
     void SaveCampFile();
+    // Both, as the period's OK does: the table takes the new contracts only once both files are
+    // written, so a close refused on the way can be run again and stores what one close stores.
+    void SaveClosingFiles();
 
     int OwnerCap(int team) const { return m_nOwnerCap[team]; }
     int FirstEntry(int team) const { return 1 + team * Places(); }
     int Places() const { return m_bRealPeriod ? kCampPlaces : kRosterPlaces; }
 
 private:
+    void SaveClosing(bool campFile);
+    void WriteCampFile(CLeagueFile& file) const;
     void MakeComputerOffers(DayResult& day);
     // The team whose standing offer is worth most to the player, among teams with room; -1.
     int BestOffer(const CPlayer& player) const;

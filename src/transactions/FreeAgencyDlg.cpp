@@ -386,10 +386,11 @@ void CFreeAgencyDlg::OnOK()
             Prompt("The players do not fit into the off-season player file.", MbOk, MbIconStop);
             return;
         }
-        fa.SaveContracts();
-        fa.SaveCampFile();
+        fa.SaveClosingFiles();
     } catch (const CFileException& error) {
         ReportFileError(error);
+        // The packing may have moved the players to other entries.
+        FillPlayerList();
         return;
     }
     m_bPeriodOver = true;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -273,6 +274,25 @@ TEST_F(RookieDraftTest, ComputerLeagueDraftsEveryPickAndSaves)
     ASSERT_EQ(dra2.size(), 60002u);
     EXPECT_EQ(dra2.substr(20002, 31), "***** 2002 rookie draft *****\r\n");
     EXPECT_EQ(dra2.substr(0, 40001).substr(1, 31), "***** 2001 rookie draft *****\r\n");
+}
+
+// A save refused at its last files leaves the draft's season as it was: made again once the
+// cause is mended, it stores the draft of the same season.
+TEST_F(RookieDraftTest, ASaveRefusedOnTheWayIsMadeAgainForTheSameSeason)
+{
+    MakeLeague(29);
+    SeedRandom(77);
+    draft->Draft(0);
+    ASSERT_TRUE(draft->Over());
+    std::filesystem::rename(Path(".lge"), Path(".lge.kept"));
+    std::filesystem::create_directory(Path(".lge"));
+    EXPECT_THROW(draft->Save(), CFileException);
+    EXPECT_EQ(draft->m_nYear, 2001);
+    std::filesystem::remove(Path(".lge"));
+    std::filesystem::rename(Path(".lge.kept"), Path(".lge"));
+    ASSERT_TRUE(draft->Save());
+    EXPECT_EQ(draft->m_nYear, 2002);
+    EXPECT_EQ(ReadWholeFile(Path(".lge")).substr(3992, 4), "2002");
 }
 
 // A career file whose count is missing or behind the ids in use must not hand a rookie the id of

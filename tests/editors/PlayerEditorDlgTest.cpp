@@ -9,17 +9,22 @@
 #include "editors/PlayerEditorDlg.h"
 #include "files/LeagueLine.h"
 #include "files/PlayerFields.h"
+#include "model/Random.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
 #include "support/DialogHelp.h"
 #include "support/NamesAsTyped.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -436,3 +441,62 @@ TEST_F(PlayerEditorTest, CommandLockedDuringAGameHelpAndScreenshot)
 }
 
 }  // namespace
+
+namespace {
+
+// A player made in the first team's empty 14th place and the editor's OK, the first press with
+// no file allowed past `limit` bytes: the league's files after it, and the boxes shown.
+std::map<std::string, std::string> MakeAPlayer(std::optional<rlim_t> limit, std::vector<std::string>& boxes)
+{
+    SetRunSeed(8101);  // the staff a first load makes
+    LoadedLeague league;
+    ScriptedPrompt prompt;
+    ModalScript script([&](fw::Dialog& d) {
+        EXPECT_TRUE(d.Create());
+        auto& dlg = dynamic_cast<CPlayerEditorDlg&>(d);
+        dlg.m_comboTeam.UserSelect(0);
+        dlg.m_listSlot.UserSelect(13);
+        dlg.PressButton(CPlayerEditorDlg::kClear);
+        dlg.Item<fw::Edit>(CPlayerEditorDlg::kName).UserType("Newly Made");
+        if (limit) {
+            const FileSizeLimit full(*limit);
+            dlg.PressButton(fw::IDOK);
+            EXPECT_NE(dlg.GetResult(), fw::IDOK);
+        }
+        dlg.PressButton(fw::IDOK);
+        const int result = d.GetResult();
+        d.DestroyWindow();
+        return result;
+    });
+    EXPECT_TRUE(league.doc->OnCmdMsg(CommandOf(ID_GAME_PLAYER_EDITOR)));
+    boxes = prompt.texts;
+    ClearRunSeed();
+    return FolderSnapshot(league.league.Folder());
+}
+
+}  // namespace
+
+// OK refused by a full disk, then pressed again with room, stores what one OK stores: the player
+// made keeps the id the career file hands out, and the file counts it.
+TEST(PlayerEditorOK, PressedAgainAfterAFullDiskStoresWhatOneOKStores)
+{
+    fw::StartToolkitForTests();
+    std::vector<std::string> boxes;
+    const auto once = MakeAPlayer(std::nullopt, boxes);
+    ASSERT_EQ(boxes.size(), 1u);  // the question
+    // The new player's contract refused, then the roster file.
+    for (const rlim_t limit : {rlim_t{10000}, rlim_t{60000}}) {
+        SCOPED_TRACE(limit);
+        const auto again = MakeAPlayer(limit, boxes);
+        // Asked at each press, the failure told once between.
+        ASSERT_EQ(boxes.size(), 3u) << ::testing::PrintToString(boxes);
+        EXPECT_EQ(boxes[2], boxes[0]);
+        EXPECT_NE(boxes[1].find("What the action changed is taken back"), std::string::npos) << boxes[1];
+        ASSERT_EQ(again.size(), once.size());
+        // The step's undo log noted the refused press too, and its mark is the step's own.
+        for (const auto& [name, bytes] : once)
+            if (!name.ends_with(".und") && !name.ends_with(".cmt")) {
+                EXPECT_TRUE(again.at(name) == bytes) << name;
+            }
+    }
+}

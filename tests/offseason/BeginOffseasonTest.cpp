@@ -3,6 +3,7 @@
 #include "CampFixture.h"
 #include "app/Resource.h"
 #include "doc/KorDoc.h"
+#include "framework/Application.h"
 #include "framework/Backend.h"
 #include "framework/Dialog.h"
 #include "editors/GameOptionsDlg.h"
@@ -232,5 +233,53 @@ TEST(BeginOffseason, AFileErrorTakesTheRollOverBackWholeAndItCanBeBegunAgain)
         EXPECT_EQ(f.doc->m_stage, OffseasonStage::Begun);
         EXPECT_TRUE(CFileStream::Exists(f.Path(".roo")));
         EXPECT_NE(FolderSnapshot(f.league.Folder()), before);
+    }
+}
+
+// The awards box is a press of its own inside the roll-over: a failure after it still takes
+// back the whole roll-over, so the league opens as it was and it can be begun again.
+TEST(BeginOffseason, AFailureAfterTheAwardsBoxIsPressedTakesBackTheWholeRollOver)
+{
+    for (const rlim_t limit : {rlim_t{80000}, rlim_t{300000}}) {
+        SCOPED_TRACE(limit);
+        fw::StartToolkitForTests();
+        CareerLeague f(false);
+        fw::SetBackend(f.backend);  // the awards box made and pressed as the player presses it
+        fw::SetModalScript([](fw::Dialog& d) {
+            EXPECT_TRUE(d.Create());
+            d.PressButton(fw::IDOK);
+            const int result = d.GetResult();
+            d.DestroyWindow();
+            return result;
+        });
+        const auto before = FolderSnapshot(f.league.Folder());
+        auto ages = [&f] {
+            std::vector<int> out;
+            for (int k = 1; k < CLeagueData::kPlayers; ++k)
+                out.push_back(f.doc->m_League.players[k].age);
+            return out;
+        };
+        const std::vector<int> agesBefore = ages();
+        f.prompt.texts.clear();
+        f.prompt.Answer(IdYes);
+        {
+            const FileSizeLimit full(limit);
+            EXPECT_TRUE(f.view->OnCmdMsg(fw::Notify{ID_BEGIN_OFFSEASON}));
+        }
+        ASSERT_EQ(f.prompt.texts.size(), 2u) << ::testing::PrintToString(f.prompt.texts);
+        EXPECT_TRUE(f.prompt.texts[1].ends_with(kTakenBackText)) << f.prompt.texts[1];
+        // The league stays open as it was, in the files and in the document: nothing is owed to
+        // a save.
+        EXPECT_FALSE(f.doc->m_bNoLeague);
+        EXPECT_EQ(f.doc->m_stage, OffseasonStage::InSeason);
+        EXPECT_EQ(FolderSnapshot(f.league.Folder()), before);
+        EXPECT_EQ(ages(), agesBefore);
+        EXPECT_FALSE(f.doc->ChangedSinceSave());
+
+        f.prompt.texts.clear();
+        f.prompt.Answer(IdYes);
+        EXPECT_TRUE(f.view->OnCmdMsg(fw::Notify{ID_BEGIN_OFFSEASON}));
+        EXPECT_EQ(f.prompt.texts, std::vector<std::string>{kConfirm});
+        EXPECT_EQ(f.doc->m_stage, OffseasonStage::Begun);
     }
 }

@@ -16,6 +16,7 @@
 #include "offseason/TrainingCampDlg.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
+#include "platform/LeagueJournal.h"
 #include "reports/PropSheet.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
@@ -298,4 +299,61 @@ TEST(TrainingCampStage, TwoSeasonsEndToEnd)
         run.CheckNewSeason(before);
     }
     EXPECT_EQ(run.campsShown, 2);
+}
+
+// Each stage whose command opens a dialog, failing after the dialog's presses (a full disk at
+// the command's next write, say; the command as the Play button sends it): the whole stage is taken back, its dialog's work with it, the
+// league stays open as it was, and the same press then works.
+TEST(TrainingCampStage, AStageFailingAfterItsDialogIsTakenBackWholeAndCanBeDoneAgain)
+{
+    CareerRun run;
+    run.PlaySeason();
+    const auto script = [&run](bool fail) {
+        fw::SetModalScript([&run, fail](fw::Dialog& d) {
+            EXPECT_TRUE(d.Create());
+            int result = fw::IDOK;
+            if (auto* camp = dynamic_cast<CTrainingCampDlg*>(&d)) {
+                result = EndCamp(*camp);
+            } else {
+                if (dynamic_cast<CRookieDraftDlg*>(&d))
+                    d.PressButton(CRookieDraftDlg::kDraft);
+                d.PressButton(fw::IDOK);  // the season awards too, as a player closes them
+                result = d.GetResult();
+            }
+            d.DestroyWindow();
+            if (fail)
+                CLeagueJournal::NoteStopped();
+            return result;
+        });
+    };
+    const struct {
+        const char* caption;
+        int command;
+        OffseasonStage before, after;
+    } kStages[] = {
+        {"Begin Offseason", ID_BEGIN_OFFSEASON, OffseasonStage::InSeason, OffseasonStage::Begun},
+        {"Rookie Draft", ID_CAREER_ROOKIE_DRAFT_PREVIEW, OffseasonStage::Begun, OffseasonStage::DraftHeld},
+        {"Training Camp", ID_TRAINING_CAMP, OffseasonStage::DraftHeld, OffseasonStage::InSeason},
+    };
+    for (const auto& stage : kStages) {
+        SCOPED_TRACE(stage.caption);
+        const auto before = FolderSnapshot(run.league.Folder());
+        script(true);
+        run.prompt.texts.clear();
+        run.prompt.Answer(IdYes);
+        ASSERT_EQ(run.play.GetWindowText(), stage.caption);
+        EXPECT_TRUE(run.view->OnCmdMsg(fw::Notify{stage.command}));
+        EXPECT_FALSE(run.doc->m_bNoLeague) << ::testing::PrintToString(run.prompt.texts);
+        EXPECT_EQ(run.doc->m_stage, stage.before);
+        EXPECT_EQ(FolderSnapshot(run.league.Folder()), before);
+        EXPECT_FALSE(run.doc->ChangedSinceSave());
+
+        script(false);
+        run.prompt.texts.clear();
+        run.prompt.Answer(IdYes);
+        EXPECT_TRUE(run.view->OnCmdMsg(fw::Notify{stage.command}));
+        EXPECT_EQ(run.doc->m_stage, stage.after);
+        run.CheckRosters();
+    }
+    EXPECT_EQ(run.play.GetWindowText(), "Play");
 }

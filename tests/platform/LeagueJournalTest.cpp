@@ -52,6 +52,15 @@ void WatchHeld(CLeagueJournal::Owner owner, const std::string& base) { CLeagueJo
 
 void UnwatchHeld(CLeagueJournal::Owner owner) { CLeagueJournal::Let(owner); }
 
+// Bytes written in place by the file stream, as the program changes a league's file.
+void WriteAt(const std::string& path, int64_t at, const std::string& bytes)
+{
+    CFileStream file(path, CFileStream::ModeReadWrite);
+    file.Seek(at);
+    file.Write(bytes);
+    file.Close();
+}
+
 // What a load does while it holds the league.
 template <class Do>
 auto WhileHeld(const std::string& base, Do what)
@@ -2699,6 +2708,62 @@ TEST(LeagueJournal, AnInnerUnitEndsTheOuterOnesPartSoFar)
     EXPECT_FALSE(CLeagueJournal::Failed(base));
     EXPECT_EQ(ReadWholeFile(base + ".sch"), "CG23456789");
     UnwatchHeld(&owner);
+}
+
+// A press nested in a unit (a dialog's button under its command) goes back alone when it
+// fails, the outer unit going on; ended, its changes are the outer unit's, and a failure after
+// it takes back the whole of that unit, whatever the press did to the files.
+TEST(LeagueJournal, APressNestedInAUnitGoesBackAloneOrWithItsUnit)
+{
+    const std::pair<const char*, std::function<void(const std::string& base)>> presses[] = {
+        {"a write of its own", [](const std::string& base) { WriteAt(base + ".sch", 5, "P"); }},
+        {"a write over the unit's", [](const std::string& base) { WriteAt(base + ".sch", 0, "PP"); }},
+        {"the file made longer", [](const std::string& base) { WriteAt(base + ".sch", 10, "tail"); }},
+        {"the file replaced",
+         [](const std::string& base) {
+             CFileStream sch(base + ".sch", CFileStream::ModeCreate);
+             sch.Write("replaced");
+             sch.Close();
+         }},
+        {"a file made",
+         [](const std::string& base) {
+             CFileStream roo(base + ".roo", CFileStream::ModeCreate);
+             roo.Write("pool");
+             roo.Close();
+         }},
+    };
+    for (const auto& [what, press] : presses) {
+        SCOPED_TRACE(what);
+        for (const bool pressFails : {true, false}) {
+            SCOPED_TRACE(pressFails ? "the press fails" : "the unit fails after it");
+            TempDir dir;
+            const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+            WriteWholeFile(base + ".sch", "0123456789");
+            int owner = 0;
+            WatchHeld(&owner, base);
+            {
+                const CLeagueJournal::Unit command;
+                WriteAt(base + ".sch", 0, "C");
+                {
+                    const CLeagueJournal::Unit button;
+                    press(base);
+                    if (pressFails)
+                        CLeagueJournal::NoteStopped();
+                }
+                EXPECT_FALSE(CLeagueJournal::Failed(base));
+                if (pressFails) {
+                    EXPECT_EQ(ReadWholeFile(base + ".sch"), "C123456789");
+                    EXPECT_FALSE(CFileStream::Exists(base + ".roo"));
+                }
+                WriteAt(base + ".sch", 2, "X");
+                CLeagueJournal::NoteStopped();
+            }
+            EXPECT_FALSE(CLeagueJournal::Failed(base));
+            EXPECT_EQ(ReadWholeFile(base + ".sch"), "0123456789");
+            EXPECT_FALSE(CFileStream::Exists(base + ".roo"));
+            UnwatchHeld(&owner);
+        }
+    }
 }
 
 // A unit keeps the old bytes of what it writes over from the step's own last writes there,

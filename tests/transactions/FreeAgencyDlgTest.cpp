@@ -4,7 +4,9 @@
 #include "app/Resource.h"
 #include "model/Random.h"
 #include "platform/FileStream.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
 #include "transactions/FreeAgencyDlg.h"
 #include "transactions/NegotiateDlg.h"
 
@@ -13,6 +15,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -380,4 +384,66 @@ TEST_F(FreeAgencyDlgTest, ThePreviewShowsTheRostersAndChangesNothing)
     EXPECT_TRUE(prompt.texts.empty());
     EXPECT_FALSE(CFileStream::Exists(f.doc->LeaguePath(".cam")));
     EXPECT_EQ(File(".sal"), sal);
+}
+
+namespace {
+
+// The period of a fresh seeded league closed by OK, the first press with no file allowed past
+// `limit` bytes and the next one with room: the league's files after it, and the boxes shown.
+struct Closed {
+    std::map<std::string, std::string> files;
+    std::vector<std::string> boxes;
+    int result = -1;
+};
+
+Closed CloseThePeriod(std::optional<rlim_t> limit)
+{
+    SetRunSeed(4711);
+    LoadedLeague f{kFreeAgencyDlgTeams, "agency"};
+    f.doc->m_offCourtController[0] = TeamController::User;
+    f.doc->m_dSalaryCap = 32.05;
+    WriteCamp(f.league, kFreeAgencyDlgTeams);
+    f.doc->m_stage = OffseasonStage::DraftHeld;
+    ScriptedPrompt prompt;
+    Closed out;
+    out.result = RunFreeAgency(f, [&](CFreeAgencyDlg& dlg) {
+        dlg.PressButton(CFreeAgencyDlg::kBegin);
+        while (!dlg.Period().IsFreeAgencyOver())
+            dlg.Period().RunFreeAgencyDay();
+        if (limit) {
+            const FileSizeLimit full(*limit);
+            dlg.PressButton(fw::IDOK);
+            EXPECT_NE(dlg.GetResult(), fw::IDOK);
+        }
+        dlg.PressButton(fw::IDOK);
+    });
+    out.files = FolderSnapshot(f.league.Folder());
+    out.boxes = prompt.texts;
+    EXPECT_EQ(f.doc->m_stage, OffseasonStage::FreeAgencyOver);
+    ClearRunSeed();
+    return out;
+}
+
+}  // namespace
+
+// OK refused by a full disk at any of its writes, then pressed again with room, stores what one
+// OK stores: the refused close changed nothing of the period it closes again, and the draws it
+// made (the contract file draws what a player lacks) are given back with it.
+TEST_F(FreeAgencyDlgTest, OKPressedAgainAfterAFullDiskStoresWhatOneOKStores)
+{
+    const Closed once = CloseThePeriod(std::nullopt);
+    ASSERT_EQ(once.result, fw::IDOK);
+    ASSERT_TRUE(once.boxes.empty()) << once.boxes.front();
+    // The contract file refused, its growth (or the undo log's room for it), the camp file.
+    for (const rlim_t limit : {rlim_t{400000}, rlim_t{620000}, rlim_t{700000}}) {
+        SCOPED_TRACE(limit);
+        const Closed again = CloseThePeriod(limit);
+        EXPECT_EQ(again.result, fw::IDOK);
+        ASSERT_EQ(again.boxes.size(), 1u) << ::testing::PrintToString(again.boxes);
+        EXPECT_TRUE(again.boxes[0].find("What the action changed is taken back") != std::string::npos)
+            << again.boxes[0];
+        ASSERT_EQ(again.files.size(), once.files.size());
+        for (const auto& [name, bytes] : once.files)
+            EXPECT_TRUE(again.files.at(name) == bytes) << name;
+    }
 }
