@@ -275,6 +275,7 @@ TEST(SeasonToChampion, AGameNotStoredKeepsTheGamesBeforeItForTheNextSave)
     ASSERT_TRUE(book(0));
     ASSERT_TRUE(book(0));
     const std::string played = h.Schedule();
+    EXPECT_GT(CLeagueJournal::StepLength(h.league.Path("")), 0) << "the two games are owed to the next save";
     h.prompt.texts.clear();
     doc.m_nAutoPlay = 1;
     EXPECT_FALSE(book(3));
