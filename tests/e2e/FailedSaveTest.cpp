@@ -7,6 +7,7 @@
 #include "app/Resource.h"
 #include "game/GameLogs.h"
 #include "platform/FileStream.h"
+#include "platform/LeagueJournal.h"
 #include "reports/SavedGameList.h"
 #include "support/FileSizeLimit.h"
 #include "support/LeagueFixture.h"
@@ -189,3 +190,54 @@ TEST(FailedSave, AGameIsBookedWithItsRecordsAndLogsOrNotAtAll)
         EXPECT_EQ(told, 2u * static_cast<size_t>(played)) << "and in their play-by-play";
     }
 }
+
+// A press whose own change fails after the games of its run were booked (each game a unit of
+// its own, the press going on afresh after them) takes back its own part alone: the document
+// keeps what the league holds then, so the next save writes no standings or statistics without
+// games whose results the schedule holds. Games owed to the save since an earlier press make
+// the press keep a copy at its start, one that lacks its run's games.
+TEST(FailedSave, APressFailingAfterItsGamesKeepsTheirStatisticsWithTheirResults)
+{
+    LeagueFixture league(4, "outer");
+    league.RoundRobin(6);
+    league.WriteAll();
+    ScriptedPrompt prompt;
+    Open open(league);
+    const auto budgets = static_cast<rlim_t>(CFileStream::LengthOf(league.Path(".bud")) - 1);
+    {
+        const FileSizeLimit full(budgets);  // the first day is owed to the next save
+        open.view->OnSimulateDay();
+    }
+    const int owed = PlayedGames(*open.doc);
+    ASSERT_GT(owed, 0);
+    int played = 0;
+    {
+        const CLeagueJournal::Unit press;
+        {
+            const FileSizeLimit full(budgets);
+            open.view->OnSimulateDay();
+        }
+        played = PlayedGames(*open.doc);
+        ASSERT_GT(played, owed);
+        // The press's own change after the games: the undo log has no room to note it.
+        const std::string sch = league.Path(".sch");
+        const auto log = static_cast<rlim_t>(CFileStream::LengthOf(league.Path(".und")));
+        EXPECT_THROW(
+            {
+                const FileSizeLimit full(log);
+                CFileStream file(sch, CFileStream::ModeReadWrite);
+                file.Seek(CFileStream::LengthOf(sch) - 10);
+                file.Write(std::string(10, 'x'));
+            },
+            CFileException);
+        EXPECT_TRUE(open.doc->TakeBackFailedUnit());
+    }
+    EXPECT_EQ(PlayedGames(*open.doc), played);
+    open.doc->SaveChanges();
+    Open again(league);
+    EXPECT_EQ(PlayedGames(*again.doc), played);
+    EXPECT_EQ(TeamsWhoseStatisticsMissResults(*again.doc), 0);
+    LeagueLedger ledger;
+    CheckLeagueInvariants(*again.doc, "the reload", false, ledger);
+}
+

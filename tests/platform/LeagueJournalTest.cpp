@@ -1257,6 +1257,36 @@ TEST(LeagueJournal, OnlyACreationsStepOrOneThatMadeTheHeaderOrGuardsNothingIsLef
     EXPECT_TRUE(WhileHeld(killed.base, [&] { return CLeagueJournal::LeftByCreation(killed.base, ".lge"); }));
 }
 
+// Game/Create/Draft's owner lets go of a league another owner still has (the document that
+// opened it): the league stays held and watched for that owner, and a step it opens then is
+// the league's own, whose take-back a load tells, not a creation's.
+TEST(LeagueJournal, ACreationsOwnerLettingGoLeavesTheLeagueToItsOtherOwner)
+{
+    TempDir dir;
+    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    WriteWholeFile(base + ".lge", "header");
+    WriteWholeFile(base + ".sch", "0123456789");
+    const auto saved = FolderSnapshot(dir.Path());
+    int owner = 0;
+    int creator = 0;
+    WatchHeld(&owner, base);
+    ASSERT_TRUE(CLeagueJournal::Take(&creator, base, CLeagueJournal::StepOf::Creation));
+    CLeagueJournal::Let(&creator);
+    EXPECT_TRUE(CLeagueHold::Holds(&owner, base));
+    {
+        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+        sch.Seek(2);
+        sch.Write("XY");
+        sch.Close();
+    }
+    EXPECT_GT(CLeagueJournal::StepLength(base), 0) << "the change is noted in the league's step";
+    UnwatchHeld(&owner);
+    ASSERT_TRUE(CLeagueJournal::JournalLeft(base));
+    EXPECT_FALSE(WhileHeld(base, [&] { return CLeagueJournal::LeftByCreation(base, ".lge"); }));
+    EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::TakenBack);
+    EXPECT_EQ(FolderSnapshot(dir.Path()), saved);
+}
+
 // Another program that holds the league's undo log has the league: a load leaves it alone.
 TEST(LeagueJournal, ALogAnotherProgramHoldsIsInUse)
 {

@@ -7,8 +7,10 @@
 #include "framework/Wnd.h"
 #include "offseason/SeasonAwards.h"
 #include "platform/FileStream.h"
+#include "platform/LeagueJournal.h"
 #include "season/PlayoffResultsDlg.h"
 #include "season/Standings.h"
+#include "support/FileSizeLimit.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
@@ -160,6 +162,133 @@ TEST(SeasonToChampion, TheAutoPlayLabelTellsTheTruthWheneverTheLoopStops)
     EXPECT_EQ(doc->m_pAutoPlayButton->GetWindowText(), "Auto Play On");
     fw::SetModalScript(nullptr);
     fw::SetBackend(backend);
+}
+
+namespace {
+
+// A fixture league of four teams loaded as Game > Open loads it, its loop run headless; the
+// Playoff Results it shows are counted.
+struct HeadlessLeague {
+    fw::Backend* backend = fw::CurrentBackend();
+    ScriptedPrompt prompt;  // Yes to Start Playoffs, OK to the rest
+    LeagueFixture league{4};
+    std::unique_ptr<CKorDoc> doc = std::make_unique<CKorDoc>();
+    std::unique_ptr<CKorView> view = std::make_unique<CKorView>();
+    int resultsShown = 0;
+
+    explicit HeadlessLeague(int playedDays)
+    {
+        fw::SetBackend(nullptr);
+        league.RoundRobin(2, playedDays);
+        league.WriteAll();
+        view->SetDocument(doc.get());
+        view->m_pStartPlayoffsButton = new CIconButton;
+        EXPECT_TRUE(league.LoadInto(*doc));
+        fw::SetModalScript([this](fw::Dialog& d) {
+            resultsShown += dynamic_cast<CPlayoffResultsDlg*>(&d) != nullptr;
+            return LeaveScheduleWithItsButton(d);
+        });
+    }
+    ~HeadlessLeague()
+    {
+        fw::SetModalScript(nullptr);
+        fw::SetBackend(backend);
+    }
+    HeadlessLeague(const HeadlessLeague&) = delete;
+    HeadlessLeague& operator=(const HeadlessLeague&) = delete;
+
+    std::string Schedule() const { return ReadScheduleBytes(league.Path(".sch")); }
+    // The league closed and opened again: what its last save stored.
+    void Reopen()
+    {
+        view->SetDocument(nullptr);
+        doc = std::make_unique<CKorDoc>();
+        view->SetDocument(doc.get());
+        EXPECT_TRUE(league.LoadInto(*doc));
+    }
+};
+
+}  // namespace
+
+// A run whose save fails where the loop stops by itself to save (the regular season's end, a
+// playoff round's advance) says so in one box and leaves auto play off: on the full disk the
+// next game could not be booked either. The command's own save at its end, failing on the same
+// disk, says nothing more; once there is room the next save stores every game.
+TEST(SeasonToChampion, AFailedSaveWhereTheLoopStopsLeavesAutoPlayOffInOneBox)
+{
+    const struct {
+        const char* where;
+        int playedDays;  // of the regular season's six
+        bool playoffs;
+    } cases[] = {{"the regular season's end", 0, false}, {"a playoff round's advance", 6, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        HeadlessLeague h(c.playedDays);
+        if (c.playoffs) {
+            h.view->OnStartPlayoffs();
+            h.doc->SaveLeague();
+        }
+        h.prompt.texts.clear();
+        {
+            const FileSizeLimit full(static_cast<rlim_t>(CFileStream::LengthOf(h.league.Path(".bud")) - 1));
+            ASSERT_TRUE(PlayUntilStopped(*h.view, *h.doc));
+        }
+        EXPECT_EQ(h.doc->m_nAutoPlay, 0);
+        EXPECT_EQ(h.resultsShown, c.playoffs ? 1 : 0) << "the run stopped at the first round's results";
+        ASSERT_EQ(h.prompt.texts.size(), 1u) << ::testing::PrintToString(h.prompt.texts);
+        EXPECT_NE(h.prompt.texts[0].find("The league was not saved."), std::string::npos) << h.prompt.texts[0];
+        if (c.playoffs) {
+            EXPECT_TRUE(h.prompt.texts[0].ends_with("\n\nAuto play has stopped.")) << h.prompt.texts[0];
+        }
+        const std::string played = h.Schedule();
+        h.doc->SaveChanges();
+        h.Reopen();
+        EXPECT_EQ(h.Schedule(), played);
+    }
+}
+
+// A run stopped by what fails no league (the game just played is no longer the open one in the
+// playoff schedule: nothing failed to change) keeps the games played before it, as its box
+// says: the booking's end takes nothing back, and the next save stores them.
+TEST(SeasonToChampion, AGameNotStoredKeepsTheGamesBeforeItForTheNextSave)
+{
+    HeadlessLeague h(6);
+    h.view->OnStartPlayoffs();
+    h.doc->SaveLeague();
+    CKorDoc& doc = *h.doc;
+    // Each game's booking as the loop's: its own unit.
+    const auto book = [&](int daysOn) {
+        auto standings = std::make_unique<CStandings>();
+        CStandings::CPlayoffState state;
+        bool found = false;
+        standings->NextPlayoffGame(doc.m_strDataFolder, doc.GetLeagueName(), state, doc.m_nMonth, doc.m_nDay,
+                                   doc.m_nGameSlot, found);
+        EXPECT_TRUE(found);
+        doc.m_nDay += daysOn;
+        doc.m_strVisitorTeam = "V";
+        doc.m_strHomeTeam = "H";
+        h.view->m_nScore[1] = 90;
+        h.view->m_nScore[2] = 100;
+        const CLeagueJournal::Unit booking(false);
+        return h.view->EndPlayoffGame();
+    };
+    ASSERT_TRUE(book(0));
+    ASSERT_TRUE(book(0));
+    const std::string played = h.Schedule();
+    EXPECT_GT(CLeagueJournal::StepLength(h.league.Path("")), 0) << "the two games are owed to the next save";
+    h.prompt.texts.clear();
+    doc.m_nAutoPlay = 1;
+    EXPECT_FALSE(book(3));
+    ASSERT_EQ(h.prompt.texts.size(), 1u) << ::testing::PrintToString(h.prompt.texts);
+    EXPECT_EQ(h.prompt.texts[0], "The result of V @ H could not be stored: the game is no longer open in the playoff "
+                                 "schedule.\n\nThe game was not recorded and auto play has stopped.\n\nThe games "
+                                 "played before it are kept: the next save stores them.");
+    EXPECT_EQ(doc.m_nAutoPlay, 0);
+    EXPECT_EQ(h.Schedule(), played);
+    doc.SaveChanges();
+    h.Reopen();
+    EXPECT_EQ(h.Schedule(), played);
+    EXPECT_EQ(h.prompt.texts.size(), 1u) << ::testing::PrintToString(h.prompt.texts);
 }
 
 // A series left without the games that could decide it (a damaged grid): the loop plays what
