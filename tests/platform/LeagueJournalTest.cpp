@@ -2438,6 +2438,20 @@ TEST(LeagueHold, AHolderTheTableLeavesOutIsAHolder)
     g_locksTable.clear();
 }
 
+// What this program makes of the league's hold: a look ("held" or "free"), then a take
+// ("taken", "refused", or the refusal's words).
+static std::string LookAndTake(const std::string& base)
+{
+    std::string said = CLeagueHold::HeldElsewhere(base) ? "held" : "free";
+    int owner = 0;
+    try {
+        said += CLeagueHold::Take(&owner, base) ? ", taken" : ", refused";
+    } catch (const CFileException& e) {
+        said += ", " + e.Cause();
+    }
+    return said;
+}
+
 // Another user's lock file (made 0600) cannot be opened to confirm the holder the table names:
 // the table's word stands, and the league is another program's, to a look and to a take alike
 // (in a folder this user may write, so that the take gets as far as the lock file).
@@ -2449,16 +2463,7 @@ TEST(LeagueHold, AHolderWhoseLockFileCannotBeOpenedIsAHolder)
     OtherProgram other(base);
     ASSERT_TRUE(other.Holds());
     ASSERT_EQ(::chmod((base + CLeagueHold::kExtension).c_str(), 0600), 0);
-    EXPECT_EQ(RunAsAnotherUser([&base] {
-                  std::string said = CLeagueHold::HeldElsewhere(base) ? "held" : "free";
-                  int owner = 0;
-                  try {
-                      said += CLeagueHold::Take(&owner, base) ? ", taken" : ", refused";
-                  } catch (const CFileException& e) {
-                      said += ", " + e.Cause();
-                  }
-                  return said;
-              }),
+    EXPECT_EQ(RunAsAnotherUser([&base] { return LookAndTake(base); }),
               "held, refused");
 }
 
@@ -2474,16 +2479,7 @@ TEST(LeagueHold, AnotherUsersLockFileThatNobodyHoldsIsNamedWithTheWayOut)
     const std::string lock = base + CLeagueHold::kExtension;
     WriteWholeFile(lock, "");  // as a crash leaves it
     ASSERT_EQ(::chmod(lock.c_str(), 0600), 0);
-    const std::string said = RunAsAnotherUser([&base] {
-        std::string said = CLeagueHold::HeldElsewhere(base) ? "held" : "free";
-        int owner = 0;
-        try {
-            said += CLeagueHold::Take(&owner, base) ? ", taken" : ", refused";
-        } catch (const CFileException& e) {
-            said += ", " + e.Cause();
-        }
-        return said;
-    });
+    const std::string said = RunAsAnotherUser([&base] { return LookAndTake(base); });
     EXPECT_EQ(said.rfind("free, The league's lock file " + lock + " belongs to the user root", 0), 0u) << said;
     EXPECT_NE(said.find("remove the file"), std::string::npos) << said;
 }
@@ -2509,16 +2505,7 @@ TEST(LeagueHold, AnotherUsersLockFileIsCalledLeftOnlyWhenTheTableSettlesIt)
     for (const bool whole : {true, false}) {
         SCOPED_TRACE(whole ? "read whole" : "read in pieces");
         WriteWholeFile(g_locksTable, whole ? others.substr(0, others.find('\n', 200) + 1) : others);
-        const std::string said = RunAsAnotherUser([&base] {
-            std::string said = CLeagueHold::HeldElsewhere(base) ? "held" : "free";
-            int owner = 0;
-            try {
-                said += CLeagueHold::Take(&owner, base) ? ", taken" : ", refused";
-            } catch (const CFileException& e) {
-                said += ", " + e.Cause();
-            }
-            return said;
-        });
+        const std::string said = RunAsAnotherUser([&base] { return LookAndTake(base); });
         EXPECT_EQ(said.rfind(std::string(whole ? "free" : "held") + ", The league's lock file " + lock +
                                  " belongs to the user root",
                              0),
