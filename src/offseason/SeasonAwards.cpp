@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -81,7 +82,9 @@ void RankPlaces(const CLeagueData& league, int (&places)[11], double start, cons
     }
 }
 
-// Three teams of one player per position; a player makes at most one of them.
+// Three teams of one player per position; a player makes at most one of them. Any eligible
+// player fills a place, even below average: in a short season most rookies are, and a
+// starting key of 0 left their teams all but empty.
 void PickTeams(const CLeagueData& league, int (&table)[6][4], const Test& eligible, const Key& key)
 {
     const std::vector<Candidate> measured = Measure(league, 0, CSeasonAwards::kLastCandidate);
@@ -89,7 +92,8 @@ void PickTeams(const CLeagueData& league, int (&table)[6][4], const Test& eligib
     for (auto& row : table)
         std::fill(std::begin(row), std::end(row), 0);
     for (int team = 1; team <= kTeams; ++team) {
-        double best[kPositions + 1] = {};
+        double best[kPositions + 1];
+        std::fill(std::begin(best), std::end(best), -std::numeric_limits<double>::infinity());
         int holder[kPositions + 1] = {};
         for (int i = 0; i < kCandidates; ++i) {
             if (!measured[i].named || placed[i] || !eligible(league.players[i], team))

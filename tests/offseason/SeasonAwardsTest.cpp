@@ -188,6 +188,35 @@ TEST(AwardTeams, OnePlayerPerPositionAndTeamMatchedExactly)
     EXPECT_EQ(l.awards->m_allLeague[5][3], 0);
 }
 
+TEST(AwardTeams, BelowAverageQualifiersFillTheEmptyPlaces)
+{
+    // A short season: of the qualifying rookies only one is above average.
+    AwardLeague l(22);
+    auto rookie = [&](int index, int games, int steals, int turnovers, const char* position) -> CPlayer& {
+        CPlayer& p = l.Add(index, games, steals, position);
+        p.yearsPro = index % 2;
+        p.season.turnovers = turnovers;
+        return p;
+    };
+    rookie(1, 22, 30, 0, "PG");
+    rookie(2, 22, 0, 10, "SG");
+    rookie(3, 11, 0, 40, "SG");  // exactly half the games, and the worse value of the two
+    rookie(4, 22, 0, 5, "SF");
+    rookie(5, 22, 0, 0, "PF");  // exactly average
+    rookie(6, 22, 0, 20, " C").season.fouls = 44;
+    rookie(7, 10, 100, 0, " C");         // short of half the games: never
+    l.Add(8, 22, 0, "PF").yearsPro = 2;  // no rookie
+    l.awards->SelectAllRookieTeams();
+    EXPECT_EQ(l.Team(l.awards->m_allRookie, 1), (Places{1, 2, 4, 5, 6}));
+    EXPECT_EQ(l.Team(l.awards->m_allRookie, 2), (Places{0, 3, 0, 0, 0}));
+    EXPECT_EQ(l.Team(l.awards->m_allRookie, 3), (Places{0, 0, 0, 0, 0}));
+
+    // The same for defense: a defensive score of 0 or below still takes an empty place.
+    l.awards->SelectAllDefenseTeams();
+    EXPECT_EQ(l.Team(l.awards->m_allDefense, 1), (Places{1, 2, 4, 5, 6}));
+    EXPECT_EQ(l.Team(l.awards->m_allDefense, 2), (Places{0, 0, 0, 8, 0}));
+}
+
 TEST(AwardFinalsMvp, BestPlayoffValueOnTheChampionsRoster)
 {
     AwardLeague l(80);
