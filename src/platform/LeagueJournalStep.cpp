@@ -4,6 +4,7 @@
 // watches any more has its log flushed and sealed for the next load.
 #include "platform/LeagueJournalInternal.h"
 
+#include "platform/FileCalls.h"
 #include "platform/FileWork.h"
 #include "platform/LeagueHold.h"
 
@@ -65,7 +66,7 @@ void Watched::Open()
     if (JournalStands(base))
         throw CFileException(LogPath(), "The league's undo log or commit record is left from a step that no load has "
                                         "taken back or finished: a new step would overwrite it.");
-    const int fd = ::open(LogPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = FileCalls::Open(LogPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
         Fail(LogPath(), errno);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -76,7 +77,7 @@ void Watched::Open()
     std::string header;
     try {
         header = HeaderBytes(League(), id, PresentFiles(), creator != nullptr);
-        if (::ftruncate(fd, 0) != 0)
+        if (FileCalls::Ftruncate(fd, 0) != 0)
             Fail(LogPath(), errno);
         PutAllAt(fd, header, 0, LogPath());
         // Only the names of the log and the mark need be on the disk before the first
@@ -87,7 +88,7 @@ void Watched::Open()
         SyncFolder(base);
     } catch (...) {
         ::close(fd);
-        ::unlink(LogPath().c_str());
+        FileCalls::Unlink(LogPath().c_str());
         throw;
     }
     logFd = fd;
@@ -129,8 +130,8 @@ void Watched::Append(const UndoRecord& record)
         PutAllAt(logFd, bytes, state.length, LogPath());
         PutAllAt(logFd, StateBytes(next), kStateAt, LogPath());
     } catch (...) {
-        if (::ftruncate(logFd, state.length) == 0)
-            ::pwrite(logFd, StateBytes(state).data(), kStateSize, kStateAt);
+        if (FileCalls::Ftruncate(logFd, state.length) == 0)
+            FileCalls::Pwrite(logFd, StateBytes(state).data(), kStateSize, kStateAt);
         throw;
     }
     state = next;
@@ -224,12 +225,12 @@ void Watched::SetAside(const std::string& path, const std::string& extension, To
     try {
         Append({'R', extension, 0, 0, NameOf(aside)});
     } catch (...) {
-        ::unlink(aside.c_str());
+        FileCalls::Unlink(aside.c_str());
         throw;
     }
     asides.push_back(aside);
     t.whole = true;
-    if (move && ::unlink(path.c_str()) != 0)
+    if (move && FileCalls::Unlink(path.c_str()) != 0)
         Fail(path, errno);
 }
 
@@ -255,12 +256,12 @@ bool Watched::Drop()
 {
     bool dropped = true;
     if (logFd >= 0) {
-        dropped = ::unlink(LogPath().c_str()) == 0 || errno == ENOENT;
+        dropped = FileCalls::Unlink(LogPath().c_str()) == 0 || errno == ENOENT;
         ::close(logFd);
         logFd = -1;
     }
     for (const std::string& aside : asides)
-        ::unlink(aside.c_str());
+        FileCalls::Unlink(aside.c_str());
     asides.clear();
     files.clear();
     step = 0;
@@ -284,10 +285,10 @@ void Watched::Close()
             std::vector<ToSync> changed;
             AddChanged(changed, {});
             SyncFiles(changed);
-            if (::fdatasync(logFd) == 0) {
+            if (FileCalls::Fdatasync(logFd) == 0) {
                 SyncFolder(base);
                 PutAllAt(logFd, StateBytes(sealed), kStateAt, LogPath());
-                ::fdatasync(logFd);
+                FileCalls::Fdatasync(logFd);
             }
         } catch (const CFileException&) {
             // Unsealed, the log is still applied by a load after a kill; only one after a
@@ -318,7 +319,7 @@ void Watched::ReleaseUnit()
 {
     for (const UnitChange& c : unit.changes)
         if (c.kind == 'R')
-            ::unlink(c.aside.c_str());
+            FileCalls::Unlink(c.aside.c_str());
     std::vector<UnitChange> room = std::move(unit.changes);  // kept for the next unit's changes
     room.clear();
     unit = {};
@@ -471,7 +472,7 @@ void Watched::BreakSharedAside(const std::string& path, Touched& t)
     if (!t.sharesAside)
         return;
     std::string bytes;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = FileCalls::Open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         Fail(path, errno);
     struct stat st {};
@@ -493,7 +494,7 @@ void Watched::EndStepTakenBack()
         changed.push_back({base + extension, base + extension, false});
     SyncFiles(changed);
     SyncFolder(base);
-    if (::unlink(MarkPath().c_str()) != 0 && errno != ENOENT)
+    if (FileCalls::Unlink(MarkPath().c_str()) != 0 && errno != ENOENT)
         Fail(MarkPath(), errno);
     unit.changes.clear();  // its old selves are in place
     Drop();
@@ -518,7 +519,7 @@ void Watched::TakeBackUnit()
     for (auto c = unit.changes.rbegin(); c != unit.changes.rend(); ++c) {
         const std::string path = base + c->extension;
         if (c->kind == 'B') {
-            const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+            const int fd = FileCalls::Open(path.c_str(), O_RDWR | O_CLOEXEC);
             if (fd < 0)
                 Fail(path, errno);
             try {
@@ -552,7 +553,7 @@ void Watched::TakeBackUnit()
             continue;
         }
         // The old self back under its name, by a rename: it takes no room on a full disk.
-        if (::rename(c->aside.c_str(), path.c_str()) != 0)
+        if (FileCalls::Rename(c->aside.c_str(), path.c_str()) != 0)
             Fail(path, errno);
         const uint64_t inode = InodeOf(path);
         for (const std::string& aside : asides)
@@ -563,14 +564,14 @@ void Watched::TakeBackUnit()
     for (const auto& [extension, f] : unit.files) {
         const std::string path = base + extension;
         if (f.startLength < 0) {
-            if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+            if (FileCalls::Unlink(path.c_str()) != 0 && errno != ENOENT)
                 Fail(path, errno);
         } else if (!f.whole) {
             // Cut back only a file that grew: a cut to the length it has may be refused too.
             struct stat st {};
             if (::stat(path.c_str(), &st) != 0)
                 Fail(path, errno);
-            if (st.st_size != f.startLength && ::truncate(path.c_str(), f.startLength) != 0)
+            if (st.st_size != f.startLength && FileCalls::Truncate(path.c_str(), f.startLength) != 0)
                 Fail(path, errno);
         }
     }
