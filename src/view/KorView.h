@@ -360,11 +360,11 @@ private:
     // The save of a finished action or run (SaveLeague when `whole`, else SaveChanges), or the
     // take-back of one that stopped part way.
     void SaveOrTakeBack(bool whole);
-    // Reports a run stopped by a file error (its game not booked), its failed unit taken back
-    // first: the box says so and that the games before it are kept, or when the take-back could
-    // not be done, that the league is closed. The saves that then fail in the press are part of
-    // that failure and say nothing more.
+    // Reports a run stopped by a file error (its game not booked): the box says so and that the
+    // games before it are kept. The saves that then fail in the press are part of that failure
+    // and say nothing more.
     void ReportFailedRunUnit(const std::string& text);
+    static constexpr const char* kRunUnitKeptText = "\n\nThe games played before it are kept: the next save stores them.";
     // A set-up of the run was taken back and the league read again: shown when the run ends.
     bool m_bTakenBackInRun = false;
     // Every action a player finishes is saved when it finishes (see CKorDoc::SaveChanges): an

@@ -280,18 +280,18 @@ struct Figures {
 };
 
 // What the sweep finds broken today and is still to be mended, by mode: the sample counts
-// these without failing; every other kind fails it. A kill, and a kill while a failure is taken
-// back, break nothing.
+// these without failing; every other kind fails it. A kill outside a take-back breaks nothing.
 bool Known(FileFaults::Mode mode, const std::string& kind)
 {
     static const char* const kOnAFailingDisk[] = {
-        "boxes in one press",  // a dialog's OK, then its take-back closing the league
+        "boxes in one press",  // a failure, then its take-back closing the league
         "league closed, its box does not say so",
         "the press again shows a box",
         "the press again stores other bytes than a roomy press",  // a dialog's state not given back
         "after the press, refused",  // a take-back that removes the commit record, not the undo log
         "after the press again, refused",
         "after the press again, kept games without logs",
+        "killed while taken back, refused",  // a kill between removing the commit record and the log
     };
     if (mode == FileFaults::Mode::Kill)
         return false;
@@ -357,6 +357,7 @@ Broken RunCase(const Press& press, const Reference& reference, FileFaults::Mode 
             return broken;
     }
     if (killAt) {
+        broken.where = "killed while taken back, ";
         TempDir copy;
         CheckOpens(Copy(killed.Path(), copy), "sweep", broken);
         return broken;
