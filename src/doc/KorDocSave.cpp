@@ -225,7 +225,7 @@ void CKorDoc::GiveBackUnitState()
     m_lastSaved = u.lastSaved;
 }
 
-bool CKorDoc::TakeBackFailedUnit()
+bool CKorDoc::TakeBackFailedUnit(std::string* closedText)
 {
     const std::string base = LeaguePath("");
     if (m_bNoLeague || !CLeagueJournal::Failed(base))
@@ -240,11 +240,15 @@ bool CKorDoc::TakeBackFailedUnit()
         taken = CLeagueJournal::TakeBackFailed(base, nullptr, &judgement);
     } catch (const CFileException& e) {
         CloseLeague();
-        Prompt(Format("The changes of the action that stopped could not be taken back: the file\n%s\ncould not be "
-                      "read or written (%s).\n\nThe league %s is closed: its next load (Game > Open) takes back "
-                      "what was played or changed since its last save.",
-                      e.Path().c_str(), e.Cause().c_str(), m_strLeagueName.c_str()),
-               MbOk, MbIconStop);
+        std::string closed =
+            Format("The changes of the action that stopped could not be taken back: the file\n%s\ncould not be "
+                   "read or written (%s).\n\nThe league %s is closed: its next load (Game > Open) takes back "
+                   "what was played or changed since its last save.",
+                   e.Path().c_str(), e.Cause().c_str(), m_strLeagueName.c_str());
+        if (closedText)
+            *closedText = std::move(closed);
+        else
+            Prompt(closed, MbOk, MbIconStop);
         return true;
     }
     {

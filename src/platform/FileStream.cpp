@@ -1,5 +1,6 @@
 #include "platform/FileStream.h"
 
+#include "platform/FileCalls.h"
 #include "platform/FileWork.h"
 #include "platform/LeagueJournal.h"
 #include "platform/LeaguePath.h"
@@ -153,7 +154,7 @@ int LockOld(const std::string& path)
 {
     CFileWork::WaitFor(path);
     ReleaseKept(path);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = FileCalls::Open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
             return -1;
@@ -203,8 +204,8 @@ int CreateBeside(const std::string& path, int oldFd, std::string& newPath)
 void ReplaceWith(const std::string& newPath, const std::string& path, bool replacing)
 {
     if (replacing) {
-        const int fd = ::open(newPath.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0 || ::fsync(fd) != 0) {
+        const int fd = FileCalls::Open(newPath.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || FileCalls::Fsync(fd) != 0) {
             const int err = errno;
             if (fd >= 0)
                 ::close(fd);
@@ -212,7 +213,7 @@ void ReplaceWith(const std::string& newPath, const std::string& path, bool repla
         }
         ::close(fd);
     }
-    if (::rename(newPath.c_str(), path.c_str()) != 0)
+    if (FileCalls::Rename(newPath.c_str(), path.c_str()) != 0)
         throw CFileException(path, std::strerror(errno));
 }
 
@@ -285,7 +286,7 @@ void CFileStream::Open(const std::string& path, Mode mode)
     case ModeReadWrite:
     case ModeCreate: flags = O_RDWR; break;
     }
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    const int fd = FileCalls::Open(path.c_str(), flags | O_CLOEXEC);
     if (fd < 0)
         Fail(std::strerror(errno));
     // Exclusive like the original platform's share-deny mode: a second open of the same file
@@ -322,7 +323,7 @@ void CFileStream::Close()
             ReplaceWith(newPath, m_strPath, m_nOldFd >= 0);
         });
     } catch (...) {
-        ::unlink(newPath.c_str());
+        FileCalls::Unlink(newPath.c_str());
         ReleaseOld(m_nOldFd);
         throw;
     }
@@ -378,7 +379,7 @@ void CFileStream::Discard() noexcept
         m_fd = -1;
     }
     if (!m_strNewPath.empty()) {
-        ::unlink(m_strNewPath.c_str());
+        FileCalls::Unlink(m_strNewPath.c_str());
         m_strNewPath.clear();
     }
     ReleaseOld(m_nOldFd);
@@ -412,7 +413,7 @@ void CFileStream::SetLength(int64_t length)
     Changing(m_strPath, [&] {
         if (m_fd >= 0 && m_mode != ModeCreate)
             CLeagueJournal::BeforeSetLength(m_strPath, length, Length(), ReadableFd());
-        if (m_fd < 0 || ::ftruncate(m_fd, length) != 0)
+        if (m_fd < 0 || FileCalls::Ftruncate(m_fd, length) != 0)
             Fail(std::strerror(errno));
     });
     m_nLength = length;
@@ -495,12 +496,12 @@ int64_t TakeBlocks(int fd, int64_t length, int64_t to, int64_t taken, int& err)
     // About sixty-four more of the same growth (as many games' records of a log): taking blocks
     // costs a game's booking about as much whatever their number.
     const int64_t ahead = std::min(to + std::clamp<int64_t>(64 * (to - length), 256 << 10, 8 << 20), most);
-    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, length, ahead - length) == 0)
+    if (FileCalls::Fallocate(fd, FALLOC_FL_KEEP_SIZE, length, ahead - length) == 0)
         return ahead;
     if (errno != ENOSPC && errno != EFBIG && errno != EOPNOTSUPP)
         err = errno;
     else
-        err = ::posix_fallocate(fd, length, to - length);  // the room alone, or as the system can
+        err = FileCalls::PosixFallocate(fd, length, to - length);  // the room alone, or as the system can
     return err ? 0 : to;
 }
 
@@ -544,14 +545,14 @@ void CFileStream::GiveBackRoomAhead(const std::string& base)
     // A keeping still kept would let the next booking count on the blocks given back.
     CloseKeptFiles();
     for (const std::string& path : paths) {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        const int fd = FileCalls::Open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0)
             continue;
         struct stat st {};
         // Cut at its own length, a file keeps its bytes and gives up the blocks past them; the
         // time a cut sets is put back, as the league's journal knows the file by it.
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && BlocksReach(fd) > st.st_size &&
-            ::ftruncate(fd, st.st_size) == 0) {
+            FileCalls::Ftruncate(fd, st.st_size) == 0) {
             const timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
             ::futimens(fd, times);
         }
@@ -654,7 +655,7 @@ size_t CFileStream::PutSome(const iovec* segments, int count, bool noted)
         if (m_mode != ModeCreate && !noted)
             CLeagueJournal::BeforeWrite(m_strPath, m_nPos, segments, count, Length(), ReadableFd());
         for (;;) {
-            const ssize_t put = ::pwritev(m_fd, segments, count, m_nPos);
+            const ssize_t put = FileCalls::Pwritev(m_fd, segments, count, m_nPos);
             if (put >= 0) {
                 m_nPos += put;
                 m_nLength = std::max(m_nLength, m_nPos);
@@ -684,7 +685,7 @@ void CFileStream::Remove(const std::string& path)
     // The file may be kept open under another spelling of its path.
     CloseKeptFiles();
     Changing(path, [&] {
-        if (!CLeagueJournal::Remove(path) && ::unlink(path.c_str()) != 0)
+        if (!CLeagueJournal::Remove(path) && FileCalls::Unlink(path.c_str()) != 0)
             throw CFileException(path, std::strerror(errno));
     });
 }
@@ -724,7 +725,7 @@ CFileReplacement::CFileReplacement(const std::string& path) : m_strPath(path)
         });
     } catch (...) {
         if (!m_strWorkPath.empty())
-            ::unlink(m_strWorkPath.c_str());
+            FileCalls::Unlink(m_strWorkPath.c_str());
         ReleaseOld(m_nOldFd);
         throw;
     }
@@ -733,7 +734,7 @@ CFileReplacement::CFileReplacement(const std::string& path) : m_strPath(path)
 CFileReplacement::~CFileReplacement()
 {
     if (!m_strWorkPath.empty())
-        ::unlink(m_strWorkPath.c_str());
+        FileCalls::Unlink(m_strWorkPath.c_str());
     ReleaseOld(m_nOldFd);
 }
 
@@ -745,3 +746,5 @@ void CFileReplacement::Commit()
     m_strWorkPath.clear();
     ReleaseOld(m_nOldFd);
 }
+
+std::atomic<IFileCallFaults*> FileCalls::g_pFaults{nullptr};

@@ -3,6 +3,7 @@
 // step's log goes. From the record on, a kill leaves what the next load finishes.
 #include "platform/LeagueJournalInternal.h"
 
+#include "platform/FileCalls.h"
 #include "platform/FileWork.h"
 #include "platform/LeagueHold.h"
 
@@ -36,12 +37,12 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
     const auto dropOlds = [&olds] {
         for (const std::string& old : olds)
             if (!old.empty())
-                ::unlink(old.c_str());
+                FileCalls::Unlink(old.c_str());
     };
     std::string standing;
     const auto dropStanding = [&standing] {
         if (!standing.empty())
-            ::unlink(standing.c_str());
+            FileCalls::Unlink(standing.c_str());
     };
     try {
         std::vector<ToSync> files;
@@ -77,16 +78,16 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
     try {
         SyncFolder(base);
         for (; renamed < replacements.size(); ++renamed)
-            if (::rename(replacements[renamed].workPath.c_str(), replacements[renamed].path.c_str()) != 0)
+            if (FileCalls::Rename(replacements[renamed].workPath.c_str(), replacements[renamed].path.c_str()) != 0)
                 Fail(replacements[renamed].path, errno);
         SyncFolder(base);
     } catch (...) {
         while (renamed-- > 0) {
             const std::string& path = replacements[renamed].path;
             if (olds[renamed].empty())
-                ::unlink(path.c_str());
+                FileCalls::Unlink(path.c_str());
             else
-                ::rename(olds[renamed].c_str(), path.c_str());
+                FileCalls::Rename(olds[renamed].c_str(), path.c_str());
             olds[renamed].clear();
         }
         // Without its mark back, the record names work files that are gone: a load takes the
@@ -94,10 +95,10 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
         try {
             if (stepOpen)
                 WriteWhole(commitPath, CommitBytes(league, {'O', w->step, {}}), false);
-            else if (!standing.empty() && ::rename(standing.c_str(), commitPath.c_str()) == 0)
+            else if (!standing.empty() && FileCalls::Rename(standing.c_str(), commitPath.c_str()) == 0)
                 standing.clear();
             else
-                ::unlink(commitPath.c_str());
+                FileCalls::Unlink(commitPath.c_str());
             SyncFolder(base);
         } catch (const CFileException&) {
         }
@@ -112,7 +113,7 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
         w->told = w->saveTold = false;
     // A log that cannot go keeps the record, which finishes the commit at the next load.
     const bool dropped = w ? w->Drop() : true;
-    if (dropped && ::unlink(commitPath.c_str()) == 0) {
+    if (dropped && FileCalls::Unlink(commitPath.c_str()) == 0) {
         // A power cut before this sync leaves the record: the next load finds the commit done.
         try {
             SyncFolder(base);

@@ -3,6 +3,8 @@
 // the whole step as a load takes it back; and the failure is told once a press.
 #include "platform/LeagueJournalInternal.h"
 
+#include "platform/FileCalls.h"
+
 #include "platform/FileWork.h"
 #include "platform/LeagueHold.h"
 
@@ -30,7 +32,7 @@ void Watched::EndStepTakenBack()
     SyncFiles(changed);
     SyncFolder(base);
     // A step whose log never opened (the failure was its first change) has no mark.
-    if (logFd >= 0 && ::rename(MarkPath().c_str(), LogPath().c_str()) != 0)
+    if (logFd >= 0 && FileCalls::Rename(MarkPath().c_str(), LogPath().c_str()) != 0)
         Fail(LogPath(), errno);
     unit.changes.clear();  // its old selves are in place
     FailureTakenBack();
@@ -57,7 +59,7 @@ void Watched::TakeBackUnit()
     for (auto c = unit.changes.rbegin(); c != unit.changes.rend(); ++c) {
         const std::string path = base + c->extension;
         if (c->kind == 'B') {
-            const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+            const int fd = FileCalls::Open(path.c_str(), O_RDWR | O_CLOEXEC);
             if (fd < 0)
                 Fail(path, errno);
             try {
@@ -91,7 +93,7 @@ void Watched::TakeBackUnit()
             continue;
         }
         // The old self back under its name, by a rename: it takes no room on a full disk.
-        if (::rename(c->aside.c_str(), path.c_str()) != 0)
+        if (FileCalls::Rename(c->aside.c_str(), path.c_str()) != 0)
             Fail(path, errno);
         const uint64_t inode = InodeOf(path);
         for (const std::string& aside : asides)
@@ -102,14 +104,14 @@ void Watched::TakeBackUnit()
     for (const auto& [extension, f] : unit.files) {
         const std::string path = base + extension;
         if (f.startLength < 0) {
-            if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+            if (FileCalls::Unlink(path.c_str()) != 0 && errno != ENOENT)
                 Fail(path, errno);
         } else if (!f.whole) {
             // Cut back only a file that grew: a cut to the length it has may be refused too.
             struct stat st {};
             if (::stat(path.c_str(), &st) != 0)
                 Fail(path, errno);
-            if (st.st_size != f.startLength && ::truncate(path.c_str(), f.startLength) != 0)
+            if (st.st_size != f.startLength && FileCalls::Truncate(path.c_str(), f.startLength) != 0)
                 Fail(path, errno);
         }
     }

@@ -2,6 +2,7 @@
 // file a failure is about, flushes (many files at once), the files' facts and checksums, and
 // the id of the system boot. Nothing here knows the journal's formats.
 #include "platform/LeagueJournalInternal.h"
+#include "platform/FileCalls.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -25,8 +26,8 @@ std::string Refused(const std::string& why)
 // Opens `path` with `flags` and flushes it to the disk.
 void SyncPath(const std::string& path, int flags)
 {
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) {
+    const int fd = FileCalls::Open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0 || FileCalls::Fsync(fd) != 0) {
         const int err = errno;
         if (fd >= 0)
             ::close(fd);
@@ -126,7 +127,7 @@ bool SampledFactsOf(const std::string& path, FileFacts& facts)
         return false;
     if (facts.length < 0)
         return true;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    const int fd = FileCalls::Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0)
         return false;
     facts.sample = SampleOf(fd, facts.length);
@@ -147,7 +148,7 @@ bool StatOf(const std::string& path, struct stat& st) { return ::lstat(path.c_st
 // The same of a plain file by its path (never waiting on anything else); false when it is not one.
 bool DigestOf(const std::string& path, int64_t& length, uint64_t& digest)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    const int fd = FileCalls::Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0)
         return false;
     const bool read = DigestOfOpen(fd, length, digest);
@@ -158,7 +159,7 @@ bool DigestOf(const std::string& path, int64_t& length, uint64_t& digest)
 void PutAllAt(int fd, const std::string& bytes, int64_t at, const std::string& path)
 {
     for (size_t done = 0; done < bytes.size();) {
-        const ssize_t put = ::pwrite(fd, bytes.data() + done, bytes.size() - done, at + static_cast<int64_t>(done));
+        const ssize_t put = FileCalls::Pwrite(fd, bytes.data() + done, bytes.size() - done, at + static_cast<int64_t>(done));
         if (put < 0 && errno == EINTR)
             continue;
         if (put < 0)
@@ -186,7 +187,7 @@ bool GetAllAt(int fd, std::string& bytes, int64_t at)
 // readFd: the file already open for reading, or -1 to open it here.
 std::string ReadFileAt(const std::string& path, int readFd, int64_t offset, int64_t size)
 {
-    const int fd = readFd >= 0 ? readFd : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = readFd >= 0 ? readFd : FileCalls::Open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         Fail(path, errno);
     std::string bytes(static_cast<size_t>(size), '\0');
@@ -231,7 +232,7 @@ void SyncFiles(const std::vector<ToSync>& files, std::vector<Digest>* digests)
     if (digests)
         digests->assign(files.size(), {});
     for (size_t i = 0; i < files.size(); ++i) {
-        open[i].fd = ::open(files[i].path.c_str(), O_RDONLY | O_CLOEXEC);
+        open[i].fd = FileCalls::Open(files[i].path.c_str(), O_RDONLY | O_CLOEXEC);
         if (open[i].fd < 0 && (files[i].required || errno != ENOENT)) {
             const int err = errno;
             closeAll();
@@ -246,7 +247,7 @@ void SyncFiles(const std::vector<ToSync>& files, std::vector<Digest>* digests)
             return;
         if (digests && files[i].digest && !DigestOfOpen(f.fd, (*digests)[i].length, (*digests)[i].value))
             f.err = errno != 0 ? errno : EIO;
-        else if (::fdatasync(f.fd) != 0)
+        else if (FileCalls::Fdatasync(f.fd) != 0)
             f.err = errno;
     };
     std::vector<std::thread> helpers;
@@ -278,7 +279,7 @@ const std::string& BootId()
 {
     static const std::string id = [] {
         std::string text(kBootSize, '\0');
-        const int fd = ::open("/proc/sys/kernel/random/boot_id", O_RDONLY | O_CLOEXEC);
+        const int fd = FileCalls::Open("/proc/sys/kernel/random/boot_id", O_RDONLY | O_CLOEXEC);
         if (fd >= 0) {
             const ssize_t got = ::read(fd, text.data(), kBootSize);
             ::close(fd);
@@ -317,7 +318,7 @@ std::string LinkAside(const std::string& path)
 {
     for (int n = 1;; ++n) {
         std::string aside = AsideName(path, n);
-        if (::link(path.c_str(), aside.c_str()) == 0)
+        if (FileCalls::Link(path.c_str(), aside.c_str()) == 0)
             return aside;
         if (errno != EEXIST || n >= 999999)
             Fail(path, errno);
@@ -334,17 +335,17 @@ void WriteWhole(const std::string& path, const std::string& bytes, bool synced)
         Fail(path, errno);
     try {
         PutAllAt(fd, bytes, 0, path);
-        if (synced && ::fsync(fd) != 0)
+        if (synced && FileCalls::Fsync(fd) != 0)
             Fail(path, errno);
     } catch (...) {
         ::close(fd);
-        ::unlink(work.c_str());
+        FileCalls::Unlink(work.c_str());
         throw;
     }
     ::close(fd);
-    if (::rename(work.c_str(), path.c_str()) != 0) {
+    if (FileCalls::Rename(work.c_str(), path.c_str()) != 0) {
         const int err = errno;
-        ::unlink(work.c_str());
+        FileCalls::Unlink(work.c_str());
         Fail(path, err);
     }
 }

@@ -3,6 +3,7 @@
 // changes are taken back, or the league is refused before anything changes. Its own changes are
 // ordered so that a recovery killed on the way is finished by the next load.
 #include "platform/LeagueJournalInternal.h"
+#include "platform/FileCalls.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,9 +57,9 @@ void TakeBack(const std::string& base, const LogSource& source, const LogHead& h
         switch (r.kind) {
         case 'L':
             if (r.value < 0) {
-                if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+                if (FileCalls::Unlink(path.c_str()) != 0 && errno != ENOENT)
                     Fail(path, errno);
-            } else if (::truncate(path.c_str(), r.value) != 0) {
+            } else if (FileCalls::Truncate(path.c_str(), r.value) != 0) {
                 Fail(path, errno);
             }
             break;
@@ -66,7 +67,7 @@ void TakeBack(const std::string& base, const LogSource& source, const LogHead& h
         case 'S': {
             // The old bytes go back whole, also past the file's end where a cut took them: the
             // file's first length, which its 'L' restores last, holds them.
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+            const int fd = FileCalls::Open(path.c_str(), O_WRONLY | O_CLOEXEC);
             if (fd < 0)
                 Fail(path, errno);
             try {
@@ -90,8 +91,8 @@ void TakeBack(const std::string& base, const LogSource& source, const LogHead& h
             // Linked back rather than moved: the old self stays named until the log goes, so
             // that a load killed on the way applies the whole log again.
             const std::string back = NewFileName(path, "undone");
-            ::unlink(back.c_str());
-            if (::link((folder + r.payload).c_str(), back.c_str()) != 0 || ::rename(back.c_str(), path.c_str()) != 0)
+            FileCalls::Unlink(back.c_str());
+            if (FileCalls::Link((folder + r.payload).c_str(), back.c_str()) != 0 || FileCalls::Rename(back.c_str(), path.c_str()) != 0)
                 Fail(path, errno);
             break;
         }
@@ -149,7 +150,7 @@ void RemoveLeftovers(const std::string& base, bool mustGo)
     if (!FolderNames(base, names) && mustGo)
         Fail(folder, errno);
     for (const std::string& name : names)
-        if (IsLeftoverOf(name, league) && ::unlink((folder + name).c_str()) != 0 && errno != ENOENT && mustGo)
+        if (IsLeftoverOf(name, league) && FileCalls::Unlink((folder + name).c_str()) != 0 && errno != ENOENT && mustGo)
             Fail(folder + name, errno);
 }
 
@@ -168,7 +169,7 @@ int OpenJournalFile(const std::string& path, const char* what)
     };
     if (!S_ISREG(st.st_mode))
         refuse();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    const int fd = FileCalls::Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) {
         if (errno == ENOENT)
             return -1;
@@ -559,7 +560,7 @@ CLeagueJournal::Recovery LeftJournal::FinishCommit()
         const CommitEntry& e = m_mark.entries[i];
         if (!m_workIsNew[i])
             continue;
-        if (::rename((m_folder + e.work).c_str(), (m_folder + e.target).c_str()) != 0)
+        if (FileCalls::Rename((m_folder + e.work).c_str(), (m_folder + e.target).c_str()) != 0)
             Fail(m_folder + e.target, errno);
         m_changed.push_back(e.target);
     }
@@ -606,9 +607,9 @@ void LeftJournal::Apply()
         for (const auto& [extension, f] : m_files) {
             if (f.firstLength < 0)
                 continue;
-            const int fd = ::open((m_base + extension).c_str(), O_RDONLY | O_CLOEXEC);
+            const int fd = FileCalls::Open((m_base + extension).c_str(), O_RDONLY | O_CLOEXEC);
             if (fd >= 0) {
-                ::fsync(fd);
+                FileCalls::Fsync(fd);
                 ::close(fd);
             }
         }
@@ -626,14 +627,14 @@ void LeftJournal::Apply()
 // `synced`: the state is on the disk before anything after it changes.
 void LeftJournal::MarkLog(const LogState& state, bool cut, bool synced)
 {
-    const int fd = ::open(m_logPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = FileCalls::Open(m_logPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         Fail(m_logPath, errno);
     try {
         PutAllAt(fd, StateBytes(state), kStateAt, m_logPath);
-        if (cut && ::ftruncate(fd, state.length) != 0)
+        if (cut && FileCalls::Ftruncate(fd, state.length) != 0)
             Fail(m_logPath, errno);
-        if (synced && ::fdatasync(fd) != 0)
+        if (synced && FileCalls::Fdatasync(fd) != 0)
             Fail(m_logPath, errno);
     } catch (...) {
         ::close(fd);
@@ -676,9 +677,9 @@ void LeftJournal::EndJournal(Held held, Recovery done, bool judged)
             MarkLog(*mark, !m_tookBack, false);
         if (leftoversFirst)
             RemoveLeftovers(m_base, false);
-        if (::unlink(m_commitPath.c_str()) != 0 && errno != ENOENT)
+        if (FileCalls::Unlink(m_commitPath.c_str()) != 0 && errno != ENOENT)
             Fail(m_commitPath, errno);
-        if (!kept && ::unlink(m_logPath.c_str()) != 0 && errno != ENOENT)
+        if (!kept && FileCalls::Unlink(m_logPath.c_str()) != 0 && errno != ENOENT)
             Fail(m_logPath, errno);
         SyncFolder(m_base);
     } catch (const CFileException& e) {
@@ -734,7 +735,7 @@ void CLeagueJournal::Told(const std::string& base)
     if (Watched* w = j.Find(base); w && w->logFd >= 0)
         return;
     const std::string logPath = base + kUndoExtension;
-    const int fd = ::open(logPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    const int fd = FileCalls::Open(logPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0 && errno == ENOENT)
         return;
     if (fd < 0)
@@ -747,7 +748,7 @@ void CLeagueJournal::Told(const std::string& base)
     if (!marked)
         return;
     MayChangeLeague(base, logPath);
-    if (::unlink(logPath.c_str()) != 0 && errno != ENOENT)
+    if (FileCalls::Unlink(logPath.c_str()) != 0 && errno != ENOENT)
         Fail(logPath, errno);
     SyncFolder(base);
 }
@@ -762,7 +763,7 @@ void CLeagueJournal::Discard(const std::string& base)
         throw CFileException(logPath, "The league's step is open in this program.");
     MayChangeLeague(base, logPath);
     {
-        const int fd = ::open(logPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        const int fd = FileCalls::Open(logPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         const bool inUse = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
         if (fd >= 0)
             ::close(fd);
@@ -771,7 +772,7 @@ void CLeagueJournal::Discard(const std::string& base)
     }
     // A delete stopped between the two leaves a journal that a load refuses, never applies.
     for (const std::string& path : {logPath, base + kCommitExtension})
-        if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        if (FileCalls::Unlink(path.c_str()) != 0 && errno != ENOENT)
             Fail(path, errno);
     RemoveLeftovers(base, true);
 }

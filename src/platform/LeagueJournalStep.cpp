@@ -4,6 +4,7 @@
 // watches any more has its log flushed and sealed for the next load.
 #include "platform/LeagueJournalInternal.h"
 
+#include "platform/FileCalls.h"
 #include "platform/FileWork.h"
 #include "platform/LeagueHold.h"
 
@@ -63,12 +64,12 @@ void Watched::Open()
 {
     MustKeep(stepState == StepState::Idle, "a step opens only where none is open and nothing failed");
     MustBeHeld(base, LogPath());
-    if (takenBackLeft && (::unlink(LogPath().c_str()) == 0 || errno == ENOENT))
+    if (takenBackLeft && (FileCalls::Unlink(LogPath().c_str()) == 0 || errno == ENOENT))
         takenBackLeft = false;
     if (JournalStands(base))
         throw CFileException(LogPath(), "The league's undo log or commit record is left from a step that no load has "
                                         "taken back or finished: a new step would overwrite it.");
-    const int fd = ::open(LogPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = FileCalls::Open(LogPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
         Fail(LogPath(), errno);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -79,7 +80,7 @@ void Watched::Open()
     std::string header;
     try {
         header = HeaderBytes(League(), id, PresentFiles(), creator != nullptr);
-        if (::ftruncate(fd, 0) != 0)
+        if (FileCalls::Ftruncate(fd, 0) != 0)
             Fail(LogPath(), errno);
         PutAllAt(fd, header, 0, LogPath());
         // Only the names of the log and the mark need be on the disk before the first
@@ -90,7 +91,7 @@ void Watched::Open()
         SyncFolder(base);
     } catch (...) {
         ::close(fd);
-        ::unlink(LogPath().c_str());
+        FileCalls::Unlink(LogPath().c_str());
         throw;
     }
     logFd = fd;
@@ -174,8 +175,8 @@ void Watched::Append(const UndoRecord& record)
         PutAllAt(logFd, bytes, state.length, LogPath());
         PutAllAt(logFd, StateBytes(next), kStateAt, LogPath());
     } catch (...) {
-        if (::ftruncate(logFd, state.length) == 0)
-            ::pwrite(logFd, StateBytes(state).data(), kStateSize, kStateAt);
+        if (FileCalls::Ftruncate(logFd, state.length) == 0)
+            FileCalls::Pwrite(logFd, StateBytes(state).data(), kStateSize, kStateAt);
         throw;
     }
     state = next;
@@ -246,12 +247,12 @@ void Watched::SetAside(const std::string& path, const std::string& extension, To
     try {
         Append({'R', extension, 0, 0, NameOf(aside)});
     } catch (...) {
-        ::unlink(aside.c_str());
+        FileCalls::Unlink(aside.c_str());
         throw;
     }
     asides.push_back(aside);
     t.whole = true;
-    if (move && ::unlink(path.c_str()) != 0)
+    if (move && FileCalls::Unlink(path.c_str()) != 0)
         Fail(path, errno);
 }
 
@@ -278,12 +279,12 @@ bool Watched::Drop()
     MustKeep(!Failed(), "a step that failed is taken back, never dropped as done");
     bool dropped = true;
     if (logFd >= 0) {
-        dropped = ::unlink(LogPath().c_str()) == 0 || errno == ENOENT;
+        dropped = FileCalls::Unlink(LogPath().c_str()) == 0 || errno == ENOENT;
         ::close(logFd);
         logFd = -1;
     }
     for (const std::string& aside : asides)
-        ::unlink(aside.c_str());
+        FileCalls::Unlink(aside.c_str());
     asides.clear();
     files.clear();
     step = 0;
@@ -310,10 +311,10 @@ void Watched::Close()
             std::vector<ToSync> changed;
             AddChanged(changed, {});
             SyncFiles(changed);
-            if (::fdatasync(logFd) == 0) {
+            if (FileCalls::Fdatasync(logFd) == 0) {
                 SyncFolder(base);
                 PutAllAt(logFd, StateBytes(sealed), kStateAt, LogPath());
-                ::fdatasync(logFd);
+                FileCalls::Fdatasync(logFd);
             }
         } catch (const CFileException&) {
             // Unsealed, the log is still applied by a load after a kill; only one after a

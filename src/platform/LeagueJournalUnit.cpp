@@ -3,6 +3,8 @@
 // that the program can take the unit back alone (LeagueJournalFailure.cpp).
 #include "platform/LeagueJournalInternal.h"
 
+#include "platform/FileCalls.h"
+
 #include "platform/FileWork.h"
 #include "platform/LeagueHold.h"
 
@@ -32,7 +34,7 @@ void Watched::ReleaseUnit()
 {
     for (const UnitChange& c : unit.changes)
         if (c.kind == 'R')
-            ::unlink(c.aside.c_str());
+            FileCalls::Unlink(c.aside.c_str());
     std::vector<UnitChange> room = std::move(unit.changes);  // kept for the next unit's changes
     room.clear();
     unit = {};
@@ -81,7 +83,7 @@ void Watched::ForgetOuterUnits()
     for (OpenUnit& outer : outerUnits) {
         for (const UnitChange& c : outer.changes)
             if (c.kind == 'R')
-                ::unlink(c.aside.c_str());
+                FileCalls::Unlink(c.aside.c_str());
         outer.changes.clear();
         outer.files.clear();
         if (outer.state != UnitState::None)
@@ -235,7 +237,7 @@ void Watched::BreakSharedAside(const std::string& path, Touched& t)
     if (!t.sharesAside)
         return;
     std::string bytes;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = FileCalls::Open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         Fail(path, errno);
     struct stat st {};

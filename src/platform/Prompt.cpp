@@ -60,6 +60,27 @@ void Report(const std::string& text, const char* unitText, const CFileException*
 
 void ReportFailedUnit(const std::string& text, const char* unitText) { Report(text, unitText, nullptr); }
 
+void ReportFailedUnitTakenBack(const std::string& text, const char* unitText,
+                               const std::function<std::string()>& takeBack)
+{
+    // Told first, so that the take-back's own failures in the press say nothing more.
+    const CLeagueJournal::FailureReport report = CLeagueJournal::NextFailureReport(nullptr);
+    const std::string closed = takeBack();
+    if (!closed.empty()) {
+        // The league closed after all: that is what the press's box says, once.
+        Prompt(text + "\n\n" + closed, MbOk, MbIconStop);
+        return;
+    }
+    switch (report) {
+    case CLeagueJournal::FailureReport::Told: return;
+    case CLeagueJournal::FailureReport::First: Prompt(text + kTakenBackText, MbOk, MbIconStop); return;
+    case CLeagueJournal::FailureReport::FirstOfUnit:
+        Prompt(text + (unitText ? unitText : kUnitTakenBackText), MbOk, MbIconStop);
+        return;
+    case CLeagueJournal::FailureReport::None: Prompt(text + (unitText ? unitText : ""), MbOk, MbIconStop); return;
+    }
+}
+
 void ReportFileError(const CFileException& error)
 {
     Report("A file error occurred while accessing " + error.Path() + ".\n" + error.Cause(), nullptr, &error);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 // How any code, window or not, asks the user a question or reports a failure. The Qt backend
@@ -35,6 +36,11 @@ class CFileException;
 void ReportFileError(const CFileException& error);
 // `unitText`: what the first box says of a failed unit (kUnitTakenBackText, or the caller's).
 void ReportFailedUnit(const std::string& text, const char* unitText = nullptr);
+// As ReportFailedUnit, the unit taken back first by `takeBack`, so that the one box holds: it
+// returns nothing when the unit went back, or what the box says instead of `unitText` when it
+// could not (the league closed, and what its next load does).
+void ReportFailedUnitTakenBack(const std::string& text, const char* unitText,
+                               const std::function<std::string()>& takeBack);
 // An action that a file error stopped part way, which nothing else failed: fails the open unit
 // (CLeagueJournal::NoteStopped), so that what it changed of the league is taken back (the unit
 // it was, see CLeagueJournal::Unit; with none, all since the last save), and reports it as

@@ -370,6 +370,7 @@ private:
     // games before it are kept. The saves that then fail in the press are part of that failure
     // and say nothing more.
     void ReportFailedRunUnit(const std::string& text);
+    static constexpr const char* kRunUnitKeptText = "\n\nThe games played before it are kept: the next save stores them.";
     // A set-up of the run was taken back and the league read again: shown when the run ends.
     bool m_bTakenBackInRun = false;
     // Every action a player finishes is saved when it finishes (see CKorDoc::SaveChanges): an

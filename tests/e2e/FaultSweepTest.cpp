@@ -1,0 +1,491 @@
+// Every call that changes a league's files, failed in turn: for each press a player can make, the
+// N-th call fails once, fails from then on (a full disk that refuses overwrites too) or is
+// where the program is killed. After each: the league opens in a fresh document with its
+// invariants and every kept game's logs, the press showed at most one box and its words hold,
+// and once room is made the same press stores what a press on a roomy disk stores.
+//
+// The test runs every k-th N (KOR_FAULT_SWEEP_EVERY, by default a sample); with
+// KOR_FAULT_SWEEP_REPORT set it counts what breaks instead of failing, and prints the figures
+// (scripts/fault-sweep.sh runs every N so). KOR_FAULT_SWEEP_PRESS picks the presses whose
+// names hold one of its texts (a,b), KOR_FAULT_SWEEP_CALL runs that N alone.
+#include "CareerRun.h"
+#include "LeagueInvariants.h"
+
+#include "app/Resource.h"
+#include "doc/KorDoc.h"
+#include "editors/DepthChartDlg.h"
+#include "editors/GameOptionsDlg.h"
+#include "files/StaffFile.h"
+#include "game/GameLogs.h"
+#include "model/Random.h"
+#include "model/TeamController.h"
+#include "reports/SavedGameList.h"
+#include "support/FileFaults.h"
+#include "support/LeagueFixture.h"
+#include "support/ModalDialogs.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
+#include "transactions/TradeProposalDlg.h"
+#include "view/KorView.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr unsigned kSweepSeed = 102;
+// The calls after a failure at which a kill is tried: a take-back's writes, and a few more.
+constexpr long kTakeBackCalls = 24;
+
+long SweepEvery()
+{
+    const char* every = std::getenv("KOR_FAULT_SWEEP_EVERY");
+    return every && std::atol(every) > 0 ? std::atol(every) : 0;
+}
+bool Reporting() { return std::getenv("KOR_FAULT_SWEEP_REPORT") != nullptr; }
+// The kills inside a case (of the take-back, of the next load's recovery) are swept at every
+// such N of the sample (by default every third).
+long NestedEvery()
+{
+    const char* every = std::getenv("KOR_FAULT_SWEEP_NESTED_EVERY");
+    return every && std::atol(every) > 0 ? std::atol(every) : 3;
+}
+// Only the presses whose names hold one of these texts, between commas.
+bool Chosen(const char* press)
+{
+    const char* only = std::getenv("KOR_FAULT_SWEEP_PRESS");
+    if (!only)
+        return true;
+    std::stringstream texts(only);
+    for (std::string text; std::getline(texts, text, ',');)
+        if (std::string(press).find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+// A press of the player on a small league: what it does, and what it needs done first.
+struct Press {
+    const char* name;
+    int command;
+    std::function<int(fw::Dialog&)> dialog;  // the person at each dialog it opens
+    bool simulateFirst = false;              // a Simulate Day before, kept
+};
+
+int Answer(fw::Dialog& d) { return AnswerCareerDialog(d, 16); }
+
+const std::vector<Press>& Presses()
+{
+    static const std::vector<Press> presses = {
+        {"Simulate Day", ID_SIMULATE_DAY, Answer},
+        {"Simulate Week", ID_SIMULATE_WEEK, Answer},
+        {"Simulate Month", ID_SIMULATE_MONTH, Answer},
+        {"Simulate Day after a day", ID_SIMULATE_DAY, Answer, true},
+        {"Game Options' OK", ID_GAME_OPTIONS,
+         [](fw::Dialog& d) {
+             EXPECT_TRUE(d.Create());
+             d.Item<fw::Button>(CGameOptionsDlg::kComputerTrading).Click();
+             d.PressButton(fw::IDOK);
+             const int result = d.GetResult();
+             d.DestroyWindow();
+             return result;
+         },
+         true},
+        {"a depth chart's OK", ID_ROSTERS_DEPTH_CHARTS,
+         [](fw::Dialog& d) {
+             auto& dlg = dynamic_cast<CDepthChartDlg&>(d);
+             EXPECT_TRUE(dlg.Create());
+             dlg.m_comboTeam.UserSelect(0);
+             dlg.Item<fw::ComboBox>(CDepthChartDlg::kRowControls[0].rank[0]).UserSelect(4);
+             dlg.PressButton(fw::IDOK);
+             const int result = dlg.GetResult();
+             dlg.DestroyWindow();
+             return result;
+         },
+         true},
+        {"a trade accepted in a Trading Period", ID_SIMULATE_TRADING_PERIOD,
+         [](fw::Dialog& d) {
+             if (!dynamic_cast<CTradeProposalDlg*>(&d))
+                 return Answer(d);
+             EXPECT_TRUE(d.Create());
+             d.PressButton(fw::IDOK);  // Accept, and Yes to the question
+             const int result = d.GetResult();
+             d.DestroyWindow();
+             return result;
+         }},
+    };
+    return presses;
+}
+
+// The league's own files by extension, the journal's aside: what a press stored.
+std::map<std::string, std::string> StoredFiles(const std::string& folder, const std::string& league)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        const std::filesystem::path& p = e.path();
+        const std::string ext = p.extension().string();
+        if (p.stem() == league && ext != ".und" && ext != ".cmt" && ext != ".lck")
+            files[ext] = ReadWholeFile(p.string());
+    }
+    return files;
+}
+
+int Results(const CKorDoc& doc)
+{
+    int n = 0;
+    for (const auto& month : doc.m_nResults)
+        for (const auto& day : month)
+            for (int result : day)
+                n += result != 0;
+    return n;
+}
+
+// A small league loaded into a document and a view without windows, every team keeping both
+// logs, the first team's manager the user who hears offers.
+struct Small {
+    LeagueFixture league{4, "sweep"};
+    std::unique_ptr<CKorDoc> doc = std::make_unique<CKorDoc>();
+    std::unique_ptr<CKorView> view = std::make_unique<CKorView>();
+    explicit Small(const Press& press)
+    {
+        fw::StartToolkitForTests();
+        league.RoundRobin(4);
+        league.header.trading = 1;
+        league.WriteAll();
+        // In the league's files, so that a take-back that reads the league again keeps them.
+        const std::string staff = league.Path(".fro");
+        WriteBytesAt(staff, staff_file::kSaveBoxScoreFlags, std::string(4, '1'));
+        WriteBytesAt(staff, staff_file::kSavePlayByPlayFlags, std::string(4, '1'));
+        WriteBytesAt(staff, staff_file::kOffCourtFlags, "1");
+        WriteBytesAt(staff, staff_file::kTradeOfferFlags, "1");
+        view->SetDocument(doc.get());
+        doc->SetView(view.get());
+        EXPECT_TRUE(league.LoadInto(*doc));
+        doc->m_nPlayByPlaySpeed = 100;
+        doc->m_bGameOptionsShown = true;
+        if (press.simulateFirst) {
+            ModalScript dialogs(Answer);
+            SetRunSeed(kSweepSeed + 1);
+            EXPECT_TRUE(view->OnCmdMsg(CommandOf(ID_SIMULATE_DAY)));
+        }
+    }
+    void Do(const Press& press)
+    {
+        SetRunSeed(kSweepSeed);
+        ModalScript dialogs(press.dialog);
+        view->OnCmdMsg(CommandOf(press.command));
+    }
+};
+
+// What a case found broken, by kind.
+struct Broken {
+    std::vector<std::pair<std::string, std::string>> kinds;  // kind, what was seen
+    void Add(const std::string& kind, const std::string& seen = {}) { kinds.emplace_back(kind, seen); }
+    std::string where;  // the moment the league is opened again, before each kind
+    long calls = 0;  // the calls the case made
+};
+
+void CheckOpensAs(const std::string& folder, const std::string& league, Broken& broken, int* results);
+// The league in `folder` opened by a fresh document, as the next start opens it: it must open,
+// hold its invariants and every kept game's two logs.
+void CheckOpens(const std::string& folder, const std::string& league, Broken& broken, int* results = nullptr)
+{
+    Broken found;
+    CheckOpensAs(folder, league, found, results);
+    for (auto& [kind, seen] : found.kinds)
+        broken.Add(broken.where + kind, seen);
+}
+
+void CheckOpensAs(const std::string& folder, const std::string& league, Broken& broken, int* results)
+{
+    ScriptedPrompt quiet;
+    auto doc = std::make_unique<CKorDoc>();
+    auto view = std::make_unique<CKorView>();
+    view->SetDocument(doc.get());
+    doc->m_strDataFolder = folder;
+    doc->SetLeagueName(league);
+    if (!doc->LoadOpenLeague()) {
+        broken.Add("refused", quiet.texts.empty() ? std::string("?") : quiet.texts.back());
+        return;
+    }
+    if (results)
+        *results = Results(*doc);
+    {
+        ::testing::TestPartResultArray found;
+        {
+            const ::testing::ScopedFakeTestPartResultReporter intercept(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &found);
+            LeagueLedger ledger;
+            CheckLeagueInvariants(*doc, "the league opened again", false, ledger);
+        }
+        if (found.size() > 0) {
+            std::string first = found.GetTestPartResult(0).message();
+            std::replace(first.begin(), first.end(), '\n', ' ');
+            broken.Add("invariants", first);
+        }
+    }
+    if (TeamsWhoseStatisticsMissResults(*doc) != 0)
+        broken.Add("statistics miss results");
+    size_t boxed = 0, told = 0;
+    std::string logged;  // each team's games in the box scores, by date
+    for (int t = 0; t < doc->m_nTeamCount; ++t) {
+        const auto box = ReadSavedGames(folder + league + ".box", kBoxScoreStride, doc->m_strTeamNames[t]);
+        boxed += box.size();
+        told += ReadSavedGames(folder + league + ".pbp", kPlayByPlayStride, doc->m_strTeamNames[t]).size();
+        for (const CSavedGameRow& row : box)
+            logged += " " + std::to_string(row.header.month) + "/" + std::to_string(row.header.day);
+    }
+    const size_t played = 2 * static_cast<size_t>(Results(*doc));
+    if (boxed != played || told != played)
+        broken.Add("kept games without logs", std::to_string(played / 2) + " games, " + std::to_string(boxed) +
+                                                  " box scores, " + std::to_string(told) +
+                                                  " play-by-plays; box scores of" + logged);
+}
+
+// The boxes that tell of a failure, not the questions a press asks on the way.
+std::vector<std::string> FailureBoxes(const ScriptedPrompt& prompt)
+{
+    std::vector<std::string> boxes;
+    for (size_t i = 0; i < prompt.texts.size(); ++i)
+        if ((prompt.icons[i] == MbIconStop || prompt.icons[i] == MbIconWarning) && !prompt.texts[i].ends_with('?'))
+            boxes.push_back(prompt.texts[i]);
+    return boxes;
+}
+
+std::string Copy(const std::string& folder, const TempDir& into)
+{
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.is_regular_file()) {
+            const auto to = into.File(e.path().filename().string());
+            std::filesystem::copy_file(e.path(), to, std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::last_write_time(to, std::filesystem::last_write_time(e.path()));
+        }
+    return into.Path();
+}
+
+struct Figures {
+    long cases = 0;
+    std::map<std::string, long> byKind;
+    std::vector<std::string> failing;
+};
+
+// What the sweep finds broken today and is still to be mended, by mode: the sample counts
+// these without failing; every other kind fails it. A kill outside a take-back breaks nothing.
+bool Known(FileFaults::Mode mode, const std::string& kind)
+{
+    static const char* const kOnAFailingDisk[] = {
+        "boxes in one press",  // a failure, then its take-back closing the league
+        "league closed, its box does not say so",
+        "the press again shows a box",
+        "the press again stores other bytes than a roomy press",  // a dialog's state not given back
+        "after the press, refused",  // a take-back that removes the commit record, not the undo log
+        "after the press again, refused",
+        "after the press again, kept games without logs",
+        "killed while taken back, refused",  // a kill between removing the commit record and the log
+    };
+    if (mode == FileFaults::Mode::Kill)
+        return false;
+    return std::any_of(std::begin(kOnAFailingDisk), std::end(kOnAFailingDisk),
+                       [&](const char* known) { return kind == known; });
+}
+
+std::string ModeName(FileFaults::Mode m)
+{
+    switch (m) {
+    case FileFaults::Mode::Once: return "once";
+    case FileFaults::Mode::FromThen: return "from then on";
+    case FileFaults::Mode::Kill: return "kill";
+    default: return "count";
+    }
+}
+
+// The stored files of a press on a roomy disk, and how many changing calls it makes.
+struct Reference {
+    std::map<std::string, std::string> before, after;
+    long calls = 0;
+};
+Reference Roomy(const Press& press)
+{
+    ScriptedPrompt prompt;
+    Small s(press);
+    Reference r;
+    r.before = StoredFiles(s.league.Folder(), "sweep");
+    {
+        FileFaults count;
+        s.Do(press);
+        r.calls = count.Calls();
+    }
+    EXPECT_TRUE(FailureBoxes(prompt).empty()) << press.name << " on a roomy disk: " << ::testing::PrintToString(prompt.texts);
+    r.after = StoredFiles(s.league.Folder(), "sweep");
+    Broken broken;
+    TempDir copy;
+    CheckOpens(Copy(s.league.Folder(), copy), "sweep", broken);
+    for (const auto& [kind, seen] : broken.kinds)
+        ADD_FAILURE() << press.name << " on a roomy disk: " << kind << ": " << seen;
+    EXPECT_TRUE(r.before != r.after) << press.name << " stored nothing";
+    return r;
+}
+
+// One case: the press with call n failed in `mode` (and with killAt, killed at that call while
+// the failure is taken back); what broke, by kind.
+Broken RunCase(const Press& press, const Reference& reference, FileFaults::Mode mode, long n, long killAt = 0,
+              bool nested = false)
+{
+    Broken broken;
+    ScriptedPrompt prompt;
+    Small s(press);
+    const auto before = StoredFiles(s.league.Folder(), "sweep");
+    TempDir killed;
+    {
+        FileFaults faults(mode, n);
+        faults.KillInto(s.league.Folder(), killed.Path());
+        if (killAt)
+            faults.KillAt(killAt);
+        s.Do(press);
+        broken.calls = faults.Calls();
+        if (!faults.Fired() || (killAt && !faults.Killed()))
+            return broken;
+    }
+    if (killAt) {
+        broken.where = "killed while taken back, ";
+        TempDir copy;
+        CheckOpens(Copy(killed.Path(), copy), "sweep", broken);
+        return broken;
+    }
+    if (mode == FileFaults::Mode::Kill) {
+        // What a kill left, opened as the next start opens it; and that opening killed at each
+        // of its own changes in turn, opened again.
+        long recoveryCalls = 0;
+        {
+            TempDir copy;
+            FileFaults count;
+            CheckOpens(Copy(killed.Path(), copy), "sweep", broken);
+            recoveryCalls = nested ? count.Calls() : 0;
+        }
+        for (long m = 1; m <= recoveryCalls; ++m) {
+            TempDir copy, killedAgain;
+            Copy(killed.Path(), copy);
+            Broken ignored;
+            {
+                FileFaults kill(FileFaults::Mode::Kill, m);
+                kill.KillInto(copy.Path(), killedAgain.Path());
+                CheckOpens(copy.Path(), "sweep", ignored);
+            }
+            Broken again;
+            CheckOpens(killedAgain.Path(), "sweep", again);
+            for (const auto& [kind, seen] : again.kinds)
+                broken.Add("recovery killed, " + kind, "at its call " + std::to_string(m) + ": " + seen);
+        }
+        return broken;
+    }
+    const bool closed = s.doc->m_bNoLeague;
+    const std::vector<std::string> boxes = FailureBoxes(prompt);
+    if (boxes.size() > 1)
+        broken.Add("boxes in one press", ::testing::PrintToString(boxes));
+    if (closed && (boxes.empty() || boxes.front().find("closed") == std::string::npos))
+        broken.Add("league closed, its box does not say so", ::testing::PrintToString(boxes));
+    const bool saidKept = !boxes.empty() && boxes.front().find("are kept") != std::string::npos;
+    const int resultsAfterFailure = Results(*s.doc);
+    {
+        // A kill right after the failed press.
+        broken.where = "after the press, ";
+        TempDir copy;
+        CheckOpens(Copy(s.league.Folder(), copy), "sweep", broken);
+    }
+    if (closed)
+        return broken;
+    // Room made: the same press again.
+    const bool changedNothing = StoredFiles(s.league.Folder(), "sweep") == before;
+    prompt.texts.clear();
+    prompt.icons.clear();
+    s.Do(press);
+    if (!FailureBoxes(prompt).empty())
+        broken.Add("the press again shows a box", FailureBoxes(prompt).front());
+    if (changedNothing && StoredFiles(s.league.Folder(), "sweep") != reference.after)
+        broken.Add("the press again stores other bytes than a roomy press");
+    int reopened = 0;
+    broken.where = "after the press again, ";
+    TempDir copy;
+    CheckOpens(Copy(s.league.Folder(), copy), "sweep", broken, &reopened);
+    if (saidKept && reopened < resultsAfterFailure)
+        broken.Add("games the box said kept are gone",
+                   std::to_string(resultsAfterFailure) + " results after the box, " + std::to_string(reopened) + " stored");
+    return broken;
+}
+
+void Sweep(const std::vector<FileFaults::Mode>& modes, long every)
+{
+    std::map<std::string, Figures> figures;
+    for (const Press& press : Presses()) {
+        if (!Chosen(press.name))
+            continue;
+        const Reference reference = Roomy(press);
+        ASSERT_GT(reference.calls, 0) << press.name;
+        std::printf("sweep | %s | %ld calls on a roomy disk\n", press.name, reference.calls);
+        for (const FileFaults::Mode mode : modes) {
+            Figures& f = figures[std::string(press.name) + ", " + ModeName(mode)];
+            // The sample starts at a different call for each press, so that together they
+            // reach the calls one start would skip.
+            Figures& killed = figures[std::string(press.name) + ", once, killed while taken back"];
+            const auto tally = [&](Figures& into, const Broken& broken, const std::string& at) {
+                ++into.cases;
+                for (const auto& [kind, seen] : broken.kinds) {
+                    ++into.byKind[kind];
+                    into.failing.push_back(at + " | " + kind + " | " + seen);
+                    if (Reporting()) {
+                        std::string line = seen;
+                        std::replace(line.begin(), line.end(), '\n', ' ');
+                        std::printf("  %s, %s | %s | %s | %s\n", press.name, ModeName(mode).c_str(), at.c_str(),
+                                    kind.c_str(), line.c_str());
+                        std::fflush(stdout);
+                    } else if (!Known(mode, kind)) {
+                        ADD_FAILURE() << at << ": " << kind << ": " << seen;
+                    }
+                }
+            };
+            long first = 1 + static_cast<long>(press.command) % every, last = reference.calls;
+            if (const char* one = std::getenv("KOR_FAULT_SWEEP_CALL"))  // one case again
+                first = last = std::atol(one);
+            for (long n = first; n <= last; n += every) {
+                SCOPED_TRACE(std::string(press.name) + ", call " + std::to_string(n) + " failed " + ModeName(mode));
+                const bool nested = (n - first) / every % NestedEvery() == 0;
+                const Broken broken = RunCase(press, reference, mode, n, 0, nested);
+                tally(f, broken, "call " + std::to_string(n));
+                if (mode != FileFaults::Mode::Once || !nested)
+                    continue;
+                // A kill at each call of the take-back (and of what follows it in the press).
+                const long after = std::min<long>(broken.calls - n, kTakeBackCalls);
+                for (long k = 1; k <= after; k += every) {
+                    SCOPED_TRACE("killed at the call " + std::to_string(k) + " after it");
+                    tally(killed, RunCase(press, reference, mode, n, n + k),
+                          "call " + std::to_string(n) + ", killed " + std::to_string(k) + " after");
+                }
+            }
+        }
+    }
+    for (const auto& [unit, f] : figures) {
+        std::printf("sweep | %s | %ld cases | %zu broken", unit.c_str(), f.cases, f.failing.size());
+        for (const auto& [kind, count] : f.byKind)
+            std::printf(" | %s: %ld", kind.c_str(), count);
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+}
+
+}  // namespace
+
+TEST(FaultSweep, EveryPressOfASmallLeagueOnAFailingDisk)
+{
+    const long every = SweepEvery() ? SweepEvery() : 47;
+    Sweep({FileFaults::Mode::Once, FileFaults::Mode::FromThen, FileFaults::Mode::Kill}, every);
+}
