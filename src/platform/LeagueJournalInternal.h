@@ -406,8 +406,12 @@ struct Watched {
     // The unit of what the player did (CLeagueJournal::Unit), while one is open: a failure
     // inside it takes back only its changes.
     OpenUnit unit;
-    // A step taken back whole left its log, holding the step's mark, which could not go.
+    // A step that holds no change (taken back whole, or refused as it opened) left its log or
+    // its mark, which could not go: they go before the next step opens.
     bool takenBackLeft = false;
+    // Its mark over its log (a log holding its step's mark is one a load drops), then the log.
+    // False while either stands.
+    bool RemoveStepOfNoChange();
 
     bool Failed() const { return stepState == StepState::Failed; }
     bool UnitOpen() const { return unit.state != UnitState::None; }

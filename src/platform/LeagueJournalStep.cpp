@@ -59,12 +59,18 @@ bool JournalStands(const std::string& base)
     return ::lstat((base + kUndoExtension).c_str(), &st) == 0 || ::lstat((base + kCommitExtension).c_str(), &st) == 0;
 }
 
+bool Watched::RemoveStepOfNoChange()
+{
+    return (FileCalls::Rename(MarkPath().c_str(), LogPath().c_str()) == 0 || errno == ENOENT) &&
+           (FileCalls::Unlink(LogPath().c_str()) == 0 || errno == ENOENT);
+}
+
 // The step's log, on the disk with its header, then its mark: before the first change.
 void Watched::Open()
 {
     MustKeep(stepState == StepState::Idle, "a step opens only where none is open and nothing failed");
     MustBeHeld(base, LogPath());
-    if (takenBackLeft && (FileCalls::Unlink(LogPath().c_str()) == 0 || errno == ENOENT))
+    if (takenBackLeft && RemoveStepOfNoChange())
         takenBackLeft = false;
     if (JournalStands(base))
         throw CFileException(LogPath(), "The league's undo log or commit record is left from a step that no load has "
@@ -91,7 +97,9 @@ void Watched::Open()
         SyncFolder(base);
     } catch (...) {
         ::close(fd);
-        FileCalls::Unlink(LogPath().c_str());
+        // The mark may be in place though its folder's flush failed: a mark left without its
+        // log would make every load refuse the league.
+        takenBackLeft = !RemoveStepOfNoChange();
         throw;
     }
     logFd = fd;

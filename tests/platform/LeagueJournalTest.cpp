@@ -7,6 +7,7 @@
 #include "platform/LeagueHold.h"
 #include "platform/LeaguePath.h"
 #include "PreviousJournals.h"
+#include "support/FileFaults.h"
 #include "support/FileSizeLimit.h"
 #include "support/JournalForgery.h"
 #include "support/OtherProgram.h"
@@ -2927,6 +2928,62 @@ TEST(LeagueJournal, AStepsFirstUnitTakenBackOnAFullDiskLeavesALeagueThatOpens)
         EXPECT_FALSE(judgement.value);
         EXPECT_EQ(FolderSnapshot(league.dir.Path()), league.saved);
     }
+}
+
+// A step refused as it opens (its log, its header, its mark or the folder's flush failing once,
+// or from then on) leaves no mark without its log: the same change works once room is made, and
+// a load after it, or instead of it, opens the league as last saved.
+TEST(LeagueJournal, AStepRefusedAsItOpensLeavesALeagueThatOpens)
+{
+    const auto change = [](const std::string& base) {
+        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+        sch.Write("AB");
+        sch.Close();
+    };
+    long opening = 0;  // the calls of a step's opening and its first change
+    {
+        FailedFirstUnit league;
+        int owner = 0;
+        WatchHeld(&owner, league.base);
+        FileFaults count;
+        change(league.base);
+        opening = count.Calls();
+        UnwatchHeld(&owner);
+    }
+    ASSERT_GT(opening, 3);
+    for (const auto mode : {FileFaults::Mode::Once, FileFaults::Mode::FromThen})
+        for (const bool retried : {true, false})
+            for (long n = 1; n <= opening; ++n) {
+                SCOPED_TRACE((mode == FileFaults::Mode::Once ? "once at " : "from then on at ") + std::to_string(n) +
+                             (retried ? ", retried" : ""));
+                FailedFirstUnit league;
+                int owner = 0;
+                WatchHeld(&owner, league.base);
+                bool failed = false;
+                {
+                    FileFaults faults(mode, n);
+                    try {
+                        change(league.base);
+                    } catch (const CFileException&) {
+                        failed = true;
+                    }
+                }
+                if (failed && CLeagueJournal::Failed(league.base))
+                    CLeagueJournal::TakeBackFailed(league.base);
+                if (retried) {
+                    EXPECT_NO_THROW(change(league.base));
+                    EXPECT_EQ(ReadWholeFile(league.base + ".sch"), "AB23456789");
+                }
+                UnwatchHeld(&owner);
+                try {
+                    RecoverHeld(league.base);
+                    ToldHeld(league.base);
+                    EXPECT_EQ(RecoverHeld(league.base), CLeagueJournal::Recovery::None);
+                } catch (const CFileException& e) {
+                    ADD_FAILURE() << e.Path() << ": " << e.Cause();
+                }
+                EXPECT_EQ(FolderSnapshot(league.dir.Path()), league.saved);
+            }
 }
 
 // A program killed at any file change of a unit's take-back leaves a league that opens at its
