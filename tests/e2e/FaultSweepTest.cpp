@@ -411,8 +411,16 @@ Broken RunCase(const Press& press, const Reference& reference, FileFaults::Mode 
     s.Do(press);
     if (!FailureBoxes(prompt).empty())
         broken.Add("the press again shows a box", FailureBoxes(prompt).front());
-    if (changedNothing && StoredFiles(s.league.Folder(), "sweep") != reference.after)
-        broken.Add("the press again stores other bytes than a roomy press");
+    if (const auto again = StoredFiles(s.league.Folder(), "sweep"); changedNothing && again != reference.after) {
+        std::string differing;  // the files, for the report
+        for (const auto& [ext, bytes] : reference.after)
+            if (const auto it = again.find(ext); it == again.end() || it->second != bytes)
+                differing += ext + " ";
+        for (const auto& [ext, bytes] : again)
+            if (!reference.after.count(ext))
+                differing += ext + " ";
+        broken.Add("the press again stores other bytes than a roomy press", differing);
+    }
     int reopened = 0;
     broken.where = "after the press again, ";
     TempDir copy;
