@@ -26,18 +26,22 @@ namespace league_journal {
 // a log that needs it stays, and a kill or a failure on the way leaves a league that opens.
 void Watched::EndStepTakenBack()
 {
-    std::vector<ToSync> changed;
-    for (const auto& [extension, f] : unit.files)
-        changed.push_back({base + extension, base + extension, false});
-    SyncFiles(changed);
-    SyncFolder(base);
-    // A step whose log never opened (the failure was its first change) has no mark.
-    if (logFd >= 0 && FileCalls::Rename(MarkPath().c_str(), LogPath().c_str()) != 0)
-        Fail(LogPath(), errno);
+    // A step whose log never opened (the failure was its first change) changed nothing and has
+    // no mark: a disk that refuses everything cannot keep it from ending.
+    if (logFd >= 0) {
+        std::vector<ToSync> changed;
+        for (const auto& [extension, f] : unit.files)
+            changed.push_back({base + extension, base + extension, false});
+        SyncFiles(changed);
+        SyncFolder(base);
+        if (FileCalls::Rename(MarkPath().c_str(), LogPath().c_str()) != 0)
+            Fail(LogPath(), errno);
+    }
     unit.changes.clear();  // its old selves are in place
     FailureTakenBack();
-    // A log that could not go is removed before the next step opens.
-    takenBackLeft = !Drop();
+    // A log that could not go (now, or as the step failed to open) is removed before the next
+    // step opens.
+    takenBackLeft = !Drop() || takenBackLeft;
 }
 
 namespace {

@@ -2952,16 +2952,21 @@ TEST(LeagueJournal, AStepRefusedAsItOpensLeavesALeagueThatOpens)
     }
     ASSERT_GT(opening, 3);
     for (const auto mode : {FileFaults::Mode::Once, FileFaults::Mode::FromThen})
+        for (const bool inUnit : {true, false})
         for (const bool retried : {true, false})
             for (long n = 1; n <= opening; ++n) {
                 SCOPED_TRACE((mode == FileFaults::Mode::Once ? "once at " : "from then on at ") + std::to_string(n) +
-                             (retried ? ", retried" : ""));
+                             (inUnit ? ", in a unit" : "") + (retried ? ", retried" : ""));
                 FailedFirstUnit league;
                 int owner = 0;
                 WatchHeld(&owner, league.base);
                 bool failed = false;
                 {
                     FileFaults faults(mode, n);
+                    // A unit taken back as it ends, on the disk that refused its change.
+                    std::optional<CLeagueJournal::Unit> unit;
+                    if (inUnit)
+                        unit.emplace(false);
                     try {
                         change(league.base);
                     } catch (const CFileException&) {
