@@ -412,6 +412,9 @@ struct Watched {
     // Its mark over its log (a log holding its step's mark is one a load drops), then the log.
     // False while either stands.
     bool RemoveStepOfNoChange();
+    // A commit made left its log, or its record, which could not go; the log goes first, so that
+    // a kill between leaves a record whose new files are in place, which a load finishes.
+    bool commitLeft = false;
 
     bool Failed() const { return stepState == StepState::Failed; }
     bool UnitOpen() const { return unit.state != UnitState::None; }

@@ -72,6 +72,9 @@ void Watched::Open()
     MustBeHeld(base, LogPath());
     if (takenBackLeft && RemoveStepOfNoChange())
         takenBackLeft = false;
+    if (commitLeft && (FileCalls::Unlink(LogPath().c_str()) == 0 || errno == ENOENT) &&
+        (FileCalls::Unlink(MarkPath().c_str()) == 0 || errno == ENOENT))
+        commitLeft = false;
     if (JournalStands(base))
         throw CFileException(LogPath(), "The league's undo log or commit record is left from a step that no load has "
                                         "taken back or finished: a new step would overwrite it.");

@@ -2991,6 +2991,58 @@ TEST(LeagueJournal, AStepRefusedAsItOpensLeavesALeagueThatOpens)
             }
 }
 
+// A commit made whose log or record could not go (its last calls refused, once or from then
+// on) leaves neither in the way of the next step once room is made, and a load instead finds
+// the league as the commit left it.
+TEST(LeagueJournal, ACommitWhoseLogOrRecordCannotGoStandsInNoStepsWay)
+{
+    const auto change = [](const std::string& base, const char* bytes) {
+        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
+        sch.Write(bytes);
+        sch.Close();
+    };
+    long calls = 0;  // of the commit
+    {
+        FailedFirstUnit league;
+        int owner = 0;
+        WatchHeld(&owner, league.base);
+        change(league.base, "AB");
+        FileFaults count;
+        CLeagueJournal::Commit(league.base, {});
+        calls = count.Calls();
+        UnwatchHeld(&owner);
+    }
+    ASSERT_GE(calls, 2);
+    for (const auto mode : {FileFaults::Mode::Once, FileFaults::Mode::FromThen})
+        for (const bool retried : {true, false})
+            for (long n = calls - 1; n <= calls; ++n) {  // the log's removal, the record's
+                SCOPED_TRACE((mode == FileFaults::Mode::Once ? "once at " : "from then on at ") + std::to_string(n) +
+                             (retried ? ", then a step" : ""));
+                FailedFirstUnit league;
+                int owner = 0;
+                WatchHeld(&owner, league.base);
+                change(league.base, "AB");
+                {
+                    FileFaults faults(mode, n);
+                    EXPECT_NO_THROW(CLeagueJournal::Commit(league.base, {}));
+                }
+                if (retried) {
+                    EXPECT_NO_THROW(change(league.base, "CD"));
+                    EXPECT_EQ(ReadWholeFile(league.base + ".sch"), "CD23456789");
+                }
+                UnwatchHeld(&owner);
+                try {
+                    RecoverHeld(league.base);
+                    ToldHeld(league.base);
+                } catch (const CFileException& e) {
+                    ADD_FAILURE() << e.Path() << ": " << e.Cause();
+                }
+                EXPECT_EQ(ReadWholeFile(league.base + ".sch"), "AB23456789");
+                EXPECT_FALSE(CFileStream::Exists(league.base + ".cmt"));
+                EXPECT_FALSE(CFileStream::Exists(league.base + ".und"));
+            }
+}
+
 // A program killed at any file change of a unit's take-back leaves a league that opens at its
 // last save, whether the unit began the step or came after changes the step keeps.
 TEST(LeagueJournal, ATakeBackKilledAtAnyOfItsChangesLeavesALeagueThatOpens)
