@@ -154,11 +154,16 @@ int Results(const CKorDoc& doc)
 // logs, the first team's manager the user who hears offers.
 struct Small {
     LeagueFixture league{4, "sweep"};
-    std::unique_ptr<CKorDoc> doc = std::make_unique<CKorDoc>();
-    std::unique_ptr<CKorView> view = std::make_unique<CKorView>();
+    std::unique_ptr<CKorDoc> doc;
+    std::unique_ptr<CKorView> view;
     explicit Small(const Press& press)
     {
         fw::StartToolkitForTests();
+        // Everything drawn before the press, seeded: the commentary's first phrasing (drawn as the
+        // document is made), the staff the league is written with, and what its first load makes.
+        SetRunSeed(kSweepSeed + 2);
+        doc = std::make_unique<CKorDoc>();
+        view = std::make_unique<CKorView>();
         league.RoundRobin(4);
         league.header.trading = 1;
         league.WriteAll();
@@ -496,4 +501,20 @@ TEST(FaultSweep, EveryPressOfASmallLeagueOnAFailingDisk)
 {
     const long every = SweepEvery() ? SweepEvery() : 47;
     Sweep({FileFaults::Mode::Once, FileFaults::Mode::FromThen, FileFaults::Mode::Kill}, every);
+}
+
+// The sweep's reference must replay: a press in one fresh small league stores what it stores in another.
+TEST(FaultSweep, TwoRoomyPressesStoreTheSameBytes)
+{
+    for (const Press& press : Presses()) {
+        if (!Chosen(press.name))
+            continue;
+        const Reference a = Roomy(press), b = Roomy(press);
+        EXPECT_TRUE(a.before == b.before) << press.name << " before";
+        std::string differing;
+        for (const auto& [ext, bytes] : a.after)
+            if (const auto it = b.after.find(ext); it == b.after.end() || it->second != bytes)
+                differing += ext + " ";
+        EXPECT_EQ(differing, "") << press.name;
+    }
 }
