@@ -44,9 +44,9 @@ namespace {
 // One failure, one box: the first report of a league's failure says what becomes of its
 // changes, and the failures that follow from it in the press (every later change is refused,
 // the saves fail) say nothing.
-void Report(const std::string& text, const char* unitText, const CFileException* reported)
+void Show(CLeagueJournal::FailureReport report, const std::string& text, const char* unitText)
 {
-    switch (CLeagueJournal::NextFailureReport(reported)) {
+    switch (report) {
     case CLeagueJournal::FailureReport::Told: return;
     case CLeagueJournal::FailureReport::First: Prompt(text + kTakenBackText, MbOk, MbIconStop); return;
     case CLeagueJournal::FailureReport::FirstOfUnit:
@@ -54,6 +54,11 @@ void Report(const std::string& text, const char* unitText, const CFileException*
         return;
     case CLeagueJournal::FailureReport::None: Prompt(text + (unitText ? unitText : ""), MbOk, MbIconStop); return;
     }
+}
+
+void Report(const std::string& text, const char* unitText, const CFileException* reported)
+{
+    Show(CLeagueJournal::NextFailureReport(reported), text, unitText);
 }
 
 }  // namespace
@@ -71,14 +76,7 @@ void ReportFailedUnitTakenBack(const std::string& text, const char* unitText,
         Prompt(text + "\n\n" + closed, MbOk, MbIconStop);
         return;
     }
-    switch (report) {
-    case CLeagueJournal::FailureReport::Told: return;
-    case CLeagueJournal::FailureReport::First: Prompt(text + kTakenBackText, MbOk, MbIconStop); return;
-    case CLeagueJournal::FailureReport::FirstOfUnit:
-        Prompt(text + (unitText ? unitText : kUnitTakenBackText), MbOk, MbIconStop);
-        return;
-    case CLeagueJournal::FailureReport::None: Prompt(text + (unitText ? unitText : ""), MbOk, MbIconStop); return;
-    }
+    Show(report, text, unitText);
 }
 
 void ReportFileError(const CFileException& error)
