@@ -84,6 +84,9 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
     } catch (...) {
         while (renamed-- > 0) {
             const std::string& path = replacements[renamed].path;
+            // Its new bytes back under their work name first: killed on the way, the record
+            // still finds each new file, in place or under its work name, and a load finishes it.
+            FileCalls::Link(path.c_str(), replacements[renamed].workPath.c_str());
             if (olds[renamed].empty())
                 FileCalls::Unlink(path.c_str());
             else
