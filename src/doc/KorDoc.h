@@ -179,9 +179,9 @@ public:
     // files, and what the unit found unsaved (a run's games whose save failed) is given back from
     // what KeepUnitState kept, for the next save. With no unit, the league is read again as its
     // last save left it. True when it did so (the view then shows the league anew). A take-back
-    // the program cannot do closes the league, whose next load takes the changes back: its box
-    // says so, or with `closedText`, the text goes there for the failure's own box.
-    bool TakeBackFailedUnit(std::string* closedText = nullptr);
+    // the program cannot do closes the league, whose next load takes the changes back: the
+    // failure's box says so (ReportLeagueClosed).
+    bool TakeBackFailedUnit();
     // At a unit's start: what a save would write and the files do not hold yet.
     void KeepUnitState();
     // The save of a finished action (see CKorView::OnCommandDone): the league is saved as

@@ -225,7 +225,7 @@ void CKorDoc::GiveBackUnitState()
     m_lastSaved = u.lastSaved;
 }
 
-bool CKorDoc::TakeBackFailedUnit(std::string* closedText)
+bool CKorDoc::TakeBackFailedUnit()
 {
     const std::string base = LeaguePath("");
     if (m_bNoLeague || !CLeagueJournal::Failed(base))
@@ -240,23 +240,35 @@ bool CKorDoc::TakeBackFailedUnit(std::string* closedText)
         taken = CLeagueJournal::TakeBackFailed(base, nullptr, &judgement);
     } catch (const CFileException& e) {
         CloseLeague();
-        std::string closed =
+        const std::string closed =
             Format("The changes of the action that stopped could not be taken back: the file\n%s\ncould not be "
                    "read or written (%s).\n\nThe league %s is closed: its next load (Game > Open) takes back "
                    "what was played or changed since its last save.",
                    e.Path().c_str(), e.Cause().c_str(), m_strLeagueName.c_str());
-        if (closedText)
-            *closedText = std::move(closed);
-        else
-            Prompt(closed, MbOk, MbIconStop);
+        ReportLeagueClosed(closed);
         return true;
     }
     {
         // The same league read again: what the action edited is gone, and no options offer is
         // made that the league before it had not waiting (a change of league would make one).
-        // Read within the step: what units before it changed stays for the next save.
+        // Read within the step: what units before it changed stays for the next save. The
+        // failure's one box tells what the read found, if it closed the league.
         const CGameOptionsHold hold(*this);
-        LoadOpenLeague(LoadWrites::InStep);
+        bool read = false;
+        std::string why;
+        {
+            const PromptsHeldBack heldBack;
+            read = LoadOpenLeague(LoadWrites::InStep);
+            if (!heldBack.Texts().empty())
+                why = "\n\n" + heldBack.Texts().front();
+        }
+        if (!read) {
+            ReportLeagueClosed(Format("What the action changed was taken back, but the league %s could not be read "
+                                      "again: it is closed, and its next load (Game > Open) takes back what was "
+                                      "played or changed since its last save.%s",
+                                      m_strLeagueName.c_str(), why.c_str()));
+            return true;
+        }
     }
     m_bRostersEdited = false;
     if (taken == CLeagueJournal::TakenBack::Unit)

@@ -406,19 +406,13 @@ void CKorView::RunLoopPass()
         doc->ShowAutoPlayState();
         if (setUp)
             CLeagueJournal::NoteStopped();  // what the set-up wrote goes back with it
-        // The league read again as the set-up found it, the games before it given back, before
-        // the box, which then says what became of them: a take-back that cannot be done closes
-        // the league, and the games before it go with the step at its next load.
-        ReportFailedUnitTakenBack(
-            Format("The league cannot be played on: the file\n%s\ncould not be read or written (%s).\n\n"
-                   "Auto play has stopped.",
-                   e.Path().c_str(), e.Cause().c_str()),
-            kRunUnitKeptText, [&] {
-                std::string closed;
-                if (setUp && doc->TakeBackFailedUnit(&closed))
-                    m_bTakenBackInRun = true;
-                return closed;
-            });
+        ReportFailedUnit(Format("The league cannot be played on: the file\n%s\ncould not be read or written (%s).\n\n"
+                                "Auto play has stopped.",
+                                e.Path().c_str(), e.Cause().c_str()),
+                         kRunUnitKeptText);
+        // The league read again as the set-up found it, the games before it given back.
+        if (setUp && doc->TakeBackFailedUnit())
+            m_bTakenBackInRun = true;
     }
     // Whatever the step decided (a season's end, a round's results, a coached game), the button
     // says what auto play now is.

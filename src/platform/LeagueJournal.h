@@ -103,6 +103,7 @@ public:
 
     private:
         bool m_bNested = false;
+        bool m_bPress = false;
     };
     // A change to a league file failed (NoteFailure, from the file stream, for the league of
     // `path` when it is watched), or a command that may have changed a league was abandoned on

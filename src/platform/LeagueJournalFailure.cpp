@@ -7,6 +7,7 @@
 
 #include "platform/FileWork.h"
 #include "platform/LeagueHold.h"
+#include "platform/Prompt.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -257,5 +258,6 @@ CLeagueJournal::TakenBack CLeagueJournal::TakeBackFailed(const std::string& base
         if (unitOpen)
             w->BeginUnit();
     }
+    HeldFailureBoxStepTakenBack();
     return TakenBack::Step;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/FileWork.h"
 #include "platform/LeagueHold.h"
+#include "platform/Prompt.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -276,7 +277,7 @@ void BeginUnits(bool nested)
 
 }  // namespace
 
-CLeagueJournal::Unit::Unit(bool keepsState) : m_bNested(keepsState && t_units > 0)
+CLeagueJournal::Unit::Unit(bool keepsState) : m_bNested(keepsState && t_units > 0), m_bPress(keepsState)
 {
     // What a game posted before it belongs to the unit that posted it.
     CFileWork::WaitForAllButFills();
@@ -307,25 +308,31 @@ CLeagueJournal::Unit::~Unit()
             std::fprintf(stderr, "%s: %s\n", e.Path().c_str(), e.Cause().c_str());
         }
     }
-    Journal& j = TheJournal();
-    const std::lock_guard guard(j.mutex);
-    --t_units;
-    t_openUnits.pop_back();
-    if (m_bNested) {
-        for (auto& w : j.watched)
-            w->EndNestedUnit();
-        return;
+    bool failureLeft = false;
+    {
+        Journal& j = TheJournal();
+        const std::lock_guard guard(j.mutex);
+        --t_units;
+        t_openUnits.pop_back();
+        if (m_bNested) {
+            for (auto& w : j.watched)
+                w->EndNestedUnit();
+        } else {
+            ++t_unitsBegun;
+            if (!t_openUnits.empty())
+                t_openUnits.back() = t_unitsBegun;
+            // An outer unit goes on afresh; none left, the changes go on as the step's alone.
+            for (auto& w : j.watched) {
+                if (t_units > 0)
+                    w->BeginUnit();
+                else
+                    w->ReleaseUnit();
+            }
+        }
+        for (const auto& w : j.watched)
+            failureLeft = failureLeft || w->Failed();
     }
-    ++t_unitsBegun;
-    if (!t_openUnits.empty())
-        t_openUnits.back() = t_unitsBegun;
-    // An outer unit goes on afresh; none left, the changes go on as the step's alone.
-    for (auto& w : j.watched) {
-        if (t_units > 0)
-            w->BeginUnit();
-        else
-            w->ReleaseUnit();
-    }
+    HeldFailureBoxUnitEnded(t_units, failureLeft, m_bPress);
 }
 
 void CLeagueJournal::Unit::SetStateKeeper(std::function<void()> keep, std::function<void()> givenBack)

@@ -4,6 +4,8 @@
 #include "platform/LeagueJournal.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,8 +30,20 @@ IPrompt* CurrentPrompt() { return g_prompt ? g_prompt : &g_console; }
 
 bool PromptOpen() { return g_openQuestions > 0; }
 
+namespace {
+thread_local std::vector<std::string>* t_heldBack = nullptr;
+}
+
+PromptsHeldBack::PromptsHeldBack() : m_previous(std::exchange(t_heldBack, &m_texts)) {}
+
+PromptsHeldBack::~PromptsHeldBack() { t_heldBack = m_previous; }
+
 int Prompt(const std::string& text, MessageButtons buttons, MessageIcon icon)
 {
+    if (t_heldBack) {
+        t_heldBack->push_back(text);
+        return buttons == MbYesNo || buttons == MbYesNoCancel ? IdNo : buttons == MbOkCancel ? IdCancel : IdOk;
+    }
     struct Open {
         Open() { ++g_openQuestions; }
         ~Open() { --g_openQuestions; }
@@ -41,23 +55,62 @@ int Prompt(const std::string& text, MessageButtons buttons, MessageIcon icon)
 
 namespace {
 
+// A press's failure box waits for the take-back of what failed: whether the unit went back
+// alone, the whole step with it, or the league closed is known only then, and the one box of the
+// press says which.
+struct HeldBox {
+    bool held = false;
+    std::string text;
+    std::string tail;     // what becomes of the changes, as the report first worded it
+    bool ofUnit = false;  // the tail keeps what came before the unit
+    bool wholeStep = false;
+    std::string closed;
+    int depth = 0;  // the units open when it was held
+};
+thread_local HeldBox t_held;
+
+void ShowHeld()
+{
+    const HeldBox box = std::exchange(t_held, {});
+    if (!box.closed.empty())
+        Prompt(box.text + "\n\n" + box.closed, MbOk, MbIconStop);
+    else if (box.ofUnit && box.wholeStep)
+        Prompt(box.text + kTakenBackText, MbOk, MbIconStop);
+    else
+        Prompt(box.text + box.tail, MbOk, MbIconStop);
+}
+
 // One failure, one box: the first report of a league's failure says what becomes of its
 // changes, and the failures that follow from it in the press (every later change is refused,
 // the saves fail) say nothing.
 void Show(CLeagueJournal::FailureReport report, const std::string& text, const char* unitText)
 {
-    switch (report) {
-    case CLeagueJournal::FailureReport::Told: return;
-    case CLeagueJournal::FailureReport::First: Prompt(text + kTakenBackText, MbOk, MbIconStop); return;
-    case CLeagueJournal::FailureReport::FirstOfUnit:
-        Prompt(text + (unitText ? unitText : kUnitTakenBackText), MbOk, MbIconStop);
+    using Report = CLeagueJournal::FailureReport;
+    if (report == Report::Told)
         return;
-    case CLeagueJournal::FailureReport::None: Prompt(text + (unitText ? unitText : ""), MbOk, MbIconStop); return;
+    // A save or a read that failed changed nothing to take back: its box is shown at once.
+    if (report == Report::None) {
+        Prompt(text + (unitText ? unitText : ""), MbOk, MbIconStop);
+        return;
     }
+    const bool ofUnit = report == Report::FirstOfUnit;
+    std::string tail = ofUnit ? (unitText ? unitText : kUnitTakenBackText) : kTakenBackText;
+    const int depth = CLeagueJournal::Unit::Depth();
+    if (depth == 0) {
+        Prompt(text + tail, MbOk, MbIconStop);
+        return;
+    }
+    if (t_held.held)  // another league's failure in the same press: the first box tells
+        return;
+    t_held = {true, text, std::move(tail), ofUnit, false, {}, depth};
 }
 
 void Report(const std::string& text, const char* unitText, const CFileException* reported)
 {
+    if (t_heldBack) {  // told or not, it is what the caller's own box says
+        t_heldBack->push_back(text);
+        return;
+    }
     Show(CLeagueJournal::NextFailureReport(reported), text, unitText);
 }
 
@@ -65,18 +118,31 @@ void Report(const std::string& text, const char* unitText, const CFileException*
 
 void ReportFailedUnit(const std::string& text, const char* unitText) { Report(text, unitText, nullptr); }
 
-void ReportFailedUnitTakenBack(const std::string& text, const char* unitText,
-                               const std::function<std::string()>& takeBack)
+void ReportLeagueClosed(const std::string& closed)
 {
-    // Told first, so that the take-back's own failures in the press say nothing more.
-    const CLeagueJournal::FailureReport report = CLeagueJournal::NextFailureReport(nullptr);
-    const std::string closed = takeBack();
-    if (!closed.empty()) {
-        // The league closed after all: that is what the press's box says, once.
-        Prompt(text + "\n\n" + closed, MbOk, MbIconStop);
+    if (t_held.held)
+        t_held.closed = closed;
+    else
+        Prompt(closed, MbOk, MbIconStop);
+}
+
+void HeldFailureBoxStepTakenBack()
+{
+    if (t_held.held)
+        t_held.wholeStep = true;
+}
+
+void HeldFailureBoxUnitEnded(int unitsLeft, bool failureLeft, bool press)
+{
+    if (!t_held.held || unitsLeft >= t_held.depth)
         return;
-    }
-    Show(report, text, unitText);
+    // Shown as the press ends (a dialog's button inside a command is a press of its own), once
+    // what failed is taken back or the league closed; a take-back still owed, or the rest of a
+    // run of play (its saves, its take-back), goes to the unit around.
+    if (unitsLeft == 0 || !t_held.closed.empty() || (press && !failureLeft))
+        ShowHeld();
+    else
+        t_held.depth = unitsLeft;
 }
 
 void ReportFileError(const CFileException& error)

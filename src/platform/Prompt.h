@@ -1,6 +1,6 @@
 #pragma once
-#include <functional>
 #include <string>
+#include <vector>
 
 // How any code, window or not, asks the user a question or reports a failure. The Qt backend
 // answers with a message box whose caption is the application title; tests install a
@@ -17,6 +17,22 @@ public:
 
 // Shows `text` and returns the answer (IdOk, IdCancel, IdYes, IdNo).
 int Prompt(const std::string& text, MessageButtons buttons = MbOk, MessageIcon icon = MbIconNone);
+
+// While it lives, on its thread, no box is shown: every text a box would show (a failure's too,
+// told before or not) is kept for the caller to tell in a box of its own. A question is answered
+// No (or Cancel).
+class PromptsHeldBack {
+public:
+    PromptsHeldBack();
+    ~PromptsHeldBack();
+    PromptsHeldBack(const PromptsHeldBack&) = delete;
+    PromptsHeldBack& operator=(const PromptsHeldBack&) = delete;
+    const std::vector<std::string>& Texts() const { return m_texts; }
+
+private:
+    std::vector<std::string> m_texts;
+    std::vector<std::string>* m_previous;
+};
 
 // True while a question waits for its answer: its box then takes the input a job's progress
 // window holds back from every other window.
@@ -36,11 +52,14 @@ class CFileException;
 void ReportFileError(const CFileException& error);
 // `unitText`: what the first box says of a failed unit (kUnitTakenBackText, or the caller's).
 void ReportFailedUnit(const std::string& text, const char* unitText = nullptr);
-// As ReportFailedUnit, the unit taken back first by `takeBack`, so that the one box holds: it
-// returns nothing when the unit went back, or what the box says instead of `unitText` when it
-// could not (the league closed, and what its next load does).
-void ReportFailedUnitTakenBack(const std::string& text, const char* unitText,
-                               const std::function<std::string()>& takeBack);
+// Under an open unit the first box of a failure waits until the press ends and what failed is
+// taken back, and says what became of it: the unit's changes alone, the whole step's (the league as
+// last saved), or the league closed. The journal tells it when a whole step went back and when
+// each unit ends; the document, that the league closed (`closed`: what the box says of it, shown
+// alone when no box waits).
+void ReportLeagueClosed(const std::string& closed);
+void HeldFailureBoxStepTakenBack();
+void HeldFailureBoxUnitEnded(int unitsLeft, bool failureLeft, bool press);
 // An action that a file error stopped part way, which nothing else failed: fails the open unit
 // (CLeagueJournal::NoteStopped), so that what it changed of the league is taken back (the unit
 // it was, see CLeagueJournal::Unit; with none, all since the last save), and reports it as

@@ -492,7 +492,7 @@ TEST(PlayLoop, ARunStoppedByAFileErrorKeepsItsWholeGamesForTheNextSave)
             // No file may grow from the third game on: the undo log cannot note its booking.
             if (pass.gameOver && f.PlayedGames() == 2 && !full && !stopped)
                 full.emplace(static_cast<rlim_t>(CFileStream::LengthOf(f.league.Path(".und"))));
-            if (full && !prompt.texts.empty()) {
+            if (full && f.doc->m_nAutoPlay == 0) {  // the run stopped; its box waits for the press to end
                 stopped = true;
                 if (!stillFull)
                     full.reset();  // the run's save at its end finds room
