@@ -127,3 +127,36 @@ TEST(FailureBox, TheFirstBoxSaysWhatBecomesOfTheFailure)
                   "A file error occurred while accessing " + league.Path(".bud") + ".\nNo space left on device",
               }));
 }
+
+// A press's box waits for what its failure becomes, and says that: a run's game that failed
+// keeps the games before it when its own take-back is done; a league closed on the way (its
+// take-back could not be done) is what the one box says instead. The box is shown as the press
+// ends, not as the game's unit does.
+TEST(FailureBox, ThePressesBoxSaysWhatTheTakeBackDid)
+{
+    constexpr const char* kKept = "\n\nThe games played before it are kept.";
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "the league closed" : "the game's unit taken back");
+        WatchedLeague league;
+        ScriptedPrompt prompt;
+        {
+            const CLeagueJournal::Unit press;
+            {
+                const CLeagueJournal::Unit gameBefore(false);
+                CFileStream sch(league.Path(".sch"), CFileStream::ModeReadWrite);
+                sch.Write("AB");
+            }
+            {
+                const CLeagueJournal::Unit game(false);
+                CLeagueJournal::NoteStopped();
+                ReportFailedUnit("The game failed.", kKept);
+            }
+            EXPECT_FALSE(CLeagueJournal::Failed(league.Base()));
+            EXPECT_TRUE(prompt.texts.empty());
+            if (closed)
+                ReportLeagueClosed("The league is closed.");
+        }
+        EXPECT_EQ(prompt.texts,
+                  std::vector<std::string>{"The game failed." + std::string(closed ? "\n\nThe league is closed." : kKept)});
+    }
+}
