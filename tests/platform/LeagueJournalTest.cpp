@@ -368,6 +368,24 @@ int Change(const char* path)
     return 0;
 }
 
+// How a child process that runs `body` ends: 4 when a change of its kills it (g_killAtChange,
+// set inside), 0 when the body ends first, 5 when it throws.
+int ExitOfChild(const std::function<void()>& body)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        try {
+            body();
+        } catch (...) {
+            ::_exit(5);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 }  // namespace
 
 // The renames of a commit: the n-th one (counted from 1) kills the program; 0: none.
@@ -1501,23 +1519,15 @@ namespace {
 // `judged`: as a caller that tells the player (ScheduleChanges).
 bool KilledInRecovery(const std::string& base, int n, bool judged = false)
 {
-    const pid_t child = ::fork();
-    if (child == 0) {
+    const int ended = ExitOfChild([&] {
         static const char loader = 0;
         CLeagueHold::Take(&loader, base);  // as a load holds it; the kill leaves the lock file
         g_killAtChange = n;
-        try {
-            CLeagueJournal::TakeBackJudgement judgement = ScheduleChanges(base);
-            CLeagueJournal::Recover(base, nullptr, judged ? &judgement : nullptr);
-        } catch (...) {
-            ::_exit(5);
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 4 || WEXITSTATUS(status) == 0)) << status;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 4;
+        CLeagueJournal::TakeBackJudgement judgement = ScheduleChanges(base);
+        CLeagueJournal::Recover(base, nullptr, judged ? &judgement : nullptr);
+    });
+    EXPECT_TRUE(ended == 4 || ended == 0) << ended;
+    return ended == 4;
 }
 
 }  // namespace
@@ -1628,17 +1638,13 @@ TEST(LeagueJournal, ATakeBackLeavesItsLogStateInTheCodesOnTheDisk)
             WriteWholeFile(step.Und(), OfAnotherBoot(ReadWholeFile(step.Und()), false));
         CLeagueJournal::TakeBackJudgement judgement{[&c](const auto&) { return c.judged; }};
         if (c.killAt > 0) {
-            const pid_t child = ::fork();
-            if (child == 0) {
-                static const char loader = 0;
-                CLeagueHold::Take(&loader, step.base);
-                g_killAtChange = c.killAt;
-                CLeagueJournal::Recover(step.base, nullptr, &judgement);
-                ::_exit(0);
-            }
-            int status = 0;
-            ::waitpid(child, &status, 0);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 4) << status;
+            ASSERT_EQ(ExitOfChild([&] {
+                          static const char loader = 0;
+                          CLeagueHold::Take(&loader, step.base);
+                          g_killAtChange = c.killAt;
+                          CLeagueJournal::Recover(step.base, nullptr, &judgement);
+                      }),
+                      4);
         } else {
             RecoverHeld(step.base, nullptr, &judgement);
         }
@@ -3036,8 +3042,7 @@ TEST(LeagueJournal, ATakeBackKilledAtAnyOfItsChangesLeavesALeagueThatOpens)
         int n = 1;
         for (;; ++n) {
             FailedFirstUnit league;
-            const pid_t child = ::fork();
-            if (child == 0) {
+            const int ended = ExitOfChild([&] {
                 int owner = 0;
                 WatchHeld(&owner, league.base);
                 if (!firstInStep)
@@ -3045,16 +3050,10 @@ TEST(LeagueJournal, ATakeBackKilledAtAnyOfItsChangesLeavesALeagueThatOpens)
                 const CLeagueJournal::Unit unit(false);
                 league.Change(true);
                 g_killAtChange = n;
-                try {
-                    CLeagueJournal::TakeBackFailed(league.base);
-                } catch (...) {
-                    ::_exit(5);
-                }
-                ::_exit(0);
-            }
-            int status = 0;
-            ::waitpid(child, &status, 0);
-            ASSERT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 4 || WEXITSTATUS(status) == 0)) << status;
+                CLeagueJournal::TakeBackFailed(league.base);
+                ::_exit(0);  // the unit still open: its end is no part of the take-back
+            });
+            ASSERT_TRUE(ended == 4 || ended == 0) << ended;
             std::filesystem::remove(league.base + CLeagueHold::kExtension);
             try {
                 RecoverHeld(league.base);
@@ -3063,7 +3062,7 @@ TEST(LeagueJournal, ATakeBackKilledAtAnyOfItsChangesLeavesALeagueThatOpens)
                 ADD_FAILURE() << "killed at change " << n << ": " << e.Cause();
             }
             EXPECT_EQ(FolderSnapshot(league.dir.Path()), league.saved) << "killed at change " << n;
-            if (WEXITSTATUS(status) == 0)
+            if (ended == 0)
                 break;
         }
         EXPECT_GT(n, 3);
