@@ -32,11 +32,8 @@ extern std::atomic<IFileCallFaults*> g_pFaults;
 // The call's result as the system gives it; a refused call returns what the system returns
 // for a failure, with errno set.
 template <class Made>
-inline auto Faulted(FileCall call, Made made, decltype(made()) failed) -> decltype(made())
+inline auto Faulted(IFileCallFaults* faults, FileCall call, Made made, decltype(made()) failed) -> decltype(made())
 {
-    IFileCallFaults* const faults = g_pFaults.load(std::memory_order_acquire);
-    if (faults == nullptr)
-        return made();
     const int err = faults->Before(call);
     if (err != 0) {
         faults->After();
@@ -53,8 +50,8 @@ inline auto Faulted(FileCall call, Made made, decltype(made()) failed) -> declty
 template <class Made>
 inline auto Call(FileCall call, Made made, decltype(made()) failed = -1) -> decltype(made())
 {
-    if (g_pFaults.load(std::memory_order_acquire) != nullptr) [[unlikely]]
-        return Faulted(call, made, failed);
+    if (IFileCallFaults* const faults = g_pFaults.load(std::memory_order_acquire); faults != nullptr) [[unlikely]]
+        return Faulted(faults, call, made, failed);
     return made();
 }
 

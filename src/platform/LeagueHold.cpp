@@ -78,26 +78,24 @@ std::string UnopenedLockText(const std::string& path, int err, Look look)
     if (::lstat(path.c_str(), &st) != 0)
         return Format("The league's lock file %s cannot be made (%s).", path.c_str(), std::strerror(err));
     const bool others = st.st_uid != ::geteuid();
-    if (look == Look::CannotTell) {
-        const std::string unopened = others ? Format("belongs to the user %s, and this user may not open it (%s)",
-                                                     UserName(st.st_uid).c_str(), std::strerror(err))
-                                            : Format("cannot be opened (%s)", std::strerror(err));
+    const std::string unopened = others ? Format("belongs to the user %s, and this user may not open it (%s)",
+                                                 UserName(st.st_uid).c_str(), std::strerror(err))
+                                        : Format("cannot be opened (%s)", std::strerror(err));
+    if (look == Look::CannotTell)
         return Format("The league's lock file %s %s. This program cannot tell whether a program holds it: the "
                       "system's table of locks could not be read whole. `lslocks` lists the programs that hold "
                       "locks (`fuser -v %s`, run by the file's owner or the system's administrator, names the one "
                       "that holds this file); load the league again to look once more. Remove the file only when "
                       "no program holds it.",
                       path.c_str(), unopened.c_str(), path.c_str());
-    }
     if (others)
-        return Format("The league's lock file %s belongs to the user %s, and this user may not open it (%s). No "
-                      "program is seen holding it: it is left from a program of that user that ended. Once no "
-                      "program of that user has the league open, remove the file (that user may, and so may "
-                      "anyone who may change the folder) and load the league again.",
-                      path.c_str(), UserName(st.st_uid).c_str(), std::strerror(err));
-    return Format("The league's lock file %s cannot be opened (%s): let this user read and write it, or remove "
-                  "it, and load the league again.",
-                  path.c_str(), std::strerror(err));
+        return Format("The league's lock file %s %s. No program is seen holding it: it is left from a program of "
+                      "that user that ended. Once no program of that user has the league open, remove the file "
+                      "(that user may, and so may anyone who may change the folder) and load the league again.",
+                      path.c_str(), unopened.c_str());
+    return Format("The league's lock file %s %s: let this user read and write it, or remove it, and load the "
+                  "league again.",
+                  path.c_str(), unopened.c_str());
 }
 
 // How often a take that met only shared locks tries again, a millisecond apart.

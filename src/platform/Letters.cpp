@@ -267,21 +267,29 @@ size_t WholeLettersIn(std::string_view text, size_t bytes)
     return kept;
 }
 
-bool HasControlCharacters(std::string_view text)
+namespace {
+// Where the first control character of a text stands, with its length and code point; npos
+// where none does.
+size_t ControlCharacterAt(std::string_view text, size_t& length, char32_t& c)
 {
     for (size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F)
-            return true;
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x20 || lead == 0x7F) {
+            length = 1;
+            c = lead;
+            return i;
+        }
         // U+0080 to U+009F
-        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F &&
-            Follows(static_cast<unsigned char>(text[i + 1])))
-            return true;
+        const unsigned char next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (lead == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            length = 2;
+            c = next;
+            return i;
+        }
     }
-    return false;
+    return std::string_view::npos;
 }
 
-namespace {
 // Where the first character of a UTF-8 text from `from` on stands that a name may not hold but a
 // control character, with its length; npos where none does. They all take two bytes or more.
 size_t HiddenCharacterAt(std::string_view text, size_t from, size_t& length)
@@ -313,22 +321,21 @@ std::string VisibleForm(std::string_view text)
 }
 }  // namespace
 
+bool HasControlCharacters(std::string_view text)
+{
+    size_t length = 0;
+    char32_t c = 0;
+    return ControlCharacterAt(text, length, c) != std::string_view::npos;
+}
+
 NameFault NameCharacterFault(std::string_view name) { return FirstRefusedCharacter(name).fault; }
 
 RefusedCharacter FirstRefusedCharacter(std::string_view name)
 {
-    if (HasControlCharacters(name)) {
-        for (size_t i = 0;; ++i) {
-            const unsigned char c = static_cast<unsigned char>(name[i]);
-            if (c < 0x20 || c == 0x7F)
-                return {NameFault::ControlCharacter, i, 1, c};
-            // U+0080 to U+009F
-            const unsigned char next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
-            if (c == 0xC2 && next >= 0x80 && next <= 0x9F)
-                return {NameFault::ControlCharacter, i, 2, next};
-        }
-    }
     size_t length = 0;
+    char32_t c = 0;
+    if (const size_t at = ControlCharacterAt(name, length, c); at != std::string_view::npos)
+        return {NameFault::ControlCharacter, at, length, c};
     const size_t at = HasWideLetters(name) ? HiddenCharacterAt(name, 0, length) : std::string_view::npos;
     if (at == std::string_view::npos)
         return {};

@@ -537,23 +537,10 @@ void CFreeAgency::SaveClosing(bool campFile)
         file->WriteContracts(path, 1.0);
         file->ExtendFile(path, kSalaryFileGrowth);
     }
-    if (campFile)
-        WriteCampFile(*closing);
+    if (campFile) {
+        const std::string path = LeaguePath(".cam");
+        CreateBlankCampFile(path);
+        closing->WriteCampFile(path);
+    }
     std::move(table, table + kPlayers, Players());
-}
-
-void CFreeAgency::WriteCampFile(CLeagueFile& file) const
-{
-    const std::string path = LeaguePath(".cam");
-    CreateBlankCampFile(path);
-    file.WriteCampFile(path);
-}
-
-void CFreeAgency::SaveCampFile()
-{
-    if (!m_bRealPeriod)
-        return;
-    auto file = std::make_unique<CLeagueFile>();
-    file->m_League = m_league;
-    WriteCampFile(*file);
 }

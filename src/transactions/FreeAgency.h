@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-class CLeagueFile;
-
 // The off-season's free agency on a copy of the league: the set-up of caps, payrolls, the
 // drafted rookies' scale contracts and every free agent's asking contract; then day by day the
 // computer teams' offers, the players' decisions and the signings; at the end the packed camp
@@ -144,10 +142,10 @@ public:
     // Every player's contract for the coming season, into the contract file (which then grows by
     // kSalaryFileGrowth blanks). The table takes the new contracts only once the writes succeeded.
     void SaveContracts();
-    // The table into the off-season player file, made blank first when missing.
-    void SaveCampFile();
-    // Both, as the period's OK does: the table takes the new contracts only once both files are
-    // written, so a close refused on the way can be run again and stores what one close stores.
+    // The contracts, and the table into the off-season player file (made blank first when
+    // missing), as the period's OK does: the table takes the new contracts only once both files
+    // are written, so a close refused on the way can be run again and stores what one close
+    // stores.
     void SaveClosingFiles();
 
     int OwnerCap(int team) const { return m_nOwnerCap[team]; }
@@ -156,7 +154,6 @@ public:
 
 private:
     void SaveClosing(bool campFile);
-    void WriteCampFile(CLeagueFile& file) const;
     void MakeComputerOffers(DayResult& day);
     // The team whose standing offer is worth most to the player, among teams with room; -1.
     int BestOffer(const CPlayer& player) const;

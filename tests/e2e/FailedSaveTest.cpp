@@ -12,6 +12,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
+#include "support/WatchedLeague.h"
 #include "view/KorView.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,16 @@ struct Open {
         doc->m_nPlayByPlaySpeed = 100;
     }
 };
+
+// The league loaded again holds `played` games, each with its statistics, and adds up.
+void ExpectReloadHolds(const LeagueFixture& league, int played)
+{
+    Open again(league);
+    EXPECT_EQ(PlayedGames(*again.doc), played);
+    EXPECT_EQ(TeamsWhoseStatisticsMissResults(*again.doc), 0);
+    LeagueLedger ledger;
+    CheckLeagueInvariants(*again.doc, "the reload", false, ledger);
+}
 
 enum class Failure { Lock, FullDisk };
 
@@ -92,11 +103,7 @@ TEST(FailedSave, EachFileOfTheSaveFailingKeepsResultsWithTheirStatistics)
                     open.doc->SaveLeague();
             }
             // The league closed, loaded again.
-            Open again(league);
-            EXPECT_EQ(PlayedGames(*again.doc), savedLater ? played : saved);
-            EXPECT_EQ(TeamsWhoseStatisticsMissResults(*again.doc), 0);
-            LeagueLedger ledger;
-            CheckLeagueInvariants(*again.doc, "the reload", false, ledger);
+            ExpectReloadHolds(league, savedLater ? played : saved);
         }
     }
 }
@@ -220,24 +227,11 @@ TEST(FailedSave, APressFailingAfterItsGamesKeepsTheirStatisticsWithTheirResults)
         played = PlayedGames(*open.doc);
         ASSERT_GT(played, owed);
         // The press's own change after the games: the undo log has no room to note it.
-        const std::string sch = league.Path(".sch");
-        const auto log = static_cast<rlim_t>(CFileStream::LengthOf(league.Path(".und")));
-        EXPECT_THROW(
-            {
-                const FileSizeLimit full(log);
-                CFileStream file(sch, CFileStream::ModeReadWrite);
-                file.Seek(CFileStream::LengthOf(sch) - 10);
-                file.Write(std::string(10, 'x'));
-            },
-            CFileException);
+        FailAScheduleChangeForWantOfRoom(league.Path(""));
         EXPECT_TRUE(open.doc->TakeBackFailedUnit());
     }
     EXPECT_EQ(PlayedGames(*open.doc), played);
     open.doc->SaveChanges();
-    Open again(league);
-    EXPECT_EQ(PlayedGames(*again.doc), played);
-    EXPECT_EQ(TeamsWhoseStatisticsMissResults(*again.doc), 0);
-    LeagueLedger ledger;
-    CheckLeagueInvariants(*again.doc, "the reload", false, ledger);
+    ExpectReloadHolds(league, played);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -65,6 +66,22 @@ void MakeCity(CTeam& t, const char* name, int rating)
     t.teamName = name;
     t.fanSupport = t.economy = t.politicalSupport = t.interest = rating;
     t.population = t.costOfLiving = t.competition = rating;
+}
+
+// A league of one club, "Club" (arena value 200), and a free city in slot 5 named `name`
+// (ratio 21 / 12) that the club may look at.
+std::unique_ptr<CLeagueEngine> AClubAndAFreeCity(const std::string& name)
+{
+    auto engine = std::make_unique<CLeagueEngine>();
+    engine->teamCount = 1;
+    CTeam* teams = engine->league.teams.get();
+    for (int i = 0; i < 100; ++i)
+        teams[i].proposalTarget = -1;
+    MakeCity(teams[0], "Club", 4);
+    teams[0].arenaValue = 200;
+    teams[5].politicalSupport = teams[5].economy = teams[5].fanSupport = 7;
+    teams[5].cityName = name;
+    return engine;
 }
 
 }  // namespace
@@ -210,15 +227,8 @@ TEST(InitContracts, GeneratedContractsSurviveTheLeagueFiles)
 
 TEST(CityDecisions, AMoveThatTheClubInsistsOn)
 {
-    auto engine = std::make_unique<CLeagueEngine>();
-    engine->teamCount = 1;
+    const auto engine = AClubAndAFreeCity("Freeport");
     CTeam* teams = engine->league.teams.get();
-    for (int i = 0; i < 100; ++i)
-        teams[i].proposalTarget = -1;
-    MakeCity(teams[0], "Club", 4);
-    teams[0].arenaValue = 200;
-    teams[5].politicalSupport = teams[5].economy = teams[5].fanSupport = 7;  // a free city: ratio 21 / 12
-    teams[5].cityName = "Freeport";
     engine->league.franchises[0].cityCost = 100;
 
     Draws draws({1639,                               // slot 5
@@ -252,15 +262,8 @@ TEST(CityDecisions, NoClubMovesToACityWithoutAName)
 {
     for (const char* name : {"", "City 6", "Freeport"}) {
         SCOPED_TRACE(name);
-        auto engine = std::make_unique<CLeagueEngine>();
-        engine->teamCount = 1;
-        CTeam* teams = engine->league.teams.get();
-        for (int i = 0; i < 100; ++i)
-            teams[i].proposalTarget = -1;
-        MakeCity(teams[0], "Club", 4);
-        teams[0].arenaValue = 200;
-        teams[5].politicalSupport = teams[5].economy = teams[5].fanSupport = 7;
-        teams[5].cityName = name;
+        const auto engine = AClubAndAFreeCity(name);
+        const CTeam* teams = engine->league.teams.get();
         Draws draws({1639, kTop, 0, 0, 0, kTop, kTop}, kTop);  // slot 5, then as a move insisted on
         engine->DecideCityProposals();
         EXPECT_EQ(teams[0].proposalTarget, std::string(name) == "Freeport" ? 5 : -1);

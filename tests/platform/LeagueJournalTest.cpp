@@ -62,6 +62,14 @@ void WriteAt(const std::string& path, int64_t at, const std::string& bytes)
     file.Close();
 }
 
+// A file made anew by the file stream, as the program replaces a league's file.
+void Replace(const std::string& path, const std::string& bytes)
+{
+    CFileStream file(path, CFileStream::ModeCreate);
+    file.Write(bytes);
+    file.Close();
+}
+
 // What a load does while it holds the league.
 template <class Do>
 auto WhileHeld(const std::string& base, Do what)
@@ -358,6 +366,24 @@ int Change(const char* path)
         return -1;
     }
     return 0;
+}
+
+// How a child process that runs `body` ends: 4 when a change of its kills it (g_killAtChange,
+// set inside), 0 when the body ends first, 5 when it throws.
+int ExitOfChild(const std::function<void()>& body)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        try {
+            body();
+        } catch (...) {
+            ::_exit(5);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace
@@ -1274,12 +1300,7 @@ TEST(LeagueJournal, ACreationsOwnerLettingGoLeavesTheLeagueToItsOtherOwner)
     ASSERT_TRUE(CLeagueJournal::Take(&creator, base, CLeagueJournal::StepOf::Creation));
     CLeagueJournal::Let(&creator);
     EXPECT_TRUE(CLeagueHold::Holds(&owner, base));
-    {
-        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
-        sch.Seek(2);
-        sch.Write("XY");
-        sch.Close();
-    }
+    WriteAt(base + ".sch", 2, "XY");
     EXPECT_GT(CLeagueJournal::StepLength(base), 0) << "the change is noted in the league's step";
     UnwatchHeld(&owner);
     ASSERT_TRUE(CLeagueJournal::JournalLeft(base));
@@ -1498,23 +1519,15 @@ namespace {
 // `judged`: as a caller that tells the player (ScheduleChanges).
 bool KilledInRecovery(const std::string& base, int n, bool judged = false)
 {
-    const pid_t child = ::fork();
-    if (child == 0) {
+    const int ended = ExitOfChild([&] {
         static const char loader = 0;
         CLeagueHold::Take(&loader, base);  // as a load holds it; the kill leaves the lock file
         g_killAtChange = n;
-        try {
-            CLeagueJournal::TakeBackJudgement judgement = ScheduleChanges(base);
-            CLeagueJournal::Recover(base, nullptr, judged ? &judgement : nullptr);
-        } catch (...) {
-            ::_exit(5);
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 4 || WEXITSTATUS(status) == 0)) << status;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 4;
+        CLeagueJournal::TakeBackJudgement judgement = ScheduleChanges(base);
+        CLeagueJournal::Recover(base, nullptr, judged ? &judgement : nullptr);
+    });
+    EXPECT_TRUE(ended == 4 || ended == 0) << ended;
+    return ended == 4;
 }
 
 }  // namespace
@@ -1625,17 +1638,13 @@ TEST(LeagueJournal, ATakeBackLeavesItsLogStateInTheCodesOnTheDisk)
             WriteWholeFile(step.Und(), OfAnotherBoot(ReadWholeFile(step.Und()), false));
         CLeagueJournal::TakeBackJudgement judgement{[&c](const auto&) { return c.judged; }};
         if (c.killAt > 0) {
-            const pid_t child = ::fork();
-            if (child == 0) {
-                static const char loader = 0;
-                CLeagueHold::Take(&loader, step.base);
-                g_killAtChange = c.killAt;
-                CLeagueJournal::Recover(step.base, nullptr, &judgement);
-                ::_exit(0);
-            }
-            int status = 0;
-            ::waitpid(child, &status, 0);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 4) << status;
+            ASSERT_EQ(ExitOfChild([&] {
+                          static const char loader = 0;
+                          CLeagueHold::Take(&loader, step.base);
+                          g_killAtChange = c.killAt;
+                          CLeagueJournal::Recover(step.base, nullptr, &judgement);
+                      }),
+                      4);
         } else {
             RecoverHeld(step.base, nullptr, &judgement);
         }
@@ -2397,6 +2406,27 @@ namespace {
 
 std::string g_locksTable;  // while set, the file read in place of the system's table of locks
 
+// While it lives, the system's table of locks reads as what it was last given.
+class LocksTable {
+public:
+    LocksTable(const TempDir& dir, const std::string& table)
+    {
+        g_locksTable = dir.File("locks");
+        Write(table);
+    }
+    ~LocksTable() { g_locksTable.clear(); }
+    LocksTable(const LocksTable&) = delete;
+    LocksTable& operator=(const LocksTable&) = delete;
+
+    void Write(const std::string& table) const { WriteWholeFile(g_locksTable, table); }
+};
+
+// The table's line for the k-th lock, another program's, on the file of inode `inode`.
+std::string LockLine(long k, ino_t inode)
+{
+    return std::to_string(k) + ": FLOCK  ADVISORY  WRITE 4242 00:2a:" + std::to_string(inode) + " 0 EOF\n";
+}
+
 }  // namespace
 
 extern "C" FILE* fopen(const char* path, const char* mode)
@@ -2416,13 +2446,11 @@ TEST(LeagueHold, ALockTheTableNamesIsAHolderOnlyWhenALockConfirmsIt)
     WriteWholeFile(lock, "");  // as a crash leaves it: nobody holds it
     struct stat st {};
     ASSERT_EQ(::stat(lock.c_str(), &st), 0);
-    g_locksTable = dir.File("locks");
-    WriteWholeFile(g_locksTable, "1: FLOCK  ADVISORY  WRITE 4242 00:2a:" + std::to_string(st.st_ino) + " 0 EOF\n");
+    const LocksTable table(dir, LockLine(1, st.st_ino));
     EXPECT_FALSE(CLeagueHold::HeldElsewhere(base));
     OtherProgram other(base);
     ASSERT_TRUE(other.Holds());
     EXPECT_TRUE(CLeagueHold::HeldElsewhere(base));
-    g_locksTable.clear();
 }
 
 // The table of locks is read in pieces, and a line that moves while it is read (other programs'
@@ -2433,39 +2461,59 @@ TEST(LeagueHold, AHolderTheTableLeavesOutIsAHolder)
     const std::string base = LeagueFilePath(dir.Path(), "liga", "");
     OtherProgram other(base);
     ASSERT_TRUE(other.Holds());
-    g_locksTable = dir.File("locks");
-    WriteWholeFile(g_locksTable, "1: FLOCK  ADVISORY  WRITE 4242 00:2a:1 0 EOF\n");
+    const LocksTable table(dir, LockLine(1, 1));
     EXPECT_TRUE(CLeagueHold::HeldElsewhere(base));
-    g_locksTable.clear();
 }
 
-// What this program makes of the league's hold: a look ("held" or "free"), then a take
-// ("taken", "refused", or the refusal's words).
-static std::string LookAndTake(const std::string& base)
-{
-    std::string said = CLeagueHold::HeldElsewhere(base) ? "held" : "free";
-    int owner = 0;
-    try {
-        said += CLeagueHold::Take(&owner, base) ? ", taken" : ", refused";
-    } catch (const CFileException& e) {
-        said += ", " + e.Cause();
+namespace {
+
+// A league in a folder any user may write, so that another user's take gets as far as the lock
+// file, which only its owner may open.
+struct SharedLeague {
+    TempDir dir;
+    std::string base = LeagueFilePath(dir.Path(), "liga", "");
+    std::string lock = base + CLeagueHold::kExtension;
+
+    bool Shared() const { return ::chmod(dir.Path().c_str(), 0777) == 0; }
+    bool LockFileMadePrivate() const { return ::chmod(lock.c_str(), 0600) == 0; }
+    // As a crash leaves it: nobody holds it.
+    bool LockFileLeft() const
+    {
+        WriteWholeFile(lock, "");
+        return LockFileMadePrivate();
     }
-    return said;
-}
+
+    // What another user's program makes of the league's hold: a look ("held" or "free"), then a
+    // take ("taken", "refused", or the refusal's words).
+    std::string LookAndTakeAsAnotherUser() const
+    {
+        return RunAsAnotherUser([this] {
+            std::string said = CLeagueHold::HeldElsewhere(base) ? "held" : "free";
+            int owner = 0;
+            try {
+                said += CLeagueHold::Take(&owner, base) ? ", taken" : ", refused";
+            } catch (const CFileException& e) {
+                said += ", " + e.Cause();
+            }
+            return said;
+        });
+    }
+};
+
+constexpr const char* kNeedsRoot = "another user is needed, which only root can become";
+
+}  // namespace
 
 // Another user's lock file (made 0600) cannot be opened to confirm the holder the table names:
-// the table's word stands, and the league is another program's, to a look and to a take alike
-// (in a folder this user may write, so that the take gets as far as the lock file).
+// the table's word stands, and the league is another program's, to a look and to a take alike.
 TEST(LeagueHold, AHolderWhoseLockFileCannotBeOpenedIsAHolder)
 {
-    TempDir dir;
-    ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
-    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
-    OtherProgram other(base);
+    const SharedLeague league;
+    ASSERT_TRUE(league.Shared());
+    OtherProgram other(league.base);
     ASSERT_TRUE(other.Holds());
-    ASSERT_EQ(::chmod((base + CLeagueHold::kExtension).c_str(), 0600), 0);
-    EXPECT_EQ(RunAsAnotherUser([&base] { return LookAndTake(base); }),
-              "held, refused");
+    ASSERT_TRUE(league.LockFileMadePrivate());
+    EXPECT_EQ(league.LookAndTakeAsAnotherUser(), "held, refused");
 }
 
 // Another user's lock file that nobody holds (their program ended) is no holder: the league is
@@ -2473,15 +2521,11 @@ TEST(LeagueHold, AHolderWhoseLockFileCannotBeOpenedIsAHolder)
 TEST(LeagueHold, AnotherUsersLockFileThatNobodyHoldsIsNamedWithTheWayOut)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "another user is needed, which only root can become";
-    TempDir dir;
-    ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
-    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
-    const std::string lock = base + CLeagueHold::kExtension;
-    WriteWholeFile(lock, "");  // as a crash leaves it
-    ASSERT_EQ(::chmod(lock.c_str(), 0600), 0);
-    const std::string said = RunAsAnotherUser([&base] { return LookAndTake(base); });
-    EXPECT_EQ(said.rfind("free, The league's lock file " + lock + " belongs to the user root", 0), 0u) << said;
+        GTEST_SKIP() << kNeedsRoot;
+    const SharedLeague league;
+    ASSERT_TRUE(league.Shared() && league.LockFileLeft());
+    const std::string said = league.LookAndTakeAsAnotherUser();
+    EXPECT_EQ(said.rfind("free, The league's lock file " + league.lock + " belongs to the user root", 0), 0u) << said;
     EXPECT_NE(said.find("remove the file"), std::string::npos) << said;
 }
 
@@ -2492,22 +2536,18 @@ TEST(LeagueHold, AnotherUsersLockFileThatNobodyHoldsIsNamedWithTheWayOut)
 TEST(LeagueHold, AnotherUsersLockFileIsCalledLeftOnlyWhenTheTableSettlesIt)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "another user is needed, which only root can become";
-    TempDir dir;
-    ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
-    const std::string base = LeagueFilePath(dir.Path(), "liga", "");
-    const std::string lock = base + CLeagueHold::kExtension;
-    WriteWholeFile(lock, "");  // as a crash leaves it
-    ASSERT_EQ(::chmod(lock.c_str(), 0600), 0);
+        GTEST_SKIP() << kNeedsRoot;
+    const SharedLeague league;
+    ASSERT_TRUE(league.Shared() && league.LockFileLeft());
     std::string others;  // other programs' locks, a page of them
-    for (int k = 1; others.size() < size_t(::sysconf(_SC_PAGESIZE)); ++k)
-        others += std::to_string(k) + ": FLOCK  ADVISORY  WRITE 4242 00:2a:" + std::to_string(k) + " 0 EOF\n";
-    g_locksTable = dir.File("locks");
+    for (long k = 1; others.size() < size_t(::sysconf(_SC_PAGESIZE)); ++k)
+        others += LockLine(k, static_cast<ino_t>(k));
+    const LocksTable table(league.dir, "");
     for (const bool whole : {true, false}) {
         SCOPED_TRACE(whole ? "read whole" : "read in pieces");
-        WriteWholeFile(g_locksTable, whole ? others.substr(0, others.find('\n', 200) + 1) : others);
-        const std::string said = RunAsAnotherUser([&base] { return LookAndTake(base); });
-        EXPECT_EQ(said.rfind(std::string(whole ? "free" : "held") + ", The league's lock file " + lock +
+        table.Write(whole ? others.substr(0, others.find('\n', 200) + 1) : others);
+        const std::string said = league.LookAndTakeAsAnotherUser();
+        EXPECT_EQ(said.rfind(std::string(whole ? "free" : "held") + ", The league's lock file " + league.lock +
                                  " belongs to the user root",
                              0),
                   0u)
@@ -2517,7 +2557,6 @@ TEST(LeagueHold, AnotherUsersLockFileIsCalledLeftOnlyWhenTheTableSettlesIt)
             << said;
         EXPECT_EQ(said.find("lslocks") != std::string::npos, !whole) << said;
     }
-    g_locksTable.clear();
 }
 
 // A take refused because another program holds the league changes nothing: the owner keeps the
@@ -2737,18 +2776,8 @@ TEST(LeagueJournal, APressNestedInAUnitGoesBackAloneOrWithItsUnit)
         {"a write of its own", [](const std::string& base) { WriteAt(base + ".sch", 5, "P"); }},
         {"a write over the unit's", [](const std::string& base) { WriteAt(base + ".sch", 0, "PP"); }},
         {"the file made longer", [](const std::string& base) { WriteAt(base + ".sch", 10, "tail"); }},
-        {"the file replaced",
-         [](const std::string& base) {
-             CFileStream sch(base + ".sch", CFileStream::ModeCreate);
-             sch.Write("replaced");
-             sch.Close();
-         }},
-        {"a file made",
-         [](const std::string& base) {
-             CFileStream roo(base + ".roo", CFileStream::ModeCreate);
-             roo.Write("pool");
-             roo.Close();
-         }},
+        {"the file replaced", [](const std::string& base) { Replace(base + ".sch", "replaced"); }},
+        {"a file made", [](const std::string& base) { Replace(base + ".roo", "pool"); }},
     };
     for (const auto& [what, press] : presses) {
         SCOPED_TRACE(what);
@@ -2790,33 +2819,17 @@ TEST(LeagueJournal, APressNestedInAUnitGoesBackAloneOrWithItsUnit)
 TEST(LeagueJournal, AUnitTakenBackPutsBackWhatItsFilesHeldAtItsStart)
 {
     // A unit that writes bytes at the schedule's start and fails, taken back at once.
-    const auto writeInUnitTakenBack = [](const std::string& base, std::string_view bytes) {
+    const auto writeInUnitTakenBack = [](const std::string& base, const std::string& bytes) {
         const CLeagueJournal::Unit unit(false);
-        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
-        sch.Write(bytes);
-        sch.Close();
+        WriteAt(base + ".sch", 0, bytes);
         CLeagueJournal::NoteFailure(CFileException(base + ".car", "refused"));
         EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Unit);
     };
     const std::pair<const char*, std::function<void(const std::string& base)>> changes[] = {
         {"nothing else", [](const std::string&) {}},
-        {"a shorter write where the last one began",
-         [](const std::string& base) {
-             CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
-             sch.Write("xy");
-         }},
-        {"a write inside the last one",
-         [](const std::string& base) {
-             CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
-             sch.Seek(2);
-             sch.Write("z");
-         }},
-        {"a write across the last one's end",
-         [](const std::string& base) {
-             CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
-             sch.Seek(3);
-             sch.Write("xyz");
-         }},
+        {"a shorter write where the last one began", [](const std::string& base) { WriteAt(base + ".sch", 0, "xy"); }},
+        {"a write inside the last one", [](const std::string& base) { WriteAt(base + ".sch", 2, "z"); }},
+        {"a write across the last one's end", [](const std::string& base) { WriteAt(base + ".sch", 3, "xyz"); }},
         {"a fill of room reserved",
          [](const std::string& base) {
              CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
@@ -2830,12 +2843,7 @@ TEST(LeagueJournal, AUnitTakenBackPutsBackWhatItsFilesHeldAtItsStart)
              sch.SetLength(1);
              sch.SetLength(10);
          }},
-        {"a replacement",
-         [](const std::string& base) {
-             CFileStream sch(base + ".sch", CFileStream::ModeCreate);
-             sch.Write("replaced!!");
-             sch.Close();
-         }},
+        {"a replacement", [](const std::string& base) { Replace(base + ".sch", "replaced!!"); }},
         {"a unit taken back", [&](const std::string& base) { writeInUnitTakenBack(base, "undone"); }},
     };
     for (const auto& [between, change] : changes) {
@@ -2846,10 +2854,7 @@ TEST(LeagueJournal, AUnitTakenBackPutsBackWhatItsFilesHeldAtItsStart)
         WriteWholeFile(base + ".car", "careers");
         int owner = 0;
         WatchHeld(&owner, base);
-        {
-            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
-            sch.Write("ABCDE");
-        }
+        WriteAt(base + ".sch", 0, "ABCDE");
         change(base);
         const std::string atUnitStart = ReadWholeFile(base + ".sch");
         writeInUnitTakenBack(base, "unit");
@@ -2879,16 +2884,9 @@ struct FailedFirstUnit {
     // In a unit of the owner's, which is left open and failed.
     void Change(bool inPlace) const
     {
-        CFileStream rec(base + ".rec", CFileStream::ModeCreate);
-        rec.Write("records of the unit");
-        rec.Close();
-        CFileStream pbp(base + ".pbp", CFileStream::ModeCreate);
-        pbp.Write("made");
-        pbp.Close();
-        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
-        sch.Seek(inPlace ? 2 : 10);
-        sch.Write("grown");
-        sch.Close();
+        Replace(base + ".rec", "records of the unit");
+        Replace(base + ".pbp", "made");
+        WriteAt(base + ".sch", inPlace ? 2 : 10, "grown");
         FailACareerChangeForWantOfRoom(base);
     }
 };
@@ -2935,11 +2933,7 @@ TEST(LeagueJournal, AStepsFirstUnitTakenBackOnAFullDiskLeavesALeagueThatOpens)
 // a load after it, or instead of it, opens the league as last saved.
 TEST(LeagueJournal, AStepRefusedAsItOpensLeavesALeagueThatOpens)
 {
-    const auto change = [](const std::string& base) {
-        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
-        sch.Write("AB");
-        sch.Close();
-    };
+    const auto change = [](const std::string& base) { WriteAt(base + ".sch", 0, "AB"); };
     long opening = 0;  // the calls of a step's opening and its first change
     {
         FailedFirstUnit league;
@@ -2996,11 +2990,7 @@ TEST(LeagueJournal, AStepRefusedAsItOpensLeavesALeagueThatOpens)
 // the league as the commit left it.
 TEST(LeagueJournal, ACommitWhoseLogOrRecordCannotGoStandsInNoStepsWay)
 {
-    const auto change = [](const std::string& base, const char* bytes) {
-        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
-        sch.Write(bytes);
-        sch.Close();
-    };
+    const auto change = [](const std::string& base, const char* bytes) { WriteAt(base + ".sch", 0, bytes); };
     long calls = 0;  // of the commit
     {
         FailedFirstUnit league;
@@ -3052,27 +3042,18 @@ TEST(LeagueJournal, ATakeBackKilledAtAnyOfItsChangesLeavesALeagueThatOpens)
         int n = 1;
         for (;; ++n) {
             FailedFirstUnit league;
-            const pid_t child = ::fork();
-            if (child == 0) {
+            const int ended = ExitOfChild([&] {
                 int owner = 0;
                 WatchHeld(&owner, league.base);
-                if (!firstInStep) {
-                    CFileStream sch(league.base + ".sch", CFileStream::ModeReadWrite);
-                    sch.Write("AB");
-                }
+                if (!firstInStep)
+                    WriteAt(league.base + ".sch", 0, "AB");
                 const CLeagueJournal::Unit unit(false);
                 league.Change(true);
                 g_killAtChange = n;
-                try {
-                    CLeagueJournal::TakeBackFailed(league.base);
-                } catch (...) {
-                    ::_exit(5);
-                }
-                ::_exit(0);
-            }
-            int status = 0;
-            ::waitpid(child, &status, 0);
-            ASSERT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 4 || WEXITSTATUS(status) == 0)) << status;
+                CLeagueJournal::TakeBackFailed(league.base);
+                ::_exit(0);  // the unit still open: its end is no part of the take-back
+            });
+            ASSERT_TRUE(ended == 4 || ended == 0) << ended;
             std::filesystem::remove(league.base + CLeagueHold::kExtension);
             try {
                 RecoverHeld(league.base);
@@ -3081,7 +3062,7 @@ TEST(LeagueJournal, ATakeBackKilledAtAnyOfItsChangesLeavesALeagueThatOpens)
                 ADD_FAILURE() << "killed at change " << n << ": " << e.Cause();
             }
             EXPECT_EQ(FolderSnapshot(league.dir.Path()), league.saved) << "killed at change " << n;
-            if (WEXITSTATUS(status) == 0)
+            if (ended == 0)
                 break;
         }
         EXPECT_GT(n, 3);
@@ -3109,12 +3090,7 @@ TEST(LeagueJournal, AUnitTakenBackPutsBackEachKindOfChange)
 {
     using Change = std::function<void(const std::string& base)>;
     const auto write = [](int64_t at, std::string bytes) {
-        return [at, bytes](const std::string& base) {
-            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
-            sch.Seek(at);
-            sch.Write(bytes);
-            sch.Close();
-        };
+        return [at, bytes](const std::string& base) { WriteAt(base + ".sch", at, bytes); };
     };
     const auto then = [](Change first, Change second) {
         return [first, second](const std::string& base) {
@@ -3131,12 +3107,7 @@ TEST(LeagueJournal, AUnitTakenBackPutsBackEachKindOfChange)
     const Case cases[] = {
         {"a row written whole whose middle alone changes", "0123456789", nothing, write(0, "01XY456789")},
         {"a write in place, then the file replaced", "0123456789", nothing,
-         then(write(0, "AB"),
-              [](const std::string& base) {
-                  CFileStream sch(base + ".sch", CFileStream::ModeCreate);
-                  sch.Write("replaced");
-                  sch.Close();
-              })},
+         then(write(0, "AB"), [](const std::string& base) { Replace(base + ".sch", "replaced"); })},
         {"a write over a run of blanks", "01      89", nothing, write(3, "XYZ")},
         {"a write from inside a remembered one past its end, then the unit over its tail", "0123456789",
          then(write(0, "ABCDE"), write(3, "xyz")), write(4, "!!")},
@@ -3191,30 +3162,20 @@ TEST(LeagueJournal, AUnitEndsWithWhatItKeptAndTakesBackOnlyWhatFollowsACommitInI
         return std::count_if(names.begin(), names.end(),
                              [](const std::string& name) { return name.find(".old-") != std::string::npos; });
     };
-    const auto replaceRecords = [&base](const char* bytes) {
-        CFileStream rec(base + ".rec", CFileStream::ModeCreate);
-        rec.Write(bytes);
-        rec.Close();
-    };
     int owner = 0;
     WatchHeld(&owner, base);
-    replaceRecords("records of the step");
+    Replace(base + ".rec", "records of the step");
     {
         const CLeagueJournal::Unit unit(false);
-        replaceRecords("records of the unit");
+        Replace(base + ".rec", "records of the unit");
         EXPECT_EQ(asides(), 2);
     }
     EXPECT_EQ(asides(), 1) << "the unit's own link to the old self goes as it ends";
     {
         const CLeagueJournal::Unit unit(false);
-        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
-        sch.Write("AB");
-        sch.Close();
+        WriteAt(base + ".sch", 0, "AB");
         CLeagueJournal::Commit(base, {});
-        sch.Open(base + ".sch", CFileStream::ModeReadWrite);
-        sch.Seek(5);
-        sch.Write("CD");
-        sch.Close();
+        WriteAt(base + ".sch", 5, "CD");
         CLeagueJournal::NoteFailure(CFileException(base + ".car", "refused"));
         EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Unit);
     }
@@ -3241,10 +3202,7 @@ TEST(LeagueJournal, PostedWorkIsDoneBeforeTheNextUnitBegins)
         CFileWork::Post(base + ".sch", [base] {
             while (CFileWork::Waiting() == 0)
                 std::this_thread::yield();
-            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
-            sch.Seek(4);
-            sch.Write("work");
-            sch.Close();
+            WriteAt(base + ".sch", 4, "work");
         });
         const CLeagueJournal::Unit unit(false);
         CLeagueJournal::NoteFailure(CFileException(base + ".car", "refused"));
@@ -3267,11 +3225,7 @@ TEST(LeagueJournal, AWholeStepTakenBackLeavesNoLogToldOrNot)
         const auto saved = FolderSnapshot(dir.Path());
         int owner = 0;
         WatchHeld(&owner, base);
-        {
-            CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
-            sch.Write("AB");
-            sch.Close();
-        }
+        WriteAt(base + ".sch", 0, "AB");
         CLeagueJournal::NoteFailure(CFileException(base + ".car", "refused"));
         CLeagueJournal::TakeBackJudgement judgement = ScheduleChanges(base);
         std::vector<std::string> recovered;
@@ -3324,11 +3278,7 @@ TEST(LeagueJournal, AStepAfterTheCreationsOwnerLetGoIsTheLeaguesOwn)
     ASSERT_TRUE(CLeagueJournal::Take(&document, base));
     ASSERT_TRUE(CLeagueJournal::Take(&creation, base, CLeagueJournal::StepOf::Creation));
     CLeagueJournal::Let(&creation);
-    {
-        CFileStream sch(base + ".sch", CFileStream::ModeReadWrite);
-        sch.Write("AB");
-        sch.Close();
-    }
+    WriteAt(base + ".sch", 0, "AB");
     CLeagueJournal::Let(&document);
     EXPECT_FALSE(CLeagueJournal::LeftByCreation(base, ".lge"));
     EXPECT_EQ(RecoverHeld(base), CLeagueJournal::Recovery::TakenBack);

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -65,6 +67,22 @@ void ExpectUnicodesBreaks(const std::string& line)
     }
 }
 
+// A cut of a text at `bytes` keeps `kept` of them.
+struct Cut {
+    const char* what;
+    std::string text;
+    size_t bytes;
+    size_t kept;
+};
+
+void ExpectCuts(std::initializer_list<Cut> cuts)
+{
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(c.bytes));
+        EXPECT_EQ(WholeLettersIn(c.text, c.bytes), c.kept);
+    }
+}
+
 }  // namespace
 
 // A cut keeps a letter whole and with the combining marks after it, however many; a text that
@@ -100,12 +118,7 @@ TEST(Letters, ACutKeepsALetterWithItsMarks)
 TEST(Letters, ACutFallsBetweenLettersAsAReaderSeesThem)
 {
     const std::string family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
-    const struct {
-        const char* what;
-        std::string text;
-        size_t bytes;
-        size_t kept;
-    } cases[] = {
+    ExpectCuts({
         {"Devanagari vowel sign", "\xE0\xA4\x85\xE0\xA4\x85\xE0\xA4\x85\xE0\xA4\x85\xE0\xA4\xA8\xE0\xA4\xBF", 16, 12},
         {"Devanagari conjunct", "\xE0\xA4\x95\xE0\xA5\x8D\xE0\xA4\xB7", 6, 0},
         {"Thai vowel sign", "\xE0\xB8\x81\xE0\xB8\x81\xE0\xB8\x81\xE0\xB8\x81\xE0\xB8\x81\xE0\xB8\xB4", 16, 12},
@@ -134,11 +147,7 @@ TEST(Letters, ACutFallsBetweenLettersAsAReaderSeesThem)
         {"number sign before digits", "\xD8\x80" "12", 2, 0},
         {"CR LF", "a\r\nb", 2, 1},
         {"ASCII", "ab cd", 3, 3},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(c.bytes));
-        EXPECT_EQ(WholeLettersIn(c.text, c.bytes), c.kept);
-    }
+    });
 }
 
 // A conjunct of a virama between consonants is one letter (Unicode 15.1's rule GB9c), however
@@ -151,22 +160,13 @@ TEST(Letters, ACutKeepsAConjunctWhole)
     const std::string kshatriya =
         a + a + a + ka + virama + ssa + "\xE0\xA4\xA4\xE0\xA5\x8D\xE0\xA4\xB0\xE0\xA4\xBF\xE0\xA4\xAF";
     const std::string zwj = "\xE2\x80\x8D";
-    const struct {
-        const char* what;
-        std::string text;
-        size_t bytes;
-        size_t kept;
-    } cases[] = {
+    ExpectCuts({
         {"two words and a half in a team box", hindi + hindi + stri, 32, 24},
         {"a player box", kshatriya, 16, 9},
         {"joined by ZWJ", a + ka + virama + zwj + ssa, 12, 3},
         {"a conjunct of three", stri, 15, 0},
         {"after a whole conjunct", hindi + "a", 18, 18},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(c.bytes));
-        EXPECT_EQ(WholeLettersIn(c.text, c.bytes), c.kept);
-    }
+    });
 }
 
 // Unicode's own test of the breaks, with every cut that each of its texts allows.

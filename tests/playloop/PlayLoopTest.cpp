@@ -15,6 +15,7 @@
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+#include "support/WatchedLeague.h"
 #include "support/main/TestMain.h"
 #include "view/IconButton.h"
 #include "view/KorView.h"
@@ -554,16 +555,7 @@ TEST(PlayLoop, GamesWhoseSaveFailedOutliveALaterFailedAction)
     {
         // The next action changes a league file in place and fails: only it is taken back.
         const CLeagueJournal::Unit action;
-        const std::string sch = f.league.Path(".sch");
-        const auto log = static_cast<rlim_t>(CFileStream::LengthOf(f.league.Path(".und")));
-        EXPECT_THROW(
-            {
-                const FileSizeLimit full(log);
-                CFileStream file(sch, CFileStream::ModeReadWrite);
-                file.Seek(CFileStream::LengthOf(sch) - 10);
-                file.Write(std::string(10, 'x'));
-            },
-            CFileException);
+        FailAScheduleChangeForWantOfRoom(f.league.Path(""));
         EXPECT_TRUE(f.doc->TakeBackFailedUnit());
     }
     EXPECT_EQ(f.PlayedGames(), played);

@@ -26,6 +26,21 @@ CFileException FailACareerChangeForWantOfRoom(const std::string& base, uintmax_t
     return CFileException(base + ".car", "made");
 }
 
+void FailAScheduleChangeForWantOfRoom(const std::string& base)
+{
+    const std::string sch = base + ".sch";
+    const auto log = static_cast<rlim_t>(CFileStream::LengthOf(base + ".und"));
+    EXPECT_THROW(
+        {
+            const FileSizeLimit full(log);
+            CFileStream file(sch, CFileStream::ModeReadWrite);
+            file.Seek(CFileStream::LengthOf(sch) - 10);
+            file.Write(std::string(10, 'x'));
+        },
+        CFileException)
+        << "the change of " << sch << " was made";
+}
+
 WatchedLeague::WatchedLeague() : m_base(LeagueFilePath(m_dir.Path(), "liga", ""))
 {
     WriteWholeFile(Path(".sch"), "0123456789");

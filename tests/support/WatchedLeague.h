@@ -10,6 +10,10 @@
 // step) fails. Returns the refusal; `logLength` receives the log's length before it.
 CFileException FailACareerChangeForWantOfRoom(const std::string& base, uintmax_t* logLength = nullptr);
 
+// A change in place of a watched league's schedule (its last ten bytes) for which the undo log
+// has no room at all: the file stream refuses it, and what is open of the league fails.
+void FailAScheduleChangeForWantOfRoom(const std::string& base);
+
 // A league of a schedule and a career file, which the journal watches for the fixture's life as
 // it does a loaded league: each change is noted, and one can be made to fail.
 class WatchedLeague {

@@ -89,8 +89,7 @@ TEST(ComingSeason, EveryScreenShowsTheFreeAgencyPayrollBeforeAndAfterThePeriod)
             if (!fa->Player(e).fullName.empty())
                 campTeam[fa->Player(e).id] = t;
     }
-    fa->SaveContracts();
-    fa->SaveCampFile();
+    fa->SaveClosingFiles();
     // After it, until training camp writes the rosters.
     for (OffseasonStage stage : {OffseasonStage::FreeAgencyOver, OffseasonStage::PricesSet}) {
         const Shown shown = ShowScreens(f, lastSeason, stage);

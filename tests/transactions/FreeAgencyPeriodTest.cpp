@@ -38,8 +38,7 @@ PeriodFiles RunWholePeriod(unsigned seed)
             EXPECT_LE(fa->m_nRosterCount[t], 15) << "day " << out.days;
     }
     EXPECT_TRUE(fa->PackRosters());
-    fa->SaveContracts();
-    fa->SaveCampFile();
+    fa->SaveClosingFiles();
     out.sal = ReadWholeFile(f.Path(".sal"));
     out.cam = ReadWholeFile(f.Path(".cam"));
     ClearRunSeed();
@@ -101,8 +100,7 @@ TEST(FreeAgencyPeriod, SetUpOnTheCampFilesAndEveryPlayerStaysOnHisTeamThroughThe
     for (int e = 1; e < CFreeAgency::kPlayers; ++e)
         if (!fa->Player(e).fullName.empty())
             teamOf[fa->Player(e).id] = fa->Player(e).contractTeam;
-    fa->SaveContracts();
-    fa->SaveCampFile();
+    fa->SaveClosingFiles();
 
     auto back = OpenPeriod(f, kFreeAgencyPeriodTeams);
     int seen = 0;
