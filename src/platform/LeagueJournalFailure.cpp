@@ -198,10 +198,12 @@ CLeagueJournal::FailureReport CLeagueJournal::NextFailureReport(const CFileExcep
     }
     if (told)
         return FailureReport::Told;
-    std::string extension;
+    // The save's failure is its league's whichever file it names: the commit record too.
     if (reported && dynamic_cast<const CLeagueSaveFailure*>(reported))
-        if (Watched* w = j.Of(reported->Path(), extension))
-            return std::exchange(w->saveTold, true) ? FailureReport::Told : FailureReport::None;
+        for (auto& w : j.watched)
+            if (const std::string& path = reported->Path();
+                path.size() > w->base.size() + 1 && path.starts_with(w->base) && path[w->base.size()] == '.')
+                return std::exchange(w->saveTold, true) ? FailureReport::Told : FailureReport::None;
     return saveTold ? FailureReport::Told : FailureReport::None;
 }
 

@@ -19,6 +19,7 @@ enum class Step {
     ChangeFails,  // a change of the league fails, and its error is reported
     ActionStops,  // an action is abandoned on a file error: FailUnitAndReport
     SaveFails,    // a save did not commit
+    RecordFails,  // a save did not commit: its commit record could not be written
     ReadFails,    // a file could not be read: no failure of the league
     TakeBack,     // the failed unit is taken back within the press
     Commit,       // a save of the league commits
@@ -30,6 +31,7 @@ constexpr const char* kChanged = "liga.car";
 constexpr const char* kStopped = "stopped";
 constexpr const char* kSaved = "liga.bud";
 constexpr const char* kRead = "liga.awa";
+constexpr const char* kRecord = "liga.cmt";
 
 std::vector<std::string> Told(const std::vector<Step>& steps)
 {
@@ -43,6 +45,9 @@ std::vector<std::string> Told(const std::vector<Step>& steps)
         case Step::ActionStops: FailUnitAndReport("The action has stopped."); break;
         case Step::SaveFails:
             ReportFileError(CLeagueSaveFailure(league.Path(".bud"), "No space left on device"));
+            break;
+        case Step::RecordFails:
+            ReportFileError(CLeagueSaveFailure(league.Path(".cmt"), "No space left on device"));
             break;
         case Step::ReadFails: ReportFileError(CFileException(league.Path(".awa"), "Input/output error")); break;
         case Step::TakeBack:
@@ -59,7 +64,7 @@ std::vector<std::string> Told(const std::vector<Step>& steps)
     unit.reset();
     std::vector<std::string> told;
     for (const std::string& text : prompt.texts) {
-        for (const char* mark : {kChanged, kStopped, kSaved, kRead})
+        for (const char* mark : {kChanged, kStopped, kSaved, kRead, kRecord})
             if (text.find(mark) != std::string::npos) {
                 told.push_back(mark);
                 break;
@@ -89,6 +94,7 @@ TEST(FailureBox, AFailureIsToldOnceInAPressAndAgainAfterThePlayerPressesOrASaveC
          {S::ChangeFails, S::TakeBack, S::Press, S::SaveFails},
          {kChanged, kSaved}},
         {"a save that fails twice", {S::SaveFails, S::SaveFails}, {kSaved}},
+        {"a save whose commit record fails, then one that fails", {S::RecordFails, S::SaveFails}, {kRecord}},
         {"a save that fails after one that committed", {S::SaveFails, S::Commit, S::SaveFails}, {kSaved, kSaved}},
         {"a save that fails again after a press", {S::SaveFails, S::Press, S::SaveFails}, {kSaved, kSaved}},
         {"a failed read after a failed save", {S::SaveFails, S::ReadFails}, {kSaved}},
