@@ -130,7 +130,7 @@ public:
     static FailureReport NextFailureReport(const CFileException* reported = nullptr);
     // The player pressed again (a command, a button, the close box; not a focus change): a
     // failure still standing is told again at its next report, so that a press after it is not
-    // met by silence.
+    // met by silence. A save that failed is told again only after a press outside a command.
     static void NoteNewInput();
     // Takes back what failed, while the league stays held and watched: the open unit's changes
     // (Unit), or the whole step when no unit was open or the program could not take the unit

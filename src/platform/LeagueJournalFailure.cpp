@@ -176,10 +176,16 @@ std::string CLeagueJournal::FailedChange(const std::string& base)
 
 void CLeagueJournal::NoteNewInput()
 {
+    // A press inside a command (a dialog's button) saves nothing: the command's save that fails
+    // as the one before it did is still that failure.
+    const bool nested = Unit::Depth() > 0;
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
-    for (auto& w : j.watched)
-        w->told = w->saveTold = false;
+    for (auto& w : j.watched) {
+        w->told = false;
+        if (!nested)
+            w->saveTold = false;
+    }
 }
 
 CLeagueJournal::FailureReport CLeagueJournal::NextFailureReport(const CFileException* reported)

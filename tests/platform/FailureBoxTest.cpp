@@ -24,6 +24,7 @@ enum class Step {
     TakeBack,     // the failed unit is taken back within the press
     Commit,       // a save of the league commits
     Press,        // the player presses again: a new unit
+    DialogPress,  // the player presses a dialog's button inside the command
 };
 
 // What tells each box apart.
@@ -54,6 +55,11 @@ std::vector<std::string> Told(const std::vector<Step>& steps)
             EXPECT_EQ(CLeagueJournal::TakeBackFailed(league.Base()), CLeagueJournal::TakenBack::Unit);
             break;
         case Step::Commit: CLeagueJournal::Commit(league.Base(), {}); break;
+        case Step::DialogPress: {
+            CLeagueJournal::NoteNewInput();
+            const CLeagueJournal::Unit button;
+            break;
+        }
         case Step::Press:
             unit.reset();  // its end takes back what failed
             CLeagueJournal::NoteNewInput();
@@ -97,6 +103,7 @@ TEST(FailureBox, AFailureIsToldOnceInAPressAndAgainAfterThePlayerPressesOrASaveC
         {"a save whose commit record fails, then one that fails", {S::RecordFails, S::SaveFails}, {kRecord}},
         {"a save that fails after one that committed", {S::SaveFails, S::Commit, S::SaveFails}, {kSaved, kSaved}},
         {"a save that fails again after a press", {S::SaveFails, S::Press, S::SaveFails}, {kSaved, kSaved}},
+        {"a save that fails again after a dialog's button", {S::SaveFails, S::DialogPress, S::SaveFails}, {kSaved}},
         {"a failed read after a failed save", {S::SaveFails, S::ReadFails}, {kSaved}},
         // A save that fails leaves what came before it; a unit that fails after it (a run's
         // game) stops what it did, which its own box tells.
