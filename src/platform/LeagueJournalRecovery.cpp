@@ -449,7 +449,8 @@ bool LeftJournal::Fits() const
 
 // Per entry: its work file holds the bytes the record names. Only such a file is put in place;
 // a work file whose target already holds them goes with the leftovers, whatever its own bytes
-// (a damaged copy of a file the step left as it was).
+// (a damaged copy of a file the step left as it was, or the new file itself, linked back under
+// its work name by a commit that failed and was killed before its old self returned).
 void LeftJournal::RecogniseCommit(bool byLength)
 {
     const auto isNew = [&](const std::string& path, const CommitEntry& e) {
@@ -464,6 +465,13 @@ void LeftJournal::RecogniseCommit(bool byLength)
     m_workIsNew.clear();
     for (const CommitEntry& e : m_mark.entries) {
         m_targets.push_back(e.target.substr(m_league.size()));
+        // A previous version's record may know its files by length alone, which an old self
+        // of a fixed-layout file matches too: its work file decides first.
+        if (!m_mark.previous && isNew(m_folder + e.target, e)) {
+            m_workIsNew.push_back(false);
+            ++m_inPlace;
+            continue;
+        }
         m_workIsNew.push_back(isNew(m_folder + e.work, e));
         if (m_workIsNew.back()) {
             FileFacts now;

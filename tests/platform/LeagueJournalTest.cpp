@@ -461,6 +461,62 @@ TEST(LeagueJournal, ACommitThatFailsHalfWayIsPutBack)
     EXPECT_EQ(FolderSnapshot(dir.Path()), expected);
 }
 
+// A commit that fails half way, killed at any of its calls or of its undoing (a new file linked
+// back under its work name while it still stands in place), leaves a league its load finishes
+// or takes back, never one it refuses.
+TEST(LeagueJournal, ACommitFailedHalfWayAndKilledAnywhereIsFinishedOrTakenBack)
+{
+    long n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE("killed at call " + std::to_string(n));
+        TempDir dir, killed;
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        WriteWholeFile(base + ".bud", "old budgets");
+        WriteWholeFile(base + ".sta", "old statistics");
+        WriteWholeFile(base + ".sch", "0123456789");
+        auto old = FolderSnapshot(dir.Path());
+        int owner = 0;
+        WatchHeld(&owner, base);
+        {
+            CFileStream sch(base + ".sch", CFileStream::ModeWrite);
+            sch.Write("AB");
+            sch.Close();
+        }
+        WriteWholeFile(base + ".bud.new-xyz789", "new budgets");
+        WriteWholeFile(base + ".sta.new-abc123", "new statistics");
+        bool wasKilled = false;
+        {
+            FileFaults kill(FileFaults::Mode::Kill, n);
+            kill.KillInto(dir.Path(), killed.Path());
+            g_failAtRename = 3;  // the record, the budgets, then the statistics
+            EXPECT_THROW(CLeagueJournal::Commit(base, {{base + ".bud", base + ".bud.new-xyz789"},
+                                                       {base + ".sta", base + ".sta.new-abc123"}}),
+                         CFileException);
+            g_failAtRename = 0;
+            wasKilled = kill.Killed();
+            ASSERT_FALSE(kill.CopyFailed());
+        }
+        UnwatchHeld(&owner);
+        if (!wasKilled)
+            break;
+        const std::string copy = LeagueFilePath(killed.Path(), "liga", "");
+        std::filesystem::remove(copy + CLeagueHold::kExtension);
+        auto made = old;
+        made["liga.bud"] = "new budgets";
+        made["liga.sta"] = "new statistics";
+        made["liga.sch"] = "AB23456789";
+        try {
+            const CLeagueJournal::Recovery recovery = RecoverHeld(copy);
+            auto left = FolderSnapshot(killed.Path());
+            left.erase("liga" + std::string(CLeagueHold::kExtension));
+            EXPECT_EQ(left, recovery == CLeagueJournal::Recovery::Finished ? made : old);
+        } catch (const CFileException& e) {
+            ADD_FAILURE() << e.Path() << ": " << e.Cause();
+        }
+    }
+    EXPECT_GT(n, 8);
+}
+
 // A commit of no step of its own that fails takes away only the record it wrote: one that
 // stood before it stays.
 TEST(LeagueJournal, AFailedCommitOfNoStepKeepsTheRecordThatStood)
