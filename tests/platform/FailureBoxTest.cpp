@@ -127,3 +127,21 @@ TEST(FailureBox, TheFirstBoxSaysWhatBecomesOfTheFailure)
                   "A file error occurred while accessing " + league.Path(".bud") + ".\nNo space left on device",
               }));
 }
+
+// A league refused at its load says why whatever was told in the press: it failed nothing, and
+// nothing else tells it.
+TEST(FailureBox, ARefusedLoadIsAlwaysTold)
+{
+    WatchedLeague league;
+    ScriptedPrompt prompt;
+    const CLeagueJournal::Unit unit;
+    ReportFileError(league.FailAChange());
+    const CLeagueJournalRefusal refusal(league.Path(".cmt"), "The league's commit record is empty.");
+    ReportFileError(refusal);
+    ReportFileError(refusal);
+    ASSERT_EQ(prompt.texts.size(), 3U);
+    EXPECT_NE(prompt.texts[0].find("liga.car"), std::string::npos);
+    for (size_t i = 1; i < 3; ++i)
+        EXPECT_EQ(prompt.texts[i], "A file error occurred while accessing " + league.Path(".cmt") +
+                                       ".\nThe league's commit record is empty.");
+}
