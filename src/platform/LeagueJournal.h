@@ -123,7 +123,8 @@ public:
     // league's failure was told in the press (not at all: Told), even once it is taken back: a
     // run's saves that then fail are of that failure. `reported`: the file error the box tells,
     // if any; a save that did not commit (CLeagueSaveFailure) fails nothing, yet is its league's
-    // failure, told once. Asking counts as the report. What was told is told again after the
+    // failure, told once. A league refused at its load (CLeagueJournalRefusal) is always told:
+    // None. Asking counts as the report. What was told is told again after the
     // next press (NoteNewInput), once a save of the league has committed, or once its whole step
     // was taken back (TakeBackFailed's Step).
     enum class FailureReport { None, First, FirstOfUnit, Told };

@@ -190,6 +190,10 @@ void CLeagueJournal::NoteNewInput()
 
 CLeagueJournal::FailureReport CLeagueJournal::NextFailureReport(const CFileException* reported)
 {
+    // A league refused at its load was not loaded: that is no failure told before, and its box
+    // is the only place that says why.
+    if (dynamic_cast<const CLeagueJournalRefusal*>(reported))
+        return FailureReport::None;
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     bool told = false;

@@ -464,16 +464,26 @@ void LeftJournal::RecogniseCommit(bool byLength)
     m_workIsNew.clear();
     for (const CommitEntry& e : m_mark.entries) {
         m_targets.push_back(e.target.substr(m_league.size()));
+        const std::string target = m_folder + e.target;
+        FileFacts now;
+        const bool replacedThere = !m_mark.previous && FactsOf(target, now) &&
+                                   IsSameFile(e.replaced, target, now, m_mark.samplesKnown);
+        const bool targetIsNew = isNew(target, e);
+        // Taken its place, though its work name may hold it too: a commit that failed links
+        // each new file back under its work name before its old self returns.
+        if (!m_mark.previous && targetIsNew && !replacedThere) {
+            m_workIsNew.push_back(false);
+            ++m_inPlace;
+            continue;
+        }
         m_workIsNew.push_back(isNew(m_folder + e.work, e));
         if (m_workIsNew.back()) {
-            FileFacts now;
-            if (!m_mark.previous && (!FactsOf(m_folder + e.target, now) ||
-                                     !IsSameFile(e.replaced, m_folder + e.target, now, m_mark.samplesKnown)))
+            if (!m_mark.previous && !replacedThere)
                 Refuse(m_commitPath, "The league's commit record belongs to another state of the league's files: " +
                                          e.target + " is not the file its commit replaces (the record is left "
                                          "from another save, or from another copy of the league).");
             ++m_present;
-        } else if (isNew(m_folder + e.target, e)) {
+        } else if (targetIsNew) {
             ++m_inPlace;
         }
     }

@@ -173,3 +173,24 @@ TEST(FailureBox, ThePressesBoxSaysWhatTheTakeBackDid)
                   std::vector<std::string>{"The game failed." + std::string(closed ? "\n\nThe league is closed." : kKept)});
     }
 }
+
+// A league refused at its load says why whatever was told in the press: it failed nothing, and
+// nothing else tells it.
+TEST(FailureBox, ARefusedLoadIsAlwaysTold)
+{
+    WatchedLeague league;
+    ScriptedPrompt prompt;
+    const CLeagueJournalRefusal refusal(league.Path(".cmt"), "The league's commit record is empty.");
+    {
+        const CLeagueJournal::Unit unit;
+        ReportFileError(league.FailAChange());
+        ReportFileError(refusal);
+        ReportFileError(refusal);
+    }
+    // The refusals at once; the failure's own box once its press ends.
+    ASSERT_EQ(prompt.texts.size(), 3U);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(prompt.texts[i], "A file error occurred while accessing " + league.Path(".cmt") +
+                                       ".\nThe league's commit record is empty.");
+    EXPECT_NE(prompt.texts[2].find("liga.car"), std::string::npos);
+}

@@ -487,6 +487,103 @@ TEST(LeagueJournal, ACommitThatFailsHalfWayIsPutBack)
     EXPECT_EQ(FolderSnapshot(dir.Path()), expected);
 }
 
+namespace {
+
+// The league's files in `from` copied into `to` as a copy of the folder keeps them, times too;
+// the lock file, the hold's, is left out.
+void CopyLeague(const std::string& from, const std::string& to)
+{
+    for (const auto& e : std::filesystem::directory_iterator(from))
+        if (e.path().extension() != CLeagueHold::kExtension) {
+            const auto copy = std::filesystem::path(to) / e.path().filename();
+            std::filesystem::copy_file(e.path(), copy, std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::last_write_time(copy, std::filesystem::last_write_time(e.path()));
+        }
+}
+
+}  // namespace
+
+// A commit that fails half way, killed at any of its calls or of its undoing (a new file linked
+// back under its work name while it still stands in place), leaves a league its load finishes
+// or takes back, never one it refuses; and so does that load killed at any of its own calls.
+TEST(LeagueJournal, ACommitFailedHalfWayAndKilledAnywhereIsFinishedOrTakenBack)
+{
+    const std::map<std::string, std::string> old = {
+        {"liga.bud", "old budgets"}, {"liga.sta", "old statistics"}, {"liga.sch", "0123456789"}};
+    const std::map<std::string, std::string> made = {
+        {"liga.bud", "new budgets"}, {"liga.sta", "new statistics"}, {"liga.sch", "AB23456789"}};
+    // The league's files once a load opened the league in `folder`.
+    const auto loaded = [](const std::string& folder) {
+        try {
+            RecoverHeld(LeagueFilePath(folder, "liga", ""));
+        } catch (const CFileException& e) {
+            ADD_FAILURE() << e.Path() << ": " << e.Cause();
+        }
+        auto left = FolderSnapshot(folder);
+        left.erase("liga" + std::string(CLeagueHold::kExtension));
+        return left;
+    };
+    long n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE("killed at call " + std::to_string(n));
+        TempDir dir, killed;
+        const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+        for (const auto& [name, bytes] : old)
+            WriteWholeFile(dir.File(name), bytes);
+        int owner = 0;
+        WatchHeld(&owner, base);
+        {
+            CFileStream sch(base + ".sch", CFileStream::ModeWrite);
+            sch.Write("AB");
+            sch.Close();
+        }
+        WriteWholeFile(base + ".bud.new-xyz789", "new budgets");
+        WriteWholeFile(base + ".sta.new-abc123", "new statistics");
+        bool wasKilled = false;
+        {
+            FileFaults kill(FileFaults::Mode::Kill, n);
+            kill.KillInto(dir.Path(), killed.Path());
+            g_failAtRename = 3;  // the record, the budgets, then the statistics
+            EXPECT_THROW(CLeagueJournal::Commit(base, {{base + ".bud", base + ".bud.new-xyz789"},
+                                                       {base + ".sta", base + ".sta.new-abc123"}}),
+                         CFileException);
+            g_failAtRename = 0;
+            wasKilled = kill.Killed();
+            ASSERT_FALSE(kill.CopyFailed());
+        }
+        UnwatchHeld(&owner);
+        if (!wasKilled)
+            break;
+        long loadCalls = 0;
+        std::map<std::string, std::string> once;
+        {
+            TempDir copy;
+            CopyLeague(killed.Path(), copy.Path());
+            const FileFaults count;
+            once = loaded(copy.Path());
+            loadCalls = count.Calls();
+        }
+        EXPECT_TRUE(once == made || once == old) << ::testing::PrintToString(once);
+        for (long m = 1; m <= loadCalls; ++m) {
+            SCOPED_TRACE("its load killed at call " + std::to_string(m));
+            TempDir copy, killedAgain;
+            CopyLeague(killed.Path(), copy.Path());
+            {
+                FileFaults kill(FileFaults::Mode::Kill, m);
+                kill.KillInto(copy.Path(), killedAgain.Path());
+                try {
+                    RecoverHeld(LeagueFilePath(copy.Path(), "liga", ""));
+                } catch (const CFileException&) {
+                }
+                ASSERT_TRUE(kill.Killed());
+            }
+            std::filesystem::remove(LeagueFilePath(killedAgain.Path(), "liga", CLeagueHold::kExtension));
+            EXPECT_EQ(loaded(killedAgain.Path()), once);
+        }
+    }
+    EXPECT_GT(n, 8);
+}
+
 // A commit of no step of its own that fails takes away only the record it wrote: one that
 // stood before it stays.
 TEST(LeagueJournal, AFailedCommitOfNoStepKeepsTheRecordThatStood)
