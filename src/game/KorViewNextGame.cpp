@@ -257,6 +257,7 @@ void CKorView::StartNextGame(bool setUp)
     if ((doc.m_gameType == GameType::League || doc.m_gameType == GameType::TeamSchedule ||
          doc.m_gameType == GameType::Playoffs) &&
         doc.m_bTeamsLocked == 0 && !doc.m_strVisitorTeam.empty() && !doc.m_strHomeTeam.empty()) {
+        BeginGameDraws();
         gameSetUp = doc.SetUpGame();
         if (gameSetUp) {
             FillComputerSides(doc);

@@ -310,6 +310,7 @@ bool CKorView::TakeBackFailedUnitAndShow()
     if (!doc->TakeBackFailedUnit() && !std::exchange(m_bTakenBackInRun, false))
         return false;
     m_bTakenBackInRun = false;
+    m_gameDraws.takenBack = true;
     // The league read again is shown as Game > Open shows one: no game of the one before is left.
     OnExitGame();
     if (fw::Application* app = fw::App(); app && app->m_pMainWnd)
@@ -416,7 +417,7 @@ void CKorView::RunLoopPass()
             kRunUnitKeptText, [&] {
                 std::string closed;
                 if (setUp && doc->TakeBackFailedUnit(&closed))
-                    m_bTakenBackInRun = true;
+                    m_bTakenBackInRun = m_gameDraws.takenBack = true;
                 return closed;
             });
     }
@@ -432,6 +433,36 @@ void CKorView::RunLoopPass()
         RefreshBoxLists();
         RepaintTextBox();
     }
+}
+
+void CKorView::BeginGameDraws()
+{
+    CKorDoc& doc = *GetDocument();
+    GameDraws& g = m_gameDraws;
+    const bool same = g.type == doc.m_gameType && g.month == doc.m_nMonth && g.day == doc.m_nDay &&
+                      g.slot == doc.m_nGameSlot;
+    g.again = g.takenBack && same;
+    g.takenBack = false;
+    if (g.again) {
+        doc.RestoreDraws(g.setUp);
+        return;
+    }
+    g = GameDraws{};
+    g.type = doc.m_gameType;
+    g.month = doc.m_nMonth;
+    g.day = doc.m_nDay;
+    g.slot = doc.m_nGameSlot;
+    g.setUp = doc.CurrentDraws();
+}
+
+void CKorView::TipOffDraws()
+{
+    CKorDoc& doc = *GetDocument();
+    // The press that played it first began after its set-up, and may have drawn since.
+    if (std::exchange(m_gameDraws.again, false) && m_gameDraws.tipOff)
+        doc.RestoreDraws(*m_gameDraws.tipOff);
+    else
+        m_gameDraws.tipOff = doc.CurrentDraws();
 }
 
 void CKorView::AnnounceAfterLoop()
