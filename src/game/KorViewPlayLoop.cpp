@@ -435,13 +435,16 @@ void CKorView::RunLoopPass()
     }
 }
 
+bool CKorView::GameDraws::Of(const CKorDoc& doc) const
+{
+    return type == doc.m_gameType && month == doc.m_nMonth && day == doc.m_nDay && slot == doc.m_nGameSlot;
+}
+
 void CKorView::BeginGameDraws()
 {
     CKorDoc& doc = *GetDocument();
     GameDraws& g = m_gameDraws;
-    const bool same = g.type == doc.m_gameType && g.month == doc.m_nMonth && g.day == doc.m_nDay &&
-                      g.slot == doc.m_nGameSlot;
-    g.again = g.takenBack && same;
+    g.again = g.takenBack && g.Of(doc);
     g.takenBack = false;
     if (g.again) {
         doc.RestoreDraws(g.setUp);
@@ -459,7 +462,7 @@ void CKorView::TipOffDraws()
 {
     CKorDoc& doc = *GetDocument();
     // The press that played it first began after its set-up, and may have drawn since.
-    if (std::exchange(m_gameDraws.again, false) && m_gameDraws.tipOff)
+    if (std::exchange(m_gameDraws.again, false) && m_gameDraws.tipOff && m_gameDraws.Of(doc))
         doc.RestoreDraws(*m_gameDraws.tipOff);
     else
         m_gameDraws.tipOff = doc.CurrentDraws();

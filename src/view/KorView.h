@@ -385,6 +385,7 @@ private:
         std::optional<CKorDoc::DrawPosition> tipOff;
         bool takenBack = false;  // the next set-up of the game begins where it began
         bool again = false;      // the game on screen is that game, set up again
+        bool Of(const CKorDoc& doc) const;  // the document's game is this one
     };
     GameDraws m_gameDraws;
     void BeginGameDraws();

@@ -357,6 +357,7 @@ Broken RunCase(const Press& press, const Reference& reference, FileFaults::Mode 
     ScriptedPrompt prompt;
     Small s(press);
     const auto before = StoredFiles(s.league.Folder(), "sweep");
+    const int dayBefore = s.doc->m_nDay, monthBefore = s.doc->m_nMonth;
     TempDir killed;
     {
         FileFaults faults(mode, n);
@@ -416,14 +417,18 @@ Broken RunCase(const Press& press, const Reference& reference, FileFaults::Mode 
     }
     if (closed)
         return broken;
-    // Room made: the same press again.
+    // Room made: the same press again. It does what one press does when the failed one stored
+    // nothing, or when it stopped a run part way, the games before kept, on the day it began
+    // (a Simulate's span counts from the day it is pressed).
     const bool changedNothing = StoredFiles(s.league.Folder(), "sweep") == before;
+    const bool sameSpan = saidKept && s.doc->m_nDay == dayBefore && s.doc->m_nMonth == monthBefore;
     prompt.texts.clear();
     prompt.icons.clear();
     s.Do(press);
     if (!FailureBoxes(prompt).empty())
         broken.Add("the press again shows a box", FailureBoxes(prompt).front());
-    if (const auto again = StoredFiles(s.league.Folder(), "sweep"); changedNothing && again != reference.after) {
+    const auto again = StoredFiles(s.league.Folder(), "sweep");
+    if ((changedNothing || sameSpan) && again != reference.after) {
         std::string differing;  // the files, for the report
         for (const auto& [ext, bytes] : reference.after)
             if (const auto it = again.find(ext); it == again.end() || it->second != bytes)
