@@ -383,8 +383,8 @@ private:
         int month = -1, day = -1, slot = -1;
         CKorDoc::DrawPosition setUp;
         std::optional<CKorDoc::DrawPosition> tipOff;
-        bool takenBack = false;  // the next set-up of the game begins where it began
-        bool again = false;      // the game on screen is that game, set up again
+        bool takenBack = false;             // the next set-up of the game begins where it began
+        bool again = false;                 // the game on screen is that game, set up again
         bool Of(const CKorDoc& doc) const;  // the document's game is this one
     };
     GameDraws m_gameDraws;

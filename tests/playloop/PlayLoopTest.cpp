@@ -25,8 +25,8 @@
 #include <chrono>
 #include <functional>
 #include <map>
-#include <set>
 #include <optional>
+#include <set>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -1015,11 +1015,12 @@ TEST(PlayLoop, APressMadeAgainAfterAFailedBookingStoresWhatOnePressStores)
         games.insert(again.box.substr(result ? 14 : 0, at - (result ? 14 : 0)));
         causes.insert(result ? "result" : again.box.substr(again.box.find('(') + 1, 12));
         for (const auto& [ext, bytes] : roomy.files)
-            EXPECT_TRUE(again.files.at(ext) == bytes) << ext << " differs, the press failed at its change " << n
-                                                      << ": " << again.box;
+            EXPECT_TRUE(again.files.at(ext) == bytes)
+                << ext << " differs, the press failed at its change " << n << ": " << again.box;
     }
     EXPECT_EQ(games.size(), 2u) << ::testing::PrintToString(games);
-    EXPECT_EQ(causes, (std::set<std::string>{"result", "fixture.pbp:", "fixture.box:", "fixture.rec:", "fixture.all:"}));
+    EXPECT_EQ(causes,
+              (std::set<std::string>{"result", "fixture.pbp:", "fixture.box:", "fixture.rec:", "fixture.all:"}));
 }
 
 // A press taken back gives back what it drew, the commentary's phrasing with the generator: the
