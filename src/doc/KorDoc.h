@@ -303,7 +303,9 @@ public:
     // The step the off-season stage and the options lead to next (Play in season).
     PlayStep NextPlayStep() const;
     // Game-day money at set-up: both teams' rosters, payroll and expenses, then the home gate.
-    void RefreshVisitorForGame();
+    // Injured free agents heal a game on the first team's game days, once a game: not again when
+    // the game is set up again (`healFreeAgents` false).
+    void RefreshVisitorForGame(bool healFreeAgents = true);
     void RefreshHomeForGame();
 
     // --- Playoffs and the season summary ---

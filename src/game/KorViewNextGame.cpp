@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "files/ScheduleFile.h"
@@ -261,7 +262,7 @@ void CKorView::StartNextGame(bool setUp)
         gameSetUp = doc.SetUpGame();
         if (gameSetUp) {
             FillComputerSides(doc);
-            doc.RefreshVisitorForGame();
+            doc.RefreshVisitorForGame(!std::exchange(m_gameStart.freeAgentsHealed, true));
             doc.RefreshHomeForGame();
         } else {
             doc.m_nAutoPlay = 0;

@@ -310,7 +310,7 @@ bool CKorView::TakeBackFailedUnitAndShow()
     if (!doc->TakeBackFailedUnit() && !std::exchange(m_bTakenBackInRun, false))
         return false;
     m_bTakenBackInRun = false;
-    m_gameDraws.takenBack = true;
+    m_gameStart.takenBack = true;
     // The league read again is shown as Game > Open shows one: no game of the one before is left.
     OnExitGame();
     if (fw::Application* app = fw::App(); app && app->m_pMainWnd)
@@ -417,7 +417,7 @@ void CKorView::RunLoopPass()
             kRunUnitKeptText, [&] {
                 std::string closed;
                 if (setUp && doc->TakeBackFailedUnit(&closed))
-                    m_bTakenBackInRun = m_gameDraws.takenBack = true;
+                    m_bTakenBackInRun = m_gameStart.takenBack = true;
                 return closed;
             });
     }
@@ -435,7 +435,7 @@ void CKorView::RunLoopPass()
     }
 }
 
-bool CKorView::GameDraws::Of(const CKorDoc& doc) const
+bool CKorView::GameStart::Of(const CKorDoc& doc) const
 {
     return type == doc.m_gameType && month == doc.m_nMonth && day == doc.m_nDay && slot == doc.m_nGameSlot;
 }
@@ -443,14 +443,14 @@ bool CKorView::GameDraws::Of(const CKorDoc& doc) const
 void CKorView::BeginGameDraws()
 {
     CKorDoc& doc = *GetDocument();
-    GameDraws& g = m_gameDraws;
+    GameStart& g = m_gameStart;
     g.again = g.takenBack && g.Of(doc);
     g.takenBack = false;
     if (g.again) {
         doc.RestoreDraws(g.setUp);
         return;
     }
-    g = GameDraws{};
+    g = GameStart{};
     g.type = doc.m_gameType;
     g.month = doc.m_nMonth;
     g.day = doc.m_nDay;
@@ -462,10 +462,10 @@ void CKorView::TipOffDraws()
 {
     CKorDoc& doc = *GetDocument();
     // The press that played it first began after its set-up, and may have drawn since.
-    if (std::exchange(m_gameDraws.again, false) && m_gameDraws.tipOff && m_gameDraws.Of(doc))
-        doc.RestoreDraws(*m_gameDraws.tipOff);
+    if (std::exchange(m_gameStart.again, false) && m_gameStart.tipOff && m_gameStart.Of(doc))
+        doc.RestoreDraws(*m_gameStart.tipOff);
     else
-        m_gameDraws.tipOff = doc.CurrentDraws();
+        m_gameStart.tipOff = doc.CurrentDraws();
 }
 
 void CKorView::AnnounceAfterLoop()

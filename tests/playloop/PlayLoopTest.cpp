@@ -976,6 +976,7 @@ DayPressed PressDayAfterADay(long failAt)
     EXPECT_TRUE(f.league.LoadInto(*f.doc));
     f.doc->m_nPlayByPlaySpeed = 100;
     f.doc->m_bGameOptionsShown = true;
+    f.doc->m_League.players[kFirstFreeAgent].injuryGames = 9;  // heals at the first team's set-ups
     ScriptedPrompt prompt;
     f.view->OnSimulateDay();
     DayPressed pressed;
@@ -999,8 +1000,9 @@ DayPressed PressDayAfterADay(long failAt)
 }  // namespace
 
 // A game whose booking failed (its result, its logs or its records) is set up and played again
-// from the draws it began with, the commentary's phrasing among them: the press made again
-// plays and stores what one press on a roomy disk does, whichever of the day's games failed.
+// from the draws it began with, the commentary's phrasing among them, and what its first set-up
+// kept (an injured free agent's healing) is not done twice: the press made again plays and
+// stores what one press on a roomy disk does, whichever of the day's games failed.
 TEST(PlayLoop, APressMadeAgainAfterAFailedBookingStoresWhatOnePressStores)
 {
     const DayPressed roomy = PressDayAfterADay(0);
