@@ -184,6 +184,15 @@ public:
     bool TakeBackFailedUnit();
     // At a unit's start: what a save would write and the files do not hold yet.
     void KeepUnitState();
+    // Where the draws stand: the generator with its run's seeds, and the commentary's phrase
+    // selectors, drawn from it and kept from sentence to sentence. What is taken back is played
+    // again from where it began, so that it draws what it drew the first time.
+    struct DrawPosition {
+        RandomPosition random;
+        double selectors[3] = {};
+    };
+    DrawPosition CurrentDraws() const;
+    void RestoreDraws(const DrawPosition& position);
     // The save of a finished action (see CKorView::OnCommandDone): the league is saved as
     // SaveLeague saves it when anything a save keeps changed since the last save, and nothing
     // is done (at the cost of a fingerprint) when nothing did. The Game Options offer is not
@@ -294,7 +303,9 @@ public:
     // The step the off-season stage and the options lead to next (Play in season).
     PlayStep NextPlayStep() const;
     // Game-day money at set-up: both teams' rosters, payroll and expenses, then the home gate.
-    void RefreshVisitorForGame();
+    // Injured free agents heal a game on the first team's game days, once a game: not again when
+    // the game is set up again (`healFreeAgents` false).
+    void RefreshVisitorForGame(bool healFreeAgents = true);
     void RefreshHomeForGame();
 
     // --- Playoffs and the season summary ---
@@ -510,7 +521,7 @@ public:
         int64_t stepLengthSaved = 0;
         std::chrono::steady_clock::time_point lastSaved;
         uint64_t unit = 0;     // CLeagueJournal::Unit::Begun() when kept
-        RandomPosition draws;  // the generator's, given back with the unit
+        DrawPosition draws;    // given back with the unit
         bool unsaved = false;  // the rest is kept
         CLeagueData league;
         std::vector<CTeam> teams;

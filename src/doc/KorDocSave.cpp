@@ -6,6 +6,7 @@
 
 #include "files/BlankSizes.h"
 #include "files/LeagueFile.h"
+#include "game/Announcer.h"
 #include "model/LeagueLimits.h"
 #include "platform/FileStream.h"
 #include "platform/Format.h"
@@ -187,7 +188,7 @@ void CKorDoc::KeepUnitState()
     u.savedState = m_nSavedState;
     u.stepLengthSaved = m_nStepLengthSaved;
     u.lastSaved = m_lastSaved;
-    u.draws = CurrentRandomPosition();
+    u.draws = CurrentDraws();
     // A copy only where a save is owed: after a save or a load the files hold it all.
     u.unsaved = !m_bNoLeague && m_League.players && ChangedSinceSave();
     if (!u.unsaved)
@@ -200,10 +201,31 @@ void CKorDoc::KeepUnitState()
     u.rosterFingerprint = m_nRosterFingerprint;
 }
 
+CKorDoc::DrawPosition CKorDoc::CurrentDraws() const
+{
+    DrawPosition position{CurrentRandomPosition()};
+    if (m_pAnnouncer) {
+        position.selectors[0] = m_pAnnouncer->m_dSel1;
+        position.selectors[1] = m_pAnnouncer->m_dSel2;
+        position.selectors[2] = m_pAnnouncer->m_dSel3;
+    }
+    return position;
+}
+
+void CKorDoc::RestoreDraws(const DrawPosition& position)
+{
+    RestoreRandomPosition(position.random);
+    if (m_pAnnouncer) {
+        m_pAnnouncer->m_dSel1 = position.selectors[0];
+        m_pAnnouncer->m_dSel2 = position.selectors[1];
+        m_pAnnouncer->m_dSel3 = position.selectors[2];
+    }
+}
+
 void CKorDoc::GiveBackUnitDraws()
 {
     if (const UnitState* kept = OpenUnitState())
-        RestoreRandomPosition(kept->draws);
+        RestoreDraws(kept->draws);
 }
 
 void CKorDoc::GiveBackUnitState()

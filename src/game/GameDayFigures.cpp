@@ -38,7 +38,7 @@ void AddToPayroll(CTeam& team, long long amount)
 }
 }  // namespace
 
-void CKorDoc::RefreshVisitorForGame()
+void CKorDoc::RefreshVisitorForGame(bool healFreeAgents)
 {
     if (!m_pGameEngine)
         return;
@@ -66,7 +66,7 @@ void CKorDoc::RefreshVisitorForGame()
         else if (p.contractOwnerTeam == h + 1)
             AddToPayroll(home, share);
         // Free agents heal on the league's first team's game days.
-        if ((v == 0 || h == 0) && p.injuryGames > 0)
+        if (healFreeAgents && (v == 0 || h == 0) && p.injuryGames > 0)
             --p.injuryGames;
     }
     SetGameExpenses(home, *this, h);

@@ -57,7 +57,9 @@ void CKorView::ShowGameNotRecorded()
 {
     if (const size_t at = m_strScreenText.rfind(kGameEndedLine); at != std::string::npos)
         m_strScreenText.erase(at, kGameEndedLine.size());
-    // Its result is not in the schedule: the next search finds it again.
+    // Its result is not in the schedule: the next search finds it again, and it is played
+    // again from where it began.
+    m_gameStart.takenBack = true;
     m_strScreenText += "*** The game was not recorded: it stays unplayed ***\n";
     // Before the box that tells why: the screen behind it agrees.
     if (IsTextShown())

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "files/ScheduleFile.h"
@@ -257,10 +258,11 @@ void CKorView::StartNextGame(bool setUp)
     if ((doc.m_gameType == GameType::League || doc.m_gameType == GameType::TeamSchedule ||
          doc.m_gameType == GameType::Playoffs) &&
         doc.m_bTeamsLocked == 0 && !doc.m_strVisitorTeam.empty() && !doc.m_strHomeTeam.empty()) {
+        BeginGameDraws();
         gameSetUp = doc.SetUpGame();
         if (gameSetUp) {
             FillComputerSides(doc);
-            doc.RefreshVisitorForGame();
+            doc.RefreshVisitorForGame(!std::exchange(m_gameStart.freeAgentsHealed, true));
             doc.RefreshHomeForGame();
         } else {
             doc.m_nAutoPlay = 0;

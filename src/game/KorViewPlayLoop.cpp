@@ -310,6 +310,7 @@ bool CKorView::TakeBackFailedUnitAndShow()
     if (!doc->TakeBackFailedUnit() && !std::exchange(m_bTakenBackInRun, false))
         return false;
     m_bTakenBackInRun = false;
+    m_gameStart.takenBack = true;
     // The league read again is shown as Game > Open shows one: no game of the one before is left.
     OnExitGame();
     if (fw::Application* app = fw::App(); app && app->m_pMainWnd)
@@ -412,7 +413,7 @@ void CKorView::RunLoopPass()
                          kRunUnitKeptText);
         // The league read again as the set-up found it, the games before it given back.
         if (setUp && doc->TakeBackFailedUnit())
-            m_bTakenBackInRun = true;
+            m_bTakenBackInRun = m_gameStart.takenBack = true;
     }
     // Whatever the step decided (a season's end, a round's results, a coached game), the button
     // says what auto play now is.
@@ -426,6 +427,39 @@ void CKorView::RunLoopPass()
         RefreshBoxLists();
         RepaintTextBox();
     }
+}
+
+bool CKorView::GameStart::Of(const CKorDoc& doc) const
+{
+    return type == doc.m_gameType && month == doc.m_nMonth && day == doc.m_nDay && slot == doc.m_nGameSlot;
+}
+
+void CKorView::BeginGameDraws()
+{
+    CKorDoc& doc = *GetDocument();
+    GameStart& g = m_gameStart;
+    g.again = g.takenBack && g.Of(doc);
+    g.takenBack = false;
+    if (g.again) {
+        doc.RestoreDraws(g.setUp);
+        return;
+    }
+    g = GameStart{};
+    g.type = doc.m_gameType;
+    g.month = doc.m_nMonth;
+    g.day = doc.m_nDay;
+    g.slot = doc.m_nGameSlot;
+    g.setUp = doc.CurrentDraws();
+}
+
+void CKorView::TipOffDraws()
+{
+    CKorDoc& doc = *GetDocument();
+    // The press that played it first began after its set-up, and may have drawn since.
+    if (std::exchange(m_gameStart.again, false) && m_gameStart.tipOff && m_gameStart.Of(doc))
+        doc.RestoreDraws(*m_gameStart.tipOff);
+    else
+        m_gameStart.tipOff = doc.CurrentDraws();
 }
 
 void CKorView::AnnounceAfterLoop()

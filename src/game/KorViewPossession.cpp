@@ -40,6 +40,7 @@ void CKorView::PlayPossession()
     m_bStopGamePending = false;
     if (!doc.m_bTipOffDone) {
         // The opening tap: no clock runs.
+        TipOffDraws();
         doc.m_bTipOffDone = true;
         m_nBallSide = game.JumpBallWinner();
         game.m_nArrowSide = m_nBallSide;

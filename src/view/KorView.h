@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -373,6 +374,24 @@ private:
     static constexpr const char* kRunUnitKeptText = "\n\nThe games played before it are kept: the next save stores them.";
     // A set-up of the run was taken back and the league read again: shown when the run ends.
     bool m_bTakenBackInRun = false;
+    // Where the draws stood as the game on screen began: at its set-up, as its teams are read,
+    // and at its opening tap. A game that a take-back stopped (its set-up, its booking, or the
+    // press around it) is set up and played again from there, not from fresh draws, and what of
+    // its first set-up the league kept is not done twice, so that the press made again plays the
+    // games one press plays.
+    struct GameStart {
+        GameType type = GameType::League;
+        int month = -1, day = -1, slot = -1;
+        CKorDoc::DrawPosition setUp;
+        std::optional<CKorDoc::DrawPosition> tipOff;
+        bool freeAgentsHealed = false;      // by its set-up's game-day money
+        bool takenBack = false;             // the next set-up of the game begins where it began
+        bool again = false;                 // the game on screen is that game, set up again
+        bool Of(const CKorDoc& doc) const;  // the document's game is this one
+    };
+    GameStart m_gameStart;
+    void BeginGameDraws();
+    void TipOffDraws();
     // Every action a player finishes is saved when it finishes (see CKorDoc::SaveChanges): an
     // off-season stage, a game played with Play (at its end, not between possessions), a dialog's
     // OK. A run of the play loop is saved when it stops.

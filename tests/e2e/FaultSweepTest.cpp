@@ -7,7 +7,8 @@
 // The test runs every k-th N (KOR_FAULT_SWEEP_EVERY, by default a sample); with
 // KOR_FAULT_SWEEP_REPORT set it counts what breaks instead of failing, and prints the figures
 // (scripts/fault-sweep.sh runs every N so). KOR_FAULT_SWEEP_PRESS picks the presses whose
-// names hold one of its texts (a,b), KOR_FAULT_SWEEP_CALL runs that N alone.
+// names hold one of its texts (a,b), KOR_FAULT_SWEEP_CALL runs that N alone, and
+// KOR_FAULT_SWEEP_MODE the modes whose names it holds (once, from then on, kill).
 #include "CareerRun.h"
 #include "LeagueInvariants.h"
 
@@ -72,6 +73,12 @@ bool Chosen(const char* press)
         if (std::string(press).find(text) != std::string::npos)
             return true;
     return false;
+}
+
+bool ModeChosen(const std::string& mode)
+{
+    const char* only = std::getenv("KOR_FAULT_SWEEP_MODE");
+    return !only || std::string(only).find(mode) != std::string::npos;
 }
 
 // A press of the player on a small league: what it does, and what it needs done first.
@@ -349,6 +356,7 @@ Broken RunCase(const Press& press, const Reference& reference, FileFaults::Mode 
     ScriptedPrompt prompt;
     Small s(press);
     const auto before = StoredFiles(s.league.Folder(), "sweep");
+    const int dayBefore = s.doc->m_nDay, monthBefore = s.doc->m_nMonth;
     TempDir killed;
     {
         FileFaults faults(mode, n);
@@ -408,14 +416,18 @@ Broken RunCase(const Press& press, const Reference& reference, FileFaults::Mode 
     }
     if (closed)
         return broken;
-    // Room made: the same press again.
+    // Room made: the same press again. It does what one press does when the failed one stored
+    // nothing, or when it stopped a run part way, the games before kept, on the day it began
+    // (a Simulate's span counts from the day it is pressed).
     const bool changedNothing = StoredFiles(s.league.Folder(), "sweep") == before;
+    const bool sameSpan = saidKept && s.doc->m_nDay == dayBefore && s.doc->m_nMonth == monthBefore;
     prompt.texts.clear();
     prompt.icons.clear();
     s.Do(press);
     if (!FailureBoxes(prompt).empty())
         broken.Add("the press again shows a box", FailureBoxes(prompt).front());
-    if (const auto again = StoredFiles(s.league.Folder(), "sweep"); changedNothing && again != reference.after) {
+    const auto again = StoredFiles(s.league.Folder(), "sweep");
+    if ((changedNothing || sameSpan) && again != reference.after) {
         std::string differing;  // the files, for the report
         for (const auto& [ext, bytes] : reference.after)
             if (const auto it = again.find(ext); it == again.end() || it->second != bytes)
@@ -445,6 +457,8 @@ void Sweep(const std::vector<FileFaults::Mode>& modes, long every)
         ASSERT_GT(reference.calls, 0) << press.name;
         std::printf("sweep | %s | %ld calls on a roomy disk\n", press.name, reference.calls);
         for (const FileFaults::Mode mode : modes) {
+            if (!ModeChosen(ModeName(mode)))
+                continue;
             Figures& f = figures[std::string(press.name) + ", " + ModeName(mode)];
             // The sample starts at a different call for each press, so that together they
             // reach the calls one start would skip.

@@ -1,15 +1,18 @@
 #include "doc/KorDoc.h"
 #include "framework/Application.h"
+#include "game/Announcer.h"
 #include "game/GameEngine.h"
 #include "platform/FileStream.h"
 #include "platform/LeagueJournal.h"
 
 #include "files/ScheduleFile.h"
+#include "files/StaffFile.h"
 #include "game/GameLogs.h"
 #include "model/Random.h"
 #include "reports/PlayByPlayLogDlg.h"
 #include "season/StandingsDlg.h"
 #include "support/CommandNotify.h"
+#include "support/FileFaults.h"
 #include "support/FileSizeLimit.h"
 #include "support/ModalDialogs.h"
 #include "support/LeagueFixture.h"
@@ -22,7 +25,9 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -942,4 +947,104 @@ TEST(PlayLoop, PlayRunsTheCommandItsCaptionNamesExactly)
     f.view->OnPlay();
     EXPECT_EQ(f.doc->m_bTeamsLocked, 1);
     f.doc->m_pPlayButton = nullptr;
+}
+
+namespace {
+// A league of two games a day whose teams keep both logs, a day played (the next day's first
+// game is set up by it); then the next day's press, with the n-th change of its files failed
+// once (none: 0), and the same press made again with room. Every press begins from its own run
+// seed, as one press on a roomy disk does.
+struct DayPressed {
+    std::map<std::string, std::string> files;
+    std::string box;  // of the failed press
+};
+DayPressed PressDayAfterADay(long failAt)
+{
+    SetRunSeed(11);
+    LoopFixture f(4, 2);
+    const std::string staff = f.league.Path(".fro");
+    WriteBytesAt(staff, staff_file::kSaveBoxScoreFlags, std::string(4, '1'));
+    WriteBytesAt(staff, staff_file::kSavePlayByPlayFlags, std::string(4, '1'));
+    EXPECT_TRUE(f.league.LoadInto(*f.doc));
+    f.doc->m_nPlayByPlaySpeed = 100;
+    f.doc->m_bGameOptionsShown = true;
+    f.doc->m_League.players[kFirstFreeAgent].injuryGames = 9;  // heals at the first team's set-ups
+    ScriptedPrompt prompt;
+    f.view->OnSimulateDay();
+    DayPressed pressed;
+    if (failAt > 0) {
+        SetRunSeed(12);
+        {
+            FileFaults faults(FileFaults::Mode::Once, failAt);
+            f.view->OnSimulateDay();
+            EXPECT_TRUE(faults.Fired());
+        }
+        if (!prompt.texts.empty())
+            pressed.box = prompt.texts.front();
+    }
+    SetRunSeed(12);
+    f.view->OnSimulateDay();
+    ClearRunSeed();
+    for (const char* ext : {".sch", ".sta", ".dta", ".bud", ".box", ".pbp", ".rec", ".all"})
+        pressed.files[ext] = ReadWholeFile(f.league.Path(ext));
+    return pressed;
+}
+}  // namespace
+
+// A game whose booking failed (its result, its logs or its records) is set up and played again
+// from the draws it began with, the commentary's phrasing among them, and what its first set-up
+// kept (an injured free agent's healing) is not done twice: the press made again plays and
+// stores what one press on a roomy disk does, whichever of the day's games failed.
+TEST(PlayLoop, APressMadeAgainAfterAFailedBookingStoresWhatOnePressStores)
+{
+    const DayPressed roomy = PressDayAfterADay(0);
+    std::set<std::string> games, causes;
+    // Every third change of the press, through the day's bookings.
+    for (long n = 1;; n += 3) {
+        const DayPressed again = PressDayAfterADay(n);
+        const size_t at = again.box.find(" could not be");
+        if (again.box.find("The game was not recorded") == std::string::npos || at == std::string::npos)
+            break;
+        const bool result = again.box.starts_with("The result of ");
+        games.insert(again.box.substr(result ? 14 : 0, at - (result ? 14 : 0)));
+        causes.insert(result ? "result" : again.box.substr(again.box.find('(') + 1, 12));
+        for (const auto& [ext, bytes] : roomy.files)
+            EXPECT_TRUE(again.files.at(ext) == bytes)
+                << ext << " differs, the press failed at its change " << n << ": " << again.box;
+    }
+    EXPECT_EQ(games.size(), 2u) << ::testing::PrintToString(games);
+    EXPECT_EQ(causes,
+              (std::set<std::string>{"result", "fixture.pbp:", "fixture.box:", "fixture.rec:", "fixture.all:"}));
+}
+
+// A press taken back gives back what it drew, the commentary's phrasing with the generator: the
+// same press made again words its sentences as one press does.
+TEST(PlayLoop, APressTakenBackGivesBackTheCommentarysPhrasing)
+{
+    LoopFixture f;
+    CAnnouncer& announcer = *f.doc->m_pAnnouncer;
+    announcer.m_dSel1 = 0.125;
+    announcer.m_dSel2 = 0.25;
+    announcer.m_dSel3 = 0.5;
+    SeedRandom(5);
+    const int first = NextRandom();
+    SeedRandom(5);
+    {
+        const CLeagueJournal::Unit press;
+        NextRandom();
+        announcer.m_dSel1 = announcer.m_dSel2 = announcer.m_dSel3 = 0.875;
+        const std::string sch = f.league.Path(".sch");
+        EXPECT_THROW(
+            {
+                const FileFaults full(FileFaults::Mode::Once, 1);
+                CFileStream file(sch, CFileStream::ModeReadWrite);
+                file.Write(std::string(10, 'x'));
+            },
+            CFileException);
+        EXPECT_TRUE(f.doc->TakeBackFailedUnit());
+    }
+    EXPECT_EQ(announcer.m_dSel1, 0.125);
+    EXPECT_EQ(announcer.m_dSel2, 0.25);
+    EXPECT_EQ(announcer.m_dSel3, 0.5);
+    EXPECT_EQ(NextRandom(), first);
 }
