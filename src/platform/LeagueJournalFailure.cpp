@@ -4,9 +4,7 @@
 #include "platform/LeagueJournalInternal.h"
 
 #include "platform/FileCalls.h"
-
 #include "platform/FileWork.h"
-#include "platform/LeagueHold.h"
 #include "platform/Prompt.h"
 
 #include <algorithm>

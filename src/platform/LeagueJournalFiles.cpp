@@ -2,6 +2,7 @@
 // file a failure is about, flushes (many files at once), the files' facts and checksums, and
 // the id of the system boot. Nothing here knows the journal's formats.
 #include "platform/LeagueJournalInternal.h"
+
 #include "platform/FileCalls.h"
 
 #include <algorithm>

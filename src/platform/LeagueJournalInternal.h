@@ -406,6 +406,9 @@ struct Watched {
     // The unit of what the player did (CLeagueJournal::Unit), while one is open: a failure
     // inside it takes back only its changes.
     OpenUnit unit;
+    // The units a press nested in (a command's, under its dialog): each goes on with the
+    // nested one's changes once it ends.
+    std::vector<OpenUnit> outerUnits;
     // A step that holds no change (taken back whole, or refused as it opened) left its log or
     // its mark, which could not go: they go before the next step opens.
     bool takenBackLeft = false;
@@ -422,9 +425,6 @@ struct Watched {
     void BecomeFailed(const std::string& cause);  // from any: the first cause stays
     void FailureTakenBack();                       // Failed -> Open, or Idle with no log open
     void CheckState() const;
-    // The units a press nested in (a command's, under its dialog): each goes on with the
-    // nested one's changes once it ends.
-    std::vector<OpenUnit> outerUnits;
 
     std::string LogPath() const { return base + kUndoExtension; }
     std::string MarkPath() const { return base + kCommitExtension; }
@@ -442,6 +442,7 @@ struct Watched {
     bool Drop();
     void Close();
 
+    void OpenFreshUnit();
     void BeginUnit();
     void ReleaseUnit();
     void NestUnit();

@@ -3,6 +3,7 @@
 // changes are taken back, or the league is refused before anything changes. Its own changes are
 // ordered so that a recovery killed on the way is finished by the next load.
 #include "platform/LeagueJournalInternal.h"
+
 #include "platform/FileCalls.h"
 
 #include <algorithm>
