@@ -107,7 +107,7 @@ void Watched::TakeBackUnit()
     for (const auto& [extension, f] : unit.files) {
         const std::string path = base + extension;
         if (f.startLength < 0) {
-            if (FileCalls::Unlink(path.c_str()) != 0 && errno != ENOENT)
+            if (!RemovedOrGone(path))
                 Fail(path, errno);
         } else if (!f.whole) {
             // Cut back only a file that grew: a cut to the length it has may be refused too.

@@ -93,6 +93,8 @@ void WriteWhole(const std::string& path, const std::string& bytes, bool synced);
 bool FolderNames(const std::string& base, std::vector<std::string>& names);
 // Links the file under a free backup name (AsideName), which it returns.
 std::string LinkAside(const std::string& path);
+// Whether the file is removed, or was not there; else errno says why it stays.
+bool RemovedOrGone(const std::string& path);
 
 // ---- the records (LeagueJournalRecords.cpp) -------------------------------------------------
 
