@@ -209,8 +209,7 @@ CLeagueJournal::FailureReport CLeagueJournal::NextFailureReport(const CFileExcep
     // The save's failure is its league's whichever file it names: the commit record too.
     if (reported && dynamic_cast<const CLeagueSaveFailure*>(reported))
         for (auto& w : j.watched)
-            if (const std::string& path = reported->Path();
-                path.size() > w->base.size() + 1 && path.starts_with(w->base) && path[w->base.size()] == '.')
+            if (IsLeagueFileOf(reported->Path(), w->base))
                 return std::exchange(w->saveTold, true) ? FailureReport::Told : FailureReport::None;
     return saveTold ? FailureReport::Told : FailureReport::None;
 }

@@ -476,7 +476,7 @@ public:
     {
         for (auto& w : watched) {
             const std::string& base = w->base;
-            if (path.size() <= base.size() + 1 || path.compare(0, base.size(), base) != 0 || path[base.size()] != '.')
+            if (!IsLeagueFileOf(path, base))
                 continue;
             extension = path.substr(base.size());
             if (extension.find_first_of("./", 1) != std::string::npos)

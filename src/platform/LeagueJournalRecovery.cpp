@@ -24,8 +24,7 @@ constexpr int64_t kLargestCommitRecord = 1 << 20;
 bool IsLeftoverOf(const std::string& name, const std::string& league)
 {
     const size_t tail = NewFileName("").size();
-    if (name.size() <= league.size() + 1 + tail || name.compare(0, league.size(), league) != 0 ||
-        name[league.size()] != '.')
+    if (name.size() <= league.size() + 1 + tail || !IsLeagueFileOf(name, league))
         return false;
     const std::string file = name.substr(0, name.size() - tail);
     if (!std::all_of(file.begin() + static_cast<std::ptrdiff_t>(league.size()) + 1, file.end(),

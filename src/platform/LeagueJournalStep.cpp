@@ -162,8 +162,7 @@ std::vector<PresentFile> Watched::PresentFiles() const
         Fail(folder, errno);
     for (const std::string& name : names) {
         PresentFile f{name.size() > league.size() ? name.substr(league.size()) : std::string(), {}};
-        if (name.size() > league.size() && name.compare(0, league.size(), league) == 0 &&
-            name[league.size()] == '.' && CLeagueJournal::LargestLength(f.extension) >= 0 &&
+        if (IsLeagueFileOf(name, league) && CLeagueJournal::LargestLength(f.extension) >= 0 &&
             SampledFactsOf(folder + name, f.facts) && f.facts.length >= 0)
             present.push_back(std::move(f));
     }
