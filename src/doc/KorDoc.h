@@ -534,7 +534,7 @@ public:
     // under its command) keeps its own, and the outer unit's stays for the outer unit.
     std::vector<std::unique_ptr<UnitState>> m_unitStates;
     inline static CKorDoc* s_unitKeeper = nullptr;
-    UnitState* OpenUnitState() const;
+    const UnitState* OpenUnitState() const;
     void GiveBackUnitState();
     void GiveBackUnitDraws();
     std::shared_ptr<CLeagueFile> m_pStagingFile;  // the load's and save's staging league, kept warm

@@ -167,7 +167,7 @@ void CKorDoc::SaveLeague()
     m_bGameOptionsShown = false;
 }
 
-CKorDoc::UnitState* CKorDoc::OpenUnitState() const
+const CKorDoc::UnitState* CKorDoc::OpenUnitState() const
 {
     const size_t depth = static_cast<size_t>(CLeagueJournal::Unit::Depth());
     if (depth >= m_unitStates.size() || !m_unitStates[depth] ||
@@ -230,11 +230,13 @@ void CKorDoc::GiveBackUnitDraws()
 
 void CKorDoc::GiveBackUnitState()
 {
-    GiveBackUnitDraws();
-    UnitState* kept = OpenUnitState();
-    if (!kept || !kept->unsaved)
+    const UnitState* kept = OpenUnitState();
+    if (!kept)
         return;
-    UnitState& u = *kept;
+    RestoreRandomPosition(kept->draws);
+    if (!kept->unsaved)
+        return;
+    const UnitState& u = *kept;
     m_League = u.league;
     std::copy(u.teams.begin(), u.teams.end(), m_pTeams);
     m_stage = u.stage;

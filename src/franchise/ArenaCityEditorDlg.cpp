@@ -97,6 +97,8 @@ void CArenaCityEditorDlg::DoDataExchange(fw::DataExchange& dx)
     dx.Control(kCityCombo, m_comboCity);
     // A city without a name drops out of every list of cities: a named one keeps a name, and
     // so does a named arena. A spare place may stay without.
+    // Asked on a save only: the first exchange comes before OnInitDialog clamps the slot, which
+    // may be out of range (-1) until then.
     const auto named = [&](std::string CTeam::*name) {
         return dx.m_bSaveAndValidate && !(m_pTeams[m_nSlot].*name).empty();
     };

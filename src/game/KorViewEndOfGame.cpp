@@ -45,9 +45,6 @@ void UpdateRecords(const CKorDoc& doc, const CGameEngine& game)
         book.UpdateForGame();  // LoadForGame, UpdateAfterGame(true), UpdateAfterGame(false)
     }
 }
-}  // namespace
-
-namespace {
 
 constexpr std::string_view kGameEndedLine = "*** End of the Game ***\n";
 

@@ -534,8 +534,7 @@ void CFileStream::GiveBackRoomAhead(const std::string& base)
         RoomAhead& ahead = TheRoomAhead();
         const std::lock_guard guard(ahead.mutex);
         const auto league = [&](const std::string& path) {
-            return path.size() > base.size() && path.compare(0, base.size(), base) == 0 && path[base.size()] == '.' &&
-                   path.find('/', base.size()) == std::string::npos;
+            return IsLeagueFileOf(path, base) && path.find('/', base.size()) == std::string::npos;
         };
         std::copy_if(ahead.paths.begin(), ahead.paths.end(), std::back_inserter(paths), league);
         std::erase_if(ahead.paths, league);

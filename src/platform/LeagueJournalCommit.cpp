@@ -116,7 +116,7 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
         w->told = w->saveTold = false;
     // A log that cannot go keeps the record, which finishes the commit at the next load.
     const bool dropped = w ? w->Drop() : true;
-    const bool recordGone = dropped && (FileCalls::Unlink(commitPath.c_str()) == 0 || errno == ENOENT);
+    const bool recordGone = dropped && RemovedOrGone(commitPath);
     // What stands of a commit made is removed before the next step opens, which it would refuse.
     if (w && !recordGone)
         w->commitLeft = true;

@@ -4,9 +4,7 @@
 #include "platform/LeagueJournalInternal.h"
 
 #include "platform/FileCalls.h"
-
 #include "platform/FileWork.h"
-#include "platform/LeagueHold.h"
 #include "platform/Prompt.h"
 
 #include <algorithm>
@@ -109,7 +107,7 @@ void Watched::TakeBackUnit()
     for (const auto& [extension, f] : unit.files) {
         const std::string path = base + extension;
         if (f.startLength < 0) {
-            if (FileCalls::Unlink(path.c_str()) != 0 && errno != ENOENT)
+            if (!RemovedOrGone(path))
                 Fail(path, errno);
         } else if (!f.whole) {
             // Cut back only a file that grew: a cut to the length it has may be refused too.
@@ -211,8 +209,7 @@ CLeagueJournal::FailureReport CLeagueJournal::NextFailureReport(const CFileExcep
     // The save's failure is its league's whichever file it names: the commit record too.
     if (reported && dynamic_cast<const CLeagueSaveFailure*>(reported))
         for (auto& w : j.watched)
-            if (const std::string& path = reported->Path();
-                path.size() > w->base.size() + 1 && path.starts_with(w->base) && path[w->base.size()] == '.')
+            if (IsLeagueFileOf(reported->Path(), w->base))
                 return std::exchange(w->saveTold, true) ? FailureReport::Told : FailureReport::None;
     return saveTold ? FailureReport::Told : FailureReport::None;
 }

@@ -2,6 +2,7 @@
 // file a failure is about, flushes (many files at once), the files' facts and checksums, and
 // the id of the system boot. Nothing here knows the journal's formats.
 #include "platform/LeagueJournalInternal.h"
+
 #include "platform/FileCalls.h"
 
 #include <algorithm>
@@ -159,7 +160,8 @@ bool DigestOf(const std::string& path, int64_t& length, uint64_t& digest)
 void PutAllAt(int fd, const std::string& bytes, int64_t at, const std::string& path)
 {
     for (size_t done = 0; done < bytes.size();) {
-        const ssize_t put = FileCalls::Pwrite(fd, bytes.data() + done, bytes.size() - done, at + static_cast<int64_t>(done));
+        const ssize_t put =
+            FileCalls::Pwrite(fd, bytes.data() + done, bytes.size() - done, at + static_cast<int64_t>(done));
         if (put < 0 && errno == EINTR)
             continue;
         if (put < 0)
@@ -324,6 +326,8 @@ std::string LinkAside(const std::string& path)
             Fail(path, errno);
     }
 }
+
+bool RemovedOrGone(const std::string& path) { return FileCalls::Unlink(path.c_str()) == 0 || errno == ENOENT; }
 
 // Writes the whole file at path through a work file, when `synced` on the disk before it takes
 // its place.

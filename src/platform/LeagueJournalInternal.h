@@ -93,6 +93,8 @@ void WriteWhole(const std::string& path, const std::string& bytes, bool synced);
 bool FolderNames(const std::string& base, std::vector<std::string>& names);
 // Links the file under a free backup name (AsideName), which it returns.
 std::string LinkAside(const std::string& path);
+// Whether the file is removed, or was not there; else errno says why it stays.
+bool RemovedOrGone(const std::string& path);
 
 // ---- the records (LeagueJournalRecords.cpp) -------------------------------------------------
 
@@ -406,6 +408,9 @@ struct Watched {
     // The unit of what the player did (CLeagueJournal::Unit), while one is open: a failure
     // inside it takes back only its changes.
     OpenUnit unit;
+    // The units a press nested in (a command's, under its dialog): each goes on with the
+    // nested one's changes once it ends.
+    std::vector<OpenUnit> outerUnits;
     // A step that holds no change (taken back whole, or refused as it opened) left its log or
     // its mark, which could not go: they go before the next step opens.
     bool takenBackLeft = false;
@@ -422,9 +427,6 @@ struct Watched {
     void BecomeFailed(const std::string& cause);  // from any: the first cause stays
     void FailureTakenBack();                       // Failed -> Open, or Idle with no log open
     void CheckState() const;
-    // The units a press nested in (a command's, under its dialog): each goes on with the
-    // nested one's changes once it ends.
-    std::vector<OpenUnit> outerUnits;
 
     std::string LogPath() const { return base + kUndoExtension; }
     std::string MarkPath() const { return base + kCommitExtension; }
@@ -442,6 +444,7 @@ struct Watched {
     bool Drop();
     void Close();
 
+    void OpenFreshUnit();
     void BeginUnit();
     void ReleaseUnit();
     void NestUnit();
@@ -473,7 +476,7 @@ public:
     {
         for (auto& w : watched) {
             const std::string& base = w->base;
-            if (path.size() <= base.size() + 1 || path.compare(0, base.size(), base) != 0 || path[base.size()] != '.')
+            if (!IsLeagueFileOf(path, base))
                 continue;
             extension = path.substr(base.size());
             if (extension.find_first_of("./", 1) != std::string::npos)

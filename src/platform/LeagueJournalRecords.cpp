@@ -523,7 +523,7 @@ void CheckFilesState(const std::string& base, const LogHead& head,
     std::vector<std::string> names;
     FolderNames(base, names);
     for (const std::string& name : names) {
-        if (name.size() <= league.size() || name.compare(0, league.size(), league) != 0 || name[league.size()] != '.')
+        if (!IsLeagueFileOf(name, league))
             continue;
         const std::string extension = name.substr(league.size());
         if (CLeagueJournal::LargestLength(extension) >= 0 && !skipped(extension) && !head.Present(extension))

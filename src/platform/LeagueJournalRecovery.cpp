@@ -3,6 +3,7 @@
 // changes are taken back, or the league is refused before anything changes. Its own changes are
 // ordered so that a recovery killed on the way is finished by the next load.
 #include "platform/LeagueJournalInternal.h"
+
 #include "platform/FileCalls.h"
 
 #include <algorithm>
@@ -23,8 +24,7 @@ constexpr int64_t kLargestCommitRecord = 1 << 20;
 bool IsLeftoverOf(const std::string& name, const std::string& league)
 {
     const size_t tail = NewFileName("").size();
-    if (name.size() <= league.size() + 1 + tail || name.compare(0, league.size(), league) != 0 ||
-        name[league.size()] != '.')
+    if (name.size() <= league.size() + 1 + tail || !IsLeagueFileOf(name, league))
         return false;
     const std::string file = name.substr(0, name.size() - tail);
     if (!std::all_of(file.begin() + static_cast<std::ptrdiff_t>(league.size()) + 1, file.end(),
@@ -57,7 +57,7 @@ void TakeBack(const std::string& base, const LogSource& source, const LogHead& h
         switch (r.kind) {
         case 'L':
             if (r.value < 0) {
-                if (FileCalls::Unlink(path.c_str()) != 0 && errno != ENOENT)
+                if (!RemovedOrGone(path))
                     Fail(path, errno);
             } else if (FileCalls::Truncate(path.c_str(), r.value) != 0) {
                 Fail(path, errno);
@@ -92,7 +92,8 @@ void TakeBack(const std::string& base, const LogSource& source, const LogHead& h
             // that a load killed on the way applies the whole log again.
             const std::string back = NewFileName(path, "undone");
             FileCalls::Unlink(back.c_str());
-            if (FileCalls::Link((folder + r.payload).c_str(), back.c_str()) != 0 || FileCalls::Rename(back.c_str(), path.c_str()) != 0)
+            if (FileCalls::Link((folder + r.payload).c_str(), back.c_str()) != 0 ||
+                FileCalls::Rename(back.c_str(), path.c_str()) != 0)
                 Fail(path, errno);
             break;
         }
@@ -150,7 +151,7 @@ void RemoveLeftovers(const std::string& base, bool mustGo)
     if (!FolderNames(base, names) && mustGo)
         Fail(folder, errno);
     for (const std::string& name : names)
-        if (IsLeftoverOf(name, league) && FileCalls::Unlink((folder + name).c_str()) != 0 && errno != ENOENT && mustGo)
+        if (IsLeftoverOf(name, league) && !RemovedOrGone(folder + name) && mustGo)
             Fail(folder + name, errno);
 }
 
@@ -687,9 +688,9 @@ void LeftJournal::EndJournal(Held held, Recovery done, bool judged)
             MarkLog(*mark, !m_tookBack, false);
         if (leftoversFirst)
             RemoveLeftovers(m_base, false);
-        if (FileCalls::Unlink(m_commitPath.c_str()) != 0 && errno != ENOENT)
+        if (!RemovedOrGone(m_commitPath))
             Fail(m_commitPath, errno);
-        if (!kept && FileCalls::Unlink(m_logPath.c_str()) != 0 && errno != ENOENT)
+        if (!kept && !RemovedOrGone(m_logPath))
             Fail(m_logPath, errno);
         SyncFolder(m_base);
     } catch (const CFileException& e) {
@@ -758,7 +759,7 @@ void CLeagueJournal::Told(const std::string& base)
     if (!marked)
         return;
     MayChangeLeague(base, logPath);
-    if (FileCalls::Unlink(logPath.c_str()) != 0 && errno != ENOENT)
+    if (!RemovedOrGone(logPath))
         Fail(logPath, errno);
     SyncFolder(base);
 }
@@ -782,7 +783,7 @@ void CLeagueJournal::Discard(const std::string& base)
     }
     // A delete stopped between the two leaves a journal that a load refuses, never applies.
     for (const std::string& path : {logPath, base + kCommitExtension})
-        if (FileCalls::Unlink(path.c_str()) != 0 && errno != ENOENT)
+        if (!RemovedOrGone(path))
             Fail(path, errno);
     RemoveLeftovers(base, true);
 }

@@ -62,7 +62,7 @@ bool JournalStands(const std::string& base)
 bool Watched::RemoveStepOfNoChange()
 {
     return (FileCalls::Rename(MarkPath().c_str(), LogPath().c_str()) == 0 || errno == ENOENT) &&
-           (FileCalls::Unlink(LogPath().c_str()) == 0 || errno == ENOENT);
+           RemovedOrGone(LogPath());
 }
 
 // The step's log, on the disk with its header, then its mark: before the first change.
@@ -72,8 +72,7 @@ void Watched::Open()
     MustBeHeld(base, LogPath());
     if (takenBackLeft && RemoveStepOfNoChange())
         takenBackLeft = false;
-    if (commitLeft && (FileCalls::Unlink(LogPath().c_str()) == 0 || errno == ENOENT) &&
-        (FileCalls::Unlink(MarkPath().c_str()) == 0 || errno == ENOENT))
+    if (commitLeft && RemovedOrGone(LogPath()) && RemovedOrGone(MarkPath()))
         commitLeft = false;
     if (JournalStands(base))
         throw CFileException(LogPath(), "The league's undo log or commit record is left from a step that no load has "
@@ -163,8 +162,7 @@ std::vector<PresentFile> Watched::PresentFiles() const
         Fail(folder, errno);
     for (const std::string& name : names) {
         PresentFile f{name.size() > league.size() ? name.substr(league.size()) : std::string(), {}};
-        if (name.size() > league.size() && name.compare(0, league.size(), league) == 0 &&
-            name[league.size()] == '.' && CLeagueJournal::LargestLength(f.extension) >= 0 &&
+        if (IsLeagueFileOf(name, league) && CLeagueJournal::LargestLength(f.extension) >= 0 &&
             SampledFactsOf(folder + name, f.facts) && f.facts.length >= 0)
             present.push_back(std::move(f));
     }
@@ -290,7 +288,7 @@ bool Watched::Drop()
     MustKeep(!Failed(), "a step that failed is taken back, never dropped as done");
     bool dropped = true;
     if (logFd >= 0) {
-        dropped = FileCalls::Unlink(LogPath().c_str()) == 0 || errno == ENOENT;
+        dropped = RemovedOrGone(LogPath());
         ::close(logFd);
         logFd = -1;
     }

@@ -4,9 +4,7 @@
 #include "platform/LeagueJournalInternal.h"
 
 #include "platform/FileCalls.h"
-
 #include "platform/FileWork.h"
-#include "platform/LeagueHold.h"
 #include "platform/Prompt.h"
 
 #include <algorithm>
@@ -20,22 +18,34 @@ using namespace league_journal;
 
 namespace league_journal {
 
-// The step's log takes back a whole step at the next load; a unit's changes are kept in memory
-// besides, from its start, so that the program can take back the unit alone: its old bytes
-// even where the step noted a range before the unit began, its files' old selves linked aside.
+namespace {
 
-void Watched::BeginUnit()
+// The files' old selves the unit linked aside.
+void DropAsides(const OpenUnit& u)
 {
-    ReleaseUnit();
+    for (const UnitChange& c : u.changes)
+        if (c.kind == 'R')
+            FileCalls::Unlink(c.aside.c_str());
+}
+
+}  // namespace
+
+// Where no step's log is open, the unit begins the step.
+void Watched::OpenFreshUnit()
+{
     unit.state = logFd < 0 ? UnitState::BeganStep : UnitState::Open;
     CheckState();
 }
 
+void Watched::BeginUnit()
+{
+    ReleaseUnit();
+    OpenFreshUnit();
+}
+
 void Watched::ReleaseUnit()
 {
-    for (const UnitChange& c : unit.changes)
-        if (c.kind == 'R')
-            FileCalls::Unlink(c.aside.c_str());
+    DropAsides(unit);
     std::vector<UnitChange> room = std::move(unit.changes);  // kept for the next unit's changes
     room.clear();
     unit = {};
@@ -48,8 +58,7 @@ void Watched::NestUnit()
 {
     outerUnits.push_back(std::move(unit));
     unit = {};
-    unit.state = logFd < 0 ? UnitState::BeganStep : UnitState::Open;
-    CheckState();
+    OpenFreshUnit();
 }
 
 // The outer unit goes on with the nested one's changes after its own: undone the last first,
@@ -82,9 +91,7 @@ void Watched::EndNestedUnit()
 void Watched::ForgetOuterUnits()
 {
     for (OpenUnit& outer : outerUnits) {
-        for (const UnitChange& c : outer.changes)
-            if (c.kind == 'R')
-                FileCalls::Unlink(c.aside.c_str());
+        DropAsides(outer);
         outer.changes.clear();
         outer.files.clear();
         if (outer.state != UnitState::None)

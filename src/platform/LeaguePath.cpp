@@ -68,6 +68,11 @@ bool IsAsideName(const std::string& name, const std::string& file)
     return IsCopyName(name, file, ".old-", [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
+bool IsLeagueFileOf(const std::string& path, const std::string& base)
+{
+    return path.size() > base.size() + 1 && path.starts_with(base) && path[base.size()] == '.';
+}
+
 namespace {
 // The folder appended to out, with '/' for every '\\' and a trailing separator.
 void AppendNormalizedFolder(std::string& out, const std::string& folder)

@@ -25,4 +25,8 @@ std::string AsideName(const std::string& path, int number);
 bool IsNewFileName(const std::string& name, const std::string& file);
 bool IsAsideName(const std::string& name, const std::string& file);
 
+// Whether the path is one of the league's files: its base + '.' + an extension (a bare name
+// and the league's name answer the same).
+bool IsLeagueFileOf(const std::string& path, const std::string& base);
+
 std::string LeagueFilePath(const std::string& dataFolder, const std::string& leagueName, const std::string& extension);

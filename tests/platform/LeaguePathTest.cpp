@@ -68,3 +68,22 @@ TEST(LeaguePath, ALeaguesNameIsKnownByItsPath)
     EXPECT_EQ(ShownForm(heading), fsi + liga1 + pdi + " Eastern Conference Standings");
     ForgetKnownNames();
 }
+
+// A league's files are its base, a dot and an extension: a league whose name begins with
+// another's, or the base with a bare dot, is none of them.
+TEST(LeaguePath, ALeaguesFilesAreItsBaseDotAndAnExtension)
+{
+    struct Case {
+        const char* path;
+        bool league;
+    };
+    const Case cases[] = {
+        {"/data/lg.sch", true},   {"/data/lg.sch.new-abc123", true},
+        {"/data/lg.", false},     {"/data/lg", false},
+        {"/data/lg2.sch", false}, {"/data/l.sch", false},
+        {"/other/lg.sch", false}, {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsLeagueFileOf(c.path, "/data/lg"), c.league) << c.path;
+    EXPECT_TRUE(IsLeagueFileOf("lg.sch", "lg"));
+}
