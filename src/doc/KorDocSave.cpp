@@ -233,7 +233,7 @@ void CKorDoc::GiveBackUnitState()
     const UnitState* kept = OpenUnitState();
     if (!kept)
         return;
-    RestoreRandomPosition(kept->draws);
+    RestoreDraws(kept->draws);
     if (!kept->unsaved)
         return;
     const UnitState& u = *kept;
