@@ -29,6 +29,7 @@ struct Worker {
     std::condition_variable posted;
     std::condition_variable finished;
     std::deque<Job> jobs;
+    std::deque<Job> refills;  // fills the disk refused, in the order posted
     std::string runningPath;
     bool running = false;
     bool runningFill = false;
@@ -58,18 +59,30 @@ struct Worker {
         const size_t slash = path.find_last_of('/');
         return slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
     }
+    // A file of the league of base: its name and an extension.
+    static bool OfLeague(const std::string& path, const std::string& base)
+    {
+        const std::string_view name = NameOf(path), league = NameOf(base);
+        return name.size() > league.size() && name.substr(0, league.size()) == league && name[league.size()] == '.' &&
+               name.find('.', league.size() + 1) == std::string_view::npos;
+    }
 
     void Run();
 };
 
 thread_local bool t_onWorker = false;
+thread_local bool t_refilling = false;
 
 // Runs a job; what it throws is its failure, reported as a file error of its path, so that no
-// exception ends the program on the work thread.
-std::optional<CFileException> Attempt(const Job& job)
+// exception ends the program on the work thread. `refused`: a fill the disk refused, to be kept.
+std::optional<CFileException> Attempt(const Job& job, bool* refused = nullptr)
 {
     try {
         job.work();
+    } catch (const CFillRefused& e) {
+        if (refused)
+            *refused = job.fill;
+        return e;
     } catch (const CFileException& e) {
         return e;
     } catch (const std::exception& e) {
@@ -101,9 +114,15 @@ void Worker::Run()
         runningFill = job.fill;
         runningPath = job.path;
         lock.unlock();
-        std::optional<CFileException> failed = Attempt(job);
+        bool refused = false;
+        std::optional<CFileException> failed = Attempt(job, &refused);
+        std::optional<Job> kept;
+        if (refused)
+            kept = std::move(job);
         job = {};
         lock.lock();
+        if (kept)
+            refills.push_back(std::move(*kept));
         if (failed && !failure)
             failure = std::move(failed);
         running = false;
@@ -179,7 +198,13 @@ void CFileWork::Post(const std::string& path, std::function<void()> work, Kind k
             return;
         }
     }
-    if (std::optional<CFileException> failed = Attempt({path, std::move(work)})) {
+    Job job{path, std::move(work), kind == Kind::Fill};
+    bool refused = false;
+    if (std::optional<CFileException> failed = Attempt(job, &refused)) {
+        if (refused) {
+            const std::lock_guard guard(w.mutex);
+            w.refills.push_back(std::move(job));
+        }
         if (t_onWorker) {
             const std::lock_guard guard(w.mutex);
             if (!w.failure)
@@ -191,6 +216,71 @@ void CFileWork::Post(const std::string& path, std::function<void()> work, Kind k
 }
 
 void CFileWork::WaitFor(const std::string& path) { Wait(&path); }
+
+namespace {
+
+// The kept fills `of` names, run again here, the first first; the first failure is raised.
+template <class Of>
+void RunRefills(Of of)
+{
+    Worker& w = TheWorker();
+    t_refilling = true;  // the fills' own opens find nothing more to run
+    struct Done {
+        ~Done() { t_refilling = false; }
+    } done;
+    for (;;) {
+        Job job;
+        {
+            const std::lock_guard guard(w.mutex);
+            const auto found = std::find_if(w.refills.begin(), w.refills.end(), of);
+            if (found == w.refills.end())
+                return;
+            job = std::move(*found);
+            w.refills.erase(found);
+        }
+        bool refused = false;
+        std::optional<CFileException> failed = Attempt(job, &refused);
+        if (!failed)
+            continue;
+        if (refused) {
+            const std::lock_guard guard(w.mutex);
+            w.refills.push_front(std::move(job));  // before the file's later fills
+        }
+        throw *failed;
+    }
+}
+
+}  // namespace
+
+void CFileWork::Refill(const std::string& path)
+{
+    if (t_onWorker || t_refilling)
+        return;
+    Wait(&path);
+    RunRefills([name = Worker::NameOf(path)](const Job& j) { return Worker::NameOf(j.path) == name; });
+}
+
+void CFileWork::RefillLeague(const std::string& base)
+{
+    if (t_onWorker || t_refilling)
+        return;
+    Wait(nullptr);
+    RunRefills([&base](const Job& j) { return Worker::OfLeague(j.path, base); });
+}
+
+void CFileWork::DropRefills(const std::string& base)
+{
+    std::deque<Job> dropped;  // ended outside the lock: a fill's room tells its log's bookings
+    Worker& w = TheWorker();
+    const std::lock_guard guard(w.mutex);
+    for (auto it = w.refills.begin(); it != w.refills.end();)
+        if (Worker::OfLeague(it->path, base)) {
+            dropped.push_back(std::move(*it));
+            it = w.refills.erase(it);
+        } else {
+            ++it;
+        }
+}
 
 void CFileWork::WaitForAll() { Wait(nullptr); }
 

@@ -288,6 +288,7 @@ void Watched::AddChanged(std::vector<ToSync>& out, const std::vector<CLeagueJour
 bool Watched::Drop()
 {
     MustKeep(!Failed(), "a step that failed is taken back, never dropped as done");
+    CFileWork::DropRefills(base);  // a commit ran them; a step taken back took their rooms
     bool dropped = true;
     if (logFd >= 0) {
         dropped = FileCalls::Unlink(LogPath().c_str()) == 0 || errno == ENOENT;
@@ -313,6 +314,7 @@ bool Watched::Drop()
 // Nobody watches any more: the log stays for the next load, whole on the disk.
 void Watched::Close()
 {
+    CFileWork::DropRefills(base);  // the load takes their games back
     if (logFd >= 0) {
         LogState sealed = state;
         sealed.sealed = true;
