@@ -59,12 +59,12 @@ struct Worker {
         const size_t slash = path.find_last_of('/');
         return slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
     }
-    // A file of the league of base: its name and an extension.
+    // A file of the league of base, spelled as the league's journal spells it: the base and an
+    // extension (a league of the same name in another folder is another league).
     static bool OfLeague(const std::string& path, const std::string& base)
     {
-        const std::string_view name = NameOf(path), league = NameOf(base);
-        return name.size() > league.size() && name.substr(0, league.size()) == league && name[league.size()] == '.' &&
-               name.find('.', league.size() + 1) == std::string_view::npos;
+        return path.size() > base.size() + 1 && path.compare(0, base.size(), base) == 0 && path[base.size()] == '.' &&
+               path.find_first_of("./", base.size() + 1) == std::string::npos;
     }
 
     void Run();
@@ -257,7 +257,7 @@ void CFileWork::Refill(const std::string& path)
     if (t_onWorker || t_refilling)
         return;
     Wait(&path);
-    RunRefills([name = Worker::NameOf(path)](const Job& j) { return Worker::NameOf(j.path) == name; });
+    RunRefills([&path](const Job& j) { return j.path == path; });
 }
 
 void CFileWork::RefillLeague(const std::string& base)

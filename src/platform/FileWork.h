@@ -48,8 +48,9 @@ public:
     // run again, in the order posted, on the thread that asks, before its file is next changed
     // (Refill, from the file stream, after the file's posted work) and before its league commits
     // (RefillLeague, after all posted work). Each raises the first failure; a fill refused again
-    // stays kept. A step that ends without a commit (taken back, its league let go) drops its
-    // league's kept fills (DropRefills): their rooms are gone with it.
+    // stays kept. A step that ends otherwise (taken back, its league let go) drops its league's
+    // kept fills (DropRefills): their rooms are gone with it. Kept fills are known by the path
+    // they were posted for, and a league's by its base as the journal knows it.
     static void Refill(const std::string& path);
     static void RefillLeague(const std::string& base);
     static void DropRefills(const std::string& base);

@@ -103,11 +103,12 @@ TEST(GameLogs, BookingsGoOnFromFillsNotYetRunButNotFromOnesDropped)
 
 // A game kept has its logs whichever write fails. Its fill refused by a full disk runs again
 // once room is made, before its log is next changed (the next game's booking) and before the
-// league commits; a step taken back takes its game back, and the fill with it.
+// league commits; a step taken back takes its game back, and the fill with it (but not a league
+// of the same name in another folder, let go).
 TEST(GameLogs, AFillTheDiskRefusedRunsAgainBeforeItsLogChangesOrIsStored)
 {
-    enum class Then { NextBooking, Commit, StepTakenBack };
-    for (const Then then : {Then::NextBooking, Then::Commit, Then::StepTakenBack}) {
+    enum class Then { NextBooking, Commit, StepTakenBack, NamesakeLetGo };
+    for (const Then then : {Then::NextBooking, Then::Commit, Then::StepTakenBack, Then::NamesakeLetGo}) {
         SCOPED_TRACE(static_cast<int>(then));
         GameDayFixture f;
         f.doc->m_nSavePlayByPlay[GameDayFixture::kVisitor] = 1;
@@ -154,6 +155,15 @@ TEST(GameLogs, AFillTheDiskRefusedRunsAgainBeforeItsLogChangesOrIsStored)
             EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Step);
             play(91);
             kept = {91};
+            break;
+        }
+        case Then::NamesakeLetGo: {
+            TempDir elsewhere;
+            int other = 0;
+            ASSERT_TRUE(CLeagueJournal::Take(&other, elsewhere.File("lg")));
+            CLeagueJournal::Let(&other);
+            play(91);
+            kept = {90, 91};
             break;
         }
         }
