@@ -295,7 +295,6 @@ bool Known(FileFaults::Mode mode, const std::string& kind)
         "the press again stores other bytes than a roomy press",  // a dialog's state not given back
         "after the press, refused",  // a take-back that removes the commit record, not the undo log
         "after the press again, refused",
-        "after the press again, kept games without logs",
         "killed while taken back, refused",  // a kill between removing the commit record and the log
     };
     if (mode == FileFaults::Mode::Kill)
