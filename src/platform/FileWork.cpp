@@ -5,6 +5,7 @@
 #include "platform/Prompt.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <cassert>
@@ -30,6 +31,7 @@ struct Worker {
     std::condition_variable finished;
     std::deque<Job> jobs;
     std::deque<Job> refills;  // fills the disk refused, in the order posted
+    std::atomic<bool> anyRefill{false};  // refills is not empty: every open to change asks
     std::string runningPath;
     bool running = false;
     bool runningFill = false;
@@ -65,6 +67,13 @@ struct Worker {
     {
         return path.size() > base.size() + 1 && path.compare(0, base.size(), base) == 0 && path[base.size()] == '.' &&
                path.find_first_of("./", base.size() + 1) == std::string::npos;
+    }
+
+    // Under the lock.
+    void KeepRefill(Job job)
+    {
+        refills.push_back(std::move(job));
+        anyRefill = true;
     }
 
     void Run();
@@ -122,7 +131,7 @@ void Worker::Run()
         job = {};
         lock.lock();
         if (kept)
-            refills.push_back(std::move(*kept));
+            KeepRefill(std::move(*kept));
         if (failed && !failure)
             failure = std::move(failed);
         running = false;
@@ -203,7 +212,7 @@ void CFileWork::Post(const std::string& path, std::function<void()> work, Kind k
     if (std::optional<CFileException> failed = Attempt(job, &refused)) {
         if (refused) {
             const std::lock_guard guard(w.mutex);
-            w.refills.push_back(std::move(job));
+            w.KeepRefill(std::move(job));
         }
         if (t_onWorker) {
             const std::lock_guard guard(w.mutex);
@@ -237,6 +246,7 @@ void RunRefills(Of of)
                 return;
             job = std::move(*found);
             w.refills.erase(found);
+            w.anyRefill = !w.refills.empty();
         }
         bool refused = false;
         std::optional<CFileException> failed = Attempt(job, &refused);
@@ -245,6 +255,7 @@ void RunRefills(Of of)
         if (refused) {
             const std::lock_guard guard(w.mutex);
             w.refills.push_front(std::move(job));  // before the file's later fills
+            w.anyRefill = true;
         }
         throw *failed;
     }
@@ -257,6 +268,8 @@ void CFileWork::Refill(const std::string& path)
     if (t_onWorker || t_refilling)
         return;
     Wait(&path);
+    if (!TheWorker().anyRefill)  // what the wait saw posted before is known here
+        return;
     RunRefills([&path](const Job& j) { return j.path == path; });
 }
 
@@ -265,6 +278,8 @@ void CFileWork::RefillLeague(const std::string& base)
     if (t_onWorker || t_refilling)
         return;
     Wait(nullptr);
+    if (!TheWorker().anyRefill)
+        return;
     RunRefills([&base](const Job& j) { return Worker::OfLeague(j.path, base); });
 }
 
@@ -280,6 +295,7 @@ void CFileWork::DropRefills(const std::string& base)
         } else {
             ++it;
         }
+    w.anyRefill = !w.refills.empty();
 }
 
 void CFileWork::WaitForAll() { Wait(nullptr); }
