@@ -202,6 +202,7 @@ char* WritePoints(char* out, int points, bool blankAfter)
 // room from it without waiting for the fill before it, which runs beside the game.
 struct FillOutcome {
     bool ended = false;
+    bool refused = false;    // the disk refused it: it is to run again (CFileWork::Refill)
     CFileStream::Left left;  // keeping 0: it failed, was dropped unrun, or closed the file
 };
 
@@ -258,6 +259,17 @@ struct LogsBooked {
         const std::lock_guard guard(mutex);
         return !outcome.ended;
     }
+    void Refuse(FillOutcome& outcome)
+    {
+        const std::lock_guard guard(mutex);
+        outcome.ended = outcome.refused = true;
+        outcome.left = {};
+    }
+    bool Refused(const FillOutcome& outcome)
+    {
+        const std::lock_guard guard(mutex);
+        return outcome.refused;
+    }
 };
 
 // A record's room taken in its log: its place, its blanks and its count's field, reserved. The
@@ -275,6 +287,7 @@ struct RecordRoom {
     int64_t skipFrom = 0;  // [skipFrom, skipTo): blanks already there
     int64_t skipTo = 0;
     int64_t blocksTo = 0;
+    bool again = false;  // a fill refused before: the log is read afresh, as the fills before left it
 
     RecordRoom() = default;
     RecordRoom(const RecordRoom&) = delete;
@@ -356,29 +369,52 @@ std::shared_ptr<RecordRoom> ReserveRecord(const std::string& path, int stride, s
     return room;
 }
 
-// The record and its blanks into their room, then the count that takes it in: a fill that
-// fails leaves the log without the game. The file is kept open for the next game's.
+// The record and its blanks into their room, then the count that takes it in. Its game is
+// kept: a fill the disk refuses (or that follows one refused in its log) throws CFillRefused and
+// runs again later, the file let go meanwhile; one that finds the log changed by another program
+// leaves the log without the game. The file is kept open for the next game's.
+CFillRefused Refused(RecordRoom& room, const CFileException& e)
+{
+    room.file.reset();
+    room.again = true;
+    LogsBooked::The().Refuse(*room.outcome);
+    return CFillRefused(e.Path(), e.Cause());
+}
+
 void FillRecord(RecordRoom& room, std::string_view record)
 {
     if (!room.file) {
-        room.file = std::make_shared<CFileStream>(room.path, CFileStream::ModeReadWrite);
+        if (!room.again && LogsBooked::The().Refused(*room.previous))
+            throw Refused(room, CFileException(room.path, "a game before it is still to be written to the log"));
+        try {
+            room.file = std::make_shared<CFileStream>(room.path, CFileStream::ModeReadWrite);
+        } catch (const CFileException& e) {
+            throw Refused(room, e);
+        }
         // The fill before it ran first, on this thread: its outcome is known.
-        if (LogsBooked::The().Pending(*room.previous) || !room.file->IsAsLeft(room.previous->left) ||
-            ReadGameLogCount(*room.file, room.stride) != room.count - 1)
+        const bool asLeft = room.again || (!LogsBooked::The().Pending(*room.previous) &&
+                                           room.file->IsAsLeft(room.previous->left));
+        if (!asLeft || ReadGameLogCount(*room.file, room.stride) != room.count - 1) {
+            room.file.reset();
             throw CFileException(room.path, "another program changed the log: a game is missing from it");
+        }
         room.file->AdoptRooms(Rooms(room));
     }
-    CFileStream& file = *room.file;
-    file.Seek(room.at);
-    file.WriteInRoom(record.substr(0, static_cast<size_t>(room.blankFrom - room.at)),
-                     static_cast<size_t>(room.skipFrom - room.blankFrom));
-    if (room.skipTo < room.end) {
-        file.Seek(room.skipTo);
-        file.WriteInRoom({}, static_cast<size_t>(room.end - room.skipTo));
+    try {
+        CFileStream& file = *room.file;
+        file.Seek(room.at);
+        file.WriteInRoom(record.substr(0, static_cast<size_t>(room.blankFrom - room.at)),
+                         static_cast<size_t>(room.skipFrom - room.blankFrom));
+        if (room.skipTo < room.end) {
+            file.Seek(room.skipTo);
+            file.WriteInRoom({}, static_cast<size_t>(room.end - room.skipTo));
+        }
+        file.Seek(0);
+        file.WriteInRoom(IntField(room.count, kLogCountWidth16), 0);
+        LogsBooked::The().End(*room.outcome, file.CloseKeepingOpenAsLeft());
+    } catch (const CFileException& e) {
+        throw Refused(room, e);
     }
-    file.Seek(0);
-    file.WriteInRoom(IntField(room.count, kLogCountWidth16), 0);
-    LogsBooked::The().End(*room.outcome, file.CloseKeepingOpenAsLeft());
     room.file.reset();
 }
 

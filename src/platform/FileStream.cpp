@@ -149,10 +149,24 @@ int LockExclusive(int fd)
     return ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
 }
 
+// A file about to change gets what its posted work left to do first: a game kept has its log
+// in the file before anything else changes it (or takes back what does). A fill refused again
+// is a change that failed.
+void WaitForWorkBeforeChanging(const std::string& path)
+{
+    CFileWork::WaitFor(path);
+    try {
+        CFileWork::Refill(path);
+    } catch (const CFileException& e) {
+        CLeagueJournal::NoteFailure(CFileException(path, e.Cause()));
+        throw;
+    }
+}
+
 // The file at path opened and locked against every other writer; -1 when it does not exist.
 int LockOld(const std::string& path)
 {
-    CFileWork::WaitFor(path);
+    WaitForWorkBeforeChanging(path);
     ReleaseKept(path);
     const int fd = FileCalls::Open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -240,7 +254,10 @@ void CFileStream::Fail(const std::string& cause) const { throw CFileException(m_
 void CFileStream::Open(const std::string& path, Mode mode)
 {
     Close();
-    CFileWork::WaitFor(path);
+    if (mode == ModeRead || mode == ModeCreate)  // a ModeCreate file waits as it locks the old one
+        CFileWork::WaitFor(path);
+    else
+        WaitForWorkBeforeChanging(path);
     m_strPath = path;
     m_mode = mode;
     m_nKeptAs = 0;
@@ -681,6 +698,7 @@ bool CFileStream::Exists(const std::string& path)
 
 void CFileStream::Remove(const std::string& path)
 {
+    WaitForWorkBeforeChanging(path);
     // The file may be kept open under another spelling of its path.
     CloseKeptFiles();
     Changing(path, [&] {

@@ -5,6 +5,7 @@
 #include "platform/Prompt.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <cassert>
@@ -29,6 +30,8 @@ struct Worker {
     std::condition_variable posted;
     std::condition_variable finished;
     std::deque<Job> jobs;
+    std::deque<Job> refills;  // fills the disk refused, in the order posted
+    std::atomic<bool> anyRefill{false};  // refills is not empty: every open to change asks
     std::string runningPath;
     bool running = false;
     bool runningFill = false;
@@ -58,18 +61,37 @@ struct Worker {
         const size_t slash = path.find_last_of('/');
         return slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
     }
+    // A file of the league of base, spelled as the league's journal spells it: the base and an
+    // extension (a league of the same name in another folder is another league).
+    static bool OfLeague(const std::string& path, const std::string& base)
+    {
+        return path.size() > base.size() + 1 && path.compare(0, base.size(), base) == 0 && path[base.size()] == '.' &&
+               path.find_first_of("./", base.size() + 1) == std::string::npos;
+    }
+
+    // Under the lock.
+    void KeepRefill(Job job)
+    {
+        refills.push_back(std::move(job));
+        anyRefill = true;
+    }
 
     void Run();
 };
 
 thread_local bool t_onWorker = false;
+thread_local bool t_refilling = false;
 
 // Runs a job; what it throws is its failure, reported as a file error of its path, so that no
-// exception ends the program on the work thread.
-std::optional<CFileException> Attempt(const Job& job)
+// exception ends the program on the work thread. `refused`: a fill the disk refused, to be kept.
+std::optional<CFileException> Attempt(const Job& job, bool* refused = nullptr)
 {
     try {
         job.work();
+    } catch (const CFillRefused& e) {
+        if (refused)
+            *refused = job.fill;
+        return e;
     } catch (const CFileException& e) {
         return e;
     } catch (const std::exception& e) {
@@ -101,9 +123,15 @@ void Worker::Run()
         runningFill = job.fill;
         runningPath = job.path;
         lock.unlock();
-        std::optional<CFileException> failed = Attempt(job);
+        bool refused = false;
+        std::optional<CFileException> failed = Attempt(job, &refused);
+        std::optional<Job> kept;
+        if (refused)
+            kept = std::move(job);
         job = {};
         lock.lock();
+        if (kept)
+            KeepRefill(std::move(*kept));
         if (failed && !failure)
             failure = std::move(failed);
         running = false;
@@ -179,7 +207,13 @@ void CFileWork::Post(const std::string& path, std::function<void()> work, Kind k
             return;
         }
     }
-    if (std::optional<CFileException> failed = Attempt({path, std::move(work)})) {
+    Job job{path, std::move(work), kind == Kind::Fill};
+    bool refused = false;
+    if (std::optional<CFileException> failed = Attempt(job, &refused)) {
+        if (refused) {
+            const std::lock_guard guard(w.mutex);
+            w.KeepRefill(std::move(job));
+        }
         if (t_onWorker) {
             const std::lock_guard guard(w.mutex);
             if (!w.failure)
@@ -191,6 +225,78 @@ void CFileWork::Post(const std::string& path, std::function<void()> work, Kind k
 }
 
 void CFileWork::WaitFor(const std::string& path) { Wait(&path); }
+
+namespace {
+
+// The kept fills `of` names, run again here, the first first; the first failure is raised.
+template <class Of>
+void RunRefills(Of of)
+{
+    Worker& w = TheWorker();
+    t_refilling = true;  // the fills' own opens find nothing more to run
+    struct Done {
+        ~Done() { t_refilling = false; }
+    } done;
+    for (;;) {
+        Job job;
+        {
+            const std::lock_guard guard(w.mutex);
+            const auto found = std::find_if(w.refills.begin(), w.refills.end(), of);
+            if (found == w.refills.end())
+                return;
+            job = std::move(*found);
+            w.refills.erase(found);
+            w.anyRefill = !w.refills.empty();
+        }
+        bool refused = false;
+        std::optional<CFileException> failed = Attempt(job, &refused);
+        if (!failed)
+            continue;
+        if (refused) {
+            const std::lock_guard guard(w.mutex);
+            w.refills.push_front(std::move(job));  // before the file's later fills
+            w.anyRefill = true;
+        }
+        throw *failed;
+    }
+}
+
+}  // namespace
+
+void CFileWork::Refill(const std::string& path)
+{
+    if (t_onWorker || t_refilling)
+        return;
+    Wait(&path);
+    if (!TheWorker().anyRefill)  // what the wait saw posted before is known here
+        return;
+    RunRefills([&path](const Job& j) { return j.path == path; });
+}
+
+void CFileWork::RefillLeague(const std::string& base)
+{
+    if (t_onWorker || t_refilling)
+        return;
+    Wait(nullptr);
+    if (!TheWorker().anyRefill)
+        return;
+    RunRefills([&base](const Job& j) { return Worker::OfLeague(j.path, base); });
+}
+
+void CFileWork::DropRefills(const std::string& base)
+{
+    std::deque<Job> dropped;  // ended outside the lock: a fill's room tells its log's bookings
+    Worker& w = TheWorker();
+    const std::lock_guard guard(w.mutex);
+    for (auto it = w.refills.begin(); it != w.refills.end();)
+        if (Worker::OfLeague(it->path, base)) {
+            dropped.push_back(std::move(*it));
+            it = w.refills.erase(it);
+        } else {
+            ++it;
+        }
+    w.anyRefill = !w.refills.empty();
+}
 
 void CFileWork::WaitForAll() { Wait(nullptr); }
 

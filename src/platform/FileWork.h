@@ -44,6 +44,23 @@ public:
     // Returns once no posted work but fills is waiting or running: what a unit must see
     // ended, as what it notes belongs to it; the fills go on beside the next game.
     static void WaitForAllButFills();
+    // A fill the disk refused (it threw CFillRefused) belongs to a game kept: it is kept to be
+    // run again, in the order posted, on the thread that asks, before its file is next changed
+    // (Refill, from the file stream, after the file's posted work) and before its league commits
+    // (RefillLeague, after all posted work). Each raises the first failure; a fill refused again
+    // stays kept. A step that ends otherwise (taken back, its league let go) drops its league's
+    // kept fills (DropRefills): their rooms are gone with it. Kept fills are known by the path
+    // they were posted for, and a league's by its base as the journal knows it.
+    static void Refill(const std::string& path);
+    static void RefillLeague(const std::string& base);
+    static void DropRefills(const std::string& base);
     // For tests: how many callers wait for posted work right now.
     static int Waiting();
+};
+
+// A fill's bytes refused by the disk, or not written because a fill before it in the same file
+// was: the fill is kept and run again (CFileWork::Refill).
+class CFillRefused : public CFileException {
+public:
+    using CFileException::CFileException;
 };

@@ -17,6 +17,8 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
                             const std::vector<std::string>& logs)
 {
     CFileWork::WaitForAll();  // what was posted belongs to the step
+    if (!Failed(base))
+        CFileWork::RefillLeague(base);  // no game is stored without its logs
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     Watched* w = j.Find(base);

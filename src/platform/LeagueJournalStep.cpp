@@ -286,6 +286,7 @@ void Watched::AddChanged(std::vector<ToSync>& out, const std::vector<CLeagueJour
 bool Watched::Drop()
 {
     MustKeep(!Failed(), "a step that failed is taken back, never dropped as done");
+    CFileWork::DropRefills(base);  // a commit ran them; a step taken back took their rooms
     bool dropped = true;
     if (logFd >= 0) {
         dropped = RemovedOrGone(LogPath());
@@ -311,6 +312,7 @@ bool Watched::Drop()
 // Nobody watches any more: the log stays for the next load, whole on the disk.
 void Watched::Close()
 {
+    CFileWork::DropRefills(base);  // the load takes their games back
     if (logFd >= 0) {
         LogState sealed = state;
         sealed.sealed = true;

@@ -302,7 +302,6 @@ bool Known(FileFaults::Mode mode, const std::string& kind)
         "the press again stores other bytes than a roomy press",  // a dialog's state not given back
         "after the press, refused",  // a take-back that removes the commit record, not the undo log
         "after the press again, refused",
-        "after the press again, kept games without logs",
     };
     if (mode == FileFaults::Mode::Kill)
         return false;

@@ -3,7 +3,11 @@
 #include "game/GameLogs.h"
 #include "platform/Fields.h"
 #include "platform/FileStream.h"
+#include "platform/FileWork.h"
+#include "platform/LeagueJournal.h"
+#include "support/FileFaults.h"
 #include "support/GameFixture.h"
+#include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +99,82 @@ TEST(GameLogs, BookingsGoOnFromFillsNotYetRunButNotFromOnesDropped)
         EXPECT_EQ(b.substr(static_cast<size_t>(kGameLogFirstRecord + i * kPlayByPlayStride + 8), 18),
                   "Visitors        9" + std::to_string(i))
             << i;
+}
+
+// A game kept has its logs whichever write fails. Its fill refused by a full disk runs again
+// once room is made, before its log is next changed (the next game's booking) and before the
+// league commits; a step taken back takes its game back, and the fill with it (but not a league
+// of the same name in another folder, let go).
+TEST(GameLogs, AFillTheDiskRefusedRunsAgainBeforeItsLogChangesOrIsStored)
+{
+    enum class Then { NextBooking, Commit, StepTakenBack, NamesakeLetGo };
+    for (const Then then : {Then::NextBooking, Then::Commit, Then::StepTakenBack, Then::NamesakeLetGo}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        GameDayFixture f;
+        f.doc->m_nSavePlayByPlay[GameDayFixture::kVisitor] = 1;
+        f.Game().m_nLastLine = 1;
+        f.view->m_bGameOver = true;
+        const std::string base = f.Path("");
+        int owner = 0;
+        ASSERT_TRUE(CLeagueJournal::Take(&owner, base));
+        ScriptedPrompt prompt;
+        // A game booked and kept; its fill, posted, runs at once outside a run.
+        const auto book = [&f](int visitorPoints) {
+            std::vector<LogFill> fills;
+            const CLeagueJournal::Unit booking(false);
+            f.view->m_nScore[1] = visitorPoints;
+            f.view->SavePlayByPlay(fills);
+            return fills;
+        };
+        const auto fill = [](std::vector<LogFill> fills) {
+            for (LogFill& f : fills)
+                CFileWork::Post(f.path, std::move(f.fill), CFileWork::Kind::Fill);
+        };
+        const auto play = [&](int visitorPoints) { fill(book(visitorPoints)); };
+        {
+            std::vector<LogFill> fills = book(90);
+            const FileFaults full(FileFaults::Mode::FromThen, 1);
+            fill(std::move(fills));
+        }
+        EXPECT_EQ(ParseIntField(ReadWholeFile(f.Path(".pbp")).substr(0, 16)), 0) << "the disk took the fill";
+        std::vector<int> kept;  // the visitor's points of each game the log keeps
+        switch (then) {
+        case Then::NextBooking:
+            play(91);
+            kept = {90, 91};
+            break;
+        case Then::Commit:
+            CLeagueJournal::Commit(base, {}, {".pbp"});
+            kept = {90};
+            break;
+        case Then::StepTakenBack: {
+            {
+                const FileFaults once(FileFaults::Mode::Once, 1);
+                EXPECT_THROW(WriteSeasonCell(f.Path(".sch"), 1, 4, 3, 312, 90101), CFileException);
+            }
+            EXPECT_EQ(CLeagueJournal::TakeBackFailed(base), CLeagueJournal::TakenBack::Step);
+            play(91);
+            kept = {91};
+            break;
+        }
+        case Then::NamesakeLetGo: {
+            TempDir elsewhere;
+            int other = 0;
+            ASSERT_TRUE(CLeagueJournal::Take(&other, elsewhere.File("lg")));
+            CLeagueJournal::Let(&other);
+            play(91);
+            kept = {90, 91};
+            break;
+        }
+        }
+        const std::string b = ReadWholeFile(f.Path(".pbp"));
+        EXPECT_EQ(ParseIntField(b.substr(0, 16)), static_cast<int>(kept.size()));
+        for (size_t i = 0; i < kept.size(); ++i)
+            EXPECT_EQ(b.substr(kGameLogFirstRecord + i * kPlayByPlayStride + 8, 19),
+                      "Visitors        " + std::to_string(kept[i]) + " ")
+                << i;
+        CLeagueJournal::Let(&owner);
+    }
 }
 
 TEST(GameLogs, NothingIsWrittenWithoutAKeepOption)
