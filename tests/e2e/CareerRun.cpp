@@ -191,6 +191,8 @@ int AnswerCareerDialog(fw::Dialog& d, int games, bool userTeam, const CareerDial
     if (step)
         step(d, 0);
     const auto press = [&](int id) {
+        if (Ended(d))  // closed by `step`: nothing more to press
+            return;
         d.PressButton(id);
         if (step)
             step(d, id);

@@ -7,7 +7,8 @@
 // The test runs every k-th N (KOR_FAULT_SWEEP_EVERY, by default a sample); with
 // KOR_FAULT_SWEEP_REPORT set it counts what breaks instead of failing, and prints the figures
 // (scripts/fault-sweep.sh runs every N so). KOR_FAULT_SWEEP_PRESS picks the presses whose
-// names hold one of its texts (a,b), KOR_FAULT_SWEEP_CALL runs that N alone.
+// names hold one of its texts (a,b), KOR_FAULT_SWEEP_CALL runs that N alone and
+// KOR_FAULT_SWEEP_CALLS (from-to) a stretch of them.
 #include "CareerRun.h"
 #include "LeagueInvariants.h"
 
@@ -40,6 +41,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -92,7 +94,30 @@ struct Press {
     long sampleEvery = 47;                   // the sample's stride, larger for the longest presses
 };
 
-int Answer(fw::Dialog& d) { return AnswerCareerDialog(d, 16); }
+std::vector<std::string> FailureBoxes(const ScriptedPrompt& prompt);
+// The boxes of the case being run, if any.
+const ScriptedPrompt* g_casePrompt = nullptr;
+struct CasePrompt {
+    explicit CasePrompt(const ScriptedPrompt& prompt) { g_casePrompt = &prompt; }
+    ~CasePrompt() { g_casePrompt = nullptr; }
+    CasePrompt(const CasePrompt&) = delete;
+    CasePrompt& operator=(const CasePrompt&) = delete;
+};
+
+// A dialog that told of a failure and stays open for another try is cancelled: the person
+// makes no room while it is open.
+int Answer(fw::Dialog& d)
+{
+    size_t told = 0;
+    return AnswerCareerDialog(d, 16, false, [&told](fw::Dialog& dlg, int id) {
+        if (!g_casePrompt)
+            return;
+        const size_t now = FailureBoxes(*g_casePrompt).size();
+        if (id != 0 && now > told && dlg.GetResult() == 0)
+            dlg.PressButton(fw::IDCANCEL);
+        told = now;
+    });
+}
 
 // A dialog opened by the press, `act` done in it, then OK.
 std::function<int(fw::Dialog&)> ThenOk(const std::function<void(fw::Dialog&)>& act)
@@ -156,7 +181,8 @@ const std::vector<Press>& Presses()
          CreateScript("sweep", CSetupLeagueDlg::kExistingPlayers), true},
         {"a playoff day that ends a round", ID_SIMULATE_DAY, Answer, false, "playoffs begun"},
         {"a playoff game", ID_SIMULATE_DAY, Answer, false, "the final begun"},
-        {"Begin Offseason", CKorView::kPlay, Answer, false, "Begin Offseason", fw::Clicked},
+        // Its aging writes every player's career: a case takes seconds, the sample is sparser.
+        {"Begin Offseason", CKorView::kPlay, Answer, false, "Begin Offseason", fw::Clicked, "sweep", 150},
         {"Staff Hiring", CKorView::kPlay, Answer, false, "Staff Hiring", fw::Clicked},
         {"Rookie Draft", CKorView::kPlay, Answer, false, "Rookie Draft", fw::Clicked},
         {"Free Agency", CKorView::kPlay, Answer, false, "Free Agency", fw::Clicked},
@@ -408,10 +434,16 @@ void CheckLeagues(const std::string& folder, const Press& press, const Logs& sta
     const std::string made = press.stores;
     CheckOpens(folder, "sweep", start, broken, made == "sweep" ? results : nullptr);
     if (made != "sweep" && std::filesystem::exists(folder + made + ".lge")) {
-        const std::string where = broken.where;
-        broken.where += "the created league ";
-        CheckOpens(folder, made, Logs{}, broken, results);  // a new league: no logs
-        broken.where = where;
+        // A creation that did not finish is taken back by that load, with nothing of it left.
+        Broken found;
+        found.where = broken.where + "the created league ";
+        CheckOpens(folder, made, Logs{}, found, results);  // a new league: no logs
+        bool left = false;
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            left = left || e.path().stem() == made;
+        const bool takenBack = !left && found.kinds.size() == 1 && found.kinds[0].first.ends_with("refused");
+        if (!takenBack)
+            broken.kinds.insert(broken.kinds.end(), found.kinds.begin(), found.kinds.end());
     }
 }
 
@@ -549,6 +581,7 @@ Broken RunCase(const Press& press, const Reference& reference, FileFaults::Mode 
 {
     Broken broken;
     ScriptedPrompt prompt;
+    const CasePrompt watched(prompt);
     Small s(press);
     const auto before = StoredFiles(s.league.Folder(), press.stores);
     TempDir killed;
@@ -672,6 +705,11 @@ void Sweep(const std::vector<FileFaults::Mode>& modes, long chosen)
             long first = 1 + static_cast<long>(press.command) % every, last = reference.calls;
             if (const char* one = std::getenv("KOR_FAULT_SWEEP_CALL"))  // one case again
                 first = last = std::atol(one);
+            // A stretch of the calls (from-to), for a long press swept by several runs.
+            if (const char* stretch = std::getenv("KOR_FAULT_SWEEP_CALLS"); stretch && std::strchr(stretch, '-')) {
+                first = std::max(first, std::atol(stretch));
+                last = std::min(last, std::atol(std::strchr(stretch, '-') + 1));
+            }
             for (long n = first; n <= last; n += every) {
                 SCOPED_TRACE(std::string(press.name) + ", call " + std::to_string(n) + " failed " + ModeName(mode));
                 const bool nested = (n - first) / every % NestedEvery() == 0;
