@@ -184,6 +184,7 @@ const std::vector<Press>& Presses()
         // Its aging writes every player's career: a case takes seconds, the sample is sparser.
         {"Begin Offseason", CKorView::kPlay, Answer, false, "Begin Offseason", fw::Clicked, "sweep", 150},
         {"Staff Hiring", CKorView::kPlay, Answer, false, "Staff Hiring", fw::Clicked},
+        {"an off-season Trading Period", ID_SIMULATE_TRADING_PERIOD, Answer, false, "Rookie Draft"},
         {"Rookie Draft", CKorView::kPlay, Answer, false, "Rookie Draft", fw::Clicked},
         {"Free Agency", CKorView::kPlay, Answer, false, "Free Agency", fw::Clicked},
         {"Prices", CKorView::kPlay, Answer, false, "Prices", fw::Clicked},
