@@ -525,8 +525,13 @@ bool Known(FileFaults::Mode mode, const std::string& kind)
     static const char* const kOnAFailingDisk[] = {
         "boxes in one press",  // a failure, then its take-back closing the league
         "league closed, its box does not say so",
+        // On a disk that stays full, a dialog's step whose change the undo log could not note
+        // leaves that log behind with the league open (the off-season's stages): the next
+        // press refuses to overwrite it.
         "the press again shows a box",
-        "the press again stores other bytes than a roomy press",  // a dialog's state not given back
+        // A dialog's state not given back; a playoff game failed and taken back is played
+        // again to another score; a stage whose end save failed is kept, and Play moves on.
+        "the press again stores other bytes than a roomy press",
         "after the press, refused",  // a take-back that removes the commit record, not the undo log
         "after the press again, refused",
         "after the press again, kept games without logs",
