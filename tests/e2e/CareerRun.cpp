@@ -191,6 +191,8 @@ int AnswerCareerDialog(fw::Dialog& d, int games, bool userTeam, const CareerDial
     if (step)
         step(d, 0);
     const auto press = [&](int id) {
+        if (Ended(d))  // closed by `step`: nothing more to press
+            return;
         d.PressButton(id);
         if (step)
             step(d, id);
@@ -362,30 +364,43 @@ void CareerRun::Press(const std::string& caption)
     EXPECT_TRUE(Run(CKorView::kPlay, fw::Clicked));
 }
 
+bool AutoPlayRegularSeason(CKorDoc& doc, CKorView& view, const std::function<void()>& stopped)
+{
+    view.OnAutoPlay();
+    view.OnPlay();
+    for (int stop = 0; view.m_strScreenText != kRegularSeasonOverText && stop < 20; ++stop) {
+        if (stopped)
+            stopped();
+        if (doc.m_nAutoPlay == 0)
+            view.OnAutoPlay();
+        view.OnPlay();
+    }
+    return view.m_strScreenText == kRegularSeasonOverText;
+}
+
+bool AutoPlayPlayoffs(CKorDoc& doc, CKorView& view)
+{
+    for (int stop = 0; StageCaption(doc, view) != "Begin Offseason" && stop < 40; ++stop) {
+        if (doc.m_nAutoPlay == 0)
+            view.OnAutoPlay();
+        view.OnPlay();
+    }
+    return StageCaption(doc, view) == "Begin Offseason";
+}
+
 void CareerRun::PlayRegularSeasonAndPlayoffs()
 {
     ASSERT_EQ(Caption(), "Play");
-    m_view->OnAutoPlay();
-    m_view->OnPlay();
-    // Auto play stops when a team cannot take the court (a computer team signs a replacement
-    // as it is refused): as a person would, turn it on again and play on.
-    for (int stop = 0; m_view->m_strScreenText != kRegularSeasonOverText && stop < 20; ++stop) {
+    // Where auto play stops, the user's team short of players signs free agents.
+    AutoPlayRegularSeason(*m_doc, *m_view, [this] {
         m_stops.push_back(m_prompt.texts.empty() ? std::string() : m_prompt.texts.back());
-        // The user's team short of players signs free agents.
         if (m_bUserTeam)
             SignForUserTeam();
-        if (m_doc->m_nAutoPlay == 0)
-            m_view->OnAutoPlay();
-        m_view->OnPlay();
-    }
+    });
     ASSERT_EQ(m_view->m_strScreenText, kRegularSeasonOverText);
     Stage("regular season");
     m_view->OnStartPlayoffs();
-    for (int stop = 0; Caption() != "Begin Offseason" && stop < 40; ++stop) {
-        if (m_doc->m_nAutoPlay == 0)
-            m_view->OnAutoPlay();
-        m_view->OnPlay();
-    }
+    AutoPlayPlayoffs(*m_doc, *m_view);
     ASSERT_EQ(Caption(), "Begin Offseason");
     Stage("playoffs");
 }

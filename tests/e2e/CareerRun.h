@@ -31,6 +31,14 @@ std::string StageCaption(CKorDoc& doc, CKorView& view);
 // The text the screen shows once auto play has played the regular season to its end.
 inline constexpr const char* kRegularSeasonOverText = "The regular season has ended.\nClick the Start Playoffs Button";
 
+// Auto play, as a person plays a season: on to the regular season's end, turned on again each
+// time it stops (a team that cannot take the court), `stopped` called at each such stop; false
+// when the season did not end.
+bool AutoPlayRegularSeason(CKorDoc& doc, CKorView& view, const std::function<void()>& stopped = {});
+// Auto play through the playoffs to the champion and the Begin Offseason caption; false when
+// it was not reached.
+bool AutoPlayPlayoffs(CKorDoc& doc, CKorView& view);
+
 // A career league made and played as a person plays it, headless: a 30-team league is created
 // by Game/Create/Draft (Setup League with career play and a fictional draft, the League Draft
 // run by the computer), its options set to staffs, free agency and finances, a season built by

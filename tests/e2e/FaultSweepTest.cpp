@@ -7,8 +7,9 @@
 // The test runs every k-th N (KOR_FAULT_SWEEP_EVERY, by default a sample); with
 // KOR_FAULT_SWEEP_REPORT set it counts what breaks instead of failing, and prints the figures
 // (scripts/fault-sweep.sh runs every N so). KOR_FAULT_SWEEP_PRESS picks the presses whose
-// names hold one of its texts (a,b), KOR_FAULT_SWEEP_CALL runs that N alone, and
-// KOR_FAULT_SWEEP_MODE the modes whose names it holds (once, from then on, kill).
+// names hold one of its texts (a,b), KOR_FAULT_SWEEP_CALL runs that N alone,
+// KOR_FAULT_SWEEP_CALLS (from-to) a stretch of them, and KOR_FAULT_SWEEP_MODE the modes whose
+// names it holds (once, from then on, kill).
 #include "CareerRun.h"
 #include "LeagueInvariants.h"
 
@@ -16,17 +17,23 @@
 #include "doc/KorDoc.h"
 #include "editors/DepthChartDlg.h"
 #include "editors/GameOptionsDlg.h"
+#include "editors/PlayerEditorDlg.h"
+#include "franchise/ArenaCityEditorDlg.h"
+#include "files/ScheduleFile.h"
 #include "files/StaffFile.h"
 #include "game/GameLogs.h"
 #include "model/Random.h"
 #include "model/TeamController.h"
 #include "reports/SavedGameList.h"
+#include "season/PlayoffResultsDlg.h"
+#include "support/CreateLeagueScript.h"
 #include "support/FileFaults.h"
 #include "support/LeagueFixture.h"
 #include "support/ModalDialogs.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 #include "transactions/TradeProposalDlg.h"
+#include "view/IconButton.h"
 #include "view/KorView.h"
 
 #include <gtest/gtest-spi.h>
@@ -35,6 +42,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -87,9 +95,49 @@ struct Press {
     int command;
     std::function<int(fw::Dialog&)> dialog;  // the person at each dialog it opens
     bool simulateFirst = false;              // a Simulate Day before, kept
+    const char* state = nullptr;             // the league it starts from (States()); none: the fresh one
+    fw::Notification code = fw::Command;     // Clicked: the view's button `command`
+    const char* stores = "sweep";            // the league whose files it writes
+    long sampleEvery = 47;                   // the sample's stride, larger for the longest presses
 };
 
-int Answer(fw::Dialog& d) { return AnswerCareerDialog(d, 16); }
+std::vector<std::string> FailureBoxes(const ScriptedPrompt& prompt);
+// The boxes of the case being run, if any.
+const ScriptedPrompt* g_casePrompt = nullptr;
+struct CasePrompt {
+    explicit CasePrompt(const ScriptedPrompt& prompt) { g_casePrompt = &prompt; }
+    ~CasePrompt() { g_casePrompt = nullptr; }
+    CasePrompt(const CasePrompt&) = delete;
+    CasePrompt& operator=(const CasePrompt&) = delete;
+};
+
+// A dialog that told of a failure and stays open for another try is cancelled: the person
+// makes no room while it is open.
+int Answer(fw::Dialog& d)
+{
+    size_t told = 0;
+    return AnswerCareerDialog(d, 16, false, [&told](fw::Dialog& dlg, int id) {
+        if (!g_casePrompt)
+            return;
+        const size_t now = FailureBoxes(*g_casePrompt).size();
+        if (id != 0 && now > told && dlg.GetResult() == 0)
+            dlg.PressButton(fw::IDCANCEL);
+        told = now;
+    });
+}
+
+// A dialog opened by the press, `act` done in it, then OK.
+std::function<int(fw::Dialog&)> ThenOk(const std::function<void(fw::Dialog&)>& act)
+{
+    return [act](fw::Dialog& d) {
+        EXPECT_TRUE(d.Create());
+        act(d);
+        d.PressButton(fw::IDOK);
+        const int result = d.GetResult();
+        d.DestroyWindow();
+        return result;
+    };
+}
 
 const std::vector<Press>& Presses()
 {
@@ -130,6 +178,25 @@ const std::vector<Press>& Presses()
              d.DestroyWindow();
              return result;
          }},
+        {"the Player Editor's OK", ID_GAME_PLAYER_EDITOR,
+         ThenOk([](fw::Dialog& d) { d.Item<fw::Edit>(CPlayerEditorDlg::kName).UserType("Edited Name"); }), true},
+        {"the City Editor's OK", ID_GAME_CITY_EDITOR,
+         ThenOk([](fw::Dialog& d) { d.SetDlgItemText(CArenaCityEditorDlg::kCapacity, "10000"); }), true},
+        {"a new league created", ID_GAME_CREATE_DRAFT, CreateScript("created", CSetupLeagueDlg::kExistingPlayers),
+         true, nullptr, fw::Command, "created"},
+        {"a league created over the open one", ID_GAME_CREATE_DRAFT,
+         CreateScript("sweep", CSetupLeagueDlg::kExistingPlayers), true},
+        {"a playoff day that ends a round", ID_SIMULATE_DAY, Answer, false, "playoffs begun"},
+        {"a playoff game", ID_SIMULATE_DAY, Answer, false, "the final begun"},
+        // Its aging writes every player's career: a case takes seconds, the sample is sparser.
+        {"Begin Offseason", CKorView::kPlay, Answer, false, "Begin Offseason", fw::Clicked, "sweep", 150},
+        {"Staff Hiring", CKorView::kPlay, Answer, false, "Staff Hiring", fw::Clicked},
+        {"an off-season Trading Period", ID_SIMULATE_TRADING_PERIOD, Answer, false, "Rookie Draft"},
+        {"Rookie Draft", CKorView::kPlay, Answer, false, "Rookie Draft", fw::Clicked},
+        {"Free Agency", CKorView::kPlay, Answer, false, "Free Agency", fw::Clicked},
+        {"Prices", CKorView::kPlay, Answer, false, "Prices", fw::Clicked},
+        {"Proposals", CKorView::kPlay, Answer, false, "Proposals", fw::Clicked},
+        {"Training Camp", CKorView::kPlay, Answer, false, "Training Camp", fw::Clicked},
     };
     return presses;
 }
@@ -157,47 +224,194 @@ int Results(const CKorDoc& doc)
     return n;
 }
 
-// A small league loaded into a document and a view without windows, every team keeping both
-// logs, the first team's manager the user who hears offers.
+// A small league written afresh: four teams, every team keeping both logs, the first team's
+// manager the user who hears offers. The career's is shorter, its first round one game.
+void WriteFresh(LeagueFixture& league, bool career)
+{
+    if (career) {
+        league.header.structure.roundFormat[0] = "1 of 1";
+        league.header.structure.roundFormat[1] = "4 of 7";
+    }
+    league.RoundRobin(career ? 2 : 4);
+    league.header.trading = 1;
+    league.WriteAll();
+    // In the league's files, so that a take-back that reads the league again keeps them.
+    const std::string staff = league.Path(".fro");
+    WriteBytesAt(staff, staff_file::kSaveBoxScoreFlags, std::string(4, '1'));
+    WriteBytesAt(staff, staff_file::kSavePlayByPlayFlags, std::string(4, '1'));
+    // The career's teams are the computer's off the court, so that they fill their rosters.
+    if (!career) {
+        WriteBytesAt(staff, staff_file::kOffCourtFlags, "1");
+        WriteBytesAt(staff, staff_file::kTradeOfferFlags, "1");
+    }
+}
+
+// The games of a league's season with a result, the playoffs' too, and the games its logs keep:
+// a career keeps the logs of its seasons before.
+struct Logs {
+    OffseasonStage stage = OffseasonStage::InSeason;
+    size_t played = 0, box = 0, pbp = 0;
+    std::string dates;  // each team's games in the box scores, for the report
+};
+Logs LogsOf(const std::string& folder, const std::string& league, const CKorDoc& doc)
+{
+    Logs logs;
+    logs.stage = doc.m_stage;
+    logs.played = static_cast<size_t>(Results(doc));
+    const std::string schedule = ReadWholeFile(folder + league + ".sch");
+    if (schedule.size() > static_cast<size_t>(kPlayoffFlagOffset) && PlayoffHeaderAt(schedule).started)
+        for (int row = 0; row < kPlayoffRows; ++row)
+            for (int series = 0; series < kPlayoffSeries; ++series) {
+                const CPlayoffCell cell = PlayoffCellAt(schedule, row, series);
+                logs.played += cell.IsGame() && (cell.visitorPoints > 0 || cell.homePoints > 0) ? 1 : 0;
+            }
+    for (int t = 0; t < doc.m_nTeamCount; ++t) {
+        const auto box = ReadSavedGames(folder + league + ".box", kBoxScoreStride, doc.m_strTeamNames[t]);
+        logs.box += box.size();
+        logs.pbp += ReadSavedGames(folder + league + ".pbp", kPlayByPlayStride, doc.m_strTeamNames[t]).size();
+        for (const CSavedGameRow& row : box)
+            logs.dates += " " + std::to_string(row.header.month) + "/" + std::to_string(row.header.day);
+    }
+    return logs;
+}
+
+const std::string& StateFolder(const std::string& state);
+
+// A small league loaded into a document and a view without windows: written afresh, or a
+// state of a career (StateFolder) loaded as the program's start loads it.
 struct Small {
     LeagueFixture league{4, "sweep"};
     std::unique_ptr<CKorDoc> doc;
     std::unique_ptr<CKorView> view;
-    explicit Small(const Press& press)
+    Logs start;  // the logs as the press finds them
+    explicit Small(const Press& press) : Small(press.state, false)
     {
-        fw::StartToolkitForTests();
-        // Everything drawn before the press, seeded: the commentary's first phrasing (drawn as the
-        // document is made), the staff the league is written with, and what its first load makes.
-        SetRunSeed(kSweepSeed + 2);
-        doc = std::make_unique<CKorDoc>();
-        view = std::make_unique<CKorView>();
-        league.RoundRobin(4);
-        league.header.trading = 1;
-        league.WriteAll();
-        // In the league's files, so that a take-back that reads the league again keeps them.
-        const std::string staff = league.Path(".fro");
-        WriteBytesAt(staff, staff_file::kSaveBoxScoreFlags, std::string(4, '1'));
-        WriteBytesAt(staff, staff_file::kSavePlayByPlayFlags, std::string(4, '1'));
-        WriteBytesAt(staff, staff_file::kOffCourtFlags, "1");
-        WriteBytesAt(staff, staff_file::kTradeOfferFlags, "1");
-        view->SetDocument(doc.get());
-        doc->SetView(view.get());
-        EXPECT_TRUE(league.LoadInto(*doc));
-        doc->m_nPlayByPlaySpeed = 100;
-        doc->m_bGameOptionsShown = true;
         if (press.simulateFirst) {
             ModalScript dialogs(Answer);
             SetRunSeed(kSweepSeed + 1);
             EXPECT_TRUE(view->OnCmdMsg(CommandOf(ID_SIMULATE_DAY)));
         }
+        start = LogsOf(league.Folder(), "sweep", *doc);
+    }
+    Small(const char* state, bool career)
+    {
+        fw::StartToolkitForTests();
+        const std::string* from = state ? &StateFolder(state) : nullptr;
+        // Everything drawn before the press, seeded: the commentary's first phrasing (drawn as the
+        // document is made), the staff the league is written with, and what its first load makes.
+        SetRunSeed(kSweepSeed + 2);
+        doc = std::make_unique<CKorDoc>();
+        view = std::make_unique<CKorView>();
+        if (from) {
+            for (const auto& e : std::filesystem::directory_iterator(*from))
+                std::filesystem::copy_file(e.path(), league.Folder() + e.path().filename().string(),
+                                           std::filesystem::copy_options::overwrite_existing);
+        } else {
+            WriteFresh(league, career);
+        }
+        view->SetDocument(doc.get());
+        doc->SetView(view.get());
+        if (state || career) {
+            // The career's stages are pressed by the Play button, the playoffs started by theirs.
+            doc->m_pPlayButton = new CIconButton;
+            doc->m_pAutoPlayButton = new CIconButton;
+            view->m_pStartPlayoffsButton = new CIconButton;
+            doc->m_pPlayButton->SetWindowText("Play");
+        }
+        EXPECT_TRUE(league.LoadInto(*doc));
+        doc->m_nPlayByPlaySpeed = 100;
+        doc->m_bGameOptionsShown = true;
+        if (state)
+            view->OnInitialUpdate();
     }
     void Do(const Press& press)
     {
         SetRunSeed(kSweepSeed);
         ModalScript dialogs(press.dialog);
-        view->OnCmdMsg(CommandOf(press.command));
+        fw::Notify n = CommandOf(press.command);
+        n.code = press.code;
+        view->OnCmdMsg(n);
     }
 };
+
+// The states of a small career league the presses start from, each made from the one before
+// by the career's own presses, the last of them seeded as a press is.
+struct State {
+    const char* name;
+    const char* from;  // none: the fresh career league
+    std::function<void(Small&)> make;
+};
+void PressPlay(Small& s, const char* caption)
+{
+    EXPECT_EQ(StageCaption(*s.doc, *s.view), caption);
+    SetRunSeed(kSweepSeed);
+    fw::Notify n = CommandOf(CKorView::kPlay);
+    n.code = fw::Clicked;
+    s.view->OnCmdMsg(n);
+}
+const std::vector<State>& States()
+{
+    static const std::vector<State> states = {
+        {"playoffs begun", nullptr,
+         [](Small& s) {
+             EXPECT_TRUE(AutoPlayRegularSeason(*s.doc, *s.view));
+             s.view->OnStartPlayoffs();
+         }},
+        {"the final begun", "playoffs begun",
+         [](Small& s) {
+             // The semi-finals' one day, which ends their round: its results shown.
+             int shown = 0;
+             ModalScript dialogs([&shown](fw::Dialog& d) {
+                 shown += dynamic_cast<CPlayoffResultsDlg*>(&d) != nullptr;
+                 return Answer(d);
+             });
+             SetRunSeed(kSweepSeed);
+             EXPECT_TRUE(s.view->OnCmdMsg(CommandOf(ID_SIMULATE_DAY)));
+             EXPECT_EQ(shown, 1) << "the round did not end";
+         }},
+        {"Begin Offseason", "the final begun", [](Small& s) { EXPECT_TRUE(AutoPlayPlayoffs(*s.doc, *s.view)); }},
+        {"Staff Hiring", "Begin Offseason", [](Small& s) { PressPlay(s, "Begin Offseason"); }},
+        {"Rookie Draft", "Staff Hiring", [](Small& s) { PressPlay(s, "Staff Hiring"); }},
+        {"Free Agency", "Rookie Draft", [](Small& s) { PressPlay(s, "Rookie Draft"); }},
+        {"Prices", "Free Agency", [](Small& s) { PressPlay(s, "Free Agency"); }},
+        {"Proposals", "Prices", [](Small& s) { PressPlay(s, "Prices"); }},
+        {"Training Camp", "Proposals", [](Small& s) { PressPlay(s, "Proposals"); }},
+    };
+    return states;
+}
+
+// The league's files in a state, made once a run: what the program's close leaves.
+const std::string& StateFolder(const std::string& state)
+{
+    static std::map<std::string, std::unique_ptr<TempDir>> made;
+    if (const auto it = made.find(state); it != made.end())
+        return it->second->Path();
+    const auto it = std::find_if(States().begin(), States().end(), [&](const State& s) { return s.name == state; });
+    if (it == States().end()) {
+        ADD_FAILURE() << "no state " << state;
+        static const std::string none;
+        return none;
+    }
+    auto folder = std::make_unique<TempDir>();
+    {
+        ScriptedPrompt quiet;
+        Small s(it->from, true);
+        {
+            ModalScript dialogs(Answer);
+            it->make(s);
+        }
+        // The off-season's states are named by the Play button's caption.
+        const bool playoffs = it->from == nullptr || it->name == std::string("the final begun");
+        EXPECT_EQ(StageCaption(*s.doc, *s.view), playoffs ? "Play" : it->name) << "the state " << state;
+        s.doc->SaveLeague();
+        s.view.reset();
+        s.doc.reset();
+        for (const auto& e : std::filesystem::directory_iterator(s.league.Folder()))
+            if (e.path().extension() != ".lck")
+                std::filesystem::copy_file(e.path(), folder->File(e.path().filename().string()));
+    }
+    return (made[state] = std::move(folder))->Path();
+}
 
 // What a case found broken, by kind.
 struct Broken {
@@ -207,18 +421,42 @@ struct Broken {
     long calls = 0;  // the calls the case made
 };
 
-void CheckOpensAs(const std::string& folder, const std::string& league, Broken& broken, int* results);
+void CheckOpensAs(const std::string& folder, const std::string& league, const Logs& start, Broken& broken,
+                  int* results);
 // The league in `folder` opened by a fresh document, as the next start opens it: it must open,
-// hold its invariants and every kept game's two logs.
-void CheckOpens(const std::string& folder, const std::string& league, Broken& broken, int* results = nullptr)
+// hold its invariants and every kept game's two logs (`start`: the logs before the press).
+void CheckOpens(const std::string& folder, const std::string& league, const Logs& start, Broken& broken,
+                int* results = nullptr)
 {
     Broken found;
-    CheckOpensAs(folder, league, found, results);
+    CheckOpensAs(folder, league, start, found, results);
     for (auto& [kind, seen] : found.kinds)
         broken.Add(broken.where + kind, seen);
 }
 
-void CheckOpensAs(const std::string& folder, const std::string& league, Broken& broken, int* results)
+// Every league of the folder the next start can open: the open one, and the one a creation
+// makes once it has its header.
+void CheckLeagues(const std::string& folder, const Press& press, const Logs& start, Broken& broken,
+                  int* results = nullptr)
+{
+    const std::string made = press.stores;
+    CheckOpens(folder, "sweep", start, broken, made == "sweep" ? results : nullptr);
+    if (made != "sweep" && std::filesystem::exists(folder + made + ".lge")) {
+        // A creation that did not finish is taken back by that load, with nothing of it left.
+        Broken found;
+        found.where = broken.where + "the created league ";
+        CheckOpens(folder, made, Logs{}, found, results);  // a new league: no logs
+        bool left = false;
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            left = left || e.path().stem() == made;
+        const bool takenBack = !left && found.kinds.size() == 1 && found.kinds[0].first.ends_with("refused");
+        if (!takenBack)
+            broken.kinds.insert(broken.kinds.end(), found.kinds.begin(), found.kinds.end());
+    }
+}
+
+void CheckOpensAs(const std::string& folder, const std::string& league, const Logs& start, Broken& broken,
+                  int* results)
 {
     ScriptedPrompt quiet;
     auto doc = std::make_unique<CKorDoc>();
@@ -248,20 +486,16 @@ void CheckOpensAs(const std::string& folder, const std::string& league, Broken& 
     }
     if (TeamsWhoseStatisticsMissResults(*doc) != 0)
         broken.Add("statistics miss results");
-    size_t boxed = 0, told = 0;
-    std::string logged;  // each team's games in the box scores, by date
-    for (int t = 0; t < doc->m_nTeamCount; ++t) {
-        const auto box = ReadSavedGames(folder + league + ".box", kBoxScoreStride, doc->m_strTeamNames[t]);
-        boxed += box.size();
-        told += ReadSavedGames(folder + league + ".pbp", kPlayByPlayStride, doc->m_strTeamNames[t]).size();
-        for (const CSavedGameRow& row : box)
-            logged += " " + std::to_string(row.header.month) + "/" + std::to_string(row.header.day);
-    }
-    const size_t played = 2 * static_cast<size_t>(Results(*doc));
-    if (boxed != played || told != played)
-        broken.Add("kept games without logs", std::to_string(played / 2) + " games, " + std::to_string(boxed) +
-                                                  " box scores, " + std::to_string(told) +
-                                                  " play-by-plays; box scores of" + logged);
+    // The seasons before keep their logs; a season that begins anew keeps all the last one's.
+    const Logs now = LogsOf(folder, league, *doc);
+    const bool begun = start.stage != OffseasonStage::InSeason && now.stage == OffseasonStage::InSeason;
+    const size_t box = 2 * now.played + (begun ? start.box : start.box - 2 * start.played);
+    const size_t pbp = 2 * now.played + (begun ? start.pbp : start.pbp - 2 * start.played);
+    if (now.box != box || now.pbp != pbp)
+        broken.Add("kept games without logs",
+                   std::to_string(now.played) + " games, " + std::to_string(now.box) + " box scores, " +
+                       std::to_string(now.pbp) + " play-by-plays, " + std::to_string(box) +
+                       " of each wanted; box scores of" + now.dates);
 }
 
 // The boxes that tell of a failure, not the questions a press asks on the way.
@@ -298,8 +532,13 @@ bool Known(FileFaults::Mode mode, const std::string& kind)
     static const char* const kOnAFailingDisk[] = {
         "boxes in one press",  // a failure, then its take-back closing the league
         "league closed, its box does not say so",
+        // On a disk that stays full, a dialog's step whose change the undo log could not note
+        // leaves that log behind with the league open (the off-season's stages): the next
+        // press refuses to overwrite it.
         "the press again shows a box",
-        "the press again stores other bytes than a roomy press",  // a dialog's state not given back
+        // A dialog's state not given back; a playoff game failed and taken back is played
+        // again to another score; a stage whose end save failed is kept, and Play moves on.
+        "the press again stores other bytes than a roomy press",
         "after the press, refused",  // a take-back that removes the commit record, not the undo log
         "after the press again, refused",
     };
@@ -329,17 +568,17 @@ Reference Roomy(const Press& press)
     ScriptedPrompt prompt;
     Small s(press);
     Reference r;
-    r.before = StoredFiles(s.league.Folder(), "sweep");
+    r.before = StoredFiles(s.league.Folder(), press.stores);
     {
         FileFaults count;
         s.Do(press);
         r.calls = count.Calls();
     }
     EXPECT_TRUE(FailureBoxes(prompt).empty()) << press.name << " on a roomy disk: " << ::testing::PrintToString(prompt.texts);
-    r.after = StoredFiles(s.league.Folder(), "sweep");
+    r.after = StoredFiles(s.league.Folder(), press.stores);
     Broken broken;
     TempDir copy;
-    CheckOpens(Copy(s.league.Folder(), copy), "sweep", broken);
+    CheckLeagues(Copy(s.league.Folder(), copy), press, s.start, broken);
     for (const auto& [kind, seen] : broken.kinds)
         ADD_FAILURE() << press.name << " on a roomy disk: " << kind << ": " << seen;
     EXPECT_TRUE(r.before != r.after) << press.name << " stored nothing";
@@ -353,8 +592,9 @@ Broken RunCase(const Press& press, const Reference& reference, FileFaults::Mode 
 {
     Broken broken;
     ScriptedPrompt prompt;
+    const CasePrompt watched(prompt);
     Small s(press);
-    const auto before = StoredFiles(s.league.Folder(), "sweep");
+    const auto before = StoredFiles(s.league.Folder(), press.stores);
     const int dayBefore = s.doc->m_nDay, monthBefore = s.doc->m_nMonth;
     TempDir killed;
     {
@@ -370,7 +610,7 @@ Broken RunCase(const Press& press, const Reference& reference, FileFaults::Mode 
     if (killAt) {
         broken.where = "killed while taken back, ";
         TempDir copy;
-        CheckOpens(Copy(killed.Path(), copy), "sweep", broken);
+        CheckLeagues(Copy(killed.Path(), copy), press, s.start, broken);
         return broken;
     }
     if (mode == FileFaults::Mode::Kill) {
@@ -380,7 +620,7 @@ Broken RunCase(const Press& press, const Reference& reference, FileFaults::Mode 
         {
             TempDir copy;
             FileFaults count;
-            CheckOpens(Copy(killed.Path(), copy), "sweep", broken);
+            CheckLeagues(Copy(killed.Path(), copy), press, s.start, broken);
             recoveryCalls = nested ? count.Calls() : 0;
         }
         for (long m = 1; m <= recoveryCalls; ++m) {
@@ -390,10 +630,10 @@ Broken RunCase(const Press& press, const Reference& reference, FileFaults::Mode 
             {
                 FileFaults kill(FileFaults::Mode::Kill, m);
                 kill.KillInto(copy.Path(), killedAgain.Path());
-                CheckOpens(copy.Path(), "sweep", ignored);
+                CheckLeagues(copy.Path(), press, s.start, ignored);
             }
             Broken again;
-            CheckOpens(killedAgain.Path(), "sweep", again);
+            CheckLeagues(killedAgain.Path(), press, s.start, again);
             for (const auto& [kind, seen] : again.kinds)
                 broken.Add("recovery killed, " + kind, "at its call " + std::to_string(m) + ": " + seen);
         }
@@ -411,21 +651,21 @@ Broken RunCase(const Press& press, const Reference& reference, FileFaults::Mode 
         // A kill right after the failed press.
         broken.where = "after the press, ";
         TempDir copy;
-        CheckOpens(Copy(s.league.Folder(), copy), "sweep", broken);
+        CheckLeagues(Copy(s.league.Folder(), copy), press, s.start, broken);
     }
     if (closed)
         return broken;
     // Room made: the same press again. It does what one press does when the failed one stored
     // nothing, or when it stopped a run part way, the games before kept, on the day it began
     // (a Simulate's span counts from the day it is pressed).
-    const bool changedNothing = StoredFiles(s.league.Folder(), "sweep") == before;
+    const bool changedNothing = StoredFiles(s.league.Folder(), press.stores) == before;
     const bool sameSpan = saidKept && s.doc->m_nDay == dayBefore && s.doc->m_nMonth == monthBefore;
     prompt.texts.clear();
     prompt.icons.clear();
     s.Do(press);
     if (!FailureBoxes(prompt).empty())
         broken.Add("the press again shows a box", FailureBoxes(prompt).front());
-    const auto again = StoredFiles(s.league.Folder(), "sweep");
+    const auto again = StoredFiles(s.league.Folder(), press.stores);
     if ((changedNothing || sameSpan) && again != reference.after) {
         std::string differing;  // the files, for the report
         for (const auto& [ext, bytes] : reference.after)
@@ -439,19 +679,21 @@ Broken RunCase(const Press& press, const Reference& reference, FileFaults::Mode 
     int reopened = 0;
     broken.where = "after the press again, ";
     TempDir copy;
-    CheckOpens(Copy(s.league.Folder(), copy), "sweep", broken, &reopened);
+    CheckLeagues(Copy(s.league.Folder(), copy), press, s.start, broken, &reopened);
     if (saidKept && reopened < resultsAfterFailure)
         broken.Add("games the box said kept are gone",
                    std::to_string(resultsAfterFailure) + " results after the box, " + std::to_string(reopened) + " stored");
     return broken;
 }
 
-void Sweep(const std::vector<FileFaults::Mode>& modes, long every)
+// `chosen`: every call's stride; none: each press's sample.
+void Sweep(const std::vector<FileFaults::Mode>& modes, long chosen)
 {
     std::map<std::string, Figures> figures;
     for (const Press& press : Presses()) {
         if (!Chosen(press.name))
             continue;
+        const long every = chosen ? chosen : press.sampleEvery;
         const Reference reference = Roomy(press);
         ASSERT_GT(reference.calls, 0) << press.name;
         std::printf("sweep | %s | %ld calls on a roomy disk\n", press.name, reference.calls);
@@ -481,6 +723,11 @@ void Sweep(const std::vector<FileFaults::Mode>& modes, long every)
             long first = 1 + static_cast<long>(press.command) % every, last = reference.calls;
             if (const char* one = std::getenv("KOR_FAULT_SWEEP_CALL"))  // one case again
                 first = last = std::atol(one);
+            // A stretch of the calls (from-to), for a long press swept by several runs.
+            if (const char* stretch = std::getenv("KOR_FAULT_SWEEP_CALLS"); stretch && std::strchr(stretch, '-')) {
+                first = std::max(first, std::atol(stretch));
+                last = std::min(last, std::atol(std::strchr(stretch, '-') + 1));
+            }
             for (long n = first; n <= last; n += every) {
                 SCOPED_TRACE(std::string(press.name) + ", call " + std::to_string(n) + " failed " + ModeName(mode));
                 const bool nested = (n - first) / every % NestedEvery() == 0;
@@ -511,8 +758,7 @@ void Sweep(const std::vector<FileFaults::Mode>& modes, long every)
 
 TEST(FaultSweep, EveryPressOfASmallLeagueOnAFailingDisk)
 {
-    const long every = SweepEvery() ? SweepEvery() : 47;
-    Sweep({FileFaults::Mode::Once, FileFaults::Mode::FromThen, FileFaults::Mode::Kill}, every);
+    Sweep({FileFaults::Mode::Once, FileFaults::Mode::FromThen, FileFaults::Mode::Kill}, SweepEvery());
 }
 
 // The sweep's reference must replay: a press in one fresh small league stores what it stores in another.

@@ -11,6 +11,7 @@
 #include "platform/LeaguePath.h"
 #include "season/LeagueCommit.h"
 #include "season/SetupLeagueDlg.h"
+#include "support/CreateLeagueScript.h"
 #include "support/DemoFolder.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedPrompt.h"
@@ -37,48 +38,6 @@ namespace {
 using Setup = CSetupLeagueDlg;
 
 const char* const kPositions[5] = {"PG", "SG", "SF", "PF", " C"};
-
-// Setup League answered as a person would: a league name, a league style, the playoff rule
-// the fixture's four teams allow, OK (or Cancel);
-// the League Draft run by the computer to its end and saved.
-fw::ModalScript CreateScript(const std::string& name, int styleButton, int* drafts = nullptr, bool ok = true,
-                             int* options = nullptr)
-{
-    return [=](fw::Dialog& d) {
-        if (auto* setup = dynamic_cast<Setup*>(&d)) {
-            EXPECT_TRUE(setup->Create());
-            if (!ok) {
-                setup->DestroyWindow();
-                return int(fw::IDCANCEL);
-            }
-            setup->SetDlgItemText(Setup::kLeagueName, name);
-            setup->CheckRadioButton(Setup::kExistingPlayers, Setup::kFictionalDraft, styleButton);
-            setup->PressButton(styleButton);
-            setup->m_listQualifiers.UserFocus();
-            setup->m_listQualifiers.UserSelect(setup->m_listQualifiers.FindStringExact(-1, "1 team per conference"));
-            setup->PressButton(fw::IDOK);
-            const int result = setup->GetResult();
-            setup->DestroyWindow();
-            return result;
-        }
-        // A new league of computer teams offers the options: declined.
-        if (dynamic_cast<CGameOptionsDlg*>(&d)) {
-            if (options)
-                ++*options;
-            return int(fw::IDCANCEL);
-        }
-        auto& draft = dynamic_cast<CLeagueDraftDlg&>(d);
-        if (drafts)
-            ++*drafts;
-        EXPECT_TRUE(draft.Create());
-        for (int click = 0; click < 14; ++click)
-            draft.PressButton(CLeagueDraftDlg::kDraft);
-        draft.PressButton(fw::IDOK);
-        const int result = draft.GetResult();
-        draft.DestroyWindow();
-        return result;
-    };
-}
 
 class CreateLeagueTest : public DialogTest {
 protected:
