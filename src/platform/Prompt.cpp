@@ -132,14 +132,14 @@ void HeldFailureBoxStepTakenBack()
         t_held.wholeStep = true;
 }
 
-void HeldFailureBoxUnitEnded(int unitsLeft, bool failureLeft, bool press)
+void HeldFailureBoxUnitEnded(int unitsLeft, bool press)
 {
     if (!t_held.held || unitsLeft >= t_held.depth)
         return;
-    // Shown as the press ends (a dialog's button inside a command is a press of its own), once
-    // what failed is taken back or the league closed; a take-back still owed, or the rest of a
-    // run of play (its saves, its take-back), goes to the unit around.
-    if (unitsLeft == 0 || !t_held.closed.empty() || (press && !failureLeft))
+    // Shown as the player's press ends (a dialog's button inside a command is a press of its
+    // own, whose dialog stays open), what failed taken back by then but where the command's end
+    // owes it; a run's game goes on to the press around it, whose saves and take-back follow.
+    if (press || unitsLeft == 0 || !t_held.closed.empty())
         ShowHeld();
     else
         t_held.depth = unitsLeft;

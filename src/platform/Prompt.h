@@ -59,7 +59,7 @@ void ReportFailedUnit(const std::string& text, const char* unitText = nullptr);
 // alone when no box waits).
 void ReportLeagueClosed(const std::string& closed);
 void HeldFailureBoxStepTakenBack();
-void HeldFailureBoxUnitEnded(int unitsLeft, bool failureLeft, bool press);
+void HeldFailureBoxUnitEnded(int unitsLeft, bool press);
 // An action that a file error stopped part way, which nothing else failed: fails the open unit
 // (CLeagueJournal::NoteStopped), so that what it changed of the league is taken back (the unit
 // it was, see CLeagueJournal::Unit; with none, all since the last save), and reports it as
