@@ -206,11 +206,14 @@ CLeagueJournal::FailureReport CLeagueJournal::NextFailureReport(const CFileExcep
     }
     if (told)
         return FailureReport::Told;
-    // The save's failure is its league's whichever file it names: the commit record too.
+    // The save's failure is its league's whichever file it names: the commit record too, or
+    // the folder whose flush failed.
     if (reported && dynamic_cast<const CLeagueSaveFailure*>(reported))
-        for (auto& w : j.watched)
-            if (IsLeagueFileOf(reported->Path(), w->base))
+        for (auto& w : j.watched) {
+            const std::string& path = reported->Path();
+            if (IsLeagueFileOf(path, w->base) || path == w->base.substr(0, w->base.find_last_of('/') + 1))
                 return std::exchange(w->saveTold, true) ? FailureReport::Told : FailureReport::None;
+        }
     return saveTold ? FailureReport::Told : FailureReport::None;
 }
 

@@ -20,6 +20,7 @@ enum class Step {
     ActionStops,  // an action is abandoned on a file error: FailUnitAndReport
     SaveFails,    // a save did not commit
     RecordFails,  // a save did not commit: its commit record could not be written
+    FolderFails,  // a save did not commit: its folder could not be flushed
     ReadFails,    // a file could not be read: no failure of the league
     TakeBack,     // the failed unit is taken back within the press
     Commit,       // a save of the league commits
@@ -33,6 +34,7 @@ constexpr const char* kStopped = "stopped";
 constexpr const char* kSaved = "liga.bud";
 constexpr const char* kRead = "liga.awa";
 constexpr const char* kRecord = "liga.cmt";
+constexpr const char* kFolder = "/.\n";  // the folder's path, then the box's full stop
 
 std::vector<std::string> Told(const std::vector<Step>& steps)
 {
@@ -49,6 +51,10 @@ std::vector<std::string> Told(const std::vector<Step>& steps)
             break;
         case Step::RecordFails:
             ReportFileError(CLeagueSaveFailure(league.Path(".cmt"), "No space left on device"));
+            break;
+        case Step::FolderFails:
+            ReportFileError(CLeagueSaveFailure(league.Base().substr(0, league.Base().rfind('/') + 1),
+                                               "No space left on device"));
             break;
         case Step::ReadFails: ReportFileError(CFileException(league.Path(".awa"), "Input/output error")); break;
         case Step::TakeBack:
@@ -70,7 +76,7 @@ std::vector<std::string> Told(const std::vector<Step>& steps)
     unit.reset();
     std::vector<std::string> told;
     for (const std::string& text : prompt.texts) {
-        for (const char* mark : {kChanged, kStopped, kSaved, kRead, kRecord})
+        for (const char* mark : {kChanged, kStopped, kSaved, kRead, kRecord, kFolder})
             if (text.find(mark) != std::string::npos) {
                 told.push_back(mark);
                 break;
@@ -101,6 +107,7 @@ TEST(FailureBox, AFailureIsToldOnceInAPressAndAgainAfterThePlayerPressesOrASaveC
          {kChanged, kSaved}},
         {"a save that fails twice", {S::SaveFails, S::SaveFails}, {kSaved}},
         {"a save whose commit record fails, then one that fails", {S::RecordFails, S::SaveFails}, {kRecord}},
+        {"a save whose folder's flush fails, then one that fails", {S::FolderFails, S::SaveFails}, {kFolder}},
         {"a save that fails after one that committed", {S::SaveFails, S::Commit, S::SaveFails}, {kSaved, kSaved}},
         {"a save that fails again after a press", {S::SaveFails, S::Press, S::SaveFails}, {kSaved, kSaved}},
         {"a save that fails again after a dialog's button", {S::SaveFails, S::DialogPress, S::SaveFails}, {kSaved}},
