@@ -315,6 +315,7 @@ CLeagueJournal::Unit::~Unit()
             std::fprintf(stderr, "%s: %s\n", e.Path().c_str(), e.Cause().c_str());
         }
     }
+    bool failureLeft = false;
     {
         Journal& j = TheJournal();
         const std::lock_guard guard(j.mutex);
@@ -335,8 +336,10 @@ CLeagueJournal::Unit::~Unit()
                     w->ReleaseUnit();
             }
         }
+        for (const auto& w : j.watched)
+            failureLeft = failureLeft || w->Failed();
     }
-    HeldFailureBoxUnitEnded(t_units, m_bPress);
+    HeldFailureBoxUnitEnded(t_units, failureLeft, m_bPress);
 }
 
 void CLeagueJournal::Unit::SetStateKeeper(std::function<void()> keep, std::function<void()> givenBack)

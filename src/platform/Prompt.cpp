@@ -68,6 +68,8 @@ struct HeldBox {
     int depth = 0;  // the units open when it was held
 };
 thread_local HeldBox t_held;
+// A box shown told that the league closes if the command's end cannot take back what failed.
+thread_local bool t_closeForetold = false;
 
 void ShowHeld()
 {
@@ -122,7 +124,7 @@ void ReportLeagueClosed(const std::string& closed)
 {
     if (t_held.held)
         t_held.closed = closed;
-    else
+    else if (!std::exchange(t_closeForetold, false))
         Prompt(closed, MbOk, MbIconStop);
 }
 
@@ -132,13 +134,21 @@ void HeldFailureBoxStepTakenBack()
         t_held.wholeStep = true;
 }
 
-void HeldFailureBoxUnitEnded(int unitsLeft, bool press)
+void HeldFailureBoxUnitEnded(int unitsLeft, bool failureLeft, bool press)
 {
+    if (unitsLeft == 0)
+        t_closeForetold = false;
     if (!t_held.held || unitsLeft >= t_held.depth)
         return;
-    // Shown as the player's press ends (a dialog's button inside a command is a press of its
-    // own, whose dialog stays open), what failed taken back by then but where the command's end
-    // owes it; a run's game goes on to the press around it, whose saves and take-back follow.
+    // Shown as the player's press ends. A dialog's button inside a command is a press of its
+    // own, whose dialog stays open: what it could not take back the command's end owes, and its
+    // box says what that does. A run's game goes on to the press around it, whose saves and
+    // take-back follow.
+    if (press && failureLeft && unitsLeft > 0 && t_held.closed.empty()) {
+        t_held.tail = kTakeBackOwedText;
+        t_held.ofUnit = false;
+        t_closeForetold = true;
+    }
     if (press || unitsLeft == 0 || !t_held.closed.empty())
         ShowHeld();
     else

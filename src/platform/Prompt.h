@@ -59,7 +59,7 @@ void ReportFailedUnit(const std::string& text, const char* unitText = nullptr);
 // alone when no box waits).
 void ReportLeagueClosed(const std::string& closed);
 void HeldFailureBoxStepTakenBack();
-void HeldFailureBoxUnitEnded(int unitsLeft, bool press);
+void HeldFailureBoxUnitEnded(int unitsLeft, bool failureLeft, bool press);
 // An action that a file error stopped part way, which nothing else failed: fails the open unit
 // (CLeagueJournal::NoteStopped), so that what it changed of the league is taken back (the unit
 // it was, see CLeagueJournal::Unit; with none, all since the last save), and reports it as
@@ -71,6 +71,11 @@ void FailUnitAndReport(const CFileException& error);
 inline constexpr const char* kUnitTakenBackText =
     "\n\nWhat the action changed is taken back as it ends; what was played or changed before it is kept for "
     "the next save. Once the cause is mended (room made on the disk, say), the action can be done again.";
+// What a dialog's box says of a failure whose take-back the command around the dialog still owes.
+inline constexpr const char* kTakeBackOwedText =
+    "\n\nWhat the action changed could not be taken back yet: it is taken back once the dialog is closed. If that "
+    "cannot be done either, the league is closed then, and its next load takes back what was played or changed "
+    "since its last save.";
 inline constexpr const char* kTakenBackText =
     "\n\nWhat the action changed is taken back as it ends: the league stays as it was last saved. Once the "
     "cause is mended (room made on the disk, say), the action can be done again.";

@@ -530,17 +530,17 @@ struct Figures {
 bool Known(FileFaults::Mode mode, const std::string& kind)
 {
     static const char* const kOnAFailingDisk[] = {
-        "boxes in one press",  // a failure, then its take-back closing the league
+        // A creation whose commit fails on a disk that stays full: the save's box, then the
+        // take-back's, which closes the league.
+        "boxes in one press",
         "league closed, its box does not say so",
         // On a disk that stays full, a dialog's step whose change the undo log could not note
         // leaves that log behind with the league open (the off-season's stages): the next
         // press refuses to overwrite it.
         "the press again shows a box",
-        // A dialog's state not given back; a playoff game failed and taken back is played
-        // again to another score; a stage whose end save failed is kept, and Play moves on.
+        // A playoff game failed and taken back is played again to another score; a stage whose
+        // end save failed is kept, and Play moves on.
         "the press again stores other bytes than a roomy press",
-        "after the press, refused",  // a take-back that removes the commit record, not the undo log
-        "after the press again, refused",
     };
     if (mode == FileFaults::Mode::Kill)
         return false;

@@ -4,6 +4,7 @@
 #include "platform/LeagueJournal.h"
 #include "platform/Prompt.h"
 
+#include "support/FileFaults.h"
 #include "support/ScriptedPrompt.h"
 #include "support/WatchedLeague.h"
 
@@ -200,4 +201,33 @@ TEST(FailureBox, ARefusedLoadIsAlwaysTold)
         EXPECT_EQ(prompt.texts[i], "A file error occurred while accessing " + league.Path(".cmt") +
                                        ".\nThe league's commit record is empty.");
     EXPECT_NE(prompt.texts[2].find("liga.car"), std::string::npos);
+}
+
+// A dialog's button whose failure its own end cannot take back (the disk refuses the take-back
+// too) shows its box as it ends, the dialog still open, saying what the command's end then does;
+// the league closed there is not told a second time.
+TEST(FailureBox, ADialogsButtonTellsTheTakeBackItsCommandOwes)
+{
+    WatchedLeague league;
+    ScriptedPrompt prompt;
+    {
+        const CLeagueJournal::Unit command;
+        {
+            std::optional<FileFaults> full;
+            {
+                CLeagueJournal::NoteNewInput();
+                const CLeagueJournal::Unit button;
+                CFileStream sch(league.Path(".sch"), CFileStream::ModeReadWrite);
+                sch.Write("CD");
+                sch.Close();
+                full.emplace(FileFaults::Mode::FromThen, 1);
+                ReportFileError(league.FailAChange());
+            }
+            EXPECT_TRUE(CLeagueJournal::Failed(league.Base()));
+            EXPECT_EQ(prompt.texts.size(), 1U);
+        }
+        ReportLeagueClosed("The league is closed.");
+    }
+    ASSERT_EQ(prompt.texts.size(), 1U);
+    EXPECT_TRUE(prompt.texts[0].ends_with(kTakeBackOwedText)) << prompt.texts[0];
 }
