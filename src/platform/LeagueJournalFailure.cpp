@@ -230,7 +230,7 @@ CLeagueJournal::TakenBack CLeagueJournal::TakeBackFailed(const std::string& base
         if (!w || !w->Failed())
             return TakenBack::Nothing;
         w->CheckState();
-        unitOpen = w->UnitOpen();
+        unitOpen = w->UnitOpen() && !w->stepOwed;
         if (unitOpen) {
             // Bytes are put back under the files kept open between games: they are read anew.
             lock.unlock();
@@ -258,11 +258,13 @@ CLeagueJournal::TakenBack CLeagueJournal::TakeBackFailed(const std::string& base
         }
         // Sealed as a league let go is: the recovery below applies it as a load would.
         w->Close();
+        w->stepOwed = true;
     }
     RecoverTold(base, recovered, judgement);
     Journal& j = TheJournal();
     const std::lock_guard guard(j.mutex);
     if (Watched* w = j.Find(base)) {
+        w->stepOwed = false;
         if (w->Failed())
             w->FailureTakenBack();
         w->told = w->saveTold = false;

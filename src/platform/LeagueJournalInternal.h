@@ -417,6 +417,9 @@ struct Watched {
     // Its mark over its log (a log holding its step's mark is one a load drops), then the log.
     // False while either stands.
     bool RemoveStepOfNoChange();
+    // The whole step's take-back could not be done: its log is closed and stands, and only a
+    // take-back of the whole step (or the next load) ends the failure, never a unit's.
+    bool stepOwed = false;
     // A commit made left its log, or its record, which could not go; the log goes first, so that
     // a kill between leaves a record whose new files are in place, which a load finishes.
     bool commitLeft = false;

@@ -534,12 +534,8 @@ bool Known(FileFaults::Mode mode, const std::string& kind)
         // take-back's, which closes the league.
         "boxes in one press",
         "league closed, its box does not say so",
-        // On a disk that stays full, a dialog's step whose change the undo log could not note
-        // leaves that log behind with the league open (the off-season's stages): the next
-        // press refuses to overwrite it.
-        "the press again shows a box",
-        // A playoff game failed and taken back is played again to another score; a stage whose
-        // end save failed is kept, and Play moves on.
+        // A playoff game failed and taken back is played again with other staff bytes (.fro);
+        // a stage whose end save failed is kept, and Play moves on to the next stage.
         "the press again stores other bytes than a roomy press",
     };
     if (mode == FileFaults::Mode::Kill)

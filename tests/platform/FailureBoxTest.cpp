@@ -204,8 +204,8 @@ TEST(FailureBox, ARefusedLoadIsAlwaysTold)
 }
 
 // A dialog's button whose failure its own end cannot take back (the disk refuses the take-back
-// too) shows its box as it ends, the dialog still open, saying what the command's end then does;
-// the league closed there is not told a second time.
+// too) shows its box as it ends, the dialog still open, saying what the command's end then does:
+// it takes back the whole step, or the league closed there is not told a second time.
 TEST(FailureBox, ADialogsButtonTellsTheTakeBackItsCommandOwes)
 {
     WatchedLeague league;
@@ -226,6 +226,10 @@ TEST(FailureBox, ADialogsButtonTellsTheTakeBackItsCommandOwes)
             EXPECT_TRUE(CLeagueJournal::Failed(league.Base()));
             EXPECT_EQ(prompt.texts.size(), 1U);
         }
+        // Room made: the command's end takes back the whole step, whose log the button's end
+        // had to leave; the command's unit alone would leave that log standing.
+        EXPECT_EQ(CLeagueJournal::TakeBackFailed(league.Base()), CLeagueJournal::TakenBack::Step);
+        EXPECT_FALSE(CLeagueJournal::JournalLeft(league.Base()));
         ReportLeagueClosed("The league is closed.");
     }
     ASSERT_EQ(prompt.texts.size(), 1U);
