@@ -61,9 +61,7 @@ namespace {
 struct HeldBox {
     bool held = false;
     std::string text;
-    std::string tail;     // what becomes of the changes, as the report first worded it
-    bool ofUnit = false;  // the tail keeps what came before the unit
-    bool wholeStep = false;
+    std::string tail;  // what becomes of the changes: as first worded, then as the take-back went
     std::string closed;
     int depth = 0;  // the units open when it was held
 };
@@ -74,12 +72,7 @@ thread_local bool t_closeForetold = false;
 void ShowHeld()
 {
     const HeldBox box = std::exchange(t_held, {});
-    if (!box.closed.empty())
-        Prompt(box.text + "\n\n" + box.closed, MbOk, MbIconStop);
-    else if (box.ofUnit && box.wholeStep)
-        Prompt(box.text + kTakenBackText, MbOk, MbIconStop);
-    else
-        Prompt(box.text + box.tail, MbOk, MbIconStop);
+    Prompt(box.text + (box.closed.empty() ? box.tail : "\n\n" + box.closed), MbOk, MbIconStop);
 }
 
 // One failure, one box: the first report of a league's failure says what becomes of its
@@ -90,21 +83,19 @@ void Show(CLeagueJournal::FailureReport report, const std::string& text, const c
     using Report = CLeagueJournal::FailureReport;
     if (report == Report::Told)
         return;
-    // A save or a read that failed changed nothing to take back: its box is shown at once.
-    if (report == Report::None) {
-        Prompt(text + (unitText ? unitText : ""), MbOk, MbIconStop);
-        return;
-    }
-    const bool ofUnit = report == Report::FirstOfUnit;
-    std::string tail = ofUnit ? (unitText ? unitText : kUnitTakenBackText) : kTakenBackText;
+    std::string tail = report == Report::None          ? (unitText ? unitText : "")
+                       : report == Report::FirstOfUnit ? (unitText ? unitText : kUnitTakenBackText)
+                                                       : kTakenBackText;
+    // A save or a read that failed changed nothing to take back, and outside a press nothing
+    // waits: shown at once.
     const int depth = CLeagueJournal::Unit::Depth();
-    if (depth == 0) {
+    if (report == Report::None || depth == 0) {
         Prompt(text + tail, MbOk, MbIconStop);
         return;
     }
     if (t_held.held)  // another league's failure in the same press: the first box tells
         return;
-    t_held = {true, text, std::move(tail), ofUnit, false, {}, depth};
+    t_held = {true, text, std::move(tail), {}, depth};
 }
 
 void Report(const std::string& text, const char* unitText, const CFileException* reported)
@@ -130,8 +121,9 @@ void ReportLeagueClosed(const std::string& closed)
 
 void HeldFailureBoxStepTakenBack()
 {
+    // Not only the unit: what came before it in the step went back too.
     if (t_held.held)
-        t_held.wholeStep = true;
+        t_held.tail = kTakenBackText;
 }
 
 void HeldFailureBoxUnitEnded(int unitsLeft, bool failureLeft, bool press)
@@ -146,7 +138,6 @@ void HeldFailureBoxUnitEnded(int unitsLeft, bool failureLeft, bool press)
     // take-back follow.
     if (press && failureLeft && unitsLeft > 0 && t_held.closed.empty()) {
         t_held.tail = kTakeBackOwedText;
-        t_held.ofUnit = false;
         t_closeForetold = true;
     }
     if (press || unitsLeft == 0 || !t_held.closed.empty())
