@@ -125,7 +125,9 @@ std::string CommitBytes(const std::string& league, const CommitRecord& record)
 bool ParseCommit(const std::string& league, const std::string& bytes, CommitRecord& record, std::string& why)
 {
     why = "The league's commit record is damaged or is not this league's.";
-    const auto magic = [&bytes](const char* m) { return bytes.size() >= kMagicSize && bytes.compare(0, kMagicSize, m) == 0; };
+    const auto magic = [&bytes](const char* m) {
+        return bytes.size() >= kMagicSize && bytes.compare(0, kMagicSize, m) == 0;
+    };
     record.previous = magic(kCommitMagicBefore);
     record.samplesKnown = magic(kCommitMagic);
     if (bytes.size() < kMagicSize + 8 || !(record.samplesKnown || record.previous || magic(kCommitMagicByTimes)))
@@ -402,9 +404,11 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
         std::string lengthBytes(4, '\0');
         int64_t length = 0;
         UndoRecord r;
-        const bool whole = source.Get(lengthBytes, at) && (length = Reader{lengthBytes}.Int(4)) >= static_cast<int64_t>(kLeastRecord) &&
+        const bool whole = source.Get(lengthBytes, at) &&
+                           (length = Reader{lengthBytes}.Int(4)) >= static_cast<int64_t>(kLeastRecord) &&
                            length <= kLargestRecord && length <= head.state.length - at &&
-                           (bytes.assign(static_cast<size_t>(length), '\0'), source.Get(bytes, at)) && ParseRecord(bytes, r);
+                           (bytes.assign(static_cast<size_t>(length), '\0'), source.Get(bytes, at)) &&
+                           ParseRecord(bytes, r);
         if (!whole) {
             if (!head.stopped)
                 return false;
@@ -432,7 +436,8 @@ bool ReadLog(const std::string& league, const LogSource& source, LogHead& head,
             // A take-back gives each file exactly its length at the step's start.
             if (found != files.end() || r.value < -1 || r.value > largest ||
                 (head.factsKnown && r.value != (atStart ? atStart->facts.length : -1))) {
-                why = "The league's undo log gives " + league + r.extension + " a length it did not have when the step began.";
+                why = "The league's undo log gives " + league + r.extension +
+                      " a length it did not have when the step began.";
                 return false;
             }
             files.push_back({r.extension, FileUndo{r.value, false, {}}});
@@ -467,8 +472,9 @@ bool HoldsNoMoreThanAHeadersStart(const LogSource& source)
     std::string bytes(static_cast<size_t>(size), '\0');
     if (!source.Get(bytes, 0))
         return false;
-    return std::any_of(std::begin(kUndoMagics), std::end(kUndoMagics),
-                       [&bytes](const char* magic) { return bytes.compare(0, bytes.size(), magic, bytes.size()) == 0; });
+    return std::any_of(std::begin(kUndoMagics), std::end(kUndoMagics), [&bytes](const char* magic) {
+        return bytes.compare(0, bytes.size(), magic, bytes.size()) == 0;
+    });
 }
 
 // The files a read log needs to be applied are there: each old self it names, and each file
