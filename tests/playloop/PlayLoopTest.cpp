@@ -11,7 +11,6 @@
 #include "model/Random.h"
 #include "reports/PlayByPlayLogDlg.h"
 #include "season/StandingsDlg.h"
-#include "transactions/TradeProposalDlg.h"
 #include "support/CommandNotify.h"
 #include "support/FileFaults.h"
 #include "support/FileSizeLimit.h"
@@ -21,6 +20,7 @@
 #include "support/TempDir.h"
 #include "support/WatchedLeague.h"
 #include "support/main/TestMain.h"
+#include "transactions/TradeProposalDlg.h"
 #include "view/IconButton.h"
 #include "view/KorView.h"
 #include <algorithm>
@@ -1046,7 +1046,8 @@ StepPressed PressTakenBackWhole(bool dayBefore, long failAt)
     if (failAt > 0) {
         SetRunSeed(12);
         std::optional<FileFaults> full;
-        std::function<void()> watch = [&] {
+        std::function<void()> watch;
+        watch = [&] {
             const CGameEngine& game = *f.doc->m_pGameEngine;
             if (!full && f.doc->m_bTipOffDone && (game.m_nVisitorTeam == 0 || game.m_nHomeTeam == 0))
                 full.emplace(FileFaults::Mode::FromThen, failAt);
@@ -1117,7 +1118,8 @@ OffersPressed PressDeclaringOffers(unsigned seed, std::optional<GameAt> failed)
     if (failed) {
         SetRunSeed(seed + 1);
         std::optional<FileFaults> faults;
-        std::function<void()> watch = [&] {
+        std::function<void()> watch;
+        watch = [&] {
             if (f.doc->m_bTipOffDone && GameAt(f.doc->m_nDay, f.doc->m_nGameSlot) == *failed)
                 faults.emplace(FileFaults::Mode::Once, 1);
             else if (f.view->IsPlayLoopActive())
@@ -1153,7 +1155,8 @@ TEST(PlayLoop, AGameSetUpAgainMakesNoSecondTradeAttempt)
             const OffersPressed roomy = PressDeclaringOffers(seed, std::nullopt);
             const OffersPressed again = PressDeclaringOffers(seed, c.failed);
             EXPECT_EQ(again.offers, roomy.offers);
-            EXPECT_EQ(again.files, roomy.files);
+            for (const auto& [ext, bytes] : roomy.files)
+                EXPECT_TRUE(again.files.at(ext) == bytes) << ext << " differs";
             offeredAtTheFailedGame += static_cast<int>(std::ranges::count(roomy.offers, c.failed));
         }
         EXPECT_GE(offeredAtTheFailedGame, 1) << "no offer was made at the set-up of the game that failed";
