@@ -193,6 +193,16 @@ public:
     };
     DrawPosition CurrentDraws() const;
     void RestoreDraws(const DrawPosition& position);
+    // What the league holds of a game's set-up, the set-up known by the number the view gave
+    // it: its free agents' game-day healing, its computer trade attempt. Kept and given back
+    // with the league, and as the last save left it when the league is read again, so that a
+    // set-up made again after a take-back does once what one set-up does.
+    struct SetUpKept {
+        uint64_t setUp = 0;
+        bool freeAgentsHealed = false;
+        bool tradeAttempted = false;
+    };
+    SetUpKept m_setUpKept;
     // The save of a finished action (see CKorView::OnCommandDone): the league is saved as
     // SaveLeague saves it when anything a save keeps changed since the last save, and nothing
     // is done (at the cost of a fingerprint) when nothing did. The Game Options offer is not
@@ -529,6 +539,7 @@ public:
         bool rostersEdited = false;
         std::uint64_t rosterEdits = 0;
         unsigned long long rosterFingerprint = 0;
+        SetUpKept setUpKept;
     };
     // By the depth of the unit it was kept for: a press nested in a unit (a dialog's button
     // under its command) keeps its own, and the outer unit's stays for the outer unit.
@@ -555,6 +566,7 @@ private:
     // a save nor a load (then only the step counts).
     std::optional<unsigned long long> m_nSavedState;
     int64_t m_nStepLengthSaved = 0;  // CLeagueJournal::StepLength then
+    SetUpKept m_setUpKeptSaved;      // m_setUpKept then
 
     CStaffMember* Edit(const std::unique_ptr<CStaffMember[]>& group)
     {

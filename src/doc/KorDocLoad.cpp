@@ -392,6 +392,7 @@ bool CKorDoc::LoadOpenLeague(LoadWrites writes)
             ReportFileError(error);
         }
     }
+    m_setUpKept = {};  // the next game is set up afresh
     NoteUnchanged();
     return true;
 }

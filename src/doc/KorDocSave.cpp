@@ -147,6 +147,7 @@ void CKorDoc::NoteUnchanged()
 {
     m_nSavedState = SavedStateFingerprint();
     m_nStepLengthSaved = CLeagueJournal::StepLength(LeaguePath(""));
+    m_setUpKeptSaved = m_setUpKept;
     m_lastSaved = s_clock();
 }
 
@@ -189,6 +190,7 @@ void CKorDoc::KeepUnitState()
     u.stepLengthSaved = m_nStepLengthSaved;
     u.lastSaved = m_lastSaved;
     u.draws = CurrentDraws();
+    u.setUpKept = m_setUpKept;
     // A copy only where a save is owed: after a save or a load the files hold it all.
     u.unsaved = !m_bNoLeague && m_League.players && ChangedSinceSave();
     if (!u.unsaved)
@@ -234,6 +236,7 @@ void CKorDoc::GiveBackUnitState()
     if (!kept)
         return;
     RestoreDraws(kept->draws);
+    m_setUpKept = kept->setUpKept;
     if (!kept->unsaved)
         return;
     const UnitState& u = *kept;
@@ -272,6 +275,7 @@ bool CKorDoc::TakeBackFailedUnit()
         ReportLeagueClosed(closed);
         return true;
     }
+    const SetUpKept saved = m_setUpKeptSaved;
     {
         // The same league read again: what the action edited is gone, and no options offer is
         // made that the league before it had not waiting (a change of league would make one).
@@ -295,6 +299,9 @@ bool CKorDoc::TakeBackFailedUnit()
         }
     }
     m_bRostersEdited = false;
+    // Read as the last save left it, what it holds of a set-up too; a unit taken back alone gives
+    // back its own.
+    m_setUpKept = m_setUpKeptSaved = saved;
     if (taken == CLeagueJournal::TakenBack::Unit)
         GiveBackUnitState();
     return true;

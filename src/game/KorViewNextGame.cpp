@@ -262,7 +262,7 @@ void CKorView::StartNextGame(bool setUp)
         gameSetUp = doc.SetUpGame();
         if (gameSetUp) {
             FillComputerSides(doc);
-            doc.RefreshVisitorForGame(!std::exchange(m_gameStart.freeAgentsHealed, true));
+            doc.RefreshVisitorForGame(!std::exchange(doc.m_setUpKept.freeAgentsHealed, true));
             doc.RefreshHomeForGame();
         } else {
             doc.m_nAutoPlay = 0;
@@ -296,9 +296,13 @@ void CKorView::PostSetUpStep()
     for (CFullRowListCtrl* list : {m_pVisitorMatchups, m_pHomeMatchups, m_pVisitorShotList, m_pHomeShotList})
         if (list && list->GetItemCount() > 0)
             list->SetItemState(0, fw::LVIS_SELECTED | fw::LVIS_FOCUSED, fw::LVIS_SELECTED | fw::LVIS_FOCUSED);
-    // One computer trade attempt at each set-up of a league or single-team game.
-    if ((doc.m_gameType == GameType::League || doc.m_gameType == GameType::TeamSchedule) && doc.m_bComputerTrading == 1)
+    // One computer trade attempt at each set-up of a league or single-team game: a set-up made
+    // again whose first attempt the league kept makes none.
+    if ((doc.m_gameType == GameType::League || doc.m_gameType == GameType::TeamSchedule) &&
+        doc.m_bComputerTrading == 1 && !(m_gameStart.again && doc.m_setUpKept.tradeAttempted)) {
         doc.RunComputerRosterMoves();
+        doc.m_setUpKept.tradeAttempted = true;
+    }
     ShowCoachingButtons();
 }
 

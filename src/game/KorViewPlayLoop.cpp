@@ -440,11 +440,21 @@ void CKorView::BeginGameDraws()
     GameStart& g = m_gameStart;
     g.again = g.takenBack && g.Of(doc);
     g.takenBack = false;
+    if (!g.again) {
+        const uint64_t number = g.number + 1;
+        g = GameStart{};
+        g.number = number;
+    }
+    // What the league holds of another set-up, or no longer holds of this one's first, is not
+    // this set-up's.
+    if (doc.m_setUpKept.setUp != g.number) {
+        doc.m_setUpKept = {};
+        doc.m_setUpKept.setUp = g.number;
+    }
     if (g.again) {
         doc.RestoreDraws(g.setUp);
         return;
     }
-    g = GameStart{};
     g.type = doc.m_gameType;
     g.month = doc.m_nMonth;
     g.day = doc.m_nDay;

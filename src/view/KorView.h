@@ -377,14 +377,14 @@ private:
     // Where the draws stood as the game on screen began: at its set-up, as its teams are read,
     // and at its opening tap. A game that a take-back stopped (its set-up, its booking, or the
     // press around it) is set up and played again from there, not from fresh draws, and what of
-    // its first set-up the league kept is not done twice, so that the press made again plays the
-    // games one press plays.
+    // its first set-up the league kept (CKorDoc::SetUpKept) is not done twice, so that the press
+    // made again plays the games one press plays.
     struct GameStart {
         GameType type = GameType::League;
         int month = -1, day = -1, slot = -1;
         CKorDoc::DrawPosition setUp;
         std::optional<CKorDoc::DrawPosition> tipOff;
-        bool freeAgentsHealed = false;      // by its set-up's game-day money
+        uint64_t number = 0;                // of the set-up, for what the league holds of it
         bool takenBack = false;             // the next set-up of the game begins where it began
         bool again = false;                 // the game on screen is that game, set up again
         bool Of(const CKorDoc& doc) const;  // the document's game is this one

@@ -20,6 +20,7 @@
 #include "support/TempDir.h"
 #include "support/WatchedLeague.h"
 #include "support/main/TestMain.h"
+#include "transactions/TradeProposalDlg.h"
 #include "view/IconButton.h"
 #include "view/KorView.h"
 #include <algorithm>
@@ -1015,6 +1016,151 @@ TEST(PlayLoop, APressMadeAgainAfterAFailedBookingStoresWhatOnePressStores)
     EXPECT_EQ(games.size(), 2u) << ::testing::PrintToString(games);
     EXPECT_EQ(causes,
               (std::set<std::string>{"result", "fixture.pbp:", "fixture.box:", "fixture.rec:", "fixture.all:"}));
+}
+
+namespace {
+// A league whose first free agent is injured, and saved so (he heals at the set-ups of the first
+// team's games), whose runs save at every game's end; a day played first when asked (its save
+// keeps the next game's set-up and healing). Then a day's press whose booking of the first team's
+// game fails from its n-th change on, the disk full until the pass ends: the booking's take-back
+// cannot be made, and the press's end takes back the whole step, reading the league again as last
+// saved (or, failing early, takes back the booking alone). None failed: 0. Then the same press
+// made again with room.
+struct StepPressed {
+    std::map<std::string, std::string> files;
+    bool readAgain = false;  // the failed press left the league read again, no game set up
+};
+StepPressed PressTakenBackWhole(bool dayBefore, long failAt)
+{
+    SetRunSeed(11);
+    LoopFixture f(4, 2);
+    CKorDoc::s_runSaveInterval = {};
+    f.doc->m_bGameOptionsShown = true;
+    f.doc->m_League.players[kFirstFreeAgent].injuryGames = 9;
+    f.doc->MarkRostersEdited();
+    f.doc->SaveLeague();
+    ScriptedPrompt prompt;
+    if (dayBefore)
+        f.view->OnSimulateDay();
+    StepPressed pressed;
+    if (failAt > 0) {
+        SetRunSeed(12);
+        std::optional<FileFaults> full;
+        std::function<void()> watch;
+        watch = [&] {
+            const CGameEngine& game = *f.doc->m_pGameEngine;
+            if (!full && f.doc->m_bTipOffDone && (game.m_nVisitorTeam == 0 || game.m_nHomeTeam == 0))
+                full.emplace(FileFaults::Mode::FromThen, failAt);
+            if (full && full->Fired())
+                full->Off();
+            else if (f.view->IsPlayLoopActive())
+                fw::PostCall(watch);
+        };
+        fw::PostCall(watch);
+        f.view->OnSimulateDay();
+        EXPECT_TRUE(full && full->Fired()) << failAt;
+        pressed.readAgain = f.doc->m_bTeamsLocked == 0;
+    }
+    SetRunSeed(12);
+    f.view->OnSimulateDay();
+    ClearRunSeed();
+    for (const char* ext : {".sch", ".sta", ".dta", ".bud", ".box", ".pbp", ".rec", ".all"})
+        pressed.files[ext] = ReadWholeFile(f.league.Path(ext));
+    return pressed;
+}
+}  // namespace
+
+// What a game's first set-up left in the league (the free agents' healing) follows the league
+// through a take-back of the whole step: the league read again as last saved has lost it when the
+// set-up came after that save, and the game set up again heals them again; it holds it when the
+// save kept the set-up, and the game set up again does not. Either way the press made again stores
+// what one press stores.
+TEST(PlayLoop, APressMadeAgainAfterItsWholeStepWasTakenBackStoresWhatOnePressStores)
+{
+    for (const bool dayBefore : {false, true}) {
+        SCOPED_TRACE(dayBefore ? "the game set up by the day before, and saved" : "the game set up by the press");
+        const StepPressed roomy = PressTakenBackWhole(dayBefore, 0);
+        int readAgain = 0;
+        for (long n = 1; n <= 33; n += 8) {
+            const StepPressed again = PressTakenBackWhole(dayBefore, n);
+            readAgain += again.readAgain ? 1 : 0;
+            for (const auto& [ext, bytes] : roomy.files)
+                EXPECT_TRUE(again.files.at(ext) == bytes) << ext << " differs, the press failed at its change " << n;
+        }
+        EXPECT_GE(readAgain, 1) << "no whole step was taken back";
+    }
+}
+
+namespace {
+// The days' set-ups at which a computer team offered the first team a trade, declined each time:
+// a day played, then the next day's press, in which the booking of a game (day, slot) fails at
+// its first change when asked, and the same press made again.
+using GameAt = std::pair<int, int>;
+struct OffersPressed {
+    std::vector<GameAt> offers;  // the game set up
+    std::map<std::string, std::string> files;
+};
+OffersPressed PressDeclaringOffers(unsigned seed, std::optional<GameAt> failed)
+{
+    SetRunSeed(seed);
+    LoopFixture f(4, 2);
+    f.doc->m_bGameOptionsShown = true;
+    f.doc->m_bComputerTrading = 1;
+    f.doc->m_bReceiveTradeOffers[0] = true;
+    ScriptedPrompt prompt;
+    OffersPressed pressed;
+    ModalScript script([&](fw::Dialog& d) {
+        if (dynamic_cast<CTradeProposalDlg*>(&d))
+            pressed.offers.emplace_back(f.doc->m_nDay, f.doc->m_nGameSlot);
+        return int(fw::IDCANCEL);
+    });
+    f.view->OnSimulateDay();
+    if (failed) {
+        SetRunSeed(seed + 1);
+        std::optional<FileFaults> faults;
+        std::function<void()> watch;
+        watch = [&] {
+            if (f.doc->m_bTipOffDone && GameAt(f.doc->m_nDay, f.doc->m_nGameSlot) == *failed)
+                faults.emplace(FileFaults::Mode::Once, 1);
+            else if (f.view->IsPlayLoopActive())
+                fw::PostCall(watch);
+        };
+        fw::PostCall(watch);
+        f.view->OnSimulateDay();
+        EXPECT_TRUE(faults && faults->Fired());
+    }
+    SetRunSeed(seed + 1);
+    f.view->OnSimulateDay();
+    ClearRunSeed();
+    for (const char* ext : {".sch", ".sta", ".dta", ".tra", ".own"})
+        pressed.files[ext] = ReadWholeFile(f.league.Path(ext));
+    return pressed;
+}
+}  // namespace
+
+// A game's set-up makes one computer trade attempt. A game whose booking failed is set up again
+// with its first set-up's attempt kept (by the save before the press, or by the set-up's own unit,
+// which stands): it makes none, so the player is not offered again the trade he declined there,
+// and the press made again stores what one press stores.
+TEST(PlayLoop, AGameSetUpAgainMakesNoSecondTradeAttempt)
+{
+    const struct {
+        GameAt failed;
+        std::vector<unsigned> seeds;  // whose game offered a trade at its set-up
+    } cases[] = {{{1, 0}, {19, 26}}, {{1, 1}, {20, 24}}};
+    for (const auto& c : cases) {
+        int offeredAtTheFailedGame = 0;
+        for (const unsigned seed : c.seeds) {
+            SCOPED_TRACE(::testing::PrintToString(c.failed) + " seed " + std::to_string(seed));
+            const OffersPressed roomy = PressDeclaringOffers(seed, std::nullopt);
+            const OffersPressed again = PressDeclaringOffers(seed, c.failed);
+            EXPECT_EQ(again.offers, roomy.offers);
+            for (const auto& [ext, bytes] : roomy.files)
+                EXPECT_TRUE(again.files.at(ext) == bytes) << ext << " differs";
+            offeredAtTheFailedGame += static_cast<int>(std::ranges::count(roomy.offers, c.failed));
+        }
+        EXPECT_GE(offeredAtTheFailedGame, 1) << "no offer was made at the set-up of the game that failed";
+    }
 }
 
 // A press taken back gives back what it drew, the commentary's phrasing with the generator: the
