@@ -14,6 +14,7 @@
 #include "platform/Prompt.h"
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -125,11 +126,15 @@ unsigned long long CKorDoc::SavedStateFingerprint() const
     const unsigned long long rosters = RosterFingerprint();
     f.Add(static_cast<int>(rosters));
     f.Add(static_cast<int>(rosters >> 32));
+    // Not the game lines: a game set up and not booked (its booking failed and was taken back)
+    // leaves nothing a save would write.
     for (int t = 0; t <= kLastBudget; ++t) {
-        for (int v : m_pTeams[t].figures)
-            f.Add(v);
-        for (int v : m_pTeams[t].seasonTotals)
-            f.Add(v);
+        for (int k = 0; k < static_cast<int>(std::size(m_pTeams[t].figures)); ++k)
+            if (!CTeam::IsGameFigure(k))
+                f.Add(m_pTeams[t].figures[k]);
+        for (int k = 0; k < static_cast<int>(std::size(m_pTeams[t].seasonTotals)); ++k)
+            if (!CTeam::IsGameTotal(k))
+                f.Add(m_pTeams[t].seasonTotals[k]);
     }
     f.Add(static_cast<int>(m_stage));
     f.Add(static_cast<int>(m_nRosterEdits));
@@ -162,9 +167,13 @@ void CKorDoc::SaveLeague()
     // A refused league's files stay as they were.
     if (m_bNoLeague || TakeBackFailedUnit())
         return;
+    // Offered again after a save that stored a change, not after one that failed: that offer
+    // nobody asked for. Nor after one that found the league as it was saved (a press whose
+    // changes were all taken back): made again, the press meets the offer as it did then.
+    const bool changed = ChangedSinceSave();
     WriteLeague();
-    // Offered again after a save, not after one that failed: that offer nobody asked for.
-    m_bGameOptionsShown = false;
+    if (changed)
+        m_bGameOptionsShown = false;
 }
 
 const CKorDoc::UnitState* CKorDoc::OpenUnitState() const
