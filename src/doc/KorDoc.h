@@ -543,7 +543,7 @@ private:
     // What RunSaveDue counts from: the last save or load, or a failed save.
     std::chrono::steady_clock::time_point m_lastSaved = s_clock();
     void ForgetLeague();
-    // The save itself; SaveLeague renews the Game Options offer after it when it stored a change.
+    // The save itself; SaveLeague renews the Game Options offer first.
     void WriteLeague();
     // What a save writes from the document, as one figure.
     unsigned long long SavedStateFingerprint() const;

@@ -167,13 +167,9 @@ void CKorDoc::SaveLeague()
     // A refused league's files stay as they were.
     if (m_bNoLeague || TakeBackFailedUnit())
         return;
-    // Offered again after a save that stored a change, not after one that failed: that offer
-    // nobody asked for. Nor after one that found the league as it was saved (a press whose
-    // changes were all taken back): made again, the press meets the offer as it did then.
-    const bool changed = ChangedSinceSave();
     WriteLeague();
-    if (changed)
-        m_bGameOptionsShown = false;
+    // Offered again after a save, not after one that failed: that offer nobody asked for.
+    m_bGameOptionsShown = false;
 }
 
 const CKorDoc::UnitState* CKorDoc::OpenUnitState() const
