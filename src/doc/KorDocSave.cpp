@@ -14,6 +14,7 @@
 #include "platform/Prompt.h"
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -125,11 +126,15 @@ unsigned long long CKorDoc::SavedStateFingerprint() const
     const unsigned long long rosters = RosterFingerprint();
     f.Add(static_cast<int>(rosters));
     f.Add(static_cast<int>(rosters >> 32));
+    // Not the game lines: a game set up and not booked (its booking failed and was taken back)
+    // leaves nothing a save would write.
     for (int t = 0; t <= kLastBudget; ++t) {
-        for (int v : m_pTeams[t].figures)
-            f.Add(v);
-        for (int v : m_pTeams[t].seasonTotals)
-            f.Add(v);
+        for (int k = 0; k < static_cast<int>(std::size(m_pTeams[t].figures)); ++k)
+            if (!CTeam::IsGameFigure(k))
+                f.Add(m_pTeams[t].figures[k]);
+        for (int k = 0; k < static_cast<int>(std::size(m_pTeams[t].seasonTotals)); ++k)
+            if (!CTeam::IsGameTotal(k))
+                f.Add(m_pTeams[t].seasonTotals[k]);
     }
     f.Add(static_cast<int>(m_stage));
     f.Add(static_cast<int>(m_nRosterEdits));

@@ -175,6 +175,8 @@ void CKorView::RunPlayLoop()
         }
     };
     const bool hadWindow = HasWindow();
+    if (m_nLoopDepth == 0)
+        m_bGameLostInRun = m_bStoredInRun = false;
     // The options offer that a run's end makes comes after the run is saved: a kill while it is
     // on screen loses no game the run played.
     const bool offerAfterSave = doc && !doc->m_bGameOptionsHeld;
@@ -274,7 +276,23 @@ void CKorView::FinishGameUnderWay()
         RunLoopPass();
 }
 
-void CKorView::SaveAfterLoop() { SaveOrTakeBack(true); }
+void CKorView::SaveAfterLoop()
+{
+    CKorDoc* doc = GetDocument();
+    // A run whose games were all taken back leaves the league as it was saved: its end's save
+    // does not offer the Game Options again, so that the press made again meets the offer as the
+    // first one did.
+    bool keptNothing = std::exchange(m_bGameLostInRun, false) && !std::exchange(m_bStoredInRun, false);
+    try {
+        keptNothing = keptNothing && !doc->m_bNoLeague && !doc->ChangedSinceSave();
+    } catch (const CFileException&) {
+        keptNothing = false;
+    }
+    const bool offerShown = doc->m_bGameOptionsShown;
+    SaveOrTakeBack(true);
+    if (keptNothing)
+        doc->m_bGameOptionsShown = offerShown;
+}
 
 bool CKorView::SaveRunSoFar()
 {
@@ -283,7 +301,9 @@ bool CKorView::SaveRunSoFar()
     if (CLeagueJournal::Failed(doc->LeaguePath("")))
         return false;
     try {
+        const bool changed = doc->ChangedSinceSave();
         doc->SaveChanges();
+        m_bStoredInRun = m_bStoredInRun || changed;
         return true;
     } catch (const CFileException& e) {
         // The run stops at the save that failed: on a full disk its next game could not be
@@ -353,7 +373,11 @@ void CKorView::OnCommandDone()
     SaveOrTakeBack(false);
 }
 
-void CKorView::ReportFailedRunUnit(const std::string& text) { ReportFailedUnit(text, kRunUnitKeptText); }
+void CKorView::ReportFailedRunUnit(const std::string& text)
+{
+    m_bGameLostInRun = true;
+    ReportFailedUnit(text, kRunUnitKeptText);
+}
 
 void CKorView::RunLoopPass()
 {

@@ -137,6 +137,12 @@ public:
     static constexpr int kTotGameRevenue = 10;
     static constexpr int kTotSeason = 11;  // add to a game line's index: its season line
     static constexpr int kTotSeasonRevenue = kTotGameRevenue + kTotSeason;
+    // The game lines, which no file keeps: a set-up fills them again for each game.
+    static constexpr bool IsGameFigure(int k)
+    {
+        return (k >= kFigScoutSalary && k <= kFigOperatingExpense) || k == kFigTotalExpenses;
+    }
+    static constexpr bool IsGameTotal(int k) { return k >= 0 && k < kTotSeason; }
 
     // New franchise: arena, city ratings, finances, owner cap, in this order.
     void InitArena();

@@ -374,6 +374,10 @@ private:
     static constexpr const char* kRunUnitKeptText = "\n\nThe games played before it are kept: the next save stores them.";
     // A set-up of the run was taken back and the league read again: shown when the run ends.
     bool m_bTakenBackInRun = false;
+    // A game of the run was not recorded (its booking taken back); a save on the run's way
+    // stored a change. Neither: the run kept nothing, and its end offers no Game Options again.
+    bool m_bGameLostInRun = false;
+    bool m_bStoredInRun = false;
     // Where the draws stood as the game on screen began: at its set-up, as its teams are read,
     // and at its opening tap. A game that a take-back stopped (its set-up, its booking, or the
     // press around it) is set up and played again from there, not from fresh draws, and what of

@@ -534,9 +534,6 @@ bool Known(FileFaults::Mode mode, const std::string& kind)
         // take-back's, which closes the league.
         "boxes in one press",
         "league closed, its box does not say so",
-        // A playoff game failed and taken back is played again with other staff bytes (.fro);
-        // a stage whose end save failed is kept, and Play moves on to the next stage.
-        "the press again stores other bytes than a roomy press",
     };
     if (mode == FileFaults::Mode::Kill)
         return false;
@@ -642,6 +639,10 @@ Broken RunCase(const Press& press, const Reference& reference, FileFaults::Mode 
     if (closed && (boxes.empty() || boxes.front().find("closed") == std::string::npos))
         broken.Add("league closed, its box does not say so", ::testing::PrintToString(boxes));
     const bool saidKept = !boxes.empty() && boxes.front().find("are kept") != std::string::npos;
+    // A save that failed with the press's work kept for the next save: the press was done, and
+    // made again it does what follows (the next day, the next stage).
+    const bool keptUnsaved =
+        !boxes.empty() && boxes.front().find("is kept: the next save stores it") != std::string::npos;
     const int resultsAfterFailure = Results(*s.doc);
     {
         // A kill right after the failed press.
@@ -656,13 +657,17 @@ Broken RunCase(const Press& press, const Reference& reference, FileFaults::Mode 
     // (a Simulate's span counts from the day it is pressed).
     const bool changedNothing = StoredFiles(s.league.Folder(), press.stores) == before;
     const bool sameSpan = saidKept && s.doc->m_nDay == dayBefore && s.doc->m_nMonth == monthBefore;
+    // The games kept were stored by a save, after which the Game Options are offered again: the
+    // person has that offer behind him, as before the first press.
+    if (sameSpan && !changedNothing)
+        s.doc->m_bGameOptionsShown = true;
     prompt.texts.clear();
     prompt.icons.clear();
     s.Do(press);
     if (!FailureBoxes(prompt).empty())
         broken.Add("the press again shows a box", FailureBoxes(prompt).front());
     const auto again = StoredFiles(s.league.Folder(), press.stores);
-    if ((changedNothing || sameSpan) && again != reference.after) {
+    if ((changedNothing || sameSpan) && !keptUnsaved && again != reference.after) {
         std::string differing;  // the files, for the report
         for (const auto& [ext, bytes] : reference.after)
             if (const auto it = again.find(ext); it == again.end() || it->second != bytes)

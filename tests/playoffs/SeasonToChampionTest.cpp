@@ -2,6 +2,7 @@
 // headless, to a champion; the season summary then names that champion.
 #include "PlayoffFixture.h"
 #include "doc/KorDoc.h"
+#include "editors/GameOptionsDlg.h"
 #include "framework/Backend.h"
 #include "framework/Dialog.h"
 #include "framework/Wnd.h"
@@ -10,6 +11,8 @@
 #include "platform/LeagueJournal.h"
 #include "season/PlayoffResultsDlg.h"
 #include "season/Standings.h"
+#include "model/Random.h"
+#include "support/FileFaults.h"
 #include "support/FileSizeLimit.h"
 #include "support/LeagueFixture.h"
 #include "support/ScriptedPrompt.h"
@@ -19,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -289,6 +294,52 @@ TEST(SeasonToChampion, AGameNotStoredKeepsTheGamesBeforeItForTheNextSave)
     h.Reopen();
     EXPECT_EQ(h.Schedule(), played);
     EXPECT_EQ(h.prompt.texts.size(), 1u) << ::testing::PrintToString(h.prompt.texts);
+}
+
+// A playoff day's press whose first result could not be stored is taken back whole: the league
+// stays as it was saved, so the save at the press's end does not offer the Game Options again
+// (the set-up's game lines are no file's), and the press made again with room shows and stores
+// what one press on a roomy disk does.
+TEST(SeasonToChampion, APlayoffDayPressedAgainAfterItsFirstResultFailedStoresWhatOnePressStores)
+{
+    struct Pressed {
+        std::string box;  // of the failed press
+        int offers = 0;   // of the Game Options, by the last press
+        std::map<std::string, std::string> files;
+    };
+    const auto press = [](bool failFirst) {
+        Pressed p;
+        SetRunSeed(8);  // the draws of the document's making and of the load
+        HeadlessLeague h(6);
+        h.view->OnStartPlayoffs();
+        h.doc->SaveLeague();
+        h.doc->m_bGameOptionsShown = true;  // made at the load
+        fw::SetModalScript([&p](fw::Dialog& d) {
+            p.offers += dynamic_cast<CGameOptionsDlg*>(&d) != nullptr;
+            return LeaveScheduleWithItsButton(d);
+        });
+        h.prompt.texts.clear();
+        if (failFirst) {
+            SetRunSeed(7);
+            const FileFaults once(FileFaults::Mode::Once, 1);
+            h.view->OnSimulateDay();
+            p.box = h.prompt.texts.empty() ? "" : h.prompt.texts.front();
+        }
+        p.offers = 0;
+        SetRunSeed(7);
+        h.view->OnSimulateDay();
+        ClearRunSeed();
+        for (const char* ext : {".fro", ".sch", ".bud", ".sta", ".dta"})
+            p.files[ext] = ReadWholeFile(h.league.Path(ext));
+        return p;
+    };
+    const Pressed roomy = press(false);
+    const Pressed again = press(true);
+    EXPECT_TRUE(again.box.starts_with("The result of ")) << again.box;
+    EXPECT_NE(again.box.find("the league stays as it was last saved"), std::string::npos) << again.box;
+    EXPECT_EQ(again.offers, roomy.offers);
+    for (const auto& [ext, bytes] : roomy.files)
+        EXPECT_TRUE(again.files.at(ext) == bytes) << ext << " differs";
 }
 
 // A series left without the games that could decide it (a damaged grid): the loop plays what
