@@ -40,8 +40,11 @@ CKorDoc::CKorDoc()
     s_unitKeeper = this;
     CLeagueJournal::Unit::SetStateKeeper(
         [] {
-            if (s_unitKeeper)
+            if (s_unitKeeper) {
                 s_unitKeeper->KeepUnitState();
+                if (CLeagueJournal::Unit::Depth() == 1)
+                    s_unitKeeper->KeepPressStart();
+            }
         },
         [] {
             if (s_unitKeeper)

@@ -567,6 +567,11 @@ private:
     std::optional<unsigned long long> m_nSavedState;
     int64_t m_nStepLengthSaved = 0;  // CLeagueJournal::StepLength then
     SetUpKept m_setUpKeptSaved;      // m_setUpKept then
+    // Where the draws stood as the player's press began with nothing owed to a save: a take-back
+    // of the whole step, which then began with the press, gives them back too, so that the press
+    // made again plays what one press plays.
+    std::optional<DrawPosition> m_pressStartDraws;
+    void KeepPressStart();
 
     CStaffMember* Edit(const std::unique_ptr<CStaffMember[]>& group)
     {

@@ -229,6 +229,13 @@ void CKorDoc::RestoreDraws(const DrawPosition& position)
     }
 }
 
+void CKorDoc::KeepPressStart()
+{
+    m_pressStartDraws.reset();
+    if (!m_bNoLeague && !ChangedSinceSave())
+        m_pressStartDraws = CurrentDraws();
+}
+
 void CKorDoc::GiveBackUnitDraws()
 {
     if (const UnitState* kept = OpenUnitState())
@@ -309,6 +316,8 @@ bool CKorDoc::TakeBackFailedUnit()
     m_setUpKept = m_setUpKeptSaved = saved;
     if (taken == CLeagueJournal::TakenBack::Unit)
         GiveBackUnitState();
+    else if (m_pressStartDraws)
+        RestoreDraws(*m_pressStartDraws);
     return true;
 }
 

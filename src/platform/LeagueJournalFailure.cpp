@@ -217,10 +217,12 @@ CLeagueJournal::FailureReport CLeagueJournal::NextFailureReport(const CFileExcep
     return saveTold ? FailureReport::Told : FailureReport::None;
 }
 
-CLeagueJournal::TakenBack CLeagueJournal::TakeBackFailed(const std::string& base,
-                                                          std::vector<std::string>* recovered,
-                                                          TakeBackJudgement* judgement)
+namespace {
+
+CLeagueJournal::TakenBack TakeBack(const std::string& base, std::vector<std::string>* recovered,
+                                   CLeagueJournal::TakeBackJudgement* judgement, bool unitAlone)
 {
+    using TakenBack = CLeagueJournal::TakenBack;
     CFileWork::WaitForAll();  // what was posted belongs to the unit
     bool unitOpen = false;
     {
@@ -256,9 +258,11 @@ CLeagueJournal::TakenBack CLeagueJournal::TakeBackFailed(const std::string& base
                 w->ReleaseUnit();
             }
         }
+        w->stepOwed = true;
+        if (unitAlone)
+            return TakenBack::Nothing;
         // Sealed as a league let go is: the recovery below applies it as a load would.
         w->Close();
-        w->stepOwed = true;
     }
     RecoverTold(base, recovered, judgement);
     Journal& j = TheJournal();
@@ -274,4 +278,18 @@ CLeagueJournal::TakenBack CLeagueJournal::TakeBackFailed(const std::string& base
     }
     HeldFailureBoxStepTakenBack();
     return TakenBack::Step;
+}
+
+}  // namespace
+
+CLeagueJournal::TakenBack CLeagueJournal::TakeBackFailed(const std::string& base,
+                                                          std::vector<std::string>* recovered,
+                                                          TakeBackJudgement* judgement)
+{
+    return TakeBack(base, recovered, judgement, false);
+}
+
+CLeagueJournal::TakenBack league_journal::TakeBackFailedUnitAlone(const std::string& base)
+{
+    return TakeBack(base, nullptr, nullptr, true);
 }

@@ -500,4 +500,9 @@ Journal& TheJournal();
 void RecoverTold(const std::string& base, std::vector<std::string>* recovered,
                  CLeagueJournal::TakeBackJudgement* judgement);
 
+// A unit's end: its changes taken back (Unit) when they can be alone; else Nothing, the failure
+// left standing with the whole step owed, for the league's owner to take back (TakeBackFailed)
+// together with what it holds of the step in memory, which the journal cannot give back.
+CLeagueJournal::TakenBack TakeBackFailedUnitAlone(const std::string& base);
+
 }  // namespace league_journal

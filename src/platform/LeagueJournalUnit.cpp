@@ -308,7 +308,7 @@ CLeagueJournal::Unit::~Unit()
     }
     for (const std::string& base : failed) {
         try {
-            if (TakeBackFailed(base) == TakenBack::Unit && g_stateGiver)
+            if (TakeBackFailedUnitAlone(base) == TakenBack::Unit && g_stateGiver)
                 g_stateGiver();
         } catch (const CFileException& e) {
             // The league stays failed: its next save takes the step back, or closes it.

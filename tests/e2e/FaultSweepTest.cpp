@@ -579,9 +579,9 @@ Reference Roomy(const Press& press)
 }
 
 // One case: the press with call n failed in `mode` (and with killAt, killed at that call while
-// the failure is taken back); what broke, by kind.
+// the failure is taken back; with failAgainAt, that call failed once too); what broke, by kind.
 Broken RunCase(const Press& press, const Reference& reference, FileFaults::Mode mode, long n, long killAt = 0,
-              bool nested = false)
+              bool nested = false, long failAgainAt = 0)
 {
     Broken broken;
     ScriptedPrompt prompt;
@@ -595,9 +595,10 @@ Broken RunCase(const Press& press, const Reference& reference, FileFaults::Mode 
         faults.KillInto(s.league.Folder(), killed.Path());
         if (killAt)
             faults.KillAt(killAt);
+        faults.FailAgainAt(failAgainAt);
         s.Do(press);
         broken.calls = faults.Calls();
-        if (!faults.Fired() || (killAt && !faults.Killed()))
+        if (!faults.Fired() || (killAt && !faults.Killed()) || (failAgainAt && !faults.FiredAgain()))
             return broken;
     }
     if (killAt) {
@@ -705,6 +706,7 @@ void Sweep(const std::vector<FileFaults::Mode>& modes, long chosen)
             // The sample starts at a different call for each press, so that together they
             // reach the calls one start would skip.
             Figures& killed = figures[std::string(press.name) + ", once, killed while taken back"];
+            Figures& againFailed = figures[std::string(press.name) + ", once, failed again while taken back"];
             const auto tally = [&](Figures& into, const Broken& broken, const std::string& at) {
                 ++into.cases;
                 for (const auto& [kind, seen] : broken.kinds) {
@@ -739,9 +741,12 @@ void Sweep(const std::vector<FileFaults::Mode>& modes, long chosen)
                 // A kill at each call of the take-back (and of what follows it in the press).
                 const long after = std::min<long>(broken.calls - n, kTakeBackCalls);
                 for (long k = 1; k <= after; k += every) {
-                    SCOPED_TRACE("killed at the call " + std::to_string(k) + " after it");
+                    SCOPED_TRACE("killed, or failed again, at the call " + std::to_string(k) + " after it");
                     tally(killed, RunCase(press, reference, mode, n, n + k),
                           "call " + std::to_string(n) + ", killed " + std::to_string(k) + " after");
+                    // The take-back's own change refused once, the disk roomy again after it.
+                    tally(againFailed, RunCase(press, reference, mode, n, 0, false, n + k),
+                          "call " + std::to_string(n) + ", failed again " + std::to_string(k) + " after");
                 }
             }
         }
@@ -775,5 +780,20 @@ TEST(FaultSweep, TwoRoomyPressesStoreTheSameBytes)
             if (const auto it = b.after.find(ext); it == b.after.end() || it->second != bytes)
                 differing += ext + " ";
         EXPECT_EQ(differing, "") << press.name;
+    }
+}
+
+// A game's change refused, then its unit's own take-back refused once: the step goes back whole,
+// and the document with it, not the files alone (the week's earlier games stood in memory without
+// their statistics, and the next save stored them so). Calls along a week's games.
+TEST(FaultSweep, AGamesTakeBackRefusedOnceTakesTheWholeStepBackInMemoryToo)
+{
+    const Press& week = *std::find_if(Presses().begin(), Presses().end(),
+                                      [](const Press& p) { return std::string(p.name) == "Simulate Week"; });
+    const Reference reference = Roomy(week);
+    for (long n = 63; n <= 213; n += 30) {
+        const Broken broken = RunCase(week, reference, FileFaults::Mode::Once, n, 0, false, n + 1);
+        for (const auto& [kind, seen] : broken.kinds)
+            ADD_FAILURE() << "call " << n << ", failed again 1 after: " << kind << ": " << seen;
     }
 }

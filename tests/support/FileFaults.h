@@ -40,6 +40,8 @@ public:
     }
     // A kill at the k-th call besides the failure (a kill while a failure is taken back).
     void KillAt(long k) { m_killAt = k; }
+    // The k-th call fails once too (a take-back's own change refused once, the disk then roomy).
+    void FailAgainAt(long k) { m_againAt = k; }
 
     void Off()
     {
@@ -50,6 +52,7 @@ public:
     // The failure, or the kill, took place.
     bool Fired() const { return m_fired || m_killed; }
     bool Killed() const { return m_killed; }
+    bool FiredAgain() const { return m_firedAgain; }
     bool CopyFailed() const { return m_copyFailed; }
 
     int Before(FileCall) override
@@ -64,6 +67,9 @@ public:
                 CopyFolder();
             } else if (m_calls == m_n && (m_mode == Mode::Once || m_mode == Mode::FromThen)) {
                 m_fired = true;
+                return m_err;
+            } else if (m_calls == m_againAt && m_fired) {
+                m_firedAgain = true;
                 return m_err;
             }
         }
@@ -102,10 +108,12 @@ private:
     const long m_n;
     const int m_err;
     long m_killAt;
+    long m_againAt = 0;
     const std::thread::id m_thread = std::this_thread::get_id();
     std::mutex m_mutex;
     long m_calls = 0;
     bool m_fired = false;
+    bool m_firedAgain = false;
     bool m_off = false;
     bool m_killed = false;
     bool m_copyFailed = false;
