@@ -671,8 +671,15 @@ Broken RunCase(const Press& press, const Reference& reference, FileFaults::Mode 
     if ((changedNothing || sameSpan) && !keptUnsaved && again != reference.after) {
         std::string differing;  // the files, for the report
         for (const auto& [ext, bytes] : reference.after)
-            if (const auto it = again.find(ext); it == again.end() || it->second != bytes)
+            if (const auto it = again.find(ext); it == again.end()) {
                 differing += ext + " ";
+            } else if (it->second != bytes) {
+                // Where, and the bytes around it (a roomy press's, then this one's), for the report.
+                const auto at = std::mismatch(bytes.begin(), bytes.end(), it->second.begin(), it->second.end());
+                const size_t from = static_cast<size_t>(std::max<std::ptrdiff_t>(at.first - bytes.begin() - 20, 0));
+                differing += ext + "@" + std::to_string(at.first - bytes.begin()) + "[" + bytes.substr(from, 60) +
+                             " | " + it->second.substr(from, 60) + "] ";
+            }
         for (const auto& [ext, bytes] : again)
             if (!reference.after.count(ext))
                 differing += ext + " ";
