@@ -530,10 +530,6 @@ struct Figures {
 bool Known(FileFaults::Mode mode, const std::string& kind)
 {
     static const char* const kOnAFailingDisk[] = {
-        // A creation whose commit fails on a disk that stays full: the save's box, then the
-        // take-back's, which closes the league.
-        "boxes in one press",
-        "league closed, its box does not say so",
         // A playoff game failed and taken back is played again with other staff bytes (.fro);
         // a stage whose end save failed is kept, and Play moves on to the next stage.
         "the press again stores other bytes than a roomy press",
