@@ -182,6 +182,10 @@ public:
     // the program cannot do closes the league, whose next load takes the changes back: the
     // failure's box says so (ReportLeagueClosed).
     bool TakeBackFailedUnit();
+    // The league read again once what failed in the press went back: what its load would tell is
+    // the failure's one box's to say. If it cannot be read, that box says the league is closed
+    // (`closed`, then the load's reason; ReportLeagueClosed).
+    bool LoadAgainOrReportClosed(LoadWrites writes, const std::string& closed);
     // At a unit's start: what a save would write and the files do not hold yet.
     void KeepUnitState();
     // Where the draws stand: the generator with its run's seeds, and the commentary's phrase

@@ -264,6 +264,21 @@ void CKorDoc::GiveBackUnitState()
     m_lastSaved = u.lastSaved;
 }
 
+bool CKorDoc::LoadAgainOrReportClosed(LoadWrites writes, const std::string& closed)
+{
+    bool read = false;
+    std::string why;
+    {
+        const PromptsHeldBack heldBack;
+        read = LoadOpenLeague(writes);
+        if (!heldBack.Texts().empty())
+            why = "\n\n" + heldBack.Texts().front();
+    }
+    if (!read)
+        ReportLeagueClosed(closed + why);
+    return read;
+}
+
 bool CKorDoc::TakeBackFailedUnit()
 {
     const std::string base = LeaguePath("");
@@ -294,21 +309,12 @@ bool CKorDoc::TakeBackFailedUnit()
         // Read within the step: what units before it changed stays for the next save. The
         // failure's one box tells what the read found, if it closed the league.
         const CGameOptionsHold hold(*this);
-        bool read = false;
-        std::string why;
-        {
-            const PromptsHeldBack heldBack;
-            read = LoadOpenLeague(LoadWrites::InStep);
-            if (!heldBack.Texts().empty())
-                why = "\n\n" + heldBack.Texts().front();
-        }
-        if (!read) {
-            ReportLeagueClosed(Format("What the action changed was taken back, but the league %s could not be read "
-                                      "again: it is closed, and its next load (Game > Open) takes back what was "
-                                      "played or changed since its last save.%s",
-                                      m_strLeagueName.c_str(), why.c_str()));
+        if (!LoadAgainOrReportClosed(LoadWrites::InStep,
+                                     Format("What the action changed was taken back, but the league %s could not be "
+                                            "read again: it is closed, and its next load (Game > Open) takes back "
+                                            "what was played or changed since its last save.",
+                                            m_strLeagueName.c_str())))
             return true;
-        }
     }
     m_bRostersEdited = false;
     // Read as the last save left it, what it holds of a set-up too; a unit taken back alone gives
@@ -396,10 +402,8 @@ void CKorDoc::WriteLeague()
         // failure's box says so); any other failure leaves the step whole for the next save.
         if (CLeagueJournal::Failed(LeaguePath("")))
             throw;
-        throw CLeagueSaveFailure(e.Path(), e.Cause() +
-                                               "\n\nThe league was not saved. What was played or changed since the "
-                                               "last save is kept: the next save stores it, and if the league "
-                                               "is closed before then, its next load takes it back out.");
+        // What it keeps the box says as the press ends (kSaveKeptText): a failure after it may take back more.
+        throw CLeagueSaveFailure(e.Path(), e.Cause() + "\n\nThe league was not saved.");
     }
 }
 

@@ -750,7 +750,7 @@ CFileReplacement::CFileReplacement(const std::string& path) : m_strPath(path)
 
 CFileReplacement::~CFileReplacement()
 {
-    if (!m_strWorkPath.empty())
+    if (!m_strWorkPath.empty() && !CLeagueJournal::NamedByStandingCommit(m_strPath, m_strWorkPath))
         FileCalls::Unlink(m_strWorkPath.c_str());
     ReleaseOld(m_nOldFd);
 }

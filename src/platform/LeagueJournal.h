@@ -234,6 +234,11 @@ public:
     // True when the removal was done here (the file was moved aside to be given back on undo).
     static bool Remove(const std::string& path);
 
+    // Whether the commit record standing for the league of `path` names `workPath` as one of its
+    // new files: a commit that failed and could not put the step's mark back leaves its record,
+    // and the next load puts those files in place, so they must stay (CFileReplacement).
+    static bool NamedByStandingCommit(const std::string& path, const std::string& workPath);
+
     // ---- for tests and the fuzzers ----------------------------------------------------------
     // The readers of the two journal files on their own: false when the bytes would be refused.
     static bool ReadsAsUndoLog(const std::string& base, const std::string& bytes);

@@ -84,25 +84,27 @@ void CLeagueJournal::Commit(const std::string& base, const std::vector<Replaceme
                 Fail(replacements[renamed].path, errno);
         SyncFolder(base);
     } catch (...) {
-        while (renamed-- > 0) {
+        bool undone = true;
+        while (undone && renamed-- > 0) {
             const std::string& path = replacements[renamed].path;
             // Its new bytes back under their work name first: killed on the way, the record
             // still finds each new file, in place or under its work name, and a load finishes it.
-            FileCalls::Link(path.c_str(), replacements[renamed].workPath.c_str());
-            if (olds[renamed].empty())
-                FileCalls::Unlink(path.c_str());
-            else
-                FileCalls::Rename(olds[renamed].c_str(), path.c_str());
-            olds[renamed].clear();
+            // An undoing refused half way stops there, the record standing: the new file stays
+            // where the record finds it, and the load finishes the commit.
+            undone = FileCalls::Link(path.c_str(), replacements[renamed].workPath.c_str()) == 0 &&
+                     (olds[renamed].empty() ? FileCalls::Unlink(path.c_str())
+                                            : FileCalls::Rename(olds[renamed].c_str(), path.c_str())) == 0;
+            if (undone)
+                olds[renamed].clear();
         }
         // Without its mark back, the record names work files that are gone: a load takes the
-        // step back, as the failure says.
+        // step back, as the failure says. (A record that stands keeps them: CFileReplacement.)
         try {
-            if (stepOpen)
+            if (undone && stepOpen)
                 WriteWhole(commitPath, CommitBytes(league, {'O', w->step, {}}), false);
-            else if (!standing.empty() && FileCalls::Rename(standing.c_str(), commitPath.c_str()) == 0)
+            else if (undone && !standing.empty() && FileCalls::Rename(standing.c_str(), commitPath.c_str()) == 0)
                 standing.clear();
-            else
+            else if (undone)
                 FileCalls::Unlink(commitPath.c_str());
             SyncFolder(base);
         } catch (const CFileException&) {

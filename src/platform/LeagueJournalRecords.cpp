@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <cctype>
 #include <cerrno>
 #include <iterator>
@@ -571,4 +572,23 @@ bool CLeagueJournal::ReadsAsCommitRecord(const std::string& base, const std::str
     CommitRecord record;
     std::string why;
     return ParseCommit(NameOf(base), bytes, record, why);
+}
+
+bool CLeagueJournal::NamedByStandingCommit(const std::string& path, const std::string& workPath)
+{
+    const std::string base = std::filesystem::path(path).replace_extension().string();
+    const std::string commitPath = base + kCommitExtension;
+    if (!CFileStream::Exists(commitPath))
+        return false;
+    CommitRecord record;
+    std::string why;
+    try {
+        if (!ParseCommit(NameOf(base), ReadFileAt(commitPath, -1, 0, 1 << 16), record, why) || record.kind != 'C')
+            return false;
+    } catch (const CFileException&) {
+        return true;  // unreadable: kept, for the next load to judge
+    }
+    const std::string work = NameOf(workPath);
+    return std::any_of(record.entries.begin(), record.entries.end(),
+                       [&work](const CommitEntry& e) { return e.work == work; });
 }

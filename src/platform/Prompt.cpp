@@ -64,6 +64,7 @@ struct HeldBox {
     std::string tail;  // what becomes of the changes: as first worded, then as the take-back went
     std::string closed;
     int depth = 0;  // the units open when it was held
+    bool save = false;  // a save's box, which took nothing back: what fails after it decides the tail
 };
 thread_local HeldBox t_held;
 // A box shown told that the league closes if the command's end cannot take back what failed.
@@ -78,24 +79,37 @@ void ShowHeld()
 // One failure, one box: the first report of a league's failure says what becomes of its
 // changes, and the failures that follow from it in the press (every later change is refused,
 // the saves fail) say nothing.
-void Show(CLeagueJournal::FailureReport report, const std::string& text, const char* unitText)
+void Show(CLeagueJournal::FailureReport report, const std::string& text, const char* unitText, bool save)
 {
     using Report = CLeagueJournal::FailureReport;
     if (report == Report::Told)
         return;
-    std::string tail = report == Report::None          ? (unitText ? unitText : "")
-                       : report == Report::FirstOfUnit ? (unitText ? unitText : kUnitTakenBackText)
-                                                       : kTakenBackText;
-    // A save or a read that failed changed nothing to take back, and outside a press nothing
-    // waits: shown at once.
+    std::string tail;
+    if (report == Report::None)
+        tail = unitText ? unitText : save ? kSaveKeptText : "";
+    else
+        tail = report == Report::FirstOfUnit ? (unitText ? unitText : kUnitTakenBackText) : kTakenBackText;
+    // A read that failed changed nothing and decides nothing, and outside a press nothing waits:
+    // shown at once. A save's box waits for the press's end too: what it says is kept holds only
+    // if nothing after it in the press takes back more, or closes the league.
     const int depth = CLeagueJournal::Unit::Depth();
-    if (report == Report::None || depth == 0) {
+    if ((report == Report::None && !save) || depth == 0) {
         Prompt(text + tail, MbOk, MbIconStop);
         return;
     }
-    if (t_held.held)  // another league's failure in the same press: the first box tells
+    if (t_held.held) {
+        // What fails after a save in the press (a change, or a save after one that committed)
+        // is told in the same box, and what becomes of it is what holds.
+        if (t_held.save) {
+            t_held.text += "\n\n" + text;
+            t_held.tail = std::move(tail);
+            t_held.save = report == Report::None;
+        }
+        // Else another failure in the same press (another league's, or a save after a change
+        // that failed): the first box tells.
         return;
-    t_held = {true, text, std::move(tail), {}, depth};
+    }
+    t_held = {true, text, std::move(tail), {}, depth, report == Report::None};
 }
 
 void Report(const std::string& text, const char* unitText, const CFileException* reported)
@@ -104,7 +118,8 @@ void Report(const std::string& text, const char* unitText, const CFileException*
         t_heldBack->push_back(text);
         return;
     }
-    Show(CLeagueJournal::NextFailureReport(reported), text, unitText);
+    Show(CLeagueJournal::NextFailureReport(reported), text, unitText,
+         dynamic_cast<const CLeagueSaveFailure*>(reported) != nullptr);
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ void ReportFailedUnit(const std::string& text, const char* unitText = nullptr);
 // taken back, and says what became of it: the unit's changes alone, the whole step's (the league as
 // last saved), or the league closed. The journal tells it when a whole step went back and when
 // each unit ends; the document, that the league closed (`closed`: what the box says of it, shown
-// alone when no box waits).
+// alone when no box waits). A save's box waits too, and a change that fails after it in the press
+// is told in it, with what became of that.
 void ReportLeagueClosed(const std::string& closed);
 void HeldFailureBoxStepTakenBack();
 void HeldFailureBoxUnitEnded(int unitsLeft, bool failureLeft, bool press);
@@ -76,6 +77,11 @@ inline constexpr const char* kTakeBackOwedText =
     "\n\nWhat the action changed could not be taken back yet: it is taken back once the dialog is closed. If that "
     "cannot be done either, the league is closed then, and its next load takes back what was played or changed "
     "since its last save.";
+// What a save's box says of a save that did not commit (CLeagueSaveFailure), unless a failure after it
+// in the press takes back more: then that failure's words say what holds.
+inline constexpr const char* kSaveKeptText =
+    "\n\nWhat was played or changed since the last save is kept: the next save stores it, and if the league is "
+    "closed before then, its next load takes it back out.";
 inline constexpr const char* kTakenBackText =
     "\n\nWhat the action changed is taken back as it ends: the league stays as it was last saved. Once the "
     "cause is mended (room made on the disk, say), the action can be done again.";

@@ -11,6 +11,7 @@
 #include "files/LeagueFile.h"
 #include "framework/Application.h"
 #include "platform/FileStream.h"
+#include "platform/Format.h"
 #include "platform/LeagueJournal.h"
 #include "platform/LeaguePath.h"
 #include "platform/Prompt.h"
@@ -208,7 +209,11 @@ void CKorDoc::OnCreateLeague()
             m_strLeagueName = oldName;
             m_strDataFolder = oldFolder;
             if (hadLeague)
-                LoadOpenLeague();
+                LoadAgainOrReportClosed(LoadWrites::Committed,
+                                        Format("The league %s could not be read again: it is closed, and its next "
+                                               "load (Game > Open) takes back what was played or changed since its "
+                                               "last save.",
+                                               m_strLeagueName.c_str()));
         }
         m_bGameOptionsShown = optionsShown;
         m_bGameOptionsWaiting = m_bGameOptionsWaiting && !optionsShown;

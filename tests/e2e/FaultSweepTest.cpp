@@ -525,22 +525,6 @@ struct Figures {
     std::vector<std::string> failing;
 };
 
-// What the sweep finds broken today and is still to be mended, by mode: the sample counts
-// these without failing; every other kind fails it. A kill outside a take-back breaks nothing.
-bool Known(FileFaults::Mode mode, const std::string& kind)
-{
-    static const char* const kOnAFailingDisk[] = {
-        // A creation whose commit fails on a disk that stays full: the save's box, then the
-        // take-back's, which closes the league.
-        "boxes in one press",
-        "league closed, its box does not say so",
-    };
-    if (mode == FileFaults::Mode::Kill)
-        return false;
-    return std::any_of(std::begin(kOnAFailingDisk), std::end(kOnAFailingDisk),
-                       [&](const char* known) { return kind == known; });
-}
-
 std::string ModeName(FileFaults::Mode m)
 {
     switch (m) {
@@ -637,7 +621,7 @@ Broken RunCase(const Press& press, const Reference& reference, FileFaults::Mode 
     const std::vector<std::string> boxes = FailureBoxes(prompt);
     if (boxes.size() > 1)
         broken.Add("boxes in one press", ::testing::PrintToString(boxes));
-    if (closed && (boxes.empty() || boxes.front().find("closed") == std::string::npos))
+    if (closed && (boxes.empty() || boxes.front().find("takes back what was played or changed since its last save") == std::string::npos))
         broken.Add("league closed, its box does not say so", ::testing::PrintToString(boxes));
     const bool saidKept = !boxes.empty() && boxes.front().find("are kept") != std::string::npos;
     // A save that failed with the press's work kept for the next save: the press was done, and
@@ -725,7 +709,7 @@ void Sweep(const std::vector<FileFaults::Mode>& modes, long chosen)
                         std::printf("  %s, %s | %s | %s | %s\n", press.name, ModeName(mode).c_str(), at.c_str(),
                                     kind.c_str(), line.c_str());
                         std::fflush(stdout);
-                    } else if (!Known(mode, kind)) {
+                    } else {
                         ADD_FAILURE() << at << ": " << kind << ": " << seen;
                     }
                 }

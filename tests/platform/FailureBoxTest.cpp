@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,13 +76,17 @@ std::vector<std::string> Told(const std::vector<Step>& steps)
         }
     }
     unit.reset();
+    // Each box by the failures it tells, in its order: "liga.bud+liga.car".
     std::vector<std::string> told;
     for (const std::string& text : prompt.texts) {
+        std::map<size_t, std::string> marks;
         for (const char* mark : {kChanged, kStopped, kSaved, kRead, kRecord, kFolder})
-            if (text.find(mark) != std::string::npos) {
-                told.push_back(mark);
-                break;
-            }
+            for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1))
+                marks.emplace(at, mark);
+        std::string box;
+        for (const auto& [at, mark] : marks)
+            box += (box.empty() ? "" : "+") + mark;
+        told.push_back(box);
     }
     return told;
 }
@@ -109,14 +114,30 @@ TEST(FailureBox, AFailureIsToldOnceInAPressAndAgainAfterThePlayerPressesOrASaveC
         {"a save that fails twice", {S::SaveFails, S::SaveFails}, {kSaved}},
         {"a save whose commit record fails, then one that fails", {S::RecordFails, S::SaveFails}, {kRecord}},
         {"a save whose folder's flush fails, then one that fails", {S::FolderFails, S::SaveFails}, {kFolder}},
-        {"a save that fails after one that committed", {S::SaveFails, S::Commit, S::SaveFails}, {kSaved, kSaved}},
+        {"a save that fails after one that committed",
+         {S::SaveFails, S::Commit, S::SaveFails},
+         {std::string(kSaved) + "+" + kSaved}},
+        {"a save that fails again after a commit in the next press",
+         {S::SaveFails, S::Press, S::Commit, S::SaveFails},
+         {kSaved, kSaved}},
         {"a save that fails again after a press", {S::SaveFails, S::Press, S::SaveFails}, {kSaved, kSaved}},
         {"a save that fails again after a dialog's button", {S::SaveFails, S::DialogPress, S::SaveFails}, {kSaved}},
         {"a failed read after a failed save", {S::SaveFails, S::ReadFails}, {kSaved}},
-        // A save that fails leaves what came before it; a unit that fails after it (a run's
-        // game) stops what it did, which its own box tells.
-        {"a change that fails after a failed save", {S::SaveFails, S::ChangeFails, S::SaveFails}, {kSaved, kChanged}},
-        {"an action stopped after a failed save", {S::SaveFails, S::ActionStops}, {kSaved, kStopped}},
+        // A save that fails leaves what came before it; a unit that fails after it in the press
+        // (a run's game) stops what it did: the save's box tells that too, and what holds then.
+        {"a change that fails after a failed save",
+         {S::SaveFails, S::ChangeFails, S::SaveFails},
+         {std::string(kSaved) + "+" + kChanged}},
+        {"an action stopped after a failed save",
+         {S::SaveFails, S::ActionStops},
+         {std::string(kSaved) + "+" + kStopped}},
+        {"a change that fails after a failed save taken back in the press",
+         {S::SaveFails, S::ChangeFails, S::TakeBack, S::SaveFails},
+         {std::string(kSaved) + "+" + kChanged}},
+        {"a change that fails in the press after a failed save's",
+         {S::SaveFails, S::Press, S::ChangeFails},
+         {kSaved, kChanged}},
+
         {"failed reads alone", {S::ReadFails, S::ReadFails}, {kRead, kRead}},
         {"a save that fails after failed reads", {S::ReadFails, S::SaveFails}, {kRead, kSaved}},
     };
@@ -142,11 +163,11 @@ TEST(FailureBox, TheFirstBoxSaysWhatBecomesOfTheFailure)
     }
     CLeagueJournal::NoteNewInput();
     ReportFileError(CLeagueSaveFailure(league.Path(".bud"), "No space left on device"));
-    EXPECT_EQ(prompt.texts,
-              (std::vector<std::string>{
-                  std::string("The action has stopped.") + kUnitTakenBackText,
-                  "A file error occurred while accessing " + league.Path(".bud") + ".\nNo space left on device",
-              }));
+    EXPECT_EQ(prompt.texts, (std::vector<std::string>{
+                                std::string("The action has stopped.") + kUnitTakenBackText,
+                                "A file error occurred while accessing " + league.Path(".bud") +
+                                    ".\nNo space left on device" + kSaveKeptText,
+                            }));
 }
 
 // A press's box waits for what its failure becomes, and says that: a run's game that failed
@@ -179,6 +200,46 @@ TEST(FailureBox, ThePressesBoxSaysWhatTheTakeBackDid)
         }
         EXPECT_EQ(prompt.texts,
                   std::vector<std::string>{"The game failed." + std::string(closed ? "\n\nThe league is closed." : kKept)});
+    }
+}
+
+// A save's box waits for the press's end: what it says is kept holds only if nothing after it
+// takes back more or closes the league, and when something does, the one box says what holds.
+TEST(FailureBox, ASavesBoxSaysWhatHoldsAsThePressEnds)
+{
+    enum class Then { Nothing, ChangeFails, LeagueCloses };
+    for (const Then then : {Then::Nothing, Then::ChangeFails, Then::LeagueCloses}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        WatchedLeague league;
+        ScriptedPrompt prompt;
+        const CLeagueSaveFailure save(league.Path(".bud"), "No space left on device\n\nThe league was not saved.");
+        const std::string saveText = "A file error occurred while accessing " + save.Path() + ".\n" + save.Cause();
+        std::string expected;
+        {
+            const CLeagueJournal::Unit gameBefore;
+            CFileStream sch(league.Path(".sch"), CFileStream::ModeReadWrite);
+            sch.Write("AB");
+        }
+        {
+            const CLeagueJournal::Unit press;
+            ReportFileError(save);
+            switch (then) {
+            case Then::Nothing: expected = saveText + kSaveKeptText; break;
+            case Then::ChangeFails: {
+                const CFileException change = league.FailAChange();
+                ReportFileError(change);
+                expected = saveText + "\n\nA file error occurred while accessing " + change.Path() + ".\n" +
+                           change.Cause() + kUnitTakenBackText;
+                break;
+            }
+            case Then::LeagueCloses:
+                ReportLeagueClosed("The league is closed.");
+                expected = saveText + "\n\nThe league is closed.";
+                break;
+            }
+            EXPECT_TRUE(prompt.texts.empty()) << ::testing::PrintToString(prompt.texts);
+        }
+        EXPECT_EQ(prompt.texts, std::vector<std::string>{expected});
     }
 }
 

@@ -584,6 +584,60 @@ TEST(LeagueJournal, ACommitFailedHalfWayAndKilledAnywhereIsFinishedOrTakenBack)
     EXPECT_GT(n, 8);
 }
 
+// A commit that fails at any of its calls, whose undoing then fails once at any later call (the
+// step's mark not put back, so its record stands), leaves a league its load finishes or takes
+// back: the new files the standing record names outlive their replacements' clean-up.
+TEST(LeagueJournal, ACommitFailedAnywhereWhoseUndoingFailedOnceIsFinishedOrTakenBack)
+{
+    const std::map<std::string, std::string> old = {{"liga.bud", "old budgets"}, {"liga.sta", "old statistics"}};
+    const std::map<std::string, std::string> made = {{"liga.bud", "new budgets"}, {"liga.sta", "new statistics"}};
+    long calls = 0;
+    for (long n = 1; n == 1 || n <= calls; ++n)
+        for (long again = n + 1; again <= std::max(calls, n + 1); ++again) {
+            SCOPED_TRACE("failed at call " + std::to_string(n) + ", then at " + std::to_string(again));
+            TempDir dir;
+            const std::string base = LeagueFilePath(dir.Path(), "liga", "");
+            for (const auto& [name, bytes] : old)
+                WriteWholeFile(dir.File(name), bytes);
+            int owner = 0;
+            WatchHeld(&owner, base);
+            {
+                CFileStream touch(base + ".sch", CFileStream::ModeCreate);  // a step of its own
+                touch.Write("x");
+            }
+            {
+                CFileReplacement bud(base + ".bud"), sta(base + ".sta");
+                std::vector<CLeagueJournal::Replacement> replaced;
+                for (CFileReplacement* r : {&bud, &sta})
+                    r->Write([&](const std::string& work) {
+                        WriteWholeFile(work, made.at(NameOf(r->Path())));
+                        replaced.push_back({r->Path(), work});
+                    });
+                FileFaults faults(calls ? FileFaults::Mode::Once : FileFaults::Mode::Count, n);
+                faults.FailAgainAt(again);
+                try {
+                    CLeagueJournal::Commit(base, replaced);
+                } catch (const CFileException&) {
+                }
+                if (!calls)
+                    calls = faults.Calls();
+            }
+            UnwatchHeld(&owner);
+            std::filesystem::remove(base + ".sch");
+            std::map<std::string, std::string> left;
+            try {
+                RecoverHeld(base);
+                left = FolderSnapshot(dir.Path());
+            } catch (const CFileException& e) {
+                ADD_FAILURE() << e.Path() << ": " << e.Cause();
+            }
+            left.erase("liga" + std::string(CLeagueHold::kExtension));
+            left.erase("liga.sch");
+            EXPECT_TRUE(left == made || left == old) << ::testing::PrintToString(left);
+        }
+    EXPECT_GT(calls, 6);
+}
+
 // A commit of no step of its own that fails takes away only the record it wrote: one that
 // stood before it stays.
 TEST(LeagueJournal, AFailedCommitOfNoStepKeepsTheRecordThatStood)

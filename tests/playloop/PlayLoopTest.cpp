@@ -4,6 +4,7 @@
 #include "game/GameEngine.h"
 #include "platform/FileStream.h"
 #include "platform/LeagueJournal.h"
+#include "platform/Prompt.h"
 
 #include "files/ScheduleFile.h"
 #include "files/StaffFile.h"
@@ -407,7 +408,8 @@ TEST(PlayLoop, ARunWhoseSaveFailsStopsThereWithOneBoxAndTheNextRunSavesItsGames)
     EXPECT_EQ(played, 1);
     ASSERT_EQ(prompt.texts.size(), 1u) << ::testing::PrintToString(prompt.texts);
     EXPECT_NE(prompt.texts[0].find("The league was not saved."), std::string::npos) << prompt.texts[0];
-    EXPECT_TRUE(prompt.texts[0].ends_with("\n\nAuto play has stopped.")) << prompt.texts[0];
+    EXPECT_TRUE(prompt.texts[0].ends_with(std::string("\n\nAuto play has stopped.") + kSaveKeptText))
+        << prompt.texts[0];
 
     full.reset();  // room again
     clock.Advance(CKorDoc::s_runSaveInterval);  // the end's failed save began the wait anew

@@ -9,6 +9,7 @@
 #include "offseason/SeasonAwards.h"
 #include "platform/FileStream.h"
 #include "platform/LeagueJournal.h"
+#include "platform/Prompt.h"
 #include "season/PlayoffResultsDlg.h"
 #include "season/Standings.h"
 #include "model/Random.h"
@@ -243,7 +244,8 @@ TEST(SeasonToChampion, AFailedSaveWhereTheLoopStopsLeavesAutoPlayOffInOneBox)
         ASSERT_EQ(h.prompt.texts.size(), 1u) << ::testing::PrintToString(h.prompt.texts);
         EXPECT_NE(h.prompt.texts[0].find("The league was not saved."), std::string::npos) << h.prompt.texts[0];
         if (c.playoffs) {
-            EXPECT_TRUE(h.prompt.texts[0].ends_with("\n\nAuto play has stopped.")) << h.prompt.texts[0];
+            EXPECT_TRUE(h.prompt.texts[0].ends_with(std::string("\n\nAuto play has stopped.") + kSaveKeptText))
+                << h.prompt.texts[0];
         }
         const std::string played = h.Schedule();
         h.doc->SaveChanges();

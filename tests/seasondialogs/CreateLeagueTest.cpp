@@ -13,6 +13,7 @@
 #include "season/SetupLeagueDlg.h"
 #include "support/CreateLeagueScript.h"
 #include "support/DemoFolder.h"
+#include "support/FileFaults.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
@@ -1005,6 +1006,72 @@ TEST_F(CreateLeagueOnFullDiskTest, ACreationStoppedAnywhereIsToldOnceAndLeavesTh
         EXPECT_EQ(f.doc->m_nTeamCount, 4);
     }
     EXPECT_GT(stopped, 20);
+}
+
+// A disk that refuses every change from a call of the save of the league left on (a full disk
+// that refuses renames too): the creation goes back, and where the league that was open cannot
+// be opened again, the one box of the press tells the failure and that the league is closed.
+// Once there is room, its next load opens it as its last save left it.
+TEST_F(CreateLeagueOnFullDiskTest, ALeagueThatCannotBeOpenedAgainIsToldClosedInTheCreationsOneBox)
+{
+    // The creation; what it returns is the calls of Setup League's OK: the save of the league
+    // left follows.
+    const auto create = [](LoadedLeague& f, FileFaults::Mode mode, long n) {
+        long setupCalls = 0;
+        FileFaults faults(mode, n);
+        auto setup = CreateScript("career", Setup::kExistingPlayers);
+        ModalScript script([&](fw::Dialog& d) {
+            const int result = setup(d);
+            setupCalls = faults.Calls();
+            return result;
+        });
+        f.view->OnCmdMsg(fw::Notify{ID_GAME_CREATE_DRAFT});
+        return setupCalls;
+    };
+    const auto files = [](const std::string& folder) {
+        auto files = Snapshot(folder);
+        std::erase_if(files, [](const auto& file) { return file.first.rfind("fixture.", 0) != 0; });
+        files.erase("fixture.lck");
+        return files;
+    };
+    long setupCalls = 0;
+    {
+        LoadedLeague f(4, "fixture", 2);
+        f.doc->SaveLeague();
+        setupCalls = create(f, FileFaults::Mode::Count, 0);
+    }
+    // From the save's first call, every third, until the league is left open again after the
+    // calls that close it.
+    long closed = 0;
+    for (long n = setupCalls + 1; n < setupCalls + 90; n += 3) {
+        SCOPED_TRACE("every change refused from the call " + std::to_string(n));
+        LoadedLeague f(4, "fixture", 2);
+        f.doc->SetView(f.view.get());
+        f.doc->SaveLeague();
+        const auto before = files(f.league.Folder());
+        prompt.texts.clear();
+        prompt.icons.clear();
+        create(f, FileFaults::Mode::FromThen, n);
+        std::vector<std::string> boxes;
+        for (size_t i = 0; i < prompt.texts.size(); ++i)
+            if (prompt.icons[i] == MbIconStop)
+                boxes.push_back(prompt.texts[i]);
+        ASSERT_EQ(boxes.size(), 1U) << ::testing::PrintToString(prompt.texts);
+        const bool isClosed = f.doc->m_bNoLeague;
+        EXPECT_EQ(boxes[0].find("fixture could not be read again: it is closed, and its next load") !=
+                      std::string::npos,
+                  isClosed)
+            << boxes[0];
+        f.doc->CloseLeague();
+        EXPECT_TRUE(f.league.LoadInto(*f.doc));
+        f.doc->CloseLeague();
+        EXPECT_TRUE(files(f.league.Folder()) == before);
+        if (isClosed)
+            ++closed;
+        else if (closed > 0)
+            break;
+    }
+    EXPECT_GT(closed, 1);
 }
 
 // A program killed anywhere in Game/Create/Draft after the new league's header took its place
