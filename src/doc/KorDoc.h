@@ -207,6 +207,10 @@ public:
         bool tradeAttempted = false;
     };
     SetUpKept m_setUpKept;
+    // The set-up the league held at its last save (or load): the game then set up, if any.
+    uint64_t SetUpAsSaved() const { return m_setUpKeptSaved.setUp; }
+    // The last take-back went back to the last save, not one unit: its set-up is SetUpAsSaved.
+    bool m_bTookBackToSave = false;
     // The save of a finished action (see CKorView::OnCommandDone): the league is saved as
     // SaveLeague saves it when anything a save keeps changed since the last save, and nothing
     // is done (at the cost of a fingerprint) when nothing did. The Game Options offer is not

@@ -320,6 +320,7 @@ bool CKorDoc::TakeBackFailedUnit()
     // Read as the last save left it, what it holds of a set-up too; a unit taken back alone gives
     // back its own.
     m_setUpKept = m_setUpKeptSaved = saved;
+    m_bTookBackToSave = taken != CLeagueJournal::TakenBack::Unit;
     if (taken == CLeagueJournal::TakenBack::Unit)
         GiveBackUnitState();
     else if (m_pressStartDraws)

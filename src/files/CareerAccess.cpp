@@ -136,6 +136,8 @@ void CLeagueFile::ReadCareerFile(const std::string& path)
         p.talent = IntAt(image.Bytes(), base + kTalent, 1);
         p.skill = IntAt(image.Bytes(), base + kSkill, 1);
         p.intangibles = IntAt(image.Bytes(), base + kIntangibles, 1);
+        // His age-adjusted value weighs these: derived from the ones just read, as the play has it.
+        p.CalcAgeAdjustedValue();
         // Judged by the peak age of his record, not by whatever the slot held before: the
         // same league marks the same players at every load. A player once marked stays marked.
         const bool marked = TextAt(image.Bytes(), base + kHallOfFameMark, 1) == "Y";

@@ -330,7 +330,7 @@ bool CKorView::TakeBackFailedUnitAndShow()
     if (!doc->TakeBackFailedUnit() && !std::exchange(m_bTakenBackInRun, false))
         return false;
     m_bTakenBackInRun = false;
-    m_gameStart.takenBack = true;
+    GameTakenBack();
     // The league read again is shown as Game > Open shows one: no game of the one before is left.
     OnExitGame();
     if (fw::Application* app = fw::App(); app && app->m_pMainWnd)
@@ -436,8 +436,10 @@ void CKorView::RunLoopPass()
                                 e.Path().c_str(), e.Cause().c_str()),
                          kRunUnitKeptText);
         // The league read again as the set-up found it, the games before it given back.
-        if (setUp && doc->TakeBackFailedUnit())
-            m_bTakenBackInRun = m_gameStart.takenBack = true;
+        if (setUp && doc->TakeBackFailedUnit()) {
+            m_bTakenBackInRun = true;
+            GameTakenBack();
+        }
     }
     // Whatever the step decided (a season's end, a round's results, a coached game), the button
     // says what auto play now is.
@@ -494,6 +496,19 @@ void CKorView::TipOffDraws()
         doc.RestoreDraws(*m_gameStart.tipOff);
     else
         m_gameStart.tipOff = doc.CurrentDraws();
+    if (m_gameStart.number != 0 && m_gameStart.number == doc.SetUpAsSaved())
+        m_savedGameStart = m_gameStart;
+}
+
+void CKorView::GameTakenBack()
+{
+    CKorDoc& doc = *GetDocument();
+    // Back to the last save, the games since went with it: the next is the one then set up (set
+    // up in a press before), to be set up and tipped off from the draws it first had.
+    if (std::exchange(doc.m_bTookBackToSave, false) && m_savedGameStart &&
+        m_savedGameStart->number == doc.SetUpAsSaved())
+        m_gameStart = *m_savedGameStart;
+    m_gameStart.takenBack = true;
 }
 
 void CKorView::AnnounceAfterLoop()

@@ -1,7 +1,9 @@
 #include "model/LeagueData.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 CLeagueData::CLeagueData()
@@ -124,7 +126,12 @@ void CLeagueData::ComputePositionAverages()
     ZeroArray(workingSums);
     ZeroArray(workingValueSums);
 
-    for (int i = 1; i <= 580; ++i) {
+    // In the players' id order, not their places': a trade moves players between places, and the
+    // sums of the values would change in their last bits with the order alone.
+    std::array<int, 580> order;
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return players[a].id < players[b].id; });
+    for (const int i : order) {
         const CPlayer& p = players[i];
         const int g = p.games;
         const int min = p.minutes;

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "files/PlayerFields.h"
 #include "model/PositionCover.h"
 #include "model/Random.h"
 #include "transactions/TransactionLog.h"
@@ -99,6 +100,9 @@ void CTransactionEngine::PlaceRebuiltRoster(int t, const std::vector<RosterEntry
         CPlayer& slot = RosterPlayer(t, s);
         if (s <= kRebuildKeep && s <= static_cast<int>(section.size())) {
             slot = section[s - 1].player;
+            // The rebuild weighed him by its manager's eye; the league keeps its own values, as a
+            // load reads them, so that a league read again plays on as this one does.
+            RecomputePlayerValues(slot);
             if (activateAll || section[s - 1].poolEntry > 0)
                 slot.SetActive(1);
             if (section[s - 1].poolEntry > 0 || std::find(stayed.begin(), stayed.end(), slot.id) == stayed.end()) {
@@ -126,6 +130,7 @@ void CTransactionEngine::PackFreeAgents(const FreeAgentPool& pool)
         CPlayer& slot = FreeAgent(++k);
         slot = pool.players[e];
         slot.SetActive(0);
+        RecomputePlayerValues(slot);
     }
     while (k < kStoredFreeAgents)
         FreeAgent(++k) = CPlayer();

@@ -19,9 +19,9 @@ const fw::DialogTemplate kNegotiateTemplate{
     {
         {fw::ListView, CNegotiateDlg::kFactors, 7, 5, 140, 72, "", fw::kSingleSel | fw::kBorder},
         {fw::GroupBox, fw::IDC_STATIC, 155, 3, 138, 72, "Top Three Choices"},
-        {fw::EditBox, CNegotiateDlg::kChoice1, 163, 15, 122, 12, "", kTextStyle},
-        {fw::EditBox, CNegotiateDlg::kChoice2, 163, 32, 122, 12, "", kTextStyle},
-        {fw::EditBox, CNegotiateDlg::kChoice3, 163, 49, 122, 12, "", kTextStyle},
+        {fw::EditBox, CNegotiateDlg::kChoice1, 159, 15, 130, 12, "", kTextStyle},
+        {fw::EditBox, CNegotiateDlg::kChoice2, 159, 32, 130, 12, "", kTextStyle},
+        {fw::EditBox, CNegotiateDlg::kChoice3, 159, 49, 130, 12, "", kTextStyle},
         {fw::EditBox, CNegotiateDlg::kBirdLine, 7, 81, 140, 12, "", kTextStyle},
         {fw::GroupBox, fw::IDC_STATIC, 7, 96, 140, 94, "Offer (Key 100 = one million)"},
         {fw::StaticText, fw::IDC_STATIC, 15, 110, 30, 8, "Year 1"},

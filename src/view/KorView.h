@@ -394,8 +394,12 @@ private:
         bool Of(const CKorDoc& doc) const;  // the document's game is this one
     };
     GameStart m_gameStart;
+    // The game set up as the league was last saved, once it tipped off: a take-back to that save
+    // sets it up and tips it off again as it was first.
+    std::optional<GameStart> m_savedGameStart;
     void BeginGameDraws();
     void TipOffDraws();
+    void GameTakenBack();
     // Every action a player finishes is saved when it finishes (see CKorDoc::SaveChanges): an
     // off-season stage, a game played with Play (at its end, not between possessions), a dialog's
     // OK. A run of the play loop is saved when it stops.

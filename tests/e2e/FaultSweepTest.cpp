@@ -788,3 +788,21 @@ TEST(FaultSweep, AGamesTakeBackRefusedOnceTakesTheWholeStepBackInMemoryToo)
             ADD_FAILURE() << "call " << n << ", failed again 1 after: " << kind << ": " << seen;
     }
 }
+
+// A day's change refused, then its take-back refused too: the whole step goes back and the
+// league is read again from the files the day before was saved to. The day made again must play
+// as the document that saved them played on: what that day left in memory is what a load derives
+// (a computer trade's players weighed by their new manager, their age-adjusted values), and the
+// game it left set up is set up and tipped off again with the draws it first had (a failure
+// after that game, once the next was set up).
+TEST(FaultSweep, ALeagueReadAgainPlaysOnAsTheDocumentThatSavedIt)
+{
+    const Press& day = *std::find_if(Presses().begin(), Presses().end(),
+                                     [](const Press& p) { return std::string(p.name) == "Simulate Day after a day"; });
+    const Reference reference = Roomy(day);
+    for (const auto& [n, k] : {std::pair{12L, 6L}, {42L, 1L}, {72L, 1L}}) {
+        const Broken broken = RunCase(day, reference, FileFaults::Mode::Once, n, 0, false, n + k);
+        for (const auto& [kind, seen] : broken.kinds)
+            ADD_FAILURE() << "call " << n << ", failed again " << k << " after: " << kind << ": " << seen;
+    }
+}
