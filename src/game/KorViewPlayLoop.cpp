@@ -436,8 +436,14 @@ void CKorView::RunLoopPass()
                                 e.Path().c_str(), e.Cause().c_str()),
                          kRunUnitKeptText);
         // The league read again as the set-up found it, the games before it given back.
-        if (setUp && doc->TakeBackFailedUnit())
+        if (setUp && doc->TakeBackFailedUnit()) {
             m_bTakenBackInRun = m_gameStart.takenBack = true;
+            // Read again, the league finds its next game with auto play on, as the run asked;
+            // but the game set up is the league's before (a whole step taken back finds an
+            // earlier one), so the run stops as the box says and the next press sets it up again.
+            doc->m_nAutoPlay = 0;
+            doc->m_bAutoPlayRequested = false;
+        }
     }
     // Whatever the step decided (a season's end, a round's results, a coached game), the button
     // says what auto play now is.

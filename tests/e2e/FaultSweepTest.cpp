@@ -788,3 +788,14 @@ TEST(FaultSweep, AGamesTakeBackRefusedOnceTakesTheWholeStepBackInMemoryToo)
             ADD_FAILURE() << "call " << n << ", failed again 1 after: " << kind << ": " << seen;
     }
 }
+
+// A computer trade's write in a month's run fails, and so does the first write of its take-back:
+// the whole step goes back, and the game set up before it is not played into the league read again.
+TEST(FaultSweep, ASetUpsTakeBackRefusedOnceStopsTheRun)
+{
+    const Press& month = *std::find_if(Presses().begin(), Presses().end(),
+                                       [](const Press& p) { return std::string(p.name) == "Simulate Month"; });
+    const Broken broken = RunCase(month, Roomy(month), FileFaults::Mode::Once, 81, 0, false, 82);
+    for (const auto& [kind, seen] : broken.kinds)
+        ADD_FAILURE() << kind << ": " << seen;
+}
