@@ -439,6 +439,11 @@ void CKorView::RunLoopPass()
         if (setUp && doc->TakeBackFailedUnit()) {
             m_bTakenBackInRun = true;
             GameTakenBack();
+            // Read again, the league finds its next game with auto play on, as the run asked;
+            // but the game set up is the league's before (a whole step taken back finds an
+            // earlier one), so the run stops as the box says and the next press sets it up again.
+            doc->m_nAutoPlay = 0;
+            doc->m_bAutoPlayRequested = false;
         }
     }
     // Whatever the step decided (a season's end, a round's results, a coached game), the button

@@ -45,6 +45,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -419,6 +420,7 @@ struct Broken {
     void Add(const std::string& kind, const std::string& seen = {}) { kinds.emplace_back(kind, seen); }
     std::string where;  // the moment the league is opened again, before each kind
     long calls = 0;  // the calls the case made
+    bool failedTwice = false;  // with a second refusal asked for: both took place
 };
 
 void CheckOpensAs(const std::string& folder, const std::string& league, const Logs& start, Broken& broken,
@@ -582,6 +584,7 @@ Broken RunCase(const Press& press, const Reference& reference, FileFaults::Mode 
         faults.FailAgainAt(failAgainAt);
         s.Do(press);
         broken.calls = faults.Calls();
+        broken.failedTwice = faults.Fired() && faults.FiredAgain();
         if (!faults.Fired() || (killAt && !faults.Killed()) || (failAgainAt && !faults.FiredAgain()))
             return broken;
     }
@@ -774,19 +777,30 @@ TEST(FaultSweep, TwoRoomyPressesStoreTheSameBytes)
     }
 }
 
+namespace {
+// The press named, failed at each call n and again k calls after it: both refusals take place, and
+// nothing breaks. A change of the press's calls that moves them off their mark fails loudly.
+void ExpectWholeWhenFailedTwice(const std::string& name, std::initializer_list<std::pair<long, long>> cases)
+{
+    const Press& press = *std::find_if(Presses().begin(), Presses().end(),
+                                       [&](const Press& p) { return p.name == name; });
+    const Reference reference = Roomy(press);
+    for (const auto& [n, k] : cases) {
+        SCOPED_TRACE(name + ", call " + std::to_string(n) + ", failed again " + std::to_string(k) + " after");
+        const Broken broken = RunCase(press, reference, FileFaults::Mode::Once, n, 0, false, n + k);
+        EXPECT_TRUE(broken.failedTwice) << "the two refusals did not both take place";
+        for (const auto& [kind, seen] : broken.kinds)
+            ADD_FAILURE() << kind << ": " << seen;
+    }
+}
+}  // namespace
+
 // A game's change refused, then its unit's own take-back refused once: the step goes back whole,
 // and the document with it, not the files alone (the week's earlier games stood in memory without
 // their statistics, and the next save stored them so). Calls along a week's games.
 TEST(FaultSweep, AGamesTakeBackRefusedOnceTakesTheWholeStepBackInMemoryToo)
 {
-    const Press& week = *std::find_if(Presses().begin(), Presses().end(),
-                                      [](const Press& p) { return std::string(p.name) == "Simulate Week"; });
-    const Reference reference = Roomy(week);
-    for (long n = 63; n <= 213; n += 30) {
-        const Broken broken = RunCase(week, reference, FileFaults::Mode::Once, n, 0, false, n + 1);
-        for (const auto& [kind, seen] : broken.kinds)
-            ADD_FAILURE() << "call " << n << ", failed again 1 after: " << kind << ": " << seen;
-    }
+    ExpectWholeWhenFailedTwice("Simulate Week", {{63, 1}, {93, 1}, {123, 1}, {153, 1}, {183, 1}, {213, 1}});
 }
 
 // A day's change refused, then its take-back refused too: the whole step goes back and the
@@ -797,12 +811,12 @@ TEST(FaultSweep, AGamesTakeBackRefusedOnceTakesTheWholeStepBackInMemoryToo)
 // after that game, once the next was set up).
 TEST(FaultSweep, ALeagueReadAgainPlaysOnAsTheDocumentThatSavedIt)
 {
-    const Press& day = *std::find_if(Presses().begin(), Presses().end(),
-                                     [](const Press& p) { return std::string(p.name) == "Simulate Day after a day"; });
-    const Reference reference = Roomy(day);
-    for (const auto& [n, k] : {std::pair{12L, 6L}, {42L, 1L}, {72L, 1L}}) {
-        const Broken broken = RunCase(day, reference, FileFaults::Mode::Once, n, 0, false, n + k);
-        for (const auto& [kind, seen] : broken.kinds)
-            ADD_FAILURE() << "call " << n << ", failed again " << k << " after: " << kind << ": " << seen;
-    }
+    ExpectWholeWhenFailedTwice("Simulate Day after a day", {{12, 6}, {42, 1}, {72, 1}});
+}
+
+// A computer trade's write in a month's run fails, and so does the first write of its take-back:
+// the whole step goes back, and the game set up before it is not played into the league read again.
+TEST(FaultSweep, ASetUpsTakeBackRefusedOnceStopsTheRun)
+{
+    ExpectWholeWhenFailedTwice("Simulate Month", {{81, 1}});
 }
