@@ -957,6 +957,18 @@ namespace {
 // game is set up by it); then the next day's press, with the n-th change of its files failed
 // once (none: 0), and the same press made again with room. Every press begins from its own run
 // seed, as one press on a roomy disk does.
+// The day's press made again with room, from the seed the failed one began with: what it stored.
+std::map<std::string, std::string> PressAgain(LoopFixture& f)
+{
+    SetRunSeed(12);
+    f.view->OnSimulateDay();
+    ClearRunSeed();
+    std::map<std::string, std::string> files;
+    for (const char* ext : {".sch", ".sta", ".dta", ".bud", ".box", ".pbp", ".rec", ".all"})
+        files[ext] = ReadWholeFile(f.league.Path(ext));
+    return files;
+}
+
 struct DayPressed {
     std::map<std::string, std::string> files;
     std::string box;  // of the failed press
@@ -985,11 +997,7 @@ DayPressed PressDayAfterADay(long failAt)
         if (!prompt.texts.empty())
             pressed.box = prompt.texts.front();
     }
-    SetRunSeed(12);
-    f.view->OnSimulateDay();
-    ClearRunSeed();
-    for (const char* ext : {".sch", ".sta", ".dta", ".bud", ".box", ".pbp", ".rec", ".all"})
-        pressed.files[ext] = ReadWholeFile(f.league.Path(ext));
+    pressed.files = PressAgain(f);
     return pressed;
 }
 }  // namespace
@@ -1063,11 +1071,7 @@ StepPressed PressTakenBackWhole(bool dayBefore, long failAt)
         EXPECT_TRUE(full && full->Fired()) << failAt;
         pressed.readAgain = f.doc->m_bTeamsLocked == 0;
     }
-    SetRunSeed(12);
-    f.view->OnSimulateDay();
-    ClearRunSeed();
-    for (const char* ext : {".sch", ".sta", ".dta", ".bud", ".box", ".pbp", ".rec", ".all"})
-        pressed.files[ext] = ReadWholeFile(f.league.Path(ext));
+    pressed.files = PressAgain(f);
     return pressed;
 }
 }  // namespace
