@@ -296,9 +296,8 @@ bool CKorDoc::TakeBackFailedUnit()
         CloseLeague();
         const std::string closed =
             Format("The changes of the action that stopped could not be taken back: the file\n%s\ncould not be "
-                   "read or written (%s).\n\nThe league %s is closed: its next load (Game > Open) takes back "
-                   "what was played or changed since its last save.",
-                   e.Path().c_str(), e.Cause().c_str(), m_strLeagueName.c_str());
+                   "read or written (%s).\n\nThe league %s is closed: %s",
+                   e.Path().c_str(), e.Cause().c_str(), m_strLeagueName.c_str(), kNextLoadTakesBackText);
         ReportLeagueClosed(closed);
         return true;
     }
@@ -311,9 +310,8 @@ bool CKorDoc::TakeBackFailedUnit()
         const CGameOptionsHold hold(*this);
         if (!LoadAgainOrReportClosed(LoadWrites::InStep,
                                      Format("What the action changed was taken back, but the league %s could not be "
-                                            "read again: it is closed, and its next load (Game > Open) takes back "
-                                            "what was played or changed since its last save.",
-                                            m_strLeagueName.c_str())))
+                                            "read again: it is closed, and %s",
+                                            m_strLeagueName.c_str(), kNextLoadTakesBackText)))
             return true;
     }
     m_bRostersEdited = false;

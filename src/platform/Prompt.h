@@ -82,6 +82,9 @@ inline constexpr const char* kTakeBackOwedText =
 inline constexpr const char* kSaveKeptText =
     "\n\nWhat was played or changed since the last save is kept: the next save stores it, and if the league is "
     "closed before then, its next load takes it back out.";
+// How a box that closes the league ends: what its next load does.
+inline constexpr const char* kNextLoadTakesBackText =
+    "its next load (Game > Open) takes back what was played or changed since its last save.";
 inline constexpr const char* kTakenBackText =
     "\n\nWhat the action changed is taken back as it ends: the league stays as it was last saved. Once the "
     "cause is mended (room made on the disk, say), the action can be done again.";

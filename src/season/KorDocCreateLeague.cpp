@@ -210,10 +210,8 @@ void CKorDoc::OnCreateLeague()
             m_strDataFolder = oldFolder;
             if (hadLeague)
                 LoadAgainOrReportClosed(LoadWrites::Committed,
-                                        Format("The league %s could not be read again: it is closed, and its next "
-                                               "load (Game > Open) takes back what was played or changed since its "
-                                               "last save.",
-                                               m_strLeagueName.c_str()));
+                                        Format("The league %s could not be read again: it is closed, and %s",
+                                               m_strLeagueName.c_str(), kNextLoadTakesBackText));
         }
         m_bGameOptionsShown = optionsShown;
         m_bGameOptionsWaiting = m_bGameOptionsWaiting && !optionsShown;
