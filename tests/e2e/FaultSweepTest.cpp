@@ -7,7 +7,7 @@
 // The test runs every k-th N (KOR_FAULT_SWEEP_EVERY, by default a sample); with
 // KOR_FAULT_SWEEP_REPORT set it counts what breaks instead of failing, and prints the figures
 // (scripts/fault-sweep.sh runs every N so). KOR_FAULT_SWEEP_PRESS picks the presses whose
-// names hold one of its texts (a,b), KOR_FAULT_SWEEP_CALL runs that N alone,
+// names hold one of its texts (a,b; =a for that name alone), KOR_FAULT_SWEEP_CALL runs that N alone,
 // KOR_FAULT_SWEEP_CALLS (from-to) a stretch of them, and KOR_FAULT_SWEEP_MODE the modes whose
 // names it holds (once, from then on, kill).
 #include "CareerRun.h"
@@ -71,7 +71,7 @@ long NestedEvery()
     const char* every = std::getenv("KOR_FAULT_SWEEP_NESTED_EVERY");
     return every && std::atol(every) > 0 ? std::atol(every) : 3;
 }
-// Only the presses whose names hold one of these texts, between commas.
+// Only the presses whose names hold one of these texts, between commas ("=name": that name alone).
 bool Chosen(const char* press)
 {
     const char* only = std::getenv("KOR_FAULT_SWEEP_PRESS");
@@ -79,7 +79,7 @@ bool Chosen(const char* press)
         return true;
     std::stringstream texts(only);
     for (std::string text; std::getline(texts, text, ',');)
-        if (std::string(press).find(text) != std::string::npos)
+        if (text.starts_with('=') ? text.substr(1) == press : std::string(press).find(text) != std::string::npos)
             return true;
     return false;
 }
